@@ -1,0 +1,46 @@
+# Writes the text-id headers from IDS (one name a line) into the folder OUT. A header that would not change is left
+# untouched, so nothing recompiles.
+file(STRINGS "${IDS}" ids REGEX "^[A-Z]")
+list(LENGTH ids count)
+list(JOIN ids ",\n    " members)
+list(JOIN ids "\",\n    \"" names)
+
+file(CONFIGURE OUTPUT "${OUT}/lang_enum.h" @ONLY CONTENT [[
+// Generated from content/text/ids.list.
+#pragma once
+
+#include <string_view>
+
+namespace packbound::lang_enum {
+
+inline constexpr unsigned LANG_ENG = 1;
+inline constexpr unsigned LANG_JP = 2;
+inline constexpr unsigned LANG_TW = 3;
+inline constexpr unsigned LANG_CN = 4;
+
+inline constexpr unsigned TEXT_COUNT = @count@;
+
+/// The position of each text in the language files.
+enum text_id : unsigned {
+    @members@
+};
+
+/// The id with that name, or 0.
+int idx_using_str(std::string_view in_name);
+
+} // namespace packbound::lang_enum
+]])
+
+file(CONFIGURE OUTPUT "${OUT}/lang_enum_names.h" @ONLY CONTENT [[
+// Generated from content/text/ids.list.
+#pragma once
+
+namespace packbound::lang_enum {
+
+/// The name of each text id, by its number.
+inline constexpr const char* NAMES[] = {
+    "@names@"
+};
+
+} // namespace packbound::lang_enum
+]])
