@@ -1,0 +1,156 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "engine/vexel/color_filter.h"
+#include "engine/vexel/geometry.h"
+#include "engine/vexel/touch.h"
+
+namespace engine {
+
+class batcher;
+class container;
+struct draw_state;
+
+// Sent inside add_child to every node of a subtree that has just reached the stage, parents first.
+inline constexpr event<> ADDED_TO_STAGE{"addedToStage"};
+// Sent to every node of a subtree that has just left the stage.
+inline constexpr event<> REMOVED_FROM_STAGE{"removedFromStage"};
+// Sent each frame, with the seconds passed, to every node on the running stage (hidden ones too), root first.
+inline constexpr event<double> ENTER_FRAME{"enterFrame"};
+
+enum class node_kind { other, button, image, text, skeleton };
+
+// What a node shows, for tools that look at a screen without drawing it.
+struct node_description {
+    node_kind kind = node_kind::other;
+    std::string name;
+    std::string text;
+};
+
+// A node of the display tree. Disposing it also takes it off its parent.
+class display_object : public event_dispatcher {
+public:
+    display_object();
+    ~display_object() override;
+
+    // The position of the pivot, in the parent's units.
+    double x() const { return position_.x; }
+    double y() const { return position_.y; }
+    void set_x(double in_x) { position_.x = in_x; }
+    void set_y(double in_y) { position_.y = in_y; }
+    void set_position(double in_x, double in_y) { position_ = {in_x, in_y}; }
+
+    // The scale about the pivot; a negative one mirrors.
+    double scale_x() const { return scale_.x; }
+    double scale_y() const { return scale_.y; }
+    void set_scale_x(double in_scale) { scale_.x = in_scale; }
+    void set_scale_y(double in_scale) { scale_.y = in_scale; }
+    void set_scale(double in_scale) { scale_ = {in_scale, in_scale}; }
+    void set_scale(double in_x, double in_y) { scale_ = {in_x, in_y}; }
+
+    // The turn about the pivot, in radians, clockwise.
+    double rotation() const { return rotation_; }
+    void set_rotation(double in_radians) { rotation_ = in_radians; }
+
+    // The node's own point that stands at its position.
+    point pivot() const { return pivot_; }
+    void set_pivot(double in_x, double in_y) { pivot_ = {in_x, in_y}; }
+    // Puts the pivot in the middle of what the node holds now.
+    void center_pivot();
+
+    // Opacity, kept within 0 to 1; children inherit it.
+    double alpha() const { return alpha_; }
+    void set_alpha(double in_alpha) { alpha_ = std::clamp(in_alpha, 0.0, 1.0); }
+
+    // A hidden node is neither drawn nor hit.
+    bool visible() const { return visible_; }
+    void set_visible(bool in_visible) { visible_ = in_visible; }
+
+    // Touches pass through an untouchable node and everything in it. Nodes start touchable.
+    bool touchable() const { return touchable_; }
+    virtual void set_touchable(bool in_touchable) { touchable_ = in_touchable; }
+    // Whether the mouse pointer becomes a hand over it.
+    virtual bool shows_hand_cursor() const { return false; }
+
+    // The size of the bounds in the parent's units; writing it sets the scale.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void set_width(double in_width);
+    virtual void set_height(double in_height);
+
+    // The colour filter on this subtree; std::nullopt takes it off.
+    const std::optional<color_filter>& filter() const { return filter_; }
+    void set_filter(std::optional<color_filter> in_filter) { filter_ = in_filter; }
+
+    // A rectangle in the node's own units outside which nothing of it is drawn or hit; std::nullopt takes it off.
+    const std::optional<rect>& mask() const { return mask_; }
+    void set_mask(std::optional<rect> in_mask) { mask_ = in_mask; }
+
+    // The container that holds it, or null.
+    container* parent() const { return parent_; }
+    // Leaves the parent, if there is one, and is disposed when asked.
+    void remove_from_parent(bool in_dispose = false);
+    // Whether its topmost ancestor is the stage.
+    bool is_on_stage() const { return on_stage_; }
+
+    // The map from its own units to the parent's.
+    matrix transform() const {
+        matrix result = matrix::compose(position_, scale_, rotation_);
+        result.tx -= result.a * pivot_.x + result.c * pivot_.y;
+        result.ty -= result.b * pivot_.x + result.d * pivot_.y;
+        return result;
+    }
+    // The map from its own units to the stage's.
+    matrix global_transform() const;
+    // Converts a point between its own units and the stage's.
+    point local_to_global(point in_point) const;
+    point global_to_local(point in_point) const;
+    // The box around what it holds (hidden children too): in the parent's units, its own, the stage's.
+    rect bounds() const;
+    rect local_bounds() const;
+    rect global_bounds() const;
+
+    // The topmost visible, touchable node at a point given in this node's own units, or null.
+    display_object* hit_test(point in_point);
+    // What it shows.
+    virtual node_description describe() const { return {}; }
+    // Itself when it is a container, else null.
+    virtual container* as_container() { return nullptr; }
+
+    // How many nodes are in memory.
+    static int live_count();
+
+protected:
+    void on_dispose() override;
+
+    // The box around the content after a map; none when there is no content.
+    virtual std::optional<rect> content_bounds(const matrix& in_map) const = 0;
+    // The node hit at a point in its own units; by default itself, anywhere in its box.
+    virtual display_object* hit_content(point in_point);
+    // Hands the content to the batcher. The state already includes this node's own place, opacity and filter.
+    virtual void draw(batcher& in_batcher, const draw_state& in_state) = 0;
+    // Reports whatever is wrong with the content; called each frame in which the node is shown.
+    virtual void audit() {}
+
+private:
+    friend class batcher;
+    friend class container;
+    friend class stage;
+
+    point position_;
+    point scale_{1, 1};
+    point pivot_;
+    double rotation_ = 0;
+    double alpha_ = 1;
+    bool visible_ = true;
+    bool touchable_ = true;
+    bool on_stage_ = false;
+    container* parent_ = nullptr;
+    std::optional<color_filter> filter_;
+    std::optional<rect> mask_;
+};
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#pragma once
+
+// `sprite` is declared beside its base.
+#include "engine/vexel/container.h"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/object.h"
+#include "engine/vexel/geometry.h"
+
+namespace engine {
+
+class pixel_sheet;
+
+// A picture, or a region of one, measured in logical units. Its pixels are decoded when first drawn and live as long
+// as anything refers to them, so disposing a texture never harms a picture that shows it.
+class texture : public object {
+public:
+    // From the bytes of a PNG or JPEG file, which may state its own pixels per unit. Null, and a reported problem,
+    // when they are neither. The name is for tools and reports.
+    static texture* from_bytes(std::string_view in_bytes, std::string in_name = {});
+    // A rectangle of one colour, 0xRRGGBB.
+    static texture* from_color(double in_width, double in_height, std::uint32_t in_color = 0xFFFFFF,
+                               std::string in_name = {});
+    // From rows of red, green, blue and alpha bytes, one pixel to the unit.
+    static texture* from_pixels(int in_width, int in_height, std::span<const std::uint8_t> in_rgba,
+                                std::string in_name = {});
+
+    // Shows the pixels `in_source` of a sheet at `in_ink` within a frame of `in_size`; the rest of it is transparent.
+    texture(std::shared_ptr<pixel_sheet> in_sheet, rect in_source, rect in_ink, point in_size, std::string in_name);
+
+    // A rectangle of this texture, given in its units, as a texture of its own.
+    texture* region(const rect& in_area) const;
+
+    // The size in logical units, including any border that an atlas trimmed away.
+    double width() const { return size_.x; }
+    double height() const { return size_.y; }
+    // The frame or file name.
+    const std::string& name() const { return name_; }
+
+    // The pixels behind it, the part of them that it shows, and where that part lies in its frame.
+    const std::shared_ptr<pixel_sheet>& sheet() const { return sheet_; }
+    const rect& source() const { return source_; }
+    const rect& ink() const { return ink_; }
+    // The pixels of the sheet that an area of the frame shows.
+    rect source_of(const rect& in_area) const;
+
+    // The bytes that all live pictures take once decoded.
+    static std::int64_t live_bytes();
+
+private:
+    std::shared_ptr<pixel_sheet> sheet_;
+    rect source_;
+    rect ink_;
+    point size_;
+    std::string name_;
+};
+
+}  // namespace engine
