@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/ability/data/ability_stat_data.h"
+
+namespace packbound::logic::ability {
+
+/// Writes abilities for the player, and sums one ability over what the team wears.
+class ability_manager : public engine::singleton<ability_manager> {
+public:
+    /// The ability's description with its numbers filled in; empty for an unknown id.
+    /// `in_equipment_type` is that of the piece that carries it, or -1.
+    std::string str_ability_using_data(const data::ability_stat_data& in_data, int in_equipment_type = -1) const;
+    /// The same for a roll range, each range written as "min~max".
+    std::string str_ability_minmax_using_data(const data::ability_stat_minmax_data& in_data,
+                                              bool in_one_line = false) const;
+
+    /// The hero's weapon, shield and armour, plus the single best accessory of the hero and the team's pets.
+    double get_total_ratio(int in_ability_index) const;
+    double get_hero_ratio(int in_full_set_index, int in_ability_index) const;
+    double get_pet_ratio(int in_pet_index, int in_ability_index) const;
+};
+
+}

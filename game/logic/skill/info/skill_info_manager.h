@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::skill::info {
+
+/// One skill that the hero owns.
+struct skill_info {
+    int index = -1;
+    int need_mp = 0;
+    double ratio = 0;
+    double probability = 0;
+};
+
+/// The hero's skills, each at most once, in the order in which they were gained.
+class skill_info_manager : public engine::singleton<skill_info_manager> {
+public:
+    /// Null for a skill that is owned already or unknown. The pointer holds until the list next changes.
+    const skill_info* add_item(int in_index, bool in_need_save = true);
+    const skill_info* get_item(int in_index) const;
+    const std::vector<skill_info>& item_vec() const { return items_; }
+    int item_size() const { return static_cast<int>(items_.size()); }
+
+    // These answer -1 for a skill that is not owned.
+    int get_need_mp(int in_index, double in_reduce_ratio = 0) const;
+    double get_probability(int in_index) const;
+    double get_ratio(int in_index, double in_add_ratio = 0) const;
+
+    // These answer for any skill of the table, and -1 for others.
+    double get_cooltime(int in_index, double in_reduce_ratio = 0) const;
+    int get_duration(int in_index) const;
+
+    engine::json save_info() const;
+    /// Skips the skills that the table lacks.
+    bool load_info(const engine::json& in_data);
+    void reset();
+
+private:
+    std::vector<skill_info> items_;
+};
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/obj/unit/data/unit_ability_data.h"
+#include "game/obj/unit/stat/unit_stat.h"
+
+namespace packbound::logic::dress::full_set::data {
+struct full_set_data;
+}
+
+namespace packbound::obj {
+
+/// Composes the hero's level and stats from its table row, its full set and its pets, and sells it experience.
+class hero_manager : public engine::singleton<hero_manager> {
+public:
+    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
+    static constexpr int BASE_MP = 100;
+
+    /// 0 until the hero table is loaded.
+    int level() const;
+    int calc_level(double in_exp) const;
+    /// The last composition. Whoever changes one of its inputs calls refresh_stat.
+    const unit_stat& stat() const { return stat_; }
+    /// The abilities of what the hero wears, in the duel of its loadout; nothing without a current full set.
+    std::optional<unit_ability_data> ability_data() const;
+
+    /// Composes `stat` anew. Without `in_ability_data` the hero's own is used.
+    bool refresh_stat(const unit_ability_data* in_ability_data = nullptr, bool in_is_pvp_mode = false);
+
+    // The steps of that composition, for screens that show it in parts.
+    std::optional<unit_stat> base_stat(bool in_include_rebirth = true) const;
+    bool rebirth_buff(unit_stat& in_stat) const;
+    void stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const;
+    bool stat_buff_equipment_pvp(unit_stat& in_stat) const;
+    void stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const;
+
+    /// Buys the experience missing to the next level.
+    bool level_up();
+    /// Tells the player when the hero's level is too low.
+    bool check_enough_level(int in_level) const;
+    void show_manage_popup(bool in_is_hero, int in_pet_index) const;
+    bool rebirth_stat_reset(bool in_need_refresh);
+    void dispatch_refresh() { dispatch_event(EVENT_REFRESH); }
+    void reset();
+
+private:
+    unit_stat stat_;
+};
+
+}

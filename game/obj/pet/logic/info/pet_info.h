@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/runtime/object.h"
+#include "game/logic/unit_level/experience.h"
+#include "game/obj/unit/data/unit_ability_data.h"
+#include "game/obj/unit/info/unit_equipment_info.h"
+#include "game/obj/unit/stat/unit_rebirth_info.h"
+#include "game/obj/unit/stat/unit_stat.h"
+
+namespace packbound::obj {
+
+struct pet_data;
+
+/// One pet that the player owns: its experience, two accessories, cube and rebirth stats, and the stats they make.
+class pet_info : public engine::object {
+public:
+    explicit pet_info(const pet_data& in_data);
+
+    int index() const { return index_; }
+    /// The pet's row of the table.
+    const pet_data* data() const;
+
+    int level() const;
+    double exp() const { return exp_.value(); }
+    double prev_exp() const { return exp_.prev(); }
+    /// Stops at the last level. The caller saves.
+    void set_exp(double in_exp) { exp_.set(in_exp); }
+
+    /// Valid after refresh_stat.
+    const unit_stat& stat() const { return stat_; }
+    /// Without `in_ability_data` the pet's own is used.
+    bool refresh_stat(const unit_ability_data* in_ability_data = nullptr);
+    /// The stats of the pet's level, before anything worn.
+    std::optional<unit_stat> base_stat(bool in_include_rebirth = true) const;
+    /// The abilities of the accessories and the cube.
+    unit_ability_data ability_data() const;
+
+    const unit_equipment_info& equipment_info() const { return equipment_; }
+    int get_inventory_index(int in_slot) const { return equipment_.get_inventory_index(in_slot); }
+    /// The equipment table index of the piece in a slot, or -1.
+    int get_equipment_index(int in_slot) const;
+    bool is_equipped_equipment(int in_inventory_index) const;
+    /// Answers one of equipment_enum::EQUIP_RESULT_*.
+    int equip_equipment(int in_slot, int in_inventory_index);
+    bool unequip_equipment(int in_slot);
+
+    int cube_index() const { return cube_index_; }
+    /// The worn cube, or null.
+    logic::cube::info::cube_info* cube() const;
+    /// The first ability with that id on the worn cube, or null.
+    const logic::ability::data::ability_stat_data* cube_ability(int in_ability_index) const;
+    /// Answers one of equipment_enum::EQUIP_RESULT_*.
+    int cube_equip(int in_inventory_index);
+    void cube_unequip();
+
+    /// Takes off whatever the equip rules no longer allow.
+    void check_equip_exception();
+
+    int rebirth_point() const { return rebirth_.point; }
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec; }
+    bool rebirth_buff(unit_stat& in_stat) const;
+    bool rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
+    void rebirth_stat_reset(bool in_need_refresh);
+
+    engine::json save() const;
+    /// The bag must be loaded first. False for null.
+    bool load(const engine::json& in_data);
+
+private:
+    void add_worn_stats();
+    void add_team_passives(const pet_data& in_data);
+    void add_ability_passives(const unit_ability_data& in_ability_data);
+    void disarm_if_peaceful(unit_stat& in_stat) const;
+    void refresh_and_announce();
+
+    int index_;
+    logic::unit_level::experience exp_;
+    unit_equipment_info equipment_;
+    unit_rebirth_info rebirth_;
+    int cube_index_ = -1;
+    unit_stat stat_;
+};
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::rebirth_piece_use {
+class rebirth_piece_use_info;
+}
+
+namespace packbound::obj {
+
+class pet;
+
+/// A slot of the team or the reserve that went from one pet to another; -1 is no pet.
+struct pet_slot_change {
+    int slot_index = -1;
+    int prev_index = -1;
+    int new_index = -1;
+
+    bool operator==(const pet_slot_change&) const = default;
+};
+
+/// Gaining and improving pets, and the events about them.
+class pet_manager : public engine::singleton<pet_manager> {
+public:
+    /// The pet that was taken or changed; -1 after a reset of all pets.
+    static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
+    static constexpr engine::event<pet_slot_change> EVENT_REFRESH_SLOT{"event_refresh_slot"};
+    static constexpr engine::event<pet_slot_change> EVENT_REFRESH_SUB_SLOT{"event_refresh_sub_slot"};
+    static constexpr engine::event<> EVENT_REFRESH_SUB_PET_POS{"event_refresh_sub_pet_pos"};
+    static constexpr engine::event<pet*> EVENT_TOUCH_SKILL{"event_touch_skill"};
+
+    /// Grants a pet; false when it is owned or unknown.
+    bool take(int in_pet_index);
+    /// Buys the experience missing to the pet's next level.
+    bool level_up(int in_pet_index);
+
+    bool rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
+    bool rebirth_stat_reset(int in_pet_index, bool in_need_refresh);
+
+    /// The pets that may be drawn and are not owned, in table order.
+    std::vector<int> pick_enable_index_vec() const;
+    int pick_enable_count() const { return static_cast<int>(pick_enable_index_vec().size()); }
+    std::string get_name(int in_pet_index) const;
+
+    void dispatch_refresh(int in_pet_index) { dispatch_event(EVENT_REFRESH, in_pet_index); }
+    void dispatch_refresh_slot(const pet_slot_change& in_change) { dispatch_event(EVENT_REFRESH_SLOT, in_change); }
+    void dispatch_refresh_sub_slot(const pet_slot_change& in_change) {
+        dispatch_event(EVENT_REFRESH_SUB_SLOT, in_change);
+    }
+    void dispatch_refresh_sub_pet_pos() { dispatch_event(EVENT_REFRESH_SUB_PET_POS); }
+    bool dispatch_touch_skill(pet* in_pet);
+};
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "game/logic/ability/ability_enum.h"
+#include "game/logic/ability/data/ability_stat_data.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+namespace packbound::logic::cube::info {
+class cube_info;
+}
+
+namespace packbound::obj {
+
+class unit_equipment_info;
+struct unit_inventory_data;
+
+/// The abilities in force on one fighter, by id. By its effect type an id holds a summed number, a flag, or a record
+/// whose probabilities add up. Reading an id that is absent, or of another kind, gives 0, false or null.
+class unit_ability_data {
+public:
+    using ability_stat_data = logic::ability::data::ability_stat_data;
+    using equipment_info = logic::equipment::info::equipment_info;
+
+    /// Starts over from the pieces worn, with their set bonuses.
+    void refresh_ability(const unit_equipment_info& in_worn);
+    void refresh_ability(const unit_inventory_data& in_loadout);
+    void refresh_ability_using_equipment_info(const equipment_info* in_weapon, const equipment_info* in_shield,
+                                              const equipment_info* in_accessory, const equipment_info* in_accessory2,
+                                              const equipment_info* in_armor);
+
+    /// Adds a pet's own ability, when it is one of the few that act through this table.
+    bool refresh_ability_using_ability_data(const std::optional<ability_stat_data>& in_data);
+    /// Adds a cube's abilities; false when there are none.
+    bool refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube);
+    /// Adds one ability in the way of its effect type; false for an id that the ability table lacks.
+    bool refresh_ability_internal(const ability_stat_data& in_data);
+    /// Sets the ability's flag whatever its effect type; false for an id that has no flag here.
+    bool init_item_using_etc(const ability_stat_data& in_data);
+    bool attack_skill_damage_add_ratio_add(double in_ratio);
+    bool attack_damage_add_ratio_add(double in_ratio);
+
+    /// The summed ratio, count or seconds of a passive ability.
+    double number(int in_index) const;
+    int whole(int in_index) const;
+    bool flag(int in_index) const;
+    /// Valid until the ability is removed or the table is rebuilt.
+    const ability_stat_data* record(int in_index) const;
+    /// Rolls a record's probability anew at every call.
+    bool roll(int in_index) const;
+    /// The record's ratio when its roll succeeds, else 0.
+    double rolled_ratio(int in_index) const { return roll(in_index) ? record(in_index)->ratio : 0; }
+    double counter_attack_prob() const;
+
+    bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }
+    /// Spends the revival flag; false when it is not set.
+    bool use_revival();
+    void reset_after_revival() { remove_item(logic::ability::ability_enum::TYPE_REVIVAL); }
+    void clear() { dic_.clear(); }
+
+private:
+    template <typename Kind>
+    const Kind* find(int in_index) const;
+
+    void add_record(const ability_stat_data& in_data);
+    bool add_number(int in_index, double in_ratio);
+    /// Takes the base indexes of weapon, shield, accessory and armour.
+    void check_set_ability(const std::array<int, 4>& in_base_indexes);
+    void set_berserker_mode(ability_stat_data in_bonus);
+
+    std::map<int, std::variant<double, bool, ability_stat_data>> dic_;
+};
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "engine/runtime/json.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+
+namespace packbound::obj {
+
+/// What the hero or a pet wears, as one index into the bag for each equipment slot (-1 is empty).
+/// It checks only that a piece exists and is of the slot's type; the equip rules check the rest.
+class unit_equipment_info {
+public:
+    static constexpr int SLOT_COUNT = 5;
+
+    /// False, and the slot as it was, for a piece that is missing, of another type or already there.
+    bool equip_equipment(int in_slot, int in_inventory_index);
+    /// False only for a number that is no slot.
+    bool unequip_equipment(int in_slot);
+    void reset() { slots_.fill(-1); }
+
+    int get_inventory_index(int in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
+    /// The bag's record of the piece in a slot, or null.
+    logic::equipment::info::equipment_info* get_equipment_info(int in_slot) const;
+    bool is_equipped_equipment(int in_inventory_index) const;
+
+    engine::json save() const;
+    /// Resolves the saved indexes against the bag, which must be loaded first. False for null.
+    bool load(const engine::json& in_data);
+
+private:
+    static bool is_slot(int in_slot) { return in_slot >= 0 && in_slot < SLOT_COUNT; }
+
+    std::array<int, SLOT_COUNT> slots_{-1, -1, -1, -1, -1};
+};
+
+}

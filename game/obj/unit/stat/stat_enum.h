@@ -1,0 +1,23 @@
+#pragma once
+
+/// The indexes by which stat lists, sums and texts name a stat.
+namespace packbound::obj::stat_enum {
+
+inline constexpr int INDEX_ATTACK = 0;
+inline constexpr int INDEX_DEFENCE = 1;
+inline constexpr int INDEX_HP = 2;
+/// The share by which the attack interval shrinks.
+inline constexpr int INDEX_ATTACK_SPEED = 3;
+inline constexpr int INDEX_DODGE_RATIO = 4;
+inline constexpr int INDEX_CRITICAL_RATIO = 5;
+/// Named and shown, but without effect on a fighter.
+inline constexpr int INDEX_CRITICAL_DAMAGE = 6;
+inline constexpr int INDEX_MP = 7;
+inline constexpr int INDEX_COUNT = 8;
+
+/// Whether the stat is a share that the player sees as a percentage.
+constexpr bool is_percent_unit(int in_index) {
+    return in_index == INDEX_ATTACK_SPEED || in_index == INDEX_DODGE_RATIO || in_index == INDEX_CRITICAL_RATIO;
+}
+
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <vector>
+
+#include "game/obj/unit/data/unit_bullet_info.h"
+
+namespace packbound::obj {
+
+struct unit_base_stat;
+
+/// One timed buff of a stat, known by the id of the cooltime that times it.
+struct unit_stat_buff_info {
+    int id = -1;
+    double ratio = 0;
+};
+
+/// A fighter's stats as they stand. Five of them are an origin value changed by a list of timed buffs.
+class unit_stat {
+public:
+    int hp = 0;
+    int max_hp = 0;
+    int mp = 0;
+    int max_mp = 0;
+    /// 0 short, 1 middle, 2 long.
+    int range = 0;
+    double range_offset = 0;
+    double move_speed = 0;
+    int skill_index = -1;
+    int skill_cooltime = 0;
+    int skill_duration = 0;
+    double skill_ratio = 0;
+    double skill_probability = 0;
+    std::vector<unit_bullet_info> bullet_info_vec;
+
+    int attack() const { return static_cast<int>(attack_.current); }
+    int defence() const { return static_cast<int>(defence_.current); }
+    /// Seconds between two attacks.
+    double attack_speed() const { return attack_speed_.current; }
+    double critical_ratio() const { return critical_ratio_.current; }
+    double dodge_ratio() const { return dodge_ratio_.current; }
+    bool is_max_hp() const { return hp >= max_hp; }
+
+    int origin_attack() const { return static_cast<int>(attack_.origin); }
+    int origin_defence() const { return static_cast<int>(defence_.origin); }
+    double origin_attack_speed() const { return attack_speed_.origin; }
+    double origin_critical_ratio() const { return critical_ratio_.origin; }
+    double origin_dodge_ratio() const { return dodge_ratio_.origin; }
+
+    // These set the origin and the current value alike; running buffs show again at the next recomputation.
+    // Attack and defence lose their fraction.
+    void set_origin_attack(double in_value);
+    void set_origin_defence(double in_value);
+    void set_origin_attack_speed(double in_value);
+    void set_origin_critical_ratio(double in_value);
+    void set_origin_dodge_ratio(double in_value);
+
+    /// Takes from the base whatever does not grow with the level.
+    void set_using_base_stat(const unit_base_stat& in_base);
+    /// Copies every value but keeps this record's own timed buffs.
+    void clone(const unit_stat& in_source);
+    /// Refuses the bullet type -1.
+    bool push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y);
+
+    // A buff is refused for a negative id and for an id that the stat already has.
+    bool buff_attack(double in_ratio, int in_id) { return push_buff(attack_, in_ratio, in_id); }
+    bool buff_defence(double in_ratio, int in_id) { return push_buff(defence_, in_ratio, in_id); }
+    bool buff_attack_speed(double in_ratio, int in_id) { return push_buff(attack_speed_, in_ratio, in_id); }
+    bool buff_critical_ratio(double in_ratio, int in_id) { return push_buff(critical_ratio_, in_ratio, in_id); }
+    bool buff_dodge_ratio(double in_ratio, int in_id) { return push_buff(dodge_ratio_, in_ratio, in_id); }
+
+    bool restore_attack(int in_id) { return remove_buff(attack_, in_id); }
+    bool restore_defence(int in_id) { return remove_buff(defence_, in_id); }
+    bool restore_attack_speed(int in_id) { return remove_buff(attack_speed_, in_id); }
+    bool restore_critical_ratio(int in_id) { return remove_buff(critical_ratio_, in_id); }
+    bool restore_dodge_ratio(int in_id) { return remove_buff(dodge_ratio_, in_id); }
+
+    /// Drops every timed buff.
+    void reset();
+    void clear() { *this = {}; }
+
+    /// Raises a stat for good by a flat amount. False for a value of 0 or an unknown stat.
+    bool buff_origin(int in_stat_index, double in_value);
+    /// The same, but attack, defence, hit points and mana grow by that share of themselves.
+    bool buff_origin_ratio(int in_stat_index, double in_value);
+
+private:
+    /// Turns an origin value and the total of its buffs into the current value.
+    using buff_rule = double (*)(double in_origin, double in_total);
+
+    struct buffed_stat {
+        buff_rule rule;
+        double origin = 0;
+        double current = 0;
+        std::vector<unit_stat_buff_info> buffs = {};
+
+        void set(double in_value) { origin = current = in_value; }
+        void recompute();
+    };
+
+    static double scale_whole(double in_origin, double in_total);
+    static double shorten_interval(double in_origin, double in_total);
+    static double add_chance(double in_origin, double in_total);
+    static double add_dodge(double in_origin, double in_total);
+
+    static bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
+    static bool remove_buff(buffed_stat& in_stat, int in_id);
+    bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
+
+    buffed_stat attack_{scale_whole};
+    buffed_stat defence_{scale_whole};
+    buffed_stat attack_speed_{shorten_interval};
+    buffed_stat critical_ratio_{add_chance};
+    buffed_stat dodge_ratio_{add_dodge};
+};
+
+}
