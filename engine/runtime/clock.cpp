@@ -1,0 +1,29 @@
+#include "engine/runtime/clock.h"
+
+#include "engine/runtime/loop.h"
+#include "engine/runtime/numbers.h"
+
+#include <ctime>
+
+namespace engine {
+namespace {
+
+date split(double in_unix_ms, std::tm* (*in_calendar)(const std::time_t*, std::tm*)) {
+    const std::time_t seconds = to_int64(std::floor(in_unix_ms / 1000));
+    std::tm parts{};
+    if (!in_calendar(&seconds, &parts)) return {};
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_wday,
+            parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+} // namespace
+
+double get_timer() { return loop::getInstance().time_ms(); }
+
+double wall_clock_ms() { return loop::getInstance().wall_clock_ms(); }
+
+date local_date(double in_unix_ms) { return split(in_unix_ms, localtime_r); }
+
+date utc_date(double in_unix_ms) { return split(in_unix_ms, gmtime_r); }
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/runtime/callback.h"
+#include "engine/tween/easing.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// Moves some numbers of one target over real time. It ends silently when its target is disposed.
+// Start one with `tween_to`.
+class tween : public object {
+public:
+    // One number on its way. Its starting value is read when the delay is over.
+    struct track {
+        std::function<double()> read;
+        std::function<void(double)> write;
+        double to = 0;
+        double from = 0;
+    };
+
+    tween(object* in_target, double in_seconds) : target_(in_target), seconds_(in_seconds) {}
+
+    // Stops where it is, without the completion callback.
+    void kill() { dispose(); }
+    bool is_playing() const { return !disposed(); }
+    bool moves(const object* in_target) const { return target_.get() == in_target; }
+    void advance(double in_seconds);
+
+protected:
+    void on_dispose() override;
+
+private:
+    template <class> friend class tween_builder;
+
+    weak<object> target_;
+    std::vector<track> tracks_;
+    callback<> on_update_;
+    callback<> on_complete_;
+    easing easing_ = easing::quad_out;
+    double seconds_;
+    double delay_ = 0;
+    double elapsed_ = 0;
+    bool has_begun_ = false;
+};
+
+namespace detail {
+tween* start_tween(object* in_target, double in_seconds);
+}
+
+// Describes a tween that has just been started. The named properties are those of a display object.
+template <class Target> class tween_builder {
+public:
+    tween_builder(Target* in_target, double in_seconds)
+        : target_(in_target), tween_(detail::start_tween(in_target, in_seconds)) {}
+
+    // Any number with a getter and a setter.
+    template <class Getter, class Setter> tween_builder& property(Getter in_get, Setter in_set, double in_to) {
+        tween_->tracks_.push_back({[target = target_, in_get] { return (target->*in_get)(); },
+                                   [target = target_, in_set](double in_value) { (target->*in_set)(in_value); },
+                                   in_to});
+        return *this;
+    }
+    // A number of the caller's own, handed to `in_write` at every step.
+    tween_builder& value(double in_from, double in_to, callback<double> in_write) {
+        tween_->tracks_.push_back({[in_from] { return in_from; }, std::move(in_write), in_to});
+        return *this;
+    }
+    tween_builder& x(double in_to) { return property(&Target::x, &Target::set_x, in_to); }
+    tween_builder& y(double in_to) { return property(&Target::y, &Target::set_y, in_to); }
+    tween_builder& alpha(double in_to) { return property(&Target::alpha, &Target::set_alpha, in_to); }
+    tween_builder& rotation(double in_to) { return property(&Target::rotation, &Target::set_rotation, in_to); }
+    tween_builder& scale_x(double in_to) { return property(&Target::scale_x, &Target::set_scale_x, in_to); }
+    tween_builder& scale_y(double in_to) { return property(&Target::scale_y, &Target::set_scale_y, in_to); }
+    tween_builder& scale(double in_to) { return scale_x(in_to).scale_y(in_to); }
+
+    // `quad_out` unless set.
+    tween_builder& ease(easing in_easing) { return with(tween_->easing_, in_easing); }
+    tween_builder& delay(double in_seconds) { return with(tween_->delay_, in_seconds); }
+    tween_builder& on_update(callback<> in_callback) { return with(tween_->on_update_, std::move(in_callback)); }
+    tween_builder& on_complete(callback<> in_callback) { return with(tween_->on_complete_, std::move(in_callback)); }
+
+    // For keeping in a `weak<tween>`, to kill this one alone.
+    tween* get() const { return tween_; }
+
+private:
+    template <class Field> tween_builder& with(Field& out_field, Field in_value) {
+        out_field = std::move(in_value);
+        return *this;
+    }
+
+    Target* target_;
+    tween* tween_;
+};
+
+// Starts a tween on the next turn: `tween_to(door, 0.5).y(200).alpha(0).on_complete({this, &hall::on_open});`.
+template <class Target> tween_builder<Target> tween_to(Target* in_target, double in_seconds) {
+    return {in_target, in_seconds};
+}
+template <class Target> tween_builder<Target> tween_to(const ref<Target>& in_target, double in_seconds) {
+    return {in_target.get(), in_seconds};
+}
+
+// Stops every tween of a target where it is, without completion callbacks.
+void kill_tweens_of(const object* in_target);
+bool is_tweening(const object* in_target);
+
+} // namespace engine
