@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/card/card_enum.h"
+
+namespace packbound::logic::card {
+
+/// The chances of a pet card and of an equipment card in one draw; the rest are normal cards.
+struct card_odds {
+    double pet = 0;
+    double equipment = 0;
+
+    /// The card type that a uniform number in [0, 1) falls on.
+    constexpr int type_at(double in_draw) const {
+        if (in_draw < pet) return card_enum::TYPE_PET;
+        return in_draw < pet + equipment ? card_enum::TYPE_EQUIPMENT : card_enum::TYPE_NORMAL;
+    }
+};
+
+inline constexpr card_odds ODDS_PICK_NORMAL{card_enum::PICK_NORMAL_PROB_PET, card_enum::PICK_NORMAL_PROB_EQUIPMENT};
+inline constexpr card_odds ODDS_PICK_3{card_enum::PICK_3_PROB_PET, card_enum::PICK_3_PROB_EQUIPMENT};
+inline constexpr card_odds ODDS_PICK_SELECT{card_enum::PICK_SELECT_PROB_PET, card_enum::PICK_SELECT_PROB_EQUIPMENT};
+
+/// The card shop's picks, and the popups that show cards.
+class card_manager : public engine::singleton<card_manager> {
+public:
+    int random_type(const card_odds& in_odds) const;
+    /// Any card of the type with equal chance; -1 when the table has none.
+    int pick_internal(int in_type) const;
+    /// That many different cards, or fewer when the table cannot give them.
+    std::vector<int> draw_distinct(const card_odds& in_odds, int in_count) const;
+
+    /// Pays for and grants one card; its index, or -1.
+    int pick_normal();
+    /// Picks until the count is reached or the gold runs out, and shows the cards.
+    bool pick_normal_multi(int in_count);
+    /// Pays for three different cards. The screen that shows them grants the one that the player keeps.
+    std::optional<std::vector<int>> pick_3();
+    /// Pays for a choice from the select offer and opens it.
+    bool pick_select();
+
+    /// "vr007" for card 7.
+    std::string str_code(int in_index) const;
+
+    bool show_pick_card(int in_index, bool in_need_ani, bool in_is_pick) const;
+    void show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const;
+    bool show_card_big_list_using_deck(int in_deck_index, int in_select_index) const;
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/json.h"
+
+namespace packbound::logic::card::data {
+
+/// One row of the card table.
+struct card_data {
+    int index = 0;
+    std::string name_id;
+    int name_sub_type = 0;
+    int type = 0;
+    std::string filename_big;
+    std::string filename_small;
+
+    void load(const engine::json& in_row);
+    std::string name() const;
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::card::info {
+
+/// The player's copies of one card.
+struct card_info {
+    int index = -1;
+    /// Copies that lie in no deck.
+    int count = 0;
+    /// Copies ever gained.
+    int total_count = 0;
+};
+
+/// The player's cards. A card that was ever gained keeps its entry.
+class card_info_manager : public engine::singleton<card_info_manager> {
+public:
+    /// Adds a copy; null for an unknown card. With `in_need_auto_equip` it goes into a boss deck that waits for it.
+    /// The pointer holds until the list next changes.
+    const card_info* add_item(int in_index, bool in_need_save = true, bool in_need_auto_equip = false);
+    /// Spends a copy and saves; false when there is none.
+    bool sub_count(int in_index);
+
+    const card_info* get_item(int in_index) const;
+    int get_count(int in_index) const;
+    int get_total_count(int in_index) const;
+    const std::vector<card_info>& item_vec() const { return items_; }
+
+    engine::json save_info() const;
+    /// Drops the cards that the table lacks.
+    bool load_info(const engine::json& in_data);
+    void reset();
+
+private:
+    card_info& entry(int in_index);
+
+    std::vector<card_info> items_;
+};
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::deck::info {
+
+/// One owned deck and the cards placed into it.
+struct deck_info {
+    int deck_index = -1;
+    bool did_receive_reward = false;
+    /// In the order of placing.
+    std::vector<int> card_index_vec = {};
+
+    bool is_equipped_card(int in_card_index) const;
+    int equip_card_length() const { return static_cast<int>(card_index_vec.size()); }
+    /// The card that was placed as number `in_position`, or -1.
+    int equip_card_index(int in_position) const;
+    /// Whether the card belongs into this deck and is not placed yet.
+    bool is_waiting_for(int in_card_index) const;
+    /// Spends one of the player's copies. The caller saves the deck.
+    bool equip_card(int in_card_index);
+
+    engine::json save() const;
+    void load(const engine::json& in_data);
+};
+
+/// The decks that the player owns, and those whose reward has been paid. A completed deck is never owned again.
+class deck_info_manager : public engine::singleton<deck_info_manager> {
+public:
+    /// Null for a deck that is owned or completed. The caller checks the table.
+    deck_info* add_item(int in_index, bool in_need_save = true);
+    /// The pointer holds until the deck is removed or completed.
+    deck_info* get_item(int in_index);
+    bool did_receive_reward(int in_index) const;
+    /// Whether the deck's reward has been paid.
+    bool is_complete(int in_index) const { return completed_.contains(in_index); }
+    /// The owned decks that wait for this card.
+    std::vector<deck_info*> get_equip_enable_info_vec(int in_card_index);
+
+    /// Gives the deck up without completing it, so that it can be owned again.
+    bool remove_item(int in_index, bool in_need_save = true);
+    void complete(int in_index, bool in_need_save = true);
+    void reset();
+
+    const std::map<int, deck_info>& dic() const { return owned_; }
+    const std::set<int>& complete_index_dic() const { return completed_; }
+
+    engine::json save_info() const;
+    engine::json save_complete_info() const;
+    // Each is false for null and then changes nothing. The owned decks load first.
+    bool load_info(const engine::json& in_data);
+    bool load_complete_info(const engine::json& in_data);
+
+private:
+    std::map<int, deck_info> owned_;
+    std::set<int> completed_;
+};
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/logic/shop/shop_enum.h"
+
+namespace packbound::logic::shop {
+
+/// The price of one purchase. The player pays `cost` and gets `value`; the other figures describe a promotion.
+struct cost_data {
+    int pay_type = shop_enum::PAY_TYPE_GOLD;
+    int value = 1;
+    /// The value with the bonus; 0 without one.
+    int add_value = 0;
+    int add_type = shop_enum::SALE_UNIT_COUNT;
+    int add_offset = 0;
+    double cost = 0;
+    /// The cost on sale; 0 without one.
+    double sale_cost = 0;
+    int sale_offset = 0;
+};
+
+/// A promotion's percent or amount, and the value or cost that results from it.
+struct sale_data {
+    int sale_value = 0;
+    int result_value = 0;
+};
+
+}

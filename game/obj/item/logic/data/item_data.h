@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/json.h"
+
+namespace packbound::obj {
+
+/// One row of the item table.
+struct item_data {
+    int index = 0;
+    int type = 0;
+    std::string name_id;
+    std::string desc_id;
+    /// -1 when the item is not for sale.
+    int cost_type = -1;
+    /// The price at hero level 1, and what each further level adds.
+    double cost_min = 0;
+    double cost_add = 0;
+    int cooltime = 0;
+    double ratio = 0;
+    std::string icon_file_path;
+
+    void load(const engine::json& in_row);
+    std::string name() const;
+    std::string desc() const;
+};
+
+}

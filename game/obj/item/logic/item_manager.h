@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/logic/util/counted_holdings.h"
+#include "game/obj/item/logic/item_enum.h"
+
+namespace packbound::obj {
+
+/// The player's battle items and item cards, and the time left on the two buff dolls.
+class item_manager : public engine::singleton<item_manager> {
+public:
+    /// The item and its new count.
+    static constexpr engine::event<int, int> EVENT_REFRESH_COUNT{"event_refresh_count"};
+    /// The doll type whose time changed.
+    static constexpr engine::event<int> EVENT_BUFF_DOLL_REFRESH{"event_buff_doll_refresh"};
+    /// The item whose battle button was touched.
+    static constexpr engine::event<int> EVENT_TOUCH_ITEM{"event_touch_item"};
+
+    int get_count(int in_index) const { return counts_.get_count(in_index); }
+    int card_count() const { return get_count(item_enum::TYPE_CARD); }
+    const logic::util::counted_holdings& data() const { return counts_; }
+
+    double get_buff_doll_remain_time(int in_doll_type) const;
+    double gold_doll_remain_time() const { return doll_seconds_[item_enum::BUFF_DOLL_TYPE_GOLD]; }
+    double exp_doll_remain_time() const { return doll_seconds_[item_enum::BUFF_DOLL_TYPE_EXP]; }
+
+    /// A doll is not counted: it adds its duration, once, whatever the count.
+    bool take_item(int in_index, int in_count);
+    bool take_card(int in_count);
+    /// Draws a random item and shows it; spends an item card only when `in_is_use_card` is set.
+    bool use_card(bool in_is_use_card);
+    bool buy_item(int in_index);
+    /// Spends one. The revival stone works once in a battle.
+    bool use_item(int in_index);
+    bool sub_gold_doll_sec(double in_seconds) { return sub_doll_sec(item_enum::BUFF_DOLL_TYPE_GOLD, in_seconds); }
+    bool sub_exp_doll_sec(double in_seconds) { return sub_doll_sec(item_enum::BUFF_DOLL_TYPE_EXP, in_seconds); }
+
+    bool did_use_revival_item() const { return did_use_revival_item_; }
+    void reset_use_revival_item() { did_use_revival_item_ = false; }
+    /// False when the item is out of stock.
+    bool dispatch_touch_item(int in_index);
+
+    // These answer -1 for an item that the table lacks.
+    double get_ratio(int in_index, double in_add = 0) const;
+    double get_cooltime(int in_index, double in_reduce_ratio = 0) const;
+    int calc_cost(int in_cost, int in_lv_inc_cost, int in_hero_lv) const;
+
+    engine::json save_info() const;
+    bool load_info(const engine::json& in_data);
+    void reset();
+
+private:
+    void grant(int in_index, int in_count);
+    void announce_count(int in_index);
+    bool sub_doll_sec(int in_doll_type, double in_seconds);
+
+    logic::util::counted_holdings counts_;
+    std::array<double, 2> doll_seconds_{};
+    bool did_use_revival_item_ = false;
+};
+
+}
