@@ -15,7 +15,7 @@ namespace packbound::logic::deck {
 
 /// Buying, granting and filling decks and paying their rewards; the progress that the deck screens show.
 /// `in_include_unplaced` also counts the cards of which the player holds a copy that is not placed yet.
-class deck_manager : public engine::singleton<deck_manager> {
+class deck_manager : public engine::event_dispatcher, public engine::singleton<deck_manager> {
 public:
     // The payload is the deck's index.
     static constexpr engine::event<int> EVENT_TAKE{"event_take"};
@@ -88,4 +88,4 @@ private:
     bool is_inventory_new_ = false;
 };
 
-}
+} // namespace packbound::logic::deck

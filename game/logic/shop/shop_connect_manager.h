@@ -7,7 +7,7 @@
 namespace packbound::logic::shop {
 
 /// Reports purchases and spending to the game server. The device pays and grants; the server only hears of it.
-class shop_connect_manager : public engine::singleton<shop_connect_manager> {
+class shop_connect_manager : public engine::object, public engine::singleton<shop_connect_manager> {
 public:
     /// Shops pass both flags, to pay for and grant the goods whether online or not. A screen that has taken the
     /// price itself passes neither, which only reports. False for unknown goods and for a refused payment.
@@ -16,4 +16,4 @@ public:
     void goods_sub(int in_pay_type, double in_cost, const std::string& in_action, const std::string& in_detail);
 };
 
-}
+} // namespace packbound::logic::shop

@@ -15,7 +15,7 @@ struct skill_data;
 }
 
 /// Buying, granting and equipping the hero's skills, and the events about them.
-class skill_manager : public engine::singleton<skill_manager> {
+class skill_manager : public engine::event_dispatcher, public engine::singleton<skill_manager> {
 public:
     // The payload is the skill's index.
     static constexpr engine::event<int> EVENT_TOUCH_SKILL{"event_touch_skill"};
@@ -74,4 +74,4 @@ private:
     std::array<bool, TYPE_COUNT> is_new_{};
 };
 
-}
+} // namespace packbound::logic::skill

@@ -14,7 +14,7 @@ struct full_set_data;
 namespace packbound::obj {
 
 /// Composes the hero's level and stats from its table row, its full set and its pets, and sells it experience.
-class hero_manager : public engine::singleton<hero_manager> {
+class hero_manager : public engine::event_dispatcher, public engine::singleton<hero_manager> {
 public:
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
     static constexpr int BASE_MP = 100;
@@ -50,4 +50,4 @@ private:
     unit_stat stat_;
 };
 
-}
+} // namespace packbound::obj

@@ -11,7 +11,7 @@
 namespace packbound::obj {
 
 /// The player's battle items and item cards, and the time left on the two buff dolls.
-class item_manager : public engine::singleton<item_manager> {
+class item_manager : public engine::event_dispatcher, public engine::singleton<item_manager> {
 public:
     /// The item and its new count.
     static constexpr engine::event<int, int> EVENT_REFRESH_COUNT{"event_refresh_count"};
@@ -63,4 +63,4 @@ private:
     bool did_use_revival_item_ = false;
 };
 
-}
+} // namespace packbound::obj

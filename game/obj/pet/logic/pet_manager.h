@@ -24,7 +24,7 @@ struct pet_slot_change {
 };
 
 /// Gaining and improving pets, and the events about them.
-class pet_manager : public engine::singleton<pet_manager> {
+class pet_manager : public engine::event_dispatcher, public engine::singleton<pet_manager> {
 public:
     /// The pet that was taken or changed; -1 after a reset of all pets.
     static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
@@ -55,4 +55,4 @@ public:
     bool dispatch_touch_skill(pet* in_pet);
 };
 
-}
+} // namespace packbound::obj

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/obj/unit/data/unit_bullet_info.h"
@@ -105,6 +106,7 @@ private:
     static bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
     static bool remove_buff(buffed_stat& in_stat, int in_id);
     bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
+    std::array<buffed_stat*, 5> buffed_stats();
 
     buffed_stat attack_{scale_whole};
     buffed_stat defence_{scale_whole};
@@ -113,4 +115,4 @@ private:
     buffed_stat dodge_ratio_{add_dodge};
 };
 
-}
+} // namespace packbound::obj

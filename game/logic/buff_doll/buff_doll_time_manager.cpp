@@ -1,0 +1,47 @@
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+
+#include <utility>
+
+#include "game/obj/item/logic/item_manager.h"
+
+namespace packbound::logic::buff_doll {
+
+namespace {
+
+constexpr double TICK_MS = 1000;
+
+bool has_doll_time() {
+    const auto& items = obj::item_manager::getInstance();
+    return items.exp_doll_remain_time() > 0 || items.gold_doll_remain_time() > 0;
+}
+
+} // namespace
+
+bool buff_doll_time_manager::start_timer() {
+    if (timer_ != 0 || !has_doll_time()) return false;
+    timer_ = engine::set_interval({this, &buff_doll_time_manager::on_tick}, TICK_MS);
+    return true;
+}
+
+bool buff_doll_time_manager::stop_timer() {
+    if (timer_ == 0) return false;
+    engine::clear_timer(std::exchange(timer_, 0));
+    return true;
+}
+
+bool buff_doll_time_manager::sub_remain_time() {
+    if (total_sec_ < 1) return false;
+    auto& items = obj::item_manager::getInstance();
+    items.sub_exp_doll_sec(total_sec_);
+    items.sub_gold_doll_sec(total_sec_);
+    total_sec_ = 0;
+    if (!has_doll_time()) stop_timer();
+    return true;
+}
+
+void buff_doll_time_manager::on_tick() {
+    ++total_sec_;
+    dispatch_event(EVENT_SEC_UPDATE);
+}
+
+} // namespace packbound::logic::buff_doll

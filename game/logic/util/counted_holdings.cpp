@@ -1,0 +1,56 @@
+#include "game/logic/util/counted_holdings.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+
+namespace packbound::logic::util {
+
+const holding* counted_holdings::get_info(int in_type) const {
+    for (const holding& item : items_)
+        if (item.type == in_type) return &item;
+    return nullptr;
+}
+
+int counted_holdings::get_count(int in_type) const {
+    const holding* item = get_info(in_type);
+    return item ? item->count : 0;
+}
+
+void counted_holdings::set(int in_type, int in_count) {
+    const holding* known = get_info(in_type);
+    holding& item = known ? items_[known - items_.data()] : items_.emplace_back();
+    item = {in_type, std::max(0, in_count)};
+}
+
+bool counted_holdings::add(int in_type, int in_count) {
+    if (in_count < 1) return false;
+    set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
+    return true;
+}
+
+bool counted_holdings::use(int in_type, int in_count) {
+    const int held = get_count(in_type);
+    if (in_count < 1 || in_count > held) return false;
+    set(in_type, held - in_count);
+    return true;
+}
+
+engine::json counted_holdings::save() const {
+    auto saved = engine::json::object();
+    for (const holding& item : items_)
+        saved.set(saved.size(), engine::json::object({{"t", item.type}, {"c", item.count}}));
+    return saved;
+}
+
+bool counted_holdings::load(const engine::json& in_data) {
+    if (!in_data.is_object() && !in_data.is_array()) return false;
+    items_.clear();
+    for (const engine::json* item : in_data.values()) {
+        const int type = (*item)["t"].as_int(-1);
+        if (type >= 0 && !get_info(type)) set(type, (*item)["c"].as_int());
+    }
+    return true;
+}
+
+} // namespace packbound::logic::util

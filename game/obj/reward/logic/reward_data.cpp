@@ -1,0 +1,18 @@
+#include "game/obj/reward/logic/reward_data.h"
+
+namespace packbound::obj {
+
+engine::json reward_data::save() const {
+    return engine::json::object({{"t", type}, {"i", index}, {"v", value}, {"r", ratio}});
+}
+
+bool reward_data::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    type = in_data["t"].as_int();
+    index = in_data["i"].as_int();
+    value = in_data["v"].as_number();
+    ratio = in_data["r"].as_number();
+    return true;
+}
+
+} // namespace packbound::obj

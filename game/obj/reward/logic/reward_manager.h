@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+namespace packbound::logic::cube::info {
+class cube_info;
+}
+namespace packbound::logic::rebirth_piece {
+class rebirth_piece_info;
+}
+
+namespace packbound::obj {
+
+/// Hands rewards to the records that own them, decides which a stage may still offer, and opens their details.
+class reward_manager : public engine::event_dispatcher, public engine::singleton<reward_manager> {
+public:
+    using equipment_info = logic::equipment::info::equipment_info;
+    using cube_info = logic::cube::info::cube_info;
+    using rebirth_piece_info = logic::rebirth_piece::rebirth_piece_info;
+
+    /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
+    bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);
+    bool take_reward(const reward_data& in_reward);
+    bool take_reward_equipment(int in_equipment_index, equipment_info* in_rolled = nullptr);
+    bool take_reward_cube(int in_cube_index, cube_info* in_rolled = nullptr);
+
+    /// Whether that stage of that difficulty may offer the reward.
+    bool is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const;
+    /// Whether one of the ten stages of the same floor range has given it already.
+    bool is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const;
+
+    /// Opens the popup that explains a reward of this type; false when there is none.
+    /// `in_is_take` says that the player is receiving it just now.
+    bool show_detail_popup(int in_type, int in_index, double in_value, bool in_is_take = false) const;
+    /// The same for a reward that may carry its rolled record.
+    bool show_detail_popup(const reward_data& in_reward, bool in_is_take = false) const;
+
+    void show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
+    void show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,
+                                     bool in_is_enable_equip, int in_pick_grade_type = -1,
+                                     int in_pick_equipment_type = -1) const;
+    void show_detail_popup_equipment_card(int in_index, bool in_is_take) const;
+    void show_detail_popup_item(int in_index, int in_value, bool in_is_take = false) const;
+    void show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const;
+    void show_detail_popup_item_card(int in_index, bool in_is_take) const;
+    void show_detail_popup_pet(int in_index, bool in_is_take) const;
+    void show_detail_popup_deck(int in_index) const;
+    void show_detail_popup_skill(int in_skill_index, bool in_is_take, bool in_is_buy) const;
+    bool show_detail_popup_rebirth_piece(rebirth_piece_info* in_info, bool in_need_btn_show) const;
+    void show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani,
+                                int in_pick_grade_type = -1) const;
+    void show_detail_popup_cube_card(int in_index, bool in_is_take) const;
+    void show_detail_popup_ingredient(int in_type, bool in_is_show_count) const;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/runtime/object.h"
+#include "game/logic/pvp_hero/ranking_data.h"
+#include "game/obj/unit/stat/unit_rebirth_info.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+namespace packbound::logic::cube::info {
+class cube_info;
+}
+
+namespace packbound::obj {
+
+/// A whole loadout held as records rather than bag indexes: that of a duellist or of the bridge's keeper. Never saved.
+struct unit_inventory_data {
+    using equipment_info = logic::equipment::info::equipment_info;
+
+    /// Weapon, shield, accessory and armour: the slots of a loadout, and those that give the hero stats.
+    static constexpr std::array SLOTS{0, 1, 2, 4};
+
+    int lv = -1;
+    int skill_index = -1;
+    engine::ref<equipment_info> equipment_info_weapon;
+    engine::ref<equipment_info> equipment_info_shield;
+    engine::ref<equipment_info> equipment_info_accessory;
+    engine::ref<equipment_info> equipment_info_armor;
+    engine::ref<logic::cube::info::cube_info> cube_info;
+    unit_rebirth_info rebirth_info;
+    logic::pvp_hero::ranking_data pvp_ranking_data;
+
+    /// Null empties the slot. False for a slot that a loadout lacks.
+    bool set_equipment(int in_slot, equipment_info* in_piece);
+    equipment_info* get_equipment_info(int in_slot) const;
+    int get_equipment_inventory_index(int in_slot) const;
+
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info.stat_vec; }
+    /// The piece need not be one of the player's.
+    bool rebirth_piece_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece) {
+        return rebirth_info.stat_add(in_piece, true);
+    }
+
+    void reset();
+};
+
+} // namespace packbound::obj

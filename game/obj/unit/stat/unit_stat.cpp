@@ -1,0 +1,128 @@
+#include "game/obj/unit/stat/unit_stat.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/runtime/numbers.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/unit_base_stat.h"
+
+namespace packbound::obj {
+
+namespace {
+constexpr double MIN_ATTACK_INTERVAL = 0.1;
+constexpr double MAX_DODGE_RATIO = 0.9;
+} // namespace
+
+double unit_stat::scale_whole(double in_origin, double in_total) {
+    return engine::to_int(in_origin + in_origin * in_total);
+}
+
+double unit_stat::shorten_interval(double in_origin, double in_total) {
+    return std::max(MIN_ATTACK_INTERVAL, in_origin - in_origin * in_total);
+}
+
+double unit_stat::add_chance(double in_origin, double in_total) { return in_origin + in_total; }
+
+double unit_stat::add_dodge(double in_origin, double in_total) {
+    return std::min(MAX_DODGE_RATIO, in_origin + in_total);
+}
+
+void unit_stat::buffed_stat::recompute() {
+    double total = 0;
+    for (const auto& buff : buffs) total += buff.ratio;
+    current = rule(origin, total);
+}
+
+void unit_stat::set_origin_attack(double in_value) { attack_.set(engine::to_int(in_value)); }
+
+void unit_stat::set_origin_defence(double in_value) { defence_.set(engine::to_int(in_value)); }
+
+void unit_stat::set_origin_attack_speed(double in_value) { attack_speed_.set(std::max(MIN_ATTACK_INTERVAL, in_value)); }
+
+void unit_stat::set_origin_critical_ratio(double in_value) { critical_ratio_.set(in_value); }
+
+void unit_stat::set_origin_dodge_ratio(double in_value) { dodge_ratio_.set(in_value); }
+
+void unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
+    range = in_base.range;
+    range_offset = in_base.range_offset;
+    move_speed = in_base.move_speed;
+    set_origin_attack_speed(in_base.attack_speed);
+    set_origin_critical_ratio(in_base.critical_ratio);
+    set_origin_dodge_ratio(in_base.dodge_ratio);
+    skill_index = in_base.skill_index;
+    skill_cooltime = in_base.skill_cooltime;
+    skill_duration = in_base.skill_duration;
+    skill_ratio = in_base.skill_ratio;
+    skill_probability = in_base.skill_probability;
+    bullet_info_vec = in_base.bullet_info_vec;
+}
+
+std::array<unit_stat::buffed_stat*, 5> unit_stat::buffed_stats() {
+    return {&attack_, &defence_, &attack_speed_, &critical_ratio_, &dodge_ratio_};
+}
+
+void unit_stat::clone(const unit_stat& in_source) {
+    unit_stat copy = in_source;
+    const auto own = buffed_stats();
+    const auto copied = copy.buffed_stats();
+    for (std::size_t i = 0; i < own.size(); ++i) copied[i]->buffs = std::move(own[i]->buffs);
+    *this = std::move(copy);
+}
+
+bool unit_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y) {
+    if (in_bullet_type == -1) return false;
+    bullet_info_vec.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
+    return true;
+}
+
+bool unit_stat::push_buff(buffed_stat& in_stat, double in_ratio, int in_id) {
+    const auto has_id = [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id == in_id; };
+    if (in_id < 0 || std::any_of(in_stat.buffs.begin(), in_stat.buffs.end(), has_id)) return false;
+    in_stat.buffs.push_back({in_id, in_ratio});
+    in_stat.recompute();
+    return true;
+}
+
+bool unit_stat::remove_buff(buffed_stat& in_stat, int in_id) {
+    if (std::erase_if(in_stat.buffs, [in_id](const auto& in_buff) { return in_buff.id == in_id; }) == 0) return false;
+    in_stat.recompute();
+    return true;
+}
+
+void unit_stat::reset() {
+    for (buffed_stat* stat : buffed_stats()) {
+        stat->buffs.clear();
+        stat->recompute();
+    }
+}
+
+bool unit_stat::buff_origin(int in_stat_index, double in_value) {
+    return change_origin(in_stat_index, in_value, false);
+}
+
+bool unit_stat::buff_origin_ratio(int in_stat_index, double in_value) {
+    return change_origin(in_stat_index, in_value, true);
+}
+
+bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_ratio) {
+    if (in_value == 0) return false;
+    const auto raised = [&](double in_amount) {
+        return engine::to_int(in_amount + (in_is_ratio ? in_amount * in_value : in_value));
+    };
+    switch (in_stat_index) {
+    case stat_enum::INDEX_ATTACK: set_origin_attack(raised(attack())); break;
+    case stat_enum::INDEX_DEFENCE: set_origin_defence(raised(defence())); break;
+    case stat_enum::INDEX_HP: hp = raised(hp); break;
+    case stat_enum::INDEX_MP: mp = raised(mp); break;
+    case stat_enum::INDEX_ATTACK_SPEED: set_origin_attack_speed(shorten_interval(attack_speed(), in_value)); break;
+    case stat_enum::INDEX_DODGE_RATIO: set_origin_dodge_ratio(dodge_ratio() + in_value); break;
+    case stat_enum::INDEX_CRITICAL_RATIO: set_origin_critical_ratio(critical_ratio() + in_value); break;
+    case stat_enum::INDEX_CRITICAL_DAMAGE: break;
+    default: return false;
+    }
+    return true;
+}
+
+} // namespace packbound::obj
