@@ -1,0 +1,91 @@
+#include "engine/runtime/database.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+int bind(sqlite3_stmt* in_statement, int in_position, const database::parameter& in_value) {
+    if (const auto* text = std::get_if<std::string_view>(&in_value)) {
+        // A null pointer would bind NULL in place of the empty text.
+        return sqlite3_bind_text64(in_statement, in_position, text->empty() ? "" : text->data(), text->size(),
+                                   SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_int64(in_statement, in_position, std::get<std::int64_t>(in_value));
+}
+
+std::string column(sqlite3_stmt* in_statement, int in_index) {
+    const int type = sqlite3_column_type(in_statement, in_index);
+    if (type != SQLITE_TEXT && type != SQLITE_INTEGER) {
+        return {};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(in_statement, in_index));
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(in_statement, in_index))};
+}
+
+} // namespace
+
+database::database(const std::string& in_path) {
+    try {
+        check(sqlite3_open(in_path.c_str(), &handle_));
+        run("PRAGMA journal_mode = WAL");
+        // A commit outlives the process at once and cannot be torn, yet no frame waits for the disk.
+        run("PRAGMA synchronous = NORMAL");
+    } catch (const database_error&) {
+        sqlite3_close(handle_);
+        throw;
+    }
+}
+
+database::~database() {
+    sqlite3_close(handle_);
+}
+
+std::vector<database::row> database::run(std::string_view in_sql, std::initializer_list<parameter> in_parameters) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(handle_, in_sql.data(), static_cast<int>(in_sql.size()), &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+
+    int position = 0;
+    for (const parameter& value : in_parameters) {
+        check(bind(statement, ++position, value));
+    }
+    std::vector<row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        row& values = rows.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            values.push_back(column(statement, i));
+        }
+    }
+    check(result);
+    return rows;
+}
+
+std::int64_t database::integer(std::string_view in_sql, std::initializer_list<parameter> in_parameters,
+                               std::int64_t in_fallback) {
+    const std::vector<row> rows = run(in_sql, in_parameters);
+    return rows.empty() ? in_fallback : std::strtoll(rows[0][0].c_str(), nullptr, 10);
+}
+
+void database::transaction(const std::function<void()>& in_work) {
+    run("BEGIN IMMEDIATE");
+    try {
+        in_work();
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void database::check(int in_result) const {
+    if (in_result != SQLITE_OK && in_result != SQLITE_DONE) {
+        throw database_error(sqlite3_errmsg(handle_), in_result == SQLITE_CORRUPT || in_result == SQLITE_NOTADB);
+    }
+}
+
+} // namespace engine

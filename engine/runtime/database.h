@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+/// Why a statement failed.
+class database_error : public std::runtime_error {
+public:
+    database_error(const std::string& in_message, bool in_is_corrupt)
+        : std::runtime_error(in_message), is_corrupt_(in_is_corrupt) {}
+
+    /// The file itself is damaged, as opposed to locked, full or out of reach.
+    bool is_corrupt() const { return is_corrupt_; }
+
+private:
+    bool is_corrupt_;
+};
+
+/// One SQLite file in WAL mode. Values are always bound, never pasted into SQL. Every failure throws database_error.
+class database {
+public:
+    using parameter = std::variant<std::int64_t, std::string_view>;
+    /// A result row. Integers come as decimal text, and anything that is neither integer nor text as the empty text.
+    using row = std::vector<std::string>;
+
+    explicit database(const std::string& in_path);
+    ~database();
+    database(const database&) = delete;
+    database& operator=(const database&) = delete;
+
+    /// Runs one statement and gives its rows.
+    std::vector<row> run(std::string_view in_sql, std::initializer_list<parameter> in_parameters = {});
+    /// The first column of the first row, or the fallback when there is no row.
+    std::int64_t integer(std::string_view in_sql, std::initializer_list<parameter> in_parameters,
+                         std::int64_t in_fallback = 0);
+    /// Keeps all the changes that the work makes, or none.
+    void transaction(const std::function<void()>& in_work);
+
+private:
+    void check(int in_result) const;
+
+    sqlite3* handle_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/runtime/callback.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// How a request ended.
+struct http_result {
+    // Empty on success. A status of 400 or more and an oversized body are errors too.
+    std::string error;
+    int status = 0;
+    std::string body;
+
+    bool ok() const { return error.empty(); }
+};
+
+// One HTTP exchange, which starts when it is made and is given up when it is disposed or loses its owner.
+// It answers once, on a later turn, and sets no time limit of its own.
+class http_request : public object {
+public:
+    using completion = callback<const http_result&>;
+
+    // A GET.
+    http_request(const std::string& in_url, completion in_done);
+    // A POST of form-encoded text.
+    http_request(const std::string& in_url, const std::string& in_body, completion in_done);
+    ~http_request() override;
+
+    // Virtual time stands still while a request is in flight, so that runs repeat exactly; but for no longer than this,
+    // in real milliseconds for each request, or a silent server would stop the program.
+    static void set_virtual_clock_patience(int in_ms);
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    struct transfer;
+
+    void poll();
+
+    std::unique_ptr<transfer> transfer_;
+    completion done_;
+};
+
+} // namespace engine

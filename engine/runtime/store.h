@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class database;
+
+// Texts that outlive the program, by object name and key, in "saves.db" of the data folder.
+// The writes of one turn commit together at its end; a commit that fails keeps them and is tried again.
+class store : public event_dispatcher, public singleton<store> {
+public:
+    // Sent when commits begin to fail, and not again until one has succeeded.
+    static constexpr event<> COMMIT_FAILED{"commit_failed"};
+
+    store();
+    ~store() override;
+
+    // Reads the file unless that is done. A corrupt file is moved aside for an empty one.
+    // False while it is locked or out of reach: what it holds is then unknown, and a later call tries again.
+    bool open();
+    // The text, or null when there is none.
+    const std::string* get(const std::string& in_name, const std::string& in_key);
+    // False while the file refuses writes; the text is kept for the next try all the same.
+    bool put(const std::string& in_name, const std::string& in_key, std::string in_value);
+    // Writes what is waiting, all or nothing.
+    bool commit();
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    using address = std::pair<std::string, std::string>;
+
+    void on_turn_ended();
+    bool attempt(void (store::*in_step)());
+    void read_all();
+    void write_waiting();
+    bool move_aside();
+
+    std::string path_;
+    std::unique_ptr<database> database_;
+    std::map<address, std::string> values_;
+    std::set<address> waiting_;
+    std::string last_error_;
+    double next_try_ms_ = 0;
+    bool is_failing_ = false;
+};
+
+} // namespace engine

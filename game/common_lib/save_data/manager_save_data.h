@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/common_lib/save_data/save_data_abstract.h"
+
+#include <algorithm>
+
+namespace packbound::common_lib::save_data {
+
+/// A text literal as a template argument.
+template <std::size_t Size> struct store_name {
+    constexpr store_name(const char (&in_text)[Size]) { std::copy_n(in_text, Size, text); }
+    char text[Size];
+};
+
+/// The usual save object, {"i": what one manager saves}:
+///     using save_data = common_lib::save_data::manager_save_data<"item_data", item_manager>;
+/// The manager is a singleton with `load(const json&)` and `json save()`. A manager that fills several stores takes the
+/// `Keys` too, as in `load(kind, json)` and `save(kind)`. An object without "i" changes nothing.
+template <store_name Name, class Manager, auto... Keys>
+class manager_save_data : public save_data_abstract, public engine::singleton<manager_save_data<Name, Manager, Keys...>> {
+public:
+    manager_save_data() : save_data_abstract(Name.text) {}
+
+    bool set_info(const engine::json& in_info) override {
+        if (!in_info["i"].is_null()) Manager::getInstance().load(Keys..., in_info["i"]);
+        return true;
+    }
+
+    engine::json make_info_obj() override {
+        return std::move(engine::json::object().set("i", Manager::getInstance().save(Keys...)));
+    }
+};
+
+} // namespace packbound::common_lib::save_data

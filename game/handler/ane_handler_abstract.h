@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+
+namespace engine::device {
+class screen;
+}
+
+namespace packbound::handler {
+
+/// The owner of a device's native extensions. This base answers as a device without any would.
+class ane_handler_abstract : public engine::event_dispatcher {
+public:
+    /// Starts the extensions; "event_ane_init_complete" follows on the hub.
+    virtual void setup() {}
+
+    virtual bool set_full_screen(engine::device::screen*) { return false; }
+    virtual double full_screen_width_get(const engine::device::screen* in_stage) const;
+    virtual double full_screen_height_get(const engine::device::screen* in_stage) const;
+
+    virtual int network_status() const { return 0; }
+    bool is_network_enable() const { return network_status() != 0; }
+
+    virtual bool process_after_activate() { return false; }
+    virtual bool process_after_deactivate() { return false; }
+
+protected:
+    virtual void init_complete();
+};
+
+} // namespace packbound::handler

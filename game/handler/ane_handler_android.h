@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/handler/ane_handler_abstract.h"
+
+namespace packbound::handler {
+
+namespace common {
+class common_handler_android;
+}
+namespace facebook {
+class facebook_handler;
+}
+namespace play_game_service {
+class play_game_service_handler;
+}
+namespace unityads {
+class unityads_handler;
+}
+
+/// Owns the handlers of the four native extensions and turns the game's advert requests into calls on them.
+class ane_handler_android : public ane_handler_abstract {
+public:
+    void setup() override;
+
+    bool set_full_screen(engine::device::screen* in_stage) override;
+    double full_screen_width_get(const engine::device::screen* in_stage) const override;
+    double full_screen_height_get(const engine::device::screen* in_stage) const override;
+
+    int network_status() const override;
+    bool process_after_activate() override;
+    bool process_after_deactivate() override { return true; }
+
+protected:
+    void init() override;
+
+private:
+    void on_show_ads(int in_ad_type, int in_show_type);
+    void on_ruby_free_show();
+
+    engine::ref<common::common_handler_android> common_handler_;
+    engine::ref<unityads::unityads_handler> unityads_handler_;
+    engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;
+    engine::ref<facebook::facebook_handler> facebook_handler_;
+};
+
+} // namespace packbound::handler

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+
+#include <optional>
+#include <string>
+
+namespace packbound::logic {
+
+namespace network {
+class reply;
+}
+
+/// The game's standing with its server: the requests of the login, the switch to offline play and the way back.
+class Session : public engine::event_dispatcher, public engine::singleton<Session> {
+public:
+    static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_IP_GET{"event_next_state_after_server_ip_get"};
+    static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_CHECK{"event_next_state_after_server_check"};
+    static constexpr engine::event<const std::string&> EVENT_RECEIVED_CURRENT_VERSION_REQ_PACKET{
+        "event_received_current_version_req_packet"};
+    static constexpr engine::event<> EVENT_RECEIVED_MAINTENANCE_REQ_PACKET{"event_received_maintenance_req_packet"};
+    static constexpr engine::event<> EVENT_ACCOUNT_REGISTER_COMPLETE{"event_account_register_complete"};
+    static constexpr engine::event<> EVENT_SERVER_LOGIN_COMPLETE{"event_server_login_complete"};
+    static constexpr engine::event<> EVENT_FIND_UUID{"find_uuid"};
+    static constexpr engine::event<> EVENT_SET_PLATFORM{"set_platform"};
+
+    // The steps of the login.
+    bool send_server_ip_get_req();
+    void send_current_version_req(bool in_is_android);
+    bool account_register_req();
+    bool initialize();
+    bool connect();
+    bool login_req(const std::string& in_uid);
+
+    /// Switches to offline play. `in_count` makes the next login prefer this device's saves to the cloud copy.
+    bool set_network_disable(bool in_count);
+    /// Comes back online, if this run has logged in before.
+    bool connect_again();
+    bool reset_connect();
+    bool reset();
+
+    bool did_login() const { return did_login_; }
+    /// The player's index on the server; -1 until the first login of the run.
+    int db_idx() const { return db_idx_; }
+    void set_db_idx(int in_index) { db_idx_ = in_index; }
+    bool is_login_first_time() const { return is_login_first_time_; }
+    bool need_minor_update() const { return need_minor_update_; }
+    void reset_need_minor_update() { need_minor_update_ = false; }
+
+    bool network_status_check();
+    int network_status() const { return network_status_; }
+    void set_network_status(int in_status);
+    bool is_network_enable() const { return network_status_ != 0; }
+
+    /// A message with one confirm button; an empty text asks the player to try again.
+    bool show_error_popup(const std::string& in_text = {}, engine::callback<> in_callback = {});
+
+    /// The salted SHA-1 digest with which a request can be signed.
+    std::string get_hash_key(const std::string& in_text) const;
+
+    // What remains for a socket connection and for a hosting web page.
+    void close();
+    void reconnect();
+    void dispatch_find_uuid() { dispatch_event(EVENT_FIND_UUID); }
+    void set_platform() { dispatch_event(EVENT_SET_PLATFORM); }
+    bool check_fb_connect() const { return false; }
+    std::optional<double> maintenance_start() const { return std::nullopt; }
+    std::optional<double> maintenance_end() const { return std::nullopt; }
+
+private:
+    void on_server_ip(const network::reply& in_reply);
+    void on_current_version(const network::reply& in_reply);
+    void on_account_register(const network::reply& in_reply);
+    void send_login(const char* in_packet_name);
+    void on_login(const network::reply& in_reply);
+    void failToConnect() { did_login_ = false; }
+
+    bool did_login_ = false;
+    int db_idx_ = -1;
+    bool is_login_first_time_ = false;
+    bool need_minor_update_ = false;
+    int network_status_ = 0;
+};
+
+} // namespace packbound::logic

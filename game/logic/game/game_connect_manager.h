@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+
+#include <string_view>
+
+namespace packbound::logic::game {
+
+/// Closes the login's basic-info step, and carries the events of its last two steps.
+class game_connect_manager : public engine::event_dispatcher, public engine::singleton<game_connect_manager> {
+public:
+    static constexpr engine::event<> EVENT_RECEIVED_BASIC_INFO_PACKET{"event_received_basic_info_packet"};
+    static constexpr engine::event<> EVENT_LOAD_DATA_COMPLETE{"event_load_data_complete"};
+
+    /// True when it announced the step as finished.
+    bool send_basic_info_req();
+    void reset();
+    // Count the requests that the step waits for.
+    bool add_send_basic_packet_count();
+    bool sub_send_basic_packet_count();
+
+    // Progress lives in the saves and is never reported to the server.
+    bool add_send_sync_packet_count(std::string_view) { return true; }
+    bool sub_send_sync_packet_count(std::string_view) { return true; }
+    bool send_overall_info_req() { return true; }
+    bool send_game_start(int, int) { return true; }
+    template <class ExpData> bool exp_add_req(const ExpData&) { return true; }
+
+private:
+    bool is_waiting() const { return did_send_basic_info_ && !is_received_basic_info_packet_; }
+
+    bool did_send_basic_info_ = false;
+    bool is_received_basic_info_packet_ = false;
+    int send_packet_count_ = 0;
+};
+
+} // namespace packbound::logic::game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/common_lib/save_data/save_data_abstract.h"
+
+#include <array>
+
+namespace packbound::logic::game {
+
+/// The player's settings, the adverts' cooldowns and a few one-off flags. Setters save, unless they say otherwise.
+class save_data : public common_lib::save_data::save_data_abstract, public engine::singleton<save_data> {
+public:
+    save_data() : save_data_abstract("game_data") {}
+
+    bool set_info(const engine::json& in_info) override;
+    engine::json make_info_obj() override;
+    /// Clears the cooldowns and flags; the choices of sound, speed, control and repeat stay.
+    void reset(bool in_save);
+
+    bool use_bgm() const { return use_bgm_; }
+    void set_use_bgm(bool in_use);
+    bool use_effect() const { return use_effect_; }
+    void set_use_effect(bool in_use) { store(use_effect_, in_use); }
+
+    int game_speed_type() const { return game_speed_type_; }
+    /// Does not save.
+    void set_game_speed_type(int in_type);
+    bool toggle_game_speed();
+    /// The factor of the battle's clock.
+    double game_speed() const;
+    /// The factor of the skeletons' clock.
+    double game_speed_kinemo() const;
+
+    int control_type() const { return control_type_; }
+    void set_control_type(int in_type);
+    bool stage_repeat_use() const { return stage_repeat_use_; }
+    bool toggle_stage_repeat();
+
+    /// Starts the cooldown of an advert type now.
+    bool ad_cooltime_end_sec_update(int in_ad_type);
+    /// When that cooldown ends, on the server-corrected clock.
+    double ad_cooltime_end_sec(int in_ad_type) const;
+
+    bool did_accept_terms_and_services() const { return did_accept_terms_and_services_; }
+    void set_did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }
+    bool did_register() const { return did_register_; }
+    void set_did_register(bool in_did) { store(did_register_, in_did); }
+    bool did_show_update_notice() const { return did_show_update_notice_; }
+    void set_did_show_update_notice(bool in_did) { store(did_show_update_notice_, in_did); }
+    int need_save_game_mode() const { return need_save_game_mode_; }
+    void set_need_save_game_mode(int in_mode);
+
+private:
+    void store(bool& out_flag, bool in_value);
+
+    bool use_bgm_ = true;
+    bool use_effect_ = true;
+    int game_speed_type_ = 1;
+    int control_type_ = 1;
+    bool stage_repeat_use_ = false;
+    /// By advert type; the roulette's is never kept.
+    std::array<double, 4> ad_cooltime_ends_{};
+    bool did_accept_terms_and_services_ = false;
+    bool did_register_ = false;
+    bool did_show_update_notice_ = false;
+    int need_save_game_mode_ = -1;
+};
+
+} // namespace packbound::logic::game

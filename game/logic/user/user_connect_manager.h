@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+
+#include <string>
+
+namespace packbound::logic::network {
+class reply;
+}
+
+namespace packbound::logic::user {
+
+/// Asks the server for its clock and for the player's ban flag.
+class user_connect_manager : public engine::event_dispatcher, public engine::singleton<user_connect_manager> {
+public:
+    static constexpr engine::event<> EVENT_MESSAGE_ENABLE{"event_message_enable"};
+
+    /// The reply sets the offset of the server-corrected clock.
+    void send_my_info_req();
+    /// A banned player gets the ban popup.
+    bool ban_get_req();
+
+    // The server keeps neither names nor a history of uids.
+    bool user_name_set_req(const std::string&) { return true; }
+    void uid_change_log(const std::string&, const std::string&) {}
+
+private:
+    void on_my_info(const network::reply& in_reply);
+    void on_ban(const network::reply& in_reply);
+};
+
+} // namespace packbound::logic::user

@@ -1,0 +1,259 @@
+#include "server/handlers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+namespace server {
+namespace {
+
+using std::to_string;
+
+constexpr std::int64_t DAY_SEC = 86400;
+constexpr std::size_t OFFERED_UID_LENGTH = 16;
+constexpr std::size_t MAX_UID_LENGTH = 32;
+constexpr std::int64_t AD_TYPE_ROULETTE = 4;
+constexpr std::int64_t CUBE_DUNGEON_COUNT = 6;
+constexpr std::int64_t MAX_TOKENS = 4;
+constexpr std::int64_t TOKEN_REFILL_SEC = 21600;
+
+constexpr std::string_view TOKENS = "dungeon_tokens";
+constexpr std::string_view BOSS_CLEARS = "boss_dungeon_clears";
+constexpr std::string_view ADVERT_SPINS = "roulette_advert_spins";
+constexpr std::string_view NEW_ADVERT_SPINS = "roulette_new_spins";
+
+/// Free entries that are renewed at midnight UTC.
+struct daily_allowance {
+    std::string_view name;
+    std::int64_t count;
+};
+constexpr daily_allowance DUNGEON_ENTRIES{"dungeon_free", 3};
+constexpr daily_allowance CUBE_DUNGEON_ENTRIES{"day_dungeon_free", 3};
+
+// Reading variables
+
+std::string uid_of(const request& in_request) {
+    std::string uid = in_request.variables.get("uid");
+    if (uid.empty() || uid.size() > MAX_UID_LENGTH ||
+        uid.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+        throw bad_request{};
+    }
+    return uid;
+}
+
+std::int64_t number_of(const request& in_request, std::string_view in_name, std::int64_t in_max = INT_MAX) {
+    const std::string text = in_request.variables.get(in_name);
+    std::int64_t value = -1;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, value).ptr != end || value < 0 || value > in_max) {
+        throw bad_request{};
+    }
+    return value;
+}
+
+/// Counters follow the uid: after a cloud copy is loaded, the game still sends the db_idx of the uid it logged in with.
+template <reply (*Handle)(const request&, std::int64_t)> reply for_player(const request& in_request) {
+    const auto player = in_request.players.find_player(uid_of(in_request));
+    return player ? Handle(in_request, *player) : reply{"-1"};
+}
+
+// Counters
+
+std::int64_t value_of(const request& in_request, std::int64_t in_player, std::string_view in_name) {
+    return in_request.players.get_counter(in_player, in_name).value_or(counter{}).value;
+}
+
+void set_value(const request& in_request, std::int64_t in_player, std::string_view in_name, std::int64_t in_value) {
+    in_request.players.set_counter(in_player, in_name, {in_value, in_request.now});
+}
+
+void add_one(const request& in_request, std::int64_t in_player, std::string_view in_name) {
+    set_value(in_request, in_player, in_name, value_of(in_request, in_player, in_name) + 1);
+}
+
+std::int64_t entries_left(const request& in_request, std::int64_t in_player, const daily_allowance& in_allowance) {
+    const auto kept = in_request.players.get_counter(in_player, in_allowance.name);
+    return kept && kept->since / DAY_SEC == in_request.now / DAY_SEC ? kept->value : in_allowance.count;
+}
+
+bool use_entry(const request& in_request, std::int64_t in_player, const daily_allowance& in_allowance) {
+    const std::int64_t left = entries_left(in_request, in_player, in_allowance);
+    if (left > 0) {
+        set_value(in_request, in_player, in_allowance.name, left - 1);
+    }
+    return left > 0;
+}
+
+/// The special dungeons' tokens after their refills, and when the running refill period began.
+counter tokens_of(const request& in_request, std::int64_t in_player) {
+    counter tokens = in_request.players.get_counter(in_player, TOKENS).value_or(counter{MAX_TOKENS, in_request.now});
+    tokens.since = std::min(tokens.since, in_request.now);
+    const std::int64_t refills = (in_request.now - tokens.since) / TOKEN_REFILL_SEC;
+    if (tokens.value + refills >= MAX_TOKENS) {
+        return {MAX_TOKENS, in_request.now};
+    }
+    return {tokens.value + refills, tokens.since + refills * TOKEN_REFILL_SEC};
+}
+
+std::string play_count_name(std::int64_t in_index) {
+    return "day_dungeon_plays_" + to_string(in_index);
+}
+
+std::string requested_play_count(const request& in_request) {
+    return play_count_name(number_of(in_request, "index", CUBE_DUNGEON_COUNT - 1));
+}
+
+// Accounts
+
+reply current_version_get(const request& in_request) {
+    number_of(in_request, "is_android", 1);
+    return {std::string(in_request.version)};
+}
+
+reply account_register(const request& in_request) {
+    const std::string uid = uid_of(in_request);
+    if (uid.size() != OFFERED_UID_LENGTH || uid.find_first_not_of("0123456789") != std::string::npos) {
+        return {"0"};
+    }
+    return in_request.players.register_account(uid) ? reply{"1", uid} : reply{"2"};
+}
+
+reply login(const request& in_request) {
+    const auto player = in_request.players.find_player(uid_of(in_request));
+    return player ? reply{"ok", to_string(*player)} : reply{"fail", "notexist"};
+}
+
+reply login_first_time(const request& in_request) {
+    return {"ok", to_string(in_request.players.add_player(uid_of(in_request)))};
+}
+
+reply ban_get(const request& in_request) {
+    return {in_request.players.is_banned(uid_of(in_request)) ? "1" : "0"};
+}
+
+reply get_my_info(const request& in_request) {
+    uid_of(in_request);
+    return {to_string(in_request.now)};
+}
+
+// Adverts and goods
+
+reply ad_complete(const request& in_request, std::int64_t in_player) {
+    const std::int64_t type = number_of(in_request, "type");
+    if (type == AD_TYPE_ROULETTE) {
+        add_one(in_request, in_player, ADVERT_SPINS);
+        add_one(in_request, in_player, NEW_ADVERT_SPINS);
+    }
+    return {"1", to_string(type)};
+}
+
+reply roulette_free_refresh(const request& in_request, std::int64_t in_player) {
+    const bool has_new_spin = value_of(in_request, in_player, NEW_ADVERT_SPINS) > 0;
+    set_value(in_request, in_player, NEW_ADVERT_SPINS, 0);
+    return {has_new_spin ? "1" : "0", to_string(value_of(in_request, in_player, ADVERT_SPINS))};
+}
+
+/// Balances live in the player's saves, so a purchase only needs acknowledging.
+reply acknowledge(const request&, std::int64_t) {
+    return {"1"};
+}
+
+// Dungeons
+
+reply boss_clear_user_get(const request& in_request) {
+    // A player with N clears is facing level N + 1, and is told how many have beaten it.
+    return {to_string(in_request.players.count_players_above(BOSS_CLEARS, number_of(in_request, "clear_count")))};
+}
+
+reply boss_clear_set(const request& in_request, std::int64_t in_player) {
+    set_value(in_request, in_player, BOSS_CLEARS, number_of(in_request, "count"));
+    return {"1"};
+}
+
+reply dungeon_free_refresh(const request& in_request, std::int64_t in_player) {
+    return {"0", to_string(entries_left(in_request, in_player, DUNGEON_ENTRIES))};
+}
+
+reply dungeon_free_sub(const request& in_request, std::int64_t in_player) {
+    const bool did_use = use_entry(in_request, in_player, DUNGEON_ENTRIES);
+    return {did_use ? "0" : "1", to_string(entries_left(in_request, in_player, DUNGEON_ENTRIES))};
+}
+
+reply dungeon_cooltime_refresh(const request& in_request, std::int64_t in_player) {
+    const counter tokens = tokens_of(in_request, in_player);
+    return {to_string(tokens.value), to_string(MAX_TOKENS), to_string(in_request.now - tokens.since)};
+}
+
+reply dungeon_cooltime_sub(const request& in_request, std::int64_t in_player) {
+    counter tokens = tokens_of(in_request, in_player);
+    tokens.value = std::max<std::int64_t>(0, tokens.value - 1);
+    in_request.players.set_counter(in_player, TOKENS, tokens);
+    return {to_string(tokens.value)};
+}
+
+reply day_dungeon_free_refresh(const request& in_request, std::int64_t in_player) {
+    constexpr std::int64_t THURSDAY = 4; // 1 January 1970, counted from Sunday
+    const std::int64_t weekday = (in_request.now / DAY_SEC + THURSDAY) % 7 + 1;
+    return {to_string(entries_left(in_request, in_player, CUBE_DUNGEON_ENTRIES)), to_string(weekday)};
+}
+
+reply day_dungeon_free_sub(const request& in_request, std::int64_t in_player) {
+    use_entry(in_request, in_player, CUBE_DUNGEON_ENTRIES);
+    return {to_string(entries_left(in_request, in_player, CUBE_DUNGEON_ENTRIES))};
+}
+
+reply day_dungeon_play_count_add(const request& in_request, std::int64_t in_player) {
+    add_one(in_request, in_player, requested_play_count(in_request));
+    return {"1"};
+}
+
+reply day_dungeon_play_count_reset(const request& in_request, std::int64_t in_player) {
+    set_value(in_request, in_player, requested_play_count(in_request), 0);
+    return {"1"};
+}
+
+reply day_dungeon_play_count_get(const request& in_request, std::int64_t in_player) {
+    reply fields;
+    for (std::int64_t index = 0; index < CUBE_DUNGEON_COUNT; ++index) {
+        fields.push_back(to_string(index));
+        fields.push_back(to_string(value_of(in_request, in_player, play_count_name(index))));
+    }
+    return fields;
+}
+
+constexpr std::pair<std::string_view, handler> HANDLERS[] = {
+    {"current_version_get_req", current_version_get},
+    {"account_register_req", account_register},
+    {"login_req", login},
+    {"login_first_time_req", login_first_time},
+    {"ban_get_req", ban_get},
+    {"get_my_info2_req", get_my_info},
+    {"ad_complete2_req", for_player<ad_complete>},
+    {"roulette_free_refresh_req", for_player<roulette_free_refresh>},
+    {"buy_goods_req", for_player<acknowledge>},
+    {"goods_sub_req", for_player<acknowledge>},
+    {"boss_dungeon_clear_user_get_req", boss_clear_user_get},
+    {"boss_dungeon_clear_set_req", for_player<boss_clear_set>},
+    {"dungeon_free_refresh_req", for_player<dungeon_free_refresh>},
+    {"dungeon_free_sub_req", for_player<dungeon_free_sub>},
+    {"dungeon_cooltime_refresh_req", for_player<dungeon_cooltime_refresh>},
+    {"dungeon_cooltime_sub_req", for_player<dungeon_cooltime_sub>},
+    {"day_dungeon_free_refresh_req", for_player<day_dungeon_free_refresh>},
+    {"day_dungeon_free_sub_req", for_player<day_dungeon_free_sub>},
+    {"day_dungeon_play_count_add_req", for_player<day_dungeon_play_count_add>},
+    {"day_dungeon_play_count_reset_req", for_player<day_dungeon_play_count_reset>},
+    {"day_dungeon_play_count_get_req", for_player<day_dungeon_play_count_get>},
+};
+
+} // namespace
+
+handler find_handler(std::string_view in_name) {
+    for (const auto& [name, handle] : HANDLERS) {
+        if (name == in_name) {
+            return handle;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace server

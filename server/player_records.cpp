@@ -1,0 +1,54 @@
+#include "server/player_records.h"
+
+#include <cstdlib>
+
+namespace server {
+
+player_records::player_records(const std::string& in_path) : database_(in_path) {
+    database_.run("PRAGMA busy_timeout = 500");
+    database_.transaction([this] {
+        database_.run("CREATE TABLE IF NOT EXISTS account (uid TEXT PRIMARY KEY, banned INTEGER NOT NULL DEFAULT 0)");
+        database_.run("CREATE TABLE IF NOT EXISTS player (db_idx INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE)");
+        database_.run("CREATE TABLE IF NOT EXISTS counter (db_idx INTEGER NOT NULL, name TEXT NOT NULL, "
+                      "value INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
+    });
+}
+
+bool player_records::register_account(std::string_view in_uid) {
+    return !database_.run("INSERT OR IGNORE INTO account (uid) VALUES (?) RETURNING uid", {in_uid}).empty();
+}
+
+std::optional<std::int64_t> player_records::find_player(std::string_view in_uid) {
+    const std::int64_t index = database_.integer("SELECT db_idx FROM player WHERE uid = ?", {in_uid});
+    return index > 0 ? std::optional(index) : std::nullopt;
+}
+
+std::int64_t player_records::add_player(std::string_view in_uid) {
+    register_account(in_uid);
+    database_.run("INSERT OR IGNORE INTO player (uid) VALUES (?)", {in_uid});
+    return find_player(in_uid).value();
+}
+
+bool player_records::is_banned(std::string_view in_uid) {
+    return database_.integer("SELECT banned FROM account WHERE uid = ?", {in_uid}) != 0;
+}
+
+std::optional<counter> player_records::get_counter(std::int64_t in_player, std::string_view in_name) {
+    const auto rows =
+        database_.run("SELECT value, since FROM counter WHERE db_idx = ? AND name = ?", {in_player, in_name});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return counter{std::atoll(rows[0][0].c_str()), std::atoll(rows[0][1].c_str())};
+}
+
+void player_records::set_counter(std::int64_t in_player, std::string_view in_name, counter in_counter) {
+    database_.run("INSERT OR REPLACE INTO counter VALUES (?, ?, ?, ?)",
+                  {in_player, in_name, in_counter.value, in_counter.since});
+}
+
+std::int64_t player_records::count_players_above(std::string_view in_name, std::int64_t in_value) {
+    return database_.integer("SELECT count(*) FROM counter WHERE name = ? AND value > ?", {in_name, in_value});
+}
+
+} // namespace server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/database.h"
+
+namespace server {
+
+/// A number kept for one player, with the moment (seconds since 1970) from which its period runs.
+struct counter {
+    std::int64_t value = 0;
+    std::int64_t since = 0;
+};
+
+/// Everything the server remembers: the uids it has given out, its players and their counters.
+class player_records {
+public:
+    explicit player_records(const std::string& in_path);
+
+    void transaction(const std::function<void()>& in_work) { database_.transaction(in_work); }
+
+    /// Reserves a uid; false when it is taken.
+    bool register_account(std::string_view in_uid);
+    /// The player's index, once that uid has logged in for the first time.
+    std::optional<std::int64_t> find_player(std::string_view in_uid);
+    /// The player's index, making the player if need be.
+    std::int64_t add_player(std::string_view in_uid);
+    bool is_banned(std::string_view in_uid);
+
+    std::optional<counter> get_counter(std::int64_t in_player, std::string_view in_name);
+    void set_counter(std::int64_t in_player, std::string_view in_name, counter in_counter);
+    /// How many players' counters of that name are above the value.
+    std::int64_t count_players_above(std::string_view in_name, std::int64_t in_value);
+
+private:
+    engine::database database_;
+};
+
+} // namespace server
