@@ -9,4 +9,17 @@ namespace packbound::settings {
 // HOST:PORT of the game server. Left empty, the game starts its own on a loopback port.
 inline constexpr engine::setting SERVER_HOST{"server_host", ""};
 
+// The cipher of the server protocol and of the local saves, 16 characters each. Saves open only under the pair that
+// wrote them.
+inline constexpr engine::setting CRYPTO_KEY{"crypto_key", "Pk7#vQ2m!xR9tL4w"};
+inline constexpr engine::setting CRYPTO_IV{"crypto_iv", "b8N$e3Zs@h6Yc1Ud"};
+// The pair that is handed to the common native extension.
+inline constexpr engine::setting NATIVE_KEY{"native_key", "f5T%a9Wk+j2Gn7Xr"};
+inline constexpr engine::setting NATIVE_IV{"native_iv", "M4q&D8yu=C3pz6Hs"};
+// What is appended to a request before its signing digest is taken.
+inline constexpr engine::setting HASH_SALT{"hash_salt", "r2V!k8Bn#5sLq0Jx7e"};
+
+// HOST of the measurement service. Left empty, analytics only go to "analytics.log" in the data folder.
+inline constexpr engine::setting ANALYTICS_HOST{"analytics_host", ""};
+
 } // namespace packbound::settings
