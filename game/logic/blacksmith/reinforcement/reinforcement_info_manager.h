@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::blacksmith::reinforcement {
+
+/// The player's total of reinforcement points.
+class reinforcement_info_manager : public engine::event_dispatcher, public engine::singleton<reinforcement_info_manager> {
+public:
+    static constexpr engine::event<> EVENT_REFRESH_POINT{"event_refresh_point"};
+
+    int point() const { return point_; }
+    /// The total before the last change, by which a screen sees that a tier was reached.
+    int prev_point() const { return prev_point_; }
+    void set_point(int in_point);
+    void add_point(int in_point);
+    /// Takes a total as it stands, without announcing a change.
+    void load_from_server(int in_point);
+    void reset() { load_from_server(0); }
+
+    engine::json save() const;
+    bool load(const engine::json& in_data);
+
+private:
+    int point_ = 0;
+    int prev_point_ = 0;
+};
+
+} // namespace packbound::logic::blacksmith::reinforcement

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::boss_dungeon {
+
+/// How often the player has cleared the boss dungeon, which is also the table row of the next run.
+class boss_dungeon_manager : public engine::event_dispatcher, public engine::singleton<boss_dungeon_manager> {
+public:
+    /// The number of players that the server knows at the clear count asked about.
+    static constexpr engine::event<int> EVENT_REFRESH_CLEAR_USER_COUNT{"event_refresh_clear_user_count"};
+    static constexpr engine::event<int> EVENT_REFRESH_CLEAR_COUNT{"event_refresh_clear_count"};
+
+    int clear_count() const { return clear_count_; }
+    /// Counts, saves and reports a clear; false on the table's last row, which repeats for good.
+    bool dungeon_clear();
+    void reset();
+
+    engine::json save() const;
+    bool load(const engine::json& in_data);
+
+private:
+    int clear_count_ = 0;
+};
+
+} // namespace packbound::logic::boss_dungeon

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/stat_obj/pick_cards.h"
+
+namespace packbound::logic::cube::cube_card {
+
+/// The player's cube pick cards, by cube_enum::GRADE_*.
+class cube_card_info_manager : public stat_obj::pick_cards, public engine::singleton<cube_card_info_manager> {
+    void save_record() override;
+};
+
+} // namespace packbound::logic::cube::cube_card

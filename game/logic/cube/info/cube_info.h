@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/logic/cube/data/cube_data.h"
+#include "game/logic/stat_obj/stat_obj_info.h"
+
+namespace packbound::logic::cube::info {
+
+/// One cube, the equipment of a pet, with the stats and options rolled for it.
+class cube_info : public stat_obj::stat_obj_info {
+public:
+    using stat_obj_info::stat_obj_info;
+
+    int cube_index() const { return obj_index(); }
+    /// Null for a cube whose row the table lacks, which the inventory never accepts.
+    const cube::data::cube_data* data() const;
+    /// -1 without a row.
+    int grade() const;
+    /// The lines of an item panel: stats and options.
+    int total_stat_size() const;
+
+    /// Rolls stats and options; false without a row.
+    bool make_all_stat();
+    /// Sets the level and saves the inventory.
+    void set_lv(int in_lv);
+    /// Flips the lock, saves, tells the screens and syncs.
+    void toggle_lock();
+    /// Copies everything but the inventory index and the lock.
+    void clone(const cube_info& in_source) { clone_common(in_source); }
+
+    engine::json save() const;
+    /// False for null.
+    bool load(const engine::json& in_data);
+
+private:
+    double full_sell_cost() const override;
+};
+
+} // namespace packbound::logic::cube::info

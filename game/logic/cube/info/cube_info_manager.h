@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/cube/info/cube_info.h"
+
+namespace packbound::logic::cube::info {
+
+/// The player's cubes, worn or not. They are numbered apart from equipment but share its capacity.
+class cube_info_manager : public engine::singleton<cube_info_manager> {
+public:
+    const std::vector<engine::ref<cube_info>>& item_vec() const { return cubes_.items(); }
+    int total_size() const { return cubes_.size(); }
+    cube_info* get_item_using_inventory_index(int in_inventory_index) const { return cubes_.find(in_inventory_index); }
+    /// The first cube of that table row, or null.
+    cube_info* get_item_using_cube_index(int in_cube_index) const;
+
+    /// A freshly rolled cube that nobody owns; null for a negative index.
+    engine::ref<cube_info> make_info(int in_cube_index) const;
+    /// Stores an unlocked copy and answers its inventory index; -1 when there is no room or no such row.
+    /// Saving also syncs.
+    int add_item(const cube_info* in_item, bool in_need_save);
+    int add_item_using_data_index(int in_cube_index, bool in_need_save);
+    /// The cube first leaves its pet, because the next new cube takes over its index.
+    bool remove_item(int in_inventory_index, bool in_is_save);
+    void reset(bool in_need_save);
+
+    void save();
+    /// Null when no cube is owned.
+    engine::json save_info() const;
+    /// Replaces all cubes, dropping those without a row; null leaves none and answers false.
+    bool load_info(const engine::json& in_data);
+
+private:
+    logic::util::item_store<cube_info> cubes_;
+};
+
+} // namespace packbound::logic::cube::info

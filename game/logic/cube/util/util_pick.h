@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "game/logic/cube/cube_enum.h"
+#include "game/logic/cube/data/cube_data.h"
+
+namespace packbound::logic::cube::util {
+
+/// Random draws of a new cube, whose kinds are named by cube_enum::GRADE_*. They need a login, and answer
+/// enums::BUY_OK or one of enums::BUY_FAIL_REASON_*. A pick that cannot give a cube costs nothing.
+class util_pick {
+public:
+    int pick_paid(int in_grade_type);
+    int pick_normal() { return pick_paid(cube_enum::GRADE_NORMAL); }
+    int pick_normal_51() { return pick_paid(cube_enum::GRADE_NORMAL_51); }
+    int pick_grade_a_51() { return pick_paid(cube_enum::GRADE_A_51); }
+    /// A pick for one card of that kind, or for nothing.
+    int pick_free(int in_grade_type, bool in_use_card);
+
+    /// The shop goods that price a paid pick, or -1.
+    int get_pick_cost_index(int in_grade_type) const;
+    /// Every row of that grade, in table order.
+    std::vector<const data::cube_data*> get_pick_enable_vec(int in_grade) const;
+};
+
+} // namespace packbound::logic::cube::util

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::dungeon {
+
+/// The free entries as the server last told them.
+struct dungeon_free_count_info {
+    int type = 0;
+    int count = 0;
+};
+
+/// Mirrors the server's count of free entries, which the five-act dungeons share. It is never saved.
+class dungeon_free_count_info_manager : public engine::singleton<dungeon_free_count_info_manager> {
+public:
+    /// Null until the server has answered.
+    const dungeon_free_count_info* get_info() const { return info_ ? &*info_ : nullptr; }
+    int get_count() const { return info_ ? info_->count : 0; }
+
+    void load_info_from_server(int in_type, int in_count);
+    /// False until the server has answered.
+    bool set_count(int in_count);
+    /// Spends one at once and tells the server; false when none is left.
+    bool use_free_count();
+    void reset() { info_.reset(); }
+
+private:
+    std::optional<dungeon_free_count_info> info_;
+};
+
+} // namespace packbound::logic::dungeon

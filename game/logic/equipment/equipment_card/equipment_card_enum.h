@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+namespace packbound::logic::equipment::equipment_card::equipment_card_enum {
+
+// Pick card types. The ARMOR cards are those of the shield slot; body armour has no card.
+inline constexpr int TYPE_WEAPON_NORMAL = 0;
+inline constexpr int TYPE_ARMOR_NORMAL = 1;
+inline constexpr int TYPE_ACCESSORY_NORMAL = 2;
+inline constexpr int TYPE_WEAPON_PREMIUM = 3;
+inline constexpr int TYPE_ARMOR_PREMIUM = 4;
+inline constexpr int TYPE_ACCESSORY_PREMIUM = 5;
+inline constexpr int TYPE_WEAPON_GRADE_A = 6;
+inline constexpr int TYPE_ARMOR_GRADE_A = 7;
+inline constexpr int TYPE_ACCESSORY_GRADE_A = 8;
+inline constexpr int TYPE_WEAPON_GRADE_B = 9;
+inline constexpr int TYPE_ARMOR_GRADE_B = 10;
+inline constexpr int TYPE_ACCESSORY_GRADE_B = 11;
+inline constexpr int TYPE_WEAPON_PREMIUM_61 = 12;
+inline constexpr int TYPE_ARMOR_PREMIUM_61 = 13;
+inline constexpr int TYPE_ACCESSORY_PREMIUM_61 = 14;
+inline constexpr int TYPE_ALL_PREMIUM_61 = 15;
+inline constexpr int TYPE_ALL_GRADE_A_61 = 16;
+inline constexpr int TYPE_WEAPON_GRADE_B_61 = 17;
+inline constexpr int TYPE_ARMOR_GRADE_B_61 = 18;
+inline constexpr int TYPE_ACCESSORY_GRADE_B_61 = 19;
+inline constexpr int TYPE_WEAPON_GRADE_A_61 = 20;
+inline constexpr int TYPE_ARMOR_GRADE_A_61 = 21;
+inline constexpr int TYPE_ACCESSORY_GRADE_A_61 = 22;
+inline constexpr int TYPE_ALL_TOP10 = 23;
+inline constexpr int TYPE_ALL_TOP20 = 24;
+
+inline constexpr int PICK_NORMAL_MULTI_COUNT = 10;
+
+/// The pick kind that a card pays for; the normal kind for an unknown card.
+int get_grade(int in_type);
+/// The equipment type that a card picks (TYPE_ALL for some); -1 for an unknown card.
+int get_equipment_type(int in_type);
+/// The card for an equipment type and pick kind, or -1. The top-list cards are reached only by their ids.
+int get_type(int in_equipment_type, int in_grade_type);
+
+std::uint32_t get_grade_color(int in_grade_type);
+std::uint32_t get_grade_color_using_type(int in_type);
+
+} // namespace packbound::logic::equipment::equipment_card::equipment_card_enum

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::equipment {
+
+/// How many paid picks of one kind and equipment type were made since the last sure grade A.
+struct equipment_fix_grade_info {
+    int grade_type = 0;
+    int equipment_type = 0;
+    int count = 0;
+
+    engine::json save() const;
+};
+
+/// The pity counters of the paid premium picks, of which every fifth and tenth guarantees a better grade.
+class equipment_fix_grade_info_manager : public engine::singleton<equipment_fix_grade_info_manager> {
+public:
+    equipment_fix_grade_info_manager();
+
+    /// Counts one pick, saves and syncs. Answers the new count; 0 for a pair without a counter.
+    int add_count(int in_grade_type, int in_equipment_type);
+    bool reset_count(int in_grade_type, int in_equipment_type);
+    /// -1 for a pair without a counter.
+    int get_count(int in_grade_type, int in_equipment_type) const;
+    bool is_enable_type(int in_grade_type, int in_equipment_type) const;
+    /// How many picks remain to a sure grade.
+    std::string str_desc(int in_grade_type, int in_equipment_type, bool in_is_long = false) const;
+    void reset(bool in_is_save);
+
+    const std::vector<equipment_fix_grade_info>& item_vec() const { return counters_; }
+    bool is_empty() const;
+
+    engine::json save_info() const;
+    bool load_info(const engine::json& in_data);
+
+private:
+    /// The counter's position, or -1.
+    int find(int in_grade_type, int in_equipment_type) const;
+    bool change_count(int in_grade_type, int in_equipment_type, int in_count);
+
+    std::vector<equipment_fix_grade_info> counters_;
+};
+
+} // namespace packbound::logic::equipment

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/equipment/util/util_equip.h"
+#include "game/logic/equipment/util/util_pick.h"
+#include "game/logic/stat_obj/stat_obj_facade.h"
+
+namespace packbound::logic::equipment {
+
+/// The one entry point for acting on equipment: picks, equipping, selling, buying, texts and the events about them.
+class equipment_manager : public stat_obj::stat_obj_facade, public util::util_pick, public util::util_equip,
+                          public engine::singleton<equipment_manager> {
+public:
+    /// The slot, and the inventory index put into it or -1.
+    static constexpr engine::event<int, int> EVENT_EQUIP{"event_equip"};
+    static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
+
+    /// Buys a copy of an offered piece at the price that it carries; answers a code as the picks do.
+    int buy(const info::equipment_info* in_info);
+    /// Stores a copy of a reward, saved and synced; false when the inventory refuses it.
+    bool take(const info::equipment_info* in_info);
+    /// Grants and equips the weapon and shield with which a full set starts.
+    bool add_basic_equipment(int in_full_set_index);
+    /// Offers to sell the unlocked, unworn pieces of a type or of TYPE_ALL; false when there are none.
+    bool sell_all_confirm(int in_type);
+    /// Asks before a paid premium pick; false without a callback.
+    bool show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type, engine::callback<> in_callback);
+
+    bool is_lava_set(const info::equipment_info* in_weapon, const info::equipment_info* in_shield,
+                     const info::equipment_info* in_accessory) const;
+    /// Whether screens show a grade for this row.
+    bool has_grade(int in_equipment_index, int in_type) const;
+    // These answer -1 when there is none.
+    int get_equipment_index_using_inventory_index(int in_inventory_index) const;
+    int get_equipment_base_index_using_inventory_index(int in_inventory_index) const;
+    int get_random_equipment_index_using_base_index(int in_base_index) const;
+
+    /// Whether the left piece is listed first: locked, then by grade, level, type and row. A strict order for sorting.
+    static bool sort_inventory(const info::equipment_info* in_left, const info::equipment_info* in_right);
+
+    std::string str_name(const base_data::equipment_base_data* in_base) const;
+    std::string str_name_with_grade(const std::string& in_name, int in_grade) const;
+    /// Who may wear a row; empty when anyone may.
+    std::string str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const;
+
+    void dispatch_equip(int in_slot, int in_inventory_index) { dispatch_event(EVENT_EQUIP, in_slot, in_inventory_index); }
+
+    /// Clears the "new" mark of the weapon (0), shield (1) or accessory (2) tab; false when it was clear.
+    bool view_tab(int in_tab);
+    void reset();
+    engine::json save() const;
+    bool load(const engine::json& in_data);
+
+private:
+    stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
+    void remove_owned(int in_inventory_index) override;
+    void save_inventory() override;
+    const char* sell_reason() const override { return "equipment sell"; }
+    std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
+
+    std::array<bool, 3> is_new_{};
+};
+
+} // namespace packbound::logic::equipment

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/stat_obj/stat_obj_info.h"
+
+namespace packbound::logic::equipment::info {
+
+/// One piece of equipment with the stats rolled for it, its price and its reinforcement level.
+class equipment_info : public stat_obj::stat_obj_info {
+public:
+    /// How many numbers describe a piece in a server's list.
+    static constexpr int SERVER_VALUE_COUNT = 19;
+
+    equipment_info(int in_inventory_index, int in_equipment_index);
+
+    int equipment_index() const { return obj_index(); }
+    /// The table rows; null for a piece whose row the tables lack, which no collection accepts.
+    const equipment::data::equipment_data* data() const;
+    const equipment::base_data::equipment_base_data* base_data() const;
+    // Each is -1 without its row.
+    int base_index() const;
+    int grade() const;
+    int type() const;
+
+    std::string name() const override;
+    int name_sub_type() const override;
+    /// Always the options of the row.
+    const std::vector<ability_stat_data>& ability_vec() const override;
+    /// The lines of an item panel: stats, options and the sub-equipment.
+    int total_stat_size() const;
+
+    int pay_type() const { return pay_type_; }
+    double cost() const { return cost_; }
+    void set_pay_info(int in_pay_type, double in_cost);
+
+    /// Rolls price and stats afresh; false without a row. The caller saves.
+    bool make_all_stat();
+    /// Rolls new values for the stats that the piece has. The caller saves.
+    void stat_reset();
+    /// Sets the reinforcement level and saves the inventory.
+    void set_lv(int in_lv);
+    /// Flips the lock, saves, tells the screens and syncs.
+    void toggle_lock();
+    /// Copies everything but the inventory index and the lock.
+    void clone(const equipment_info& in_source);
+
+    engine::json save() const;
+    /// False for null.
+    bool load(const engine::json& in_data);
+    /// Reads level, sell cost, four stats as index and value, and three options of three values, which are ignored.
+    void load_from_server(std::span<const double, SERVER_VALUE_COUNT> in_values, bool in_is_lock);
+
+private:
+    double full_sell_cost() const override { return sell_cost_; }
+    void refresh_reinforcement();
+
+    int pay_type_ = 0;
+    double cost_ = -1;
+    double sell_cost_ = 0;
+};
+
+} // namespace packbound::logic::equipment::info

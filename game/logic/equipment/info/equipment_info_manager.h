@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/logic/equipment/info/equipment_store.h"
+
+namespace packbound::logic::equipment::info {
+
+/// The inventory: every owned piece outside the warehouse, worn or not.
+class equipment_info_manager : public equipment_store, public engine::singleton<equipment_info_manager> {
+public:
+    /// A freshly rolled piece that nobody owns; null for a negative index.
+    engine::ref<equipment_info> make_info(int in_equipment_index) const;
+
+    /// Stores a copy and answers its inventory index, or -1 when `can_add` says no.
+    int add_item(const equipment_info* in_item, bool in_need_save, bool in_need_sync);
+    /// The same for a freshly rolled piece of a table row.
+    int add_item_using_data_index(int in_equipment_index, bool in_need_save, bool in_need_sync);
+    /// The piece first leaves every slot and duel loadout, because the next new piece takes over its index.
+    bool remove_item(int in_inventory_index, bool in_is_save) override;
+
+    /// The places taken; hammers and short swords take none.
+    int total_size() const override;
+    bool is_max() const override;
+    bool is_exist_armor() const;
+
+    /// Rolls again the rings whose defence lies beyond their range; true when there were any.
+    bool check_exception();
+
+private:
+    void save_record(int in_type, bool in_is_force) override;
+};
+
+} // namespace packbound::logic::equipment::info

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+
+namespace packbound::logic::equipment::info {
+
+/// A collection of equipment that is saved in one record for each type: the inventory or the warehouse.
+class equipment_store {
+public:
+    virtual ~equipment_store() = default;
+
+    equipment_info* get_item_using_inventory_index(int in_inventory_index) const;
+    /// The first piece of that table row, or null.
+    equipment_info* get_item_using_equipment_index(int in_equipment_index) const;
+    bool is_exist_equipment(int in_equipment_index) const;
+    /// A new list of one type in the order of arrival, or for TYPE_ALL of one type after the other.
+    std::vector<equipment_info*> get_item_vec(int in_type) const;
+    /// The piece added last, or -1 when that has left again.
+    int last_item_inventory_index() const;
+
+    virtual int total_size() const { return pieces_.size(); }
+    virtual bool is_max() const = 0;
+    /// Whether a piece of this row would be stored: there is room, the row is known and, if unique, not held yet.
+    bool can_add(int in_equipment_index) const;
+
+    virtual bool remove_item(int in_inventory_index, bool in_is_save);
+    void reset(bool in_need_save);
+    /// Renumbers pieces that a damaged save left without an index of their own. All four records must be loaded.
+    void repair_indexes();
+
+    /// Saves the record of one type, or for any other value all four.
+    void save_to_client(int in_type, bool in_is_force = false);
+    engine::json save_info(int in_type) const;
+    /// Replaces the pieces of one type, dropping those that cannot be held; null leaves none and answers false.
+    bool load_info(int in_type, const engine::json& in_data);
+
+protected:
+    /// Stores an unlocked copy under the lowest free index and answers it, or null when it is refused.
+    equipment_info* store_copy(const equipment_info* in_item);
+    virtual void save_record(int in_type, bool in_is_force) = 0;
+
+    logic::util::item_store<equipment_info> pieces_;
+
+private:
+    bool can_hold(int in_equipment_index) const;
+
+    engine::weak<equipment_info> last_push_info_;
+};
+
+} // namespace packbound::logic::equipment::info

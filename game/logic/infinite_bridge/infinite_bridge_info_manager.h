@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+
+namespace packbound::logic::infinite_bridge {
+
+/// The player's progress on the infinite bridge. Every change of a floor or count is saved at once.
+class infinite_bridge_info_manager : public engine::event_dispatcher, public engine::singleton<infinite_bridge_info_manager> {
+public:
+    /// The player moved to another floor.
+    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
+    static constexpr engine::event<> EVENT_REFRESH_MODE{"event_refresh_mode"};
+    static constexpr int NO_RESERVE = -1;
+
+    /// The rebirths completed.
+    int revival_count() const { return progress_.revival_count; }
+    /// The floor on which the next run starts.
+    int current_stage() const { return progress_.current_stage; }
+    int max_stage() const { return progress_.max_stage; }
+    /// The floor at which runs stop following each other by themselves, or NO_RESERVE.
+    int reserve_stage() const { return progress_.reserve_stage; }
+    bool has_speed_5x() const { return true; }
+
+    /// Raises the highest floor with it.
+    void set_current_stage(int in_stage);
+    /// Counts a rebirth and starts over from the first floor.
+    void revival();
+    void move_1f();
+    /// Keeps the reservation; false below the first floor.
+    bool move_stage(int in_stage);
+    void reserve_stage_set(int in_stage, bool in_is_notice);
+    void reset();
+
+    /// Whether the hub's start leads to the bridge instead of the campaign. Never saved.
+    bool is_mode() const { return is_mode_; }
+    void set_is_mode(bool in_is_mode);
+
+    /// The loadout of the rebirth battle's boss, which the bridge's battle fills in place. Never saved.
+    obj::unit_inventory_data& rebirth_keeper_data() { return rebirth_keeper_data_; }
+    int rebirth_keeper_lv() const { return rebirth_keeper_data_.lv; }
+    std::string rebirth_keeper_name() const;
+
+    engine::json save() const;
+    bool load(const engine::json& in_data);
+
+private:
+    struct progress {
+        int revival_count = 0;
+        int current_stage = 1;
+        int max_stage = 1;
+        int reserve_stage = NO_RESERVE;
+    };
+
+    void show_notice_later(std::string in_text);
+
+    progress progress_;
+    bool is_mode_ = false;
+    obj::unit_inventory_data rebirth_keeper_data_;
+};
+
+} // namespace packbound::logic::infinite_bridge

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+#include "game/logic/util/item_store.h"
+#include "game/obj/unit/stat/stat_data.h"
+
+namespace packbound::logic::rebirth_piece {
+
+/// A token of permanent stats, which costs the unit that uses it some of its rebirth points.
+class rebirth_piece_info : public util::stored_item {
+public:
+    rebirth_piece_info(int in_index = -1, int in_type = -1, int in_point = 0)
+        : stored_item(in_index), type_(in_type), point_(in_point) {}
+
+    /// -1 until the piece is owned.
+    int index() const { return store_index(); }
+    /// One of rebirth_piece_enum::TYPE_*.
+    int type() const { return type_; }
+    int point() const { return point_; }
+
+    const std::vector<obj::stat_data>& stat_vec() const { return stat_vec_; }
+    /// The line at a position, or null.
+    const obj::stat_data* get_stat_using_index(int in_position) const;
+    /// Refuses a negative stat index and a value of 0 or less.
+    bool push_stat(int in_stat_index, double in_value);
+    void clone_stat(const std::vector<obj::stat_data>& in_stats) { stat_vec_ = in_stats; }
+    void sort_stat();
+
+    virtual engine::json save() const;
+    virtual void load(const engine::json& in_data);
+
+private:
+    int type_;
+    int point_;
+    std::vector<obj::stat_data> stat_vec_;
+};
+
+} // namespace packbound::logic::rebirth_piece

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/logic/rebirth_piece/rebirth_piece_list.h"
+
+namespace packbound::logic::rebirth_piece {
+
+/// The rebirth pieces that the player owns and has not used.
+class rebirth_piece_info_manager : public engine::event_dispatcher, public rebirth_piece_list<rebirth_piece_info>,
+                                   public engine::singleton<rebirth_piece_info_manager> {
+public:
+    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
+
+    /// How many pieces the last rebirth battle gave, until the hub has announced them.
+    int recent_gain_count = 0;
+
+    /// Numbers and stores the piece itself, and saves, without an event. False for null.
+    bool add(rebirth_piece_info* in_piece);
+    bool remove(int in_index, bool in_need_save, bool in_need_refresh);
+    void reset();
+    void dispatch_refresh() { dispatch_event(EVENT_REFRESH); }
+};
+
+} // namespace packbound::logic::rebirth_piece

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "game/logic/util/item_store.h"
+
+namespace packbound::logic::rebirth_piece {
+
+/// Rebirth pieces, owned or used, that are saved each under its own index.
+template <class Piece> class rebirth_piece_list {
+public:
+    const std::vector<engine::ref<Piece>>& item_vec() const { return pieces_.items(); }
+    Piece* get_info_using_index(int in_index) const { return pieces_.find(in_index); }
+
+    engine::json save_info() const {
+        engine::json saved = engine::json::object();
+        for (const Piece* piece : item_vec()) saved.set(piece->index(), piece->save());
+        return saved;
+    }
+
+    /// False for null, which changes nothing.
+    bool load_info(const engine::json& in_data) {
+        if (!in_data.is_object() && !in_data.is_array()) return false;
+        pieces_.clear();
+        for (const engine::json* entry : in_data.values()) {
+            if (!entry->is_object()) continue;
+            const auto piece = engine::make<Piece>();
+            piece->load(*entry);
+            pieces_.restore(piece);
+        }
+        pieces_.repair_indexes();
+        return true;
+    }
+
+protected:
+    util::item_store<Piece> pieces_;
+};
+
+} // namespace packbound::logic::rebirth_piece

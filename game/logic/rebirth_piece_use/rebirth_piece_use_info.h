@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+
+namespace packbound::logic::rebirth_piece_use {
+
+/// A rebirth piece that has been used, bound to the hero's full set or to a pet.
+class rebirth_piece_use_info : public rebirth_piece::rebirth_piece_info {
+public:
+    rebirth_piece_use_info(int in_index = -1, int in_type = -1, int in_unit_type = -1, int in_unit_index = -1, int in_point = 0)
+        : rebirth_piece_info(in_index, in_type, in_point), unit_type_(in_unit_type), unit_index_(in_unit_index) {}
+
+    /// unit_enum::UNIT_TYPE_HERO or UNIT_TYPE_PET.
+    int unit_type() const { return unit_type_; }
+    int unit_index() const { return unit_index_; }
+
+    engine::json save() const override;
+    void load(const engine::json& in_data) override;
+
+private:
+    int unit_type_;
+    int unit_index_;
+};
+
+} // namespace packbound::logic::rebirth_piece_use

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/rebirth_piece/rebirth_piece_list.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
+
+namespace packbound::logic::rebirth_piece_use {
+
+/// The used rebirth pieces, from which entering the game rebuilds every unit's rebirth stats. Every change saves.
+class rebirth_piece_use_info_manager : public rebirth_piece::rebirth_piece_list<rebirth_piece_use_info>,
+                                       public engine::singleton<rebirth_piece_use_info_manager> {
+public:
+    /// Records the use of a piece; neither takes it from the owned ones nor applies its stats.
+    rebirth_piece_use_info* add(const rebirth_piece::rebirth_piece_info& in_piece, int in_unit_type, int in_unit_index);
+    bool remove(int in_index);
+    void reset();
+};
+
+} // namespace packbound::logic::rebirth_piece_use

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/logic/stage_data/data/stage_data.h"
+#include "game/logic/stage_data/stage_data_enum.h"
+
+namespace packbound::logic::stage_data {
+
+/// One stage of one difficulty.
+struct stage_data_level {
+    int level = 0;
+    int stage_level = 0;
+
+    bool operator==(const stage_data_level&) const = default;
+};
+
+/// The player's progress through the campaign, and the rules for which stage may be played.
+/// A level is a difficulty (stage_data_enum::LEVEL_*); stages count from 1 within it.
+class stage_data_manager : public engine::event_dispatcher, public engine::singleton<stage_data_manager> {
+public:
+    static constexpr engine::event<> EVENT_SELECT_CURRENT_STAGE{"event_select_current_stage"};
+
+    int current_level() const { return current_level_; }
+    int current_stage() const { return get_current_stage_using_level(current_level_); }
+    int last_clear_stage() const { return get_last_clear_stage_using_level(current_level_); }
+    int challenge_stage() const { return get_challenge_stage_using_level(current_level_); }
+    int final_stage() const;
+    /// "12F", the stage label of analytics events.
+    std::string current_stage_for_log() const;
+    bool has_speed_5x() const { return true; }
+
+    // These answer 0 for a value that is no level.
+    int get_current_stage_using_level(int in_level) const;
+    int get_last_clear_stage_using_level(int in_level) const;
+    /// The next stage to conquer; the final stage once that is cleared.
+    int get_challenge_stage_using_level(int in_level) const;
+
+    bool is_enable_level(int in_level) const;
+    bool is_clear(int in_level, int in_stage) const;
+    bool is_enable_play(int in_level, int in_stage) const;
+    /// Whether a mode that opens with the clear of this stage is still closed.
+    bool is_locked_until(int in_level, int in_stage) const;
+
+    /// Records a won battle; true when it was the furthest yet.
+    bool clear_challenge_stage(int in_level, int in_stage);
+    /// Selects a stage that can be played in the current level.
+    bool set_current_stage_using_level(int in_level, int in_stage);
+    /// Moves the selection past the stage just won; false when no win is recorded.
+    bool set_current_stage_when_clear_this_time();
+    void reset_did_clear_challenge_stage_this_time() { last_game_clear_stage_ = -1; }
+    /// Selects an open level, without an event.
+    bool current_level_set(int in_level);
+    void dispatch_select_current_stage() { dispatch_event(EVENT_SELECT_CURRENT_STAGE); }
+    void reset();
+
+    const data::stage_data* get_data_using_level(int in_level, int in_stage) const;
+    std::vector<const data::stage_data*> get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const;
+    static bool is_boss_stage(int in_stage);
+    /// The first and the last of the ten stages of a stage's floor.
+    static int get_stage_lv_floor_start(int in_stage);
+    static int get_stage_lv_floor_end(int in_stage);
+    /// The earliest stage of any level, open or not, that carries a reward, or that can still give it.
+    std::optional<stage_data_level> get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index, bool in_is_except_already_have_stage) const;
+    /// Tells on which floor a stage's rewards are found.
+    std::string str_take_path(int in_level, int in_stage) const;
+
+    /// Tells the player when the stage cannot be played yet.
+    bool check_enter_stage(int in_level, int in_stage);
+    /// Also refuses while the stage's boss cooltime runs, and says so when asked.
+    bool check_enable_start2(int in_level, int in_stage, bool in_need_notice);
+    bool check_enable_start(bool in_need_notice);
+
+    engine::json save() const;
+    bool load(const engine::json& in_data);
+
+private:
+    struct progress {
+        int current_stage = 1;
+        int last_clear_stage = 0;
+    };
+
+    void open_map_from_world();
+
+    int current_level_ = stage_data_enum::LEVEL_NORMAL;
+    std::array<progress, stage_data_enum::LEVEL_COUNT> levels_;
+    /// The stage won last in the run under way, or -1.
+    int last_game_clear_stage_ = -1;
+};
+
+} // namespace packbound::logic::stage_data

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "game/obj/reward/logic/reward_data.h"
+
+namespace packbound::logic::stage_reward {
+
+/// One row of the stage reward table: what a stage can give besides its coins.
+struct stage_reward_data {
+    int index = -1;
+    /// The candidates with their chances, the sure ones first.
+    std::vector<obj::reward_data> reward_data;
+
+    /// False for null, which stays out of the table.
+    bool load(const engine::json& in_row);
+    /// The first matching candidate, or null. Goods match on their type alone.
+    const obj::reward_data* get_reward_data_using_type(int in_type, int in_index) const;
+    bool is_include_reward(int in_type, int in_index) const { return get_reward_data_using_type(in_type, in_index); }
+};
+
+/// The first reward of a list that is the given one, or null. Goods match on their type alone.
+const obj::reward_data* find_reward(const std::vector<obj::reward_data>& in_rewards, int in_type, int in_index);
+
+} // namespace packbound::logic::stage_reward

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/logic/util/counted_holdings.h"
+
+namespace packbound::logic::stat_obj {
+
+/// Tickets for free picks, counted by card type and saved on every change.
+class pick_cards {
+public:
+    virtual ~pick_cards() = default;
+
+    const std::vector<util::holding>& item_vec() const { return cards_.item_vec(); }
+    const util::holding* get_info(int in_type) const { return cards_.get_info(in_type); }
+    int get_count(int in_type) const { return cards_.get_count(in_type); }
+
+    /// A negative count takes cards away, down to none.
+    bool take_card(int in_type, int in_count);
+    /// False, and nothing spent, when fewer are held.
+    bool use_card(int in_type, int in_count);
+    void reset();
+
+    engine::json save_info() const { return cards_.save(); }
+    bool load_info(const engine::json& in_data) { return cards_.load(in_data); }
+
+private:
+    virtual void save_record() = 0;
+
+    util::counted_holdings cards_;
+};
+
+} // namespace packbound::logic::stat_obj

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "game/logic/equipment/data/equipment_stat_minmax_data.h"
+#include "game/logic/stat_obj/stat_obj_info.h"
+
+namespace packbound::logic::stat_obj {
+
+/// What the entry points to equipment and to cubes share: their events, selling, and the steps around an equip.
+class stat_obj_facade : public engine::event_dispatcher {
+public:
+    // These three carry the equipment type concerned, or ALL_TYPES.
+    static constexpr engine::event<int> EVENT_REFRESH_SHOP{"event_refresh_shop"};
+    static constexpr engine::event<int> EVENT_REFRESH_SHOP_AFTER_GET{"event_refresh_shop_after_get"};
+    static constexpr engine::event<int> EVENT_REFRESH_PICK{"event_refresh_pick"};
+    static constexpr int ALL_TYPES = -1;
+
+    static constexpr engine::event<> EVENT_SELL{"event_sell"};
+    /// The inventory index and one of equipment_enum::EQUIP_STATE_*.
+    static constexpr engine::event<int, int> EVENT_TOUCH{"event_touch"};
+    /// The inventory index of the item whose lock was toggled.
+    static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
+
+    /// Sells one item, worn or locked or not, with a notice. Answers the gold paid; 0 when there is no such item.
+    int sell(int in_inventory_index);
+
+    /// "25~63", "1~3%" or "150".
+    std::string str_stat_min_max(const equipment::data::equipment_stat_minmax_data& in_range) const;
+
+    void dispatch_refresh_shop(int in_type) { dispatch_event(EVENT_REFRESH_SHOP, in_type); }
+    void dispatch_refresh_shop_after_get(int in_type) { dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type); }
+    void dispatch_refresh_pick() { dispatch_event(EVENT_REFRESH_PICK, ALL_TYPES); }
+    void dispatch_refresh_item(int in_inventory_index) { dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index); }
+    void dispatch_sell() { dispatch_event(EVENT_SELL); }
+    void dispatch_touch(int in_inventory_index, int in_equip_state) {
+        dispatch_event(EVENT_TOUCH, in_inventory_index, in_equip_state);
+    }
+
+protected:
+    /// The wording of a sell-all: {1} stands for the gold in both texts, {3} for the limit line in the question.
+    struct sell_all_texts {
+        std::string question;
+        std::string done;
+    };
+
+    /// Asks the player, and sells the items on a yes. False when they are worth nothing.
+    bool confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, sell_all_texts in_texts);
+
+    virtual stat_obj_info* find_owned(int in_inventory_index) const = 0;
+    /// Takes the item off its wearers and out of the inventory, without saving the inventory.
+    virtual void remove_owned(int in_inventory_index) = 0;
+    virtual void save_inventory() = 0;
+    /// The reason that goes with the gold.
+    virtual const char* sell_reason() const = 0;
+    virtual std::string str_sold(const stat_obj_info& in_item, const std::string& in_gold) const = 0;
+
+private:
+    int trade_for_gold(const stat_obj_info& in_item);
+    void sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, const std::string& in_done_text);
+    void finish_sale(const std::string& in_notice);
+};
+
+} // namespace packbound::logic::stat_obj

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/json.h"
+#include "game/logic/ability/data/ability_stat_data.h"
+#include "game/logic/util/item_store.h"
+#include "game/obj/unit/stat/stat_data.h"
+
+namespace packbound::logic::stat_obj {
+
+/// What equipment and cubes have in common: a place in a collection, a table row, a level, a lock, stats and options.
+class stat_obj_info : public util::stored_item {
+public:
+    using ability_stat_data = ability::data::ability_stat_data;
+
+    stat_obj_info(int in_inventory_index, int in_obj_index);
+
+    /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
+    int inventory_index() const { return store_index(); }
+    /// The index of the item's table row.
+    int obj_index() const { return obj_index_; }
+    int lv() const { return lv_; }
+    bool is_lock() const { return is_lock_; }
+    /// The gold that selling pays, never above equipment_enum::SELL_COST_MAX.
+    double sell_cost() const;
+
+    virtual std::string name() const { return {}; }
+    /// Which of two grammatical forms of a message follows the name.
+    virtual int name_sub_type() const { return -1; }
+
+    /// The rolled stats by rising stat index, without the reinforcement bonus.
+    const std::vector<obj::stat_data>& stat_vec() const { return stat_vec_; }
+    int stat_size() const { return static_cast<int>(stat_vec_.size()); }
+    const obj::stat_data* get_stat(int in_position) const;
+    const obj::stat_data* get_stat_using_index(int in_stat_index) const;
+
+    /// The share of their own value that reinforcement adds to flat stats.
+    double reinforcement_add_ratio() const { return reinforcement_add_ratio_; }
+    /// The amount that reinforcement adds to percent stats.
+    double reinforcement_add_ratio_percent() const { return reinforcement_add_ratio_percent_; }
+    std::vector<obj::stat_data> stat_include_reinforcement_vec() const;
+    std::optional<obj::stat_data> get_stat_include_reinforcement_using_index(int in_stat_index) const;
+
+    virtual const std::vector<ability_stat_data>& ability_vec() const { return ability_vec_; }
+    int ability_size() const { return static_cast<int>(ability_vec().size()); }
+    const ability_stat_data* get_ability(int in_position) const;
+
+protected:
+    /// The price before the cap.
+    virtual double full_sell_cost() const = 0;
+
+    /// Takes and sorts the stats; nothing stands for an item without a stat list, which is saved as null.
+    void set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats);
+    /// Copies everything but the inventory index and the lock.
+    void clone_common(const stat_obj_info& in_source);
+    engine::json save_common() const;
+    void load_common(const engine::json& in_data);
+
+    int obj_index_;
+    int lv_ = 1;
+    bool is_lock_ = false;
+    std::vector<obj::stat_data> stat_vec_;
+    std::vector<ability_stat_data> ability_vec_;
+    double reinforcement_add_ratio_ = 0;
+    double reinforcement_add_ratio_percent_ = 0;
+
+private:
+    obj::stat_data with_reinforcement(obj::stat_data in_stat) const;
+
+    bool has_stat_vec_ = false;
+};
+
+} // namespace packbound::logic::stat_obj

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/story/story_enum.h"
+#include "game/logic/util/id_record.h"
+
+namespace packbound::logic::story {
+
+/// The story scenes that the player has seen.
+class story_data_manager : public util::id_record, public engine::singleton<story_data_manager> {
+public:
+    /// A test build has seen them all.
+    bool is_exist(int in_index) const override;
+
+private:
+    void save_record() override;
+};
+
+} // namespace packbound::logic::story

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/util/id_record.h"
+
+namespace packbound::logic::story_note {
+
+/// The story notes that the player has collected.
+class story_note_data_manager : public util::id_record, public engine::singleton<story_note_data_manager> {
+public:
+    /// A test build has collected them all.
+    bool is_exist(int in_index) const override;
+
+private:
+    void save_record() override;
+};
+
+} // namespace packbound::logic::story_note

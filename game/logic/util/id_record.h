@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/json.h"
+
+namespace packbound::logic::util {
+
+/// A saved set of small numbers that only grows: the scenes seen, the notes collected, the tutorials done.
+class id_record {
+public:
+    virtual ~id_record() = default;
+
+    const std::vector<int>& item_vec() const { return ids_; }
+    virtual bool is_exist(int in_id) const { return contains(in_id); }
+    /// False for a negative or recorded id. Saving also syncs.
+    bool push_data(int in_id, bool in_need_save = true);
+    void reset(bool in_need_save = true);
+
+    /// Null when the set is empty.
+    engine::json save() const;
+    /// Replaces the set; null empties it.
+    void load(const engine::json& in_data);
+
+protected:
+    virtual void save_record() = 0;
+
+private:
+    bool contains(int in_id) const;
+
+    std::vector<int> ids_;
+};
+
+} // namespace packbound::logic::util

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/logic/equipment/info/equipment_store.h"
+
+namespace packbound::logic::warehouse {
+
+/// The pieces in the warehouse, which has a capacity and a numbering of its own.
+class warehouse_info_manager : public equipment::info::equipment_store, public engine::singleton<warehouse_info_manager> {
+public:
+    /// Stores and saves a copy; answers its warehouse index, or -1 when `can_add` says no.
+    int add_item(const equipment::info::equipment_info* in_item);
+    bool is_max() const override;
+
+private:
+    void save_record(int in_type, bool in_is_force) override;
+};
+
+} // namespace packbound::logic::warehouse
