@@ -71,21 +71,20 @@ public:
 protected:
     void on_dispose() override;
     std::optional<rect> content_bounds(const matrix& in_map) const override;
-    display_object* hit_content(point in_point) override;
     void draw(batcher& in_batcher, const draw_state& in_state) override;
 
 private:
     friend class world_clock;
 
-    // Where a bone stands in the armature's units, and what it shows there.
+    // Where a bone stands in the armature's units, and how opaque it is.
     struct placement {
         matrix map;
         double alpha = 1;
-        const picture* shown = nullptr;
     };
 
     bone_pose pose_of(int in_bone) const;
-    const std::vector<placement>& placements() const;
+    template <class Visit>
+    void for_each_picture(Visit in_visit) const;
 
     ref<skeleton_data> data_;
     std::vector<bone> bones_;

@@ -53,8 +53,7 @@ protected:
     void draw(batcher& in_batcher, const draw_state& in_state) override;
 
 private:
-    void detach(display_object* in_child);
-    static void move_subtree(display_object* in_root, bool in_on_stage);
+    static void follow_parent(display_object* in_node);
 
     std::vector<ref<display_object>> children_;
     bool touch_group_ = false;

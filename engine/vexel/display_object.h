@@ -109,9 +109,9 @@ public:
     point local_to_global(point in_point) const;
     point global_to_local(point in_point) const;
     // The box around what it holds (hidden children too): in the parent's units, its own, the stage's.
-    rect bounds() const;
-    rect local_bounds() const;
-    rect global_bounds() const;
+    rect bounds() const { return bounds_under(transform()); }
+    rect local_bounds() const { return bounds_under({}); }
+    rect global_bounds() const { return bounds_under(global_transform()); }
 
     // The topmost visible, touchable node at a point given in this node's own units, or null.
     display_object* hit_test(point in_point);
@@ -139,6 +139,8 @@ private:
     friend class batcher;
     friend class container;
     friend class stage;
+
+    rect bounds_under(const matrix& in_map) const;
 
     point position_;
     point scale_{1, 1};

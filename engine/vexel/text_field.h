@@ -60,9 +60,10 @@ protected:
 private:
     struct cache;
 
-    template <class Value>
-    void change(Value& in_field, const Value& in_value);
+    template <class Field, class Value>
+    void change(Field& io_field, const Value& in_value);
     cache& laid_out() const;
+    void draw_vector_glyphs(batcher& in_batcher, const draw_state& in_state);
 
     std::string text_;
     text_format format_;

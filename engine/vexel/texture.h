@@ -27,23 +27,23 @@ public:
     static texture* from_pixels(int in_width, int in_height, std::span<const std::uint8_t> in_rgba,
                                 std::string in_name = {});
 
-    // Shows the pixels `in_source` of a sheet at `in_ink` within a frame of `in_size`; the rest of it is transparent.
-    texture(std::shared_ptr<pixel_sheet> in_sheet, rect in_source, rect in_ink, point in_size, std::string in_name);
+    // Shows the pixels `in_source` of a sheet at a size in units.
+    texture(std::shared_ptr<pixel_sheet> in_sheet, rect in_source, point in_size, std::string in_name);
 
     // A rectangle of this texture, given in its units, as a texture of its own.
     texture* region(const rect& in_area) const;
 
-    // The size in logical units, including any border that an atlas trimmed away.
+    // The size in logical units.
     double width() const { return size_.x; }
     double height() const { return size_.y; }
+    rect box() const { return {0, 0, size_.x, size_.y}; }
     // The frame or file name.
     const std::string& name() const { return name_; }
 
-    // The pixels behind it, the part of them that it shows, and where that part lies in its frame.
+    // The pixels behind it, and the part of them that it shows.
     const std::shared_ptr<pixel_sheet>& sheet() const { return sheet_; }
     const rect& source() const { return source_; }
-    const rect& ink() const { return ink_; }
-    // The pixels of the sheet that an area of the frame shows.
+    // The pixels of the sheet that an area of the texture shows.
     rect source_of(const rect& in_area) const;
 
     // The bytes that all live pictures take once decoded.
@@ -52,7 +52,6 @@ public:
 private:
     std::shared_ptr<pixel_sheet> sheet_;
     rect source_;
-    rect ink_;
     point size_;
     std::string name_;
 };

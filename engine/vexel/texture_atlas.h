@@ -22,7 +22,7 @@ public:
     texture* get_texture(std::string_view in_name) const;
     // A frame that may be absent: null without a report.
     texture* find_texture(std::string_view in_name) const;
-    // The frames whose names begin with the prefix, in order of name; none is a reported problem.
+    // The frames whose names begin with the prefix, in the order of their numbers; none is a reported problem.
     std::vector<texture*> get_textures(std::string_view in_prefix) const;
     // Adds a frame, or replaces the one of that name.
     void add_texture(std::string in_name, texture* in_frame);
@@ -31,6 +31,8 @@ protected:
     void on_dispose() override;
 
 private:
+    void report_missing(std::string_view in_name) const;
+
     std::string name_;
     std::map<std::string, ref<texture>, std::less<>> frames_;
 };

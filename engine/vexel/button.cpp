@@ -1,0 +1,129 @@
+#include "engine/vexel/button.h"
+
+#include <vector>
+
+namespace engine {
+
+void button_base::init() {
+    contents_ = add_child(make<sprite>());
+    set_touch_group(true);
+    add_event_listener(TOUCH, this, &button_base::on_touch);
+}
+
+void button_base::set_state(button_state in_state) {
+    if (is_disposed()) {
+        return;
+    }
+    // The filter is only touched by presses, so that one put on the button from outside survives.
+    if (state_ == button_state::down && wears_down_filter_) {
+        wears_down_filter_ = false;
+        if (filter() == filter_when_down) {
+            set_filter(filter_before_press_);
+        }
+    }
+    state_ = in_state;
+    show_picture(state_);
+
+    double scale = 1;
+    double opacity = 1;
+    if (state_ == button_state::down) {
+        scale = scale_when_down;
+        opacity = alpha_when_down;
+        wears_down_filter_ = filter_when_down && !(parent() && parent()->filter());
+        if (wears_down_filter_) {
+            filter_before_press_ = filter();
+            set_filter(filter_when_down);
+        }
+    } else if (state_ == button_state::over) {
+        scale = scale_when_over;
+    } else if (state_ == button_state::disabled) {
+        opacity = alpha_when_disabled;
+    }
+    const display_object* picture = contents_->child_at(0);
+    const point middle = picture ? picture->bounds().center() : point{};
+    contents_->set_alpha(opacity);
+    contents_->set_scale(scale);
+    contents_->set_position((1 - scale) * middle.x, (1 - scale) * middle.y);
+}
+
+void button_base::set_enabled(bool in_enabled) {
+    if (enabled_ != in_enabled) {
+        enabled_ = in_enabled;
+        pressed_ = false;
+        set_state(enabled_ ? button_state::up : button_state::disabled);
+    }
+}
+
+node_description button_base::describe() const {
+    const display_object* picture = contents_->child_at(0);
+    return {node_kind::button, picture ? picture->describe().name : "", ""};
+}
+
+void button_base::on_touch(const touch_event& in_touch) {
+    if (!enabled_) {
+        return;
+    }
+    if (!in_touch.is_on(this)) {
+        set_state(button_state::up);
+    } else if (in_touch.phase == touch_phase::hover) {
+        set_state(button_state::over);
+    } else if (in_touch.phase == touch_phase::began) {
+        pressed_ = true;
+        trigger_bounds_ = global_bounds().grown(MAX_DRAG_DIST);
+        set_state(button_state::down);
+    } else if (pressed_ && in_touch.phase == touch_phase::moved) {
+        set_state(trigger_bounds_.contains(in_touch.position) ? button_state::down : button_state::up);
+    } else if (pressed_) {
+        const bool fires = state_ == button_state::down && !in_touch.cancelled;
+        pressed_ = false;
+        set_state(button_state::up);
+        if (fires) {
+            trigger();
+        }
+    }
+}
+
+void button_base::trigger() {
+    std::vector<display_object*> path;
+    for (display_object* node = this; node; node = node->parent()) {
+        path.push_back(node);
+    }
+    for (display_object* node : path) {
+        node->dispatch_event(TRIGGERED);
+    }
+}
+
+button::button(texture* in_up, texture* in_down, texture* in_over, texture* in_disabled)
+    : textures_{in_up, in_down, in_over, in_disabled} {
+    if (in_down) {
+        scale_when_down = 1;
+    }
+    if (in_disabled) {
+        alpha_when_disabled = 1;
+    }
+}
+
+void button::init() {
+    button_base::init();
+    picture_ = contents()->add_child(make<image>(nullptr));
+    set_state(button_state::up);
+}
+
+void button::on_dispose() {
+    textures_ = {};
+    button_base::on_dispose();
+}
+
+texture* button::get_texture(button_state in_state) const { return textures_[static_cast<int>(in_state)].get(); }
+
+void button::set_texture(texture* in_texture, button_state in_state) {
+    textures_[static_cast<int>(in_state)] = in_texture;
+    show_picture(state());
+}
+
+void button::show_picture(button_state in_state) {
+    texture* own = get_texture(in_state);
+    picture_->set_texture(own ? own : get_texture(button_state::up));
+}
+
+}  // namespace engine
