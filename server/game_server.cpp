@@ -133,6 +133,10 @@ void game_server::implementation::send(httplib::Response& out_response, const st
 
 game_server::game_server(server_options in_options)
     : implementation_(std::make_unique<implementation>(std::move(in_options))) {
+    const server_options& options = implementation_->options;
+    if (options.crypto_key.size() != engine::AES_BLOCK_SIZE || options.crypto_iv.size() != engine::AES_BLOCK_SIZE) {
+        throw std::runtime_error("the cipher's key and IV must be 16 characters each");
+    }
     implementation_->add_routes();
     implementation_->listen();
 }
@@ -142,8 +146,6 @@ game_server::~game_server() {
     implementation_->thread.join();
 }
 
-const std::string& game_server::address() const {
-    return implementation_->address;
-}
+const std::string& game_server::address() const { return implementation_->address; }
 
 } // namespace server

@@ -1,0 +1,62 @@
+#include "engine/device/analytics_tracker.h"
+
+#include "engine/runtime/files.h"
+#include "engine/runtime/host.h"
+#include "engine/runtime/http.h"
+
+#include <cstdio>
+#include <random>
+
+namespace engine::device {
+namespace {
+
+constexpr std::size_t MAX_REQUESTS = 8;
+
+void append_to_log(const std::string& in_line) {
+    if (host::getInstance().data_dir.empty()) return;
+    const std::string path = data_path("analytics.log");
+    std::FILE* const file = std::fopen(path.c_str(), "a");
+    if (!file) return;
+    std::fprintf(file, "%s\n", in_line.c_str());
+    const bool is_full = std::ftell(file) >= analytics_tracker::MAX_LOG_SIZE;
+    std::fclose(file);
+    if (is_full) std::rename(path.c_str(), (path + ".old").c_str());
+}
+
+// Not drawn from the game's random source, whose sequence must not depend on a setting.
+std::string draw_client_id() { return std::to_string(std::random_device()()); }
+
+std::string kept_client_id() {
+    if (host::getInstance().data_dir.empty()) return draw_client_id();
+    const std::string path = data_path("analytics.id");
+    if (!file_exists(path)) write_file(path, draw_client_id());
+    return read_file(path).value_or("0");
+}
+
+} // namespace
+
+void analytics_tracker::page_view(const std::string& in_path, const std::string& in_title) {
+    url_variables hit{{"t", "pageview"}, {"dp", in_path}};
+    if (!in_title.empty()) hit.add({"dt", in_title});
+    send(std::move(hit));
+}
+
+void analytics_tracker::track_event(const std::string& in_category, const std::string& in_action,
+                                    const std::string& in_label, int in_value) {
+    url_variables hit{{"t", "event"}, {"ec", in_category}, {"ea", in_action}};
+    if (!in_label.empty()) hit.add({"el", in_label});
+    if (in_value >= 0) hit.add({"ev", in_value});
+    send(std::move(hit));
+}
+
+void analytics_tracker::send(url_variables in_hit) {
+    if (host_.empty()) return append_to_log(in_hit.to_string());
+    if (client_id_.empty()) client_id_ = kept_client_id();
+    in_hit.add({"v", 1});
+    in_hit.add({"tid", account_});
+    in_hit.add({"cid", client_id_});
+    if (requests_.size() == MAX_REQUESTS) requests_.pop_front();
+    requests_.push_back(make<http_request>("https://" + host_ + "/collect", in_hit.to_string(), nullptr));
+}
+
+} // namespace engine::device

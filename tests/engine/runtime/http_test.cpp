@@ -1,0 +1,54 @@
+#include "engine/runtime/http.h"
+#include "engine/runtime/url_monitor.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/scripted_server.h"
+
+#include <atomic>
+
+namespace {
+
+using namespace engine;
+using http_test = engine_test;
+
+TEST_F(http_test, answers_on_the_next_virtual_turn_and_tells_every_broken_answer_from_a_good_one) {
+    const std::pair<std::string, bool> cases[] = {
+        {scripted_server::response("fine"), true},
+        {scripted_server::response("sorry", 500), false},
+        {scripted_server::response(std::string(2 << 20, 'x')), false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\ncut off", false},
+        {"\x01\x02 no HTTP at all", false},
+    };
+    for (const auto& [answer, is_good] : cases) {
+        const scripted_server server([text = answer](const std::string&) { return text; });
+        std::vector<http_result> results;
+        const auto request = make<http_request>(
+            "http://" + server.address() + "/page", "a=1",
+            http_request::completion{owner(), [&](const http_result& in_result) { results.push_back(in_result); }});
+        EXPECT_TRUE(results.empty());
+        turn();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].ok(), is_good) << answer.substr(0, 40);
+        EXPECT_TRUE(server.requests().at(0).ends_with("\r\n\r\na=1"));
+    }
+}
+
+TEST_F(http_test, the_monitor_reports_the_first_answer_and_then_only_changes) {
+    std::atomic<int> status = 200;
+    const scripted_server server(
+        [&](const std::string&) { return status ? scripted_server::response("", status) : ""; });
+    const auto monitor = make<url_monitor>("http://" + server.address() + "/");
+    std::vector<bool> reports;
+    monitor->add_event_listener(url_monitor::STATUS, owner(), [&] { reports.push_back(monitor->available()); });
+    monitor->start();
+    run(70);
+    status = 503;
+    run(70);
+    status = 200;
+    run(70);
+    status = 0;
+    http_request::set_virtual_clock_patience(0);
+    run(70);
+    EXPECT_EQ(reports, (std::vector{true, false, true, false}));
+}
+
+} // namespace
