@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound {
+
+/// What the login's table queue needs of a reader, whatever its rows are.
+class table_reader_base : public engine::event_dispatcher {
+public:
+    /// Reads the table at once, then sends EventIDManager::EVENT_LOADED_DATA (a turn later for an on-demand table)
+    /// or EVENT_LOAD_DATA_FAIL.
+    bool load_data();
+    /// Replaces the rows by those of a document; false, and no change, unless it is an array.
+    bool load_document(const engine::json& in_document);
+
+    std::string_view table_name() const { return table_name_; }
+    bool is_loaded() const { return is_loaded_; }
+
+protected:
+    explicit table_reader_base(std::string_view in_table_name) : table_name_(in_table_name) {}
+    virtual void read_rows(const std::vector<engine::json>& in_records) = 0;
+
+private:
+    std::string_view table_name_;
+    bool is_loaded_ = false;
+};
+
+/// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or
+/// `void load(const engine::json&)`; one with a field `index` can be looked up by it. Pointers to rows stay good
+/// until the table is read again.
+///
+///     class local_data : public table_reader<card_data>, public engine::singleton<local_data> {
+///     public:
+///         local_data() : table_reader("card") {}
+///     };
+template <class Row>
+class table_reader : public table_reader_base {
+public:
+    /// Every row, in table order.
+    const std::vector<Row>& data() const { return rows_; }
+
+    /// The first row with that index, or null.
+    const Row* get_data_using_index(int in_index) const {
+        const auto found = by_index_.find(in_index);
+        return found == by_index_.end() ? nullptr : found->second;
+    }
+
+    /// The row at a position, or null.
+    const Row* get_data_at(int in_position) const {
+        return in_position >= 0 && in_position < std::ssize(rows_) ? &rows_[in_position] : nullptr;
+    }
+
+    /// The first row that passes the test, or null.
+    template <class Test>
+    const Row* find(Test in_test) const {
+        for (const Row& row : rows_) {
+            if (in_test(row)) return &row;
+        }
+        return nullptr;
+    }
+
+    /// Every row that passes the test, in table order.
+    template <class Test>
+    std::vector<const Row*> filter(Test in_test) const {
+        std::vector<const Row*> passed;
+        for (const Row& row : rows_) {
+            if (in_test(row)) passed.push_back(&row);
+        }
+        return passed;
+    }
+
+protected:
+    explicit table_reader(std::string_view in_table_name) : table_reader_base(in_table_name) {}
+
+    /// Runs after every reading, for a reader that drops, sorts or completes rows.
+    virtual void prepare_rows(std::vector<Row>&) {}
+
+private:
+    void read_rows(const std::vector<engine::json>& in_records) final {
+        by_index_.clear();
+        rows_.clear();
+        rows_.reserve(in_records.size());
+        for (const engine::json& record : in_records) {
+            if (record.is_null()) continue;
+            if constexpr (requires { Row::from_json(record); }) {
+                rows_.push_back(Row::from_json(record));
+            } else {
+                rows_.emplace_back().load(record);
+            }
+        }
+        prepare_rows(rows_);
+        if constexpr (requires(Row row) { row.index + 0; }) {
+            for (const Row& row : rows_) by_index_.emplace(row.index, &row);
+        }
+    }
+
+    std::vector<Row> rows_;
+    std::unordered_map<int, const Row*> by_index_;
+};
+
+} // namespace packbound

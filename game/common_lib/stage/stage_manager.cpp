@@ -1,0 +1,43 @@
+#include "game/common_lib/stage/stage_manager.h"
+
+#include "engine/runtime/log.h"
+#include "game/common_lib/registry.h"
+#include "game/common_lib/stage/stage_abstract.h"
+
+namespace packbound {
+
+void stage_manager::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &stage_manager::build_stages); }
+
+void stage_manager::build_stages() {
+    remove_event_listener(engine::ADDED_TO_STAGE, this);
+    for (const auto& [id, make_stage] : registry::getInstance().stages) {
+        stage_abstract* const made = stages_[id] = make_stage();
+        made->set_visible(false);
+        add_child(made);
+    }
+}
+
+bool stage_manager::change_stage(int in_stage_id) {
+    stage_abstract* const next = get_stage(in_stage_id);
+    if (!next && in_stage_id != 0) engine::report_problem("no stage with id " + std::to_string(in_stage_id));
+    if (!next || next == current_stage()) return false;
+
+    if (stage_abstract* const leaving = current_stage()) leaving->hide();
+    prev_stage_id_ = current_stage_id_;
+    current_stage_id_ = in_stage_id;
+    next->show();
+    return true;
+}
+
+stage_abstract* stage_manager::get_stage(int in_stage_id) const {
+    const auto found = stages_.find(in_stage_id);
+    return found == stages_.end() ? nullptr : found->second.get();
+}
+
+bool stage_manager::set_current_visible(bool in_visible) {
+    stage_abstract* const current = current_stage();
+    if (current) current->set_visible(in_visible);
+    return current != nullptr;
+}
+
+} // namespace packbound

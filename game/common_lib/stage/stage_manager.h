@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/runtime/singleton.h"
+#include "engine/vexel/sprite.h"
+#include "game/common_lib/stage/stage_enum.h"
+
+namespace packbound {
+
+class stage_abstract;
+
+/// Builds every registered stage once, when it joins the display, and switches between them.
+class stage_manager : public engine::sprite, public engine::singleton<stage_manager> {
+public:
+    /// Hides the current stage and shows the other inside this call. False for the current id and one without a stage.
+    bool change_stage(int in_stage_id);
+    stage_abstract* get_stage(int in_stage_id) const;
+
+    /// Only change the current stage's visibility; false when there is none.
+    bool show_current_stage() { return set_current_visible(true); }
+    bool hide_current_stage() { return set_current_visible(false); }
+
+    stage_abstract* current_stage() const { return get_stage(current_stage_id_); }
+    int current_stage_id() const { return current_stage_id_; }
+    int prev_stage_id() const { return prev_stage_id_; }
+
+protected:
+    void init() override;
+
+private:
+    void build_stages();
+    bool set_current_visible(bool in_visible);
+
+    std::map<int, engine::ref<stage_abstract>> stages_;
+    int current_stage_id_ = 0;
+    int prev_stage_id_ = 0;
+};
+
+} // namespace packbound

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Screen metrics, purchase results, paths, outside links and device tests that the whole game shares.
+namespace packbound::enums {
+
+inline constexpr int NULL_INDEX = 999;
+
+inline constexpr int BUY_OK = 99;
+inline constexpr int BUY_FAIL_REASON_GOLD_SHORTAGE = 0;
+inline constexpr int BUY_FAIL_REASON_MAX = 1;
+inline constexpr int BUY_FAIL_REASON_LEVEL_SHORTAGE = 2;
+inline constexpr int BUY_FAIL_REASON_ALREADY_BUY = 3;
+inline constexpr int BUY_FAIL_REASON_NOT_EXIST = 4;
+inline constexpr int BUY_FAIL_REASON_RUBY_SHORTAGE = 5;
+inline constexpr int BUY_FAIL_REASON_ENABLE_LEVEL = 5;
+inline constexpr int BUY_FAIL_REASON_CARD_SHORTAGE = 6;
+inline constexpr int BUY_FAIL_REASON_OFFLINE = 7;
+
+// Rates for a skeleton's set_fps: it plays at rate / FPS_NORMAL of its authored speed.
+inline constexpr double FPS_NORMAL = 24;
+inline constexpr double FPS_FAST = 36;
+inline constexpr double FPS_SLOW = 8;
+inline constexpr double FPS_VERY_SLOW = 0.001;
+
+inline constexpr double WIDTH = 768;
+inline constexpr double CENTER_X = WIDTH * 0.5;
+inline constexpr double A_FRAME_SEC = 1.0 / 60;
+
+/// Fixes the metrics below from the usable screen's two sides in pixels, in either order.
+void set_screen_size(double in_width, double in_height);
+/// The logical screen height: 1024 on a tablet, 1365.33 on a 9:16 screen, up to 1707.
+double HEIGHT();
+/// Device pixels per logical unit.
+double RESOLUTION_RATIO();
+inline double RESOLUTION_RATIO_PC() { return RESOLUTION_RATIO(); }
+double RESOLUTION_RATIO_NORMAL();
+
+inline constexpr const char* SHARE_OBJECT_PATH = "/";
+inline constexpr const char* IMG_BASE_PATH = "images/";
+inline constexpr const char* FILENAME_SAVE = "vr_save";
+inline constexpr const char* FILENAME_VERSION = "vr_ver";
+
+/// The path of a picture, atlas or skeleton file: the content address, IMG_BASE_PATH and `in_relative`.
+std::string img_path(std::string_view in_relative);
+
+// Outside links and service identifiers, all settings of the deployment.
+std::string market_url();
+std::string URL_CAFE();
+std::string URL_CAFE_NOTICE();
+std::string URL_FACEBOOK();
+std::string UNITY_ADS_ID();
+std::string UNITY_ADS_ZONE();
+std::string GA_TRACK_ID();
+std::string GA_TRACK_ID_TEST();
+
+bool is_ios();
+bool is_android();
+bool is_ipad1();
+
+} // namespace packbound::enums

@@ -1,0 +1,27 @@
+#include "game/logic/game/game_enum.h"
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/enums.h"
+
+namespace packbound::game_enum {
+namespace {
+
+struct deactivation {
+    bool does_not_pause = false;
+};
+
+} // namespace
+
+bool& DEACTIVATE_NOT_PAUSE() { return engine::instance<deactivation>().does_not_pause; }
+
+double PET_TOP_Y() { return enums::HEIGHT() * 0.5 + 212; }
+
+double hero_btm_pos_y() { return enums::HEIGHT() + 200; }
+
+double revival_pos_y() { return enums::HEIGHT() + 50; }
+
+double get_run_dest_y(int in_range) { return PET_TOP_Y() + get_range(in_range); }
+
+std::string loading_img_path() { return enums::img_path("full_img/game/loading.jpg"); }
+
+} // namespace packbound::game_enum

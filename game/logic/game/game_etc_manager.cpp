@@ -1,0 +1,92 @@
+#include "game/logic/game/game_etc_manager.h"
+
+#include "engine/runtime/timer.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound {
+namespace {
+
+using namespace game_enum;
+
+game_manager& hub() { return game_manager::getInstance(); }
+
+} // namespace
+
+void game_etc_manager::bubble_show(int in_type) { hub().dispatch_event(EVENT_BUBBLE_SHOW, in_type); }
+
+void game_etc_manager::skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
+                                            position in_position) {
+    hub().dispatch_event(EVENT_SKILL_BG_EFFECT_MAKE, {in_filename, in_armature_name, in_position});
+}
+
+void game_etc_manager::skill_bg_effect_alpha_ani(std::uint32_t in_color, double in_appear_duration,
+                                                 double in_idle_duration, double in_disappear_duration) {
+    hub().dispatch_event(EVENT_SKILL_BG_EFFECT_ALPHA_ANI,
+                         {in_color, in_appear_duration, in_idle_duration, in_disappear_duration});
+}
+
+void game_etc_manager::make_effect(int in_type, double in_x, double in_y, int in_from_unit_type) {
+    hub().dispatch_event(EVENT_MAKE_EFFECT, {in_type, in_x, in_y, in_from_unit_type});
+}
+
+void game_etc_manager::make_effect_string(int in_damage, int in_damage_type, double in_x, double in_y,
+                                          int in_dps_buff_type) {
+    hub().dispatch_event(EVENT_MAKE_EFFECT_STRING, {in_damage, in_damage_type, in_x, in_y, in_dps_buff_type});
+}
+
+void game_etc_manager::make_buff_string(double in_x, double in_y, int in_value, std::uint32_t in_color, int in_size) {
+    hub().dispatch_event(EVENT_MAKE_BUFF_STRING, {in_x, in_y, in_value, in_color, in_size});
+}
+
+void game_etc_manager::make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster,
+                                   int in_monster_index) {
+    hub().dispatch_event(EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,
+                         {in_x, in_y, in_is_boss, in_is_last_monster, in_monster_index});
+}
+
+void game_etc_manager::show_tomb(int in_unit_type, int in_unit_index, double in_pos_x, double in_pos_y) {
+    hub().dispatch_event(EVENT_TOMB_SHOW, {in_unit_type, in_unit_index, in_pos_x, in_pos_y});
+}
+
+void game_etc_manager::dispatch_show_reward_take_popup() { hub().dispatch_event(EVENT_REWARD_TAKE_POPUP_SHOW); }
+
+void game_etc_manager::dispatch_result_auto_timer_stop() { hub().dispatch_event(EVENT_RESULT_AUTO_TIMER_STOP); }
+
+void game_etc_manager::dispatch_character_dark_layer_visible(bool in_visible, bool in_force) {
+    hub().dispatch_event(EVENT_CHARACTER_DARK_LAYER_VISIBLE, {in_visible, in_force});
+}
+
+void game_etc_manager::exit_game() { hub().dispatch_event(EVENT_EXIT_GAME); }
+
+bool game_etc_manager::dispatch_resume() {
+    const popup_manager& popups = popup_manager::getInstance();
+    if (popups.is_show(popup_enums::POPUP_PAUSE) || popups.is_show(popup_enums::POPUP_PVP_HERO_PAUSE)) return false;
+    hub().dispatch_event(EVENT_RESUME);
+    return true;
+}
+
+//@ONLINE
+
+void game_etc_manager::re_login() {
+    hub().dispatch_event(EVENT_RE_LOGIN);
+    hub().set_state_save_data_load_complete();
+    popup_manager::getInstance().hide_all();
+    stage_manager::getInstance().change_stage(stage_enum::ID_LOGIN);
+}
+
+bool game_etc_manager::is_play_service_use_enable_stage() const {
+    const int id = stage_manager::getInstance().current_stage_id();
+    return (id >= stage_enum::ID_FIELD && id <= stage_enum::ID_INFINITE_BRIDGE) || id == stage_enum::ID_WORLD;
+}
+
+bool game_etc_manager::is_speed_5x_enable() const {
+    // The campaign and the side modes all grant it from the start.
+    const int type = hub().game_type();
+    return type >= GAME_TYPE_NORMAL && type <= GAME_TYPE_CUBE_DUNGEON && type != GAME_TYPE_PVP;
+}
+
+} // namespace packbound

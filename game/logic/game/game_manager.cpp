@@ -1,0 +1,166 @@
+#include "game/logic/game/game_manager.h"
+
+#include "engine/runtime/clock.h"
+#include "engine/runtime/host.h"
+#include "engine/runtime/timer.h"
+#include "engine/vexel/asset_store.h"
+#include "engine/vexel/stage.h"
+#include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/image/image_manager.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
+#include "game/common_lib/registry.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/conf.h"
+#include "game/loading/load_failure.h"
+#include "game/logic/enums.h"
+#include "game/logic/lang/lang_manager.h"
+
+namespace packbound {
+namespace {
+
+constexpr double TABLE_INTERVAL_MS = 3;
+
+int device_language() {
+    if (!conf::is_mobile() || conf::is_test()) return lang_enum::LANG_ENG;
+    const std::string& code = engine::host::getInstance().profile.language;
+    if (code == "zh-CN") return lang_enum::LANG_CN;
+    if (code == "zh-TW") return lang_enum::LANG_TW;
+    if (code == "ja") return lang_enum::LANG_JP;
+    return lang_enum::LANG_ENG;
+}
+
+} // namespace
+
+void game_manager::init() {
+    asset_manager_ = engine::make<engine::asset_store>();
+    lang_manager::getInstance().set_lang(device_language());
+}
+
+void game_manager::on_dispose() {
+    asset_manager_.dispose_and_reset();
+    event_dispatcher::on_dispose();
+}
+
+void game_manager::setup() {
+    reset_time();
+    layer_manager& layers = layer_manager::getInstance();
+    layers.init_layer();
+    layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
+}
+
+bool game_manager::load_data() {
+    switch (init_state_) {
+    case STATE_INIT_ETC_NOT:
+        init_state_ = STATE_INIT_ETC_DATA_LOADING;
+        queue_table(0);
+        return true;
+    case STATE_INIT_ETC_DATA_LOAD_COMPLETE:
+    case STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE:
+        dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void game_manager::queue_table(std::size_t in_position) {
+    if (in_position < std::size(embed_data_name::LOGIN_TABLES)) {
+        engine::set_timeout({this, [this, in_position] { read_table(in_position); }}, TABLE_INTERVAL_MS);
+        return;
+    }
+    set_state_data_load_complete();
+    dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
+}
+
+void game_manager::read_table(std::size_t in_position) {
+    const auto& tables = registry::getInstance().tables;
+    const auto reader = tables.find(embed_data_name::LOGIN_TABLES[in_position]);
+    if (reader == tables.end() || reader->second->load_data()) {
+        queue_table(in_position + 1);
+    } else {
+        load_failure::getInstance().offer_retry({this, &game_manager::retry_tables});
+    }
+}
+
+void game_manager::retry_tables() {
+    init_state_ = STATE_INIT_ETC_NOT;
+    dispatch_event(game_enum::EVENT_UPDATE_DATA_ALL);
+}
+
+bool game_manager::load_saved_data() {
+    if (init_state_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE) {
+        init_state_ = STATE_INIT_ETC_SAVE_DATA_LOADING;
+        //@LOAD_SAVES
+    } else if (init_state_ != STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
+        return false;
+    }
+    set_state_save_data_load_complete();
+    dispatch_event(game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE);
+    return true;
+}
+
+void game_manager::set_state_save_data_load_complete() {
+    did_load_saved_data_ = true;
+    init_state_ = STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE;
+}
+
+bool game_manager::atlas_loading() {
+    if (init_state_ < STATE_INIT_ETC_ATLAS_LOADING) {
+        dispatch_debug_msg("state_atlas_loading error : " + std::to_string(init_state_));
+        return false;
+    }
+    image_manager& images = image_manager::getInstance();
+    if (images.init_common()) {
+        on_atlas_loaded();
+    } else {
+        images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &game_manager::on_atlas_loaded);
+    }
+    return true;
+}
+
+void game_manager::on_atlas_loaded() {
+    image_manager::getInstance().remove_event_listeners(this);
+    init_state_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
+    dispatch_event(game_enum::EVENT_ATLAS_LOAD_COMPLETE);
+}
+
+void game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change_state) {
+    for (const auto& [step, reset] : registry::getInstance().resets) reset();
+    if (in_need_change_state) {
+        did_load_saved_data_ = false;
+        set_state_data_load_complete();
+    }
+    if (in_is_change_stage) stage_manager::getInstance().change_stage(stage_enum::ID_LOGIN);
+}
+
+double game_manager::update_fps() {
+    const double now = engine::get_timer();
+    const double gap = (now - std::exchange(prev_frame_ms_, now)) * 0.001;
+    elapsed_time_ = gap > MAX_ELAPSED_TIME ? enums::A_FRAME_SEC : gap;
+    return elapsed_time_;
+}
+
+void game_manager::reset_time() { prev_frame_ms_ = engine::get_timer(); }
+
+double game_manager::date_time() const { return engine::wall_clock_ms(); }
+
+void game_manager::set_game_type(int in_game_type) {
+    if (in_game_type == game_type_) return;
+    game_type_ = in_game_type;
+    //@BRIDGE_MODE
+}
+
+bool game_manager::is_vexel_started() const { return vexel && vexel->is_started(); }
+
+bool game_manager::show_webpage(const std::string& in_url) {
+    if (in_url.empty()) return false;
+    dispatch_event(game_enum::EVENT_SHOW_WEBPAGE, in_url);
+    return true;
+}
+
+void game_manager::dispatch_debug_msg(const std::string& in_msg) {
+    if (conf::is_debug()) dispatch_event(EventIDManager::DEBUG_TEXT, in_msg);
+}
+
+} // namespace packbound

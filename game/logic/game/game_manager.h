@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/logic/game/game_enum.h"
+
+namespace engine {
+class asset_store;
+class sprite;
+class stage;
+} // namespace engine
+
+namespace packbound {
+
+namespace obj::hero {
+class hero;
+}
+namespace obj::pet {
+class pet_list;
+}
+namespace obj::monster {
+class monster_list;
+}
+namespace obj::game_obj {
+class game_obj_list;
+}
+
+/// The game-wide event hub, the frame clock and the server-corrected clock, and the start-up steps that the login
+/// stage drives one by one.
+class game_manager : public engine::event_dispatcher, public engine::singleton<game_manager> {
+public:
+    enum init_step {
+        STATE_INIT_ETC_NOT,
+        STATE_INIT_ETC_DATA_LOADING,
+        STATE_INIT_ETC_DATA_LOAD_COMPLETE,
+        STATE_INIT_ETC_SAVE_DATA_LOADING,
+        STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE,
+        STATE_INIT_ETC_ATLAS_LOADING = STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE,
+        STATE_INIT_ETC_ATLAS_LOAD_COMPLETE,
+    };
+
+    /// A longer gap between two frames, in seconds, counts as one ordinary frame.
+    static constexpr double MAX_ELAPSED_TIME = 0.5;
+
+    /// The display list, and the game's root on it, whose engine::ENTER_FRAME the stages listen to.
+    engine::weak<engine::stage> vexel;
+    engine::weak<engine::sprite> vexel_root;
+
+    // The running battle's fighters; null outside a battle.
+    engine::weak<obj::hero::hero> hero;
+    engine::weak<obj::pet::pet_list> pet_list;
+    engine::weak<obj::monster::monster_list> monster_list;
+    engine::weak<obj::game_obj::game_obj_list> my_game_obj_list;
+    engine::weak<obj::game_obj::game_obj_list> monster_game_obj_list;
+
+    /// Milliseconds from the device's clock to the server's.
+    double server_time_offset = 0;
+
+    /// Makes the layers and the stages.
+    void setup();
+
+    // The start-up steps. Each reports through its event, and answers false in a state that it does not serve.
+    bool load_data();
+    bool load_saved_data();
+    bool atlas_loading();
+    void set_state_data_load_complete() { init_state_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE; }
+    void set_state_save_data_load_complete();
+    init_step init_state() const { return init_state_; }
+    /// Until this is true, save objects write themselves only when forced.
+    bool did_load_saved_data() const { return did_load_saved_data_; }
+
+    /// Wipes the player's state; then, as asked, has the saves read again and returns to the login stage.
+    void reset_saved_data(bool in_is_change_stage, bool in_need_change_state);
+
+    /// Measures the frame that has just begun; the root calls it before any stage's frame handler runs.
+    double update_fps();
+    /// Makes the next frame measure from now.
+    void reset_time();
+    /// The seconds of the current frame.
+    double elapsed_time() const { return elapsed_time_; }
+
+    /// The device's clock in milliseconds since 1970.
+    double date_time() const;
+    /// The server-corrected clock, in milliseconds and in seconds.
+    double current_date_time() const { return date_time() + server_time_offset; }
+    double current_date_sec() const { return current_date_time() * 0.001; }
+
+    /// One of game_enum::GAME_TYPE_*; -1 before the first battle.
+    int game_type() const { return game_type_; }
+    void set_game_type(int in_game_type);
+    bool is_game_type_pvp() const { return game_type_ == game_enum::GAME_TYPE_PVP; }
+
+    /// False while the application is in the background.
+    bool is_vexel_started() const;
+    engine::asset_store* asset_manager() const { return asset_manager_; }
+
+    bool show_webpage(const std::string& in_url);
+    /// Sends EventIDManager::DEBUG_TEXT in debug builds.
+    void dispatch_debug_msg(const std::string& in_msg);
+
+    bool network_check_start();
+    bool is_network_available_using_checker() const;
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void queue_table(std::size_t in_position);
+    void read_table(std::size_t in_position);
+    void retry_tables();
+    void on_atlas_loaded();
+
+    engine::ref<engine::asset_store> asset_manager_;
+    init_step init_state_ = STATE_INIT_ETC_NOT;
+    bool did_load_saved_data_ = false;
+    int game_type_ = -1;
+    double prev_frame_ms_ = 0;
+    double elapsed_time_ = 0;
+};
+
+} // namespace packbound

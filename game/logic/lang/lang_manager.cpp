@@ -1,0 +1,70 @@
+#include "game/logic/lang/lang_manager.h"
+
+#include <unordered_map>
+
+#include "engine/runtime/log.h"
+#include "game/common_lib/data/embed_data.h"
+#include "lang_enum_names.h"
+
+namespace packbound {
+namespace {
+
+constexpr const char* KEY_INDEX = "i";
+constexpr const char* KEY_STR = "s";
+constexpr int NO_ID = -1;
+
+int find_id(std::string_view in_name) {
+    static const auto IDS = [] {
+        std::unordered_map<std::string_view, int> ids;
+        for (int id = 0; id < lang_enum::TEXT_COUNT; ++id) ids.emplace(lang_enum::NAMES[id], id);
+        return ids;
+    }();
+    const auto found = IDS.find(in_name);
+    return found == IDS.end() ? NO_ID : found->second;
+}
+
+std::string particle(int in_name_sub_type, int in_first, int in_second) {
+    return lang_text(in_name_sub_type == 1 ? in_second : in_first);
+}
+
+} // namespace
+
+int lang_enum::idx_using_str(std::string_view in_name) {
+    const int id = find_id(in_name);
+    if (id != NO_ID) return id;
+    engine::report_problem("unknown text id: " + std::string(in_name));
+    return 0;
+}
+
+void lang_manager::set_lang(int in_lang_type) {
+    lang_type_ = in_lang_type;
+    if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return;
+    const auto document = embed_data::decode(embed_data_name::LANGUAGES[in_lang_type - lang_enum::LANG_ENG]);
+    if (!document) return;
+
+    texts_.assign(lang_enum::TEXT_COUNT, {});
+    for (const engine::json& record : document->elements()) {
+        const int id = find_id(record[KEY_INDEX].as_string());
+        if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), record.has(KEY_STR)};
+    }
+}
+
+const std::string& lang_manager::get_text(int in_id) const {
+    if (in_id < 0 || in_id >= std::ssize(texts_)) return missing_.text;
+    if (!texts_[in_id].is_written) engine::report_problem("missing text: " + std::string(lang_enum::NAMES[in_id]));
+    return texts_[in_id].text;
+}
+
+std::string util_lang::str_name_sub_type1(int in_name_sub_type) {
+    return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_1, lang_enum::TXT_NAME_SUB_2);
+}
+
+std::string util_lang::str_name_sub_type2(int in_name_sub_type) {
+    return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_3, lang_enum::TXT_NAME_SUB_4);
+}
+
+std::string util_lang::str_name_sub_type3(int in_name_sub_type) {
+    return particle(in_name_sub_type, lang_enum::TXT_NAME_SUB_5, lang_enum::TXT_NAME_SUB_6);
+}
+
+} // namespace packbound

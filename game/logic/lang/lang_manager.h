@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/singleton.h"
+#include "game/logic/util/text_format.h"
+#include "lang_enum.h"
+
+namespace packbound {
+
+namespace lang_enum {
+/// The text id of that name, as the tables spell it; 0, and a reported problem, when there is none.
+int idx_using_str(std::string_view in_name);
+} // namespace lang_enum
+
+/// Holds the texts of the one language that was chosen at start-up.
+class lang_manager : public engine::singleton<lang_manager> {
+public:
+    /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are.
+    void set_lang(int in_lang_type);
+    int lang_type() const { return lang_type_; }
+
+    /// Empty for an id without a text. `lang_text` also fills the markers.
+    const std::string& get_text(int in_id) const;
+
+private:
+    struct entry {
+        std::string text;
+        bool is_written = false;
+    };
+
+    int lang_type_ = lang_enum::LANG_ENG;
+    std::vector<entry> texts_;
+    entry missing_;
+};
+
+/// A text of the current language with the values in place of "{0}", "{1}" and so on.
+template <class... Values>
+std::string lang_text(int in_id, const Values&... in_values) {
+    return fill_text(lang_manager::getInstance().get_text(in_id), in_values...);
+}
+
+/// The same for a text that a table row names.
+template <class... Values>
+std::string lang_text(std::string_view in_id_name, const Values&... in_values) {
+    return lang_text(lang_enum::idx_using_str(in_id_name), in_values...);
+}
+
+/// The particles that some languages put after a name; they go into the marker after the name's.
+namespace util_lang {
+/// After a topic.
+std::string str_name_sub_type1(int in_name_sub_type);
+/// After a unit that acts.
+std::string str_name_sub_type2(int in_name_sub_type);
+/// After a thing that is acted on.
+std::string str_name_sub_type3(int in_name_sub_type);
+} // namespace util_lang
+
+} // namespace packbound

@@ -1,0 +1,112 @@
+#include "game/ui/popup/vexel/popup_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/log.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
+#include "game/ui/popup/args/common_confirm_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+
+namespace packbound::ui::popup::vexel {
+
+using popup_enums::find_placement;
+
+bool popup_manager::open(int in_id, const void* in_arg) {
+    const popup_factory& factory = popup_factory::getInstance();
+    popup* screen = get_popup(in_id);
+    const bool is_new = !screen;
+    if (is_new) {
+        screen = factory.make_popup(in_id);
+        if (!screen) {
+            engine::report_problem("no class for popup " + std::to_string(in_id));
+            return false;
+        }
+        popups_[in_id] = screen;
+    }
+
+    // The argument comes first, because joining the layer already starts the screen's loading.
+    if (in_arg) factory.hand_over(screen, in_arg);
+    const popup_enums::placement& place = *find_placement(in_id);
+    if (place.is_stacked) {
+        std::erase(show_popup_index_vec_, in_id);
+        show_popup_index_vec_.push_back(in_id);
+    }
+    if (is_new) layer_manager::getInstance().add_obj(place.layer, screen);
+    screen->show();
+    return true;
+}
+
+bool popup_manager::hide(int in_id) {
+    popup* const screen = get_popup(in_id);
+    if (!screen) return false;
+    std::erase(show_popup_index_vec_, in_id);
+    screen->hide();
+    return true;
+}
+
+bool popup_manager::remove_item(int in_id) {
+    auto entry = popups_.extract(in_id);
+    if (!entry) return false;
+    std::erase(show_popup_index_vec_, in_id);
+    entry.mapped()->dispose();
+    return true;
+}
+
+void popup_manager::hide_all() {
+    show_popup_index_vec_.clear();
+    for (const auto& [id, screen] : std::exchange(popups_, {})) screen->dispose();
+}
+
+bool popup_manager::is_show(int in_id) const {
+    const popup* const screen = get_popup(in_id);
+    return screen && screen->visible() && !screen->is_hiding();
+}
+
+bool popup_manager::is_show_anyting() const {
+    return is_show(popup_enums::POPUP_COMMON_CONFIRM) ||
+           std::any_of(popups_.begin(), popups_.end(), [](const auto& in_entry) {
+               return in_entry.second->visible() && find_placement(in_entry.first)->is_stacked;
+           });
+}
+
+popup* popup_manager::get_popup(int in_id) const {
+    const auto found = popups_.find(in_id);
+    return found == popups_.end() ? nullptr : found->second.get();
+}
+
+std::vector<int> popup_manager::showing_ids() const {
+    std::vector<int> ids;
+    for (const auto& layer : layer_manager::getInstance().children()) {
+        for (const auto& child : layer->as_container()->children()) {
+            const auto* const screen = dynamic_cast<const popup*>(child.get());
+            if (screen && is_show(screen->id())) ids.push_back(screen->id());
+        }
+    }
+    return ids;
+}
+
+int popup_manager::pop_showing_index() {
+    if (show_popup_index_vec_.empty()) return -1;
+    const int id = show_popup_index_vec_.back();
+    show_popup_index_vec_.pop_back();
+    return id;
+}
+
+void popup_manager::show_message(std::string in_msg, engine::callback<> in_on_confirm) {
+    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, in_on_confirm});
+}
+
+void popup_manager::show_question(std::string in_msg, engine::callback<> in_on_yes, engine::callback<> in_on_no) {
+    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup_btn_data::BTN_CANCEL, in_on_no},
+                      common_popup_btn_data{common_popup_btn_data::BTN_OK, in_on_yes});
+}
+
+bool popup_manager::show_common_confirm_popup(std::string in_btn_str, std::string in_msg,
+                                              engine::callback<> in_callback) {
+    if (!in_callback) return false;
+    show(popup_enums::POPUP_COMMON_CONFIRM, {std::move(in_btn_str), std::move(in_msg), std::move(in_callback)});
+    return true;
+}
+
+} // namespace packbound::ui::popup::vexel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/runtime/singleton.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popups/common/common_popup_data.h"
+
+namespace packbound {
+namespace ui::popup::vexel {
+
+class popup;
+
+/// Opens, stacks and disposes the screens by id. It keeps at most one of each, and the stack that the back key closes.
+class popup_manager : public engine::object, public engine::singleton<popup_manager> {
+public:
+    /// Makes the screen if need be; it shows itself once it is built. False for an id without a screen.
+    bool show(int in_id) { return open(in_id, nullptr); }
+    template <class Arg>
+    bool show(popup_id<Arg> in_id, const std::type_identity_t<Arg>& in_arg) {
+        return open(in_id, &in_arg);
+    }
+
+    /// Fades a screen out; false when it does not exist.
+    bool hide(int in_id);
+    /// Disposes a screen at once; false when it does not exist.
+    bool remove_item(int in_id);
+    /// Disposes every screen without hiding it first.
+    void hide_all();
+
+    /// Visible and not fading out.
+    bool is_show(int in_id) const;
+    /// Whether a screen that holds a battle paused is visible.
+    bool is_show_anyting() const;
+    /// The screen of an id, in whatever state; null when it does not exist.
+    popup* get_popup(int in_id) const;
+    /// The ids for which `is_show` holds, topmost last.
+    std::vector<int> showing_ids() const;
+    /// Takes the newest id off the back-key stack; -1 when it is empty.
+    int pop_showing_index();
+
+    /// The general message popup, with one button in the middle or two side by side.
+    template <class... Buttons>
+    void show_common_popup(std::string in_msg, Buttons... in_buttons) {
+        show(popup_enums::POPUP_COMMON, {std::move(in_msg), {std::move(in_buttons)...}});
+    }
+    /// A statement with a Confirm button.
+    void show_message(std::string in_msg, engine::callback<> in_on_confirm = {});
+    /// A question with No on the left and Yes on the right.
+    void show_question(std::string in_msg, engine::callback<> in_on_yes, engine::callback<> in_on_no = {});
+    /// A question with one labelled action and a close button; false without a callback.
+    bool show_common_confirm_popup(std::string in_btn_str, std::string in_msg, engine::callback<> in_callback);
+
+protected:
+    void on_dispose() override { hide_all(); }
+
+private:
+    bool open(int in_id, const void* in_arg);
+
+    std::map<int, engine::ref<popup>> popups_;
+    std::vector<int> show_popup_index_vec_;
+};
+
+} // namespace ui::popup::vexel
+
+using ui::popup::vexel::popup_manager;
+
+} // namespace packbound
