@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "engine/kinemo/rig.h"
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 #include "engine/vexel/render/batcher.h"
 
 namespace engine::kinemo {
@@ -16,7 +16,7 @@ constexpr double TIME_TOLERANCE = 1e-9;
 
 const std::string NO_NAME;
 
-}  // namespace
+} // namespace
 
 bone::bone(const skeleton_data* in_data, int in_index) : data_(in_data), index_(in_index) {
     const rig& contents = data_->contents();
@@ -53,8 +53,8 @@ void armature::on_dispose() {
 }
 
 bone* armature::get_bone(std::string_view in_name) {
-    const auto found =
-        std::find_if(bones_.begin(), bones_.end(), [in_name](const bone& in_bone) { return in_bone.name() == in_name; });
+    const auto found = std::find_if(bones_.begin(), bones_.end(),
+                                    [in_name](const bone& in_bone) { return in_bone.name() == in_name; });
     return found == bones_.end() ? nullptr : &*found;
 }
 
@@ -66,7 +66,7 @@ const std::string& armature::last_animation_name() const { return current_ ? cur
 
 bool armature::play(std::string_view in_name) {
     const animation* next = data_->contents().find_animation(in_name);
-    if (!next || is_disposed()) {
+    if (!next || disposed()) {
         return false;
     }
     // An animation that was cut short leaves the limbs anywhere; one that ended was drawn to lead into the next.
@@ -117,8 +117,7 @@ bone_pose armature::pose_of(int in_bone) const {
 }
 
 // Poses the bones, then visits every picture on show, in drawing order, with its bone's placement.
-template <class Visit>
-void armature::for_each_picture(Visit in_visit) const {
+template <class Visit> void armature::for_each_picture(Visit in_visit) const {
     const rig& contents = data_->contents();
     for (int index = 0; index < std::ssize(bones_); ++index) {
         const bone_data& rest = contents.bones[index];
@@ -162,4 +161,4 @@ void armature::draw(batcher& in_batcher, const draw_state& in_state) {
     });
 }
 
-}  // namespace engine::kinemo
+} // namespace engine::kinemo

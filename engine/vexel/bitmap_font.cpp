@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ bitmap_font* bitmap_font::from_xml(texture* in_picture, std::string_view in_xml)
         report_problem("corrupt glyph description: " + in_picture->name());
         return nullptr;
     }
-    auto* font = make<bitmap_font>();
+    const auto font = make<bitmap_font>();
     font->name_ = description.child("info").attribute("face").as_string();
     font->line_height_ = description.child("common").attribute("lineHeight").as_double(em) / em;
     font->picture_ = in_picture;
@@ -36,4 +36,4 @@ const bitmap_font::glyph* bitmap_font::find(char32_t in_character) const {
     return found == glyphs_.end() ? nullptr : &found->second;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ void button_base::init() {
 }
 
 void button_base::set_state(button_state in_state) {
-    if (is_disposed()) {
+    if (disposed()) {
         return;
     }
     // The filter is only touched by presses, so that one put on the button from outside survives.
@@ -126,4 +126,4 @@ void button::show_picture(button_state in_state) {
     picture_->set_texture(own ? own : get_texture(button_state::up));
 }
 
-}  // namespace engine
+} // namespace engine

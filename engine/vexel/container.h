@@ -13,11 +13,12 @@ public:
     ~container() override;
 
     // Puts a node on top, taking it from its former parent, and hands it back.
-    template <class Node>
-    Node* add_child(Node* in_child) {
+    template <class Node> Node* add_child(Node* in_child) {
         add_child_at(in_child, -1);
         return in_child;
     }
+    template <class Node> Node* add_child(const ref<Node>& in_child) { return add_child(in_child.get()); }
+    template <class Node> Node* add_child(const weak<Node>& in_child) { return add_child(in_child.get()); }
     // The same at an index: 0 is beneath all others; -1, or one past the end, is on top. Null is ignored.
     void add_child_at(display_object* in_child, int in_index);
     // Takes a child off; false when it is not one.
@@ -62,4 +63,4 @@ private:
 // The plain container from which screens, widgets and fighters derive.
 class sprite : public container {};
 
-}  // namespace engine
+} // namespace engine

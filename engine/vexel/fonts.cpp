@@ -1,6 +1,6 @@
 #include "engine/vexel/fonts.h"
 
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 #include "engine/vexel/text/vector_face.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ constexpr const char* SYSTEM_FACE = "/usr/share/fonts/opentype/noto/NotoSansCJK-
 // The order of the faces in that collection.
 constexpr std::string_view FACE_LANGUAGES[] = {"ja", "ko", "zh-CN", "zh-TW"};
 
-}  // namespace
+} // namespace
 
 fonts::fonts() : face_path_(SYSTEM_FACE) {}
 
@@ -61,4 +61,4 @@ vector_face& fonts::face() {
     return *face_;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,7 @@ class vector_face;
 class fonts : public singleton<fonts> {
 public:
     fonts();
-    ~fonts() override;
+    ~fonts();
 
     // Takes the vector face from the bytes of a font package; false when it names no usable face. Without one, the
     // system's Noto Sans CJK serves.
@@ -42,4 +42,4 @@ private:
     std::map<std::string, ref<bitmap_font>, std::less<>> bitmap_fonts_;
 };
 
-}  // namespace engine
+} // namespace engine

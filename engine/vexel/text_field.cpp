@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 #include "engine/vexel/fonts.h"
 #include "engine/vexel/render/batcher.h"
 #include "engine/vexel/text/text_layout.h"
@@ -29,7 +29,7 @@ bool holds_marker(std::string_view in_text) {
 
 int quarters(double in_pixels) { return std::max(1, static_cast<int>(std::lround(in_pixels * 4))); }
 
-}  // namespace
+} // namespace
 
 // The layout, and the glyphs as they were last drawn.
 struct text_field::cache {
@@ -76,8 +76,7 @@ void text_field::on_dispose() {
     display_object::on_dispose();
 }
 
-template <class Field, class Value>
-void text_field::change(Field& io_field, const Value& in_value) {
+template <class Field, class Value> void text_field::change(Field& io_field, const Value& in_value) {
     if (io_field != in_value) {
         io_field = in_value;
         cache_.reset();
@@ -96,8 +95,12 @@ void text_field::set_leading(double in_leading) { change(format_.leading, in_lea
 void text_field::set_auto_scale(bool in_auto_scale) { change(auto_scale_, in_auto_scale); }
 void text_field::set_word_wrap(bool in_word_wrap) { change(word_wrap_, in_word_wrap); }
 void text_field::set_html(bool in_html) { change(html_, in_html); }
-void text_field::set_width(double in_width) { change(box_.x, scale_x() == 0 ? in_width : in_width / std::abs(scale_x())); }
-void text_field::set_height(double in_height) { change(box_.y, scale_y() == 0 ? in_height : in_height / std::abs(scale_y())); }
+void text_field::set_width(double in_width) {
+    change(box_.x, scale_x() == 0 ? in_width : in_width / std::abs(scale_x()));
+}
+void text_field::set_height(double in_height) {
+    change(box_.y, scale_y() == 0 ? in_height : in_height / std::abs(scale_y()));
+}
 
 void text_field::set_outline(std::optional<std::uint32_t> in_color, double in_thickness) {
     change(outline_, in_color);
@@ -173,8 +176,8 @@ void text_field::draw(batcher& in_batcher, const draw_state& in_state) {
 void text_field::draw_vector_glyphs(batcher& in_batcher, const draw_state& in_state) {
     cache& current = *cache_;
     const matrix& map = in_state.map;
-    const double wanted = std::min(std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)),
-                                   MAX_GLYPH_SIZE / current.layout.size);
+    const double wanted =
+        std::min(std::max(std::hypot(map.a, map.b), std::hypot(map.c, map.d)), MAX_GLYPH_SIZE / current.layout.size);
     if (!(wanted > 0)) {
         return;
     }
@@ -204,4 +207,4 @@ void text_field::draw_vector_glyphs(batcher& in_batcher, const draw_state& in_st
     }
 }
 
-}  // namespace engine
+} // namespace engine

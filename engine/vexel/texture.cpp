@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 #include "engine/vexel/render/pixel_sheet.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ std::shared_ptr<pixel_sheet> color_sheet(int in_width, int in_height, const std:
     return sheet;
 }
 
-}  // namespace
+} // namespace
 
 texture* texture::from_bytes(std::string_view in_bytes, std::string in_name) {
     const auto header = picture_header::read(in_bytes);
@@ -61,4 +61,4 @@ rect texture::source_of(const rect& in_area) const {
 
 std::int64_t texture::live_bytes() { return pixel_sheet::live_bytes(); }
 
-}  // namespace engine
+} // namespace engine

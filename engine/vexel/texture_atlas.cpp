@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ texture_atlas* texture_atlas::from_xml(texture* in_picture, std::string_view in_
         report_problem("corrupt frame list: " + in_picture->name());
         return nullptr;
     }
-    auto* atlas = make<texture_atlas>(in_picture->name());
+    const auto atlas = make<texture_atlas>(in_picture->name());
     for (const pugi::xml_node frame : list.children("SubTexture")) {
         const auto number = [&frame](const char* in_key) { return frame.attribute(in_key).as_double(); };
         const rect source{number("x"), number("y"), number("width"), number("height")};
@@ -66,4 +66,4 @@ void texture_atlas::report_missing(std::string_view in_name) const {
     report_problem("missing frame: " + std::string(in_name) + " in " + name_);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/runtime/problems.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {
@@ -50,7 +50,7 @@ void premultiply(const std::uint8_t* in_rgba, std::size_t in_pixels, std::uint8_
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<picture_header> picture_header::read(std::string_view in_file) {
     picture_header header;
@@ -73,12 +73,8 @@ std::optional<picture_header> picture_header::read(std::string_view in_file) {
 }
 
 pixel_sheet::pixel_sheet(const picture_header& in_header, std::string_view in_file, std::string in_name)
-    : width_(in_header.width),
-      height_(in_header.height),
-      texel_{1.0 / width_, 1.0 / height_},
-      layout_(layout::color),
-      name_(std::move(in_name)),
-      file_(in_file) {
+    : width_(in_header.width), height_(in_header.height), texel_{1.0 / width_, 1.0 / height_}, layout_(layout::color),
+      name_(std::move(in_name)), file_(in_file) {
     sheet_bytes += row_bytes() * height_;
 }
 
@@ -128,4 +124,4 @@ const std::uint8_t* pixel_sheet::pixels(std::vector<std::uint8_t>& out_scratch) 
     return out_scratch.data();
 }
 
-}  // namespace engine
+} // namespace engine
