@@ -8,7 +8,7 @@
 // What the game-wide events carry.
 namespace packbound {
 
-namespace obj::unit {
+namespace obj {
 class unit;
 }
 
@@ -67,7 +67,7 @@ struct pet_death {
 };
 
 struct revival_countdown {
-    obj::unit::unit* unit = nullptr;
+    obj::unit* unit = nullptr;
     double revival_time = 0;
 };
 

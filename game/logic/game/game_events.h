@@ -5,7 +5,8 @@
 #include "engine/runtime/event.h"
 #include "game/logic/game/game_event_data.h"
 
-/// The events that travel through game_manager. Many objects also send EVENT_REFRESH and EVENT_COMPLETE_LOAD themselves.
+/// The events that travel through game_manager. Many objects also send EVENT_REFRESH and EVENT_COMPLETE_LOAD
+/// themselves.
 namespace packbound::game_enum {
 
 // Application, device and outside services.
@@ -82,8 +83,8 @@ inline constexpr engine::event<const unit_id&> EVENT_LEVEL_UP_EFFECT_SHOW{"event
 inline constexpr engine::event<const hp_gauge_change&> EVENT_HP_GAUGE_REFRESH{"event_hp_gauge_refresh"};
 
 // Units, skills and effects in battle.
-inline constexpr engine::event<obj::unit::unit*> EVENT_TOUCH_UNIT{"event_touch_unit"};
-inline constexpr engine::event<obj::unit::unit*> EVENT_USE_SKILL{"event_use_skill"};
+inline constexpr engine::event<obj::unit*> EVENT_TOUCH_UNIT{"event_touch_unit"};
+inline constexpr engine::event<obj::unit*> EVENT_USE_SKILL{"event_use_skill"};
 inline constexpr engine::event<> EVENT_CHECK_USE_SKILL_ALL{"event_check_use_skill_all"};
 inline constexpr engine::event<> EVENT_CHECK_USE_SKILL_HERO{"event_check_use_skill_hero"};
 inline constexpr engine::event<const pet_skill_time&> EVENT_PET_SKILL_REMAIN_TIME{"event_pet_skill_remain_time"};
@@ -92,21 +93,25 @@ inline constexpr engine::event<int> EVENT_GAME_OBJ_DEAD{"event_game_obj_dead"};
 inline constexpr engine::event<> EVENT_ANI_READY_STATE_ENTER{"event_ani_ready_state_enter"};
 inline constexpr engine::event<> EVENT_ANI_READY_STATE_EXIT{"event_ani_ready_state_exit"};
 inline constexpr engine::event<> EVENT_CHARACTER_SORT_ALL{"event_character_sort_all"};
-inline constexpr engine::event<obj::unit::unit*> EVENT_CHARACTER_SORT_LAST{"event_character_sort_last"};
-inline constexpr engine::event<const dark_layer_request&> EVENT_CHARACTER_DARK_LAYER_VISIBLE{"event_character_dark_layer_visible"};
+inline constexpr engine::event<obj::unit*> EVENT_CHARACTER_SORT_LAST{"event_character_sort_last"};
+inline constexpr engine::event<const dark_layer_request&> EVENT_CHARACTER_DARK_LAYER_VISIBLE{
+    "event_character_dark_layer_visible"};
 inline constexpr engine::event<const skill_bg_effect_request&> EVENT_SKILL_BG_EFFECT_MAKE{"event_skill_bg_effect_make"};
-inline constexpr engine::event<const skill_bg_flash_request&> EVENT_SKILL_BG_EFFECT_ALPHA_ANI{"event_skill_bg_effect_alpha_ani"};
+inline constexpr engine::event<const skill_bg_flash_request&> EVENT_SKILL_BG_EFFECT_ALPHA_ANI{
+    "event_skill_bg_effect_alpha_ani"};
 inline constexpr engine::event<const effect_request&> EVENT_MAKE_EFFECT{"event_make_effect"};
 inline constexpr engine::event<const effect_string_request&> EVENT_MAKE_EFFECT_STRING{"event_make_effect_string"};
 inline constexpr engine::event<const buff_string_request&> EVENT_MAKE_BUFF_STRING{"event_make_buff_string"};
-inline constexpr engine::event<const reward_drop_request&> EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD{"event_make_reward_after_monster_dead"};
+inline constexpr engine::event<const reward_drop_request&> EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD{
+    "event_make_reward_after_monster_dead"};
 inline constexpr engine::event<int> EVENT_BUBBLE_SHOW{"event_bubble_show"};
 
 // Revival and tombs.
 inline constexpr engine::event<> EVENT_REVIVAL{"event_revival"};
 inline constexpr engine::event<double> EVENT_REVIVAL_HERO{"event_revival_hero"};
 inline constexpr engine::event<> EVENT_REVIVAL_ANI_END{"event_revival_ani_end"};
-inline constexpr engine::event<const revival_countdown&> EVENT_REVIVAL_REMAIN_TIME_UI_SET{"event_revival_remain_time_ui_set"};
+inline constexpr engine::event<const revival_countdown&> EVENT_REVIVAL_REMAIN_TIME_UI_SET{
+    "event_revival_remain_time_ui_set"};
 inline constexpr engine::event<> EVENT_REVIVAL_SCENE_SHOW{"event_revival_scene_show"};
 inline constexpr engine::event<> EVENT_REVIVAL_ONE{"event_revival_one"};
 inline constexpr engine::event<const tomb_request&> EVENT_TOMB_SHOW{"event_tomb_show"};
@@ -117,7 +122,8 @@ inline constexpr engine::event<> EVENT_TOTURIAL_START{"event_tutorial_start"};
 inline constexpr engine::event<> EVENT_TOTURIAL_END{"event_tutorial_end"};
 inline constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
 inline constexpr engine::event<> EVENT_HIDE_COMMON_POPUP{"event_hide_common_popup"};
-inline constexpr engine::event<const character_id&> EVENT_TOUCH_CHARACTER_MANAGE_UNIT{"event_touch_character_manage_unit"};
+inline constexpr engine::event<const character_id&> EVENT_TOUCH_CHARACTER_MANAGE_UNIT{
+    "event_touch_character_manage_unit"};
 inline constexpr engine::event<int> EVENT_SELECT_SKILL{"event_select_skill"};
 inline constexpr engine::event<int> EVENT_SELECT_STAGE_OVERVIEW{"event_select_stage_overview"};
 inline constexpr engine::event<> EVENT_CURRENT_LEVEL_REFRESH{"event_current_level_refresh"};

@@ -15,18 +15,12 @@ class stage;
 
 namespace packbound {
 
-namespace obj::hero {
-class hero;
-}
-namespace obj::pet {
-class pet_list;
-}
-namespace obj::monster {
-class monster_list;
-}
-namespace obj::game_obj {
+namespace obj {
 class game_obj_list;
-}
+class hero;
+class monster_list;
+class pet_list;
+} // namespace obj
 
 /// The game-wide event hub, the frame clock and the server-corrected clock, and the start-up steps that the login
 /// stage drives one by one.
@@ -50,11 +44,11 @@ public:
     engine::weak<engine::sprite> vexel_root;
 
     // The running battle's fighters; null outside a battle.
-    engine::weak<obj::hero::hero> hero;
-    engine::weak<obj::pet::pet_list> pet_list;
-    engine::weak<obj::monster::monster_list> monster_list;
-    engine::weak<obj::game_obj::game_obj_list> my_game_obj_list;
-    engine::weak<obj::game_obj::game_obj_list> monster_game_obj_list;
+    engine::weak<obj::hero> hero;
+    engine::weak<obj::pet_list> pet_list;
+    engine::weak<obj::monster_list> monster_list;
+    engine::weak<obj::game_obj_list> my_game_obj_list;
+    engine::weak<obj::game_obj_list> monster_game_obj_list;
 
     /// Milliseconds from the device's clock to the server's.
     double server_time_offset = 0;

@@ -1,0 +1,43 @@
+#include "tests/support/journey_test.h"
+
+#include "engine/runtime/log.h"
+
+namespace {
+
+constexpr double FADE_SECONDS = 0.7;
+
+testing::AssertionResult outcome(bool in_happened, const packbound::drive::driver& in_game,
+                                 const std::string& in_what) {
+    if (in_happened) return testing::AssertionSuccess();
+    const packbound::drive::game_state state = in_game.state();
+    return testing::AssertionFailure() << "waited in vain for " << in_what << " on stage " << state.stage
+                                       << " with popups " << testing::PrintToString(state.popups)
+                                       << (state.loading ? ", loading" : "");
+}
+
+} // namespace
+
+journey_test::~journey_test() { EXPECT_EQ(engine::problems(), std::vector<std::string>()); }
+
+void journey_test::start(packbound::drive::options in_options) {
+    game.reset();
+    in_options.data_dir = data_dir;
+    game = std::make_unique<packbound::drive::driver>(std::move(in_options));
+    EXPECT_TRUE(game->log_in());
+}
+
+testing::AssertionResult journey_test::press(const std::string& in_text_or_name, double in_limit_seconds) {
+    return outcome(game->run_until([&] { return game->press(in_text_or_name); }, in_limit_seconds), *game,
+                   in_text_or_name);
+}
+
+testing::AssertionResult journey_test::await_popup(int in_id, double in_limit_seconds) {
+    const bool shows = game->run_until([&] { return game->state().shows(in_id); }, in_limit_seconds);
+    game->run(FADE_SECONDS);
+    return outcome(shows, *game, "popup " + std::to_string(in_id));
+}
+
+testing::AssertionResult journey_test::await_stage(int in_id, double in_limit_seconds) {
+    const auto has_arrived = [&] { return game->state().stage == in_id && !game->state().loading; };
+    return outcome(game->run_until(has_arrived, in_limit_seconds), *game, "stage " + std::to_string(in_id));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tests/support/engine_test.h"
+#include "tools/drive/driver.h"
+
+// Plays the whole game through the driver. It fails a test that leaves a driver problem behind.
+class journey_test : public engine_test {
+protected:
+    ~journey_test() override;
+
+    // Starts the game on this test's data folder and goes through the title screen.
+    void start(packbound::drive::options in_options = {});
+
+    // Waits for something touchable with that text or name, then taps it.
+    testing::AssertionResult press(const std::string& in_text_or_name, double in_limit_seconds = 5);
+    // Waits until the popup shows and has faded in.
+    testing::AssertionResult await_popup(int in_id, double in_limit_seconds = 5);
+    // Waits until the stage is current and nothing loads.
+    testing::AssertionResult await_stage(int in_id, double in_limit_seconds = 20);
+
+    std::unique_ptr<packbound::drive::driver> game;
+};

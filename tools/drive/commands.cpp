@@ -1,0 +1,142 @@
+#include "tools/drive/commands.h"
+
+#include "engine/runtime/log.h"
+#include "engine/runtime/numbers.h"
+#include "engine/vexel/texture.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace packbound::drive {
+namespace {
+
+using engine::json;
+
+// A command's arguments, taken from left to right.
+class arguments {
+public:
+    explicit arguments(const std::string& in_line) : words_(in_line) {}
+
+    std::string word() {
+        std::string next;
+        words_ >> next;
+        return next;
+    }
+    double number() {
+        const double value = engine::parse_number(word(), NAN);
+        if (std::isnan(value)) throw std::runtime_error("a number is missing");
+        return value;
+    }
+    int whole() { return engine::to_int(number()); }
+    engine::point place() { return {number(), number()}; }
+    std::string rest() {
+        std::string all;
+        std::getline(words_ >> std::ws, all);
+        if (all.empty()) throw std::runtime_error("an argument is missing");
+        return all;
+    }
+
+private:
+    std::istringstream words_;
+};
+
+template <class Item> json array_of(const std::vector<Item>& in_items) {
+    json list = json::array();
+    for (const Item& item : in_items) list.push(item);
+    return list;
+}
+
+json describe_state(const game_state& in_state) {
+    return json::object({{"stage", in_state.stage},
+                         {"popups", array_of(in_state.popups)},
+                         {"loading", in_state.loading},
+                         {"tutorial", in_state.tutorial},
+                         {"online", in_state.online},
+                         {"gold", in_state.gold},
+                         {"ruby", in_state.ruby},
+                         {"hero_level", in_state.hero_level},
+                         {"difficulty", in_state.difficulty},
+                         {"cleared", in_state.cleared},
+                         {"live_nodes", engine::display_object::live_count()},
+                         {"texture_bytes", engine::texture::live_bytes()},
+                         {"problems", array_of(engine::problems())}});
+}
+
+json describe_nodes(const std::vector<engine::shown_node>& in_nodes) {
+    constexpr const char* KINDS[] = {"other", "button", "image", "text", "skeleton"};
+    json list = json::array();
+    for (const engine::shown_node& shown : in_nodes) {
+        json box = json::array();
+        for (const double side : {shown.box.x, shown.box.y, shown.box.width, shown.box.height})
+            box.push(engine::round(side * 10) / 10);
+        list.push(json::object({{"kind", KINDS[static_cast<int>(shown.description.kind)]},
+                                {"name", shown.description.name},
+                                {"text", shown.description.text},
+                                {"box", box},
+                                {"touchable", shown.touchable}}));
+    }
+    return json::object({{"nodes", list}});
+}
+
+json describe_cost(const frame_cost& in_cost) {
+    return json::object({{"cpu_ms_mean", in_cost.cpu_ms_mean},
+                         {"cpu_ms_p99", in_cost.cpu_ms_p99},
+                         {"draw_calls_max", in_cost.draw_calls_max}});
+}
+
+void require(bool in_done, const char* in_otherwise) {
+    if (!in_done) throw std::runtime_error(in_otherwise);
+}
+
+json carry_out(driver& in_game, arguments& in_words) {
+    const std::string command = in_words.word();
+    if (command == "state") return describe_state(in_game.state());
+    if (command == "nodes") return describe_nodes(in_game.nodes());
+    if (command == "measure") return describe_cost(in_game.measure(in_words.number()));
+
+    if (command == "run") {
+        in_game.run(in_words.number());
+    } else if (command == "tap") {
+        in_game.tap(in_words.place());
+    } else if (command == "drag") {
+        const engine::point from = in_words.place();
+        const engine::point to = in_words.place();
+        in_game.drag(from, to, in_words.number());
+    } else if (command == "press") {
+        require(in_game.press(in_words.rest()), "nothing touchable has that text or name");
+    } else if (command == "back") {
+        in_game.back();
+    } else if (command == "deactivate") {
+        in_game.deactivate();
+    } else if (command == "activate") {
+        in_game.activate();
+    } else if (command == "shot") {
+        require(in_game.shot(in_words.rest()), "the picture could not be written");
+    } else if (command == "login") {
+        require(in_game.log_in(), "the login did not end");
+    } else if (command == "popup") {
+        require(in_game.popup(in_words.whole()), "that popup cannot be opened");
+    } else if (command == "battle") {
+        const int difficulty = in_words.whole();
+        require(in_game.battle(difficulty, in_words.whole()), "that stage cannot be started from here");
+    } else {
+        require(command == "quit", "unknown command");
+    }
+    return json::object();
+}
+
+} // namespace
+
+json run_command(driver& in_game, const std::string& in_line) {
+    try {
+        arguments words(in_line);
+        const json details = carry_out(in_game, words);
+        json answer = json::object({{"ok", true}});
+        for (const json::member& detail : details.members()) answer.set(detail.key, detail.value);
+        return answer;
+    } catch (const std::exception& error) {
+        return json::object({{"ok", false}, {"error", error.what()}});
+    }
+}
+
+} // namespace packbound::drive

@@ -1,0 +1,72 @@
+// The driver's commands that know the game's stages and records.
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/conf.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/profiles.h"
+
+#include <stdexcept>
+
+namespace packbound::drive {
+namespace {
+
+constexpr double LOGIN_LIMIT_SECONDS = 120;
+constexpr double SETTLE_SECONDS = 5;
+
+int current_stage() { return stage_manager::getInstance().current_stage_id(); }
+
+} // namespace
+
+game_state driver::state() const {
+    const auto& user = logic::user::user_data::getInstance();
+    const auto& progress = logic::stage_data::stage_data_manager::getInstance();
+    const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    return {.stage = current_stage(),
+            .popups = popup_manager::getInstance().showing_ids(),
+            .loading = loading_manager::getInstance().is_loading(),
+            .online = conf::use_server() && logic::Session::getInstance().did_login(),
+            .gold = user.gold(),
+            .ruby = user.ruby(),
+            .hero_level = hero ? obj::hero_manager::getInstance().level() : 0,
+            .difficulty = progress.current_level(),
+            .cleared = progress.last_clear_stage()};
+}
+
+bool driver::log_in() {
+    const auto has_entered = [] { return current_stage() != 0 && current_stage() != stage_enum::ID_LOGIN; };
+    if (!run_until(has_entered, LOGIN_LIMIT_SECONDS)) return false;
+    run(SETTLE_SECONDS);
+    return true;
+}
+
+bool driver::popup(int in_id) { return popup_factory::getInstance().open_sample(in_id); }
+
+bool driver::battle(int in_difficulty, int in_stage) {
+    auto& progress = logic::stage_data::stage_data_manager::getInstance();
+    if (current_stage() != stage_enum::ID_WORLD || !progress.is_enable_level(in_difficulty) ||
+        !progress.check_enable_start2(in_difficulty, in_stage, false))
+        return false;
+    progress.current_level_set(in_difficulty);
+    progress.set_current_stage_using_level(in_difficulty, in_stage);
+    popup_manager::getInstance().hide_all();
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    return stage_manager::getInstance().change_stage(stage_enum::ID_FIELD);
+}
+
+void driver::write_profile_save() {
+    if (!log_in()) throw std::runtime_error("the login did not end");
+    if (!write_profile(options_.profile)) throw std::runtime_error("there is no profile " + options_.profile);
+    run(SETTLE_SECONDS);
+}
+
+} // namespace packbound::drive

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace packbound::drive {
+
+// Advances a new player's records to "early", "mid" or "late" through the game's own rules. False for any other name.
+bool write_profile(std::string_view in_name);
+
+} // namespace packbound::drive
