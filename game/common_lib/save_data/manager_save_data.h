@@ -16,19 +16,34 @@ template <std::size_t Size> struct store_name {
 ///     using save_data = common_lib::save_data::manager_save_data<"item_data", item_manager>;
 /// The manager is a singleton with `load(const json&)` and `json save()`. A manager that fills several stores takes the
 /// `Keys` too, as in `load(kind, json)` and `save(kind)`. An object without "i" changes nothing.
+/// A collection has `load_info` and `save_info` instead, and is handed a missing "i" too, as null.
 template <store_name Name, class Manager, auto... Keys>
-class manager_save_data : public save_data_abstract, public engine::singleton<manager_save_data<Name, Manager, Keys...>> {
+class manager_save_data : public save_data_abstract,
+                          public engine::singleton<manager_save_data<Name, Manager, Keys...>> {
 public:
     manager_save_data() : save_data_abstract(Name.text) {}
 
     bool set_info(const engine::json& in_info) override {
-        if (!in_info["i"].is_null()) Manager::getInstance().load(Keys..., in_info["i"]);
+        if constexpr (IS_COLLECTION) {
+            Manager::getInstance().load_info(Keys..., in_info["i"]);
+        } else if (in_info.has("i")) {
+            Manager::getInstance().load(Keys..., in_info["i"]);
+        }
         return true;
     }
 
     engine::json make_info_obj() override {
-        return std::move(engine::json::object().set("i", Manager::getInstance().save(Keys...)));
+        engine::json info;
+        if constexpr (IS_COLLECTION) {
+            info.set("i", Manager::getInstance().save_info(Keys...));
+        } else {
+            info.set("i", Manager::getInstance().save(Keys...));
+        }
+        return info;
     }
+
+private:
+    static constexpr bool IS_COLLECTION = requires(Manager & manager) { manager.save_info(Keys...); };
 };
 
 } // namespace packbound::common_lib::save_data

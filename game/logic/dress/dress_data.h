@@ -21,8 +21,7 @@ struct dress_data {
     /// The optional bones that the dress makes visible.
     std::vector<int> show_bone_type_vec;
 
-    /// False for null, which takes no place in the table.
-    bool load(const engine::json& in_row);
+    void load(const engine::json& in_row);
     bool has_texture(int in_bone_type) const;
     const dress_room_texture_data* get_texture_data(int in_position) const;
 };

@@ -36,8 +36,7 @@ struct equipment_data {
     std::vector<ability::data::ability_stat_data> ability_vec;
     int equipment_sub_index = -1;
 
-    /// False for a disabled row, which stays out of the table.
-    bool load(const engine::json& in_row);
+    void load(const engine::json& in_row);
     /// The range of the main stat or of a candidate, or null.
     const equipment_stat_minmax_data* get_stat_data(int in_stat_index) const;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/cube/data/cube_data.h"
+
+namespace packbound::logic::cube::data {
+
+/// The kinds of cube. Rows of grade -1 are disabled and left out.
+class local_data : public table_reader<cube_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("cube") {}
+
+    std::vector<const cube_data*> get_data_vec_using_grade(int in_grade) const {
+        return filter([in_grade](const cube_data& in_row) { return in_row.grade == in_grade; });
+    }
+
+private:
+    void prepare_rows(std::vector<cube_data>& in_rows) override {
+        std::erase_if(in_rows, [](const cube_data& in_row) { return in_row.grade == -1; });
+    }
+};
+
+} // namespace packbound::logic::cube::data

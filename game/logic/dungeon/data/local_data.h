@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
+
+namespace packbound::logic::dungeon::data {
+
+/// The five-act dungeons.
+class local_data : public table_reader<dungeon_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("dungeon") {}
+};
+
+} // namespace packbound::logic::dungeon::data

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/dungeon/reward/dungeon_reward_data.h"
+
+namespace packbound::logic::dungeon::reward {
+
+/// The rewards that the dungeons point to.
+class local_data : public table_reader<dungeon_reward_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("dungeon_reward") {}
+};
+
+} // namespace packbound::logic::dungeon::reward

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/equipment/appear_set_data/equipment_appear_set_data.h"
+
+namespace packbound::logic::equipment::appear_set_data {
+
+/// The groups of equipment that stages drop.
+class local_data : public table_reader<equipment_appear_set_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("equipment_appear_set") {}
+};
+
+} // namespace packbound::logic::equipment::appear_set_data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/equipment/data/equipment_data.h"
+
+namespace packbound::logic::equipment::data {
+
+/// The obtainable pieces of equipment. Rows of grade -1 are disabled and left out.
+class local_data : public table_reader<equipment_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("equipment") {}
+
+    /// The first row of a design, or null.
+    const equipment_data* get_data_using_base_index(int in_base_index) const;
+    std::vector<const equipment_data*> get_data_vec_using_base_index(int in_base_index) const;
+    std::vector<const equipment_data*> get_data_vec_using_type_and_grade(int in_type, int in_grade) const;
+
+private:
+    void prepare_rows(std::vector<equipment_data>& in_rows) override;
+};
+
+} // namespace packbound::logic::equipment::data

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/stage_reward/stage_reward_data.h"
+
+namespace packbound::logic::stage_reward {
+
+/// The rewards of the campaign's stages.
+class local_data : public table_reader<stage_reward_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("stage_reward") {}
+};
+
+} // namespace packbound::logic::stage_reward
