@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/vexel/sprite.h"
+#include "game/obj/bullet/bullet_manager.h"
+
+namespace packbound::obj {
+
+/// The battle's layer of bullets in flight.
+class bullet_list : public engine::sprite {
+public:
+    static constexpr engine::event<const bullet_obj_data&> EVENT_HURT_TARGET{"event_hurt_target"};
+
+    bullet_list() { set_touchable(false); }
+
+    /// Starts a bullet, or delivers its hit at once when nothing flies. False for an unknown bullet type.
+    bool make_item(bullet_obj_data in_data);
+    /// Moves the bullets until one of them arrives; those behind it wait for the next frame.
+    bool update(double in_elapsed_time);
+    void reset() { remove_children(true); }
+    void hurt_target(const bullet_obj_data& in_data) { dispatch_event(EVENT_HURT_TARGET, in_data); }
+};
+
+} // namespace packbound::obj

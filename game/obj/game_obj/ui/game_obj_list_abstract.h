@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/unit/unit_list.h"
+
+namespace packbound::obj {
+
+/// The summoner's values, which an object's row scales into its own.
+struct summoner_stat {
+    int attack = 0;
+    int defence = 0;
+    int hp = 0;
+
+    /// A fighter's values before any buff.
+    static summoner_stat of(const unit& in_unit) {
+        return {in_unit.stat().origin_attack(), in_unit.stat().origin_defence(), in_unit.stat().max_hp};
+    }
+};
+
+/// What only some kinds of field object are told.
+struct game_obj_additional_info {
+    /// Whom a mini martin runs at.
+    unit* target = nullptr;
+    /// An archer's or a bomb's extra damage.
+    double damage_add_ratio = 0;
+    /// Seconds that varid's ghost lives.
+    double duration = 0;
+    /// Whose look a ghost takes.
+    int look_unit_type = -1;
+    int look_unit_index = -1;
+    /// The shock that a slime's attacks carry.
+    std::optional<ability_stat_data> shock = std::nullopt;
+};
+
+/// The summoned objects of one side. Its subclass decides what is made for each kind.
+class game_obj_list_abstract : public unit_list<unit> {
+public:
+    using unit_list::unit_list;
+
+    /// Makes an object, keeping it within the screen's height, and starts its skeleton loading. The list passes the
+    /// object's unit_enum::EVENT_LOADED on.
+    bool make_item(int in_index, double in_x, double in_y, const summoner_stat& in_stat,
+                   const game_obj_additional_info& in_info = {});
+    /// Removes every object of a kind, without an event.
+    bool remove_item_using_index(int in_index, bool in_need_effect);
+    void clear_items() override;
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+
+protected:
+    /// The object, or null. It must not report EVENT_LOADED before it has been added to the layer.
+    virtual engine::ref<unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
+                                       const game_obj_additional_info& in_info) = 0;
+    /// The object now stands on the layer and is listened to.
+    virtual void on_placed(unit& /*in_obj*/) {}
+
+private:
+    static constexpr int ID_BASE = 1000;
+
+    void on_loaded(unit* in_obj);
+    void remove_dead(unit& in_obj);
+
+    int last_id_ = ID_BASE;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/obj/unit/unit_my_team.h"
+
+namespace packbound::obj {
+
+class stat_gauge;
+
+/// The player's hero, as a fighter and as the figure on the screens. It has no stats until its first `reset`.
+class hero : public unit_my_team {
+public:
+    /// The whole seconds left of the revival countdown, and -1 at its end.
+    static constexpr engine::event<int> EVENT_REVIVAL_TIME_REFRESH{"event_revival_time_refresh"};
+    /// Both views have loaded. Sent once, and never on the turn in which the hero was made.
+    static constexpr engine::event<> EVENT_UNIT_MODEL_LOADED{"event_unit_model_loaded"};
+
+    /// A duel hero wears the duel loadout.
+    explicit hero(bool in_is_pvp_mode);
+    ~hero() override;
+
+    int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
+    int lv() const override;
+    bool reset() override;
+    bool hurt(const hit& in_hit) override;
+    void refresh() { ani_idle(); }
+    bool hide_mp_gauge();
+    /// Off, it keeps its look when the full set's equipment changes.
+    void set_is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
+
+    bool set_idle() override { return !is_dead() && unit_my_team::set_idle(); }
+    bool set_move() override;
+    bool set_skill_state() override;
+    bool return_home(double in_duration) override { return !is_dead() && unit_my_team::return_home(in_duration); }
+    bool ani_return_home() override { return ani_walk(); }
+
+    /// The skill chosen to be cast next, or -1.
+    int skill_index() const override { return skill_index_; }
+    void set_skill_index(int in_index) { skill_index_ = in_index; }
+    bool is_skill_auto() const override;
+    bool is_dark_layer_skill() const override { return true; }
+    /// The skill bar keeps the hero's cooltimes.
+    void on_skill_state_started() override {}
+    /// However the cast ended, the next skill may be chosen.
+    void on_skill_state_exit() override { skill_index_ = -1; }
+
+    /// Seconds from a fall to the revival.
+    double revival_time() const;
+    /// Asks the battle for a revival; false when alive.
+    bool revival_ani(double in_hp_ratio);
+    bool revival(double in_hp_ratio) override;
+    /// Restores it like a revival, dead or not, without showing or moving it.
+    void reset_before_rebirth_battle();
+    bool check_unbeatable_after_revival();
+    /// Its tomb is playing the rebirth.
+    bool is_revival_ing() const { return is_revival_ing_; }
+    void set_is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
+
+protected:
+    void init() override;
+    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> make_model_front() const override;
+    void on_loaded_armature_set() override;
+    void on_loaded_front_armature_set() override;
+    bool reset_stat() override;
+    bool end_cooltime(int in_type, int in_id) override;
+    bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
+    bool use_skill() override;
+    void on_skill_ani_end() override;
+    bool refresh_mp_gauge() override;
+
+private:
+    void check_models_loaded();
+    void on_refresh_full_set(int in_full_set_index);
+    void refresh_using_full_set(int in_full_set_index);
+    void stat_buff_passive();
+    void strike_back(unit* in_killer);
+
+    engine::ref<stat_gauge> mp_gauge_;
+    int skill_index_ = -1;
+    bool is_pvp_mode_;
+    bool is_refresh_full_set_auto_ = true;
+    bool is_revival_ing_ = false;
+};
+
+} // namespace packbound::obj

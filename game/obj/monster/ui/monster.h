@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/unit/unit_actor.h"
+
+namespace packbound::obj {
+
+class hide_obj;
+struct monster_data;
+struct unit_inventory_data;
+
+/// What a monster is made from.
+struct monster_args {
+    int id = -1;
+    int index = -1;
+    int level = 1;
+    int type = monster_enum::TYPE_NORMAL;
+    /// Null for a figure that is only shown.
+    monster_list* owner = nullptr;
+    /// The duel opponent's loadout. A monster that needs it keeps a copy.
+    const unit_inventory_data* inventory = nullptr;
+};
+
+/// An enemy. It sends unit_enum::EVENT_LOADED on the turn after its skeleton has loaded.
+class monster : public unit_actor {
+public:
+    explicit monster(const monster_args& in_args);
+    ~monster() override;
+
+    monster_list* owner() const { return owner_; }
+    /// Its role in the wave, one of monster_enum::TYPE_*.
+    int type() const { return type_; }
+    int lv() const override { return lv_; }
+    int unit_type() const override { return unit_enum::UNIT_TYPE_MONSTER; }
+    bool is_boss() const override { return type_ == monster_enum::TYPE_BOSS; }
+    bool is_origin_boss_type() const override { return is_origin_boss_type_; }
+    bool is_martin_mini() const override { return monster_enum::is_martin_mini(index()); }
+
+    bool reset() override;
+    bool hurt(const hit& in_hit) override;
+    void clocking() override;
+    bool show_hp_gauge() override;
+    /// Swings at the hero and every pet of one row.
+    void attack_same_line(int in_range);
+
+    bool set_move() override;
+    /// Knocks it back.
+    bool set_backstep() override;
+    bool is_moving() const override;
+    bool ani_return_home() override { return ani_ready() || ani_idle(); }
+    void on_status_lost() override { set_idle(); }
+    bool announces_skill() const override { return index() != monster_enum::INDEX_MARTIN; }
+
+    // Changing form.
+    /// Waits, then enters the next state, or idles without one.
+    void set_bridge_state(double in_duration, unit_state* in_next_state);
+    obj::bridge_data<unit_state>& bridge_data() { return bridge_data_; }
+    virtual bool change_mode() { return false; }
+    /// It is backing off for a change of form, or changing.
+    bool is_changing_mode() const;
+    double back_step_dest_y() const { return back_step_dest_y_; }
+    void set_back_step_dest_y(double in_y) { back_step_dest_y_ = in_y; }
+
+    // Hiding under a tombstone or a stone.
+    void appear_hide_obj(bool in_is_touch_enabled);
+    /// False when it was not hiding.
+    bool disappear_hide_obj_force();
+    bool is_hiding() const override;
+    bool is_visible_hide_obj() const { return is_hiding(); }
+
+protected:
+    void init() override;
+    void on_dispose() override;
+    /// Its row of the monster table; null only for a monster that was never built.
+    const monster_data* row() const;
+    /// The folder below "kinemo/" in which its skeleton lies.
+    virtual std::string_view skeleton_folder() const { return "monster"; }
+    /// Takes the body box and the skeleton of a row.
+    void init_armature_set(const monster_data& in_row);
+    void on_loaded_armature_set() override;
+    bool reset_stat() override;
+    bool end_cooltime(int in_type, int in_id) override;
+    int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }
+    /// Tells the boss panel or the duel's bar, where one of them shows this monster.
+    void report_hp();
+
+private:
+    /// The boss panel stands in for its gauge.
+    bool is_on_boss_panel() const;
+
+    engine::weak<monster_list> owner_;
+    int lv_;
+    int type_;
+    bool is_origin_boss_type_ = false;
+    double back_step_dest_y_ = 0;
+    obj::bridge_data<unit_state> bridge_data_;
+    engine::ref<hide_obj> hide_obj_;
+};
+
+} // namespace packbound::obj

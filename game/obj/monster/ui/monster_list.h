@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+#include "game/obj/unit/unit_list.h"
+
+namespace packbound::obj {
+
+/// A monster of the coming wave that has not loaded yet.
+struct monster_reserve_data {
+    int index = -1;
+    int level = 0;
+    int type = monster_enum::TYPE_NORMAL;
+    std::optional<unit_inventory_data> inventory;
+};
+
+/// The enemy side of a battle: it loads a wave, stands it in rows, runs it and handles one death a frame.
+class monster_list : public unit_list<monster> {
+public:
+    /// Every reserved monster has loaded and been reset.
+    static constexpr engine::event<> EVENT_ALL_MONSTER_LOADED{"event_all_monster_loaded"};
+    /// The monster's id and its share of hit points, which may be below 0.
+    static constexpr engine::event<int, double> EVENT_BOSS_HP_REFRESH{"event_boss_hp_refresh"};
+    static constexpr engine::event<> EVENT_CHANGE_MODE_READY{"event_change_mode_ready"};
+    /// The monster's id and index.
+    static constexpr engine::event<int, int> EVENT_MONSTER_DEAD{"event_monster_dead"};
+    /// The monster's index and the skill's.
+    static constexpr engine::event<int, int> EVENT_SKILL_USE{"event_skill_use"};
+
+    /// As both coordinates of a new monster, this sends it to its place in the rows.
+    static constexpr double AT_HOME = -1;
+
+    using unit_list::unit_list;
+
+    /// False for a negative level or an unknown index.
+    bool reserve_item_to_make(int in_index, int in_level, int in_type,
+                              const unit_inventory_data* in_inventory = nullptr);
+    /// Makes the reserved monsters off screen.
+    bool make_reserved_item();
+    void clear_reserve_data() { reserve_.clear(); }
+    const std::vector<monster_reserve_data>& reserve_data() const { return reserve_; }
+    /// Makes one monster. Unless it was reserved, it joins the fight as soon as it has loaded.
+    bool make_item(int in_index, int in_level, int in_type, double in_x, double in_y,
+                   const unit_inventory_data* in_inventory = nullptr);
+
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    /// Gives everyone a home in the rows and, when asked, puts them above the screen to walk in.
+    bool refresh_pos(bool in_need_move, double in_short_row_y = 0);
+    bool move_monster(double in_distance) { return move(in_distance); }
+
+    bool appear_hide_obj(bool in_is_touch_enabled);
+    /// Opens every cover and answers how many. In battle the monsters come out fighting, with a notice.
+    int disappear_hide_obj_force(bool in_is_battle);
+
+    monster* get_boss() const;
+    bool is_exist_boss() const { return get_boss() != nullptr; }
+    bool is_exist_monster(int in_index) const { return get_item_using_index(in_index) != nullptr; }
+    bool is_exist_hiding_monster() const;
+    int monster_count() const { return count(); }
+    int dead_count() const { return dead_count_; }
+    /// The nearest row in which a monster lives, or -1.
+    int shortest_range() const;
+    /// There are monsters, and none is changing its form.
+    bool is_battle_enable_state() const;
+
+    void dispatch_boss_hurt(int in_id, double in_ratio) { dispatch_event(EVENT_BOSS_HP_REFRESH, in_id, in_ratio); }
+    void dispatch_use_skill(int in_index, int in_skill_index) {
+        dispatch_event(EVENT_SKILL_USE, in_index, in_skill_index);
+    }
+    void dispatch_change_mode_ready() { dispatch_event(EVENT_CHANGE_MODE_READY); }
+
+private:
+    void on_loaded(unit* in_monster);
+    void remove_dead(monster& in_monster);
+
+    std::vector<monster_reserve_data> reserve_;
+    int last_id_ = 0;
+    int dead_count_ = 0;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/unit_my_team.h"
+
+namespace packbound::obj {
+
+class pet_info;
+struct pet_data;
+
+/// One of the player's pets, as a fighter beside the hero and as a figure on the screens.
+class pet : public unit_my_team {
+public:
+    pet(int in_id, int in_index);
+    ~pet() override;
+
+    pet_list* owner() const { return owner_; }
+    void set_owner(pet_list* in_owner);
+    int unit_type() const override { return unit_enum::UNIT_TYPE_PET; }
+    int lv() const override;
+
+    bool reset() override;
+    bool revival(double in_hp_ratio) override;
+
+    bool is_skill_auto() const override;
+    /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.
+    bool check_use_skill() override;
+    bool set_skill_state() override;
+    void on_status_exit() override { check_use_skill(); }
+
+protected:
+    void init() override;
+    /// Its row of the pet table, and the player's record of it. Either may be null.
+    const pet_data* row() const;
+    pet_info* info() const;
+    virtual bool refresh_equipment_sub();
+    bool reset_stat() override;
+    /// Adds what the team's pets lend to its abilities.
+    virtual void stat_buff_passive();
+    int calc_atk(const unit& in_target) const override;
+    bool end_cooltime(int in_type, int in_id) override;
+    bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
+    bool use_skill() override;
+    /// The cast of a pet that acts on its own; under manual control the battle casts for it.
+    virtual bool use_skill_auto() { return unit_my_team::use_skill(); }
+    void dispatch_skill_remain_time(double in_seconds) const;
+
+private:
+    void on_refresh_pet(int in_pet_index);
+
+    engine::weak<pet_list> owner_;
+};
+
+} // namespace packbound::obj

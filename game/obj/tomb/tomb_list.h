@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/vexel/sprite.h"
+
+namespace packbound::ui::util::kinemo {
+class decoration;
+}
+
+namespace packbound::obj {
+
+/// Marks where the hero or a pet fell. At the end of its rebirth it hides and sends EVENT_REVIVAL_ANI_END game-wide.
+class tomb : public engine::sprite {
+public:
+    tomb(int in_unit_type, int in_unit_index);
+    ~tomb() override;
+
+    int unit_type() const { return unit_type_; }
+    /// The pet's index; -1 for the hero.
+    int unit_index() const { return unit_index_; }
+    void ani_rebirth();
+    bool is_playing_revival_ani() const { return is_rising_; }
+    void set_visible_touch_point(bool in_visible);
+    void hide();
+
+protected:
+    void init() override;
+
+private:
+    void on_complete_ani();
+
+    int unit_type_;
+    int unit_index_;
+    bool is_rising_ = false;
+    engine::ref<ui::util::kinemo::decoration> picture_;
+    engine::ref<ui::util::kinemo::decoration> touch_point_;
+};
+
+/// The tombs on the field, at most one for each fighter, in the order of their falling.
+class tomb_list : public engine::sprite {
+public:
+    bool add_tomb(int in_unit_type, int in_unit_index, double in_x, double in_y);
+    /// The hero's tomb is found whatever the index.
+    tomb* get_item(int in_unit_type, int in_unit_index) const;
+    std::optional<engine::point> get_tomb_pos(int in_unit_type, int in_unit_index) const;
+    // The earliest and the latest tomb that is not rising yet, or null.
+    tomb* get_first_item_for_rebirth() const;
+    tomb* get_last_item_for_rebirth() const;
+    bool ani_rebirth(int in_unit_type, int in_unit_index);
+    bool is_playing_revival_ani() const;
+    /// Removes the first tomb that has hidden itself.
+    bool check_remove();
+    /// Scrolls the tombs down with the ground.
+    bool move(double in_distance);
+    void set_visible_touch_point(bool in_visible);
+    void reset() { remove_children(true); }
+
+private:
+    std::vector<tomb*> tombs() const;
+    std::vector<tomb*> waiting_tombs() const;
+};
+
+} // namespace packbound::obj

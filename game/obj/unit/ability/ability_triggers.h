@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "game/obj/unit/unit_fwd.h"
+
+/// What a fighter's active abilities do. Each answers whether it fired.
+namespace packbound::obj::ability_triggers {
+
+/// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
+void use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);
+bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage);
+/// The effect that rides on an ordinary attack this time, if any.
+optional_effect use_ability_attack(const unit& in_unit);
+bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets);
+bool use_ability_skeleton_appear(unit& in_unit);
+
+/// An ability that is tried whenever a timer of its own ends.
+struct timed_ability {
+    int index;
+    bool (*use)(unit& in_unit, const ability_stat_data& in_ability);
+};
+
+/// All of them, in the order in which their timers are started.
+std::span<const timed_ability> timed_abilities();
+
+/// Tries one of them now; false when the fighter lacks it.
+bool use_timed_ability(unit& in_unit, int in_ability_index);
+
+} // namespace packbound::obj::ability_triggers

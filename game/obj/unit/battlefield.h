@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/obj/unit/unit_fwd.h"
+
+/// The running battle as its fighters see it. Outside a battle every list is null and every side empty.
+namespace packbound::obj::battlefield {
+
+hero* get_hero();
+pet_list* pets();
+monster_list* monsters();
+game_obj_list_abstract* my_objs();
+game_obj_list_abstract* enemy_objs();
+/// The list into which a fighter's own summons go.
+game_obj_list_abstract* objs_of(const unit& in_summoner);
+/// A pet that stands on the field, or null.
+pet* get_pet(int in_pet_index);
+
+/// The hero, the pets unless they sit the fight out, and their summons; dead ones too.
+unit_vec my_side();
+/// The monsters and their summons; dead ones too.
+unit_vec enemy_side();
+
+bool is_game_type(int in_game_type);
+bool is_duel();
+/// One of game_enum::CONTROL_TYPE_*.
+int control_type();
+/// The factor of the player's speed setting.
+double game_speed();
+
+/// Asks for an effect of effect_enum that no attacker caused.
+void make_effect(int in_type, double in_x, double in_y);
+void make_effect_at_center(int in_type, const unit& in_unit);
+/// The puff and the notice for a fallen hero or pet.
+void announce_death(const unit& in_unit);
+
+} // namespace packbound::obj::battlefield

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/vexel/sprite.h"
+
+namespace packbound::logic::dress {
+struct dress_data;
+}
+namespace packbound::ui::util::kinemo {
+class armature_set;
+}
+
+namespace packbound::obj {
+
+struct unit_base_stat;
+
+/// A fighter's body box, and where the box's top-left corner lies in the skeleton's drawing.
+struct model_box {
+    double offset_x = 0;
+    double offset_y = 0;
+    double width = 0;
+    double height = 0;
+
+    static model_box of(const unit_base_stat& in_base);
+};
+
+/// What an animation counts as while it plays.
+enum class ani_kind { other, attack, skill, hurt };
+
+/// What the model tells its fighter when an animation ends.
+enum class ani_signal {
+    none,
+    /// A shot, after which the swing keeps its targets.
+    attack,
+    last_attack,
+    skill,
+    skill_end,
+    move,
+};
+
+/// One animation of a sequence, and what its end leads to.
+struct ani_step {
+    static constexpr const char* HOLD = nullptr;
+    /// Whatever `ani_idle` plays.
+    static constexpr const char* IDLE = "";
+
+    std::string_view name;
+    ani_kind kind = ani_kind::other;
+    const char* next = IDLE;
+    ani_signal signal = ani_signal::none;
+};
+
+/// The skeleton that shows a fighter, with the fighter's feet at its origin. It turns the ends of animations into the
+/// events of unit_enum that drive attacks and skills. A hidden model ignores those ends.
+class unit_model : public engine::sprite {
+public:
+    /// `in_steps`, a constant table, adds to the usual sequences and takes precedence over them.
+    explicit unit_model(std::span<const ani_step> in_steps = {});
+    ~unit_model() override;
+
+    /// Loads "kinemo/<folder>/<name>"; false when it has a skeleton already. A cached one arrives within the call.
+    bool init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box);
+    /// Drops the skeleton, so that another may be loaded.
+    void clear();
+    bool is_loaded() const { return is_loaded_; }
+
+    // Each is false before the skeleton has loaded, when it lacks the animation and when that is playing already.
+    bool start_ani(std::string_view in_name);
+    virtual bool ani_idle();
+    bool ani_walk();
+    bool ani_ready();
+    virtual bool ani_attack_start();
+    virtual bool ani_attack_point();
+    virtual bool ani_skill();
+    virtual bool ani_skill_point();
+    virtual bool ani_equip() { return false; }
+    /// Flinches at a critical or skill hit, or at any while moving, unless it is striking, casting or flinching.
+    virtual bool ani_hurt(bool in_is_moving, int in_damage_type);
+    void stop();
+    bool set_fps(double in_fps);
+    /// Moves the animation on, beside the shared clock.
+    bool update(double in_elapsed_time);
+
+    /// Empty when nothing plays.
+    std::string_view ani_name() const;
+    ani_kind playing_kind() const;
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Puts the picture "parts/<texture name>" on a bone. An empty or missing one hides the bone.
+    bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);
+    bool set_visible_bone(std::string_view in_bone_name, bool in_visible);
+
+    // Only a figure of the hero's build wears anything.
+    virtual bool set_equip(const logic::dress::dress_data& /*in_dress*/) { return false; }
+    virtual bool reset_equip() { return false; }
+    virtual bool reset_texture() { return false; }
+
+protected:
+    void on_dispose() override;
+    /// The skeleton is in place, and the fighter is about to hear of it.
+    virtual void on_skeleton_placed() {}
+    virtual void on_complete_ani(const std::string& in_name);
+    /// The animation that `ani_hurt` plays.
+    virtual std::string_view hurt_ani_name() const;
+
+private:
+    const ani_step* find_step(std::string_view in_name) const;
+    void on_loaded();
+    void send(ani_signal in_signal);
+
+    std::span<const ani_step> steps_;
+    engine::ref<ui::util::kinemo::armature_set> armature_set_;
+    model_box box_;
+    bool is_loaded_ = false;
+};
+
+} // namespace packbound::obj

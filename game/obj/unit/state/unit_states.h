@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/obj/unit/unit.h"
+
+// The states that fighters of both sides share. A state keeps nothing: all it knows lies in its fighter.
+namespace packbound::obj {
+
+/// Stands, with all timers still.
+class state_idle : public unit_state, public engine::singleton<state_idle> {
+public:
+    void enter(unit* in_unit) override { in_unit->ani_idle(); }
+};
+
+/// Held by a status, during which only the status timers run.
+class state_held : public unit_state {
+public:
+    void execute(unit* in_unit, double in_elapsed_time) override;
+    void exit(unit* in_unit) override;
+};
+
+class state_stun : public state_held, public engine::singleton<state_stun> {
+public:
+    void enter(unit* in_unit) override { in_unit->stop(); }
+};
+
+class state_dazzle : public state_held, public engine::singleton<state_dazzle> {
+public:
+    void enter(unit* in_unit) override { in_unit->ani_idle(); }
+};
+
+/// Goes home in a straight line within the time given, then idles.
+class state_return_home : public unit_state, public engine::singleton<state_return_home> {
+public:
+    void enter(unit* in_unit) override;
+    void execute(unit* in_unit, double in_elapsed_time) override;
+    void exit(unit* in_unit) override { in_unit->ani_idle(); }
+};
+
+/// Plays the skill animation in front of a darkened field. The animation's events cast and end the state.
+class state_use_skill : public unit_state, public engine::singleton<state_use_skill> {
+public:
+    void enter(unit* in_unit) override;
+    void execute(unit* in_unit, double in_elapsed_time) override;
+    void exit(unit* in_unit) override;
+};
+
+/// Runs the fighter's timers and then lets it act, unless they killed it, moved it to another state, or an attack,
+/// skill or hurt animation plays.
+class state_fighting : public unit_state {
+public:
+    void execute(unit* in_unit, double in_elapsed_time) final;
+
+protected:
+    virtual void act(unit& in_unit, double in_elapsed_time) = 0;
+};
+
+/// A fighting state in which the fighter walks.
+class state_walking : public state_fighting {
+public:
+    void enter(unit* in_unit) override;
+
+protected:
+    /// Notes the gap to the target and enters an attack state.
+    static void engage(unit& in_unit, const unit& in_target, unit_state& in_attack_state);
+};
+
+/// A fighting state in which the fighter strikes one target for as long as that can be struck.
+class state_striking : public state_fighting {
+public:
+    void enter(unit* in_unit) override;
+
+protected:
+    /// Drops a target that is gone, dead or cloaked and sends the fighter moving; false then.
+    static bool keep_target(unit& in_unit, const unit* in_target);
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,353 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/vexel/sprite.h"
+#include "game/common_lib/state/state_machine.h"
+#include "game/obj/effect/effect_enum.h"
+#include "game/obj/unit/cooltime/cooltime.h"
+#include "game/obj/unit/data/unit_ability_data.h"
+#include "game/obj/unit/data/unit_data.h"
+#include "game/obj/unit/stat/unit_stat.h"
+#include "game/obj/unit/unit_fwd.h"
+
+namespace engine {
+struct touch_event;
+}
+namespace packbound::logic::dress {
+struct dress_data;
+}
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+
+namespace packbound::obj {
+
+class deco_scene;
+class effect_bright;
+class equipment_sub_list;
+class ui_btm_scene;
+class ui_scene;
+class unit_model;
+
+using unit_state = state<unit>;
+using unit_state_machine = state_machine<unit>;
+
+/// Every fighter on the field: the hero, pets, monsters and summoned objects. Its position is its feet.
+///
+/// `engine::make` builds all its parts; a kind's `init` calls the base first and then asks for its skeleton, which may
+/// arrive at once. Bullets and casts outlive fighters, so a disposed one stays readable: it is dead, has id -1, no
+/// stats and no size, and refuses everything.
+class unit : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_MP_ADD{"event_mp_add"};
+
+    unit(int in_id, int in_index);
+    ~unit() override;
+
+    // Identity. Ids are reused and the two sides count apart, so an id is no handle.
+    int id() const { return id_; }
+    /// The row of its kind's table.
+    int index() const { return index_; }
+    const std::string& name() const { return data_.name; }
+    virtual int unit_type() const { return unit_enum::UNIT_TYPE_NONE; }
+    virtual int lv() const { return 1; }
+    bool did_init() const { return did_init_; }
+    bool is_monster() const { return unit_type() == unit_enum::UNIT_TYPE_MONSTER; }
+    bool is_field_obj() const { return unit_type() == unit_enum::UNIT_TYPE_NONE; }
+    /// A monster, or a field object that fights for them.
+    virtual bool is_monster_side() const { return is_monster(); }
+    /// The boss of its wave.
+    virtual bool is_boss() const { return false; }
+    /// A monster of a boss's kind, whatever its role in this wave.
+    virtual bool is_origin_boss_type() const { return false; }
+    /// It runs right up to an opponent drawn at random.
+    virtual bool is_martin_mini() const { return false; }
+
+    // Records.
+    unit_data& data() { return data_; }
+    const unit_data& data() const { return data_; }
+    unit_stat& stat() { return stat_; }
+    const unit_stat& stat() const { return stat_; }
+    unit_ability_data& ability_data() { return ability_data_; }
+    const unit_ability_data& ability_data() const { return ability_data_; }
+    obj::equipment_sub_list* equipment_sub_list() const { return equipment_sub_list_; }
+    /// The back view, with which it fights.
+    unit_model* model() const { return model_; }
+
+    int hp() const { return stat_.hp; }
+    double hp_ratio() const { return stat_.max_hp > 0 ? static_cast<double>(stat_.hp) / stat_.max_hp : 0; }
+    bool is_dead() const { return stat_.hp <= 0; }
+    bool is_max_hp() const { return stat_.is_max_hp(); }
+    int mp() const { return stat_.mp; }
+    int max_mp() const { return stat_.max_mp; }
+    bool is_max_mp() const { return mp() == max_mp(); }
+    int range() const { return stat_.range; }
+    double range_offset() const { return stat_.range_offset; }
+    /// How far beyond its body it can strike.
+    double reach() const;
+    double move_vel() const { return stat_.move_speed; }
+
+    // The body box, whatever is drawn around it.
+    double width() const override { return data_.offset_width; }
+    double height() const override { return data_.offset_height; }
+    double origin_x() const { return x() - data_.offset_width * 0.5; }
+    double origin_y() const { return y() - data_.offset_height; }
+    double center_x() const { return x(); }
+    double center_y() const { return y() - data_.offset_height * 0.5; }
+    double home_x() const { return data_.home_x; }
+    double home_y() const { return data_.home_y; }
+    void set_home_pos(double in_x, double in_y) { data_.set_home_pos(in_x, in_y); }
+
+    // Life in a battle.
+    /// One frame. Without `in_need_update_cooltime` it acts while its timers stand still.
+    virtual bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    /// Makes it fresh for a battle: full hit points, no timers, no statuses, no target.
+    virtual bool reset();
+    virtual bool revival(double /*in_hp_ratio*/) { return false; }
+    /// Recomposes its stats and forfeits the one-time revival ability.
+    void reset_after_revival();
+    bool use_ability_revival() { return ability_data_.use_revival(); }
+
+    // States. Each kind enters those that it has.
+    unit_state_machine& state_machine() { return brain_; }
+    template <class State> bool is_in() const { return brain_.is_in<State>(); }
+    bool is_in_state(const unit_state& in_state) const { return brain_.current_state() == &in_state; }
+    virtual bool set_idle() { return false; }
+    virtual bool set_move() { return false; }
+    /// The battle begins or resumes.
+    virtual bool start_move() { return set_move(); }
+    virtual bool set_stun() { return false; }
+    virtual bool set_dazzle() { return false; }
+    virtual bool set_backstep() { return false; }
+    virtual bool set_skill_state() { return false; }
+    virtual bool return_home(double /*in_duration*/) { return false; }
+    virtual bool is_moving() const { return false; }
+    virtual bool is_action_enable_state() const { return false; }
+    virtual bool is_hiding() const { return false; }
+
+    // Timers.
+    int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
+    const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
+    bool remove_cooltime(int in_type) { return cooltime_.remove_item(in_type); }
+    /// Drops the timers without undoing what they stood for; `reset_buff` does that.
+    void reset_cooltime() { cooltime_.reset(); }
+    bool update_cooltime(double in_elapsed_time, int in_type = cooltime_enum::TYPE_NONE);
+    /// Advances only the statuses; false when there is none or timers stand still.
+    bool update_cooltime_buff(double in_elapsed_time);
+    void update_equipment_sub_cooltime(double in_elapsed_time);
+
+    // Attacking.
+    /// Remembers a new target and its side; false for the present one. A missing or dead one clears it.
+    bool set_attack_target(const unit* in_target);
+    bool reset_target();
+    /// Turns towards another fighter.
+    void face(const unit& in_target);
+    virtual bool attack(unit* in_target);
+    virtual bool is_attack_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_ATTACK); }
+    void add_cooltime_attack(bool in_need_reset);
+    /// A fresh draw at every call.
+    virtual bool is_critical() const;
+
+    // Damage and statuses.
+    /// True when it lost hit points.
+    virtual bool hurt(const hit& in_hit);
+    bool add_hp(int in_value);
+    /// Takes all its hit points, without a hit.
+    void dead() { stat_.hp = 0; }
+    bool do_skill_effect(const skill_effect_data& in_effect);
+    /// Changes a stat until timer `in_cooltime_id` ends; -1 starts that timer.
+    bool skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id);
+    /// Cures sonata, shock and poison.
+    bool recover_status();
+    bool unbeatable_start(double in_duration);
+    /// Drops every stat buff, icon and other trace of a status at once.
+    void reset_buff();
+    bool hide_buff(int in_type);
+    virtual void clocking();
+    void unclocking();
+    bool is_clocking() const { return get_cooltime(cooltime_enum::TYPE_CLOCKING) != nullptr; }
+
+    // Skills.
+    virtual int skill_index() const { return stat_.skill_index; }
+    virtual double skill_ratio() const { return stat_.skill_ratio; }
+    int skill_duration() const { return stat_.skill_duration; }
+    /// Whole seconds between two casts after all reductions, or -1.
+    int skill_cooltime() const;
+    virtual int get_cooltime_reduce_sec() const { return 0; }
+    double skill_remain_cooltime() const { return cooltime_.remain_time(cooltime_enum::TYPE_SKILL); }
+    bool is_skill_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_SKILL); }
+    /// -1 stands for the full `skill_cooltime`.
+    void add_skill_cooltime(double in_cooltime = -1);
+    virtual bool is_skill_auto() const { return false; }
+    virtual bool has_enough_skill_count() const { return true; }
+    /// It takes the place of every target of an attack on its whole side.
+    virtual bool is_decoy() const { return false; }
+    virtual bool check_use_skill() { return false; }
+    /// Starts the wind-up; false when it cannot, or when an automatic skill has no target.
+    virtual bool ani_skill();
+    bool use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
+                                const optional_effect& in_effect = std::nullopt);
+
+    // What the skill state asks and tells.
+    virtual bool is_dark_layer_skill() const { return skill_enum::is_dark_layer_visible_skill(skill_index()); }
+    virtual bool announces_skill() const { return false; }
+    virtual void on_skill_state_started() { add_skill_cooltime(); }
+    /// The skill state is being left, whether the cast came about or not.
+    virtual void on_skill_state_exit() {}
+
+    // Mana.
+    bool add_mp(int in_value);
+    bool has_enough_mp(int in_value) const { return !is_dead() && mp() >= in_value; }
+    bool use_mp(int in_value);
+
+    // Rage.
+    virtual bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                      double in_defence_ratio);
+    virtual bool berserker_mode_end(int in_id);
+    bool elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                   double in_defence_ratio);
+    bool elly_berserker_mode_end(int in_id);
+    bool is_berserker_mode() const { return get_cooltime(cooltime_enum::TYPE_BERSERKER_MODE) != nullptr; }
+
+    // The figure.
+    virtual void show();
+    virtual void hide();
+    virtual void show_back();
+    virtual void show_front();
+    bool set_fps(double in_fps);
+    void stop();
+    bool ani_idle();
+    bool ani_walk();
+    bool ani_ready();
+    void ani_equip();
+    bool ani_attack_start();
+    bool ani_attack_point();
+    bool ani_hurt(bool in_is_moving, int in_damage_type);
+    /// Moves a playing skill animation on, beside the shared clock.
+    bool update_ani_skill(double in_elapsed_time);
+    bool is_hurt_ani_ing() const;
+    bool is_skill_ani_ing() const;
+    bool is_attack_ani_ing() const;
+    bool is_ani_ing() const;
+    /// -1 is a black silhouette, 1 a white one.
+    void set_bright(double in_value);
+    /// Flashes to that brightness and back.
+    void bright_ani(double in_duration, double in_value);
+    void reset_texture_front();
+    void reset_equip_model_front();
+    bool set_equip_model_front(const logic::dress::dress_data* in_data);
+
+    // The overlays.
+    virtual bool show_hp_gauge();
+    bool hide_hp_gauge();
+    bool refresh_hp_gauge();
+    bool set_visible_circle(bool in_is_visible);
+    /// Shows or hides the arrow and the circle that invite a touch. A dead fighter shows none.
+    bool set_visible_select(bool in_is_visible, bool in_is_change_touchable);
+    bool is_visible_point() const;
+    bool ani_touch_point(double in_elapsed_time);
+    bool show_bubble_msg(int in_type);
+    bool item_use_ani(int in_item_index);
+    void remove_touch_event();
+
+protected:
+    /// Where a gauge hangs: under the feet or over the head.
+    enum class gauge_place { feet, head };
+
+    void init() override;
+    void on_dispose() override;
+
+    // Building.
+    virtual engine::ref<unit_model> make_model() const;
+    virtual engine::ref<unit_model> make_model_front() const;
+    virtual void init_data(const std::string& in_name, int in_name_sub_type);
+    void set_rect(double in_width, double in_height);
+    /// Makes the gauge from "gauge/bg" and the named frame.
+    void init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place);
+    /// Makes the arrow over its head and the circle under its feet.
+    void init_select_marks();
+    virtual void add_touch_event();
+    /// The back or front model has placed its skeleton.
+    virtual void on_loaded_armature_set() {}
+    virtual void on_loaded_front_armature_set() {}
+    virtual bool reset_stat() { return false; }
+    void refresh_stone_using_dress_index(int in_index);
+    bool refresh_equipment_sub_using_equipment(const logic::equipment::info::equipment_info* in_info);
+    void set_equipment_sub_list_pos(double in_x, double in_y);
+    void reset_equipment_sub_cooltime();
+
+    // Timers. Both answer whether they dealt with the type.
+    virtual bool end_cooltime(int in_type, int in_id);
+    virtual bool cooltime_1sec_passed(int in_type, int in_remain_time);
+    /// Starts the timer of every timed ability that it holds.
+    void ability_cooltime_add();
+    bool check_add_ability_cooltime(int in_ability_index);
+
+    // Attacking.
+    /// Starts the attack timer and the swing at these targets.
+    void start_attack(const unit_vec& in_targets);
+    /// One shot at every target of the swing; a skill index other than -1 rides on the bullets.
+    virtual bool attack_internal(bool in_need_remove_target, int in_skill_index);
+    virtual int calc_atk(const unit& in_target) const;
+    unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
+    void set_attack_targets(const unit_vec& in_targets) {
+        attack_target_vec_.assign(in_targets.begin(), in_targets.end());
+    }
+    void attack_target_reset() { attack_target_vec_.clear(); }
+    void attack_sound() const;
+
+    // Damage.
+    virtual bool is_skill_immunity(int in_skill_index) const;
+    virtual bool check_reflect_attack_when_shield(const hit& /*in_hit*/) { return false; }
+    virtual bool check_skill_reflect(int /*in_skill_index*/, int /*in_damage*/, unit* /*in_from*/) { return false; }
+    virtual int hurt_effect_default_type() const { return effect_enum::TYPE_ATTACK1; }
+    /// While true it plays no animation and strikes without a wind-up.
+    virtual bool is_clocking_and_no_motion() const { return false; }
+    void dispatch_refresh_hp_gauge() const;
+    void revival_hp(double in_hp_ratio);
+
+    // Skills and mana.
+    /// The wind-up has ended: casts. False sends it back to moving.
+    virtual bool use_skill();
+    virtual void on_skill_ani_end() { set_move(); }
+    virtual bool refresh_mp_gauge() { return false; }
+    bool start_mp_auto_add();
+
+    unit_stat stat_;
+    unit_data data_;
+    unit_ability_data ability_data_;
+    engine::ref<ui_scene> ui_;
+    engine::ref<ui_btm_scene> ui_btm_;
+    engine::ref<unit_model> model_;
+    engine::ref<unit_model> model_front_;
+    engine::ref<obj::equipment_sub_list> equipment_sub_list_;
+    engine::ref<deco_scene> deco_scene_;
+
+private:
+    void on_touch(const engine::touch_event& in_touch);
+    void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
+    void on_skill();
+    void handle(const std::optional<cooltime_event>& in_event);
+    bool end_ability_cooltime(int in_type);
+    void shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect);
+    bool buff_shield_hurt();
+    bool hurt_internal(const hit& in_hit);
+    void hurt_effect(const hit& in_hit, int in_damage) const;
+    bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                    double in_defence_ratio);
+    bool end_rage(int in_id, bool in_need_rearm);
+    effect_bright& brightness();
+
+    int id_;
+    int index_;
+    bool did_init_ = false;
+    cooltime cooltime_;
+    unit_state_machine brain_{this};
+    std::vector<engine::ref<unit>> attack_target_vec_;
+    engine::ref<effect_bright> effect_bright_;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "engine/vexel/container.h"
+#include "game/obj/unit/unit.h"
+
+namespace packbound::obj {
+
+/// Owns the fighters of one kind that stand on a layer, and passes calls on to all of them.
+/// Each such call answers false when the list is empty. Disposing the list disposes its fighters.
+template <class Unit> class unit_list : public engine::event_dispatcher {
+public:
+    explicit unit_list(engine::container* in_layer) : layer_(in_layer) {}
+
+    /// In the order of their making. Walk `snapshot` instead if the walk may add or remove one.
+    const std::vector<engine::ref<Unit>>& data() const { return items_; }
+    std::vector<Unit*> snapshot() const { return {items_.begin(), items_.end()}; }
+    int count() const { return static_cast<int>(items_.size()); }
+    bool is_exist() const { return !items_.empty(); }
+
+    /// The first fighter that passes a test, or null.
+    template <class Test> Unit* find(Test in_test) const {
+        const auto found = std::find_if(items_.begin(), items_.end(), [&](Unit* in_item) { return in_test(*in_item); });
+        return found == items_.end() ? nullptr : found->get();
+    }
+    Unit* get_item(int in_position) const {
+        return in_position >= 0 && in_position < count() ? items_[in_position].get() : nullptr;
+    }
+    Unit* get_item_using_id(int in_id) const {
+        return find([in_id](const unit& in_item) { return in_item.id() == in_id; });
+    }
+    Unit* get_item_using_index(int in_index) const {
+        return find([in_index](const unit& in_item) { return in_item.index() == in_index; });
+    }
+    /// How many are of that kind, dead or alive.
+    int get_item_count(int in_index) const {
+        const auto is_of_kind = [in_index](const Unit* in_item) { return in_item->index() == in_index; };
+        return static_cast<int>(std::count_if(items_.begin(), items_.end(), is_of_kind));
+    }
+
+    template <class Action> bool for_each(Action in_action) {
+        const std::vector<Unit*> present = snapshot();
+        for (Unit* item : present) {
+            if (!item->disposed()) in_action(*item);
+        }
+        return !present.empty();
+    }
+    /// Makes everyone fresh for a battle, and untouchable.
+    bool reset() {
+        return for_each([](unit& in_item) {
+            in_item.reset();
+            in_item.set_visible_select(false, true);
+        });
+    }
+    bool reset_target() {
+        return for_each([](unit& in_item) { in_item.reset_target(); });
+    }
+    bool start_move() {
+        return for_each([](unit& in_item) { in_item.start_move(); });
+    }
+    bool set_idle() {
+        return for_each([](unit& in_item) { in_item.set_idle(); });
+    }
+    bool return_home(double in_duration) {
+        return for_each([=](unit& in_item) { in_item.return_home(in_duration); });
+    }
+    bool set_touch(bool in_value) {
+        return for_each([=](unit& in_item) { in_item.set_touchable(in_value); });
+    }
+    /// Scrolls everyone down.
+    bool move(double in_distance) {
+        return for_each([=](unit& in_item) { in_item.set_y(in_item.y() + in_distance); });
+    }
+    /// A hiding fighter keeps its gauge hidden.
+    bool show_hp_gauge() {
+        return for_each([](unit& in_item) {
+            if (!in_item.is_hiding()) in_item.show_hp_gauge();
+        });
+    }
+    /// Shows or hides the selection marks of one row, or of all for -1; true when anyone took the call.
+    bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable, int in_range = -1) {
+        bool is_taken = false;
+        for_each([&](unit& in_item) {
+            if (in_range == -1 || in_item.range() == in_range)
+                is_taken |= in_item.set_visible_select(in_is_visible, in_is_change_touchable);
+        });
+        return is_taken;
+    }
+
+    /// Disposes one fighter without any effect or event; false when it is not here.
+    bool remove_item(Unit* in_item) {
+        if (std::erase_if(items_, [in_item](const Unit* in_listed) { return in_listed == in_item; }) == 0) return false;
+        in_item->dispose();
+        return true;
+    }
+    virtual void clear_items() {
+        for_each([](unit& in_item) { in_item.dispose(); });
+        items_.clear();
+    }
+
+protected:
+    void on_dispose() override {
+        clear_items();
+        event_dispatcher::on_dispose();
+    }
+
+    /// One frame of everyone built. `in_on_dead` answers whether it removed the fighter, which ends the frame.
+    template <class OnDead> bool update_items(double in_elapsed_time, bool in_need_update_cooltime, OnDead in_on_dead) {
+        const std::vector<Unit*> present = snapshot();
+        for (Unit* item : present) {
+            if (!item->did_init()) continue;
+            if (item->is_dead() && in_on_dead(*item)) break;
+            item->update(in_elapsed_time, in_need_update_cooltime);
+        }
+        return !present.empty();
+    }
+
+    engine::weak<engine::container> layer_;
+    std::vector<engine::ref<Unit>> items_;
+};
+
+} // namespace packbound::obj

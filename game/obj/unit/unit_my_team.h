@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "game/obj/unit/unit_actor.h"
+
+namespace packbound::obj {
+
+/// The hero or a pet: they walk and strike alike, and gain from the pets beside them.
+class unit_my_team : public unit_actor {
+public:
+    using unit_actor::unit_actor;
+
+    bool reset() override;
+    bool set_move() override;
+    bool is_moving() const override;
+    int get_cooltime_reduce_sec() const override;
+
+protected:
+    /// An ability on a pet's cube and the ability that it gives a teammate.
+    struct lent_ability {
+        int on_cube;
+        int given;
+    };
+
+    /// Makes the gauge, the selection marks and the speech bubble.
+    void init_overlays();
+    void on_loaded_armature_set() override;
+    void on_loaded_front_armature_set() override;
+    bool check_reflect_attack_when_shield(const hit& in_hit) override;
+    /// What coming back to life takes, short of showing up and moving.
+    void restore(double in_hp_ratio);
+
+    // Passives from pets in the team's slots. None applies in the duel.
+    /// Takes the first of these abilities that the pet's cube carries.
+    bool borrow_from_cube(int in_pet_index, std::initializer_list<lent_ability> in_abilities);
+    bool stat_buff_passive_using_dark_arron();
+    bool stat_buff_passive_using_may();
+    bool stat_buff_passive_using_lene();
+};
+
+} // namespace packbound::obj
