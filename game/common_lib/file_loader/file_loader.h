@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "engine/vexel/texture.h"
+
+namespace packbound {
+
+/// Reads the game's packaged files by path. Every request is answered: a file that cannot be read is reported as a
+/// problem, and each of its waiters is called with null.
+class file_loader : public engine::event_dispatcher, public engine::singleton<file_loader> {
+public:
+    using img_callback = engine::callback<engine::texture*>;
+    using bytes_callback = engine::callback<const std::string*>;
+
+    enum img_result { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
+
+    /// Sent for every file that has arrived.
+    static constexpr engine::event<> EVENT_PROGRESS{"progress"};
+
+    /// Requests for one picture share one load, and one that is still in memory is handed over inside this call.
+    /// It stays in memory while something shows it, or until `dispose_img` when it is not to be disposed.
+    img_result load_img(const std::string& in_url, img_callback in_callback, bool in_is_dispose_after_complete = true);
+    /// The picture if it is in memory, else null.
+    engine::texture* find_img(const std::string& in_url) const;
+    bool dispose_img(const std::string& in_url);
+
+    /// A whole file, whether bytes, text or a font package. False, and no call, for an empty path.
+    bool load_obj(const std::string& in_url, bytes_callback in_callback);
+
+    /// Withdraws every pending request of an owner. One that is disposed needs no withdrawing.
+    void reset_callback(const engine::object* in_owner);
+
+private:
+    struct picture {
+        engine::weak<engine::texture> shared;
+        engine::ref<engine::texture> kept;
+    };
+
+    void on_read(int in_request, const std::string& in_url, const std::string* in_bytes);
+    void on_img_read(const std::string& in_url, const std::string* in_bytes, bool in_keep);
+
+    std::map<int, bytes_callback> requests_;
+    int next_request_ = 0;
+    std::map<std::string, std::vector<img_callback>> img_waiters_;
+    std::map<std::string, picture> pictures_;
+};
+
+} // namespace packbound

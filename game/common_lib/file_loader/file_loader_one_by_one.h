@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/util/timeout_obj.h"
+
+namespace packbound {
+
+/// Loads the pictures of long lists one after another, so that they do not all land in one frame.
+class file_loader_one_by_one : public engine::object, public engine::singleton<file_loader_one_by_one> {
+public:
+    /// Milliseconds between an answer and the next load.
+    static constexpr double LOAD_INTERVAL = 20;
+
+    /// Queues a picture; a repeated request moves to the back. The callback gets null for one that cannot be loaded.
+    bool add_load_img(const std::string& in_category, const std::string& in_url, file_loader::img_callback in_callback,
+                      bool in_is_dispose_after_complete = true);
+    bool remove_item(const std::string& in_url, const file_loader::img_callback& in_callback);
+    void reset();
+    /// Drops a view's pending pictures; false when the queue is empty.
+    bool reset_category(const std::string& in_category);
+
+private:
+    struct entry {
+        std::string category;
+        std::string url;
+        file_loader::img_callback callback;
+        bool is_dispose_after_complete;
+    };
+
+    void start_load();
+    void restart();
+    void on_answer(const std::string& in_url, engine::texture* in_picture);
+
+    std::deque<entry> data_vec_;
+    bool is_loading_ = false;
+    timeout_obj pause_;
+};
+
+} // namespace packbound

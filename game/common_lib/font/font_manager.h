@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound {
+
+/// Names the two vector faces and loads the font package, for which start-up waits.
+class font_manager : public engine::event_dispatcher, public engine::singleton<font_manager> {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+    static constexpr int TYPE_ARIAL = 0;
+    static constexpr int TYPE_NOTOSANS = 1;
+
+    /// EVENT_COMPLETE_LOAD follows in every case: without the package the system's face serves.
+    void setup();
+    /// Empty before `setup` and for an unknown type.
+    std::string get_font_name(int in_type) const;
+
+private:
+    void on_package(const std::string* in_bytes);
+
+    bool has_names_ = false;
+};
+
+} // namespace packbound

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "engine/vexel/texture_atlas.h"
+#include "game/common_lib/image/embed_image_names.h"
+
+namespace packbound {
+
+/// Keeps the four atlases that many screens share. "common" stays for the whole run; the stages load and remove the
+/// rest.
+class image_manager : public engine::event_dispatcher, public engine::singleton<image_manager> {
+public:
+    /// Sent when every shared atlas that was asked for is in.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    static constexpr const char* TEXTURE_ATLAS_INGAME = "ingame";
+    static constexpr const char* TEXTURE_ATLAS_OUTGAME = "outgame";
+    static constexpr const char* TEXTURE_ATLAS_COMMON = "common";
+    static constexpr const char* TEXTURE_ATLAS_EFFECT = "effect";
+    static constexpr const char* BG_WHITE = "bg_white";
+
+    /// True when the atlas is there already; else it loads behind the circle, and EVENT_COMPLETE_LOAD follows.
+    bool init_common() { return require(TEXTURE_ATLAS_COMMON); }
+    bool init_outgame() { return require(TEXTURE_ATLAS_OUTGAME); }
+    /// "ingame" and "effect".
+    bool init_game();
+    void remove_atlas(std::string_view in_name);
+
+    /// Null while the atlas is not in.
+    engine::texture_atlas* get_atlas(std::string_view in_name) const;
+    engine::texture* get_texture_from_atlas(std::string_view in_atlas_name, std::string_view in_texture_name) const;
+    /// The built-in picture BG_WHITE; null for any other name. For a plain rectangle see ui_util::init_rect.
+    engine::texture* get_texture(std::string_view in_name, bool in_reuse = true) const;
+
+private:
+    bool require(const std::string& in_name);
+    void loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas);
+
+    std::set<std::string> loading_;
+};
+
+inline engine::texture_atlas* common_atlas() {
+    return image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_COMMON);
+}
+
+/// A frame of the "common" atlas.
+inline engine::texture* common_texture(std::string_view in_name) {
+    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
+}
+
+} // namespace packbound

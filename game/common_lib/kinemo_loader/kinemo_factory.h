@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/kinemo/armature.h"
+#include "engine/runtime/singleton.h"
+
+namespace packbound {
+
+/// Parses each skeleton file once, under its base name, and builds every requester an armature of its own from it.
+/// Each delivery counts as one user of the name; the data is freed when the last one lets go.
+class kinemo_factory : public engine::object, public engine::singleton<kinemo_factory> {
+public:
+    /// Receives a stopped armature, or null when the bytes are no skeleton.
+    using armature_callback = engine::callback<engine::kinemo::armature*>;
+
+    /// The address of a file such as "kinemo/game_ui/select_arrow".
+    static std::string file_url(std::string_view in_filename);
+
+    /// Answers at once for a parsed name, or later for one being parsed. False when the caller must fetch the file.
+    bool check_preloading(const std::string& in_name, armature_callback in_callback);
+    /// Parses the bytes unless the name is known already; forced, in any case. False for an empty name.
+    bool load_data_using_byte_array(const std::string& in_name, std::string_view in_bytes,
+                                    armature_callback in_callback, bool in_is_load_force = false);
+    /// One user lets go, or all at once when forced. True when the data is gone.
+    bool remove_data(const std::string& in_name, bool in_is_force = false);
+
+    /// A new, uncounted armature of a parsed name, or null.
+    engine::kinemo::armature* build_armature(const std::string& in_name) const;
+    int user_count(const std::string& in_name) const;
+
+private:
+    struct parsed {
+        engine::ref<engine::kinemo::skeleton_data> data;
+        int users = 0;
+    };
+
+    void on_parsed(const std::string& in_name, engine::kinemo::skeleton_data* in_data);
+    void deliver(const std::string& in_name, engine::kinemo::skeleton_data* in_data,
+                 const armature_callback& in_callback);
+
+    std::map<std::string, parsed> loaded_;
+    std::map<std::string, std::vector<armature_callback>> waiters_;
+};
+
+} // namespace packbound

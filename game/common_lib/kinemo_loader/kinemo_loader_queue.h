@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/event.h"
+
+namespace engine::kinemo {
+class armature;
+}
+
+namespace packbound {
+
+/// Preloads a list of skeleton files one after another, so that a battle builds its figures without reading a file.
+class kinemo_loader_queue : public engine::event_dispatcher {
+public:
+    /// Sent when nothing is pending any more. A file that cannot be loaded is passed over.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    /// `in_path` is a whole address (kinemo_factory::file_url). False for an entry that this queue has had before.
+    bool push_data(const std::string& in_path, const std::string& in_armature_name);
+    /// Call it once, and again only after EVENT_COMPLETE_LOAD. With nothing pending it sends that and answers false.
+    bool start_load();
+    /// Ends the queue for good and releases what it loaded; forced, whoever else uses it.
+    void clear(bool in_is_force);
+
+protected:
+    void on_dispose() override;
+
+private:
+    struct entry {
+        std::string path;
+        std::string armature_name;
+
+        bool operator==(const entry&) const = default;
+    };
+
+    void on_bytes(const std::string* in_bytes);
+    void finish_head(engine::kinemo::armature* in_armature);
+
+    /// The finished entries, then the pending ones.
+    std::vector<entry> entries_;
+    std::size_t finished_ = 0;
+    bool is_cleared_ = false;
+};
+
+} // namespace packbound

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/vexel/button.h"
+#include "engine/vexel/texture_atlas.h"
+
+namespace packbound {
+
+class list_obj;
+
+/// One page of a part; a subclass builds it in `init`.
+class page_abstract : public engine::sprite {
+public:
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
+};
+
+namespace ui::common {
+
+/// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
+/// `init`; the popup makes all its parts, hides them and shows the chosen one.
+class part_abstract : public engine::sprite {
+public:
+    explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+
+    virtual void show();
+    virtual void hide();
+    /// -1 until the first show, and without pages.
+    int current_page() const { return current_page_; }
+
+protected:
+    /// Both answer false when there is nothing to do; an override calls the base first.
+    virtual bool add_event();
+    virtual bool remove_event();
+    /// Runs at every show. The first time it opens the first page, calls `make_list` and answers true.
+    virtual bool reset();
+    virtual void make_list() {}
+
+    /// Appends a page, hidden, beneath the arrows.
+    void add_page(page_abstract* in_page);
+    /// Makes the arrows, with their boxes' top-left corners at the two x.
+    void init_arrow(double in_left_x = -67, double in_right_x = 605, double in_y = 390);
+    virtual void show_page(int in_page) { pages_[in_page]->show(); }
+    virtual void hide_page(int in_page) { pages_[in_page]->hide(); }
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<list_obj> list_obj_;
+    bool did_reset_ = false;
+
+private:
+    void turn_to(int in_page);
+    void reset_arrow();
+
+    std::vector<engine::ref<page_abstract>> pages_;
+    engine::ref<engine::button> btn_left_;
+    engine::ref<engine::button> btn_right_;
+    int current_page_ = -1;
+    bool did_add_event_ = false;
+};
+
+} // namespace ui::common
+
+using ui::common::part_abstract;
+
+} // namespace packbound

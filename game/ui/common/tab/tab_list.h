@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ui/kit.h"
+
+namespace packbound {
+
+namespace tab_enum {
+/// Sent by a bar with the type of the tab that was selected.
+inline constexpr engine::event<int> EVENT_SELECT{"event_select"};
+} // namespace tab_enum
+
+class tab_list_abstract;
+
+/// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
+/// A subclass makes `btn_` (calling `onClick`), and `txt_` and `img_check_` where it has them, in its `init`.
+class tab_btn_abstract : public engine::sprite {
+public:
+    explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
+                              theme::color in_color_normal = theme::LIGHT)
+        : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
+
+    int type() const { return type_; }
+    virtual void set_selected(bool in_selected);
+
+protected:
+    virtual void onClick();
+
+    engine::ref<engine::button_base> btn_;
+    engine::ref<engine::text_field> txt_;
+    engine::ref<engine::image> img_check_;
+
+private:
+    friend class tab_list_abstract;
+
+    int type_;
+    theme::color txt_color_select_;
+    theme::color txt_color_normal_;
+    engine::weak<tab_list_abstract> owner_;
+};
+
+/// A bar of tabs of which at most one is selected; none is at first.
+class tab_list_abstract : public engine::sprite {
+public:
+    void add_tab(tab_btn_abstract* in_tab);
+    tab_btn_abstract* get_tab(int in_type) const;
+
+    /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
+    bool select(tab_btn_abstract* in_tab, bool in_need_dispatch = true);
+    bool select_using_type(int in_type, bool in_need_dispatch = true) {
+        return select(get_tab(in_type), in_need_dispatch);
+    }
+    bool reset(int in_type) { return select_using_type(in_type); }
+    bool unselect();
+    /// -1 while none is selected.
+    int select_type() const { return select_item_ ? select_item_->type() : -1; }
+
+private:
+    std::vector<engine::ref<tab_btn_abstract>> item_vec_;
+    engine::ref<tab_btn_abstract> select_item_;
+};
+
+namespace kit {
+
+/// A bar of equal tabs that fills the box, gold for the selected one. Their types are 0, 1, 2... unless given.
+/// Call `reset(type)` on it to select the first.
+tab_list_abstract* add_tabs(engine::container* in_parent, const engine::rect& in_box,
+                            const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
+                            const std::vector<int>& in_types = {});
+
+} // namespace kit
+} // namespace packbound

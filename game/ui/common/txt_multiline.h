@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/vexel/sprite.h"
+#include "engine/vexel/text_field.h"
+
+namespace packbound {
+
+/// A block of text lines, each in a box of its own and possibly in its own colour.
+class txt_multiline : public engine::sprite {
+public:
+    txt_multiline(std::string in_font, double in_size, std::uint32_t in_color, double in_line_width,
+                  double in_line_height, double in_interval, engine::text_align in_halign = engine::text_align::left,
+                  double in_leading = 0);
+
+    /// A line at a fixed pitch: the interval times the number of lines so far.
+    bool add(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);
+    /// A line under the text of the last such line, the interval apart.
+    bool add2(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);
+    /// Leaves room before the next `add2`.
+    void add_pos_y(double in_step = 20) { pos_y_item_ += in_step; }
+    /// Where the next `add2` would go.
+    double pos_y() const { return pos_y_item_; }
+
+    double interval;
+
+private:
+    engine::text_field* add_line(double in_y, double in_leading, std::string_view in_text,
+                                 std::optional<std::uint32_t> in_color, bool in_is_html);
+
+    engine::text_format format_;
+    engine::point line_size_;
+    double pos_y_item_ = 0;
+};
+
+} // namespace packbound

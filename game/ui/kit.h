@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ui/theme.h"
+#include "game/ui/util/vexel/util.h"
+
+/// The ready-drawn parts of a screen, at any size. They come from the "common" atlas, so a screen made of them needs no
+/// atlas of its own. Each function takes the parent first and a box in the parent's units.
+namespace packbound::kit {
+
+/// Green confirms, gold is selected, red closes or warns, slate is neutral.
+enum class hue { green, gold, red, slate, blue, violet };
+
+enum class surface {
+    panel,      ///< paper in a wooden frame
+    paper,      ///< a light card, such as a list row
+    well,       ///< darker paper, behind lists and figures on a panel
+    inset,      ///< night blue, for light text and showcases
+    pill,       ///< a dark capsule behind an amount
+    slot_empty, ///< a free place in a well
+    highlight,  ///< a gold frame around what is selected
+};
+
+/// A glossy button with a caption. It clicks, darkens while pressed and turns grey while disabled.
+class button : public scale9_btn {
+public:
+    using scale9_btn::scale9_btn;
+
+    void set_hue(hue in_hue);
+    /// Puts a picture before the caption, such as the currency of a price; null takes it away.
+    void set_icon(engine::texture* in_texture);
+
+protected:
+    void show_picture(engine::button_state in_state) override;
+
+private:
+    engine::weak<engine::image> icon_;
+};
+
+/// A bar that is filled from the left.
+class gauge : public engine::sprite {
+public:
+    gauge(const engine::rect& in_box, hue in_hue);
+
+    double ratio() const { return ratio_; }
+    void set_ratio(double in_ratio);
+    /// A text over the middle, such as "3 / 10".
+    void set_text(std::string_view in_text) { text_->set_text(in_text); }
+
+private:
+    engine::ref<scale9_image> fill_;
+    engine::ref<engine::text_field> text_;
+    engine::rect fill_box_;
+    double ratio_ = 1;
+};
+
+inline constexpr double BUTTON_HEIGHT = 80;
+inline constexpr double TAB_HEIGHT = 64;
+inline constexpr double RIBBON_HEIGHT = 80;
+inline constexpr double CLOSE_SIZE = 72;
+
+scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box);
+/// The coloured frame behind an item's picture.
+scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box);
+/// Changes the colour of a slot made by `add_slot`.
+void set_slot_hue(scale9_image* in_slot, hue in_hue);
+
+/// A text that wraps and shrinks to fit its box; centred unless told otherwise.
+engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                             const theme::text_style& in_style = theme::BODY, text_align in_halign = text_align::center,
+                             text_align in_valign = text_align::center);
+
+button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
+                   engine::callback<> in_callback);
+/// The red close button, centred on a point.
+engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
+                                 engine::callback<> in_callback);
+/// A ribbon with a title, centred on a point. Answers the title, for changing it.
+engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,
+                               std::string_view in_title);
+gauge* add_gauge(engine::container* in_parent, const engine::rect& in_box, hue in_hue = hue::green);
+
+/// A picture, as large as fits the box and centred in it. It may start without a texture.
+engine::image* add_icon(engine::container* in_parent, const engine::rect& in_box, engine::texture* in_texture);
+/// Scales an object, keeping its proportions, to be as large as fits the box, and centres it there.
+void fit(engine::display_object* in_obj, const engine::rect& in_box);
+
+/// One of `in_count` equal columns, or rows, of a box.
+constexpr engine::rect column(const engine::rect& in_box, int in_index, int in_count, double in_gap = theme::GAP) {
+    const double width = (in_box.width - in_gap * (in_count - 1)) / in_count;
+    return {in_box.x + in_index * (width + in_gap), in_box.y, width, in_box.height};
+}
+constexpr engine::rect row(const engine::rect& in_box, int in_index, int in_count, double in_gap = theme::GAP) {
+    const double height = (in_box.height - in_gap * (in_count - 1)) / in_count;
+    return {in_box.x, in_box.y + in_index * (height + in_gap), in_box.width, height};
+}
+
+/// Cuts a strip, and a gap, off one side of a box and answers the strip: a layout is a few of these in a row.
+engine::rect take_top(engine::rect& out_box, double in_height, double in_gap = theme::GAP);
+engine::rect take_bottom(engine::rect& out_box, double in_height, double in_gap = theme::GAP);
+engine::rect take_left(engine::rect& out_box, double in_width, double in_gap = theme::GAP);
+engine::rect take_right(engine::rect& out_box, double in_width, double in_gap = theme::GAP);
+/// A box of that size in the middle of another.
+constexpr engine::rect centered(const engine::rect& in_box, double in_width, double in_height) {
+    return {in_box.x + (in_box.width - in_width) / 2, in_box.y + (in_box.height - in_height) / 2, in_width, in_height};
+}
+
+} // namespace packbound::kit

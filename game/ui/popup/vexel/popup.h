@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/kit.h"
+#include "game/ui/tween/tween_alpha.h"
+
+namespace packbound {
+namespace ui::popup::vexel {
+
+/// The base of every out-game screen: a dimming backdrop, a centred panel that fades in and out, and closing by a touch
+/// outside it. The manager makes it; then `setup` loads, `init_contents` builds, and `refresh` draws at every show.
+/// See docs/screens.md.
+class popup : public engine::sprite {
+public:
+    static constexpr double TWEEN_DURATION = 0.5;
+
+    explicit popup(bool in_need_bg = true, bool in_use_tween = true, double in_bg_alpha = 0.6,
+                   theme::color in_bg_color = theme::BLACK);
+
+    /// False until the panel is built; the screen then shows itself.
+    virtual bool show();
+    /// False while it is invisible or fading out already.
+    virtual bool hide(bool in_use_tween = true);
+
+    int id() const { return id_; }
+    tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
+    bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
+
+protected:
+    /// Runs when the screen joins its layer. By default `init_contents` follows on the next turn; a screen with an
+    /// atlas of its own calls `make_atlas` instead.
+    virtual void setup();
+    /// Builds the panel, beginning with `init_panel` or `init_group` and ending, now or later, with `complete_init`.
+    virtual void init_contents() = 0;
+    /// Draws the argument and the present state; runs at the end of every successful `show`.
+    virtual void refresh() {}
+    /// Runs when the fade in has ended.
+    virtual void onShow() {}
+    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
+    virtual void onHide();
+    virtual void touch_outside();
+    /// The close button of `init_panel`; hides the screen.
+    virtual void onClose();
+
+    /// Loads "images/" + `in_base` (atlas_paths::of) behind the loading circle, then calls `init_contents`.
+    void make_atlas(const std::string& in_base, const std::string& in_atf = {});
+    virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
+    /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
+    void fail_load();
+
+    void init_group();
+    /// Makes the group and a framed panel of that size, with a ribbon unless the title is empty, and a close button.
+    /// Answers the room inside. The ribbon and the button reach 40 units above the panel.
+    engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
+    /// The same on the frame "bg" of the screen's own atlas.
+    engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
+    /// Sizes and centres the panel, hides the circle and schedules the first show.
+    virtual void complete_init();
+    /// Takes the panel's size from `img_bg_`; without one, set `group_width_` and `group_height_`.
+    virtual void set_group_rect();
+    /// Centres the panel; an offset moves it by half as much the other way.
+    virtual void refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
+    virtual bool is_inside(double in_x, double in_y) const;
+
+    /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
+    bool claim_click() { return !std::exchange(did_click_, true); }
+    /// Switch closing by an outside touch on and off; every show switches it on, before `refresh`.
+    void add_click_event() { closes_on_outside_touch_ = true; }
+    void remove_click_event() { closes_on_outside_touch_ = false; }
+    bool set_dark_alpha(double in_alpha, bool in_is_touchable);
+    virtual bool show_tween();
+    virtual bool hide_tween();
+
+    void init() override;
+    void on_dispose() override;
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::image> img_dark_;
+    /// The panel, which holds all contents, and its ground.
+    engine::ref<engine::sprite> group_;
+    engine::ref<engine::display_object> img_bg_;
+    /// Made by `init_panel`.
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::button> btn_close_;
+    double group_width_ = 0;
+    double group_height_ = 0;
+    double bg_alpha_;
+    bool did_click_ = false;
+    /// Stays in the manager after hiding, and loads without the circle.
+    bool is_kept_ = false;
+
+private:
+    friend class popup_factory;
+
+    void on_added();
+    void on_backdrop_touch(const engine::touch_event& in_touch);
+    engine::rect dress_panel(std::string_view in_title, bool in_has_close);
+    tween_alpha* fade();
+    void release_circle();
+
+    engine::ref<tween_alpha> util_tween_;
+    timeout_obj first_show_;
+    int id_ = -1;
+    bool use_tween_;
+    bool is_built_ = false;
+    bool holds_circle_ = false;
+    bool closes_on_outside_touch_ = false;
+};
+
+} // namespace ui::popup::vexel
+
+using popup_base = ui::popup::vexel::popup;
+
+/// A screen that takes an argument. A show without one keeps the last.
+template <class Arg> class popup_with : public popup_base {
+public:
+    using arg_type = Arg;
+    using popup_base::popup_base;
+
+    virtual void set_arg(const Arg& in_arg) { arg_ = in_arg; }
+
+protected:
+    Arg arg_{};
+};
+
+} // namespace packbound

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/vexel/display_object.h"
+
+namespace packbound {
+
+namespace tween_enum {
+enum tween_state { STATE_STOP, STATE_PLAYING, STATE_PLAYING_SHOW, STATE_PLAYING_HIDE };
+}
+
+/// Fades one object in or out, or blinks it, in a straight line. A new run ends the last without its callback.
+class tween_alpha : public engine::object {
+public:
+    static constexpr int FOR_EVER = -1;
+
+    explicit tween_alpha(engine::display_object* in_target, double in_duration = 0.3, double in_delay = 0,
+                         double in_alpha_down = 0, double in_alpha_up = 1);
+
+    /// Both jump to the opposite alpha first.
+    void start_show(engine::callback<> in_callback = {});
+    void start_hide(engine::callback<> in_callback = {});
+    /// Blinks down and up that many times, at least once, waiting the delay before each fade down.
+    void start(int in_repeat = FOR_EVER, engine::callback<> in_callback = {});
+    /// The target keeps the alpha that it has reached.
+    void stop();
+
+    tween_enum::tween_state state() const { return state_; }
+    bool is_playing() const { return state_ != tween_enum::STATE_STOP; }
+
+    double duration;
+
+protected:
+    void on_dispose() override { stop(); }
+
+private:
+    void begin(tween_enum::tween_state in_state, engine::callback<> in_callback);
+    void fade(double in_to, double in_delay, void (tween_alpha::*in_next)());
+    void blink_down();
+    void blink_up();
+    void end_cycle();
+    void finish();
+
+    engine::ref<engine::display_object> target_;
+    engine::weak<engine::tween> tween_;
+    engine::callback<> callback_;
+    tween_enum::tween_state state_ = tween_enum::STATE_STOP;
+    double delay_;
+    double alpha_down_;
+    double alpha_up_;
+    int complete_count_ = FOR_EVER;
+    int current_count_ = 0;
+};
+
+} // namespace packbound

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "engine/vexel/display_object.h"
+
+namespace packbound {
+
+/// Scales one object at a time about its centre, in a straight line, as when a card folds and opens.
+class tween_scale : public engine::object {
+public:
+    /// At the end the scale is 1 x 1 again, but the position is not restored: place the object anew.
+    bool start(engine::display_object* in_target, engine::point in_start_scale, engine::point in_end_scale,
+               double in_duration, double in_delay = 0, engine::callback<> in_callback = {});
+    /// Ends the run in the same way, without the callback; false before the first start.
+    bool stop();
+    bool is_playing() const { return tween_ && tween_->is_playing(); }
+
+private:
+    void finish();
+
+    engine::weak<engine::display_object> target_;
+    engine::weak<engine::tween> tween_;
+    engine::callback<> callback_;
+};
+
+/// Pops: an object appears and grows about its centre, overshooting a little. A pop ends the object's other tweens.
+namespace tween_scale_brief {
+
+using pop_callback = engine::callback<engine::display_object*>;
+
+/// With `in_init_pos` the object is first put there at scale 1.
+bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
+                double in_end_scale, std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
+                engine::easing in_ease = engine::easing::back_out);
+/// Pops the objects one after another, skipping nulls; the callback runs for each.
+void play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
+                      double in_delay_interval, double in_start_scale, double in_end_scale,
+                      pop_callback in_callback = {});
+/// A pop that travels instead of staying centred.
+bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
+                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback = {},
+                    engine::easing in_ease = engine::easing::back_out);
+bool kill_tween(engine::display_object* in_obj);
+
+} // namespace tween_scale_brief
+} // namespace packbound

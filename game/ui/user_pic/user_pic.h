@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/vexel/image.h"
+#include "engine/vexel/sprite.h"
+
+namespace packbound {
+
+/// Shows one picture that it loads by its address, at a fixed size. It starts untouchable, and whatever is added to
+/// it draws above the picture.
+class user_pic : public engine::sprite {
+public:
+    /// Both are sent for every new picture, the first with its shown width and height.
+    static constexpr engine::event<double, double> EVENT_REFRESH_SIZE{"event_refresh_size"};
+    static constexpr engine::event<> EVENT_LOAD_COMPLETE{"event_load_complete"};
+    /// The picture could not be loaded; the last one stays.
+    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
+    static constexpr double OWN_SIZE = -1;
+
+    explicit user_pic(double in_width = OWN_SIZE, double in_height = OWN_SIZE);
+
+    /// The size to which the next picture is stretched.
+    double pic_width;
+    double pic_height;
+
+    /// Loads a picture (enums::img_path) through the queue under a category, or directly. One that is in memory shows
+    /// at once.
+    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct = false);
+    bool set_pic_using_texture(engine::texture* in_texture);
+    /// Hides the picture until the next one, takes the grey off and cancels the load.
+    void reset();
+
+    /// False when there is no picture yet; the first one will be grey.
+    bool set_gray_filter();
+    void reset_filter() { img_pic_->set_filter(std::nullopt); }
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Null while none shows.
+    engine::texture* get_texture() const { return img_pic_->visible() ? img_pic_->get_texture() : nullptr; }
+
+protected:
+    void on_dispose() override;
+
+private:
+    void onLoadedPic(engine::texture* in_texture);
+    void cancel_load();
+
+    engine::ref<engine::image> img_pic_;
+    /// The address that is being loaded.
+    std::string pic_url_;
+};
+
+namespace kit {
+/// A `user_pic` that fills the box, loading the address if one is given.
+user_pic* add_pic(engine::container* in_parent, const engine::rect& in_box, const std::string& in_url = {});
+} // namespace kit
+
+} // namespace packbound

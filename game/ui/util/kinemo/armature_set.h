@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/kinemo/armature.h"
+
+namespace packbound {
+
+/// One armature: it loads the file, plays the named animations on the shared skeleton clock and reports their ends.
+/// Disposing it clears it and releases its use of the cached data.
+class armature_set : public engine::event_dispatcher {
+public:
+    /// Carries the armature, which is also the node to show. It may come inside `init_using_loader`.
+    static constexpr engine::event<engine::kinemo::armature*> EVENT_LOADED{"event_loaded"};
+    /// The file is missing or could not be built in MAX_LOAD_TRIES tries; the set stays empty.
+    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
+    static constexpr engine::event<const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
+    static constexpr int MAX_LOAD_TRIES = 3;
+
+    /// `in_filename` is a whole address (kinemo_factory::file_url).
+    void init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
+                           bool in_is_load_force = false);
+    void clear(bool in_remove_from_cache);
+
+    /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
+    /// for the one that is playing.
+    bool start(std::string_view in_name = {}, bool in_force = false);
+    bool stop();
+    /// 24 is the file's own speed. Not remembered before loading.
+    bool set_fps(double in_fps);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+    /// Null before loading.
+    engine::kinemo::armature* armature() const { return armature_; }
+    const std::string& armature_name() const { return armature_name_; }
+    bool is_playing() const { return armature_ && armature_->is_playing(); }
+    /// Empty when nothing plays.
+    std::string_view ani_name() const;
+
+protected:
+    void on_dispose() override;
+
+private:
+    void read_file();
+    void on_bytes(const std::string* in_bytes);
+    void on_built(engine::kinemo::armature* in_armature);
+    void on_complete(const std::string& in_name);
+    void give_up();
+    void set_visible(bool in_visible);
+
+    engine::ref<engine::kinemo::armature> armature_;
+    std::string filename_;
+    std::string armature_name_;
+    bool is_load_force_ = false;
+    int load_tries_ = 0;
+};
+
+} // namespace packbound

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
+#include "game/ui/util/scale9_image.h"
+
+namespace packbound {
+
+/// A button whose pictures are nine-slice pictures, with a text that moves with them.
+class scale9_btn : public engine::button_base {
+public:
+    explicit scale9_btn(scale9_image* in_up, scale9_image* in_down = nullptr, scale9_image* in_over = nullptr,
+                        scale9_image* in_disabled = nullptr);
+
+    scale9_image* picture(engine::button_state in_state = engine::button_state::up) const;
+    /// Accepted once.
+    void set_text_field(engine::text_field* in_text);
+    engine::text_field* text_field() const { return text_field_; }
+    void set_text(std::string_view in_text);
+
+protected:
+    void init() override;
+    void on_dispose() override;
+    void show_picture(engine::button_state in_state) override;
+
+private:
+    std::array<engine::ref<scale9_image>, 4> pictures_;
+    engine::ref<scale9_image> current_;
+    engine::ref<engine::text_field> text_field_;
+};
+
+} // namespace packbound

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/vexel/image.h"
+#include "engine/vexel/sprite.h"
+
+namespace packbound {
+
+/// A picture that stretches without distorting its borders: the corners keep their size and the grid's area takes up
+/// the rest. Below the size of its corners it shrinks as a whole.
+class scale9_image : public engine::sprite {
+public:
+    scale9_image(engine::texture* in_texture, const engine::rect& in_grid);
+
+    void set_width(double in_width) override { set_size(in_width, size_.y); }
+    void set_height(double in_height) override { set_size(size_.x, in_height); }
+    void set_size(double in_width, double in_height);
+    /// Another picture with the same grid, at the present size.
+    void set_texture(engine::texture* in_texture);
+    void set_color(std::uint32_t in_color);
+
+    engine::node_description describe() const override;
+
+protected:
+    void init() override;
+
+private:
+    void lay_out();
+
+    engine::ref<engine::texture> texture_;
+    engine::rect grid_;
+    engine::point size_;
+    /// Row by row; a piece without area is null.
+    engine::weak<engine::image> pieces_[9];
+};
+
+} // namespace packbound

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
+#include "game/ui/theme.h"
+
+namespace packbound {
+
+/// A button of one picture with a centred label over it. Make it with ui_util::init_text_btn.
+class text_button : public engine::sprite {
+public:
+    struct label {
+        /// From the picture's top-left corner; left empty, the whole face.
+        engine::rect box;
+        double size = theme::SIZE_BUTTON;
+        theme::color color = theme::LIGHT;
+        /// Any touch that ends on the label then triggers, even while the button is disabled.
+        bool is_enable_touch = false;
+    };
+
+    text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
+                const label& in_label);
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    bool set_texture(engine::texture* in_texture);
+
+    bool enabled() const { return !disposed() && btn_->enabled(); }
+    void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+    /// It starts at 1, so a disabled button looks like an enabled one.
+    void set_alpha_when_disabled(double in_alpha) { btn_->alpha_when_disabled = in_alpha; }
+
+    void set_text(std::string_view in_text) { txt_->set_text(in_text); }
+    void set_text_color(theme::color in_color) { txt_->set_color(in_color); }
+    /// For its alignment and leading.
+    engine::text_field* text_field() const { return txt_; }
+
+private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_;
+};
+
+} // namespace packbound

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
+#include "engine/vexel/texture_atlas.h"
+#include "game/logic/util/position.h"
+#include "game/ui/util/scale9_btn.h"
+#include "game/ui/util/vexel/text_button.h"
+
+namespace packbound {
+
+using engine::text_align;
+
+/// Makes the display objects of every screen. A make function takes the parent first (null attaches nowhere), and
+/// answers null when its picture or its callback is missing. `in_add_order` is a child index, or -1 for the top.
+/// A disposed parent takes its children with it, so only what goes earlier needs `clear`.
+namespace ui::util::vexel::util {
+
+/// A picture; touches pass through it unless it is a touch picture.
+engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
+                        double in_x = 0, double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
+engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x = 0,
+                                      double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
+/// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher.
+engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
+                         double in_alpha = 1, bool in_is_touch_img = false);
+/// An empty container.
+engine::sprite* init_sprite(engine::container* in_parent, double in_x = 0, double in_y = 0, int in_add_order = -1);
+
+/// A button of one picture. While pressed it darkens, or without the filter shrinks.
+engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
+                         engine::callback<> in_callback, double in_x = 0, double in_y = 0,
+                         bool in_use_down_filter = true, int in_add_order = -1);
+engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
+                                       engine::callback<> in_callback, double in_x = 0, double in_y = 0,
+                                       bool in_use_down_filter = true, int in_add_order = -1);
+constexpr engine::color_filter make_btn_down_filter() { return {.brightness = -0.35}; }
+
+/// An empty, untouchable text that shrinks to fit its box. One in a light colour gets the ink outline.
+engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
+                              double in_size, std::uint32_t in_color, std::string in_font = {},
+                              text_align in_halign = text_align::left, text_align in_valign = text_align::top,
+                              double in_leading = 0);
+/// A button of one picture with a label. An empty label box means the whole face.
+text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
+                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label = {});
+
+/// `in_grid` is the stretching middle of the texture.
+scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_box,
+                              const engine::rect& in_grid, int in_add_order = -1);
+scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
+                            engine::texture* in_disabled, engine::callback<> in_callback, const engine::rect& in_box,
+                            const engine::rect& in_grid, engine::text_field* in_text = nullptr, int in_add_order = -1);
+
+/// A clipped area whose nearly invisible ground catches the touches that drag a list.
+engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
+                             double in_img_alpha = 0.01, std::uint32_t in_img_color = 0);
+
+/// Takes down anything that was made here, if there is one: `img_ = clear(img_)`.
+inline std::nullptr_t clear(engine::object* in_obj) {
+    if (in_obj) in_obj->dispose();
+    return nullptr;
+}
+
+/// The sum of the positions of an object and its ancestors, without their scales.
+position get_root_pos(const engine::display_object* in_obj);
+/// Where the finger is, in logical units.
+position touch_pos(const engine::touch_event& in_touch);
+bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj);
+/// The click test of touch pictures and sprites.
+bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj);
+/// Makes an object touchable and calls back whenever a touch on it ends.
+void on_tap(engine::display_object* in_obj, engine::callback<> in_callback);
+
+} // namespace ui::util::vexel::util
+
+namespace ui_util = ui::util::vexel::util;
+
+} // namespace packbound

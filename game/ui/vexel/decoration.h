@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "engine/vexel/sprite.h"
+#include "game/ui/util/kinemo/body_abstract.h"
+
+namespace packbound {
+
+/// How a decoration starts; everything is optional.
+struct deco_options {
+    bool is_enable_touch_ani = false;
+    double scale_x = 1;
+    double scale_y = 1;
+    /// A picture to put on a bone once it is loaded.
+    std::string bone_name;
+    std::string texture_name;
+    int add_order = -1;
+    bool play_after_init = true;
+};
+
+/// A sprite that shows one skeleton file. Make a plain one with deco_util::init_deco; a subclass calls `setup`.
+class decoration : public engine::sprite {
+public:
+    static constexpr engine::event<decoration*> EVENT_LOADED{"event_loaded"};
+    /// The file could not be loaded; the decoration stays empty.
+    static constexpr engine::event<decoration*> EVENT_LOAD_FAIL{"event_load_fail"};
+    static constexpr engine::event<decoration*, const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
+
+    /// `in_filename` is such as "kinemo/game_ui/select_arrow"; the armature has the file's base name.
+    explicit decoration(std::string in_filename, deco_options in_options = {});
+
+    /// Starts loading. Data that is cached arrives inside this call.
+    void setup();
+    bool is_loaded() const { return body_ != nullptr; }
+
+    /// Records a placement and applies it; `reset_rect` applies it again.
+    void set_rect_info(double in_x, double in_y, double in_scale_x = 1, double in_scale_y = 1);
+    void reset_rect();
+
+    /// Before loading this reserves the animation and answers false.
+    bool start_ani(std::string_view in_name, bool in_force = false);
+    virtual void show(std::string_view in_name = {}, bool in_force = false);
+    virtual void hide();
+    /// `show` or `hide`, where `set_visible` would leave the animation running.
+    void set_shown(bool in_shown) { in_shown ? show() : hide(); }
+
+    // All three answer false before loading.
+    bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);
+    bool set_fps(double in_fps);
+    /// Advances it besides the shared clock.
+    bool advanceTime(double in_seconds);
+
+    /// Empties it but leaves it in its parent. Disposing clears it too.
+    virtual void clear(bool in_remove_from_cache = true);
+
+    armature_set* get_armature_set() const { return armature_set_; }
+    std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
+
+protected:
+    void on_dispose() override;
+    virtual void onLoadedAramture(engine::kinemo::armature* in_clip);
+    virtual void init_contents() {}
+    virtual void onCompleteAni(const std::string& in_name);
+
+    engine::ref<armature_set> armature_set_;
+    engine::ref<body_abstract> body_;
+
+private:
+    void on_touch(const engine::touch_event& in_touch);
+
+    std::string filename_;
+    deco_options options_;
+    std::string reserved_ani_;
+    engine::point origin_;
+    engine::point origin_scale_{1, 1};
+};
+
+} // namespace packbound
