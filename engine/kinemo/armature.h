@@ -83,8 +83,7 @@ private:
     };
 
     bone_pose pose_of(int in_bone) const;
-    template <class Visit>
-    void for_each_picture(Visit in_visit) const;
+    template <class Visit> void for_each_picture(Visit in_visit) const;
 
     ref<skeleton_data> data_;
     std::vector<bone> bones_;
@@ -102,4 +101,4 @@ private:
     mutable std::vector<placement> placements_;
 };
 
-}  // namespace engine::kinemo
+} // namespace engine::kinemo

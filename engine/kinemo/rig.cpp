@@ -77,31 +77,26 @@ animation read_animation(const nlohmann::json& in_entry, std::size_t in_bones) {
 
 double eased(easing in_ease, double in_share) {
     switch (in_ease) {
-        case easing::smooth:
-            return in_share * in_share * (3 - 2 * in_share);
-        case easing::in:
-            return in_share * in_share;
-        case easing::out:
-            return in_share * (2 - in_share);
-        case easing::step:
-            return 0;
-        case easing::linear:
-            break;
+    case easing::smooth: return in_share * in_share * (3 - 2 * in_share);
+    case easing::in: return in_share * in_share;
+    case easing::out: return in_share * (2 - in_share);
+    case easing::step: return 0;
+    case easing::linear: break;
     }
     return in_share;
 }
 
-template <class Entry>
-const Entry* find_named(const std::vector<Entry>& in_entries, std::string_view in_name) {
-    const auto found =
-        std::find_if(in_entries.begin(), in_entries.end(), [&](const Entry& in_entry) { return in_entry.name == in_name; });
+template <class Entry> const Entry* find_named(const std::vector<Entry>& in_entries, std::string_view in_name) {
+    const auto found = std::find_if(in_entries.begin(), in_entries.end(),
+                                    [&](const Entry& in_entry) { return in_entry.name == in_name; });
     return found == in_entries.end() ? nullptr : &*found;
 }
 
-}  // namespace
+} // namespace
 
 double track::value_at(double in_time) const {
-    const auto next = std::find_if(keys.begin(), keys.end(), [in_time](const key& in_key) { return in_key.time > in_time; });
+    const auto next =
+        std::find_if(keys.begin(), keys.end(), [in_time](const key& in_key) { return in_key.time > in_time; });
     if (next == keys.begin() || next == keys.end()) {
         return (next == keys.begin() ? keys.front() : keys.back()).value;
     }
@@ -143,4 +138,4 @@ const picture* rig::find_picture(std::string_view in_name) const { return find_n
 
 const animation* rig::find_animation(std::string_view in_name) const { return find_named(animations, in_name); }
 
-}  // namespace engine::kinemo
+} // namespace engine::kinemo

@@ -92,4 +92,4 @@ struct rig {
     const animation* find_animation(std::string_view in_name) const;
 };
 
-}  // namespace engine::kinemo
+} // namespace engine::kinemo

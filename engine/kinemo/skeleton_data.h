@@ -35,4 +35,4 @@ private:
     std::unique_ptr<rig> rig_;
 };
 
-}  // namespace engine::kinemo
+} // namespace engine::kinemo

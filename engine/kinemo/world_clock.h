@@ -23,4 +23,4 @@ private:
     std::vector<weak<armature>> armatures_;
 };
 
-}  // namespace engine::kinemo
+} // namespace engine::kinemo

@@ -9,7 +9,7 @@ Asset* look_up(const std::map<std::string, ref<Asset>, std::less<>>& in_assets, 
     return found == in_assets.end() ? nullptr : found->second.get();
 }
 
-}  // namespace
+} // namespace
 
 void asset_store::add_atlas(std::string in_name, texture_atlas* in_atlas) { atlases_[std::move(in_name)] = in_atlas; }
 
@@ -31,4 +31,4 @@ void asset_store::on_dispose() {
     textures_.clear();
 }
 
-}  // namespace engine
+} // namespace engine

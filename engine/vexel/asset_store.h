@@ -30,4 +30,4 @@ private:
     std::map<std::string, ref<texture>, std::less<>> textures_;
 };
 
-}  // namespace engine
+} // namespace engine

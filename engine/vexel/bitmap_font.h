@@ -37,4 +37,4 @@ private:
     std::map<char32_t, glyph> glyphs_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -80,4 +80,4 @@ private:
     ref<image> picture_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,4 +14,4 @@ struct color_filter {
 
 inline constexpr color_filter GRAY_FILTER{.gray = true};
 
-}  // namespace engine
+} // namespace engine

@@ -149,4 +149,4 @@ void container::draw(batcher& in_batcher, const draw_state& in_state) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ namespace {
 // Follows construction and destruction only, so it needs no reset between games.
 int live_nodes = 0;
 
-}  // namespace
+} // namespace
 
 display_object::display_object() { ++live_nodes; }
 
@@ -74,4 +74,4 @@ display_object* display_object::hit_content(point in_point) {
     return !box.is_empty() && box.contains(in_point) ? this : nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

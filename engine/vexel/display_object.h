@@ -97,8 +97,14 @@ public:
     bool is_on_stage() const { return on_stage_; }
 
     // The map from its own units to the parent's.
-    matrix transform() const {
-        matrix result = matrix::compose(position_, scale_, rotation_);
+    matrix transform() const { return transform_under({}); }
+    // The same, followed by a map from the parent's units.
+    matrix transform_under(const matrix& in_map) const {
+        const point origin = in_map.apply(position_);
+        matrix result{
+            in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
+        if (rotation_ != 0) result = in_map * matrix::compose(position_, scale_, rotation_);
+        if (pivot_ == point{}) return result;
         result.tx -= result.a * pivot_.x + result.c * pivot_.y;
         result.ty -= result.b * pivot_.x + result.d * pivot_.y;
         return result;
@@ -155,4 +161,4 @@ private:
     std::optional<rect> mask_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,4 +19,4 @@ void gauge::draw(batcher& in_batcher, const draw_state& in_state) {
     in_batcher.add_quad(picture->sheet().get(), picture->source_of(shown), shown, in_state, color());
 }
 
-}  // namespace engine
+} // namespace engine

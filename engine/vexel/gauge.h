@@ -10,7 +10,8 @@ enum class gauge_axis { horizontal, vertical };
 // A picture cut to a share of its length. Its size stays that of the whole picture. It starts full.
 class gauge : public image {
 public:
-    explicit gauge(texture* in_texture, gauge_axis in_axis = gauge_axis::horizontal) : image(in_texture), axis_(in_axis) {}
+    explicit gauge(texture* in_texture, gauge_axis in_axis = gauge_axis::horizontal)
+        : image(in_texture), axis_(in_axis) {}
 
     // The share shown, kept within 0 to 1; not a number counts as 0.
     double ratio() const { return ratio_; }
@@ -24,4 +25,4 @@ private:
     double ratio_ = 1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,4 +19,4 @@ matrix matrix::inverted() const {
     return {d / scale, -b / scale, -c / scale, a / scale, (c * ty - d * tx) / scale, (b * tx - a * ty) / scale};
 }
 
-}  // namespace engine
+} // namespace engine

@@ -86,4 +86,4 @@ struct matrix {
     matrix inverted() const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -26,4 +26,4 @@ quad::quad(double in_width, double in_height, std::uint32_t in_color)
     set_color(in_color);
 }
 
-}  // namespace engine
+} // namespace engine

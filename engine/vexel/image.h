@@ -42,4 +42,4 @@ public:
     quad(double in_width, double in_height, std::uint32_t in_color = 0xFFFFFF);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -49,4 +49,4 @@ void movie_clip::advance(double in_seconds) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

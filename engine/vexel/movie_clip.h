@@ -47,4 +47,4 @@ private:
     bool loop_ = true;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -175,7 +175,8 @@ void stage::collect_shown(display_object* in_node, const matrix& in_map, rect in
         const rect box = in_node->bounds_under(map).clipped(in_clip);
         if (!box.is_empty() && !repeats) {
             const display_object* hit = hit_test(box.center());
-            out_nodes.push_back({in_node, std::move(description), box, branch ? branch->contains(hit) : hit == in_node});
+            out_nodes.push_back(
+                {in_node, std::move(description), box, branch ? branch->contains(hit) : hit == in_node});
         }
     }
     if (branch) {
@@ -185,4 +186,4 @@ void stage::collect_shown(display_object* in_node, const matrix& in_map, rect in
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -62,7 +62,8 @@ private:
     void collect_frame_listeners(display_object* in_node, bool in_shown);
     void collect_shown(display_object* in_node, const matrix& in_map, rect in_clip, std::vector<shown_node>& out_nodes);
     void aim(point in_position);
-    void send_touch(std::vector<weak<display_object>> in_receivers, touch_phase in_phase, point in_position, bool in_cancelled = false);
+    void send_touch(std::vector<weak<display_object>> in_receivers, touch_phase in_phase, point in_position,
+                    bool in_cancelled = false);
     void move_focus();
 
     point size_;
@@ -74,4 +75,4 @@ private:
     weak<text_input> focus_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -60,8 +60,7 @@ protected:
 private:
     struct cache;
 
-    template <class Field, class Value>
-    void change(Field& io_field, const Value& in_value);
+    template <class Field, class Value> void change(Field& io_field, const Value& in_value);
     cache& laid_out() const;
     void draw_vector_glyphs(batcher& in_batcher, const draw_state& in_state);
 
@@ -77,4 +76,4 @@ private:
     mutable std::unique_ptr<cache> cache_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -24,4 +24,4 @@ struct text_format {
     bool operator==(const text_format&) const = default;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double CARET_WIDTH = 2;
 
-}  // namespace
+} // namespace
 
 text_input::text_input(double in_width, double in_height, text_format in_format)
     : box_{in_width, in_height}, format_(std::move(in_format)) {
@@ -61,4 +61,4 @@ void text_input::refresh() {
     caret_->set_position(line_->text_bounds().right(), (box_.y - format_.size) / 2);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -49,4 +49,4 @@ private:
     ref<quad> caret_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -56,4 +56,4 @@ private:
     std::string name_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -37,4 +37,4 @@ private:
     std::map<std::string, ref<texture>, std::less<>> frames_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -26,9 +26,11 @@ struct touch_event {
     // The touched node.
     display_object* target() const { return path.empty() ? nullptr : path.front(); }
     // Whether the touch is on that node or inside it. False in the notice that tells a node the pointer has left it.
-    bool is_on(const display_object* in_node) const { return std::find(path.begin(), path.end(), in_node) != path.end(); }
+    bool is_on(const display_object* in_node) const {
+        return std::find(path.begin(), path.end(), in_node) != path.end();
+    }
 };
 
 inline constexpr event<const touch_event&> TOUCH{"touch"};
 
-}  // namespace engine
+} // namespace engine

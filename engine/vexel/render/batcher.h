@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -13,7 +16,7 @@ namespace engine {
 
 // Any nest of colour filters, folded into one: drain the colour, subtract `darken` down to black, add `lighten` up to
 // `ceiling`. The shader reads it from each vertex, so filters need no pass of their own and break no batch.
-struct shading {
+struct alignas(4) shading {
     static constexpr std::uint8_t GRAY = 8;
 
     // The texture slot in the low bits, plus GRAY.
@@ -40,9 +43,9 @@ struct vertex {
     float y;
     float u;
     float v;
-    // The tint with its alpha premultiplied.
-    std::array<std::uint8_t, 4> color;
-    shading shade;
+    // The bytes red, green, blue and alpha, premultiplied; and those of a `shading`.
+    std::uint32_t color;
+    std::uint32_t shade;
 };
 
 // A run of quads that one draw call shows.
@@ -80,7 +83,7 @@ public:
         if (!in_node.visible_ || in_node.alpha_ == 0) {
             return;
         }
-        draw_state state{in_parent.map * in_node.transform(), in_parent.alpha * in_node.alpha_, in_parent.shade};
+        draw_state state{in_node.transform_under(in_parent.map), in_parent.alpha * in_node.alpha_, in_parent.shade};
         if (in_node.filter_) {
             state.shade = state.shade.around(*in_node.filter_);
         }
@@ -95,15 +98,84 @@ public:
                   std::uint32_t in_color = 0xFFFFFF, bool in_blending = true);
 
 private:
+    // What the last quad was drawn with. One that matches goes straight in, up to quad number `end`.
+    struct run {
+        pixel_sheet* sheet = nullptr;
+        bool blending = true;
+        bool large = false;
+        std::uint32_t slot = 0;
+        int end = 0;
+    };
+
     void add_masked(display_object& in_node, const draw_state& in_state);
-    int slot_for(pixel_sheet* in_sheet, bool in_blending, bool in_large);
+    void open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large);
 
     std::vector<vertex> vertices_;
     std::vector<batch> batches_;
     int quads_ = 0;
     rect clip_;
-    bool clip_changed_ = false;
+    run run_;
     double large_area_ = 0;
 };
 
-}  // namespace engine
+namespace vertex_words {
+
+// Vertices are put together in whole words, which is much quicker than byte by byte.
+static_assert(std::endian::native == std::endian::little);
+
+using float4 [[gnu::vector_size(16)]] = float;
+
+inline float4 floats(double in_x, double in_y, double in_u, double in_v) {
+    using double4 [[gnu::vector_size(32)]] = double;
+    return __builtin_convertvector((double4{in_x, in_y, in_u, in_v}), float4);
+}
+
+inline void write(vertex& out_vertex, float4 in_place, std::uint64_t in_look) {
+    auto* bytes = reinterpret_cast<std::byte*>(&out_vertex);
+    std::memcpy(bytes, &in_place, sizeof in_place);
+    std::memcpy(bytes + offsetof(vertex, color), &in_look, sizeof in_look);
+}
+
+inline std::uint32_t premultiplied(std::uint32_t in_color, double in_alpha) {
+    const std::uint32_t red_blue = (in_color >> 16 & 0xFF) | (in_color & 0xFF) << 16;
+    const std::uint32_t green_alpha = (in_color >> 8 & 0xFF) | 0xFF0000;
+    if (in_alpha >= 1) return red_blue | green_alpha << 8;
+    const auto alpha = static_cast<std::uint32_t>(in_alpha * 256);
+    return ((red_blue * alpha + 0x800080) >> 8 & 0xFF00FF) | ((green_alpha * alpha + 0x800080) & 0xFF00FF00);
+}
+
+} // namespace vertex_words
+
+// Runs for every quad of every frame.
+[[gnu::always_inline]] inline void batcher::add_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                                                     const draw_state& in_state, std::uint32_t in_color,
+                                                     bool in_blending) {
+    using namespace vertex_words;
+    const matrix& map = in_state.map;
+    const double area = std::abs(map.determinant() * in_box.width * in_box.height);
+    if (!(area > 0)) return;
+    const bool blending = in_blending || in_state.alpha < 1;
+    const bool large = area > large_area_;
+    if (in_sheet != run_.sheet || blending != run_.blending || large != run_.large || quads_ == run_.end)
+        open_run(in_sheet, blending, large);
+
+    // Each of these is x, y, u and v, so that one addition makes a corner.
+    const point texel = in_sheet->texel();
+    const point origin = map.apply(point{in_box.x, in_box.y});
+    const float4 corner = floats(origin.x, origin.y, in_source.x * texel.x, in_source.y * texel.y);
+    const float4 across = floats(map.a * in_box.width, map.b * in_box.width, in_source.width * texel.x, 0);
+    const float4 down = floats(map.c * in_box.height, map.d * in_box.height, 0, in_source.height * texel.y);
+    const auto shade = std::bit_cast<std::uint32_t>(in_state.shade);
+    const std::uint64_t look = premultiplied(in_color, in_state.alpha) | std::uint64_t{shade | run_.slot} << 32;
+
+    batch& last = batches_.back();
+    ++last.quads;
+    if (shade != std::bit_cast<std::uint32_t>(shading{})) last.filtered = true;
+    vertex* out = vertices_.data() + 4 * quads_++;
+    write(out[0], corner, look);
+    write(out[1], corner + across, look);
+    write(out[2], corner + down, look);
+    write(out[3], corner + across + down, look);
+}
+
+} // namespace engine

@@ -66,4 +66,4 @@ private:
     std::pair<int, int> changed_rows_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -92,7 +92,7 @@ void clear_to(std::uint32_t in_color) {
 
 void set_enabled(GLenum in_feature, bool in_enabled) { in_enabled ? glEnable(in_feature) : glDisable(in_feature); }
 
-}  // namespace
+} // namespace
 
 renderer::renderer() {
     std::vector<GLushort> indices;
@@ -218,4 +218,4 @@ void renderer::draw(const batcher& in_frame, int in_width, int in_height, const 
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -40,4 +40,4 @@ private:
     std::unordered_map<const pixel_sheet*, uploaded_sheet> sheets_;
 };
 
-}  // namespace engine
+} // namespace engine

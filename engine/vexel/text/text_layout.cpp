@@ -149,15 +149,16 @@ void break_lines(const std::vector<letter>& in_letters, double in_limit, bool in
 
 // The share of the free room that goes before the text.
 double lead_share(text_align in_align) {
-    return in_align == text_align::center ? 0.5 : in_align == text_align::right || in_align == text_align::bottom ? 1 : 0;
+    return in_align == text_align::center                                    ? 0.5
+           : in_align == text_align::right || in_align == text_align::bottom ? 1
+                                                                             : 0;
 }
 
 // Finds the size and the lines for a text's letters, and then places them.
 class typesetter {
 public:
     typesetter(const text_request& in_request, text_layout& io_layout)
-        : request_(in_request),
-          layout_(io_layout),
+        : request_(in_request), layout_(io_layout),
           line_height_(in_request.font ? in_request.font->line_height() : LINE_HEIGHT),
           pitch_(std::max(line_height_ + in_request.format.leading / in_request.format.size,
                           std::min(line_height_, MIN_PITCH))) {}
@@ -165,7 +166,8 @@ public:
     void fit() {
         while (true) {
             const bool last_try = !request_.auto_scale || layout_.size - SHRINK_STEP < MIN_SIZE;
-            break_lines(layout_.letters, request_.word_wrap ? request_.box.x / layout_.size : HUGE_VAL, last_try, lines_);
+            break_lines(layout_.letters, request_.word_wrap ? request_.box.x / layout_.size : HUGE_VAL, last_try,
+                        lines_);
             layout_.cut_off = is_too_tall() || widest() > request_.box.x + TOLERANCE;
             if (last_try || !layout_.cut_off) {
                 break;
@@ -224,7 +226,7 @@ private:
     std::vector<line> lines_;
 };
 
-}  // namespace
+} // namespace
 
 text_layout lay_out(const text_request& in_request) {
     text_layout layout;
@@ -240,4 +242,4 @@ text_layout lay_out(const text_request& in_request) {
     return layout;
 }
 
-}  // namespace engine
+} // namespace engine

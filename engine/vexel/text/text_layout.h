@@ -50,4 +50,4 @@ struct text_layout {
 
 text_layout lay_out(const text_request& in_request);
 
-}  // namespace engine
+} // namespace engine

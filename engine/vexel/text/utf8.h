@@ -33,4 +33,4 @@ inline int count_characters(std::string_view in_text) {
     return count;
 }
 
-}  // namespace engine
+} // namespace engine

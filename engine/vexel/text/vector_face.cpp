@@ -13,7 +13,7 @@ namespace {
 constexpr int PAGE_SIDE = 1024;
 constexpr int MAX_PAGES = 4;
 
-}  // namespace
+} // namespace
 
 struct vector_face::freetype {
     FT_Library library = nullptr;
@@ -107,7 +107,8 @@ vector_face::coverage vector_face::rasterize(const request& in_request) {
     const int rim = 1 + (in_request.spread + 3) / 4;
     const auto columns = static_cast<int>(bitmap.width);
     const auto rows = static_cast<int>(bitmap.rows);
-    coverage shape{face->glyph->bitmap_left - rim, -face->glyph->bitmap_top - rim, columns + 2 * rim, rows + 2 * rim, {}};
+    coverage shape{
+        face->glyph->bitmap_left - rim, -face->glyph->bitmap_top - rim, columns + 2 * rim, rows + 2 * rim, {}};
     shape.levels.resize(shape.width * shape.height);
     for (int row = 0; row < rows; ++row) {
         std::copy_n(bitmap.buffer + row * bitmap.pitch, columns, &shape.levels[(row + rim) * shape.width + rim]);
@@ -149,4 +150,4 @@ void vector_face::turn_page() {
     row_x_ = row_y_ = row_height_ = 0;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -68,4 +68,4 @@ private:
     int row_height_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -44,8 +44,8 @@ SDL_Window* create_window(const window_options& in_options) {
         }
     }
     return SDL_CreateWindow(in_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(std::lround(size.x * scale)), static_cast<int>(std::lround(size.y * scale)),
-                            flags);
+                            static_cast<int>(std::lround(size.x * scale)),
+                            static_cast<int>(std::lround(size.y * scale)), flags);
 }
 
 void set_icon(SDL_Window* in_window, const std::string& in_png) {
@@ -55,7 +55,7 @@ void set_icon(SDL_Window* in_window, const std::string& in_png) {
     }
 }
 
-}  // namespace
+} // namespace
 
 struct window::parts {
     SDL_Window* handle = nullptr;
@@ -78,7 +78,6 @@ struct window::parts {
         SDL_FreeCursor(hand);
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(handle);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Measures the letterbox and returns the map from the stage to the framebuffer.
@@ -142,35 +141,30 @@ struct window::parts {
 
     std::optional<window_notice> on_event(const SDL_Event& in_event, stage& in_stage) {
         switch (in_event.type) {
-            case SDL_QUIT:
-                return window_notice::quit;
-            case SDL_WINDOWEVENT:
-                return on_window_event(in_event.window, in_stage);
-            case SDL_MOUSEMOTION:
-                in_stage.move(to_stage(in_stage, in_event.motion.x, in_event.motion.y));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (in_event.button.button == SDL_BUTTON_LEFT) {
-                    const point at = to_stage(in_stage, in_event.button.x, in_event.button.y);
-                    in_event.type == SDL_MOUSEBUTTONDOWN ? in_stage.press(at) : in_stage.release(at);
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (in_event.key.keysym.sym == SDLK_ESCAPE && in_event.key.repeat == 0) {
-                    return window_notice::back_key;
-                }
-                if (in_event.key.keysym.sym == SDLK_BACKSPACE && in_stage.focus()) {
-                    in_stage.focus()->erase_last();
-                }
-                break;
-            case SDL_TEXTINPUT:
-                if (in_stage.focus()) {
-                    in_stage.focus()->type(in_event.text.text);
-                }
-                break;
-            default:
-                break;
+        case SDL_QUIT: return window_notice::quit;
+        case SDL_WINDOWEVENT: return on_window_event(in_event.window, in_stage);
+        case SDL_MOUSEMOTION: in_stage.move(to_stage(in_stage, in_event.motion.x, in_event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (in_event.button.button == SDL_BUTTON_LEFT) {
+                const point at = to_stage(in_stage, in_event.button.x, in_event.button.y);
+                in_event.type == SDL_MOUSEBUTTONDOWN ? in_stage.press(at) : in_stage.release(at);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (in_event.key.keysym.sym == SDLK_ESCAPE && in_event.key.repeat == 0) {
+                return window_notice::back_key;
+            }
+            if (in_event.key.keysym.sym == SDLK_BACKSPACE && in_stage.focus()) {
+                in_stage.focus()->erase_last();
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (in_stage.focus()) {
+                in_stage.focus()->type(in_event.text.text);
+            }
+            break;
+        default: break;
         }
         return std::nullopt;
     }
@@ -189,19 +183,24 @@ std::unique_ptr<window> window::open(const window_options& in_options, std::stri
     auto made = std::make_unique<parts>();
     made->offscreen = in_options.offscreen;
     // Finding no display, SDL falls back on drawing into memory, where no player could see the game.
-    if (!made->offscreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+    if (!made->offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+        SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
         out_error = "cannot open a display: neither X11 nor Wayland is running";
         return nullptr;
     }
     made->handle = create_window(in_options);
     made->context = made->handle ? SDL_GL_CreateContext(made->handle) : nullptr;
     if (!made->context || !made->painter.emplace().is_usable()) {
-        out_error = std::string("cannot draw with OpenGL ES 2: ") + (made->context ? "a shader failed" : SDL_GetError());
+        out_error =
+            std::string("cannot draw with OpenGL ES 2: ") + (made->context ? "a shader failed" : SDL_GetError());
         return nullptr;
     }
+    // The driver stays loaded for good: Mesa is slow to start and does not free all it holds when unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     if (!made->offscreen) {
         SDL_GL_SetSwapInterval(1);
-        SDL_SetWindowMinimumSize(made->handle, MIN_WINDOW_WIDTH, MIN_WINDOW_WIDTH * in_options.height / in_options.width);
+        SDL_SetWindowMinimumSize(made->handle, MIN_WINDOW_WIDTH,
+                                 MIN_WINDOW_WIDTH * in_options.height / in_options.width);
         set_icon(made->handle, in_options.icon);
         made->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
@@ -269,4 +268,4 @@ bool screenshot::save_png(const std::string& in_path) const {
     return saved;
 }
 
-}  // namespace engine
+} // namespace engine

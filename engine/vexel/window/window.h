@@ -69,4 +69,4 @@ private:
     std::unique_ptr<parts> parts_;
 };
 
-}  // namespace engine
+} // namespace engine

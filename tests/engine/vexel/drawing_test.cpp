@@ -1,0 +1,138 @@
+#include "engine/runtime/log.h"
+#include "engine/vexel/gauge.h"
+#include "engine/vexel/texture_atlas.h"
+#include "tests/support/display_test.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using drawing = display_test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Drivers round differently by a level or two.
+MATCHER_P(IsColor, expected, "") {
+    for (const int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(arg >> shift & 0xFF) - (expected >> shift & 0xFF)) > 2) return false;
+    return true;
+}
+
+TEST_F(drawing, FiltersNestAndStayInsideTheirSubtree) {
+    const struct {
+        color_filter inner;
+        color_filter outer;
+        int expected;
+    } cases[] = {
+        {{}, {}, 0xC08040},
+        {{}, GRAY_FILTER, 0x8C8C8C},
+        {{.brightness = -0.35}, {}, 0x672700},
+        {{.brightness = 1}, {}, 0xFFFFFF},
+        {{.brightness = -1}, {.brightness = 0.5}, 0x808080},
+        {{.brightness = 0.4}, {.brightness = -0.4}, 0x998040},
+        {GRAY_FILTER, {.brightness = -0.2}, 0x595959},
+    };
+    auto* group = screen->add_child(make<sprite>());
+    auto* box = add_box(group, {0, 0, 20, 20}, 0xC08040);
+    add_box(screen, {20, 0, 20, 20}, 0xC08040);
+    for (const auto& each : cases) {
+        box->set_filter(each.inner);
+        group->set_filter(each.outer);
+        const screenshot shot = shoot();
+        EXPECT_THAT(shot.pixel(10, 10), IsColor(each.expected));
+        EXPECT_THAT(shot.pixel(30, 10), IsColor(0xC08040));
+    }
+}
+
+TEST_F(drawing, AlphaIsInheritedAndBrightnessRespectsIt) {
+    screen->color = 0x0000FF;
+    auto* group = screen->add_child(make<sprite>());
+    group->set_alpha(0.5);
+    group->set_filter(color_filter{.brightness = 1});
+    add_box(group, {0, 0, 20, 20}, 0)->set_alpha(0.5);
+    EXPECT_THAT(shoot().pixel(10, 10), IsColor(0x4040FF));
+}
+
+TEST_F(drawing, MasksNestAndMoveWithTheirNode) {
+    auto* outer = screen->add_child(make<sprite>());
+    outer->set_position(20, 10);
+    outer->set_scale(2);
+    outer->set_mask(rect{0, 0, 30, 30});
+    add_box(outer, {0, 0, 100, 100}, 0xFF0000);
+    add_box(outer, {0, 0, 100, 100}, 0x00FF00)->set_mask(rect{20, 0, 100, 10});
+    add_box(screen, {100, 100, 10, 10}, 0x0000FF);
+
+    const screenshot shot = shoot();
+    EXPECT_EQ(shot.pixel(59, 20), 0xFF0000U);
+    EXPECT_EQ(shot.pixel(60, 20), 0x00FF00U);
+    EXPECT_EQ(shot.pixel(80, 20), 0U);
+    EXPECT_EQ(shot.pixel(70, 69), 0xFF0000U);
+    EXPECT_EQ(shot.pixel(70, 70), 0U);
+    EXPECT_EQ(shot.pixel(105, 105), 0x0000FFU);
+}
+
+TEST_F(drawing, GaugesKeepTheLeftOrTheBottom) {
+    auto* bar = screen->add_child(make<gauge>(texture::from_color(100, 10, 0xFF0000)));
+    auto* column = screen->add_child(make<gauge>(texture::from_color(10, 100, 0x00FF00), gauge_axis::vertical));
+    bar->set_ratio(0.3);
+    column->set_ratio(0.3);
+    const screenshot shot = shoot();
+    EXPECT_EQ(shot.pixel(29, 5), 0xFF0000U);
+    EXPECT_EQ(shot.pixel(30, 5), 0U);
+    EXPECT_EQ(shot.pixel(5, 69), 0U);
+    EXPECT_EQ(shot.pixel(5, 70), 0x00FF00U);
+    EXPECT_EQ(bar->width(), 100);
+}
+
+TEST_F(drawing, AtlasFramesComeFromAFileAndOutliveTheAtlas) {
+    auto* left = add_box(screen, {0, 0, 120, SIDE}, 0xFF0000);
+    auto* right = add_box(screen, {120, 0, 120, SIDE}, 0x00FF00);
+    ASSERT_TRUE(shoot().save_png(data_dir + "/sheet.png"));
+    left->dispose();
+    right->dispose();
+    std::ifstream file(data_dir + "/sheet.png", std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(file), {});
+
+    texture_atlas* atlas = texture_atlas::from_xml(texture::from_bytes(png, "sheet"), R"(<TextureAtlas ppu="2">
+        <SubTexture name="coin10" x="0" y="0" width="40" height="40"/>
+        <SubTexture name="coin9" x="100" y="0" width="40" height="20"/></TextureAtlas>)");
+    const auto run_of_frames = atlas->get_textures("coin");
+    ASSERT_EQ(run_of_frames.size(), 2U);
+    EXPECT_EQ(run_of_frames[0]->box(), (rect{0, 0, 20, 10}));
+    screen->add_child(make<image>(run_of_frames[0]->region({12, 0, 8, 10})));
+    EXPECT_EQ(atlas->find_texture("optional"), nullptr);
+    EXPECT_EQ(atlas->get_texture("gone"), nullptr);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("gone")));
+
+    atlas->dispose();
+    turn();
+    EXPECT_EQ(shoot().pixel(4, 4), 0x00FF00U);
+    screen->remove_children();
+    turn();
+    EXPECT_EQ(texture::live_bytes(), 0);
+
+    screen->add_child(make<image>(texture::from_bytes(png.substr(0, 60), "torn")));
+    EXPECT_EQ(shoot().pixel(4, 4), 0U);
+    EXPECT_EQ(texture::from_bytes("\xFF\xD8 no picture at all", "junk"), nullptr);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("gone"), HasSubstr("torn"), HasSubstr("junk")));
+}
+
+TEST_F(drawing, SeveralTexturesShareADrawCallAndAnUnchangedFrameIsSkipped) {
+    const std::uint32_t colors[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+    std::vector<texture*> textures;
+    for (const auto color : colors) textures.push_back(texture::from_color(10, 10, color));
+    for (int index = 0; index < 20; ++index) screen->add_child(make<image>(textures[index % 4]))->set_x(index * 10);
+    screen->child_at(19)->set_filter(GRAY_FILTER);
+
+    const screenshot shot = shoot();
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(shot.pixel(index * 10 + 5, 5), colors[index]);
+    EXPECT_EQ(view().present(*screen).draw_calls, 1);
+    EXPECT_FALSE(view().present(*screen).drawn);
+    screen->child_at(7)->set_y(1);
+    EXPECT_TRUE(view().present(*screen).drawn);
+}
+
+} // namespace
+} // namespace engine
