@@ -78,11 +78,11 @@ public:
     bool load(const engine::json& in_data);
 
 private:
-    void own(int in_index, bool in_need_save);
-    void announce_reward(const data::deck_data& in_data);
-    void show_boss_detail(int in_index) const;
+    void finish_reward(const data::deck_data& in_data, bool in_show_detail);
+    /// False for a deck that is no boss deck.
+    bool show_boss_detail(const data::deck_data& in_data) const;
     /// False when the flag had that value already.
-    bool set_new_flag(bool& in_flag, bool in_value);
+    bool set_new_flag(bool& out_flag, bool in_value);
 
     bool is_shop_new_ = false;
     bool is_inventory_new_ = false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
@@ -14,6 +15,9 @@ class shop_manager : public engine::event_dispatcher, public engine::singleton<s
 public:
     /// Open shop lists should rebuild.
     static constexpr engine::event<> EVENT_REMAKE_LIST{"event_remake_list"};
+
+    /// Empty unless an event lists some.
+    std::vector<promotion> promotions;
 
     /// The price of goods of the price table; nothing for others.
     std::optional<cost_data> calc_product_cost_info(int in_goods_type) const;
@@ -35,6 +39,9 @@ public:
     /// Hides the currency bar after a deck detail, unless a screen below still wants it; true when it did.
     bool check_hide_stat();
     void dispatch_remake_list() { dispatch_event(EVENT_REMAKE_LIST); }
+
+private:
+    const promotion* running_promotion(int in_goods_type, int in_kind) const;
 };
 
 } // namespace packbound::logic::shop

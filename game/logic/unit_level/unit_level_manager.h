@@ -27,6 +27,7 @@ public:
     static constexpr double GOLD_PER_EXP = 50;
 
     unit_level_data calc_data(int in_base_exp, double in_inc_exp, double in_exp) const;
+    /// The same on the curve of the hero or a pet, which ends at the last level.
     unit_level_data calc_data(const obj::unit_base_stat& in_base, double in_exp) const;
     int calc_level(int in_base_exp, double in_inc_exp, double in_exp) const;
     double calc_next_exp(int in_base_exp, double in_inc_exp, double in_exp) const;
@@ -42,4 +43,4 @@ public:
     std::optional<double> buy_next_level(const obj::unit_base_stat& in_base, double in_exp) const;
 };
 
-}
+} // namespace packbound::logic::unit_level

@@ -30,9 +30,9 @@ public:
     int get_total_count(int in_index) const;
     const std::vector<card_info>& item_vec() const { return items_; }
 
-    engine::json save_info() const;
+    engine::json save() const;
     /// Drops the cards that the table lacks.
-    bool load_info(const engine::json& in_data);
+    bool load(const engine::json& in_data);
     void reset();
 
 private:
@@ -41,4 +41,4 @@ private:
     std::vector<card_info> items_;
 };
 
-}
+} // namespace packbound::logic::card::info

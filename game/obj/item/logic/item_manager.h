@@ -49,12 +49,11 @@ public:
     double get_cooltime(int in_index, double in_reduce_ratio = 0) const;
     int calc_cost(int in_cost, int in_lv_inc_cost, int in_hero_lv) const;
 
-    engine::json save_info() const;
-    bool load_info(const engine::json& in_data);
+    engine::json save() const;
+    bool load(const engine::json& in_data);
     void reset();
 
 private:
-    void grant(int in_index, int in_count);
     void announce_count(int in_index);
     bool sub_doll_sec(int in_doll_type, double in_seconds);
 

@@ -71,7 +71,7 @@ public:
 
 private:
     void add_worn_stats();
-    void add_team_passives(const pet_data& in_data);
+    void add_team_passives();
     void add_ability_passives(const unit_ability_data& in_ability_data);
     void disarm_if_peaceful(unit_stat& in_stat) const;
     void refresh_and_announce();
@@ -84,4 +84,4 @@ private:
     unit_stat stat_;
 };
 
-}
+} // namespace packbound::obj

@@ -21,6 +21,8 @@ public:
     pet_info* get_item(int in_pet_index) const;
     /// The pet when it stands in the team, else null.
     pet_info* get_using_item(int in_pet_index) const;
+    /// The ratio of an ability on the cube of a pet that stands in the team; else 0.
+    double get_team_cube_ratio(int in_pet_index, int in_ability_index) const;
     int get_vector_index(int in_pet_index) const;
     /// 0 for a pet that is not owned.
     int get_level(int in_pet_index) const;
@@ -43,7 +45,7 @@ public:
     bool add_use_index(int in_pet_index, bool in_need_save = true);
     /// A pet that comes from the reserve trades places with the slot's previous pet.
     bool set_use_pet(int in_slot, int in_pet_index);
-    /// Refuses a pet of the team.
+    /// Refuses a pet of the team and one that is not owned.
     bool set_sub_use_pet(int in_slot, int in_pet_index);
     /// Steps a slot to the next (+1) or previous (-1) pet that may stand in it.
     bool change_use_pet(int in_slot, int in_offset);
@@ -76,10 +78,12 @@ public:
 private:
     /// The other owned pets, in the order in which stepping from `in_pet_index` meets them.
     std::vector<int> cycle_from(int in_pet_index, int in_offset) const;
+    /// Empties the slots whose pet is not owned or stands in the team twice.
+    void repair_slots();
 
     std::vector<engine::ref<pet_info>> pets_;
     use_slots use_{-1, -1, -1};
     sub_use_slots sub_use_{-1, -1, -1, -1};
 };
 
-}
+} // namespace packbound::obj

@@ -1,0 +1,124 @@
+#include "game/logic/card/card_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/random.h"
+#include "game/logic/achievement/achievement_enum.h"
+#include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/data/save_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/enums.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/util/pick_any.h"
+#include "game/logic/util/util.h"
+#include "game/ui/popup/args/card_big_list_arg.h"
+#include "game/ui/popup/args/card_pick_arg.h"
+#include "game/ui/popup/args/card_pick_multi_result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::card {
+
+namespace achievement_enum = achievement::achievement_enum;
+namespace shop_enum = shop::shop_enum;
+using achievement::achievement_manager;
+using save_data::save_data_manager;
+using shop::shop_connect_manager;
+using shop::shop_manager;
+using deck_table = deck::data::local_data;
+
+namespace {
+
+constexpr int PICK_3_COUNT = 3;
+constexpr int CODE_DIGITS = 3;
+/// Ends the search for different cards in a table that holds too few.
+constexpr int MAX_DRAWS = 1000;
+
+bool pay(int in_goods_type, const char* in_reason) {
+    return shop_manager::getInstance().sub_cost(in_goods_type, in_reason) == enums::BUY_OK;
+}
+
+/// Pays for one normal pick and grants its card; -1 when it cannot.
+int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
+    const int index = in_manager.pick_internal(in_manager.random_type(ODDS_PICK_NORMAL));
+    if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, "card pick normal")) return -1;
+    info::card_info_manager::getInstance().add_item(index, in_need_save);
+    return index;
+}
+
+} // namespace
+
+int card_manager::random_type(const card_odds& in_odds) const { return in_odds.type_at(engine::random()); }
+
+int card_manager::pick_internal(int in_type) const {
+    const auto rows = data::local_data::getInstance().get_data_vec_using_type(in_type);
+    return rows.empty() ? -1 : util::pick_any(rows)->index;
+}
+
+std::vector<int> card_manager::draw_distinct(const card_odds& in_odds, int in_count) const {
+    std::vector<int> drawn;
+    for (int draw = 0; draw < MAX_DRAWS && std::ssize(drawn) < in_count; ++draw) {
+        const int index = pick_internal(random_type(in_odds));
+        if (index >= 0 && std::find(drawn.begin(), drawn.end(), index) == drawn.end()) drawn.push_back(index);
+    }
+    return drawn;
+}
+
+int card_manager::pick_normal() {
+    const int index = buy_normal_card(*this, true);
+    if (index >= 0) achievement_manager::getInstance().dispatch_complete(achievement_enum::ID_CARD_PICK);
+    return index;
+}
+
+bool card_manager::pick_normal_multi(int in_count) {
+    std::vector<int> gained;
+    while (std::ssize(gained) < in_count) {
+        const int index = buy_normal_card(*this, false);
+        if (index < 0) break;
+        gained.push_back(index);
+    }
+    if (gained.empty()) return false;
+    data::save_data::getInstance().save();
+    save_data_manager::getInstance().sync();
+    popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_MULTI_RESULT, card_pick_multi_result_arg{gained});
+    return true;
+}
+
+std::optional<std::vector<int>> card_manager::pick_3() {
+    std::vector<int> drawn = draw_distinct(ODDS_PICK_3, PICK_3_COUNT);
+    if (std::ssize(drawn) < PICK_3_COUNT || !pay(shop_enum::TYPE_CARD_PICK3_1, "card pick 3_1")) return std::nullopt;
+    shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_PICK3_1, false, false);
+    return drawn;
+}
+
+bool card_manager::pick_select() {
+    if (!pay(shop_enum::TYPE_CARD_SELECT_1, "card pick select 1")) return false;
+    popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_SELECT);
+    return true;
+}
+
+std::string card_manager::str_code(int in_index) const { return "vr" + game_util::make_num_str(in_index, CODE_DIGITS); }
+
+bool card_manager::show_pick_card(int in_index, bool in_need_ani, bool in_is_pick) const {
+    if (in_index < 0) return false;
+    popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK, card_pick_arg{in_index, in_need_ani, in_is_pick});
+    return true;
+}
+
+void card_manager::show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const {
+    popup_manager::getInstance().show(popup_enums::POPUP_CARD_BIG_LIST,
+                                      card_big_list_arg{in_index_vec, in_select_index});
+}
+
+bool card_manager::show_card_big_list_using_deck(int in_deck_index, int in_select_index) const {
+    const auto* row = deck_table::getInstance().get_data_using_index(in_deck_index);
+    if (!row) return false;
+    show_card_big_list(row->card_index_vec, in_select_index);
+    return true;
+}
+
+} // namespace packbound::logic::card

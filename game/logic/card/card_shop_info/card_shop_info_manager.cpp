@@ -1,0 +1,28 @@
+#include "game/logic/card/card_shop_info/card_shop_info_manager.h"
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+
+namespace packbound::logic::card::card_shop_info {
+
+namespace {
+
+constexpr int OFFER_SIZE = 2;
+
+void announce() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH); }
+
+} // namespace
+
+void card_shop_info_manager::refresh(bool in_need_dispatch) {
+    info_.index_vec = card_manager::getInstance().draw_distinct(ODDS_PICK_SELECT, OFFER_SIZE);
+    if (in_need_dispatch) announce();
+}
+
+bool card_shop_info_manager::remove_item(int in_index) {
+    if (std::erase(info_.index_vec, in_index) == 0) return false;
+    announce();
+    return true;
+}
+
+} // namespace packbound::logic::card::card_shop_info

@@ -1,0 +1,89 @@
+#include "game/logic/card/info/card_info_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/data/save_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/util/saved_key.h"
+
+namespace packbound::logic::card::info {
+
+using deck::deck_manager;
+using save_data::save_data_manager;
+
+namespace {
+
+bool is_card(int in_index) { return data::local_data::getInstance().get_data_using_index(in_index) != nullptr; }
+
+int one_more(int in_count) { return engine::to_int(in_count + 1.0); }
+
+} // namespace
+
+const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bool in_need_auto_equip) {
+    if (!is_card(in_index)) return nullptr;
+    card_info& item = entry(in_index);
+    item.count = one_more(item.count);
+    item.total_count = one_more(item.total_count);
+    if (in_need_save) {
+        data::save_data::getInstance().save();
+        save_data_manager::getInstance().sync();
+    }
+    if (in_need_auto_equip) deck_manager::getInstance().auto_equip_boss_card(in_index);
+    return get_item(in_index);
+}
+
+bool card_info_manager::sub_count(int in_index) {
+    if (get_count(in_index) < 1) return false;
+    --entry(in_index).count;
+    data::save_data::getInstance().save();
+    return true;
+}
+
+const card_info* card_info_manager::get_item(int in_index) const {
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [in_index](const card_info& in_item) { return in_item.index == in_index; });
+    return found == items_.end() ? nullptr : &*found;
+}
+
+card_info& card_info_manager::entry(int in_index) {
+    const card_info* known = get_item(in_index);
+    return known ? items_[known - items_.data()] : items_.emplace_back(card_info{in_index});
+}
+
+int card_info_manager::get_count(int in_index) const {
+    const card_info* item = get_item(in_index);
+    return item ? item->count : 0;
+}
+
+int card_info_manager::get_total_count(int in_index) const {
+    const card_info* item = get_item(in_index);
+    return item ? item->total_count : 0;
+}
+
+engine::json card_info_manager::save() const {
+    auto saved = engine::json::object();
+    for (const card_info& item : items_)
+        saved.set(item.index, engine::json::object({{"i", item.index}, {"c", item.count}, {"t_c", item.total_count}}));
+    return saved;
+}
+
+bool card_info_manager::load(const engine::json& in_data) {
+    if (!in_data.is_object()) return false;
+    items_.clear();
+    for (const auto& [key, record] : in_data.members()) {
+        const int index = util::index_of_key(key);
+        if (record.is_object() && is_card(index))
+            entry(index) = {index, std::max(0, record["c"].as_int()), std::max(0, record["t_c"].as_int())};
+    }
+    return true;
+}
+
+void card_info_manager::reset() {
+    items_.clear();
+    data::save_data::getInstance().save();
+}
+
+} // namespace packbound::logic::card::info

@@ -1,0 +1,39 @@
+#include "game/logic/deck/data/local_data.h"
+
+#include <algorithm>
+#include <span>
+#include <tuple>
+
+#include "game/logic/deck/deck_enum.h"
+
+namespace packbound::logic::deck::data {
+
+std::span<const deck_data* const> local_data::get_data_vec_using_type(int in_type) const {
+    if (in_type < 0 || in_type >= deck_enum::TYPE_COUNT) return {};
+    return by_type_[in_type];
+}
+
+const deck_data* local_data::get_data_include_card(int in_card_index) const {
+    return find([&](const deck_data& in_row) { return in_row.is_include_card(in_card_index); });
+}
+
+const deck_data* local_data::get_data_include_reward(int in_reward_type, int in_reward_index) const {
+    return find([&](const deck_data& in_row) {
+        return in_row.reward_type == in_reward_type && in_row.reward_index == in_reward_index;
+    });
+}
+
+void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
+    std::erase_if(in_rows, [](const deck_data& in_row) { return in_row.card_index_vec.empty(); });
+    const auto order = [](const deck_data* in_row) {
+        return std::tie(in_row->appear_level, in_row->appear_stage_level, in_row->type_order);
+    };
+    for (int type = 0; type < deck_enum::TYPE_COUNT; ++type) {
+        auto& rows = by_type_[type];
+        rows = filter([type](const deck_data& in_row) { return in_row.type == type; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](auto* in_left, auto* in_right) { return order(in_left) < order(in_right); });
+    }
+}
+
+} // namespace packbound::logic::deck::data

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/deck/data/deck_data.h"
+#include "game/logic/deck/deck_enum.h"
+
+namespace packbound::logic::deck::data {
+
+/// The deck table, without the rows that have no card.
+class local_data : public table_reader<deck_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("deck") {}
+
+    /// The decks of a type in the order in which they become available.
+    std::span<const deck_data* const> get_data_vec_using_type(int in_type) const;
+    const deck_data* get_data_include_card(int in_card_index) const;
+    const deck_data* get_data_include_reward(int in_reward_type, int in_reward_index) const;
+
+private:
+    void prepare_rows(std::vector<deck_data>& in_rows) override;
+
+    std::array<std::vector<const deck_data*>, deck_enum::TYPE_COUNT> by_type_;
+};
+
+} // namespace packbound::logic::deck::data

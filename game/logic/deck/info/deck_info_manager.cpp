@@ -1,0 +1,122 @@
+#include "game/logic/deck/info/deck_info_manager.h"
+
+#include <algorithm>
+
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/data/save_data.h"
+#include "game/logic/util/saved_key.h"
+
+namespace packbound::logic::deck::info {
+
+using card::info::card_info_manager;
+
+namespace {
+const data::deck_data* find_row(int in_index) { return data::local_data::getInstance().get_data_using_index(in_index); }
+} // namespace
+
+bool deck_info::is_equipped_card(int in_card_index) const {
+    return std::find(card_index_vec.begin(), card_index_vec.end(), in_card_index) != card_index_vec.end();
+}
+
+int deck_info::equip_card_index(int in_position) const {
+    return in_position >= 0 && in_position < equip_card_length() ? card_index_vec[in_position] : -1;
+}
+
+bool deck_info::is_waiting_for(int in_card_index) const {
+    const data::deck_data* row = find_row(deck_index);
+    return row && row->is_include_card(in_card_index) && !is_equipped_card(in_card_index);
+}
+
+bool deck_info::equip_card(int in_card_index) {
+    if (!is_waiting_for(in_card_index) || !card_info_manager::getInstance().sub_count(in_card_index)) return false;
+    card_index_vec.push_back(in_card_index);
+    return true;
+}
+
+engine::json deck_info::save() const {
+    auto cards = engine::json::object();
+    for (const int card_index : card_index_vec) cards.set(cards.size(), card_index);
+    return engine::json::object({{"i", deck_index}, {"r", did_receive_reward}, {"e", cards}});
+}
+
+void deck_info::load(const engine::json& in_data) {
+    did_receive_reward = in_data["r"].as_bool();
+    for (const engine::json* placed : in_data["e"].values())
+        if (const int card_index = placed->as_int(-1); is_waiting_for(card_index)) card_index_vec.push_back(card_index);
+}
+
+deck_info* deck_info_manager::add_item(int in_index, bool in_need_save) {
+    if (is_complete(in_index) || !owned_.try_emplace(in_index, deck_info{in_index}).second) return nullptr;
+    if (in_need_save) data::save_data::getInstance().save();
+    return get_item(in_index);
+}
+
+deck_info* deck_info_manager::get_item(int in_index) {
+    const auto found = owned_.find(in_index);
+    return found == owned_.end() ? nullptr : &found->second;
+}
+
+bool deck_info_manager::did_receive_reward(int in_index) const {
+    return owned_.contains(in_index) && owned_.at(in_index).did_receive_reward;
+}
+
+std::vector<deck_info*> deck_info_manager::get_equip_enable_info_vec(int in_card_index) {
+    std::vector<deck_info*> waiting;
+    for (auto& [index, owned] : owned_)
+        if (owned.is_waiting_for(in_card_index)) waiting.push_back(&owned);
+    return waiting;
+}
+
+bool deck_info_manager::remove_item(int in_index, bool in_need_save) {
+    if (owned_.erase(in_index) == 0) return false;
+    if (in_need_save) data::save_data::getInstance().save();
+    return true;
+}
+
+void deck_info_manager::complete(int in_index, bool in_need_save) {
+    remove_item(in_index, in_need_save);
+    completed_.insert(in_index);
+    if (in_need_save) data::save_data_complete::getInstance().save();
+}
+
+void deck_info_manager::reset() {
+    owned_.clear();
+    completed_.clear();
+    data::save_data::getInstance().save();
+    data::save_data_complete::getInstance().save();
+}
+
+engine::json deck_info_manager::save_info() const {
+    auto saved = engine::json::object();
+    for (const auto& [index, owned] : owned_) saved.set(index, owned.save());
+    return saved;
+}
+
+engine::json deck_info_manager::save_complete_info() const {
+    auto saved = engine::json::object();
+    for (const int index : completed_) saved.set(index, 1);
+    return saved;
+}
+
+bool deck_info_manager::load_info(const engine::json& in_data) {
+    if (!in_data.is_object()) return false;
+    owned_.clear();
+    // The completed set still belongs to the state that is being replaced, so it has no say here.
+    for (const auto& [key, record] : in_data.members()) {
+        const int index = util::index_of_key(key);
+        if (record.is_object() && find_row(index))
+            owned_.try_emplace(index, deck_info{index}).first->second.load(record);
+    }
+    return true;
+}
+
+bool deck_info_manager::load_complete_info(const engine::json& in_data) {
+    if (!in_data.is_object()) return false;
+    completed_.clear();
+    for (const auto& member : in_data.members())
+        if (const int index = util::index_of_key(member.key); index >= 0) complete(index, false);
+    return true;
+}
+
+} // namespace packbound::logic::deck::info

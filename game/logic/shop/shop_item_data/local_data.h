@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/shop/shop_enum.h"
+
+namespace packbound::logic::shop::shop_item_data {
+
+/// One row of the price table.
+struct shop_item_data {
+    int type = shop_enum::TYPE_NONE;
+    int category = 0;
+    int pay_type = 0;
+    double cost = 0;
+    /// How much one purchase gives.
+    int value = 0;
+
+    static shop_item_data from_json(const engine::json& in_row) {
+        return {in_row["t"].as_int(), in_row["cg"].as_int(), in_row["c_t"].as_int(), in_row["c"].as_number(),
+                in_row["v"].as_int()};
+    }
+};
+
+/// The price table.
+class local_data : public table_reader<shop_item_data>, public engine::singleton<local_data> {
+public:
+    local_data() : table_reader("shop_item_data") {}
+
+    /// Of two rows for the same goods the later one holds.
+    const shop_item_data* get_item(int in_goods_type) const {
+        const auto found = std::find_if(data().rbegin(), data().rend(),
+                                        [&](const auto& in_row) { return in_row.type == in_goods_type; });
+        return found == data().rend() ? nullptr : &*found;
+    }
+};
+
+} // namespace packbound::logic::shop::shop_item_data

@@ -1,0 +1,82 @@
+#include "game/logic/skill/info/skill_info_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/data/save_data.h"
+#include "game/logic/util/saved_key.h"
+
+namespace packbound::logic::skill::info {
+
+using save_data::save_data_manager;
+
+namespace {
+const data::skill_data* find_row(int in_index) {
+    return data::local_data::getInstance().get_data_using_index(in_index);
+}
+} // namespace
+
+const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save) {
+    const data::skill_data* row = find_row(in_index);
+    if (!row || get_item(in_index)) return nullptr;
+    items_.push_back({in_index, row->need_mp, row->ratio, row->probability});
+    if (in_need_save) {
+        data::save_data::getInstance().save();
+        save_data_manager::getInstance().sync();
+    }
+    return get_item(in_index);
+}
+
+const skill_info* skill_info_manager::get_item(int in_index) const {
+    for (const skill_info& item : items_)
+        if (item.index == in_index) return &item;
+    return nullptr;
+}
+
+int skill_info_manager::get_need_mp(int in_index, double in_reduce_ratio) const {
+    const skill_info* item = get_item(in_index);
+    if (!item) return -1;
+    return item->need_mp - engine::to_int(engine::round(item->need_mp * std::max(0.0, in_reduce_ratio)));
+}
+
+double skill_info_manager::get_probability(int in_index) const {
+    const skill_info* item = get_item(in_index);
+    return item ? item->probability : -1;
+}
+
+double skill_info_manager::get_ratio(int in_index, double in_add_ratio) const {
+    const skill_info* item = get_item(in_index);
+    return item ? item->ratio + std::max(0.0, in_add_ratio) : -1;
+}
+
+double skill_info_manager::get_cooltime(int in_index, double in_reduce_ratio) const {
+    const data::skill_data* row = find_row(in_index);
+    return row ? std::max(1.0, row->cooltime - row->cooltime * std::max(0.0, in_reduce_ratio)) : -1;
+}
+
+int skill_info_manager::get_duration(int in_index) const {
+    const data::skill_data* row = find_row(in_index);
+    return row ? row->duration : -1;
+}
+
+engine::json skill_info_manager::save_info() const {
+    auto saved = engine::json::object();
+    for (const skill_info& item : items_) saved.set(item.index, engine::json::object({{"i", item.index}}));
+    return saved;
+}
+
+bool skill_info_manager::load_info(const engine::json& in_data) {
+    if (!in_data.is_object()) return false;
+    items_.clear();
+    for (const auto& member : in_data.members()) add_item(util::index_of_key(member.key), false);
+    return true;
+}
+
+void skill_info_manager::reset() {
+    items_.clear();
+    data::save_data::getInstance().save();
+}
+
+} // namespace packbound::logic::skill::info

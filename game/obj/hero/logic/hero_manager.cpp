@@ -1,0 +1,220 @@
+#include "game/obj/hero/logic/hero_manager.h"
+
+#include <algorithm>
+
+#include "game/logic/ability/ability_enum.h"
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/full_set/data/save_data.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/obj/hero/logic/local_data.h"
+#include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/stat/stat_sums.h"
+#include "game/obj/unit/stat/unit_base_stat.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/popup/args/character_manage_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::obj {
+
+namespace ability_enum = logic::ability::ability_enum;
+namespace equipment_enum = logic::equipment::equipment_enum;
+using logic::dress::full_set::full_set_info_manager;
+using logic::dress::full_set::full_set_manager;
+using logic::unit_level::unit_level_manager;
+using full_set_save = logic::dress::full_set::data::save_data;
+using full_set_table = logic::dress::full_set::data::local_data;
+using set_table = logic::equipment::set_data::local_data;
+
+namespace {
+
+constexpr double UNDERTAKER_HP_RATIO = 0.3;
+
+const unit_base_stat* hero_base() {
+    const hero_data* row = hero_table::getInstance().get_data();
+    return row ? &row->base_stat : nullptr;
+}
+
+auto* current_full_set() { return full_set_manager::getInstance().current_full_set_info(); }
+
+double current_exp() {
+    const auto* full_set = current_full_set();
+    return full_set ? full_set->exp() : 0;
+}
+
+bool wears_whole_set(int in_set_index) {
+    const auto* full_set = current_full_set();
+    const auto* set = set_table::getInstance().get_data_using_index(in_set_index);
+    if (!full_set || !set) return false;
+    return std::all_of(unit_inventory_data::SLOTS.begin(), unit_inventory_data::SLOTS.end(), [&](int in_slot) {
+        const auto* piece = full_set->equipment_info().get_equipment_info(in_slot);
+        return piece && set->is_exist_equipment(in_slot, piece->base_index());
+    });
+}
+
+void add_undertaker_passive(unit_stat& in_stat) {
+    const pet_info* undertaker = pet_info_manager::getInstance().get_using_item(pet_enum::INDEX_UNDERTAKER);
+    if (!undertaker || !undertaker->data()->ability_data) return;
+    const auto& passive = *undertaker->data()->ability_data;
+    const int stat_index = ability_enum::convert_to_stat_index(passive.index);
+    if (stat_index == -1) return;
+    in_stat.buff_origin(stat_index, passive.ratio);
+    in_stat.buff_origin_ratio(stat_enum::INDEX_HP, UNDERTAKER_HP_RATIO);
+}
+
+void add_pet_passives(unit_stat& in_stat) {
+    add_undertaker_passive(in_stat);
+    const auto& pets = pet_info_manager::getInstance();
+    in_stat.buff_origin_ratio(stat_enum::INDEX_HP,
+                              pets.get_team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
+    if (wears_whole_set(equipment_enum::SET_INDEX_BLOOD))
+        in_stat.buff_origin_ratio(
+            stat_enum::INDEX_ATTACK,
+            pets.get_team_cube_ratio(pet_enum::INDEX_DARK_ARRON, ability_enum::TYPE_VARID_ATK_ADD_WHEN_BLOOD_4SET));
+    if (wears_whole_set(equipment_enum::SET_INDEX_LAVA))
+        in_stat.buff_origin_ratio(
+            stat_enum::INDEX_ATTACK,
+            pets.get_team_cube_ratio(pet_enum::INDEX_ELLY, ability_enum::TYPE_VARID_ATK_ADD_WHEN_LAVA_4SET));
+}
+
+void fill_maxima(unit_stat& in_stat) {
+    in_stat.max_hp = in_stat.hp;
+    in_stat.max_mp = in_stat.mp;
+}
+
+} // namespace
+
+int hero_manager::level() const { return calc_level(current_exp()); }
+
+int hero_manager::calc_level(double in_exp) const {
+    const unit_base_stat* base = hero_base();
+    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv : 0;
+}
+
+std::optional<unit_ability_data> hero_manager::ability_data() const {
+    auto* full_set = current_full_set();
+    if (!full_set) return std::nullopt;
+    unit_ability_data abilities;
+    if (game_manager::getInstance().is_game_type_pvp())
+        abilities.refresh_ability(full_set->pvp_data());
+    else
+        abilities.refresh_ability(full_set->equipment_info());
+    return abilities;
+}
+
+bool hero_manager::refresh_stat(const unit_ability_data* in_ability_data, bool in_is_pvp_mode) {
+    const std::optional<unit_stat> base = base_stat();
+    if (!base) return false;
+    stat_ = *base;
+
+    const auto* row =
+        full_set_table::getInstance().get_data_using_index(full_set_manager::getInstance().current_full_set_index());
+    if (!row) return false;
+    stat_.range = row->range;
+    stat_.range_offset = row->range_offset;
+    stat_.push_bullet_info(row->bullet_type, row->attack_pos_x, row->attack_pos_y);
+
+    if (in_is_pvp_mode)
+        stat_buff_equipment_pvp(stat_);
+    else
+        stat_buff(stat_, *row);
+
+    if (in_ability_data)
+        stat_buff_passive(stat_, *in_ability_data);
+    else if (const auto own = ability_data())
+        stat_buff_passive(stat_, *own);
+
+    stat_manager::getInstance().pvp_hero_buff(stat_);
+    fill_maxima(stat_);
+    return true;
+}
+
+std::optional<unit_stat> hero_manager::base_stat(bool in_include_rebirth) const {
+    const unit_base_stat* base = hero_base();
+    if (!base) return std::nullopt;
+    unit_stat result;
+    stat_manager::getInstance().refresh_stat(result, *base, level(), unit_enum::UNIT_TYPE_HERO);
+    result.mp = BASE_MP;
+    if (in_include_rebirth) rebirth_buff(result);
+    return result;
+}
+
+bool hero_manager::rebirth_buff(unit_stat& in_stat) const {
+    const auto* full_set = current_full_set();
+    return full_set && stat_manager::getInstance().rebirth_buff(in_stat, full_set->rebirth_stat_vec());
+}
+
+void hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const {
+    stat_sums sums;
+    sums.add(in_full_set.buff_index, in_full_set.buff_ratio);
+    if (const auto* owned = full_set_info_manager::getInstance().get_item(in_full_set.index)) {
+        for (const int slot : unit_inventory_data::SLOTS)
+            stat_manager::getInstance().stat_buff_equipment(sums, slot,
+                                                            owned->equipment_info().get_equipment_info(slot));
+    }
+    sums.apply_flat(in_stat);
+}
+
+bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
+    auto* full_set = current_full_set();
+    if (!full_set) return false;
+    stat_manager::getInstance().stat_buff_loadout(in_stat, full_set->pvp_data());
+    return true;
+}
+
+void hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const {
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.number(ability_enum::TYPE_DEF_ADD_ALL));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.number(ability_enum::TYPE_ATK_ADD_ALL));
+    in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO, in_ability_data.number(ability_enum::TYPE_DODGE_RATIO_ADD));
+    if (!game_manager::getInstance().is_game_type_pvp()) add_pet_passives(in_stat);
+    fill_maxima(in_stat);
+}
+
+bool hero_manager::level_up() {
+    const unit_base_stat* base = hero_base();
+    const auto* full_set = current_full_set();
+    if (!base || !full_set) return false;
+    const auto bought = unit_level_manager::getInstance().buy_next_level(*base, full_set->exp());
+    if (!bought) return false;
+    full_set_info_manager::getInstance().add_exp(full_set->index(), *bought);
+    refresh_stat();
+    dispatch_refresh();
+    return true;
+}
+
+bool hero_manager::check_enough_level(int in_level) const {
+    if (level() >= in_level) return true;
+    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENOUGH_LV));
+    return false;
+}
+
+void hero_manager::show_manage_popup(bool in_is_hero, int in_pet_index) const {
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE,
+                                      character_manage_arg{in_is_hero, in_pet_index});
+}
+
+bool hero_manager::rebirth_stat_reset(bool in_need_refresh) {
+    auto* full_set = current_full_set();
+    if (!full_set) return false;
+    full_set->rebirth_stat_reset(in_need_refresh);
+    return true;
+}
+
+void hero_manager::reset() {
+    refresh_stat();
+    full_set_save::getInstance().save();
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,242 @@
+#include "game/obj/pet/logic/info/pet_info.h"
+
+#include <array>
+
+#include "game/logic/ability/ability_enum.h"
+#include "game/logic/ability/data/ability_stat_data.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/stat/stat_sums.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::obj {
+
+namespace ability_enum = logic::ability::ability_enum;
+namespace equipment_enum = logic::equipment::equipment_enum;
+using logic::ability::data::ability_stat_data;
+using logic::cube::cube_manager;
+using logic::cube::info::cube_info_manager;
+using logic::equipment::equipment_manager;
+using logic::unit_level::unit_level_manager;
+
+namespace {
+
+constexpr std::array ACCESSORY_SLOTS{equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2};
+/// The attack interval of the pets that never attack.
+constexpr double NEVER = 9999;
+
+/// Raises the stat that a pet's table ability stands for, if it stands for one.
+void add_table_passive(unit_stat& in_stat, const pet_info& in_source) {
+    if (const auto& passive = in_source.data()->ability_data)
+        in_stat.buff_origin_ratio(ability_enum::convert_to_stat_index(passive->index), passive->ratio);
+}
+
+/// Ron guards the short range by his own passive, and the rows behind by what he wears.
+void add_guard_of_ron(unit_stat& in_stat, const pet_info& in_ron) {
+    if (in_stat.range == game_enum::RANGE_TYPE_SHORT) return add_table_passive(in_stat, in_ron);
+    const unit_ability_data worn = in_ron.ability_data();
+    const int own_row = in_stat.range == game_enum::RANGE_TYPE_MID ? ability_enum::TYPE_DEF_MID_RANGE_ADD
+                                                                   : ability_enum::TYPE_DEF_LONG_RANGE_ADD;
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.number(own_row));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.number(ability_enum::TYPE_DEF_MID_LONG_RANGE_ADD));
+}
+
+} // namespace
+
+pet_info::pet_info(const pet_data& in_data) : index_(in_data.index) { stat_.set_using_base_stat(in_data.base_stat); }
+
+const pet_data* pet_info::data() const { return pet_table::getInstance().get_data_using_index(index_); }
+
+int pet_info::level() const {
+    const pet_data* row = data();
+    return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv : 0;
+}
+
+bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {
+    const std::optional<unit_stat> base = base_stat();
+    if (!base) return false;
+    // Each step works on the result of the one before and cuts to whole numbers, so the order shows.
+    stat_ = *base;
+    add_worn_stats();
+    add_team_passives();
+    add_ability_passives(in_ability_data ? *in_ability_data : ability_data());
+    stat_.max_hp = stat_.hp;
+    stat_.mp = 0;
+    disarm_if_peaceful(stat_);
+    return true;
+}
+
+std::optional<unit_stat> pet_info::base_stat(bool in_include_rebirth) const {
+    const pet_data* row = data();
+    if (!row) return std::nullopt;
+    unit_stat result;
+    result.set_using_base_stat(row->base_stat);
+    stat_manager::getInstance().refresh_stat(result, row->base_stat, level(), unit_enum::UNIT_TYPE_PET);
+    if (in_include_rebirth) rebirth_buff(result);
+    disarm_if_peaceful(result);
+    return result;
+}
+
+void pet_info::add_worn_stats() {
+    const auto& rules = stat_manager::getInstance();
+    stat_sums accessory_stats, accessory_ratios, cube_stats, cube_ratios;
+    for (const int slot : ACCESSORY_SLOTS) {
+        const auto* piece = equipment_.get_equipment_info(slot);
+        rules.stat_buff_equipment(accessory_stats, slot, piece);
+        rules.stat_buff_equipment_ability(accessory_ratios, slot, piece, unit_enum::UNIT_TYPE_PET, index_);
+    }
+    rules.stat_buff_cube(cube_stats, cube());
+    rules.stat_buff_cube_ability(cube_ratios, cube());
+
+    accessory_stats.apply_flat(stat_);
+    accessory_ratios.apply_ratio(stat_);
+    cube_stats.apply_flat(stat_);
+    cube_ratios.apply_ratio(stat_);
+}
+
+void pet_info::add_team_passives() {
+    const auto& pets = pet_info_manager::getInstance();
+    if (const pet_info* ron = pets.get_using_item(pet_enum::INDEX_RON)) add_guard_of_ron(stat_, *ron);
+    if (index_ == pet_enum::INDEX_ROEN && pets.is_using_pet(index_)) add_table_passive(stat_, *this);
+    if (!game_manager::getInstance().is_game_type_pvp())
+        stat_.buff_origin_ratio(stat_enum::INDEX_HP,
+                                pets.get_team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
+}
+
+void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
+    stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO, in_ability_data.number(ability_enum::TYPE_DODGE_RATIO_ADD));
+    stat_.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO,
+                            in_ability_data.number(ability_enum::TYPE_CRITICAL_RATIO_ADD));
+    if (const auto of_hero = hero_manager::getInstance().ability_data()) {
+        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->number(ability_enum::TYPE_DEF_ADD_ALL));
+        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->number(ability_enum::TYPE_ATK_ADD_ALL));
+    }
+    for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
+        stat_.buff_origin_ratio(stat_index, in_ability_data.number(ability_enum::TYPE_ALL_STAT_ADD));
+}
+
+void pet_info::disarm_if_peaceful(unit_stat& in_stat) const {
+    if (index_ != pet_enum::INDEX_MOMO && index_ != pet_enum::INDEX_MUMU) return;
+    in_stat.set_origin_attack(0);
+    in_stat.set_origin_attack_speed(NEVER);
+}
+
+unit_ability_data pet_info::ability_data() const {
+    unit_ability_data abilities;
+    abilities.refresh_ability(equipment_);
+    abilities.refresh_ability_using_cube(cube());
+    return abilities;
+}
+
+int pet_info::get_equipment_index(int in_slot) const {
+    const auto* piece = equipment_.get_equipment_info(in_slot);
+    return piece ? piece->equipment_index() : -1;
+}
+
+bool pet_info::is_equipped_equipment(int in_inventory_index) const {
+    return equipment_.is_equipped_equipment(in_inventory_index);
+}
+
+int pet_info::equip_equipment(int in_slot, int in_inventory_index) {
+    const int result = equipment_manager::getInstance().is_enable_equip(unit_enum::UNIT_TYPE_PET, index_, level(),
+                                                                        in_inventory_index, in_slot, true);
+    if (result != equipment_enum::EQUIP_RESULT_OK) return result;
+    if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
+    refresh_and_announce();
+    return equipment_enum::EQUIP_RESULT_OK;
+}
+
+bool pet_info::unequip_equipment(int in_slot) {
+    if (!equipment_.unequip_equipment(in_slot)) return false;
+    refresh_and_announce();
+    return true;
+}
+
+logic::cube::info::cube_info* pet_info::cube() const {
+    return cube_index_ < 0 ? nullptr : cube_info_manager::getInstance().get_item_using_inventory_index(cube_index_);
+}
+
+const ability_stat_data* pet_info::cube_ability(int in_ability_index) const {
+    const auto* worn = cube();
+    if (!worn) return nullptr;
+    for (const ability_stat_data& ability : worn->ability_vec())
+        if (ability.index == in_ability_index) return &ability;
+    return nullptr;
+}
+
+int pet_info::cube_equip(int in_inventory_index) {
+    const int result = cube_manager::getInstance().is_enable_equip(index_, level(), in_inventory_index, true);
+    if (result != equipment_enum::EQUIP_RESULT_OK) return result;
+    cube_index_ = in_inventory_index;
+    refresh_and_announce();
+    return equipment_enum::EQUIP_RESULT_OK;
+}
+
+void pet_info::cube_unequip() {
+    cube_index_ = -1;
+    refresh_and_announce();
+}
+
+void pet_info::refresh_and_announce() {
+    refresh_stat();
+    pet_manager::getInstance().dispatch_refresh(index_);
+}
+
+void pet_info::check_equip_exception() {
+    auto& equipment = equipment_manager::getInstance();
+    for (const int slot : ACCESSORY_SLOTS) {
+        const int worn = get_inventory_index(slot);
+        if (worn >= 0 && equipment.is_enable_equip(unit_enum::UNIT_TYPE_PET, index_, level(), worn, slot, false) !=
+                             equipment_enum::EQUIP_RESULT_OK)
+            equipment.set_equip(slot, unit_enum::UNIT_TYPE_PET, index_, -1, true, false);
+    }
+    auto& cubes = cube_manager::getInstance();
+    if (cube_index_ >= 0 &&
+        cubes.is_enable_equip(index_, level(), cube_index_, false) != equipment_enum::EQUIP_RESULT_OK)
+        cubes.set_equip(index_, -1, true, false);
+}
+
+bool pet_info::rebirth_buff(unit_stat& in_stat) const {
+    return stat_manager::getInstance().rebirth_buff(in_stat, rebirth_.stat_vec);
+}
+
+bool pet_info::rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece,
+                                bool in_need_refresh) {
+    if (!rebirth_.stat_add(in_piece)) return false;
+    if (in_need_refresh) refresh_stat();
+    return true;
+}
+
+void pet_info::rebirth_stat_reset(bool in_need_refresh) {
+    rebirth_.reset();
+    if (in_need_refresh) refresh_stat();
+}
+
+engine::json pet_info::save() const {
+    return engine::json::object({{"i", index_}, {"e", exp()}, {"e_i", equipment_.save()}, {"c", cube_index_}});
+}
+
+bool pet_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    exp_.load(in_data["e"].as_number());
+    equipment_.load(in_data["e_i"]);
+    cube_index_ = in_data["c"].as_int(-1);
+    if (!cube()) cube_index_ = -1;
+    return true;
+}
+
+} // namespace packbound::obj

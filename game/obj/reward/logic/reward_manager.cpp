@@ -1,0 +1,126 @@
+#include "game/obj/reward/logic/reward_manager.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/story_note/story_note_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/pick_any.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+
+namespace packbound::obj {
+
+using logic::card::info::card_info_manager;
+using logic::cube::cube_manager;
+using logic::cube::cube_card::cube_card_info_manager;
+using logic::cube::info::cube_info_manager;
+using logic::deck::deck_manager;
+using logic::deck::info::deck_info_manager;
+using logic::equipment::equipment_manager;
+using logic::equipment::equipment_card::equipment_card_info_manager;
+using logic::equipment::info::equipment_info_manager;
+using logic::ingredient::ingredient_info_manager;
+using logic::skill::skill_manager;
+using logic::skill::info::skill_info_manager;
+using logic::stage_data::stage_data_manager;
+using logic::stage_data::info::stage_data_info_manager;
+using logic::stat_obj::stat_obj_manager;
+using logic::story_note::story_note_data_manager;
+using logic::user::user_data;
+using deck_table = logic::deck::data::local_data;
+
+namespace {
+
+bool take_random_pet() {
+    auto& pets = pet_manager::getInstance();
+    const std::vector<int> candidates = pets.pick_enable_index_vec();
+    return !candidates.empty() && pets.take(logic::util::pick_any(candidates));
+}
+
+/// A deck drops only while the player can come by it in no other way.
+bool is_deck_closed(int in_index) {
+    const auto* row = deck_table::getInstance().get_data_using_index(in_index);
+    if (!row) return false;
+    auto& decks = deck_info_manager::getInstance();
+    return decks.is_complete(in_index) || decks.get_item(in_index) || !deck_manager::getInstance().is_locked(row);
+}
+
+} // namespace
+
+bool reward_manager::take_reward(const reward_data& in_reward) {
+    return take_reward(in_reward.type, in_reward.index, in_reward.value, in_reward.additional_data);
+}
+
+bool reward_manager::take_reward(int in_type, int in_index, double in_value, engine::object* in_additional) {
+    const int count = engine::to_int(in_value);
+    switch (in_type) {
+    case reward_enum::TYPE_GOLD_BOX: user_data::getInstance().gold_add(in_value, "take gold box"); return true;
+    case reward_enum::TYPE_RUBY: user_data::getInstance().ruby_add(in_value, "take ruby"); return true;
+    case reward_enum::TYPE_KEY: return user_data::getInstance().key_add(in_value, "take");
+    case reward_enum::TYPE_CARD: return card_info_manager::getInstance().add_item(in_index, true, true) != nullptr;
+    case reward_enum::TYPE_DECK: return deck_manager::getInstance().take(in_index, false);
+    case reward_enum::TYPE_PET: return pet_manager::getInstance().take(in_index);
+    case reward_enum::TYPE_PET_CARD: return take_random_pet();
+    case reward_enum::TYPE_SKILL: return skill_manager::getInstance().take(in_index);
+    case reward_enum::TYPE_ITEM: return item_manager::getInstance().take_item(in_index, count);
+    case reward_enum::TYPE_ITEM_CARD: return item_manager::getInstance().take_card(count);
+    case reward_enum::TYPE_STORY_NOTE: story_note_data_manager::getInstance().push_data(in_index); return true;
+    case reward_enum::TYPE_INGREDIENT: return ingredient_info_manager::getInstance().take_item(in_index, count);
+    case reward_enum::TYPE_EQUIPMENT:
+        return take_reward_equipment(in_index, dynamic_cast<equipment_info*>(in_additional));
+    case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX:
+        return take_reward_equipment(
+            equipment_manager::getInstance().get_random_equipment_index_using_base_index(in_index));
+    case reward_enum::TYPE_EQUIPMENT_CARD: return equipment_card_info_manager::getInstance().take_card(in_index, count);
+    case reward_enum::TYPE_CUBE: return take_reward_cube(in_index, dynamic_cast<cube_info*>(in_additional));
+    case reward_enum::TYPE_CUBE_CARD: return cube_card_info_manager::getInstance().take_card(in_index, count);
+    default: return false;
+    }
+}
+
+bool reward_manager::take_reward_equipment(int in_equipment_index, equipment_info* in_rolled) {
+    if (stat_obj_manager::getInstance().is_inventory_max()) return false;
+    const equipment_info* piece =
+        in_rolled ? in_rolled : equipment_info_manager::getInstance().make_info(in_equipment_index).get();
+    return piece && equipment_manager::getInstance().take(piece);
+}
+
+bool reward_manager::take_reward_cube(int in_cube_index, cube_info* in_rolled) {
+    if (stat_obj_manager::getInstance().is_inventory_max()) return false;
+    const cube_info* cube = in_rolled ? in_rolled : cube_info_manager::getInstance().make_info(in_cube_index).get();
+    return cube && cube_manager::getInstance().take(cube);
+}
+
+bool reward_manager::is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const {
+    if (reward_enum::is_enable_duplicate_type(in_reward.type)) return true;
+    if (in_reward.type == reward_enum::TYPE_DECK && is_deck_closed(in_reward.index)) return false;
+    if (in_reward.type == reward_enum::TYPE_SKILL && skill_info_manager::getInstance().get_item(in_reward.index))
+        return false;
+    return !is_exist_reward_in_range(in_level, in_stage, in_reward);
+}
+
+bool reward_manager::is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const {
+    const int last = stage_data_manager::get_stage_lv_floor_end(in_stage);
+    for (int stage = stage_data_manager::get_stage_lv_floor_start(in_stage); stage <= last; ++stage)
+        if (stage_data_info_manager::getInstance().is_exist_reward(in_level, stage, in_reward.type, in_reward.index))
+            return true;
+    return false;
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,63 @@
+#include "game/obj/unit/info/unit_equipment_info.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+
+namespace packbound::obj {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+using logic::equipment::info::equipment_info_manager;
+
+namespace {
+/// By slot: weapon, shield, accessory, second accessory, armour.
+constexpr std::array<const char*, unit_equipment_info::SLOT_COUNT> SLOT_KEYS{"e_w", "e_d", "e_a", "e_a2", "e_ar"};
+
+logic::equipment::info::equipment_info* find_in_bag(int in_inventory_index) {
+    if (in_inventory_index < 0) return nullptr;
+    return equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+}
+} // namespace
+
+bool unit_equipment_info::equip_equipment(int in_slot, int in_inventory_index) {
+    if (!is_slot(in_slot) || slots_[in_slot] == in_inventory_index) return false;
+    const auto* piece = find_in_bag(in_inventory_index);
+    if (!piece || piece->type() != equipment_enum::piece_type_of_slot(in_slot)) return false;
+    slots_[in_slot] = in_inventory_index;
+    return true;
+}
+
+bool unit_equipment_info::unequip_equipment(int in_slot) {
+    if (!is_slot(in_slot)) return false;
+    slots_[in_slot] = -1;
+    return true;
+}
+
+logic::equipment::info::equipment_info* unit_equipment_info::get_equipment_info(int in_slot) const {
+    return find_in_bag(get_inventory_index(in_slot));
+}
+
+bool unit_equipment_info::is_equipped_equipment(int in_inventory_index) const {
+    return in_inventory_index >= 0 && std::find(slots_.begin(), slots_.end(), in_inventory_index) != slots_.end();
+}
+
+engine::json unit_equipment_info::save() const {
+    auto saved = engine::json::object();
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) saved.set(SLOT_KEYS[slot], slots_[slot]);
+    return saved;
+}
+
+bool unit_equipment_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    reset();
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        const int inventory_index = in_data[SLOT_KEYS[slot]].as_int(-1);
+        if (!is_equipped_equipment(inventory_index)) equip_equipment(slot, inventory_index);
+    }
+    return true;
+}
+
+} // namespace packbound::obj

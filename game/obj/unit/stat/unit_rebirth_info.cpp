@@ -1,0 +1,29 @@
+#include "game/obj/unit/stat/unit_rebirth_info.h"
+
+#include <algorithm>
+
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
+
+namespace packbound::obj {
+
+using logic::rebirth_piece_use::rebirth_piece_use_info_manager;
+
+bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_force) {
+    if (!in_piece) return false;
+    if (!in_force && !rebirth_piece_use_info_manager::getInstance().get_info_using_index(in_piece->index()))
+        return false;
+    if (in_piece->point() > MAX_POINT - point || in_piece->stat_vec().empty()) return false;
+
+    for (const stat_data& gain : in_piece->stat_vec()) {
+        const auto known = std::find_if(stat_vec.begin(), stat_vec.end(),
+                                        [&](const stat_data& in_stat) { return in_stat.index == gain.index; });
+        if (known == stat_vec.end())
+            stat_vec.push_back(gain);
+        else
+            known->value += gain.value;
+    }
+    point += in_piece->point();
+    return true;
+}
+
+} // namespace packbound::obj

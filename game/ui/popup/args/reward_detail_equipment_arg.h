@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/logic/equipment/info/equipment_info.h"
+
+namespace packbound {
+
+/// A piece of equipment. The pick types name the pick that gave it, or are -1.
+struct reward_detail_equipment_arg {
+    int equipment_index = -1;
+    engine::ref<logic::equipment::info::equipment_info> equipment_info = {};
+    bool need_ani = false;
+    bool is_take = false;
+    bool is_enable_equip = false;
+    int pick_grade_type = -1;
+    int pick_equipment_type = -1;
+};
+
+} // namespace packbound
