@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/handler/ane_handler_abstract.h"
+#include "game/logic/game/game_event_data.h"
+#include "game/logic/util/timeout_obj.h"
 
 namespace packbound::handler {
 
@@ -34,13 +36,14 @@ protected:
     void init() override;
 
 private:
-    void on_show_ads(int in_ad_type, int in_show_type);
+    void on_show_ads(const show_ads_request& in_request);
     void on_ruby_free_show();
 
     engine::ref<common::common_handler_android> common_handler_;
     engine::ref<unityads::unityads_handler> unityads_handler_;
     engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;
     engine::ref<facebook::facebook_handler> facebook_handler_;
+    timeout_obj timeout_obj_;
 };
 
 } // namespace packbound::handler

@@ -17,6 +17,8 @@ public:
     bool show_ad_fail(int in_reason);
     bool dispatch_refresh_ad_cooltime();
     bool ruby_free_show(int in_type);
+    /// Reports the start or the end of an advert to analytics.
+    static void track(const char* in_category);
 
     /// False for the rest of the run once an advert has failed.
     bool is_enable_show_ad() const { return is_enable_show_ad_; }

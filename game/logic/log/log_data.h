@@ -10,6 +10,9 @@ struct log_data {
     std::string action;
     std::string label = {};
     int value = -1;
+
+    /// For the debug trace.
+    std::string describe() const;
 };
 
 /// One analytics page view.

@@ -1,0 +1,20 @@
+#include "game/com/orvel/extension_wrapper.h"
+
+#include "engine/runtime/log.h"
+
+namespace packbound::com::orvel {
+
+extension_wrapper::extension_wrapper(const char* in_extension_id)
+    : context_(engine::device::extensions::getInstance().create_context(in_extension_id)) {
+    if (!context_) engine::log(std::string("this device has no extension ") + in_extension_id);
+}
+
+void extension_wrapper::init() {
+    if (!context_) return;
+    context_->add_event_listener(engine::device::extension_context::STATUS, this,
+                                 [this](const std::string& in_code, const std::string& in_level) {
+                                     dispatch_event(status_event(in_code.c_str()), in_level);
+                                 });
+}
+
+} // namespace packbound::com::orvel

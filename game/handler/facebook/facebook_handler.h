@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/com/orvel/facebook.h"
+
+namespace packbound::handler::facebook {
+
+/// Starts the social-network extension, which is all the game asks of it.
+class facebook_handler : public engine::object {
+public:
+    /// False when it has been started before.
+    bool setup() {
+        if (ane_) return false;
+        ane_ = engine::make<com::orvel::facebook>();
+        ane_->setup(true);
+        return true;
+    }
+
+private:
+    engine::ref<com::orvel::facebook> ane_;
+};
+
+} // namespace packbound::handler::facebook

@@ -1,0 +1,60 @@
+#include "game/handler/unityads/unityads_handler.h"
+
+#include "game/loading/loading_manager.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/network/reply.h"
+
+namespace packbound::handler::unityads {
+
+using logic::ad::ad_manager;
+namespace ad_enum = logic::ad::ad_enum;
+
+void unityads_handler::init() {
+    ane_ = engine::make<com::orvel::unityads>();
+    ane_->add_event_listener(com::orvel::unityads::UNITY_ADS, this, &unityads_handler::on_status);
+}
+
+bool unityads_handler::show(const std::string& in_id, const std::string& in_zone, bool in_is_debug, int in_ad_type, int in_show_type) {
+    ad_type_ = in_ad_type;
+    show_type_ = in_show_type;
+    did_show_ad_ = true;
+    loading_manager::getInstance().show_circle();
+    ane_->unity_ads_show(in_id, in_zone, in_is_debug);
+    ad_manager::track(logic::log::log_enum::CATEGORY_SHOW_AD_START);
+    return true;
+}
+
+bool unityads_handler::take_reserved_reward() {
+    if (is_reserved_reward_) return take_reward();
+    if (std::exchange(did_show_ad_, false)) {
+        loading_manager::getInstance().hide_circle();
+        ad_manager::getInstance().dispatch_refresh_ad_cooltime();
+    }
+    return false;
+}
+
+void unityads_handler::on_status(const std::string& in_level) {
+    loading_manager::getInstance().hide_circle();
+    is_reserved_reward_ = false;
+    const logic::network::reply answer(in_level);
+    if (answer.text(0) != "ok") {
+        const bool is_empty = answer.text(1) == "empty";
+        if (is_empty) logic::log::log::getInstance().print_trace("unityads_handler", "unity ads zero ads");
+        ad_manager::getInstance().show_ad_fail(is_empty ? ad_enum::AD_FAIL_REASON_EMPTY : ad_enum::AD_FAIL_REASON_NORMAL);
+    } else if (game_manager::getInstance().is_vexel_started()) {
+        take_reward();
+    } else {
+        is_reserved_reward_ = true;
+    }
+}
+
+bool unityads_handler::take_reward() {
+    is_reserved_reward_ = false;
+    if (!std::exchange(did_show_ad_, false)) return false;
+    ad_manager::getInstance().show_ad_complete(std::exchange(ad_type_, -1), std::exchange(show_type_, -1));
+    return true;
+}
+
+} // namespace packbound::handler::unityads

@@ -1,0 +1,57 @@
+#include "game/logic/ad/ad_connect_manager.h"
+
+#include "game/conf.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
+#include "game/logic/roulette/roulette_connect_manager.h"
+#include "game/logic/user/user_connect_manager.h"
+#include "game/logic/util/util.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::ad {
+
+using namespace network::PacketIDManager;
+
+bool ad_connect_manager::complete_req(int in_ad_type) {
+    network::send_for_player(PACKET_AD_COMPLETE_REQ, {{"type", in_ad_type}, {"unique_str", util::make_unique_str()}},
+                             {this, &ad_connect_manager::on_complete});
+    return true;
+}
+
+bool ad_connect_manager::reward_ad_version_get() {
+    const char* const page = conf::is_korro() ? "reward_ad_ver_korro_get_req.php" : "reward_ad_ver_get_req.php";
+    network::http_connect::getInstance().send_with_url(conf::server_info_ip() + page, {}, {this, &ad_connect_manager::on_reward_ad_version}, true);
+    return true;
+}
+
+bool ad_connect_manager::tnkad_get() {
+    network::send_for_player(PACKET_TNKAD_GET_REQ, {}, {this, &ad_connect_manager::on_offer_ruby});
+    return true;
+}
+
+bool ad_connect_manager::nas_ad_complete(int in_ruby) {
+    network::send_for_player(PACKET_NAS_AD_COMPLETE_REQ, {{"ruby", in_ruby}}, {this, &ad_connect_manager::on_offer_ruby});
+    return true;
+}
+
+void ad_connect_manager::on_complete(const network::reply& in_reply) {
+    if (in_reply.integer(1) != 1) return;
+    if (in_reply.integer(2) == ad_enum::AD_TYPE_ROULETTTE)
+        roulette::roulette_connect_manager::getInstance().free_refresh();
+    else
+        user::user_connect_manager::getInstance().send_my_info_req();
+}
+
+void ad_connect_manager::on_reward_ad_version(const network::reply& in_reply) {
+    if (in_reply.size() >= 2) ad_manager::getInstance().set_is_enable_reward_ad(in_reply.integer(1) >= conf::AD_VERSION_CLIENT);
+}
+
+void ad_connect_manager::on_offer_ruby(const network::reply& in_reply) {
+    const double ruby = in_reply.number(1).value_or(0);
+    if (ruby < 1) return;
+    user::user_connect_manager::getInstance().send_my_info_req();
+    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_TNK_GET, ruby));
+}
+
+} // namespace packbound::logic::ad

@@ -1,0 +1,85 @@
+#include "game/logic/ad/ad_manager.h"
+
+#include "game/logic/Session.h"
+#include "game/logic/ad/ad_connect_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::ad {
+namespace {
+
+using namespace ad_enum;
+
+void announce_currency(int in_text_id, int in_amount) {
+    popup_manager::getInstance().show_message(lang_text(in_text_id, in_amount));
+    ad_manager::track(log::log_enum::CATEGORY_SHOW_AD_COMPLETE);
+}
+
+void grant_buff_doll(int in_item) {
+    obj::item_manager::getInstance().take_item(in_item, 1);
+    obj::reward_manager::getInstance().show_detail_popup_item_buff_doll(in_item, false);
+}
+
+void grant(int in_ad_type) {
+    switch (in_ad_type) {
+    case AD_TYPE_RUBY:
+        user::user_data::getInstance().ruby_add(AD_REWARD_RUBY, log::log_enum::GOODS_REASON_AD_SHOW);
+        return announce_currency(lang_enum::TXT_RUBY_GET, AD_REWARD_RUBY);
+    case AD_TYPE_GOLD:
+        user::user_data::getInstance().gold_add(AD_REWARD_GOLD, log::log_enum::GOODS_REASON_AD_SHOW);
+        return announce_currency(lang_enum::TXT_GOLD_GET, AD_REWARD_GOLD);
+    case AD_TYPE_GOLD_BUFF: return grant_buff_doll(obj::item_enum::TYPE_GOLD_DOLL_10M);
+    case AD_TYPE_EXP_BUFF: return grant_buff_doll(obj::item_enum::TYPE_EXP_DOLL_10M);
+    // The spin itself comes with the server's answer.
+    case AD_TYPE_ROULETTTE: return popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ROULLETE_AD_COMPLETE));
+    }
+}
+
+} // namespace
+
+bool ad_manager::dispatch_show_ad(int in_ad_type, int in_show_type) {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SHOW_ADS, {in_ad_type, in_show_type});
+    return true;
+}
+
+bool ad_manager::show_ad_complete(int in_ad_type, int in_show_type) {
+    if (in_ad_type < 0) return false;
+    if (in_show_type == AD_SHOW_TYPE_GAME) {
+        dispatch_event(EVENT_AD_COMPLETE_GAME, in_ad_type);
+        return true;
+    }
+    if (Session::getInstance().did_login()) ad_connect_manager::getInstance().complete_req(in_ad_type);
+    grant(in_ad_type);
+    return game::save_data::getInstance().ad_cooltime_end_sec_update(in_ad_type);
+}
+
+bool ad_manager::show_ad_fail(int in_reason) {
+    is_enable_show_ad_ = false;
+    dispatch_refresh_ad_cooltime();
+    popup_manager::getInstance().show_message(lang_text(in_reason == AD_FAIL_REASON_EMPTY ? lang_enum::TXT_AD_EMPTY : lang_enum::TXT_AD_ERROR));
+    return true;
+}
+
+bool ad_manager::dispatch_refresh_ad_cooltime() {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_AD_COOLTIME);
+    return true;
+}
+
+bool ad_manager::ruby_free_show(int in_type) {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_RUBY_FREE_SHOW, in_type);
+    return true;
+}
+
+void ad_manager::track(const char* in_category) {
+    log::log::getInstance().track_event(in_category, "unity ads", stage_data::stage_data_manager::getInstance().current_stage_for_log());
+}
+
+} // namespace packbound::logic::ad

@@ -1,0 +1,71 @@
+#include "game/logic/network/GSession.h"
+
+#include "engine/runtime/log.h"
+#include "game/conf.h"
+#include "game/logic/network/Packet.h"
+
+namespace packbound::logic::network {
+namespace {
+
+void report(const char* in_line, const engine::callback<>& in_handler) {
+    if (conf::is_debug()) engine::log(in_line);
+    in_handler();
+}
+
+} // namespace
+
+void Socket::init() {
+    add_event_listener(CONNECT, this, [this] {
+        write("<security-check-pass/>0");
+        flush();
+    });
+}
+
+void Socket::send(const Packet& in_packet) {
+    if (!connected()) return;
+    write(in_packet.getData());
+    flush();
+}
+
+void GSession::init() {
+    packet_handler_ = engine::make<PacketHandler>();
+    replace_socket();
+}
+
+void GSession::connect(const std::string& in_host, int in_port) {
+    replace_socket();
+    socket_->connect(in_host, in_port);
+}
+
+void GSession::sendPacket(const Packet& in_packet) {
+    if (conf::is_debug()) engine::log("[S] " + in_packet.dump());
+    socket_->send(in_packet);
+}
+
+void GSession::addPacketHandler(const std::string& in_packet_name, engine::callback<const PacketHandlerEvent&> in_handler) {
+    packet_handler_->add_packet_listener(in_packet_name, std::move(in_handler));
+}
+
+void GSession::addDebugPacketHandler(engine::callback<const DebugPacketHandlerEvent&> in_handler) {
+    packet_handler_->add_event_listener(PacketHandler::DEBUG_PACKET, std::move(in_handler));
+}
+
+void GSession::replace_socket() {
+    socket_.dispose_and_reset();
+    socket_ = engine::make<Socket>();
+    socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
+    socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
+    socket_->add_event_listener(Socket::CONNECT, this, [this] { report("*connected to Game Server", funcConnectHandler); });
+    socket_->add_event_listener(Socket::IO_ERROR, this, [this] { report("*fail to connect to Game Server(io)", funcIOErrorHandler); });
+    socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this] { report("*fail to connect to Game Server(security)", funcSecurityErrorHandler); });
+}
+
+void GSession::on_socket_data() {
+    if (packet_handler_->Handle(*socket_)) return;
+    close();
+    on_close();
+}
+
+void GSession::on_close() { report("*disconnected from Game Server", funcCloseHandler); }
+
+} // namespace packbound::logic::network

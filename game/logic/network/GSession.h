@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "engine/runtime/tcp_socket.h"
+#include "game/logic/network/PacketHandler.h"
+
+namespace packbound::logic::network {
+
+class Packet;
+
+/// A TCP socket that greets its server and sends packets.
+class Socket : public engine::tcp_socket {
+public:
+    /// Does nothing while not connected.
+    void send(const Packet& in_packet);
+
+protected:
+    void init() override;
+};
+
+/// A session of packets over TCP. The game's own requests all go through `http_connect`.
+class GSession : public engine::object, public engine::singleton<GSession> {
+public:
+    void initialize() {}
+    /// Connects through a fresh socket.
+    void connect(const std::string& in_host = {}, int in_port = 0);
+    void close() { socket_->close(); }
+    bool isConnected() const { return socket_->connected(); }
+    void sendPacket(const Packet& in_packet);
+
+    void addPacketHandler(const std::string& in_packet_name, engine::callback<const PacketHandlerEvent&> in_handler);
+    void addDebugPacketHandler(engine::callback<const DebugPacketHandlerEvent&> in_handler);
+    void dispatchArtificialPacket(const std::vector<std::string>& in_chunks) { packet_handler_->dispatchArtificialPacket(in_chunks); }
+
+    // Each replaces the earlier one of its kind.
+    void addConnectHandler(engine::callback<> in_handler) { funcConnectHandler = std::move(in_handler); }
+    void addCloseHandler(engine::callback<> in_handler) { funcCloseHandler = std::move(in_handler); }
+    void addIOErrorHandler(engine::callback<> in_handler) { funcIOErrorHandler = std::move(in_handler); }
+    void addSecurityErrorHandler(engine::callback<> in_handler) { funcSecurityErrorHandler = std::move(in_handler); }
+
+protected:
+    void init() override;
+
+private:
+    void replace_socket();
+    void on_socket_data();
+    void on_close();
+
+    engine::ref<Socket> socket_;
+    engine::ref<PacketHandler> packet_handler_;
+    engine::callback<> funcConnectHandler;
+    engine::callback<> funcCloseHandler;
+    engine::callback<> funcIOErrorHandler;
+    engine::callback<> funcSecurityErrorHandler;
+};
+
+} // namespace packbound::logic::network

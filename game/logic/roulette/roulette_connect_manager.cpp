@@ -1,0 +1,19 @@
+#include "game/logic/roulette/roulette_connect_manager.h"
+
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::roulette {
+
+bool roulette_connect_manager::free_refresh() {
+    network::send_for_player(network::PacketIDManager::PACKET_ROULETTE_FREE_REFRESH_REQ, {}, {this, &roulette_connect_manager::on_free_refresh});
+    return true;
+}
+
+void roulette_connect_manager::on_free_refresh(const network::reply& in_reply) {
+    free_count_ = in_reply.integer(2);
+    if (in_reply.integer(1) == 1) popup_manager::getInstance().show_message(lang_text(lang_enum::ROULETTE_FREE_ADD));
+}
+
+} // namespace packbound::logic::roulette

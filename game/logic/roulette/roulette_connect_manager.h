@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::network {
+class reply;
+}
+
+namespace packbound::logic::roulette {
+
+/// Mirrors the free roulette spins that the server keeps.
+class roulette_connect_manager : public engine::object, public engine::singleton<roulette_connect_manager> {
+public:
+    /// Asks for the count, and tells the player when a spin has been added.
+    bool free_refresh();
+    int free_count() const { return free_count_; }
+
+private:
+    void on_free_refresh(const network::reply& in_reply);
+
+    int free_count_ = 0;
+};
+
+} // namespace packbound::logic::roulette

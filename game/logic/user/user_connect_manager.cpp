@@ -1,0 +1,43 @@
+#include "game/logic/user/user_connect_manager.h"
+
+#include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/network/http_connect.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/text_format.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::user {
+namespace {
+
+using namespace network::PacketIDManager;
+
+/// The end of the year 9999.
+constexpr double LAST_READABLE_SEC = 253402300799;
+
+} // namespace
+
+void user_connect_manager::send_my_info_req() {
+    network::send_for_player(PACKET_GET_MY_INFO_REQ, {}, {this, &user_connect_manager::on_my_info});
+}
+
+bool user_connect_manager::ban_get_req() {
+    network::http_connect::getInstance().send(PACKET_BAN_GET_REQ, {{"uid", user_data::getInstance().uid()}},
+                                              {this, &user_connect_manager::on_ban}, true);
+    return true;
+}
+
+void user_connect_manager::on_my_info(const network::reply& in_reply) {
+    const double server_sec = in_reply.number(1).value_or(0);
+    if (server_sec <= 0 || server_sec > LAST_READABLE_SEC) return;
+    game_manager& game = game_manager::getInstance();
+    game.server_time_offset = server_sec * 1000 - game.date_time();
+    log::log::getInstance().print_trace("user_data", fill_text("server time : {0}, date time : {1}, offset : {2}",
+                                                               server_sec * 1000, game.date_time(), game.server_time_offset));
+}
+
+void user_connect_manager::on_ban(const network::reply& in_reply) {
+    if (in_reply.integer(1) != 0) popup_manager::getInstance().show(popup_enums::POPUP_BAN);
+}
+
+} // namespace packbound::logic::user

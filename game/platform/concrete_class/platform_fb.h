@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/platform/iplatform.h"
+
+namespace packbound::platform::concrete_class {
+
+/// A social network whose web page hosts the game; every operation is a call into that page's script.
+class platform_fb : public iplatform {
+public:
+    // Whom the page offers as receivers of a request.
+    static constexpr int REQUEST_TYPE_ALL = 0;
+    static constexpr int REQUEST_TYPE_APP_USER = 1;
+    static constexpr int REQUEST_TYPE_APP_NONE_USER = 2;
+
+    bool setup() override { return get_my_info(); }
+    bool retrieve_info_from_loader_info(const engine::json& in_parameters) override { return in_parameters.has("user_id"); }
+    bool get_my_info() override;
+    void feed(const feed_post& in_post) override;
+    bool ask_heart() override { return true; }
+    bool send_heart(const std::string&) override { return true; }
+    bool send_hearts(const std::vector<std::string>&) override { return true; }
+    bool get_friends() override;
+    bool like() override;
+    void delete_request(const std::string& in_id) override;
+    void add_friend(const std::string& in_uid) override;
+    void beat_friend(const std::string& in_uid) override;
+
+    void get_user(const std::string& in_uid);
+    /// The receiver is one id or a list of them.
+    void send_request(const std::string& in_message, const std::string& in_data, const engine::json& in_receiver);
+    void send_requests(const std::string& in_message, const std::string& in_data, int in_request_type);
+
+protected:
+    void init() override;
+
+private:
+    void onAnsMyInfo(const engine::json& in_info);
+};
+
+} // namespace packbound::platform::concrete_class
