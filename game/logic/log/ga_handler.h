@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/object.h"
+#include "game/logic/game/game_event_data.h"
 #include "game/logic/log/log_data.h"
 
 #include <deque>

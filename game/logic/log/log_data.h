@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace packbound::logic::log {
+namespace packbound {
 
 /// One analytics event. An empty label and a value below 0 are left out of its hit.
 struct log_data {
@@ -15,10 +15,4 @@ struct log_data {
     std::string describe() const;
 };
 
-/// One analytics page view.
-struct page_view {
-    std::string path;
-    std::string title = {};
-};
-
-} // namespace packbound::logic::log
+} // namespace packbound
