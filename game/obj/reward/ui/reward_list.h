@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/logic/util/position.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+#include <vector>
+
+namespace packbound::obj {
+
+class reward_abstract;
+class reward_after_ad;
+
+/// The layer of coins and prizes that lie on the field. They are only pictures: each was recorded when it dropped.
+class reward_list : public engine::sprite {
+public:
+    explicit reward_list(stages::stage_ingame_abstract* in_owner) : owner_(in_owner) {}
+
+    /// Throws a drop to its place, or fades it in when it starts there. False for one that has no picture.
+    bool make(const reward_data& in_reward, position in_start, position in_dest);
+    /// That many landing spots, each from 0 to 4.
+    static std::vector<int> make_dest_vec(int in_count);
+
+    /// The drops, oldest first.
+    std::vector<reward_abstract*> data() const;
+    stages::stage_ingame_abstract* owner() const { return owner_; }
+    /// Removes every drop at once, without its parting effect; false when there is none.
+    bool reset_item_vec();
+    /// The drops stay.
+    void reset() { clear_reward_after_ad(); }
+
+    void show_reward_after_ad(position in_place);
+    void clear_reward_after_ad();
+
+private:
+    stages::stage_ingame_abstract* const owner_;
+    engine::weak<reward_after_ad> reward_after_ad_;
+};
+
+} // namespace packbound::obj

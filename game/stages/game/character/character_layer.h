@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
+#include "game/logic/game/game_event_data.h"
+
+namespace packbound::stages {
+
+/// Holds the fighters in depth order, over a black veil that dims the field while a skill is cast or aimed.
+/// It needs no battle around it.
+class character_layer : public engine::sprite {
+public:
+    /// A unit lower on the screen covers one higher up.
+    void sort();
+    /// Takes the veil away at once and forgets all requests for it.
+    void reset();
+
+protected:
+    void init() override;
+
+private:
+    void lift(obj::unit* in_unit);
+    void on_dark_request(const dark_layer_request& in_request);
+    void show_dark();
+    void hide_dark();
+
+    engine::ref<engine::image> img_dark_;
+    /// Requests overlap, so the veil stays until the last of them has ended.
+    int show_dark_call_count_ = 0;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/logic/game/game_event_data.h"
+
+namespace packbound::stages {
+
+class gain_item_effect;
+class particle_effect;
+class pop_effect;
+
+/// The layer of short-lived effects: hits, puffs and floating numbers. Nobody holds one; each removes itself.
+class effect_scene : public engine::sprite {
+public:
+    /// False for a type that shows nothing.
+    bool make(const effect_request& in_request);
+    /// A damage number, or the miss mark for no damage.
+    void make_damage(const effect_string_request& in_request);
+    /// The "+" number of a heal.
+    void make_buff(const buff_string_request& in_request);
+
+    stages::particle_effect* particle_effect() const { return particle_effect_; }
+    stages::pop_effect* pop_effect() const { return pop_effect_; }
+    stages::gain_item_effect* gain_item_effect() const { return gain_item_effect_; }
+
+protected:
+    void init() override;
+
+private:
+    // Bottom first.
+    engine::ref<engine::sprite> sprite_effect_;
+    engine::ref<stages::particle_effect> particle_effect_;
+    engine::ref<stages::pop_effect> pop_effect_;
+    engine::ref<stages::gain_item_effect> gain_item_effect_;
+    engine::ref<engine::sprite> buff_effect_;
+    engine::ref<engine::sprite> kinemo_effect_;
+    engine::ref<engine::sprite> damage_effect_;
+};
+
+} // namespace packbound::stages

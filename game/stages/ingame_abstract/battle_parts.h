@@ -1,0 +1,47 @@
+#pragma once
+
+// The classes of which a battle is made, for headers that only point at them.
+
+namespace packbound::obj {
+class bullet_list;
+class game_obj_list_abstract;
+class hero;
+class monster_list;
+class pet;
+class pet_list;
+class reward_ad_maker;
+class reward_list;
+class reward_maker;
+class skill_obj_list;
+class tomb_list;
+class unit;
+} // namespace packbound::obj
+
+namespace packbound::stages {
+
+class asset_loader;
+class brain_abstract;
+class character_layer;
+class character_scene;
+class controller_abstract;
+class effect_scene;
+class game_data_abstract;
+class item_helper;
+class scene;
+class skill_bg_effect;
+class skill_helper;
+class stage_ingame_abstract;
+class util_reward_abstract;
+
+namespace game_ui {
+class boss_info;
+class gain_reward;
+class gold_ui;
+class pet_pic;
+class potion;
+class potion_select;
+class revival_time;
+class skill;
+} // namespace game_ui
+
+} // namespace packbound::stages

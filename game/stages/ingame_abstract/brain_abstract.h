@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/logic/game/game_enum.h"
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace packbound::stages {
+
+/// Owns a battle's state machine and the record of its run, and tells shared code which phase the mode is in.
+class brain_abstract : public engine::event_dispatcher {
+public:
+    brain_abstract(stage_ingame_abstract* in_stage, engine::ref<game_data_abstract> in_game_data)
+        : state_machine_(in_stage), game_data_(std::move(in_game_data)) {}
+
+    /// While set, the stage leaves the skeletons' clock alone.
+    bool is_ani_individual_mode = false;
+
+    battle_state_machine& state_machine() { return state_machine_; }
+    const battle_state_machine& state_machine() const { return state_machine_; }
+    game_data_abstract* game_data() const { return game_data_; }
+
+    /// The team runs on to its next fight.
+    virtual bool is_ready_mode() const { return false; }
+    /// The fight is on: only now do skills, potions and bullets work.
+    virtual bool is_battle_mode() const { return false; }
+    virtual bool is_result_mode() const { return false; }
+    virtual bool is_result_fail_mode() const { return false; }
+    /// The stage waits between two runs.
+    virtual bool is_idle_mode() const { return false; }
+    virtual bool is_monster_hiding_mode() const { return false; }
+    /// The speed setting is ignored.
+    virtual bool is_origin_speed_mode() const { return false; }
+    /// A monster is about to change its form.
+    virtual bool is_change_mode_ready_mode() const { return false; }
+    /// Which drops open their popup when touched.
+    virtual int get_take_reward_mode_type() const { return game_enum::TAKE_REWARD_MODE_TYPE_NONE; }
+    bool is_use_obj_state() const { return is_battle_mode(); }
+
+    // Each answers false in a mode without that state.
+    virtual bool set_start_game_state() { return false; }
+    virtual bool set_battle_state() { return false; }
+    virtual bool set_ready_battle_boss_stage_state() { return false; }
+    virtual bool set_monster_appear_state() { return false; }
+    virtual bool set_change_mode_ready_state() { return false; }
+    virtual bool set_idle_state() { return false; }
+
+private:
+    battle_state_machine state_machine_;
+    engine::ref<game_data_abstract> game_data_;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "game/logic/game/game_event_data.h"
+#include "game/logic/util/position.h"
+#include "game/logic/util/timeout_obj.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace packbound::stages {
+
+/// The switchboard of a battle: it hears what fighters, widgets and popups ask for and has the stage's parts do it.
+/// controller_abstract.cpp holds the flow and the routing, controller_touch.cpp the aiming of skills and potions, and
+/// controller_revival.cpp the tombs and revivals.
+class controller_abstract : public engine::object {
+public:
+    /// A mode without drops passes no reward utility.
+    controller_abstract(stage_ingame_abstract* in_stage, engine::ref<util_reward_abstract> in_util_reward);
+
+    /// Both are false when there is nothing to do.
+    bool add_event();
+    bool remove_event();
+    virtual void reset();
+
+    /// Starts the run, once the stage is shown.
+    virtual void start_game() = 0;
+    virtual void set_visible_ui(bool /*in_visible*/) {}
+
+    /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
+    void set_is_pause(bool in_is_pause);
+    /// Pauses and opens the pause popup.
+    void set_pause();
+    /// The animation rate of the hero and the pets.
+    void set_fps(double in_fps);
+
+    /// Hides every target marker and the potion picker, and lightens the field.
+    void reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh);
+    /// The same, and forgets the skill or item that waited for a target.
+    virtual void reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh);
+    /// Darkens the field while the player picks a target.
+    void set_ready_state();
+
+    /// Has every drop fly to the player; false when there is none.
+    bool gain_all_reward();
+    bool make_reward_gold(position in_src, int in_count, double in_offset);
+    /// Records a reward that a cloud gave, and drops it.
+    virtual bool make_reward(const obj::reward_data& /*in_reward*/, position /*in_src*/, double /*in_offset*/,
+                             bool /*in_is_ad_reward*/) {
+        return false;
+    }
+    util_reward_abstract* util_reward() const { return util_reward_; }
+
+    /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
+    static bool move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min, double in_duration_max);
+
+    /// Whether nobody of the player's side is left.
+    virtual bool is_failed() const;
+    /// Raises the hero at its tomb; false when it lives.
+    virtual bool revival_hero_after_battle();
+
+protected:
+    void on_dispose() override { remove_event(); }
+
+    /// A mode adds its own subscriptions after the base's, through `listen`.
+    virtual void subscribe();
+    template <class Event, class Controller, class Handler>
+    void listen(engine::event_dispatcher& in_source, const Event& in_event, Controller* in_self, Handler in_handler) {
+        in_source.add_event_listener(in_event, in_self, std::move(in_handler));
+        sources_.emplace_back(&in_source);
+    }
+
+    // Flow.
+    virtual void onPlayBgm();
+    virtual void onEventRefreshSpeed();
+    virtual void onEventRefreshControlType() {}
+    virtual void onAllMonsterLoaded() {}
+    virtual void onChangeModeRready();
+    virtual void onNextStage() {}
+    virtual void show_pause_popup();
+    virtual void onSelectResume() { set_is_pause(false); }
+    virtual void onSelectExit();
+    virtual void enter_worldmap();
+    virtual void enter_worldmap_internal();
+    /// The picture on the curtain that falls when the player leaves.
+    virtual std::string loading_img_path() const { return {}; }
+    virtual bool check_show_boss_info();
+    virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
+    virtual void log_skill_use(int in_skill_index);
+
+    // The result, in the modes that line the team up for it.
+    /// Where a unit stands during the result; nothing when it has no place there.
+    virtual std::optional<position> get_result_pos(const unit_id& /*in_unit*/) const { return std::nullopt; }
+    /// Brings a pet that was won just now, and is already made, to its place.
+    virtual void place_gained_pet(int /*in_pet_index*/) {}
+
+    // Revival.
+    virtual void onRevival();
+    virtual void revival_all();
+    virtual bool revival_hero();
+    virtual void onEventPetDead(const pet_death& in_death);
+    virtual void onEventRevivalSceneShow() {}
+    virtual void onRevivalRemainTimeUiSet(const revival_countdown& in_countdown);
+    /// Whether the undertaker could raise somebody now.
+    virtual bool is_enable_revival_skill_use() const;
+
+    /// The stage outlives its controller.
+    stage_ingame_abstract* const stage_;
+    /// For the mode's delayed steps.
+    timeout_obj timeout_obj_;
+
+private:
+    void subscribe_effects();
+    void subscribe_fighters();
+    void subscribe_touch();
+    void subscribe_revival();
+
+    void onLevelUpEffectShow(const unit_id& in_unit);
+    void onRefreshPet(int in_pet_index);
+    void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
+    void onBossHpRefresh(int in_id, double in_hp_ratio);
+
+    void onTouchSkill(int in_skill_index);
+    void onTouchPetSkill(obj::pet* in_pet);
+    void select_skill(obj::unit* in_src, int in_skill_index);
+    void onTouchUnit(obj::unit* in_unit);
+    void onUseSkill(int in_skill_index);
+    void onCheckUseSkillHero();
+    void onCheckUseSkillAll();
+    void onTouchItem(int in_item_index);
+    void onPotionUse(const unit_id& in_target);
+
+    void onRevivalHero(double in_hp_ratio);
+    void onRevivalOne();
+    void onRevivalAniEnd();
+    void onRevivalTimeRefresh(double in_seconds);
+    void onTombShow(const tomb_request& in_tomb);
+    void check_revival_skill();
+
+    engine::ref<util_reward_abstract> util_reward_;
+    std::vector<engine::weak<engine::event_dispatcher>> sources_;
+    // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins.
+    timeout_obj boss_drop_timer_;
+    timeout_obj revival_check_timer_;
+};
+
+} // namespace packbound::stages

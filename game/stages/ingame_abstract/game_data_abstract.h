@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/runtime/object.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+#include <optional>
+#include <vector>
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+
+namespace packbound::stages {
+
+/// The record of one run: its pause and speed, what the player is aiming, and what has been won. Never saved.
+class game_data_abstract : public engine::object {
+public:
+    /// Written through the controller, which also stops the buff dolls' timer.
+    bool is_pause = false;
+    /// The factors of the battle's clock and of the skeletons'.
+    double game_speed = 1;
+    double game_speed_kinemo = 1;
+
+    /// The skill or the item that waits for a touched target, or -1.
+    int select_skill_index = -1;
+    int select_item_index = -1;
+    engine::weak<obj::unit> select_src_unit;
+
+    /// Counted from 1.
+    int wave_phase = 1;
+    /// Revivals of the whole team in this run.
+    int revival_count = 0;
+
+    /// Starts a new run. A mode extends it to set the stage's experience and coin value.
+    virtual void reset();
+
+    /// One of game_enum::REVIVAL_TYPE_*, or -1.
+    int revival_type() const { return revival_type_; }
+    double revival_hp_ratio() const { return revival_hp_ratio_; }
+    void reserve_revival(int in_type, double in_hp_ratio);
+    void reset_revival() { reserve_revival(-1, 0); }
+
+    int stage_exp() const { return stage_exp_; }
+    int gold_per_coin() const { return gold_per_coin_; }
+    int gain_gold() const { return gain_gold_; }
+    int total_gain_gold() const { return gain_gold_ + gain_gold_using_gold_box_; }
+    int gain_ruby() const { return gain_ruby_; }
+    void take_a_gold(int in_wave) { add_gain_gold(in_wave, gold_per_coin_); }
+    virtual void add_gain_gold(int /*in_wave*/, int in_gold) { gain_gold_ += in_gold; }
+    void add_gain_ruby(int in_ruby) { gain_ruby_ += in_ruby; }
+
+    /// A reward rolled for a kill in that wave.
+    virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
+    virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
+    virtual bool is_boss_appear_phase() const { return false; }
+
+protected:
+    /// Adds the team's gold bonuses to the stage's own coin value.
+    void set_gold_per_coin(double in_default_value);
+    /// Rolls an appear set; nothing when none of its pieces drops.
+    static std::optional<obj::reward_data> make_reward_equipment(int in_appear_set_index);
+    /// A freshly rolled piece that is not in the bag; null for an index without a row.
+    static engine::ref<logic::equipment::info::equipment_info> make_random_equipment(int in_equipment_index);
+
+    int stage_exp_ = 0;
+    int gain_gold_using_gold_box_ = 0;
+    /// The mode's guard against granting a run's rewards twice.
+    bool did_take_reward_ = false;
+
+private:
+    int revival_type_ = -1;
+    double revival_hp_ratio_ = 0;
+    int gain_gold_ = 0;
+    int gold_per_coin_ = 0;
+    int gain_ruby_ = 0;
+};
+
+} // namespace packbound::stages

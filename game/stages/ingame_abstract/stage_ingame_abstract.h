@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/common_lib/stage/stage_abstract.h"
+#include "game/common_lib/state/state_machine.h"
+#include "game/logic/util/timeout_obj.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+#include <vector>
+
+namespace packbound::stages {
+
+/// A state of any battle mode. States that several modes share are written against this.
+using battle_state = state<stage_ingame_abstract>;
+using battle_state_machine = packbound::state_machine<stage_ingame_abstract>;
+
+/// The spine of every battle mode: it loads and builds what all battles share, runs their frames at the chosen speed,
+/// and is the one place from which their parts find each other. Its contents are built anew on every visit.
+///
+/// Loading runs `setup`, `init_atlas`, `check_complete_load_atlas`, the skeletons, `init_contents` and
+/// `check_complete_load`; then the controller's `start_game` takes over.
+class stage_ingame_abstract : public stage_abstract {
+public:
+    stage_ingame_abstract();
+    ~stage_ingame_abstract() override;
+
+    void show() override;
+    /// Does nothing for a stage that is loaded but was never made visible, which can so resume after a story scene.
+    void hide() override;
+    /// Ends the visit and frees its contents, visible or not.
+    void leave();
+    /// Prepares a new run without loading anything.
+    virtual void reset();
+
+    /// One step of the whole fight. The seconds are already multiplied by the game speed.
+    virtual void update_game(double in_elapsed_time, bool in_need_update_cooltime);
+    /// The HUD's share of that step.
+    virtual void update_ui(double /*in_elapsed_time*/, bool /*in_need_update_cooltime*/) {}
+    /// Loads the skeletons of the monsters that the mode has reserved, then has them made.
+    bool load_monster_db_data(const std::vector<int>& in_monster_indexes);
+
+    // These are null outside a visit.
+    stages::scene* scene() const { return scene_; }
+    stages::character_scene* character_scene() const { return character_scene_; }
+    stages::effect_scene* effect_scene() const { return effect_scene_; }
+    stages::skill_helper* skill_helper() const { return skill_helper_; }
+    stages::item_helper* item_helper() const { return item_helper_; }
+    brain_abstract* brain() const { return brain_; }
+    controller_abstract* controller() const { return controller_; }
+    obj::reward_list* reward_list() const { return reward_list_; }
+    battle_state_machine* state_machine() const;
+    game_data_abstract* game_data() const;
+    obj::hero* hero() const;
+    obj::pet_list* pet_list() const;
+    obj::monster_list* monster_list() const;
+    obj::game_obj_list_abstract* my_game_obj_list() const;
+    obj::game_obj_list_abstract* enemy_game_obj_list() const;
+    obj::tomb_list* tomb_list() const;
+    obj::bullet_list* bullet_list() const;
+    /// The two clouds; null in the modes without them.
+    obj::reward_maker* reward_maker() const;
+    obj::reward_ad_maker* reward_ad_maker() const;
+
+    // The HUD's widgets; null where the mode has none.
+    virtual game_ui::pet_pic* pet_pic() const { return nullptr; }
+    virtual game_ui::revival_time* revival_time() const { return nullptr; }
+    virtual game_ui::skill* skill() const { return nullptr; }
+    virtual game_ui::potion* potion() const { return nullptr; }
+    virtual game_ui::potion_select* potion_select() const { return nullptr; }
+    virtual game_ui::gold_ui* gold_ui() const { return nullptr; }
+    virtual game_ui::gain_reward* gain_reward() const { return nullptr; }
+    virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
+    virtual game_ui::boss_info* boss_info() const { return nullptr; }
+
+protected:
+    void init() override { set_visible(false); }
+    void on_dispose() override;
+
+    virtual engine::ref<brain_abstract> make_brain() = 0;
+    virtual engine::ref<controller_abstract> make_controller() = 0;
+
+    void setup() override;
+    /// A mode with atlases of its own starts them here too, and calls `check_complete_load_atlas` as each arrives.
+    virtual void init_atlas();
+    virtual bool is_mode_atlas_loaded() const { return true; }
+    void check_complete_load_atlas();
+    /// A mode adds its layers after the base's, and calls `check_complete_load` whenever one of them has loaded.
+    virtual void init_contents();
+    virtual bool is_mode_loaded() const { return true; }
+    void check_complete_load();
+    /// Runs once everything is in. By default the battle starts at once.
+    virtual void on_complete_load();
+    /// A mode drops what it holds, then calls the base.
+    virtual void clear_contents();
+
+    /// False for a frame in which the battle stood still.
+    virtual bool onEnterFrame();
+    /// For the mode's start routine.
+    void show_internal();
+    void hide_internal();
+
+    /// For the mode's delayed steps.
+    timeout_obj timeout_obj_;
+
+private:
+    void on_game_atlas_loaded();
+    void on_assets_loaded(int in_load_type);
+    void add_event();
+    void remove_event();
+
+    engine::ref<stages::scene> scene_;
+    engine::ref<stages::character_scene> character_scene_;
+    engine::ref<stages::effect_scene> effect_scene_;
+    engine::ref<brain_abstract> brain_;
+    engine::ref<controller_abstract> controller_;
+    engine::ref<stages::skill_helper> skill_helper_;
+    engine::ref<stages::item_helper> item_helper_;
+    engine::ref<obj::reward_list> reward_list_;
+    engine::ref<asset_loader> asset_loader_;
+    bool loaded_normal_ = false;
+    bool loaded_atlas_ = false;
+    bool did_report_load_ = false;
+};
+
+} // namespace packbound::stages

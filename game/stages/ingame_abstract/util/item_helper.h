@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/runtime/object.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+namespace packbound::stages {
+
+/// Uses the potions of the HUD's row.
+class item_helper : public engine::object {
+public:
+    explicit item_helper(stage_ingame_abstract* in_stage) : stage_(in_stage) {}
+
+    /// The mp potion works at once; the others open the target picker.
+    bool touch_item(int in_item_index);
+    /// Uses the selected item on the hero or a pet. True when that ends the selection, even if nothing was spent.
+    bool use_item(obj::unit* in_target);
+
+private:
+    void use_mp_potion();
+    void spend(int in_item_index, obj::unit* in_target);
+
+    stage_ingame_abstract* const stage_;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/logic/util/position.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+namespace packbound::stages {
+
+/// Drops coins where monsters fall and counts them into the run. A mode extends it with drops of its own.
+class util_reward_abstract : public engine::object {
+public:
+    /// False for the summoned monsters, which drop nothing.
+    virtual bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                bool in_is_last_monster, int in_monster_index);
+    virtual bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index);
+    virtual bool make_reward_after_stage_clear(stage_ingame_abstract* /*in_stage*/, position /*in_src*/,
+                                               double /*in_offset*/, bool /*in_is_alpha_ani*/) {
+        return false;
+    }
+
+    /// A coin counts when it drops, whether or not it is ever picked up.
+    static bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset);
+    /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
+    static bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
+                            int in_dest_index, double in_offset, bool in_is_alpha_ani);
+
+protected:
+    static constexpr int MIN_GOLD_COUNT = 1;
+    static constexpr int MAX_GOLD_COUNT = 3;
+
+    static int random_gold_count();
+};
+
+} // namespace packbound::stages
