@@ -78,8 +78,10 @@ std::string server_info_ip() { return "http://" + current().row.server->value() 
 
 std::string gcm_url() {
     const bool is_local = current().row.server == &SERVER_LOCAL;
-    return "http://" + (is_local ? PUSH_LOCAL.value() + "/tessov/" : PUSH_RELEASE.value() + "/tessov_gcm/");
+    return is_local ? "http://" + PUSH_LOCAL.value() + "/tessov/" : GCM_URL_RELEASE();
 }
+
+std::string GCM_URL_RELEASE() { return "http://" + PUSH_RELEASE.value() + "/tessov_gcm/"; }
 
 const std::string& cdnurl() { return current().cdn_url; }
 void set_cdnurl(std::string in_url) { current().cdn_url = std::move(in_url); }

@@ -41,6 +41,8 @@ void set_use_server(bool in_use_server);
 std::string server_info_ip();
 /// The base of the push server, with its closing slash.
 std::string gcm_url();
+/// The same for the release configuration, whatever this build is.
+std::string GCM_URL_RELEASE();
 /// The game server's folder.
 inline std::string domain_name() { return "vr_global"; }
 

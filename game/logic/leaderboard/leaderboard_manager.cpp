@@ -1,6 +1,6 @@
 #include "game/logic/leaderboard/leaderboard_manager.h"
 
-#include "game/logic/boss_dungeon/data/boss_dungeon_data.h"
+#include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/leaderboard/leaderboard_enum.h"
 #include "game/logic/log/log.h"
@@ -42,7 +42,9 @@ bool leaderboard_manager::infinite_bridge_clear(int in_stage_lv) {
 }
 
 bool leaderboard_manager::boss_dungeon_end(int in_clear_count, int in_clear_act) {
-    if (in_clear_count < 0 || in_clear_act < 0 || in_clear_count > boss_dungeon::data::local_data::getInstance().last_index()) return false;
+    if (in_clear_count < 0 || in_clear_act < 0 ||
+        in_clear_count > boss_dungeon::data::local_data::getInstance().last_index())
+        return false;
     const int score = (in_clear_count + 1) * BAND + in_clear_act;
     if (!dispatch_submit(leaderboard_enum::ID_BOSS_DUNGEON(), score)) return false;
     log::log::getInstance().print_trace(TAG, "boss dungeon score : " + std::to_string(score));
@@ -57,7 +59,8 @@ bool leaderboard_manager::refresh_stat() {
         attack += pet->stat().attack();
         defence += pet->stat().defence();
     }
-    return dispatch_submit(leaderboard_enum::ID_ATK_TOTAL(), attack) && dispatch_submit(leaderboard_enum::ID_DEF_TOTAK(), defence);
+    return dispatch_submit(leaderboard_enum::ID_ATK_TOTAL(), attack) &&
+           dispatch_submit(leaderboard_enum::ID_DEF_TOTAK(), defence);
 }
 
 } // namespace packbound::logic::leaderboard

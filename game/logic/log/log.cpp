@@ -12,15 +12,14 @@ namespace packbound::logic::log {
 namespace {
 
 /// The game's own clock stands still within a frame, which is just what the stopwatch measures.
-double real_ms() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double real_ms() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
-std::string log_data::describe() const {
-    return "category : " + category + ", action : " + action + ", label : " + label + ", value : " + std::to_string(value);
-}
-
-bool log::track_event(const std::string& in_category, const std::string& in_action, const std::string& in_label, double in_value) {
+bool log::track_event(const std::string& in_category, const std::string& in_action, const std::string& in_label,
+                      double in_value) {
     if (in_category.empty() || in_action.empty()) return false;
     const log_data data{in_category, in_action, in_label, engine::to_int(in_value)};
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_EVENT, data);

@@ -12,7 +12,10 @@ struct log_data {
     int value = -1;
 
     /// For the debug trace.
-    std::string describe() const;
+    std::string describe() const {
+        return "category : " + category + ", action : " + action + ", label : " + label +
+               ", value : " + std::to_string(value);
+    }
 };
 
 } // namespace packbound
