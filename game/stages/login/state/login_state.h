@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/common_lib/state/state_machine.h"
+#include "game/stages/login/loading_gauge.h"
+
+namespace packbound::stages::login {
+
+class stage_login;
+
+/// One step of the login: it sets the gauge's level and begins its work.
+class login_state : public state<stage_login> {
+public:
+    void enter(stage_login* in_owner) override;
+
+protected:
+    login_state(const char* in_name, loading_gauge::level in_level) : name_(in_name), level_(in_level) {}
+
+    /// May end the state before it returns.
+    virtual void begin() = 0;
+
+private:
+    const char* name_;
+    loading_gauge::level level_;
+};
+
+/// A step that waits for the outside world, but not for ever.
+class waiting_state : public login_state {
+public:
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
+
+protected:
+    waiting_state(const char* in_name, loading_gauge::level in_level, double in_limit_sec)
+        : login_state(in_name, in_level), limit_sec_(in_limit_sec) {}
+
+    /// Moves the login on without the answer.
+    virtual void time_out() = 0;
+
+private:
+    double limit_sec_;
+    double total_time_ = 0;
+};
+
+/// A step that waits for the game server, and ends on an event of the session.
+class request_state : public waiting_state {
+public:
+    /// Once the session is offline the request has been dropped, and waiting on would be in vain.
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
+
+protected:
+    request_state(const char* in_name, loading_gauge::level in_level, double in_limit_sec,
+                  const engine::event<>& in_end)
+        : waiting_state(in_name, in_level, in_limit_sec), end_(in_end) {}
+
+    static bool is_online();
+    void finish() const;
+    /// Goes offline, and on.
+    void time_out() override;
+
+private:
+    engine::event<> end_;
+};
+
+} // namespace packbound::stages::login

@@ -1,0 +1,128 @@
+#include "game/stages/login/state/login_states.h"
+
+#include "engine/runtime/store.h"
+#include "game/conf.h"
+#include "game/loading/load_failure.h"
+#include "game/logic/ad/ad_connect_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_connect_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/sound/sound_manager.h"
+
+namespace packbound::stages::login {
+namespace {
+
+using namespace game_enum;
+using logic::Session;
+using logic::game::game_connect_manager;
+using logic::user::user_data;
+
+game_manager& hub() { return game_manager::getInstance(); }
+Session& session() { return Session::getInstance(); }
+
+bool has_game_service() { return conf::is_mobile() && session().is_network_enable(); }
+
+void end_sync_check() {
+    game_connect_manager::getInstance().dispatch_event(game_connect_manager::EVENT_LOAD_DATA_COMPLETE);
+}
+
+} // namespace
+
+void state_network_state_check::begin() {
+    conf::set_use_server(true);
+    hub().network_check_start();
+}
+
+void state_network_state_check::time_out() {
+    session().set_network_disable(true);
+    hub().dispatch_event(EVENT_NETWORK_STATUS_CHECK);
+}
+
+void state_resource_load::begin() {
+    sound_manager::getInstance().load();
+    hub().dispatch_event(conf::is_mobile() ? EVENT_UPDATE_DATA : EVENT_COMPLETE_UPDATE_DATA);
+}
+
+void state_server_ip_get::begin() {
+    if (!is_online()) return finish();
+    session().send_server_ip_get_req();
+    if (enums::is_ios()) logic::ad::ad_connect_manager::getInstance().reward_ad_version_get();
+}
+
+void state_server_maintenance_check::begin() {
+    if (!is_online()) return finish();
+    session().send_current_version_req(enums::is_android());
+}
+
+void state_server_maintenance_check::time_out() { finish(); }
+
+void state_data_load::begin() { hub().load_data(); }
+
+void state_save_data_load::begin() {
+    // Going on without saves that are only locked would start a new game over them.
+    if (engine::store::getInstance().open())
+        hub().load_saved_data();
+    else
+        load_failure::getInstance().offer_retry({this, &state_save_data_load::begin});
+}
+
+void state_account_make::begin() {
+    user_data::getInstance().check_make_account();
+    if (!is_online() || !session().account_register_req()) finish();
+}
+
+void state_ane_init::begin() {
+    const bool has_native_handler = conf::is_mobile() && !enums::is_ios();
+    hub().dispatch_event(has_native_handler ? EVENT_ANE_INIT : EVENT_ANE_INIT_COMPLETE);
+}
+
+void state_server_login::begin() {
+    game_connect_manager::getInstance().reset();
+    if (is_online()) {
+        session().initialize();
+    } else {
+        user_data::getInstance().login_offline(true);
+        finish();
+    }
+}
+
+void state_atlas_load::begin() { hub().atlas_loading(); }
+
+void state_platform_login::begin() {
+    if (has_game_service()) return hub().dispatch_event(EVENT_PLATFORM_LOGIN);
+    hub().dispatch_debug_msg("state_platform_login enter fail");
+    hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
+}
+
+void state_platform_login::time_out() {
+    hub().dispatch_debug_msg("state_platform_login timeover");
+    hub().dispatch_event(EVENT_PLATFORM_LOGIN_COMPLETE);
+}
+
+void state_sync_check::begin() {
+    if (has_game_service())
+        logic::save_data::save_data_manager::getInstance().sync();
+    else
+        end_sync_check();
+}
+
+void state_sync_check::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (session().did_login())
+        waiting_state::execute(in_owner, in_elapsed_time);
+    else
+        end_sync_check();
+}
+
+void state_sync_check::time_out() {
+    session().set_network_disable(true);
+    end_sync_check();
+}
+
+void state_basic_info_send::begin() {
+    game_connect_manager& steps = game_connect_manager::getInstance();
+    if (!steps.send_basic_info_req()) steps.dispatch_event(game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET);
+}
+
+} // namespace packbound::stages::login

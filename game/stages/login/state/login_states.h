@@ -1,0 +1,141 @@
+#pragma once
+
+#include "game/logic/Session.h"
+#include "game/stages/login/state/login_state.h"
+
+// The states of the login, in the order of the road. The last one is in state_enter_game.h.
+namespace packbound::stages::login {
+
+/// Finds out whether the server answers, and whether the device has a network.
+class state_network_state_check : public waiting_state {
+public:
+    state_network_state_check()
+        : waiting_state("state_network_state_check", loading_gauge::LEVEL_NETWORK_STATE_CHECK, 30) {}
+
+private:
+    void begin() override;
+    void time_out() override;
+};
+
+/// Starts loading the sounds.
+class state_resource_load : public login_state {
+public:
+    state_resource_load() : login_state("state_resource_load", loading_gauge::LEVEL_RESOURCE_LOAD) {}
+
+private:
+    void begin() override;
+};
+
+/// Asks for the game servers' addresses.
+class state_server_ip_get : public request_state {
+public:
+    state_server_ip_get()
+        : request_state("state_server_ip_get", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, 30,
+                        logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET) {}
+
+private:
+    void begin() override;
+};
+
+/// Asks for the newest version. Running out of time here does not by itself end online play.
+class state_server_maintenance_check : public request_state {
+public:
+    state_server_maintenance_check()
+        : request_state("state_server_maintenance_check", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, 60,
+                        logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK) {}
+
+private:
+    void begin() override;
+    void time_out() override;
+};
+
+/// Loads the tables.
+class state_data_load : public login_state {
+public:
+    state_data_load() : login_state("state_data_load", loading_gauge::LEVEL_DATA_LOAD) {}
+
+private:
+    void begin() override;
+};
+
+/// Loads the saves.
+class state_save_data_load : public login_state {
+public:
+    state_save_data_load() : login_state("state_save_data_load", loading_gauge::LEVEL_SAVE_DATA_LOAD) {}
+
+private:
+    void begin() override;
+};
+
+/// Gives the player a uid, and has the server register one that was made offline.
+class state_account_make : public request_state {
+public:
+    state_account_make()
+        : request_state("state_account_make", loading_gauge::LEVEL_ACCOUNT_MAKE, 30,
+                        logic::Session::EVENT_ACCOUNT_REGISTER_COMPLETE) {}
+
+private:
+    void begin() override;
+};
+
+/// Starts the native extensions.
+class state_ane_init : public login_state {
+public:
+    state_ane_init() : login_state("state_ane_init", loading_gauge::LEVEL_ANE_INIT) {}
+
+private:
+    void begin() override;
+};
+
+/// Logs in to the game server.
+class state_server_login : public request_state {
+public:
+    state_server_login()
+        : request_state("state_server_login", loading_gauge::LEVEL_SERVER_LOGIN, 60,
+                        logic::Session::EVENT_SERVER_LOGIN_COMPLETE) {}
+
+private:
+    void begin() override;
+};
+
+/// Loads the atlas that all screens share.
+class state_atlas_load : public login_state {
+public:
+    state_atlas_load() : login_state("state_atlas_load", loading_gauge::LEVEL_ATLAS_LOAD) {}
+
+private:
+    void begin() override;
+};
+
+/// Signs in to the game service.
+class state_platform_login : public waiting_state {
+public:
+    state_platform_login() : waiting_state("state_platform_login", loading_gauge::LEVEL_ATLAS_LOAD, 300) {}
+
+private:
+    void begin() override;
+    void time_out() override;
+};
+
+/// Compares the saves with their cloud copy.
+class state_sync_check : public waiting_state {
+public:
+    state_sync_check() : waiting_state("state_sync_check", loading_gauge::LEVEL_SYNC, 100) {}
+
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
+
+private:
+    void begin() override;
+    void time_out() override;
+};
+
+/// Closes the exchange with the server; it never waits.
+class state_basic_info_send : public login_state {
+public:
+    state_basic_info_send() : login_state("state_basic_info_send", loading_gauge::LEVEL_BASIC_INFO_PACKET_GET) {}
+
+private:
+    void begin() override;
+};
+
+} // namespace packbound::stages::login

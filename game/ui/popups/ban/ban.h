@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popups/common/stop_popup.h"
+
+namespace packbound::ui::popups {
+
+/// The account is banned; the only way on is out.
+class ban : public stop_popup {
+public:
+    ban() : stop_popup(lang_enum::BAN) {}
+
+private:
+    void add_buttons() override {
+        add_button(place::middle, "btn_no", lang_enum::EXIT_GAME,
+                   {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+    }
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,34 @@
+#include "game/ui/popups/update_notice/update_notice.h"
+
+#include "game/logic/game/save_data.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr engine::point CLOSE_BUTTON{581, -39};
+
+} // namespace
+
+void update_notice::setup() { make_atlas("popups/update_notice/update_notice"); }
+
+void update_notice::init_contents() {
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &update_notice::onClose}, CLOSE_BUTTON.x,
+                      CLOSE_BUTTON.y);
+    complete_init();
+}
+
+void update_notice::refresh() {
+    remove_click_event();
+    logic::game::save_data::getInstance().set_did_show_update_notice(true);
+}
+
+void update_notice::onClose() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+}
+
+} // namespace packbound::ui::popups
