@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+
+#include <vector>
+
+namespace packbound::obj {
+class unit;
+}
+
+namespace packbound::stages::game_ui {
+
+class type_abstract;
+
+/// The life of the boss being fought: one large bar under its name, or a small row for each of several.
+class boss_info : public engine::sprite {
+public:
+    /// False for null.
+    bool refresh(obj::unit* in_unit);
+    /// False for an empty list.
+    bool refresh_using_vec(const std::vector<obj::unit*>& in_units);
+    /// False unless that boss has a row.
+    bool remove_multi_item(int in_id);
+    bool set_gauge_ratio(int in_id, double in_ratio);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    void reset() { hide(); }
+
+private:
+    template <class View> View* use_view();
+
+    engine::ref<type_abstract> current_type_;
+};
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "stages/game/game_ui/ui_sprite.h"
+
+namespace packbound::stages::game_ui {
+
+class gold_line;
+
+/// The gold picked up in this run.
+class gold_ui : public ui_sprite {
+public:
+    /// Its place on the HUD, to which dropped coins fly.
+    static constexpr double POS_X = 10;
+    static constexpr double POS_Y = 45;
+
+    void add_gold(int in_gold);
+    void reset();
+    bool show(double in_duration = TWEEN_DURATION) override;
+    bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION) override;
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<gold_line> line_;
+    int gold_ = 0;
+};
+
+} // namespace packbound::stages::game_ui

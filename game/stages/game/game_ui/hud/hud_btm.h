@@ -1,0 +1,38 @@
+#pragma once
+
+#include "stages/game/game_ui/ui_sprite.h"
+
+#include <string_view>
+
+namespace engine {
+class text_field;
+}
+
+namespace packbound::stages::game_ui {
+
+class btn_abstract;
+
+/// The standing controls at the right edge, and the name of the floor at the top.
+class hud_btm : public ui_sprite {
+public:
+    bool refresh_speed();
+    bool refresh_control();
+    bool refresh_repeat();
+    void repeat_hide();
+    void control_hide();
+    void speed_hide();
+    void set_stage(std::string_view in_text);
+    void reset();
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::sprite> stage_plate_;
+    engine::ref<engine::text_field> txt_stage_;
+    engine::ref<btn_abstract> btn_speed_;
+    engine::ref<btn_abstract> btn_control_;
+    engine::ref<btn_abstract> btn_repeat_;
+};
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "stages/game/game_ui/ui_sprite.h"
+
+namespace engine {
+class gauge;
+class image;
+} // namespace engine
+
+namespace packbound::stages::game_ui {
+
+/// A bar along which the hero's marker walks from wave to wave.
+class minimap : public ui_sprite {
+public:
+    /// Both are false for anything but waves 1 to 3.
+    bool set_wave(int in_wave);
+    bool set_wave_clear(int in_wave);
+    void set_stage_clear();
+    void reset(bool in_is_boss_stage);
+
+protected:
+    void init() override;
+
+private:
+    void walk_to(double in_x);
+    void place_hero(double in_x);
+
+    engine::ref<engine::gauge> trail_;
+    engine::ref<engine::image> img_boss_;
+    engine::ref<engine::image> img_hero_;
+};
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "stages/game/game_ui/ui_sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class button;
+class texture;
+} // namespace engine
+
+namespace packbound::stages::game_ui {
+
+class cooltime_overlay;
+
+/// One skill's button: its icon, and its cooltime on top. A subclass says when it may be used.
+class skill_item_abstract : public engine::sprite {
+public:
+    skill_item_abstract(int in_index, std::string in_icon_path);
+
+    int index() const { return index_; }
+    virtual bool update(double in_elapsed_time);
+    virtual bool start_cooltime(bool in_is_half) = 0;
+    virtual bool refresh(bool in_is_skill_enable_state) = 0;
+    virtual void reset(bool in_is_skill_enable_state);
+    void stop_cooltime(bool in_need_refresh);
+
+protected:
+    void init() override;
+    virtual void onClick() {}
+    void set_enabled(bool in_enabled);
+
+    /// Null until the icon has arrived.
+    engine::ref<engine::button> btn_;
+    engine::ref<cooltime_overlay> cooltime_;
+
+private:
+    void make_btn(engine::texture* in_icon);
+
+    int index_;
+    std::string icon_path_;
+};
+
+/// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.
+class skill_abstract : public ui_sprite {
+public:
+    /// Makes the buttons anew.
+    void reset(bool in_is_skill_enable_state);
+    void reset_item(bool in_is_skill_enable_state);
+    void stop_cooltime();
+    bool update(double in_elapsed_time);
+    void refresh(bool in_is_skill_enable_state);
+    /// False for a skill without a button.
+    bool start_cooltime(int in_skill_index);
+    /// Every skill begins a duel half-way through its cooltime.
+    void start_cooltime_when_pvp_start();
+
+protected:
+    virtual void init_item_vec() = 0;
+    skill_item_abstract* get_item(int in_skill_index) const;
+    void clear_item_vec();
+
+    std::vector<engine::ref<skill_item_abstract>> item_vec_;
+};
+
+} // namespace packbound::stages::game_ui

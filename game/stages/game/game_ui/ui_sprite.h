@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+
+namespace packbound::stages::game_ui {
+
+/// A panel or a word that starts hidden and fades in and out.
+class ui_sprite : public engine::sprite {
+public:
+    static constexpr double TWEEN_DURATION = 0.3;
+
+    ui_sprite() { set_visible(false); }
+
+    /// `show` or `hide` with the usual fade, where `set_visible` would switch at once.
+    virtual void set_shown(bool in_shown);
+    /// False when it is fully shown already. A duration of 0 shows it at once, without `onCompleteShowTween`.
+    virtual bool show(double in_duration = TWEEN_DURATION);
+    bool show_using_delay(double in_duration, double in_delay);
+    /// False when it is hidden already.
+    virtual bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION);
+
+protected:
+    /// Runs when a fade in has ended.
+    virtual void onCompleteShowTween() {}
+
+private:
+    bool is_fully_shown() const { return visible() && alpha() == 1; }
+};
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stages/game/game_ui/word/word.h"
+
+namespace packbound::stages::game_ui {
+
+/// Counts the seconds until the fallen hero rises.
+class revival_time : public word {
+public:
+    void refresh_pos(bool in_is_boss_appear_phase);
+    void set_time(int in_seconds);
+    void reset();
+    bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION) override;
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::text_field> txt_remain_time_;
+};
+
+} // namespace packbound::stages::game_ui

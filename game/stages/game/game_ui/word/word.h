@@ -1,0 +1,75 @@
+#pragma once
+
+#include "stages/game/game_ui/ui_sprite.h"
+
+namespace engine {
+class text_field;
+}
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::stages::game_ui {
+
+/// A short message over the field. Only `show` brings it up, so showing the whole HUD does not bring it back.
+class word : public ui_sprite {
+public:
+    /// Whether it fades out by itself a second after it has faded in.
+    bool is_auto_hide = true;
+
+    void set_shown(bool in_shown) override;
+
+protected:
+    void onCompleteShowTween() override;
+};
+
+/// A word that is one frame of the "ingame" atlas, in the middle of the screen.
+class picture_word : public word {
+public:
+    explicit picture_word(const char* in_frame) : frame_(in_frame) {}
+
+protected:
+    void init() override;
+
+private:
+    const char* frame_;
+};
+
+/// Follows a wave.
+class result_win : public picture_word {
+public:
+    result_win();
+};
+
+/// Follows the last wave.
+class result_clear : public picture_word {
+public:
+    result_clear();
+};
+
+/// Names the floor as a run begins.
+class game_start : public word {
+public:
+    bool show(double in_duration = TWEEN_DURATION) override;
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::text_field> txt_stage_;
+};
+
+/// The banner that sweeps across the screen once before a boss.
+class boss_stage : public engine::sprite {
+public:
+    void show();
+    void hide();
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<decoration> deco_;
+};
+
+} // namespace packbound::stages::game_ui

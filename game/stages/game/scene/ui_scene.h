@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "stages/ingame_abstract/battle_parts.h"
+
+namespace packbound {
+class buff_doll_list;
+}
+
+namespace packbound::stages {
+
+namespace game_ui {
+class boss_stage;
+class game_start;
+class hud_btm;
+class minimap;
+class result_clear;
+class result_win;
+} // namespace game_ui
+
+/// What differs between the modes' HUDs; the defaults are the campaign's.
+struct hud_options {
+    bool has_repeat_btn = true;
+    bool has_minimap = true;
+    bool has_buff_dolls = true;
+};
+
+/// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
+/// Make it once the "ingame" and "effect" atlases are in.
+class ui_scene : public engine::sprite {
+public:
+    explicit ui_scene(hud_options in_options = {}) : options_(in_options) {}
+
+    // Widgets that are added on top when they are wanted. Asking twice makes one.
+    void init_gold_ui();
+    void init_boss_stage();
+    void init_boss_info();
+    void clear_boss_stage() { boss_stage_.dispose_and_reset(); }
+    void clear_boss_info() { boss_info_.dispose_and_reset(); }
+
+    /// Fades the panels in or out. Words, the potion picker and the boss panel are only ever hidden by it.
+    virtual void set_visible_ui(bool in_visible);
+    /// Prepares every widget for a new run, and leaves the panels shown or hidden as they are.
+    virtual void reset(bool in_is_boss_stage);
+    void update(double in_elapsed_time, bool in_need_update_cooltime);
+    /// Tells the skills, the potions and the pets' portraits whether they may be used now.
+    void refresh_usable(bool in_is_enable_state);
+
+    game_ui::hud_btm* hud_btm() const { return hud_btm_; }
+    game_ui::skill* skill() const { return skill_; }
+    game_ui::potion* potion() const { return potion_; }
+    game_ui::potion_select* potion_select() const { return potion_select_; }
+    game_ui::revival_time* revival_time() const { return revival_time_; }
+    game_ui::result_win* result_win() const { return result_win_; }
+    game_ui::result_clear* result_clear() const { return result_clear_; }
+    game_ui::game_start* game_start() const { return game_start_; }
+    game_ui::gain_reward* gain_reward() const { return gain_reward_; }
+    game_ui::pet_pic* pet_pic() const { return pet_pic_; }
+    // These may be null.
+    game_ui::minimap* minimap() const { return minimap_; }
+    game_ui::gold_ui* gold_ui() const { return gold_ui_; }
+    game_ui::boss_stage* boss_stage() const { return boss_stage_; }
+    game_ui::boss_info* boss_info() const { return boss_info_; }
+
+protected:
+    void init() override;
+
+private:
+    template <class Widget> Widget* add(double in_x = 0, double in_y = 0);
+    void hide_messages();
+
+    hud_options options_;
+    engine::ref<game_ui::gain_reward> gain_reward_;
+    engine::ref<game_ui::hud_btm> hud_btm_;
+    engine::ref<buff_doll_list> buff_doll_list_;
+    engine::ref<game_ui::minimap> minimap_;
+    engine::ref<game_ui::revival_time> revival_time_;
+    engine::ref<game_ui::pet_pic> pet_pic_;
+    engine::ref<game_ui::skill> skill_;
+    engine::ref<game_ui::potion> potion_;
+    engine::ref<game_ui::potion_select> potion_select_;
+    engine::ref<game_ui::result_win> result_win_;
+    engine::ref<game_ui::result_clear> result_clear_;
+    engine::ref<game_ui::game_start> game_start_;
+    engine::ref<game_ui::gold_ui> gold_ui_;
+    engine::ref<game_ui::boss_stage> boss_stage_;
+    engine::ref<game_ui::boss_info> boss_info_;
+};
+
+} // namespace packbound::stages
