@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "stages/ingame_abstract/battle_parts.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
 
 namespace packbound {
 class buff_doll_list;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "obj/reward/logic/reward_data.h"
+#include "game/obj/reward/logic/reward_data.h"
 
 #include <vector>
 

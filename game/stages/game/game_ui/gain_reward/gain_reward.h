@@ -1,7 +1,7 @@
 #pragma once
 
-#include "obj/reward/logic/reward_data.h"
-#include "stages/game/game_ui/ui_sprite.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/stages/game/game_ui/ui_sprite.h"
 
 namespace packbound::stages::game_ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "logic/game/game_event_data.h"
+#include "game/logic/game/game_event_data.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/game/game_ui/skill/skill_abstract.h"
+#include "game/stages/game/game_ui/skill/skill_abstract.h"
 
 namespace packbound::stages::game_ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/game/game_ui/word/word.h"
+#include "game/stages/game/game_ui/word/word.h"
 
 namespace packbound::stages::game_ui {
 
