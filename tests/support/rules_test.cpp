@@ -1,0 +1,44 @@
+#include "tests/support/rules_test.h"
+
+#include <algorithm>
+
+#include "engine/runtime/log.h"
+#include "game/app/registries.h"
+#include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/registry.h"
+#include "game/common_lib/save_data/save_data_abstract.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/save_data/save_obj_info_manager.h"
+
+using namespace packbound;
+
+void rules_test::start_rules() {
+    app::register_tables();
+    app::register_resets();
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    for (const auto& [name, reader] : registry::getInstance().tables) EXPECT_TRUE(reader->load_data()) << name;
+    for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items()) item.instance->load();
+    game_manager::getInstance().set_state_save_data_load_complete();
+}
+
+void rules_test::restart() {
+    turn(); // commits what was saved
+    restart_engine();
+    start_rules();
+}
+
+// No screen is registered here, so each request for one ends up among the problems.
+bool rules_test::did_open(int in_popup_id) {
+    const auto& problems = engine::problems();
+    const bool found =
+        std::count(problems.begin(), problems.end(), "no class for popup " + std::to_string(in_popup_id));
+    engine::clear_problems();
+    return found;
+}
+
+engine::json rules_test::parse(std::string_view in_text) {
+    const auto parsed = engine::json::parse(in_text);
+    EXPECT_TRUE(parsed) << in_text;
+    return parsed.value_or(nullptr);
+}
