@@ -2,12 +2,14 @@
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/stages/login/stage_login.h"
 
 namespace packbound::app {
 
 // One line a row, in any order: rows.add_stage<stage_world>(stage_enum::ID_WORLD);
 void register_stages() {
-    [[maybe_unused]] registry& rows = registry::getInstance();
+    registry& rows = registry::getInstance();
+    rows.add_stage<stages::login::stage_login>(stage_enum::ID_LOGIN);
 }
 
 } // namespace packbound::app

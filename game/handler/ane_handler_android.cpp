@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "game/conf.h"
 #include "game/handler/common/common_handler_android.h"
+#include "game/handler/device/device_screens.h"
 #include "game/handler/facebook/facebook_handler.h"
 #include "game/handler/play_game_service/play_game_service_handler.h"
 #include "game/handler/unityads/unityads_handler.h"
@@ -28,6 +29,7 @@ void ane_handler_android::setup() {
         play_game_service_handler_ = engine::make<play_game_service::play_game_service_handler>(this);
         facebook_handler_ = engine::make<facebook::facebook_handler>();
         facebook_handler_->setup();
+        device_screens_ = engine::make<device::device_screens>();
         game_manager& hub = game_manager::getInstance();
         hub.add_event_listener(game_enum::EVENT_SHOW_ADS, this, &ane_handler_android::on_show_ads);
         hub.add_event_listener(game_enum::EVENT_RUBY_FREE_SHOW, this, &ane_handler_android::on_ruby_free_show);
@@ -43,16 +45,19 @@ bool ane_handler_android::set_full_screen(screen* in_stage) {
     }
     if (in_stage->has_immersive_mode && in_stage->enter_immersive_mode()) return true;
     in_stage->state = screen::display_state::full_screen_interactive;
-    if (in_stage->has_immersive_mode && !in_stage->enter_lean_mode()) in_stage->state = screen::display_state::full_screen;
+    if (in_stage->has_immersive_mode && !in_stage->enter_lean_mode())
+        in_stage->state = screen::display_state::full_screen;
     return false;
 }
 
 double ane_handler_android::full_screen_width_get(const screen* in_stage) const {
-    return in_stage && in_stage->has_immersive_mode ? in_stage->immersive_width() : ane_handler_abstract::full_screen_width_get(in_stage);
+    return in_stage && in_stage->has_immersive_mode ? in_stage->immersive_width()
+                                                    : ane_handler_abstract::full_screen_width_get(in_stage);
 }
 
 double ane_handler_android::full_screen_height_get(const screen* in_stage) const {
-    return in_stage && in_stage->has_immersive_mode ? in_stage->immersive_height() : ane_handler_abstract::full_screen_height_get(in_stage);
+    return in_stage && in_stage->has_immersive_mode ? in_stage->immersive_height()
+                                                    : ane_handler_abstract::full_screen_height_get(in_stage);
 }
 
 int ane_handler_android::network_status() const { return common_handler_->network_status(); }
@@ -69,7 +74,8 @@ void ane_handler_android::on_show_ads(const show_ads_request& in_request) {
         return;
     }
     if (!unityads_handler_) unityads_handler_ = engine::make<unityads::unityads_handler>();
-    unityads_handler_->show(enums::UNITY_ADS_ID(), enums::UNITY_ADS_ZONE(), conf::is_debug(), in_request.ad_type, in_request.show_type);
+    unityads_handler_->show(enums::UNITY_ADS_ID(), enums::UNITY_ADS_ZONE(), conf::is_debug(), in_request.ad_type,
+                            in_request.show_type);
 }
 
 // There is no offer wall to open.

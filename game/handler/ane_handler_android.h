@@ -9,6 +9,9 @@ namespace packbound::handler {
 namespace common {
 class common_handler_android;
 }
+namespace device {
+class device_screens;
+}
 namespace facebook {
 class facebook_handler;
 }
@@ -43,6 +46,7 @@ private:
     engine::ref<unityads::unityads_handler> unityads_handler_;
     engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;
     engine::ref<facebook::facebook_handler> facebook_handler_;
+    engine::ref<device::device_screens> device_screens_;
     timeout_obj timeout_obj_;
 };
 

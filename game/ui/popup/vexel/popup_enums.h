@@ -5,8 +5,7 @@
 namespace packbound {
 
 /// The number by which a screen is opened, together with the type of the argument that the screen takes.
-template <class Arg>
-struct popup_id {
+template <class Arg> struct popup_id {
     int value;
     constexpr operator int() const { return value; }
 };
@@ -194,7 +193,8 @@ inline constexpr popup_id<duplicate_arg> POPUP_DUPLICATE{88};
 inline constexpr popup_id<croong_hammer_arg> POPUP_CROONG_HAMMER{89};
 inline constexpr popup_id<event_like_arg> POPUP_EVENT_LIKE{90};
 inline constexpr popup_id<equipment_pick_normal_free_arg> POPUP_EQUIPMENT_PICK_NORMAL_FREE{91};
-inline constexpr popup_id<equipment_pick_normal_free_multi_result_arg> POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT{92};
+inline constexpr popup_id<equipment_pick_normal_free_multi_result_arg> POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT{
+    92};
 inline constexpr popup_id<card_pick_multi_result_arg> POPUP_CARD_PICK_MULTI_RESULT{93};
 inline constexpr popup_id<infinite_bridge_lobby_arg> POPUP_INFINITE_BRIDGE_LOBBY{95};
 inline constexpr popup_id<infinite_bridge_result_arg> POPUP_INFINITE_BRIDGE_RESULT{96};
@@ -239,6 +239,9 @@ inline constexpr popup_id<pet_select_take_arg> POPUP_PET_SELECT_TAKE{140};
 inline constexpr popup_id<monster_pet_detail_arg> POPUP_MONSTER_PET_DETAIL{141};
 inline constexpr popup_id<rebirth_piece_compose_arg> POPUP_REBIRTH_PIECE_COMPOSE{142};
 inline constexpr popup_id<reward_detail_cube_card_arg> POPUP_REWARD_DETAIL_CUBE_CARD{143};
+// The lists of the desktop's game service.
+inline constexpr popup_id<struct record_list_arg> POPUP_DEVICE_LEADERBOARDS{200};
+inline constexpr popup_id<struct record_list_arg> POPUP_DEVICE_ACHIEVEMENTS{201};
 
 /// Where a screen is drawn, and whether the back key closes it (which also makes it hold a battle paused).
 struct placement {

@@ -1,0 +1,88 @@
+#include "game/stages/login/state/state_enter_game.h"
+
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/conf.h"
+#include "game/logic/Session.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_enum.h"
+#include "game/logic/user/user_connect_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::login {
+namespace {
+
+using logic::user::user_connect_manager;
+using logic::user::user_data;
+
+// The paid edition's welcome.
+constexpr double BONUS_GOLD = 300000;
+constexpr double BONUS_RUBY = 200;
+
+/// This is also where a new player gets the starting kit.
+void repair_saves() {
+    auto& costumes = logic::dress::full_set::full_set_info_manager::getInstance();
+    costumes.add_normal();
+    costumes.check_equip_exception();
+    auto& pets = obj::pet_info_manager::getInstance();
+    pets.check_equipment_duplicate();
+    pets.check_equip_exception();
+    pets.check_exception_use_index();
+    logic::equipment::info::equipment_info_manager::getInstance().check_exception();
+}
+
+void apply_rebirth_pieces() { logic::rebirth_piece::rebirth_piece_manager::getInstance().refresh_use_piece(); }
+
+void record_platform_user() {
+    user_data& player = user_data::getInstance();
+    if (player.platform_user_uid().empty() || player.platform_user_uid() == player.prev_platform_user_uid()) return;
+    player.set_prev_platform_user_uid(player.platform_user_uid());
+    logic::save_data::save_data_manager::getInstance().sync();
+}
+
+void check_ban() { user_connect_manager::getInstance().ban_get_req(); }
+
+void check_korro_user() {
+    namespace cards = logic::equipment::equipment_card;
+    if (!conf::is_korro() || !tutorial::tutorial_data_manager::getInstance().push_data(
+                                 tutorial::tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE))
+        return;
+    user_data::getInstance().gold_add(BONUS_GOLD, logic::log::log_enum::GOODS_REASON_KORRO_VERSION);
+    user_data::getInstance().ruby_add(BONUS_RUBY, logic::log::log_enum::GOODS_REASON_KORRO_VERSION);
+    cards::equipment_card_info_manager::getInstance().take_card(cards::equipment_card_enum::TYPE_ACCESSORY_GRADE_B, 1);
+    popup_manager::getInstance().show_message(lang_text(lang_enum::KORRO_VERSION_TAKE));
+}
+
+void ask_server_time() { user_connect_manager::getInstance().send_my_info_req(); }
+
+void end_offline_period() {
+    if (logic::Session::getInstance().did_login()) user_data::getInstance().set_is_recent_login_offline(false);
+}
+
+void leave() {
+    const bool has_seen_prologue =
+        logic::story::story_data_manager::getInstance().is_exist(logic::story::story_enum::INDEX_SCENE1);
+    stage_manager::getInstance().change_stage(has_seen_prologue ? stage_enum::ID_WORLD : stage_enum::ID_PROLOGUE);
+}
+
+constexpr void (*STEPS[])() = {repair_saves,     apply_rebirth_pieces, record_platform_user, check_ban,
+                               check_korro_user, ask_server_time,      end_offline_period,   leave};
+
+} // namespace
+
+void state_enter_game::execute(stage_login*, double) {
+    if (current_step_ < std::size(STEPS)) STEPS[current_step_++]();
+}
+
+} // namespace packbound::stages::login
