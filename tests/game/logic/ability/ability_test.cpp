@@ -1,0 +1,129 @@
+#include "tests/support/loadout_test.h"
+
+#include <algorithm>
+
+#include "game/logic/ability/ability_enum.h"
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/ability/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/text_format.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/info/unit_equipment_info.h"
+
+namespace packbound {
+
+using logic::ability::ability_manager;
+using obj::hero_manager;
+using obj::pet_info_manager;
+
+namespace {
+
+using namespace logic::ability::ability_enum;
+using logic::equipment::equipment_enum::TYPE_ACCESSORY;
+using logic::equipment::equipment_enum::TYPE_ACCESSORY2;
+using logic::equipment::equipment_enum::TYPE_ARMOR;
+using logic::equipment::equipment_enum::TYPE_WEAPON;
+
+class abilities : public loadout_test {
+protected:
+    static obj::unit_ability_data of_hero() { return *hero_manager::getInstance().ability_data(); }
+
+    const ability_manager& rules = ability_manager::getInstance();
+};
+
+TEST_F(abilities, the_first_record_keeps_its_values_while_probabilities_add) {
+    wear({.type = TYPE_ARMOR, .option = {TYPE_SHIELD, 0.5, 0.7, 9, 9}});
+    wear({.type = TYPE_WEAPON, .option = {TYPE_SHIELD, 0.3, 0.6, 20, 4}});
+    EXPECT_EQ(*of_hero().record(TYPE_SHIELD), (ability{TYPE_SHIELD, 0.3, 1, 20, 4}));
+    EXPECT_EQ(of_hero().number(TYPE_SHIELD), 0) << "a record is no number";
+    EXPECT_FALSE(of_hero().record(TYPE_SHIELD)->is_enable_use(0.31, true));
+    EXPECT_TRUE(of_hero().record(TYPE_SHIELD)->is_enable_use(0.3, true));
+}
+
+TEST_F(abilities, shares_stop_at_one_and_counts_do_not) {
+    obj::unit_ability_data table;
+    for (const double ratio : {0.7, -5.0, 0.2}) table.refresh_ability_internal({TYPE_ATTACK_DAMAGE_ADD, ratio});
+    EXPECT_DOUBLE_EQ(table.number(TYPE_ATTACK_DAMAGE_ADD), 0.9);
+    table.attack_damage_add_ratio_add(0.6);
+    EXPECT_EQ(table.number(TYPE_ATTACK_DAMAGE_ADD), 1);
+    for (const double seconds : {3, 2}) table.refresh_ability_internal({TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds});
+    EXPECT_EQ(table.whole(TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL), 5);
+    EXPECT_FALSE(table.refresh_ability_internal({150, 1, 1}));
+    EXPECT_FALSE(table.refresh_ability_using_ability_data(ability{TYPE_SKILL_DRAGONS_CLAW_ALL, 1, 1}));
+}
+
+TEST_F(abilities, revival_holds_once_and_only_in_the_boss_dungeon) {
+    obj::unit_ability_data table;
+    EXPECT_FALSE(table.refresh_ability_internal({TYPE_REVIVAL, 1, 1}));
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+    table.refresh_ability_internal({TYPE_REVIVAL, 1, 1});
+    EXPECT_TRUE(table.use_revival());
+    EXPECT_FALSE(table.use_revival());
+}
+
+TEST_F(abilities, a_sets_berserker_is_strengthened_by_every_other_bonus) {
+    auto& sets = logic::equipment::set_data::local_data::getInstance();
+    sets.load_document(parse(R"([{"i":0,"i_w1":141,"i_s1":142,"i_acc1":90,"i_a1":139,
+        "s2_i":19,"s2_r":0.1,"s2_p":0.25,"s2_t":30,"s2_d":5,
+        "s3_i":23,"s3_r":0.8,"s3_p":1,"s4_i":26,"s4_r":0.5,"s4_p":1}])"));
+    wear_set(0, 2);
+    EXPECT_EQ(*of_hero().record(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.25, 30, 5}));
+    wear_set(0, 4);
+    EXPECT_EQ(*of_hero().record(TYPE_BERSERKER_MODE), (ability{TYPE_BERSERKER_MODE, 0.1, 0.75, 10, 5}));
+}
+
+TEST_F(abilities, only_the_teams_best_accessory_counts_towards_a_total) {
+    const auto gold = [](int in_type, double in_ratio) {
+        return piece{.type = in_type, .option = {TYPE_GOLD_ADD, in_ratio, 1}};
+    };
+    wear(gold(TYPE_ACCESSORY, 0.1));
+    auto& pet = take_pet(1, 5000);
+    wear(pet, TYPE_ACCESSORY, gold(TYPE_ACCESSORY, 0.125));
+    wear(pet, TYPE_ACCESSORY2, gold(TYPE_ACCESSORY, 0.25));
+    wear(gold(TYPE_WEAPON, 0.5));
+    EXPECT_EQ(rules.get_total_ratio(TYPE_GOLD_ADD), 0.75);
+    EXPECT_EQ(rules.get_pet_ratio(1, TYPE_GOLD_ADD), 0.375);
+    EXPECT_EQ(rules.get_hero_ratio(0, TYPE_GOLD_ADD), 0.6);
+
+    pet_info_manager::getInstance().set_use_pet(0, -1);
+    EXPECT_EQ(rules.get_total_ratio(TYPE_GOLD_ADD), 0.6);
+}
+
+TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
+    // Any text with all four markers serves; the rules must not depend on its wording.
+    auto& table = logic::ability::data::local_data::getInstance();
+    const auto* sample = table.find([](const auto& in_row) {
+        const std::string text = in_row.desc();
+        return std::count(text.begin(), text.end(), '{') == 4 && is_percent_ratio(in_row.index);
+    });
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(rules.str_ability_using_data({sample->index, 0.125, 1, 30, 2.5}),
+              fill_text(sample->desc(), "13", "100", "30", "2.5"));
+    EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index, 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}),
+              fill_text(sample->desc(), "5~10", "30~30", "30", "1~2"));
+    EXPECT_EQ(rules.str_ability_using_data({TYPE_UNDERTAKER_PASSIVE, 200, 1}),
+              fill_text(table.get_data_using_index(TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));
+    EXPECT_EQ(rules.str_ability_using_data({TYPE_GOLD_ADD, 0.1, 1}, TYPE_ACCESSORY),
+              rules.str_ability_using_data({TYPE_GOLD_ADD, 0.1, 1}, TYPE_WEAPON) + lang_text(lang_enum::TXT_LIMIT));
+    EXPECT_EQ(rules.str_ability_using_data({150, 1, 1}), "");
+}
+
+TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {
+    const int weapon = add_piece({TYPE_WEAPON});
+    const int ring = add_piece({TYPE_ACCESSORY});
+    ASSERT_EQ(weapon, 0);
+    obj::unit_equipment_info worn;
+    worn.load(engine::json::object({{"e_d", weapon}, {"e_a", ring}, {"e_a2", ring}, {"e_ar", 999}}));
+    EXPECT_EQ(worn.save(), engine::json::object({{"e_w", -1}, {"e_d", -1}, {"e_a", ring}, {"e_a2", -1}, {"e_ar", -1}}));
+    EXPECT_FALSE(worn.equip_equipment(TYPE_ACCESSORY, weapon));
+    EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), ring);
+}
+
+} // namespace
+
+} // namespace packbound

@@ -1,0 +1,113 @@
+#include "tests/support/rules_test.h"
+
+#include <array>
+#include <set>
+
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/card_manager.h"
+#include "game/logic/card/card_shop_info/card_shop_info_manager.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/user/user_data.h"
+
+namespace packbound {
+
+namespace card_enum = logic::card::card_enum;
+using logic::card::card_manager;
+using logic::card::card_shop_info::card_shop_info_manager;
+using logic::card::info::card_info_manager;
+using logic::user::user_data;
+using card_table = logic::card::data::local_data;
+
+namespace {
+
+class cards : public rules_test {
+protected:
+    static card_manager& manager() { return card_manager::getInstance(); }
+    static card_info_manager& owned() { return card_info_manager::getInstance(); }
+    static int type_of(int in_index) { return card_table::getInstance().get_data_using_index(in_index)->type; }
+};
+
+TEST_F(cards, a_draw_on_a_bound_falls_to_the_next_type) {
+    const auto& odds = logic::card::ODDS_PICK_NORMAL;
+    EXPECT_EQ(odds.type_at(0.019), card_enum::TYPE_PET);
+    EXPECT_EQ(odds.type_at(0.02), card_enum::TYPE_EQUIPMENT);
+    EXPECT_EQ(odds.type_at(0.22), card_enum::TYPE_NORMAL);
+    EXPECT_EQ(manager().str_code(7), "vr007");
+}
+
+TEST_F(cards, normal_picks_match_their_odds_and_stop_with_the_gold) {
+    constexpr int PICKS = 5000;
+    user_data::getInstance().gold_add(6000.0 * PICKS + 5999);
+    EXPECT_TRUE(manager().pick_normal_multi(PICKS + 10));
+    EXPECT_EQ(manager().pick_normal(), -1);
+    restart();
+    std::array<int, 4> by_type{};
+    for (const auto& card : owned().item_vec()) by_type[type_of(card.index)] += card.count;
+    EXPECT_EQ(user_data::getInstance().gold(), 5999);
+    EXPECT_EQ(by_type[card_enum::TYPE_NORMAL] + by_type[card_enum::TYPE_PET] + by_type[card_enum::TYPE_EQUIPMENT],
+              PICKS);
+    EXPECT_NEAR(by_type[card_enum::TYPE_PET], 0.02 * PICKS, 35);
+    EXPECT_NEAR(by_type[card_enum::TYPE_EQUIPMENT], 0.2 * PICKS, 100);
+}
+
+TEST_F(cards, the_three_card_pick_shows_different_cards_and_grants_none) {
+    constexpr int PICKS = 500;
+    user_data::getInstance().ruby_add(70 * PICKS);
+    int pet_cards = 0;
+    for (int pick = 0; pick < PICKS; ++pick) {
+        const std::vector<int> drawn = manager().pick_3().value();
+        ASSERT_EQ(std::set(drawn.begin(), drawn.end()).size(), 3u);
+        for (const int index : drawn) pet_cards += type_of(index) == card_enum::TYPE_PET;
+    }
+    EXPECT_NEAR(pet_cards, 0.2 * 3 * PICKS, 55);
+    EXPECT_FALSE(manager().pick_3());
+    EXPECT_TRUE(owned().item_vec().empty());
+}
+
+TEST_F(cards, a_pick_that_cannot_give_cards_costs_nothing) {
+    card_table::getInstance().load_document(parse(R"([{"i":0,"g":1}])"));
+    auto& purse = user_data::getInstance();
+    purse.gold_add(6000);
+    purse.ruby_add(70);
+    EXPECT_EQ(manager().pick_normal(), -1);
+    EXPECT_FALSE(manager().pick_3());
+    EXPECT_EQ(purse.gold() + purse.ruby(), 6070);
+}
+
+TEST_F(cards, the_select_offer_shrinks_by_the_card_taken) {
+    auto& offer = card_shop_info_manager::getInstance();
+    int refreshes = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, owner(),
+                                                   [&] { ++refreshes; });
+    offer.refresh(false);
+    const std::vector<int> offered = offer.info().index_vec;
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_TRUE(offer.remove_item(offered[0]));
+    EXPECT_FALSE(offer.remove_item(offered[0]));
+    EXPECT_EQ(offer.info().index_vec, std::vector{offered[1]});
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(cards, a_damaged_save_loads_what_is_sound) {
+    owned().load(parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":70,"c":-2,"t_c":1e300},"7":null,"999":{"c":1}})"));
+    EXPECT_FALSE(owned().sub_count(5));
+    owned().add_item(6);
+    EXPECT_EQ(owned().save(), parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":6,"c":1,"t_c":2147483647}})"));
+}
+
+TEST_F(cards, the_table_answers_a_second_load_too) {
+    int answers = 0;
+    card_table::getInstance().add_event_listener(EventIDManager::EVENT_LOADED_DATA, owner(), [&] { ++answers; });
+    turn();
+    answers = 0;
+    card_table::getInstance().load_data();
+    turn();
+    EXPECT_EQ(answers, 1);
+}
+
+} // namespace
+
+} // namespace packbound

@@ -1,0 +1,104 @@
+#include "tests/support/loadout_test.h"
+
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/data/save_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+
+namespace packbound {
+
+using logic::buff_doll::buff_doll_time_manager;
+using logic::user::user_data;
+using obj::item_manager;
+
+namespace {
+
+using namespace obj::item_enum;
+
+class battle_items : public loadout_test {
+protected:
+    static item_manager& items() { return item_manager::getInstance(); }
+    static buff_doll_time_manager& doll_timer() { return buff_doll_time_manager::getInstance(); }
+};
+
+TEST_F(battle_items, prices_grow_with_the_heros_level) {
+    auto& purse = user_data::getInstance();
+    purse.gold_add(2900);
+    EXPECT_TRUE(items().buy_item(TYPE_HP_POTION));
+    hero().set_exp(4020);
+    EXPECT_TRUE(items().buy_item(TYPE_HP_POTION));
+    EXPECT_EQ(purse.gold(), 0);
+    EXPECT_FALSE(items().buy_item(TYPE_PET_SELECT));
+    EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON)) << "it is not for sale";
+    EXPECT_FALSE(items().buy_item(TYPE_HP_POTION));
+    restart();
+    EXPECT_EQ(obj::item_save_data::getInstance().make_info(), parse(R"({"i":{"0":2,"1111":0,"1112":0}})"));
+}
+
+TEST_F(battle_items, the_revival_stone_works_once_in_a_battle) {
+    EXPECT_FALSE(items().use_item(TYPE_REVIVAL_STONE));
+    items().take_item(TYPE_REVIVAL_STONE, 3);
+    EXPECT_TRUE(items().use_item(TYPE_REVIVAL_STONE));
+    EXPECT_FALSE(items().use_item(TYPE_REVIVAL_STONE));
+    items().reset_use_revival_item();
+    EXPECT_TRUE(items().use_item(TYPE_REVIVAL_STONE));
+    EXPECT_EQ(items().get_count(TYPE_REVIVAL_STONE), 1);
+}
+
+TEST_F(battle_items, each_item_card_turns_into_one_item) {
+    items().take_card(200);
+    int gains = 0;
+    items().add_event_listener(item_manager::EVENT_REFRESH_COUNT, owner(), [&] { ++gains; });
+    items().add_event_listener(item_manager::EVENT_BUFF_DOLL_REFRESH, owner(), [&] { ++gains; });
+    while (items().use_card(true)) {
+    }
+    EXPECT_EQ(gains, 200);
+    restart();
+    EXPECT_EQ(items().card_count(), 0);
+    for (int index = TYPE_HP_POTION; index <= TYPE_INVINCIBLE; ++index) EXPECT_GT(items().get_count(index), 0) << index;
+}
+
+TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_timer_runs) {
+    EXPECT_FALSE(doll_timer().start_timer());
+    items().take_item(TYPE_GOLD_DOLL_10M, 3);
+    EXPECT_EQ(items().get_count(TYPE_GOLD_DOLL_10M), 0);
+    for (int spell = 0; spell < 2; ++spell) {
+        EXPECT_TRUE(doll_timer().start_timer());
+        run(2.6);
+        EXPECT_TRUE(doll_timer().stop_timer());
+        run(5);
+    }
+    EXPECT_EQ(items().gold_doll_remain_time(), 600) << "nothing is charged yet";
+    EXPECT_TRUE(doll_timer().sub_remain_time());
+    EXPECT_EQ(items().gold_doll_remain_time(), 596);
+
+    items().sub_gold_doll_sec(594);
+    doll_timer().start_timer();
+    run(3.5);
+    doll_timer().sub_remain_time();
+    EXPECT_EQ(items().gold_doll_remain_time(), 0);
+    EXPECT_TRUE(did_open(popup_enums::POPUP_NOTICE));
+    EXPECT_FALSE(doll_timer().stop_timer()) << "it stopped by itself";
+}
+
+TEST_F(battle_items, a_damaged_save_loads_what_is_sound) {
+    items().load(parse(R"({"0":-4,"1":1e300,"2":"3","3":{},"7":5,"16":2,"x":9,"1111":-1,"1112":90})"));
+    EXPECT_TRUE(items().take_item(TYPE_MP_POTION, 5));
+    EXPECT_EQ(items().save(), parse(R"({"1":2147483647,"2":3,"1111":0,"1112":90})"));
+}
+
+TEST_F(battle_items, holdings_keep_their_order_and_never_go_below_zero) {
+    logic::util::counted_holdings held;
+    held.load(parse(R"({"10":{"t":1,"c":2},"2":{"t":7,"c":-3},"3":null,"4":{"c":1},"11":{"t":1,"c":9}})"));
+    EXPECT_FALSE(held.use(1, 3));
+    EXPECT_TRUE(held.use(1, 2));
+    EXPECT_FALSE(held.add(4, 0));
+    EXPECT_FALSE(held.load("x"));
+    EXPECT_EQ(held.save().dump(), R"({"0":{"t":7,"c":0},"1":{"t":1,"c":0}})");
+}
+
+} // namespace
+
+} // namespace packbound

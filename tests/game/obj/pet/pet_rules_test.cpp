@@ -1,0 +1,186 @@
+#include "tests/support/loadout_test.h"
+
+#include <array>
+
+#include "game/logic/ability/ability_enum.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/pet/logic/data/save_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound {
+
+namespace ability_enum = logic::ability::ability_enum;
+namespace equipment_enum = logic::equipment::equipment_enum;
+namespace pet_enum = obj::pet_enum;
+namespace stat_enum = obj::stat_enum;
+namespace unit_enum = obj::unit_enum;
+using logic::equipment::info::equipment_info_manager;
+using logic::user::user_data;
+using obj::pet_info_manager;
+using obj::pet_manager;
+
+namespace {
+
+using obj::pet_slot_change;
+using team = pet_info_manager::use_slots;
+using reserve = pet_info_manager::sub_use_slots;
+
+class pet_rules : public loadout_test {
+protected:
+    static pet_info_manager& pets() { return pet_info_manager::getInstance(); }
+    static void take_first(int in_count) {
+        for (int index = 0; index < in_count; ++index) take_pet(index);
+    }
+    void record_slot_changes() {
+        for (const auto& event : {pet_manager::EVENT_REFRESH_SLOT, pet_manager::EVENT_REFRESH_SUB_SLOT})
+            pet_manager::getInstance().add_event_listener(
+                event, owner(), [this](pet_slot_change in_change) { changes.push_back(in_change); });
+    }
+
+    std::vector<pet_slot_change> changes;
+};
+
+TEST_F(pet_rules, roen_dodges_better_in_the_team) {
+    auto& roen = take_pet(pet_enum::INDEX_ROEN, 2e6);
+    EXPECT_EQ(roen.level(), 61);
+    EXPECT_EQ((std::array{roen.stat().attack(), roen.stat().defence(), roen.stat().max_hp}),
+              (std::array{1130, 890, 2600}));
+    EXPECT_DOUBLE_EQ(roen.stat().dodge_ratio(), 0.2);
+    pets().set_use_pet(0, -1);
+    roen.refresh_stat();
+    EXPECT_DOUBLE_EQ(roen.stat().dodge_ratio(), 0.1);
+}
+
+TEST_F(pet_rules, an_accessorys_options_raise_short_range_pets_only) {
+    const piece ring{.type = equipment_enum::TYPE_ACCESSORY,
+                     .stat = {stat_enum::INDEX_DEFENCE, 15},
+                     .option = {ability_enum::TYPE_DEF_ADD, 0.1, 1}};
+    auto& elly = take_pet(pet_enum::INDEX_ELLY);
+    auto& scarlet = take_pet(pet_enum::INDEX_SCARLET);
+    wear(elly, equipment_enum::TYPE_ACCESSORY, ring);
+    wear(scarlet, equipment_enum::TYPE_ACCESSORY, ring);
+    EXPECT_EQ(elly.stat().defence(), 132);
+    EXPECT_EQ(scarlet.stat().defence(), 125);
+    EXPECT_EQ(elly.equip_equipment(equipment_enum::TYPE_ACCESSORY2, add_piece(ring)),
+              equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
+}
+
+TEST_F(pet_rules, ron_and_mumu_strengthen_the_others_and_mumu_never_attacks) {
+    auto& scarlet = take_pet(pet_enum::INDEX_SCARLET);
+    auto& mumu = take_pet(pet_enum::INDEX_MUMU);
+    wear_cube(mumu, {stat_enum::INDEX_ATTACK, 50}, {ability_enum::TYPE_HP_ADD_ALL, 0.25, 1});
+    wear_cube(take_pet(pet_enum::INDEX_RON), {stat_enum::INDEX_HP, 1}, {ability_enum::TYPE_DEF_LONG_RANGE_ADD, 0.5, 1});
+    EXPECT_EQ(mumu.stat().attack(), 0);
+    EXPECT_EQ(mumu.stat().attack_speed(), 9999);
+
+    scarlet.refresh_stat();
+    EXPECT_EQ(scarlet.stat().max_hp, 650);
+    EXPECT_EQ(scarlet.stat().defence(), 165);
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    scarlet.refresh_stat();
+    EXPECT_EQ(scarlet.stat().max_hp, 520);
+}
+
+TEST_F(pet_rules, a_level_costs_the_missing_experience_and_none_is_sold_at_the_cap) {
+    auto& purse = user_data::getInstance();
+    auto& pet = take_pet(1, 100);
+    purse.gold_add(4399);
+    EXPECT_FALSE(pet_manager::getInstance().level_up(1));
+    purse.gold_add(1e7 + 1);
+    EXPECT_TRUE(pet_manager::getInstance().level_up(1));
+    EXPECT_EQ((std::array{pet.prev_exp(), pet.exp(), purse.gold()}), (std::array{100.0, 188.0, 1e7}));
+
+    pet.set_exp(unit_enum::MAX_EXP);
+    EXPECT_FALSE(pet_manager::getInstance().level_up(1));
+    EXPECT_EQ(purse.gold(), 1e7);
+}
+
+TEST_F(pet_rules, a_pet_is_taken_once_and_morgan_brings_his_equipment) {
+    take_first(8);
+    EXPECT_FALSE(pet_manager::getInstance().take(1));
+    EXPECT_FALSE(pet_manager::getInstance().take(24));
+    EXPECT_EQ(pets().use_index_data(), (team{0, 1, 2}));
+    EXPECT_TRUE(equipment_info_manager::getInstance().is_exist_equipment(102));
+}
+
+TEST_F(pet_rules, a_team_slot_trades_places_with_the_reserve) {
+    take_first(3);
+    EXPECT_FALSE(pets().change_use_pet(0, 1));
+    take_pet(3);
+    take_pet(4);
+    pets().set_sub_use_pet(0, 3);
+    EXPECT_FALSE(pets().set_sub_use_pet(1, 0));
+    record_slot_changes();
+    EXPECT_TRUE(pets().change_use_pet(1, 1));
+    EXPECT_EQ(changes, (std::vector<pet_slot_change>{{1, 1, 3}, {0, 3, 1}}));
+
+    pets().set_use_pet(0, -1);
+    EXPECT_TRUE(pets().change_use_pet(0, -1));
+    EXPECT_EQ(pets().use_index_data(), (team{4, 3, 2}));
+}
+
+TEST_F(pet_rules, a_reserve_slot_trades_only_with_later_ones) {
+    take_first(7);
+    for (int slot = 0; slot < 4; ++slot) pets().set_sub_use_pet(slot, 3 + slot);
+    record_slot_changes();
+    EXPECT_TRUE(pets().change_sub_use_pet(0, 1));
+    EXPECT_FALSE(pets().change_sub_use_pet(3, 1));
+    EXPECT_EQ(changes, (std::vector<pet_slot_change>{{1, 4, 3}, {0, 3, 4}}));
+}
+
+TEST_F(pet_rules, cycling_an_empty_slot_without_a_candidate_ends) {
+    take_first(5);
+    pets().set_sub_use_pet(0, 3);
+    pets().set_sub_use_pet(1, 4);
+    EXPECT_FALSE(pets().change_sub_use_pet(2, 1));
+    EXPECT_FALSE(pets().change_sub_use_pet(2, -1));
+}
+
+TEST_F(pet_rules, pets_and_slots_survive_a_restart_and_an_emptied_slot_is_filled_again) {
+    take_first(5);
+    pets().set_sub_use_pet(2, 4);
+    pets().set_use_pet(1, -1);
+    pets().add_exp(3, 72, true);
+    restart();
+    EXPECT_EQ(pets().get_level(3), 3);
+    EXPECT_EQ(pets().use_index_data(), (team{0, -1, 2}));
+    EXPECT_EQ(pets().sub_use_index_data(), (reserve{-1, -1, 4, -1}));
+    pets().check_exception_use_index();
+    EXPECT_EQ(pets().use_index_data(), (team{0, 1, 2}));
+}
+
+TEST_F(pet_rules, a_damaged_save_loads_what_is_sound) {
+    obj::pet_save_data::getInstance().load_using_obj(parse(R"({
+        "i": {"1": {"i": 9, "e": 1e300, "e_i": {"e_a": 77}, "c": 5}, "2": null, "3": {"e": -8}, "30": {}, "x": {}},
+        "u": {"0": 3, "1": 3, "2": "x", "3": 1}, "s_u": {"1": 30, "3": 1, "9": 3}})"));
+    ASSERT_EQ(pets().data_length(), 2);
+    EXPECT_EQ(pets().use_index_data(), (team{3, -1, -1}));
+    EXPECT_EQ(pets().sub_use_index_data(), (reserve{-1, -1, -1, 1}));
+    EXPECT_EQ(pets().get_level(1), 61);
+    EXPECT_EQ(pets().get_item(3)->exp(), 0);
+    EXPECT_EQ(pets().get_item(1)->cube_index(), -1);
+    EXPECT_EQ(pets().get_item(1)->get_inventory_index(equipment_enum::TYPE_ACCESSORY), -1);
+}
+
+TEST_F(pet_rules, a_ring_that_the_hero_wears_too_comes_off_the_pet) {
+    wear({equipment_enum::TYPE_ACCESSORY});
+    auto& pet = take_pet(1, 5000);
+    const int ring = hero().get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+    pet.load(pet.save().set("e_i", engine::json::object({{"e_a2", ring}})));
+    ASSERT_TRUE(pets().is_equipped_equipment(equipment_enum::TYPE_ACCESSORY, ring));
+    pets().check_equipment_duplicate();
+    EXPECT_FALSE(pets().is_equipped_equipment(equipment_enum::TYPE_ACCESSORY, ring));
+    EXPECT_TRUE(hero().is_equipped_equipment(ring));
+}
+
+} // namespace
+
+} // namespace packbound

@@ -1,0 +1,131 @@
+#include "tests/support/loadout_test.h"
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/story_note/story_note_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+
+namespace packbound {
+
+namespace item_enum = obj::item_enum;
+namespace pet_enum = obj::pet_enum;
+using logic::card::info::card_info_manager;
+using logic::cube::cube_card::cube_card_info_manager;
+using logic::cube::info::cube_info_manager;
+using logic::equipment::equipment_card::equipment_card_info_manager;
+using logic::equipment::info::equipment_info_manager;
+using logic::ingredient::ingredient_info_manager;
+using logic::skill::info::skill_info_manager;
+using logic::stage_data::info::stage_data_info_manager;
+using logic::story_note::story_note_data_manager;
+using logic::user::user_data;
+using obj::item_manager;
+using obj::pet_info_manager;
+using obj::pet_manager;
+using obj::reward_manager;
+
+namespace {
+
+using namespace obj::reward_enum;
+
+class rewards : public loadout_test {
+protected:
+    reward_manager& manager = reward_manager::getInstance();
+    equipment_info_manager& bag = equipment_info_manager::getInstance();
+};
+
+TEST_F(rewards, reach_the_record_that_owns_their_kind) {
+    const std::pair<obj::reward_data, std::function<double()>> cases[] = {
+        {{TYPE_GOLD_BOX, 0, 70}, [] { return user_data::getInstance().gold(); }},
+        {{TYPE_RUBY, 0, 6}, [] { return user_data::getInstance().ruby(); }},
+        {{TYPE_KEY, 0, 2}, [] { return user_data::getInstance().key(); }},
+        {{TYPE_CARD, 5, 1}, [] { return card_info_manager::getInstance().get_count(5); }},
+        {{TYPE_PET, 3, 1}, [] { return pet_info_manager::getInstance().get_level(3); }},
+        {{TYPE_SKILL, 4, 1}, [] { return skill_info_manager::getInstance().item_size(); }},
+        {{TYPE_ITEM, 1, 4}, [] { return item_manager::getInstance().get_count(1); }},
+        {{TYPE_ITEM_CARD, 0, 3}, [] { return item_manager::getInstance().card_count(); }},
+        {{TYPE_EQUIPMENT_CARD, 6, 2}, [] { return equipment_card_info_manager::getInstance().get_count(6); }},
+        {{TYPE_CUBE_CARD, 1, 5}, [] { return cube_card_info_manager::getInstance().get_count(1); }},
+        {{TYPE_INGREDIENT, 2, 8}, [] { return ingredient_info_manager::getInstance().get_count(2); }},
+        {{TYPE_STORY_NOTE, 3, 1}, [] { return story_note_data_manager::getInstance().is_exist(3); }},
+        {{TYPE_EQUIPMENT_USING_BASE_INDEX, 0, 1}, [] { return equipment_info_manager::getInstance().total_size(); }},
+        {{TYPE_CUBE, 0, 1}, [] { return cube_info_manager::getInstance().total_size(); }},
+    };
+    for (const auto& [reward, held] : cases) EXPECT_TRUE(manager.take_reward(reward)) << reward.type;
+    for (const int type : {TYPE_GOLD, TYPE_EQUIPMENT_SET, TYPE_REBIRTH_PIECE, TYPE_DECK_RANDOM})
+        EXPECT_FALSE(manager.take_reward(type, 0, 1)) << type;
+    restart();
+    for (const auto& [reward, held] : cases) EXPECT_EQ(held(), reward.value) << reward.type;
+}
+
+TEST_F(rewards, a_rolled_piece_is_kept_as_rolled_until_the_bag_is_full) {
+    const auto rolled = bag.make_info(49);
+    ASSERT_TRUE(manager.take_reward(TYPE_EQUIPMENT, 49, 1, rolled));
+    EXPECT_EQ(bag.get_item_using_equipment_index(49)->stat_vec(), rolled->stat_vec());
+
+    for (int count = 1; count < 150; ++count) ASSERT_TRUE(manager.take_reward(TYPE_EQUIPMENT, 5, 1));
+    for (const int type : {TYPE_EQUIPMENT, TYPE_EQUIPMENT_USING_BASE_INDEX, TYPE_CUBE})
+        EXPECT_FALSE(manager.take_reward(type, 0, 1)) << type;
+    EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
+}
+
+TEST_F(rewards, random_pets_run_out) {
+    const int pickable = pet_manager::getInstance().pick_enable_count();
+    for (int count = 0; count < pickable; ++count) EXPECT_TRUE(manager.take_reward(TYPE_PET_CARD, 0, 1));
+    EXPECT_FALSE(manager.take_reward(TYPE_PET_CARD, 0, 1));
+    EXPECT_FALSE(pet_info_manager::getInstance().get_item(pet_enum::INDEX_MORGAN));
+}
+
+TEST_F(rewards, ten_floors_offer_most_kinds_once) {
+    auto& taken = stage_data_info_manager::getInstance();
+    taken.take_reward(0, 20, TYPE_RUBY, 0, 5);
+    taken.take_reward(0, 20, TYPE_CARD, 7, 1);
+    taken.take_reward(0, 20, TYPE_ITEM_CARD, 0, 1);
+    EXPECT_FALSE(manager.is_enable_take(0, 11, {TYPE_RUBY, 3, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 10, {TYPE_RUBY, 3, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 21, {TYPE_RUBY, 3, 1}));
+    EXPECT_TRUE(manager.is_enable_take(1, 11, {TYPE_RUBY, 3, 1}));
+    EXPECT_FALSE(manager.is_enable_take(0, 11, {TYPE_CARD, 7, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 11, {TYPE_CARD, 8, 1}));
+    EXPECT_TRUE(manager.is_enable_take(0, 11, {TYPE_ITEM_CARD, 0, 1}));
+
+    manager.take_reward(TYPE_SKILL, 4, 1);
+    EXPECT_FALSE(manager.is_enable_take(0, 55, {TYPE_SKILL, 4, 1}));
+}
+
+TEST_F(rewards, each_kind_opens_its_own_detail) {
+    const std::tuple<int, int, int> cases[] = {
+        {TYPE_RUBY, 0, popup_enums::POPUP_REWARD_DETAIL},
+        {TYPE_STORY_NOTE, 3, popup_enums::POPUP_REWARD_DETAIL},
+        {TYPE_ITEM, item_enum::TYPE_GOLD_DOLL_1H, popup_enums::POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL},
+        {TYPE_EQUIPMENT, 200, popup_enums::POPUP_CROONG_HAMMER},
+        {TYPE_EQUIPMENT_USING_BASE_INDEX, 0, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE},
+        {TYPE_CUBE, 0, popup_enums::POPUP_REWARD_DETAIL_CUBE_NOT_HAVE},
+    };
+    for (const auto& [type, index, popup] : cases)
+        EXPECT_TRUE(manager.show_detail_popup(type, index, 1) && did_open(popup)) << type;
+    EXPECT_FALSE(manager.show_detail_popup(TYPE_PET_CARD, 0, 1));
+    EXPECT_FALSE(manager.show_detail_popup(TYPE_REBIRTH_PIECE, 0, 1));
+}
+
+} // namespace
+
+} // namespace packbound
