@@ -3,6 +3,7 @@
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 #include "game/obj/reward/logic/reward_data.h"
+#include "game/obj/reward/logic/reward_drop.h"
 #include "game/obj/reward/logic/reward_enum.h"
 
 namespace packbound::logic::equipment::info {
@@ -23,6 +24,12 @@ public:
     using equipment_info = logic::equipment::info::equipment_info;
     using cube_info = logic::cube::info::cube_info;
     using rebirth_piece_info = logic::rebirth_piece::rebirth_piece_info;
+
+    // The clouds' requests to the running battle: a reward, and one coin.
+    static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
+    static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
+    void dispatch_make_reward(const reward_drop& in_drop) { dispatch_event(EVENT_MAKE_REWARD, in_drop); }
+    void dispatch_make_reward_gold(position in_src) { dispatch_event(EVENT_MAKE_REWARD_GOLD, in_src); }
 
     /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
     bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);

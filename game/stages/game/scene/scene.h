@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
+#include "game/logic/enums.h"
 
 namespace packbound::stages {
 
@@ -18,6 +20,11 @@ enum layer {
     SCENE_MAX
 };
 } // namespace scene_enum
+
+/// A rectangle over the whole field, which is taller than the screen since the result shifts it.
+inline engine::ref<engine::image> make_field_cover(std::uint32_t in_color = 0xFFFFFF) {
+    return engine::make<engine::quad>(enums::WIDTH, enums::HEIGHT() * 1.2, in_color);
+}
 
 /// Everything that a battle shows, in eight layers.
 class scene : public engine::sprite {

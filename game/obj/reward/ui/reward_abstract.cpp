@@ -1,0 +1,74 @@
+#include "game/obj/reward/ui/reward_abstract.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/tween/tween.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/util/util.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr double RISE_SECONDS = 1;
+constexpr double RISE_HEIGHT = 100;
+constexpr double RISEN_ALPHA = 0.4;
+
+} // namespace
+
+reward_abstract::reward_abstract(reward_list* in_owner, reward_data in_reward)
+    : reward_(std::move(in_reward)), owner_(in_owner) {}
+
+void reward_abstract::init() {
+    is_init_ok_ = make_picture();
+    add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        if (ui_util::is_touch_began(in_touch, this))
+            touch_reward(0, owner_->owner()->brain()->get_take_reward_mode_type());
+    });
+}
+
+int reward_abstract::value() const { return engine::to_int(reward_.value); }
+
+void reward_abstract::alpha_ani() {
+    set_alpha(0);
+    engine::tween_to(this, game_util::rand_number(1, 0.5)).alpha(1).ease(engine::easing::sine_out);
+}
+
+void reward_abstract::move_to(position in_dest) {
+    engine::tween_to(this, game_util::rand_number(0.3, 0.1)).x(in_dest.x).y(in_dest.y).ease(engine::easing::sine_out);
+}
+
+bool reward_abstract::touch_reward(double in_delay, int in_take_reward_mode) {
+    if (std::exchange(is_hiding_, true)) return false;
+    set_touchable(false);
+    engine::kill_tweens_of(this);
+    hide_effect(in_delay);
+    show_notice();
+    if (in_take_reward_mode != game_enum::TAKE_REWARD_MODE_TYPE_NONE && show_detail_popup(in_take_reward_mode))
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE);
+    return true;
+}
+
+void reward_abstract::hide_effect(double in_delay) {
+    engine::tween_to(this, RISE_SECONDS)
+        .y(y() - RISE_HEIGHT)
+        .alpha(RISEN_ALPHA)
+        .delay(in_delay)
+        .ease(engine::easing::linear)
+        .on_complete({this, &reward_abstract::onCompleteHideEffect});
+}
+
+bool reward_abstract::show_detail_popup(int) const {
+    reward_manager::getInstance().show_detail_popup(type(), index(), value(), true);
+    return true;
+}
+
+void reward_abstract::count_gold() const {
+    if (stages::game_ui::gold_ui* const counter = owner_->owner()->gold_ui()) counter->add_gold(value());
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,261 @@
+#include "game/obj/reward/ui/reward_factory.h"
+
+#include "engine/tween/tween.h"
+#include "engine/vexel/movie_clip.h"
+#include "engine/vexel/texture_atlas.h"
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/card/card_manager.h"
+#include "game/logic/cube/cube_enum.h"
+#include "game/logic/cube/data/cube_data.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_icons.h"
+#include "game/sound/sound_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace reward_enum;
+
+constexpr position COIN_SHADOW{7, 27};
+constexpr position GOLD_COUNTER{10, 45};
+constexpr double COIN_FLIGHT_SECONDS = 0.7;
+constexpr double AMOUNT_WIDTH = 150;
+constexpr double AMOUNT_HEIGHT = 35;
+constexpr double AMOUNT_SIZE = 28;
+constexpr double CARD_SCALE = 0.7;
+constexpr double CARD_LIGHT_OFFSET = -32;
+constexpr double EQUIPMENT_LIGHT_OFFSET = -55;
+constexpr engine::rect ICON_BOX{0, 0, 70, 70};
+constexpr engine::rect ITEM_CARD_BOX{0, 0, 90, 90};
+
+void notify(const std::string& in_text) { notice_manager::getInstance().show_notice(in_text); }
+
+void add_light(engine::container* in_drop, const std::string& in_name, double in_offset) {
+    deco_util::init_deco(in_drop, "kinemo/reward/" + in_name, in_offset, in_offset);
+}
+
+void add_figure(engine::container* in_drop, const std::string& in_file, const char* in_bone = "",
+                std::string_view in_picture = {}) {
+    deco_util::init_deco(in_drop, in_file, 0, 0,
+                         {.is_enable_touch_ani = true, .bone_name = in_bone, .texture_name = std::string(in_picture)});
+}
+
+void add_loaded_icon(engine::container* in_drop, const std::string& in_path) {
+    user_pic* const pic = kit::add_pic(in_drop, ICON_BOX);
+    pic->set_pic_using_url({}, in_path, true);
+    pic->set_touchable(true);
+}
+
+// Spins where it lands, and flies to the gold counter when taken.
+class reward_coin : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    bool make_picture() override {
+        const engine::texture_atlas* const atlas =
+            image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+        const std::vector<engine::texture*> frames =
+            atlas ? atlas->get_textures("coin") : std::vector<engine::texture*>();
+        if (frames.empty()) return false;
+        shadow_ = ui_util::init_img(this, common_atlas(), "shadow", COIN_SHADOW.x, COIN_SHADOW.y);
+        add_child(engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL *
+                                                               logic::game::save_data::getInstance().game_speed())
+                      .get());
+        return true;
+    }
+    void hide_effect(double in_delay) override {
+        shadow_.dispose_and_reset();
+        engine::tween_to(this, COIN_FLIGHT_SECONDS)
+            .x(GOLD_COUNTER.x)
+            .y(GOLD_COUNTER.y)
+            .delay(in_delay)
+            .ease(engine::easing::sine_out)
+            .on_complete({this, &reward_coin::onCompleteHideEffect});
+    }
+    void onCompleteHideEffect() override {
+        count_gold();
+        sound_manager::getInstance().play_effect(sound_enum::SOUND_GOLD_PICK);
+        dispose();
+    }
+    bool show_detail_popup(int) const override { return false; }
+
+    engine::ref<engine::image> shadow_;
+};
+
+// A gold box or some ruby; it shows its amount as it rises.
+class reward_goods : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    bool make_picture() override {
+        return ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), -1), 0, 0, -1, true);
+    }
+    void hide_effect(double in_delay) override {
+        const engine::rect box = kit::centered(local_bounds(), AMOUNT_WIDTH, AMOUNT_HEIGHT);
+        ui_util::init_text(this, box.x, box.y, box.width, box.height, AMOUNT_SIZE, theme::WHITE,
+                           font_finder::bitmap_number_bold_font(), text_align::center, text_align::center)
+            ->set_text(fill_text("+{0}", value()));
+        reward_abstract::hide_effect(in_delay);
+    }
+    void onCompleteHideEffect() override {
+        if (type() == TYPE_GOLD_BOX) count_gold();
+        dispose();
+    }
+    void show_notice() const override {
+        notify(lang_text(type() == TYPE_RUBY ? lang_enum::TXT_RUBY_TAKE : lang_enum::TXT_GOLD_TAKE, value()));
+    }
+};
+
+// Whatever a plain icon shows: cards, decks, skills, items, notes and keys.
+class reward_img : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    template <class Table> void notify_name(int in_text_id) const {
+        if (const auto* const row = Table::getInstance().get_data_using_index(index()))
+            notify(lang_text(in_text_id, row->name()));
+    }
+
+    bool make_picture() override {
+        if (type() != TYPE_ITEM)
+            return ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), index()), 0, 0, -1, true);
+        const item_data* const item = item_table::getInstance().get_data_using_index(index());
+        if (item) add_loaded_icon(this, item->icon_file_path);
+        return item;
+    }
+    void show_notice() const override {
+        if (type() == TYPE_DECK) notify_name<logic::deck::data::local_data>(lang_enum::TXT_DECK_TAKE);
+        if (type() == TYPE_SKILL) notify_name<logic::skill::data::local_data>(lang_enum::TXT_SKILL_TAKE);
+        if (type() == TYPE_ITEM) notify_name<item_table>(lang_enum::TXT_ITEM_TAKE);
+    }
+    bool show_detail_popup(int in_mode) const override {
+        const bool shows_all = in_mode == game_enum::TAKE_REWARD_MODE_TYPE_ALL;
+        if (type() == TYPE_CARD) return logic::card::card_manager::getInstance().show_pick_card(index(), true, false);
+        if (type() == TYPE_DECK)
+            return shows_all && logic::deck::deck_manager::getInstance().show_detail_popup(index());
+        if (type() == TYPE_STORY_NOTE)
+            return shows_all && reward_manager::getInstance().show_detail_popup(type(), index(), 1, true);
+        return type() == TYPE_ITEM && reward_abstract::show_detail_popup(in_mode);
+    }
+};
+
+class reward_equipment_card : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    bool make_picture() override {
+        // The cards come in threes; the first three are plain, and only the next three have the premium light.
+        constexpr const char* KINDS[] = {"weapon", "armor", "accessory"};
+        const int card = index() >= 0 && index() < 12 ? index() : 0;
+        set_scale(CARD_SCALE);
+        add_light(this, card / 3 == 1 ? "equipment_card_light_premium" : "equipment_card_light_normal",
+                  CARD_LIGHT_OFFSET);
+        add_figure(this, std::string("kinemo/reward/equipment_card_") + KINDS[card % 3] +
+                             (card < 3 ? "_normal" : "_premium"));
+        return true;
+    }
+};
+
+class reward_equipment : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    auto* piece() const { return reward_.additional_as<logic::equipment::info::equipment_info>(); }
+
+    bool make_picture() override {
+        if (!piece() || !piece()->base_data()) return false;
+        add_light(this, "equipment_light", EQUIPMENT_LIGHT_OFFSET);
+        add_loaded_icon(this, piece()->base_data()->icon_file_path);
+        return true;
+    }
+    bool show_detail_popup(int) const override {
+        reward_manager::getInstance().show_detail_popup_equipment(piece()->obj_index(), piece(), true, true, true);
+        return true;
+    }
+};
+
+class reward_item_card : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    bool make_picture() override { return ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true); }
+    bool show_detail_popup(int) const override {
+        reward_manager::getInstance().show_detail_popup_item_card(0, true);
+        return true;
+    }
+};
+
+class reward_rebirth_piece : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    auto* piece() const { return reward_.additional_as<logic::rebirth_piece::rebirth_piece_info>(); }
+
+    bool make_picture() override {
+        if (!piece()) return false;
+        add_figure(this, "kinemo/infinite_bridge/rebirth_piece", "piece",
+                   logic::rebirth_piece::rebirth_piece_enum::get_deco_tex_name(piece()->type()));
+        return true;
+    }
+    bool show_detail_popup(int) const override {
+        return reward_manager::getInstance().show_detail_popup_rebirth_piece(piece(), false);
+    }
+};
+
+class reward_ingredient : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    bool make_picture() override {
+        add_figure(this, "kinemo/ingredient/ingredient", "main",
+                   logic::ingredient::ingredient_enum::get_deco_tex_name(index()));
+        return true;
+    }
+    bool show_detail_popup(int) const override {
+        reward_manager::getInstance().show_detail_popup_ingredient(index(), false);
+        return false;
+    }
+};
+
+class reward_cube : public reward_abstract {
+    using reward_abstract::reward_abstract;
+
+    auto* cube() const { return reward_.additional_as<logic::cube::info::cube_info>(); }
+
+    bool make_picture() override {
+        if (cube() && cube()->data())
+            add_figure(this, "kinemo/cube/cube_random", "cube",
+                       logic::cube::cube_enum::get_deco_tex_name(cube()->data()->grade));
+        return true;
+    }
+    bool show_detail_popup(int) const override {
+        return reward_manager::getInstance().show_detail_popup(reward_, true);
+    }
+};
+
+} // namespace
+
+engine::ref<reward_abstract> reward_factory::make(reward_list* in_owner, const reward_data& in_reward) {
+    switch (in_reward.type) {
+    case TYPE_GOLD_BOX:
+    case TYPE_RUBY: return engine::make<reward_goods>(in_owner, in_reward);
+    case TYPE_EQUIPMENT_CARD: return engine::make<reward_equipment_card>(in_owner, in_reward);
+    case TYPE_GOLD: return engine::make<reward_coin>(in_owner, in_reward);
+    case TYPE_EQUIPMENT: return engine::make<reward_equipment>(in_owner, in_reward);
+    case TYPE_ITEM_CARD: return engine::make<reward_item_card>(in_owner, in_reward);
+    case TYPE_REBIRTH_PIECE: return engine::make<reward_rebirth_piece>(in_owner, in_reward);
+    case TYPE_INGREDIENT: return engine::make<reward_ingredient>(in_owner, in_reward);
+    case TYPE_CUBE: return engine::make<reward_cube>(in_owner, in_reward);
+    default: return engine::make<reward_img>(in_owner, in_reward);
+    }
+}
+
+} // namespace packbound::obj

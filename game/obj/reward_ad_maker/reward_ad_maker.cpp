@@ -1,0 +1,94 @@
+#include "game/obj/reward_ad_maker/reward_ad_maker.h"
+
+#include "engine/runtime/random.h"
+#include "game/conf.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/util.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::obj {
+namespace {
+
+using logic::ad::ad_manager;
+namespace ad_enum = logic::ad::ad_enum;
+
+constexpr double APPEAR_CHANCE = 0.2;
+constexpr double VEL_NORMAL = 50;
+constexpr double OFF_SCREEN = 50;
+constexpr double LEFTMOST_X = 200;
+constexpr double RIGHTMOST_X = 600;
+
+struct offer {
+    int type;
+    int index;
+    double value;
+    int text_id;
+};
+
+// By advert type.
+constexpr offer OFFERS[] = {
+    {reward_enum::TYPE_RUBY, 0, ad_enum::AD_REWARD_RUBY, lang_enum::TXT_RUBY_VALUE2},
+    {reward_enum::TYPE_GOLD_BOX, 0, ad_enum::AD_REWARD_GOLD, lang_enum::TXT_GOLD_VALUE},
+    {reward_enum::TYPE_ITEM, item_enum::TYPE_GOLD_DOLL_10M, 1, lang_enum::TXT_BUFF_TYPE_GOLD},
+    {reward_enum::TYPE_ITEM, item_enum::TYPE_EXP_DOLL_10M, 1, lang_enum::TXT_BUFF_TYPE_EXP},
+};
+
+} // namespace
+
+void reward_ad_maker::init() {
+    reward_cloud::init();
+    ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this,
+                                                 &reward_ad_maker::on_ad_complete);
+}
+
+bool reward_ad_maker::check_appear() {
+    if (!ad_manager::getInstance().is_enable_show_ad() || !roll_appearance(APPEAR_CHANCE)) return false;
+    ad_type_ = static_cast<int>(engine::random() * std::size(OFFERS));
+    base_x_ = game_util::rand_number(RIGHTMOST_X, LEFTMOST_X);
+    set_position(base_x_, -OFF_SCREEN);
+    return true;
+}
+
+void reward_ad_maker::reset() {
+    reward_cloud::reset();
+    did_make_reward_ = false;
+    ad_type_ = -1;
+}
+
+void reward_ad_maker::fly(double in_elapsed_time, double in_swing) {
+    set_position(base_x_ + in_swing, y() + VEL_NORMAL * in_elapsed_time);
+    if (y() >= enums::HEIGHT() + OFF_SCREEN) set_runaway();
+}
+
+void reward_ad_maker::on_touch() {
+    if (did_make_reward_) return;
+    const offer& offered = OFFERS[ad_type_];
+    const auto watch = [this] {
+        if (conf::is_mobile())
+            ad_manager::getInstance().dispatch_show_ad(ad_type_, ad_enum::AD_SHOW_TYPE_GAME);
+        else if (conf::is_debug())
+            on_ad_complete(ad_type_);
+    };
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        lang_text(lang_enum::TXT_VIDEO_AD_CONFIRM2, lang_text(offered.text_id, offered.value)), {this, watch});
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE);
+}
+
+void reward_ad_maker::on_ad_complete(int in_ad_type) {
+    if (did_make_reward_ || in_ad_type < 0 || in_ad_type >= std::ssize(OFFERS)) return;
+    const offer& offered = OFFERS[in_ad_type];
+    reward_manager::getInstance().dispatch_make_reward(
+        {{offered.type, offered.index, offered.value}, drop_source(), random_drop_offset(), true});
+    did_make_reward_ = true;
+    set_runaway();
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,79 @@
+#include "game/stages/game/character/character_layer.h"
+
+#include "engine/tween/tween.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/unit/unit.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double DARK_IMG_MAX_ALPHA = 0.7;
+constexpr double DARKEN_SECONDS = 0.3;
+constexpr double LIGHTEN_SECONDS = 1;
+
+} // namespace
+
+void character_layer::init() {
+    img_dark_ = add_child(make_field_cover(theme::BLACK).get());
+    img_dark_->set_alpha(0);
+    game_manager& hub = game_manager::getInstance();
+    img_dark_->add_event_listener(engine::TOUCH, this, [&hub](const engine::touch_event& in_touch) {
+        if (in_touch.phase == engine::touch_phase::ended && !in_touch.cancelled)
+            hub.dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    });
+    hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_ALL, this, &character_layer::sort);
+    hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_LAST, this, &character_layer::lift);
+    hub.add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, this, &character_layer::on_dark_request);
+}
+
+void character_layer::sort() {
+    // The veil, then the units by their feet, then whatever else a screen has put here.
+    const auto depth = [this](const engine::display_object* in_node) {
+        if (in_node == img_dark_.get()) return std::pair(0, 0.0);
+        return dynamic_cast<const obj::unit*>(in_node) ? std::pair(1, in_node->y()) : std::pair(2, 0.0);
+    };
+    sort_children([&](const engine::display_object* in_a, const engine::display_object* in_b) {
+        return depth(in_a) < depth(in_b);
+    });
+}
+
+void character_layer::lift(obj::unit* in_unit) {
+    if (in_unit && in_unit->parent() == this) set_child_index(in_unit, -1);
+}
+
+void character_layer::reset() {
+    engine::kill_tweens_of(img_dark_);
+    img_dark_->set_visible(false);
+    img_dark_->set_alpha(0);
+    show_dark_call_count_ = 0;
+}
+
+void character_layer::on_dark_request(const dark_layer_request& in_request) {
+    if (in_request.visible) {
+        ++show_dark_call_count_;
+        show_dark();
+    } else if (in_request.force || --show_dark_call_count_ <= 0) {
+        show_dark_call_count_ = 0;
+        hide_dark();
+    }
+}
+
+void character_layer::show_dark() {
+    // Even at full darkness: a fade-out asked for in this same frame has not begun yet.
+    engine::kill_tweens_of(img_dark_);
+    img_dark_->set_visible(true);
+    engine::tween_to(img_dark_, DARKEN_SECONDS).alpha(DARK_IMG_MAX_ALPHA);
+}
+
+void character_layer::hide_dark() {
+    if (!img_dark_->visible()) return;
+    engine::kill_tweens_of(img_dark_);
+    engine::tween_to(img_dark_, LIGHTEN_SECONDS).alpha(0).on_complete({this, [this] {
+                                                                           img_dark_->set_visible(false);
+                                                                       }});
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,33 @@
+#include "game/stages/game/scene/effect_scene.h"
+
+#include "game/obj/effect/effect_enum.h"
+#include "game/stages/game/effect/floating_text.h"
+#include "game/stages/game/effect/kinemo_effect.h"
+#include "game/stages/game/effect/sprite_effect.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages {
+
+void effect_scene::init() {
+    set_touchable(false);
+    sprite_effect_ = ui_util::init_sprite(this);
+    pop_effect_ = add_child(engine::make<stages::pop_effect>().get());
+    gain_item_effect_ = add_child(engine::make<stages::gain_item_effect>().get());
+    buff_effect_ = ui_util::init_sprite(this);
+    kinemo_effect_ = ui_util::init_sprite(this);
+    damage_effect_ = ui_util::init_sprite(this);
+}
+
+bool effect_scene::make(const effect_request& in_request) {
+    if (in_request.type == obj::effect_enum::TYPE_DEAD)
+        return make_dead_effect(sprite_effect_, {in_request.x, in_request.y});
+    return make_kinemo_effect(kinemo_effect_, in_request);
+}
+
+void effect_scene::make_damage(const effect_string_request& in_request) {
+    make_damage_effect(damage_effect_, in_request);
+}
+
+void effect_scene::make_buff(const buff_string_request& in_request) { make_buff_effect(buff_effect_, in_request); }
+
+} // namespace packbound::stages

@@ -1,0 +1,258 @@
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+#include "engine/runtime/random.h"
+#include "engine/tween/tween.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_abstract.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/skill_obj/skill_obj_list.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/effect_scene.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+#include "game/ui/popup/args/pause_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+namespace {
+
+using self = controller_abstract;
+
+constexpr double FORCED_MOVE_SPEED = 120;
+constexpr double BOSS_DROP_DELAY_MS = 10;
+constexpr double EXIT_CURTAIN_SECONDS = 1;
+constexpr double LONGEST_GAIN_DELAY = 0.5;
+
+} // namespace
+
+controller_abstract::controller_abstract(stage_ingame_abstract* in_stage,
+                                         engine::ref<util_reward_abstract> in_util_reward)
+    : stage_(in_stage), util_reward_(std::move(in_util_reward)) {}
+
+bool controller_abstract::add_event() {
+    if (!sources_.empty()) return false;
+    subscribe();
+    return true;
+}
+
+bool controller_abstract::remove_event() {
+    for (engine::event_dispatcher* const source : sources_)
+        if (source) source->remove_event_listeners(this);
+    return !std::exchange(sources_, {}).empty();
+}
+
+void controller_abstract::subscribe() {
+    using namespace game_enum;
+    game_manager& hub = game_manager::getInstance();
+    listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
+    listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
+    listen(hub, EVENT_RESUME, this, [this] { set_is_pause(false); });
+    listen(hub, EventIDManager::BACK, this, &self::enter_worldmap);
+    listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
+    listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
+    listen(hub, EVENT_PLAY_OUTGAME_BGM, this,
+           [] { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME); });
+    listen(hub, EVENT_REFRESH_SPEED, this, &self::onEventRefreshSpeed);
+    listen(hub, EVENT_REFRESH_CONTROL_TYPE, this, &self::onEventRefreshControlType);
+    listen(hub, EVENT_BATTLE_START, this, [this] { stage_->brain()->set_battle_state(); });
+    listen(hub, EVENT_NEXT_STAGE, this, &self::onNextStage);
+    subscribe_effects();
+    subscribe_fighters();
+    subscribe_touch();
+    subscribe_revival();
+}
+
+void controller_abstract::subscribe_effects() {
+    using namespace game_enum;
+    game_manager& hub = game_manager::getInstance();
+    effect_scene* const effects = stage_->effect_scene();
+    listen(hub, EVENT_MAKE_EFFECT, this, [effects](const effect_request& in_it) { effects->make(in_it); });
+    listen(hub, EVENT_MAKE_EFFECT_STRING, this,
+           [effects](const effect_string_request& in_it) { effects->make_damage(in_it); });
+    listen(hub, EVENT_MAKE_BUFF_STRING, this,
+           [effects](const buff_string_request& in_it) { effects->make_buff(in_it); });
+    listen(hub, EVENT_LEVEL_UP_EFFECT_SHOW, this, &self::onLevelUpEffectShow);
+    listen(hub, EVENT_SKILL_BG_EFFECT_MAKE, this, &self::onSkillBgEffectMake);
+    listen(hub, EVENT_SKILL_BG_EFFECT_ALPHA_ANI, this, [this](const skill_bg_flash_request& in_flash) {
+        if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
+    });
+    listen(hub, EVENT_BUBBLE_SHOW, this, [this](int in_type) {
+        stage_->hero()->show_bubble_msg(in_type);
+        stage_->pet_list()->show_bubble_msg(in_type);
+    });
+
+    obj::reward_manager& rewards = obj::reward_manager::getInstance();
+    listen(hub, EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, this, &self::onMakeRewardAfterMonsterDead);
+    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD, this, [this](const obj::reward_drop& in_drop) {
+        make_reward(in_drop.reward, in_drop.src, in_drop.offset, in_drop.is_ad_reward);
+    });
+    listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this,
+           [this](position in_src) { make_reward_gold(in_src, 1, 0); });
+}
+
+void controller_abstract::subscribe_fighters() {
+    obj::monster_list& monsters = *stage_->monster_list();
+    listen(monsters, obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &self::onAllMonsterLoaded);
+    listen(monsters, obj::monster_list::EVENT_CHANGE_MODE_READY, this, &self::onChangeModeRready);
+    listen(monsters, obj::monster_list::EVENT_BOSS_HP_REFRESH, this, &self::onBossHpRefresh);
+    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
+
+    obj::bullet_manager& bullets = obj::bullet_manager::getInstance();
+    listen(bullets, obj::bullet_manager::EVENT_MAKE_BULLET, this, [this](const obj::bullet_obj_data& in_bullet) {
+        if (stage_->brain()->is_battle_mode()) stage_->bullet_list()->make_item(in_bullet);
+    });
+    listen(*stage_->bullet_list(), obj::bullet_list::EVENT_HURT_TARGET, this,
+           [this, &bullets](const obj::bullet_obj_data& in_bullet) {
+               if (stage_->brain()->is_battle_mode()) bullets.attack(in_bullet);
+           });
+    listen(obj::skill_obj_manager::getInstance(), obj::skill_obj_manager::EVENT_MAKE_SKILL, this,
+           [this](const obj::skill_obj_data& in_cast) {
+               stage_->character_scene()->skill_obj_list()->make_item(in_cast);
+           });
+    // A summons whose skeleton arrives after the fight has ended is not wanted any more.
+    listen(*stage_->my_game_obj_list(), obj::unit_enum::EVENT_LOADED, this, [this](obj::unit* in_obj) {
+        if (!stage_->brain()->is_battle_mode()) stage_->my_game_obj_list()->remove_item(in_obj);
+    });
+}
+
+void controller_abstract::reset() {
+    set_is_pause(false);
+    set_fps(enums::FPS_NORMAL);
+    onEventRefreshSpeed();
+}
+
+void controller_abstract::set_is_pause(bool in_is_pause) {
+    stage_->game_data()->is_pause = in_is_pause;
+    auto& dolls = logic::buff_doll::buff_doll_time_manager::getInstance();
+    if (in_is_pause)
+        dolls.stop_timer();
+    else
+        dolls.start_timer();
+}
+
+void controller_abstract::set_pause() {
+    set_is_pause(true);
+    show_pause_popup();
+}
+
+void controller_abstract::show_pause_popup() {
+    popup_manager::getInstance().show(popup_enums::POPUP_PAUSE,
+                                      {{this, &self::onSelectResume}, {this, &self::onSelectExit}});
+}
+
+void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }
+
+void controller_abstract::enter_worldmap() {
+    stage_->set_touchable(false);
+    stage_->brain()->set_idle_state();
+    loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, EXIT_CURTAIN_SECONDS, 0,
+                                                loading_img_path());
+}
+
+void controller_abstract::enter_worldmap_internal() {
+    file_loader_one_by_one::getInstance().reset();
+    stage_manager::getInstance().change_stage(stage_enum::ID_WORLD);
+}
+
+void controller_abstract::set_fps(double in_fps) { stage_->character_scene()->set_fps(in_fps); }
+
+void controller_abstract::onPlayBgm() {
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME, sound_enum::BGM_VOLUMN_INGAME);
+}
+
+void controller_abstract::onEventRefreshSpeed() {
+    const auto& settings = logic::game::save_data::getInstance();
+    const bool is_unscaled = stage_->brain()->is_origin_speed_mode();
+    stage_->game_data()->game_speed = is_unscaled ? 1 : settings.game_speed();
+    stage_->game_data()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
+}
+
+void controller_abstract::onChangeModeRready() {
+    if (stage_->brain()->is_battle_mode()) stage_->brain()->set_change_mode_ready_state();
+}
+
+void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_request) {
+    if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->make(in_request);
+}
+
+void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
+    if (const std::optional<position> place = get_result_pos(in_unit))
+        stage_->effect_scene()->make(
+            {obj::effect_enum::TYPE_LEVEL_UP, place->x, place->y, obj::unit_enum::UNIT_TYPE_NONE});
+}
+
+void controller_abstract::onRefreshPet(int in_pet_index) {
+    obj::pet_list& pets = *stage_->pet_list();
+    if (stage_->brain()->is_result_mode() && !pets.get_pet(in_pet_index) && pets.make_item(in_pet_index))
+        place_gained_pet(in_pet_index);
+}
+
+bool controller_abstract::check_show_boss_info() {
+    if (!stage_->monster_list()->is_exist_boss() || !stage_->boss_info()) return false;
+    stage_->boss_info()->show();
+    return true;
+}
+
+void controller_abstract::onBossHpRefresh(int in_id, double in_hp_ratio) {
+    game_ui::boss_info* const panel = stage_->boss_info();
+    if (!panel || !panel->visible()) return;
+    panel->show();
+    panel->set_gauge_ratio(in_id, in_hp_ratio);
+}
+
+void controller_abstract::onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill) {
+    if (!util_reward_) return;
+    const position src{in_kill.x, in_kill.y};
+    const int monster_index = in_kill.monster_index;
+    if (in_kill.is_boss)
+        boss_drop_timer_.set_timeout(
+            {this, [=, this] { util_reward_->make_reward_after_boss_dead(stage_, src, monster_index); }},
+            BOSS_DROP_DELAY_MS);
+    else
+        util_reward_->make_reward_after_monster_dead(stage_, src, 0, in_kill.is_last_monster, monster_index);
+}
+
+bool controller_abstract::make_reward_gold(position in_src, int in_count, double in_offset) {
+    return util_reward_ && util_reward_abstract::make_reward_gold(stage_, in_src, in_count, in_offset);
+}
+
+bool controller_abstract::gain_all_reward() {
+    const std::vector<obj::reward_abstract*> drops = stage_->reward_list()->data();
+    for (obj::reward_abstract* const drop : drops)
+        drop->touch_reward(engine::random() * LONGEST_GAIN_DELAY, game_enum::TAKE_REWARD_MODE_TYPE_NONE);
+    return !drops.empty();
+}
+
+bool controller_abstract::move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min,
+                                          double in_duration_max) {
+    if (!in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
+    // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.
+    const double distance = std::abs(std::max(in_unit->x() - in_dest.x, in_unit->y() - in_dest.y));
+    const double duration = distance / FORCED_MOVE_SPEED;
+    engine::kill_tweens_of(in_unit);
+    engine::tween_to(in_unit, duration < in_duration_min ? in_duration_min : std::min(duration, in_duration_max))
+        .x(in_dest.x)
+        .y(in_dest.y)
+        .ease(engine::easing::linear);
+    return true;
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,147 @@
+// The controller's handling of skills and potions that the player aims by touch.
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/skill/data/skill_data.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/item_helper.h"
+#include "game/stages/ingame_abstract/util/skill_helper.h"
+
+namespace packbound::stages {
+
+using logic::skill::skill_manager;
+
+void controller_abstract::subscribe_touch() {
+    using namespace game_enum;
+    using self = controller_abstract;
+    game_manager& hub = game_manager::getInstance();
+    listen(hub, EVENT_TOUCH_UNIT, this, &self::onTouchUnit);
+    listen(hub, EVENT_USE_SKILL, this, [this](obj::unit* in_src) { stage_->skill_helper()->use_skill(in_src); });
+    listen(hub, EVENT_CHECK_USE_SKILL_ALL, this, &self::onCheckUseSkillAll);
+    listen(hub, EVENT_CHECK_USE_SKILL_HERO, this, &self::onCheckUseSkillHero);
+    listen(hub, EVENT_POTION_USE, this, &self::onPotionUse);
+    listen(hub, EVENT_INGAME_TOUCH_RESET, this, [this] { reset_touch(true, true); });
+    listen(hub, EVENT_PET_SKILL_REMAIN_TIME, this, [this](const pet_skill_time& in_time) {
+        if (stage_->pet_pic()) stage_->pet_pic()->set_remain_time(in_time.index, in_time.remain_time);
+    });
+
+    skill_manager& skills = skill_manager::getInstance();
+    listen(skills, skill_manager::EVENT_TOUCH_SKILL, this, &self::onTouchSkill);
+    listen(skills, skill_manager::EVENT_USE_SKILL, this, &self::onUseSkill);
+    listen(skills, skill_manager::EVENT_EQUIP_SKILL, this, [this] {
+        if (stage_->skill()) stage_->skill()->reset(false);
+    });
+    listen(obj::item_manager::getInstance(), obj::item_manager::EVENT_TOUCH_ITEM, this, &self::onTouchItem);
+    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_TOUCH_SKILL, this, &self::onTouchPetSkill);
+    listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onCheckUseSkillHero);
+}
+
+void controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh) {
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, false);
+    stage_->character_scene()->reset_touch_point(in_my_team_touch_enable);
+    stage_->tomb_list()->set_visible_touch_point(false);
+    stage_->reward_list()->set_touchable(true);
+    if (stage_->potion_select()) stage_->potion_select()->hide();
+    if (in_potion_refresh && stage_->potion()) stage_->potion()->refresh(stage_->brain()->is_battle_mode());
+}
+
+void controller_abstract::reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh) {
+    reset_touch_point(in_my_team_touch_enable, in_potion_refresh);
+    stage_->game_data()->select_skill_index = -1;
+    stage_->game_data()->select_item_index = -1;
+}
+
+void controller_abstract::set_ready_state() {
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, false);
+}
+
+void controller_abstract::onTouchSkill(int in_skill_index) {
+    obj::hero* const hero = stage_->hero();
+    if (hero->is_dead() || hero->is_skill_ani_ing() || in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
+        return;
+    const game_data_abstract& run = *stage_->game_data();
+    if (run.select_skill_index == in_skill_index && run.select_src_unit.get() == hero) return reset_touch(true, false);
+    hero->set_skill_index(in_skill_index);
+    select_skill(hero, in_skill_index);
+}
+
+void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
+    if (!in_pet || in_pet->is_dead() || in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL) return;
+    const game_data_abstract& run = *stage_->game_data();
+    if (run.select_skill_index != -1 && run.select_src_unit.get() == in_pet) return reset_touch(true, false);
+    select_skill(in_pet, in_pet->skill_index());
+}
+
+void controller_abstract::select_skill(obj::unit* in_src, int in_skill_index) {
+    stage_->game_data()->select_item_index = -1;
+    stage_->game_data()->select_src_unit = in_src;
+    stage_->skill_helper()->touch_skill(in_src, in_skill_index);
+}
+
+void controller_abstract::onTouchUnit(obj::unit* in_unit) {
+    if (!in_unit || stage_->brain()->is_result_mode() || stage_->brain()->is_ready_mode()) return;
+    game_data_abstract& run = *stage_->game_data();
+    const bool is_reserved =
+        run.select_src_unit &&
+        stage_->skill_helper()->reserve_skill(run.select_src_unit, in_unit, std::exchange(run.select_skill_index, -1));
+    reset_touch_point(!is_reserved, !is_reserved);
+}
+
+void controller_abstract::onUseSkill(int in_skill_index) {
+    if (!stage_->skill()) return;
+    stage_->skill()->start_cooltime(in_skill_index);
+    onCheckUseSkillHero();
+    reset_touch_point(true, false);
+    log_skill_use(in_skill_index);
+}
+
+void controller_abstract::log_skill_use(int in_skill_index) {
+    if (const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index))
+        logic::log::log::getInstance().track_event(
+            "skill use", row->name(), logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+}
+
+void controller_abstract::onCheckUseSkillHero() {
+    if (stage_->skill()) stage_->skill()->refresh(stage_->brain()->is_battle_mode());
+}
+
+void controller_abstract::onCheckUseSkillAll() {
+    onCheckUseSkillHero();
+    if (stage_->brain()->is_battle_mode() || stage_->brain()->is_change_mode_ready_mode())
+        stage_->pet_list()->check_use_skill();
+}
+
+void controller_abstract::onTouchItem(int in_item_index) {
+    game_data_abstract& run = *stage_->game_data();
+    if (run.select_item_index != -1) return reset_touch(true, true);
+    run.select_skill_index = -1;
+    run.select_src_unit = nullptr;
+    stage_->item_helper()->touch_item(in_item_index);
+}
+
+void controller_abstract::onPotionUse(const unit_id& in_target) {
+    obj::unit* target = nullptr;
+    if (in_target.unit_type == obj::unit_enum::UNIT_TYPE_HERO) target = stage_->hero();
+    if (in_target.unit_type == obj::unit_enum::UNIT_TYPE_PET)
+        target = stage_->pet_list()->get_pet(in_target.unit_index);
+    if (stage_->item_helper()->use_item(target)) reset_touch_point(true, true);
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,253 @@
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+#include "engine/kinemo/world_clock.h"
+#include "game/common_lib/image/image_manager.h"
+#include "game/conf.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/effect_scene.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/asset_loader.h"
+#include "game/stages/ingame_abstract/util/item_helper.h"
+#include "game/stages/ingame_abstract/util/skill_helper.h"
+#include "game/ui/kit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+namespace {
+
+using logic::buff_doll::buff_doll_time_manager;
+using self = stage_ingame_abstract;
+
+// Lets the loading circle show before the first file is read.
+constexpr double SETUP_DELAY_MS = 10;
+constexpr engine::rect DEBUG_TEXT_BOX{0, 160, enums::WIDTH, 40};
+
+template <class Part> Part* part_of(const character_scene* in_scene, Part* (character_scene::*in_getter)() const) {
+    return in_scene ? (in_scene->*in_getter)() : nullptr;
+}
+
+void add_debug_text(engine::container* in_layer) {
+    engine::text_field* const line = kit::add_text(in_layer, DEBUG_TEXT_BOX, {}, theme::LABEL);
+    game_manager::getInstance().add_event_listener(EventIDManager::DEBUG_TEXT, line, &engine::text_field::set_text);
+}
+
+} // namespace
+
+stage_ingame_abstract::stage_ingame_abstract() = default;
+stage_ingame_abstract::~stage_ingame_abstract() = default;
+
+void stage_ingame_abstract::setup() {
+    loading_manager::getInstance().show_circle();
+    timeout_obj_.set_timeout({this, &self::init_atlas}, SETUP_DELAY_MS);
+}
+
+void stage_ingame_abstract::init_atlas() {
+    image_manager& images = image_manager::getInstance();
+    if (images.init_game()) return on_game_atlas_loaded();
+    images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &self::on_game_atlas_loaded);
+}
+
+void stage_ingame_abstract::on_game_atlas_loaded() {
+    image_manager::getInstance().remove_event_listener(image_manager::EVENT_COMPLETE_LOAD, this,
+                                                       &self::on_game_atlas_loaded);
+    loaded_atlas_ = true;
+    check_complete_load_atlas();
+}
+
+void stage_ingame_abstract::check_complete_load_atlas() {
+    if (asset_loader_ || !loaded_atlas_ || !is_mode_atlas_loaded()) return;
+    asset_loader_ = engine::make<asset_loader>();
+    asset_loader_->add_event_listener(asset_loader::EVENT_COMPLETE_LOAD, this, &self::on_assets_loaded);
+    asset_loader_->load();
+}
+
+void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
+    if (in_load_type == asset_loader::LOAD_TYPE_MONSTER) {
+        monster_list()->make_reserved_item();
+        return;
+    }
+    init_contents();
+    loaded_normal_ = true;
+    check_complete_load();
+}
+
+void stage_ingame_abstract::init_contents() {
+    brain_ = make_brain();
+    controller_ = make_controller();
+    skill_helper_ = engine::make<stages::skill_helper>(this);
+    item_helper_ = engine::make<stages::item_helper>(this);
+    scene_ = add_child(engine::make<stages::scene>().get());
+    effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
+    character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
+    reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
+    if (conf::is_debug()) add_debug_text(scene_->layer(scene_enum::SCENE_DECORATION_TOP));
+    hide_internal();
+}
+
+void stage_ingame_abstract::check_complete_load() {
+    if (did_report_load_ || !loaded_normal_ || !is_mode_loaded()) return;
+    did_report_load_ = true;
+    on_complete_load();
+}
+
+void stage_ingame_abstract::on_complete_load() {
+    complete_load();
+    show();
+}
+
+void stage_ingame_abstract::show() {
+    if (visible() || check_loading()) return;
+    game_manager::getInstance().reset_time();
+    add_event();
+    controller_->start_game();
+    // The start may have left for a story scene, and given the battle up.
+    if (controller_) buff_doll_time_manager::getInstance().start_timer();
+}
+
+void stage_ingame_abstract::hide() {
+    if (visible()) leave();
+}
+
+void stage_ingame_abstract::leave() {
+    if (!brain_) return;
+    buff_doll_time_manager::getInstance().sub_remain_time();
+    buff_doll_time_manager::getInstance().stop_timer();
+    brain_->state_machine().reset();
+    remove_event();
+    hide_internal();
+    controller_->set_visible_ui(false);
+    logic::stage_data::stage_data_manager::getInstance().reset_did_clear_challenge_stage_this_time();
+    logic::save_data::save_data_manager::getInstance().sync();
+    clear_contents();
+}
+
+void stage_ingame_abstract::clear_contents() {
+    scene_.dispose_and_reset();
+    effect_scene_.reset();
+    character_scene_.reset();
+    reward_list_.reset();
+    skill_helper_.dispose_and_reset();
+    item_helper_.dispose_and_reset();
+    brain_.dispose_and_reset();
+    controller_.dispose_and_reset();
+    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    asset_loader_.dispose_and_reset();
+    timeout_obj_.clear();
+    reset_load();
+    loaded_normal_ = loaded_atlas_ = did_report_load_ = false;
+    popup_manager::getInstance().remove_item(popup_enums::POPUP_PAUSE);
+}
+
+void stage_ingame_abstract::on_dispose() {
+    // The program ends in mid-battle: nothing is saved or announced any more.
+    controller_.dispose_and_reset();
+    asset_loader_.dispose_and_reset();
+    stage_abstract::on_dispose();
+}
+
+void stage_ingame_abstract::reset() {
+    if (!controller_) return;
+    set_y(0);
+    controller_->reset();
+    game_data()->reset();
+    reward_list_->reset();
+    character_scene_->reset();
+    skill_helper_->reset();
+}
+
+void stage_ingame_abstract::add_event() {
+    game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
+    controller_->add_event();
+}
+
+void stage_ingame_abstract::remove_event() {
+    game_manager::getInstance().vexel_root->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
+    controller_->remove_event();
+}
+
+void stage_ingame_abstract::show_internal() {
+    if (!scene_) return;
+    scene_->set_visible(true);
+    set_visible(true);
+    set_touchable(true);
+}
+
+void stage_ingame_abstract::hide_internal() {
+    if (!scene_) return;
+    scene_->set_visible(false);
+    set_visible(false);
+}
+
+bool stage_ingame_abstract::onEnterFrame() {
+    // A state may end the visit, so the brain is held apart from the stage.
+    brain_abstract& brain = *brain_;
+    const game_data_abstract& run = *brain.game_data();
+    const popup_manager& popups = popup_manager::getInstance();
+    if (run.is_pause) {
+        if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->set_is_pause(false);
+        return false;
+    }
+    if (enums::is_ios() && popups.is_show(popup_enums::POPUP_PAUSE)) return false;
+    const double elapsed = game_manager::getInstance().elapsed_time();
+    if (elapsed == 0) return false;
+
+    brain.state_machine().update(elapsed * run.game_speed);
+    if (!brain.is_ani_individual_mode)
+        engine::kinemo::world_clock::getInstance().advance_time(elapsed * run.game_speed_kinemo);
+    return !brain.disposed();
+}
+
+void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime) {
+    update_ui(in_elapsed_time, in_need_update_cooltime);
+    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime);
+    character_scene_->update_clouds(in_elapsed_time);
+    bullet_list()->update(in_elapsed_time);
+}
+
+bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {
+    return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
+}
+
+battle_state_machine* stage_ingame_abstract::state_machine() const {
+    return brain_ ? &brain_->state_machine() : nullptr;
+}
+game_data_abstract* stage_ingame_abstract::game_data() const { return brain_ ? brain_->game_data() : nullptr; }
+obj::hero* stage_ingame_abstract::hero() const { return part_of(character_scene_, &stages::character_scene::hero); }
+obj::pet_list* stage_ingame_abstract::pet_list() const {
+    return part_of(character_scene_, &stages::character_scene::pet_list);
+}
+obj::monster_list* stage_ingame_abstract::monster_list() const {
+    return part_of(character_scene_, &stages::character_scene::monster_list);
+}
+obj::game_obj_list_abstract* stage_ingame_abstract::my_game_obj_list() const {
+    return part_of(character_scene_, &stages::character_scene::my_game_obj_list);
+}
+obj::game_obj_list_abstract* stage_ingame_abstract::enemy_game_obj_list() const {
+    return part_of(character_scene_, &stages::character_scene::enemy_game_obj_list);
+}
+obj::tomb_list* stage_ingame_abstract::tomb_list() const {
+    return part_of(character_scene_, &stages::character_scene::tomb_list);
+}
+obj::bullet_list* stage_ingame_abstract::bullet_list() const {
+    return part_of(character_scene_, &stages::character_scene::bullet_list);
+}
+obj::reward_maker* stage_ingame_abstract::reward_maker() const {
+    return part_of(character_scene_, &stages::character_scene::reward_maker);
+}
+obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
+    return part_of(character_scene_, &stages::character_scene::reward_ad_maker);
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+
+#include <string>
+#include <vector>
+
+namespace packbound {
+class kinemo_loader_queue;
+}
+
+namespace packbound::stages {
+
+/// Loads a battle's skeletons ahead of their first use, and frees them all when it is disposed.
+class asset_loader : public engine::event_dispatcher {
+public:
+    static constexpr int LOAD_TYPE_NORMAL = 0;
+    static constexpr int LOAD_TYPE_MONSTER = 1;
+    /// Carries the load type. It comes inside the call when there is nothing to load.
+    static constexpr engine::event<int> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    /// The team's skills, the shared effects, the buffs and the magic circles.
+    void load();
+    /// These monsters' bodies, skills and bullets; false for none.
+    bool load_monster_info(const std::vector<int>& in_monster_indexes);
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void push(const std::string& in_folder, const std::string& in_name);
+    void push_skill(int in_skill_index);
+    void push_monster(int in_monster_index);
+    void start(int in_load_type);
+    void on_queue_complete();
+
+    engine::ref<kinemo_loader_queue> kinemo_loader_;
+    /// The load whose end is still to be reported, or -1.
+    int load_type_ = -1;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,81 @@
+#include "game/stages/ingame_abstract/util/item_helper.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/obj/buff/buff_enum.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages {
+namespace {
+
+using namespace obj::item_enum;
+
+constexpr obj::skill_effect_data INVINCIBILITY{.index = obj::skill_enum::INDEX_SHIELD,
+                                               .duration = 10,
+                                               .ratio = 1,
+                                               .probability = 1,
+                                               .buff_index = obj::buff_enum::TYPE_SHIELD};
+
+bool needs_target(int in_item_index) {
+    return in_item_index == TYPE_HP_POTION || in_item_index == TYPE_RECOVER_STATUS || in_item_index == TYPE_INVINCIBLE;
+}
+
+int restored_share(int in_item_index, int in_maximum) {
+    return engine::to_int(engine::round(in_maximum * obj::item_manager::getInstance().get_ratio(in_item_index)));
+}
+
+} // namespace
+
+bool item_helper::touch_item(int in_item_index) {
+    stage_->controller()->reset_touch_point(false, false);
+    if (!stage_->brain()->is_use_obj_state()) return false;
+    if (in_item_index == TYPE_MP_POTION) {
+        use_mp_potion();
+        return true;
+    }
+    if (!needs_target(in_item_index)) return false;
+
+    stage_->game_data()->select_item_index = in_item_index;
+    stage_->reward_list()->set_touchable(false);
+    if (stage_->potion_select()) stage_->potion_select()->refresh();
+    stage_->controller()->set_ready_state();
+    return true;
+}
+
+void item_helper::use_mp_potion() {
+    obj::hero* const hero = stage_->hero();
+    if (hero->add_mp(restored_share(TYPE_MP_POTION, hero->max_mp()))) spend(TYPE_MP_POTION, hero);
+    // Also after a refusal, since the touch has greyed the other potions.
+    stage_->controller()->reset_touch_point(true, true);
+    stage_->game_data()->select_item_index = -1;
+}
+
+bool item_helper::use_item(obj::unit* in_target) {
+    const int item_index = stage_->game_data()->select_item_index;
+    if (!in_target || in_target->is_dead() || in_target->is_monster() || !needs_target(item_index)) return false;
+
+    if (item_index == TYPE_RECOVER_STATUS) in_target->recover_status();
+    if (item_index == TYPE_INVINCIBLE) in_target->do_skill_effect(INVINCIBILITY);
+    if (item_index != TYPE_HP_POTION || in_target->add_hp(restored_share(item_index, in_target->stat().max_hp)))
+        spend(item_index, in_target);
+    stage_->game_data()->select_item_index = -1;
+    return true;
+}
+
+void item_helper::spend(int in_item_index, obj::unit* in_target) {
+    in_target->item_use_ani(in_item_index);
+    obj::item_manager::getInstance().use_item(in_item_index);
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_POTION);
+    if (game_ui::potion* const row = stage_->potion()) {
+        row->start_cooltime(in_item_index, 0);
+        row->refresh_item(in_item_index, true);
+    }
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,117 @@
+#include "game/stages/ingame_abstract/util/skill_helper.h"
+
+#include "game/logic/skill/data/skill_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages {
+namespace {
+
+using namespace obj::skill_enum;
+
+int need_mp(int in_skill_index) {
+    return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index);
+}
+
+bool needs_touched_target(const obj::skill_data& in_skill) {
+    return in_skill.target_type == TARGET_TYPE_ONE && in_skill.index != INDEX_REVIVAL &&
+           in_skill.index != INDEX_REVIVAL_MOMO;
+}
+
+// Whether one of a pet's abilities turns its skill on a whole side.
+bool hits_everyone(const obj::unit& in_pet) {
+    const obj::unit_ability_data& abilities = in_pet.ability_data();
+    switch (in_pet.index()) {
+    case obj::pet_enum::INDEX_TIME_MASTER: return abilities.roll(obj::ability_enum::TYPE_SKILL_TIME_TRAP_ALL);
+    case obj::pet_enum::INDEX_LANCE: return abilities.roll(obj::ability_enum::TYPE_SKILL_SHOCK_ALL);
+    case obj::pet_enum::INDEX_PRING: return abilities.roll(obj::ability_enum::TYPE_SKILL_HEAL_ALL);
+    case obj::pet_enum::INDEX_ELLY: return abilities.number(obj::ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) > 0;
+    default: return false;
+    }
+}
+
+void apply_pet_abilities(obj::unit& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
+    const obj::skill_data* const skill = obj::util_skill::get_skill(io_skill_index);
+    if (skill && hits_everyone(in_pet)) {
+        io_targets = obj::util_skill::find_target2(&in_pet, io_skill_index, skill->action_type, TARGET_TYPE_ALL,
+                                                   skill->target_team);
+    } else if (in_pet.index() == obj::pet_enum::INDEX_ALICE &&
+               in_pet.ability_data().roll(obj::ability_enum::TYPE_SKILL_PINK_FLARE_ALL)) {
+        io_skill_index = INDEX_PINK_FLARE_ALL;
+        io_targets = obj::util_skill::find_target(io_skill_index, &in_pet);
+    } else if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == INDEX_SHIELD && !io_targets.empty()) {
+        obj::ability_triggers::use_ability_heal_when_shield_use(in_pet, io_targets);
+    }
+}
+
+} // namespace
+
+bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
+    if (in_src->is_dead()) return false;
+    stage_->controller()->reset_touch_point(false, false);
+    const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index);
+    if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
+    if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
+
+    if (skill->target_team == TARGET_TEAM_MY) {
+        stage_->pet_list()->set_visible_touch_point(true, true);
+        stage_->hero()->set_visible_select(true, true);
+    } else if (skill->target_team == TARGET_TEAM_ENEMY) {
+        stage_->monster_list()->set_visible_touch_point(true, true);
+    }
+    // A coin must not steal the touch that is meant for the target.
+    stage_->reward_list()->set_touchable(false);
+    stage_->game_data()->select_skill_index = in_skill_index;
+    stage_->controller()->set_ready_state();
+    return true;
+}
+
+bool skill_helper::reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_skill_index) {
+    if (in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
+    const obj::unit_vec targets =
+        in_dest ? obj::unit_vec{in_dest} : obj::util_skill::find_target(in_skill_index, in_src);
+    if (!targets.empty()) {
+        take_reservation(in_src);
+        target_info_vec_.push_back({in_src, {targets.begin(), targets.end()}});
+    }
+    in_src->set_skill_state();
+    return true;
+}
+
+bool skill_helper::use_skill(obj::unit* in_src) {
+    const skill_target_info reserved = take_reservation(in_src);
+    obj::unit_vec targets(reserved.target_vec.begin(), reserved.target_vec.end());
+    int skill_index = in_src->skill_index();
+    if (in_src->unit_type() == obj::unit_enum::UNIT_TYPE_PET) apply_pet_abilities(*in_src, skill_index, targets);
+    if (!in_src->use_skill_using_target(skill_index, targets, true)) return false;
+
+    if (in_src == stage_->hero()) {
+        in_src->use_mp(need_mp(skill_index));
+        stage_->hero()->set_skill_index(-1);
+        logic::skill::skill_manager::getInstance().dispatch_use_skill(skill_index);
+    }
+    return true;
+}
+
+bool skill_helper::can_pay(obj::unit* in_src, int in_skill_index) const {
+    return in_src != stage_->hero() || in_src->has_enough_mp(need_mp(in_skill_index));
+}
+
+skill_helper::skill_target_info skill_helper::take_reservation(obj::unit* in_src) {
+    const auto found = std::find_if(target_info_vec_.begin(), target_info_vec_.end(),
+                                    [in_src](const skill_target_info& in_info) { return in_info.src.get() == in_src; });
+    if (found == target_info_vec_.end()) return {};
+    skill_target_info taken = std::move(*found);
+    target_info_vec_.erase(found);
+    return taken;
+}
+
+} // namespace packbound::stages

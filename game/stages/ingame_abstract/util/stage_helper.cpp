@@ -1,0 +1,50 @@
+#include "game/stages/ingame_abstract/util/stage_helper.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/all_unit_exp_data.h"
+#include "game/logic/game/game_connect_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/battlefield.h"
+
+namespace packbound::stages::stage_helper {
+namespace {
+
+// What the doll and the hero's equipment add for everyone.
+double team_bonus() {
+    const obj::hero* const hero = obj::battlefield::get_hero();
+    const double doll =
+        obj::item_manager::getInstance().exp_doll_remain_time() > 0 ? obj::item_enum::BUFF_EXP_RATIO : 0;
+    return doll + (hero ? hero->ability_data().number(obj::ability_enum::TYPE_EXP_ALL_ADD) : 0);
+}
+
+} // namespace
+
+bool take_exp(double in_exp, bool in_need_send_server) {
+    if (in_exp < 1) return false;
+    const auto with_bonus = [in_exp, shared = team_bonus()](double in_own) {
+        return engine::to_int(in_exp + in_exp * (in_own + shared));
+    };
+    const auto& abilities = logic::ability::ability_manager::getInstance();
+    logic::game::all_unit_exp_data given;
+
+    const int full_set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_index();
+    given.hero = {full_set, with_bonus(abilities.get_hero_ratio(full_set, obj::ability_enum::TYPE_EXP_ADD))};
+    logic::dress::full_set::full_set_info_manager::getInstance().add_exp(full_set, given.hero.exp);
+
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    for (int slot = 0; slot < pets.use_data_length(); ++slot) {
+        const int pet = pets.get_use_index(slot);
+        if (pet < 0) continue;
+        given.pets[slot] = {pet, with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD))};
+        pets.add_exp(pet, given.pets[slot].exp, true);
+    }
+    if (in_need_send_server) logic::game::game_connect_manager::getInstance().exp_add_req(given);
+    return true;
+}
+
+} // namespace packbound::stages::stage_helper

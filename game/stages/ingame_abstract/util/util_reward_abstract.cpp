@@ -1,0 +1,71 @@
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
+#include "game/logic/util/util.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
+constexpr double BOSS_LAST_RING_OFFSET = 120;
+constexpr double SCATTER = 20;
+
+position landing_spot(int in_index, double in_offset) {
+    switch (in_index) {
+    case 0: return {-40 - in_offset, -40 - in_offset};
+    case 1: return {40 + in_offset, -40 - in_offset};
+    case 2: return {-60 - in_offset, 20 + in_offset};
+    case 3: return {60 + in_offset, 20 + in_offset};
+    default: return {0, 70 + in_offset};
+    }
+}
+
+double scatter() { return engine::round(engine::random()) * 2 * SCATTER - SCATTER; }
+
+} // namespace
+
+bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src,
+                                                          double in_offset, bool, int in_monster_index) {
+    using namespace obj::monster_enum;
+    if (in_monster_index == INDEX_MARTIN_MINI || in_monster_index == INDEX_MARTIN_MINI_MID_RANGE ||
+        in_monster_index == INDEX_MARTIN_BOMB)
+        return false;
+    return make_reward_gold(in_stage, in_src, random_gold_count(), in_offset);
+}
+
+bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
+    const int last_ring_count = random_gold_count();
+    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset);
+    make_reward_gold(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET);
+    return true;
+}
+
+bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count,
+                                            double in_offset) {
+    game_data_abstract* const run = in_stage->game_data();
+    if (!run || in_count <= 0) return false;
+    const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin())};
+    for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
+        make_reward(in_stage, coin, in_src, spot, in_offset, false);
+        run->take_a_gold(run->wave_phase);
+    }
+    return true;
+}
+
+bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
+                                       position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani) {
+    if (!in_stage->reward_list()) return false;
+    const position spot = landing_spot(in_dest_index, in_offset);
+    const position dest{in_src.x + spot.x + scatter(), in_src.y + spot.y + scatter()};
+    return in_stage->reward_list()->make(in_reward, in_is_alpha_ani ? dest : in_src, dest);
+}
+
+int util_reward_abstract::random_gold_count() { return game_util::rand_int(MAX_GOLD_COUNT, MIN_GOLD_COUNT); }
+
+} // namespace packbound::stages
