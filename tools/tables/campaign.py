@@ -149,7 +149,7 @@ def appear_set_rows():
 
 
 def card_drops():
-    """{step: [(card, chance)]}: each shop deck's cards in the nearest free places after it opens. A floor gives a card once."""
+    """{step: [(card, chance)]}: a shop deck's cards in the first free places after it opens, once a floor."""
     drops = {step: [] for step in STEPS}
     for step in STEPS:
         difficulty, stage = decks.difficulty_and_stage(step)

@@ -20,7 +20,7 @@ MELISA_CARD = 72
 BOSS_DUNGEON_CARDS = [67, 68, 69]
 LAST_STEP = 420
 
-# (step, title, pet or None for one drawn at random, pet cards). There is one random deck for each pet that can be drawn.
+# (step, title, pet or None for one drawn at random, pet cards). One random deck for each pet that can be drawn.
 PET_DECKS = [
     (5, "PET1", None, [1]), (13, "PET1", None, [2]), (23, "PET2", None, [3]), (33, "PET2", None, [4, 5]),
     (43, "PET6", 15, [13, 6]), (53, "PET3", None, [7, 8]), (63, "PET7", 13, [9, 3]), (73, "PET3", None, [10, 11]),

@@ -21,6 +21,7 @@ public:
 
     std::string_view table_name() const { return table_name_; }
     bool is_loaded() const { return is_loaded_; }
+    virtual bool has_row(int in_index) const = 0;
 
 protected:
     explicit table_reader_base(std::string_view in_table_name) : table_name_(in_table_name) {}
@@ -50,6 +51,8 @@ public:
         const auto found = by_index_.find(in_index);
         return found == by_index_.end() ? nullptr : found->second;
     }
+
+    bool has_row(int in_index) const final { return by_index_.contains(in_index); }
 
     /// The row at a position, or null.
     const Row* get_data_at(int in_position) const {
