@@ -141,7 +141,7 @@ TEST_F(tables, their_texts_and_the_story_are_written_in_every_language) {
             if (name != "TXT_NOTE_ALBUM_NAME") places.emplace(name, name);
         }
     }
-    for (int language = lang_enum::LANG_ENG; language <= lang_enum::LANG_CN; ++language) {
+    for (unsigned language = lang_enum::LANG_ENG; language <= lang_enum::LANG_CN; ++language) {
         lang_manager::getInstance().set_lang(language);
         for (const auto& [name, place] : places) {
             const std::string text = lang_enum::idx_using_str(name) == 0 ? "" : lang_text(name);
