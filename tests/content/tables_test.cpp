@@ -22,43 +22,62 @@ const std::map<std::string_view, std::vector<column>> REFERENCES = {
     {"buff", {{"skill", "b_i"}}},
     {"bullet", {{"monster", "bu#_i"}, {"pet", "bu#_i"}, {"game_object", "bu#_i"}, {"equipment_sub", "bu#_i"}}},
     {"card",
-     {{"monster", "c_i"}, {"deck", "c#"}, {"stage_reward", "r_c#_i"}, {"dungeon", "b_c_i"}, {"fire_mountain", "b_c_i"}}},
+     {{"monster", "c_i"},
+      {"deck", "c#"},
+      {"stage_reward", "r_c#_i"},
+      {"dungeon", "b_c_i"},
+      {"fire_mountain", "b_c_i"}}},
     {"deck", {{"dungeon", "b_d_i"}, {"dungeon_special", "b_d_i"}}},
     {"dress", {{"equipment_base", "d_i"}, {"fullset", "d_w"}}},
     {"dungeon_reward", {{"dungeon", "r#"}, {"dungeon", "r_s#_i"}}},
     {"equipment", {{"equipment_appear_set", "o#_i"}, {"fullset", "bs_w"}}},
     {"equipment_appear_set", {{"stage_reward", "r_e_i"}}},
     {"equipment_base",
-     {{"equipment", "ba_i"}, {"equipment_set", "i_w#"}, {"equipment_set", "i_s#"}, {"equipment_set", "i_acc#"},
+     {{"equipment", "ba_i"},
+      {"equipment_set", "i_w#"},
+      {"equipment_set", "i_s#"},
+      {"equipment_set", "i_acc#"},
       {"equipment_set", "i_a#"}}},
     {"equipment_sub", {{"equipment", "e_s_i"}}},
     {"monster",
-     {{"stage_data", "e#_i"}, {"stage_data", "b_i"}, {"dungeon", "a#_e#"}, {"dungeon", "b_i"}, {"dungeon_cube", "m_i#"}}},
+     {{"stage_data", "e#_i"},
+      {"stage_data", "b_i"},
+      {"dungeon", "a#_e#"},
+      {"dungeon", "b_i"},
+      {"dungeon_cube", "m_i#"}}},
     {"pet", {{"cube", "u_i"}, {"equipment", "u_i"}}},
     {"skill", {{"monster", "sk_i"}, {"pet", "sk_i"}, {"game_object", "sk_i"}, {"fullset", "bs_s"}}},
     {"stage_reward", {{"stage_data", "r_i"}}},
 };
 
 constexpr column TEXT_COLUMNS[] = {
-    {"ability", "d"}, {"card", "n"}, {"deck", "n"}, {"dungeon", "n"}, {"dungeon_special", "n"}, {"equipment_base", "n"},
-    {"equipment_sub", "d"}, {"fullset", "n"}, {"item", "n"}, {"item", "d"}, {"monster", "n"}, {"monster", "d"},
-    {"pet", "n"}, {"pet", "j"}, {"pet", "d"}, {"skill", "n"}, {"skill", "d"}};
+    {"ability", "d"},        {"card", "n"},          {"deck", "n"},    {"dungeon", "n"}, {"dungeon_special", "n"},
+    {"equipment_base", "n"}, {"equipment_sub", "d"}, {"fullset", "n"}, {"item", "n"},    {"item", "d"},
+    {"monster", "n"},        {"monster", "d"},       {"pet", "n"},     {"pet", "j"},     {"pet", "d"},
+    {"skill", "n"},          {"skill", "d"}};
 
 /// The columns that hold a reward's type; its index stands beside them.
-constexpr column REWARD_COLUMNS[] = {
-    {"stage_reward", "r#_t"}, {"deck", "r_t"}, {"dungeon_reward", "r_t"}, {"boss_dungeon", "r_t"}, {"fire_mountain", "r#_t"}};
+constexpr column REWARD_COLUMNS[] = {{"stage_reward", "r#_t"},
+                                     {"deck", "r_t"},
+                                     {"dungeon_reward", "r_t"},
+                                     {"boss_dungeon", "r_t"},
+                                     {"fire_mountain", "r#_t"}};
 
 const std::map<int, std::string_view> REWARD_TABLES = {
-    {reward_enum::TYPE_CARD, "card"}, {reward_enum::TYPE_PET, "pet"}, {reward_enum::TYPE_DECK, "deck"},
-    {reward_enum::TYPE_SKILL, "skill"}, {reward_enum::TYPE_EQUIPMENT, "equipment"}, {reward_enum::TYPE_ITEM, "item"},
+    {reward_enum::TYPE_CARD, "card"},
+    {reward_enum::TYPE_PET, "pet"},
+    {reward_enum::TYPE_DECK, "deck"},
+    {reward_enum::TYPE_SKILL, "skill"},
+    {reward_enum::TYPE_EQUIPMENT, "equipment"},
+    {reward_enum::TYPE_ITEM, "item"},
     {reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, "equipment_base"}};
 
 constexpr int NOTE_COUNT = 22;
 /// How many kinds there are of each reward that has no table.
 const std::map<int, int> REWARD_KINDS = {
-    {reward_enum::TYPE_GOLD_BOX, 1}, {reward_enum::TYPE_RUBY, 1}, {reward_enum::TYPE_EQUIPMENT_CARD, 25},
-    {reward_enum::TYPE_PET_CARD, 1}, {reward_enum::TYPE_ITEM_CARD, 1}, {reward_enum::TYPE_STORY_NOTE, NOTE_COUNT},
-    {reward_enum::TYPE_KEY, 1}, {reward_enum::TYPE_INGREDIENT, 4}, {reward_enum::TYPE_CUBE_CARD, 3},
+    {reward_enum::TYPE_GOLD_BOX, 1},   {reward_enum::TYPE_RUBY, 1},       {reward_enum::TYPE_EQUIPMENT_CARD, 25},
+    {reward_enum::TYPE_PET_CARD, 1},   {reward_enum::TYPE_ITEM_CARD, 1},  {reward_enum::TYPE_STORY_NOTE, NOTE_COUNT},
+    {reward_enum::TYPE_KEY, 1},        {reward_enum::TYPE_INGREDIENT, 4}, {reward_enum::TYPE_CUBE_CARD, 3},
     {reward_enum::TYPE_DECK_RANDOM, 1}};
 
 constexpr int BOSS_CARD = 1;
@@ -94,10 +113,10 @@ TEST_F(tables, every_row_has_the_keys_of_its_table) {
         }
     }
     const std::pair<column, int> counts[] = {
-        {{"fire_mountain", "s_l"}, 1}, {{"fire_mountain", "l_a"}, 1}, {{"fire_mountain", "c_v"}, 1},
-        {{"fire_mountain", "b_l"}, 1}, {{"fire_mountain", "a#_e_c"}, 10}, {{"fire_mountain", "a#_e_a_c"}, 10},
-        {{"fire_mountain", "r#_min"}, 6}, {{"fire_mountain", "r#_max"}, 6}, {{"fire_mountain", "r#_p_a#"}, 60},
-        {{"dungeon_cube", "m_l"}, 6}, {{"dungeon_cube", "m_i#"}, 24}};
+        {{"fire_mountain", "s_l"}, 1},    {{"fire_mountain", "l_a"}, 1},     {{"fire_mountain", "c_v"}, 1},
+        {{"fire_mountain", "b_l"}, 1},    {{"fire_mountain", "a#_e_c"}, 10}, {{"fire_mountain", "a#_e_a_c"}, 10},
+        {{"fire_mountain", "r#_min"}, 6}, {{"fire_mountain", "r#_max"}, 6},  {{"fire_mountain", "r#_p_a#"}, 60},
+        {{"dungeon_cube", "m_l"}, 6},     {{"dungeon_cube", "m_i#"}, 24}};
     for (const auto& [where, count] : counts) {
         EXPECT_EQ(std::ssize(filled_cells(where.table, where.key)), count) << where.table << ", " << where.key;
     }
@@ -141,7 +160,7 @@ TEST_F(tables, their_texts_and_the_story_are_written_in_every_language) {
             if (name != "TXT_NOTE_ALBUM_NAME") places.emplace(name, name);
         }
     }
-    for (unsigned language = lang_enum::LANG_ENG; language <= lang_enum::LANG_CN; ++language) {
+    for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
         for (const auto& [name, place] : places) {
             const std::string text = lang_enum::idx_using_str(name) == 0 ? "" : lang_text(name);
@@ -236,13 +255,13 @@ TEST_F(tables, equipment_fits_the_picks_and_the_info_panels) {
 
 TEST_F(tables, the_pieces_that_the_game_names_are_of_the_right_type) {
     const std::map<int, std::vector<int>> by_type = {
-        {0, {0, 17, 18, 19, 27, 38, 41, 44, 45, 46, 47, 48, 49, 61, 136, 138, 143, 144, 145, 146, 199, 200, 201, 207, 210,
-             213, 215, 283, 295, 296, 308, 311}},
-        {1, {68, 69, 70, 78, 91, 93, 94, 95, 96, 97, 98, 99, 100, 101, 147, 150, 151, 180, 181, 208, 211, 219, 289, 297,
-             309}},
-        {2, {102, 113, 114, 115, 122, 128, 130, 131, 132, 133, 134, 140, 141, 148, 149, 152, 153, 154, 155, 156, 157, 158,
-             159, 161, 162, 171, 173, 177, 178, 179, 190, 194, 202, 203, 204, 205, 206, 209, 212, 214, 216, 220, 292, 300,
-             301, 302, 303, 310}},
+        {0, {0,   17,  18,  19,  27,  38,  41,  44,  45,  46,  47,  48,  49,  61,  136, 138,
+             143, 144, 145, 146, 199, 200, 201, 207, 210, 213, 215, 283, 295, 296, 308, 311}},
+        {1, {68,  69,  70,  78,  91,  93,  94,  95,  96,  97,  98,  99, 100,
+             101, 147, 150, 151, 180, 181, 208, 211, 219, 289, 297, 309}},
+        {2, {102, 113, 114, 115, 122, 128, 130, 131, 132, 133, 134, 140, 141, 148, 149, 152,
+             153, 154, 155, 156, 157, 158, 159, 161, 162, 171, 173, 177, 178, 179, 190, 194,
+             202, 203, 204, 205, 206, 209, 212, 214, 216, 220, 292, 300, 301, 302, 303, 310}},
         {4, {163, 164, 165, 197, 198, 298, 299, 304, 305, 306, 307}}};
     for (const auto& [type, pieces] : by_type) {
         for (const int piece : pieces) EXPECT_EQ(type_of_piece(piece), type) << "equipment " << piece;
