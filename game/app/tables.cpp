@@ -5,6 +5,7 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -16,6 +17,7 @@ namespace packbound::app {
 void register_tables() {
     registry& rows = registry::getInstance();
     rows.add_table<obj::hero_table>();
+    rows.add_table<obj::game_obj_table>();
     rows.add_table<obj::monster_table>();
     rows.add_table<obj::pet_table>();
     rows.add_table<obj::item_table>();

@@ -16,7 +16,7 @@ class stage;
 namespace packbound {
 
 namespace obj {
-class game_obj_list;
+class game_obj_list_abstract;
 class hero;
 class monster_list;
 class pet_list;
@@ -47,8 +47,8 @@ public:
     engine::weak<obj::hero> hero;
     engine::weak<obj::pet_list> pet_list;
     engine::weak<obj::monster_list> monster_list;
-    engine::weak<obj::game_obj_list> my_game_obj_list;
-    engine::weak<obj::game_obj_list> monster_game_obj_list;
+    engine::weak<obj::game_obj_list_abstract> my_game_obj_list;
+    engine::weak<obj::game_obj_list_abstract> monster_game_obj_list;
 
     /// Milliseconds from the device's clock to the server's.
     double server_time_offset = 0;

@@ -1,0 +1,235 @@
+#include "game/obj/game_obj/ui/game_obj_factory.h"
+
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/obj/game_obj/logic/data/local_data.h"
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/hero/unit_model_hero.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/model/unit_model_martin_mini.h"
+#include "game/obj/unit/util/util_splash.h"
+
+namespace packbound::obj {
+namespace {
+
+// A tower, which unfolds before it shoots.
+class game_obj_akadi_obj : public game_obj {
+    using game_obj::game_obj;
+    static constexpr ani_step STEPS[] = {
+        {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
+
+    engine::ref<unit_model> make_model() const override { return engine::make<unit_model>(STEPS); }
+    void appear() override {
+        set_idle();
+        ani_ready();
+    }
+};
+
+// A black double of the hero, a pet or an enemy pet.
+class game_obj_silhouette : public game_obj {
+    using game_obj::game_obj;
+
+    int look_type() const {
+        if (index() == game_obj_enum::INDEX_GHOST_VARID) return unit_enum::UNIT_TYPE_HERO;
+        if (is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
+        return summons_.info.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
+                                                                        : unit_enum::UNIT_TYPE_HERO;
+    }
+    template <class Table> auto* look_row(int in_default_index) const {
+        const auto* const row = Table::getInstance().get_data_using_index(summons_.info.look_unit_index);
+        return row ? row : Table::getInstance().get_data_using_index(in_default_index);
+    }
+
+    void init() override {
+        game_obj::init();
+        set_bright(-1);
+    }
+    engine::ref<unit_model> make_model() const override {
+        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::make_model();
+    }
+    look choose_look() const override {
+        if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
+            const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
+            return {"pet", monster->filename, model_box::of(monster->base_stat)};
+        }
+        if (look_type() == unit_enum::UNIT_TYPE_PET) {
+            const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
+            return {"pet", pet->armature_name_back, model_box::of(pet->base_stat)};
+        }
+        using namespace logic::dress::full_set;
+        const auto& set = *data::local_data::getInstance().get_data_using_index(
+            full_set_manager::getInstance().current_full_set_index());
+        return {"character",
+                set.armature_name_back,
+                {set.offset_x_back, set.offset_y_back, set.offset_width_back, set.offset_height_back}};
+    }
+};
+
+// Arina's double draws the enemies onto itself.
+class game_obj_ghost : public game_obj_silhouette {
+    using game_obj_silhouette::game_obj_silhouette;
+
+    void appear() override {
+        game_obj::appear();
+        reset_opponent_target();
+    }
+};
+
+// The hero's double fights for a while, then vanishes.
+class game_obj_ghost_varid : public game_obj_silhouette {
+    using game_obj_silhouette::game_obj_silhouette;
+    static constexpr double SHORTEST_LIFE = 1;
+
+    void appear() override {
+        game_obj::appear();
+        after_battle_seconds(std::max(SHORTEST_LIFE, summons_.info.duration), {this, &game_obj_ghost_varid::vanish});
+    }
+    void vanish() {
+        puff();
+        dead();
+    }
+};
+
+// The player's slimes may shock; the enemy's draw all attacks at once.
+class game_obj_slime : public game_obj {
+    using game_obj::game_obj;
+
+    void init() override {
+        game_obj::init();
+        const std::optional<ability_stat_data>& shock = summons_.info.shock;
+        if (!is_monster_side() && shock && shock->duration >= 1)
+            ability_data_.refresh_ability_internal(
+                {ability_enum::TYPE_SHOCK, shock->ratio, shock->probability, -1, std::trunc(shock->duration)});
+    }
+    void appear() override {
+        game_obj::appear();
+        if (is_monster_side()) reset_opponent_target();
+    }
+};
+
+// Crouches, runs at an opponent and bursts on its first hit.
+class game_obj_martin_mini : public game_obj {
+public:
+    explicit game_obj_martin_mini(const summons& in_summons)
+        : game_obj(in_summons), first_target_(in_summons.info.target) {}
+
+private:
+    static constexpr double CROUCH_SECONDS = 0.6;
+    static constexpr int LEAST_ATTACK = 10;
+
+    bool is_martin_mini() const override { return true; }
+    engine::ref<unit_model> make_model() const override { return engine::make<unit_model_martin_mini>(); }
+    bool reset_stat() override {
+        game_obj::reset_stat();
+        if (stat_.attack() == 0) stat_.set_origin_attack(LEAST_ATTACK);
+        return true;
+    }
+    void appear() override {
+        puff();
+        game_obj::appear();
+        const unit* const target = first_target_;
+        if (target && (is_monster_side() ? !target->is_monster_side() : target->is_monster()))
+            set_attack_target(target);
+    }
+    bool start_move() override {
+        if (is_dead()) return false;
+        model_->start_ani(unit_model_martin_mini::ANI_NAME_RUN_READY);
+        after_battle_seconds(CROUCH_SECONDS, {this, &game_obj::set_move});
+        return true;
+    }
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
+        const bool did_hit = game_obj::attack_internal(in_need_remove_target, in_skill_index);
+        battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
+        dead();
+        return did_hit;
+    }
+
+    engine::weak<unit> first_target_;
+};
+
+// A decoy that walks up to an opponent and only stands there.
+class game_obj_martin : public game_obj {
+    using game_obj::game_obj;
+    static constexpr double LIFE_SECONDS = 15;
+
+    bool attack(unit*) override { return false; }
+    void appear() override {
+        game_obj::appear();
+        reset_opponent_target();
+        puff();
+        after_battle_seconds(LIFE_SECONDS, {this, &unit::dead});
+    }
+};
+
+class game_obj_skeleton_archer : public game_obj {
+    using game_obj::game_obj;
+
+    void init() override {
+        game_obj::init();
+        if (!is_monster_side()) add_damage_ratio(summons_.info.damage_add_ratio);
+    }
+};
+
+// Blows up when it is hit, and hurts both sides.
+class game_obj_monster_bomb : public game_obj {
+public:
+    using game_obj::game_obj;
+
+protected:
+    bool hurt(const hit& in_hit) override {
+        const bool did_hurt = game_obj::hurt(in_hit);
+        if (did_hurt && is_dead()) explode();
+        return did_hurt;
+    }
+    void explode() const {
+        battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
+        util_splash::splash_attack(*this);
+    }
+};
+
+class game_obj_monster_bomb_auto_explode : public game_obj_monster_bomb {
+    using game_obj_monster_bomb::game_obj_monster_bomb;
+    static constexpr double FUSE_MS = 500;
+
+    void appear() override {
+        add_damage_ratio(summons_.info.damage_add_ratio);
+        game_obj::appear();
+        timeout_obj_.set_timeout({this, &game_obj_monster_bomb_auto_explode::on_fuse_end}, FUSE_MS);
+    }
+    void on_fuse_end() {
+        if (is_dead()) return;
+        dead();
+        explode();
+    }
+};
+
+} // namespace
+
+engine::ref<game_obj> game_obj_factory::make(const summons& in_summons) {
+    using namespace game_obj_enum;
+    const int index = in_summons.row->index;
+    // Bombs only go off among the monsters.
+    if (in_summons.is_monster_side && index == INDEX_BOMB) return engine::make<game_obj_monster_bomb>(in_summons);
+    if (in_summons.is_monster_side && index == INDEX_BOMB_AUTO_EXPLODE)
+        return engine::make<game_obj_monster_bomb_auto_explode>(in_summons);
+    switch (index) {
+    case INDEX_AKADI_OBJ_RIGHT:
+    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_akadi_obj>(in_summons);
+    case INDEX_GHOST: return engine::make<game_obj_ghost>(in_summons);
+    case INDEX_SLIME:
+    case INDEX_SLIME_RED: return engine::make<game_obj_slime>(in_summons);
+    case INDEX_MARTIN_MINI: return engine::make<game_obj_martin_mini>(in_summons);
+    case INDEX_MARTIN: return engine::make<game_obj_martin>(in_summons);
+    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_skeleton_archer>(in_summons);
+    case INDEX_GHOST_VARID:
+        if (in_summons.is_monster_side) return engine::make<game_obj_silhouette>(in_summons);
+        return engine::make<game_obj_ghost_varid>(in_summons);
+    default: return engine::make<game_obj>(in_summons);
+    }
+}
+
+} // namespace packbound::obj

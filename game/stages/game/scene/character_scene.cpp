@@ -1,0 +1,119 @@
+#include "game/stages/game/scene/character_scene.h"
+
+#include "game/logic/game/game_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_lists.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward_ad_maker/reward_ad_maker.h"
+#include "game/obj/reward_maker/reward_maker.h"
+#include "game/obj/skill_obj/skill_obj_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/game/character/character_layer.h"
+
+namespace packbound::stages {
+
+void character_scene::init() {
+    game_manager& game = game_manager::getInstance();
+    tomb_list_ = add_child(engine::make<obj::tomb_list>().get());
+    character_layer_ = add_child(engine::make<stages::character_layer>().get());
+    monster_list_ = engine::make<obj::monster_list>(character_layer_);
+    pet_list_ = engine::make<obj::pet_list>(character_layer_, true);
+    hero_ = character_layer_->add_child(engine::make<obj::hero>(game.is_game_type_pvp()).get());
+    my_game_obj_list_ = engine::make<obj::game_obj_list_my>(character_layer_);
+    enemy_game_obj_list_ = engine::make<obj::game_obj_list_monster>(character_layer_);
+    bullet_list_ = add_child(engine::make<obj::bullet_list>().get());
+    skill_obj_list_ = add_child(engine::make<obj::skill_obj_list>().get());
+    if (game.game_type() == game_enum::GAME_TYPE_NORMAL || game.game_type() == game_enum::GAME_TYPE_INFINITE_DUNGEON) {
+        reward_maker_ = add_child(engine::make<obj::reward_maker>().get());
+        reward_ad_maker_ = add_child(engine::make<obj::reward_ad_maker>().get());
+    }
+
+    game.hero = hero_;
+    game.pet_list = pet_list_;
+    game.monster_list = monster_list_;
+    game.my_game_obj_list = my_game_obj_list_;
+    game.monster_game_obj_list = enemy_game_obj_list_;
+}
+
+void character_scene::on_dispose() {
+    monster_list_->dispose();
+    pet_list_->dispose();
+    my_game_obj_list_->dispose();
+    enemy_game_obj_list_->dispose();
+    sprite::on_dispose();
+
+    game_manager& game = game_manager::getInstance();
+    game.hero = nullptr;
+    game.pet_list = nullptr;
+    game.monster_list = nullptr;
+    game.my_game_obj_list = nullptr;
+    game.monster_game_obj_list = nullptr;
+}
+
+void character_scene::set_fps(double in_fps) {
+    hero_->set_fps(in_fps);
+    pet_list_->set_fps(in_fps);
+}
+
+void character_scene::reset_touch_point(bool in_is_my_team_touch_enable) {
+    monster_list_->set_visible_touch_point(false, true);
+    pet_list_->set_visible_touch_point(false, true);
+    hero_->set_visible_select(false, true);
+    if (!in_is_my_team_touch_enable) return;
+    hero_->set_touchable(true);
+    pet_list_->set_touch(true);
+}
+
+void character_scene::reset() {
+    hero_->reset();
+    pet_list_->reset();
+    monster_list_->reset();
+    tomb_list_->reset();
+    bullet_list_->reset();
+    skill_obj_list_->reset();
+    character_layer_->reset();
+    reset_clouds();
+}
+
+void character_scene::start_game() {
+    hero_->reset();
+    hero_->reset_buff();
+    monster_list_->clear_items();
+    bullet_list_->reset();
+    if (!game_manager::getInstance().is_game_type_pvp()) pet_list_->refresh(true, true, false);
+}
+
+void character_scene::start_game_consecutively() {
+    monster_list_->clear_items();
+    tomb_list_->reset();
+    hero_->reset();
+    bullet_list_->reset();
+    reset_clouds();
+}
+
+void character_scene::reset_clouds() {
+    if (reward_maker_) reward_maker_->reset();
+    if (reward_ad_maker_) reward_ad_maker_->reset();
+}
+
+void character_scene::update_units(double in_elapsed_time, bool in_need_update_cooltime) {
+    hero_->update(in_elapsed_time, in_need_update_cooltime);
+    pet_list_->update(in_elapsed_time, in_need_update_cooltime);
+    monster_list_->update(in_elapsed_time, in_need_update_cooltime);
+    my_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
+    enemy_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
+}
+
+void character_scene::update_clouds(double in_elapsed_time) {
+    if (reward_maker_) reward_maker_->update(in_elapsed_time);
+    if (reward_ad_maker_) reward_ad_maker_->update(in_elapsed_time);
+}
+
+bool character_scene::is_skill_ing() const {
+    const auto is_casting = [](const obj::unit& in_unit) { return !in_unit.is_dead() && in_unit.is_skill_ani_ing(); };
+    return is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting);
+}
+
+} // namespace packbound::stages
