@@ -28,6 +28,8 @@ class button : public scale9_btn {
 public:
     using scale9_btn::scale9_btn;
 
+    bool is_gray_when_disabled = true;
+
     void set_hue(hue in_hue);
     /// Puts a picture before the caption, such as the currency of a price; null takes it away.
     void set_icon(engine::texture* in_texture);

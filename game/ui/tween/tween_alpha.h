@@ -34,15 +34,14 @@ protected:
     void on_dispose() override { stop(); }
 
 private:
-    void begin(tween_enum::tween_state in_state, engine::callback<> in_callback);
+    bool begin(tween_enum::tween_state in_state, engine::callback<> in_callback);
     void fade(double in_to, double in_delay, void (tween_alpha::*in_next)());
     void blink_down();
     void blink_up();
     void end_cycle();
     void finish();
 
-    engine::ref<engine::display_object> target_;
-    engine::weak<engine::tween> tween_;
+    engine::weak<engine::display_object> target_;
     engine::callback<> callback_;
     tween_enum::tween_state state_ = tween_enum::STATE_STOP;
     double delay_;

@@ -73,7 +73,6 @@ protected:
     virtual bool show_tween();
     virtual bool hide_tween();
 
-    void init() override;
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;

@@ -23,6 +23,9 @@ public:
     text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
                 const label& in_label);
 
+    /// Where the label goes on a button of that size.
+    static engine::rect face_of(double in_width, double in_height);
+
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     bool set_texture(engine::texture* in_texture);

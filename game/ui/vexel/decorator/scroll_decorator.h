@@ -54,7 +54,6 @@ private:
     double accel_ = 0;
     bool is_strong_auto_move_ = false;
     bool owes_refresh_ = false;
-    bool did_fling_move_ = false;
 };
 
 } // namespace packbound

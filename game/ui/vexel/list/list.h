@@ -12,6 +12,7 @@ enum class list_axis { vertical, horizontal };
 /// Where the cells of a list sit. A line is a row of a vertical list and a column of a horizontal one.
 struct list_layout {
     list_axis axis = list_axis::vertical;
+    /// A size left at 0 is that of the area, less the start on both sides.
     double item_width = 0;
     double item_height = 0;
     /// The cells in a line; above 1 the list is a grid.

@@ -1,0 +1,59 @@
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+
+#include <algorithm>
+
+namespace packbound {
+
+bool file_loader_one_by_one::add_load_img(const std::string& in_category, const std::string& in_url,
+                                          file_loader::img_callback in_callback, bool in_is_dispose_after_complete) {
+    if (in_url.empty() || !in_callback) return false;
+    remove_item(in_url, in_callback);
+    data_vec_.push_back({in_category, in_url, std::move(in_callback), in_is_dispose_after_complete});
+    start_load();
+    return true;
+}
+
+bool file_loader_one_by_one::remove_item(const std::string& in_url, const file_loader::img_callback& in_callback) {
+    return std::erase_if(data_vec_, [&](const entry& in_entry) {
+               return in_entry.url == in_url && in_entry.callback.same_as(in_callback);
+           }) > 0;
+}
+
+void file_loader_one_by_one::reset() {
+    data_vec_.clear();
+    is_loading_ = false;
+}
+
+bool file_loader_one_by_one::reset_category(const std::string& in_category) {
+    if (data_vec_.empty()) return false;
+    if (std::erase_if(data_vec_, [&](const entry& in_entry) { return in_entry.category == in_category; }) > 0) restart();
+    return true;
+}
+
+void file_loader_one_by_one::restart() {
+    is_loading_ = false;
+    start_load();
+}
+
+void file_loader_one_by_one::start_load() {
+    if (is_loading_ || data_vec_.empty()) return;
+    is_loading_ = true;
+    const entry head = data_vec_.front();
+    file_loader::getInstance().load_img(
+        head.url, {this, [this, url = head.url](engine::texture* in_picture) { on_answer(url, in_picture); }},
+        head.is_dispose_after_complete);
+}
+
+void file_loader_one_by_one::on_answer(const std::string& in_url, engine::texture* in_picture) {
+    is_loading_ = false;
+    // One answer serves everyone who waits for that picture: a bag full of the same sword fills in at once.
+    std::vector<file_loader::img_callback> served;
+    std::erase_if(data_vec_, [&](const entry& in_entry) {
+        if (in_entry.url == in_url) served.push_back(in_entry.callback);
+        return in_entry.url == in_url;
+    });
+    for (const file_loader::img_callback& callback : served) callback(in_picture);
+    pause_.set_timeout({this, &file_loader_one_by_one::start_load}, LOAD_INTERVAL);
+}
+
+} // namespace packbound

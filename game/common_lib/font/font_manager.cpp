@@ -1,0 +1,48 @@
+#include "game/common_lib/font/font_manager.h"
+
+#include "engine/runtime/log.h"
+#include "engine/vexel/fonts.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/conf.h"
+#include "game/logic/enums.h"
+#include "game/logic/lang/lang_manager.h"
+
+namespace packbound {
+namespace {
+
+constexpr const char* PACKAGE_PATH = "font/notosans.ftswf";
+
+/// The same character is drawn differently in Japanese and in the two Chinese scripts.
+const char* glyph_language() {
+    switch (lang_manager::getInstance().lang_type()) {
+    case lang_enum::LANG_TW: return "zh-TW";
+    case lang_enum::LANG_CN: return "zh-CN";
+    default: return "ja";
+    }
+}
+
+} // namespace
+
+void font_manager::setup() {
+    has_names_ = true;
+    engine::fonts::getInstance().set_language(glyph_language());
+    if (enums::is_ios()) {
+        dispatch_event(EVENT_COMPLETE_LOAD);
+    } else {
+        file_loader::getInstance().load_obj(conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package});
+    }
+}
+
+void font_manager::on_package(const std::string* in_bytes) {
+    if (in_bytes && !engine::fonts::getInstance().register_package(*in_bytes)) {
+        engine::report_problem(std::string("no usable face in ") + PACKAGE_PATH);
+    }
+    dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+std::string font_manager::get_font_name(int in_type) const {
+    if (!has_names_) return {};
+    return in_type == TYPE_ARIAL ? "arial" : in_type == TYPE_NOTOSANS ? "notosans" : "";
+}
+
+} // namespace packbound

@@ -1,0 +1,58 @@
+#include "game/common_lib/image/image_manager.h"
+
+#include "engine/vexel/asset_store.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/game/game_manager.h"
+
+namespace packbound {
+namespace {
+
+constexpr double WHITE_SIZE = 8;
+
+engine::asset_store& store() { return *game_manager::getInstance().asset_manager(); }
+
+} // namespace
+
+bool image_manager::init_game() {
+    const bool has_ingame = require(TEXTURE_ATLAS_INGAME);
+    return require(TEXTURE_ATLAS_EFFECT) && has_ingame;
+}
+
+bool image_manager::require(const std::string& in_name) {
+    if (get_atlas(in_name)) return true;
+    if (!loading_.insert(in_name).second) return false;
+    loading_manager::getInstance().show_circle();
+    texture_atlas_loader::getInstance().load_required(
+        atlas_paths::of("atlas/" + in_name),
+        {this, [this, in_name](engine::texture_atlas* in_atlas) { loading_complete(in_name, in_atlas); }});
+    return false;
+}
+
+void image_manager::loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas) {
+    store().add_atlas(in_name, in_atlas);
+    loading_.erase(in_name);
+    if (!loading_.empty()) return;
+    loading_manager::getInstance().hide_circle();
+    dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+void image_manager::remove_atlas(std::string_view in_name) { store().remove_atlas(in_name); }
+
+engine::texture_atlas* image_manager::get_atlas(std::string_view in_name) const { return store().get_atlas(in_name); }
+
+engine::texture* image_manager::get_texture_from_atlas(std::string_view in_atlas_name,
+                                                       std::string_view in_texture_name) const {
+    const engine::texture_atlas* const atlas = get_atlas(in_atlas_name);
+    return atlas ? atlas->get_texture(in_texture_name) : nullptr;
+}
+
+engine::texture* image_manager::get_texture(std::string_view in_name, bool in_reuse) const {
+    if (in_name != BG_WHITE) return nullptr;
+    if (engine::texture* const kept = in_reuse ? store().get_texture(in_name) : nullptr) return kept;
+    engine::texture* const made = engine::texture::from_color(WHITE_SIZE, WHITE_SIZE, 0xFFFFFF, BG_WHITE);
+    if (in_reuse) store().add_texture(BG_WHITE, made);
+    return made;
+}
+
+} // namespace packbound

@@ -1,0 +1,43 @@
+#include "game/common_lib/image/texture_atlas_loader.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/conf.h"
+#include "game/loading/load_failure.h"
+#include "game/logic/enums.h"
+
+namespace packbound {
+
+atlas_paths atlas_paths::of(const std::string& in_base, const std::string& in_atf) {
+    const std::string name = in_base.substr(in_base.rfind('/') + 1);
+    return {enums::img_path(in_base + ".xml"), enums::img_path(in_base + ".png"),
+            enums::img_path(in_atf.empty() ? "atf/" + name + ".atf" : in_atf)};
+}
+
+bool texture_atlas_loader::load(const atlas_paths& in_paths, atlas_callback in_callback) {
+    if (!in_callback) return false;
+    return file_loader::getInstance().load_obj(in_paths.xml, {this, [this, in_paths, in_callback](const std::string* in_xml) {
+        in_xml ? load_picture(in_paths, *in_xml, in_callback) : in_callback(nullptr);
+    }});
+}
+
+void texture_atlas_loader::load_picture(const atlas_paths& in_paths, const std::string& in_xml,
+                                        const atlas_callback& in_callback) {
+    const auto build = [in_xml, in_callback](engine::texture* in_picture) {
+        in_callback(in_picture ? engine::texture_atlas::from_xml(in_picture, in_xml) : nullptr);
+    };
+    const std::string& path = conf::is_mobile() ? in_paths.atf : in_paths.png;
+    if (file_loader::getInstance().load_img(path, {this, build}) == file_loader::RESULT_FAIL) in_callback(nullptr);
+}
+
+void texture_atlas_loader::load_required(const atlas_paths& in_paths, atlas_callback in_callback) {
+    const auto again = [this, in_paths, in_callback] { load_required(in_paths, in_callback); };
+    load(in_paths, {this, [this, again, in_callback](engine::texture_atlas* in_atlas) {
+                        if (in_atlas) {
+                            in_callback(in_atlas);
+                        } else if (in_callback) {
+                            load_failure::getInstance().offer_retry({this, again});
+                        }
+                    }});
+}
+
+} // namespace packbound

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/vexel/sprite.h"
+
+namespace packbound {
+
+class decoration;
+
+/// The small animation that says the game is busy. While it shows, nothing takes a touch.
+class loading_circle : public engine::sprite {
+public:
+    static constexpr double HIDE_DURATION = 0.2;
+
+    void show();
+    void hide();
+
+protected:
+    void init() override;
+
+private:
+    void finish_hiding();
+
+    engine::ref<decoration> deco_;
+};
+
+} // namespace packbound

@@ -1,0 +1,66 @@
+#include "game/loading/loading_curtain.h"
+
+#include "engine/tween/tween.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/enums.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+
+void loading_curtain::init() {
+    constexpr double OVERHANG = 1.2;
+    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * OVERHANG}, theme::WHITE);
+    img_ = add_child(engine::make<engine::image>(nullptr));
+    set_touchable(false);
+    set_visible(false);
+}
+
+bool loading_curtain::is_fully_shown() const { return visible() && alpha() == 1 && !engine::is_tweening(this); }
+
+void loading_curtain::show(bool in_need_ani, engine::callback<> in_callback, double in_duration, std::uint32_t in_color,
+                           const std::string& in_img_path) {
+    callback_ = std::move(in_callback);
+    img_bg_->set_color(in_color);
+    if (is_fully_shown()) return call_back();
+
+    engine::kill_tweens_of(this);
+    set_visible(true);
+    set_picture(in_img_path);
+    set_alpha(in_need_ani ? 0 : 1);
+    if (!in_need_ani) return call_back();
+    engine::tween_to(this, in_duration).alpha(1).ease(engine::easing::sine_out).on_complete({this, &loading_curtain::call_back});
+}
+
+bool loading_curtain::hide(bool in_need_ani) {
+    if (!is_fully_shown()) return false;
+    if (in_need_ani) {
+        engine::tween_to(this, HIDE_DURATION).alpha(0).on_complete({this, &loading_curtain::finish_hiding});
+    } else {
+        finish_hiding();
+    }
+    return true;
+}
+
+void loading_curtain::finish_hiding() {
+    set_picture({});
+    img_->set_texture(nullptr);
+    set_visible(false);
+}
+
+void loading_curtain::set_picture(const std::string& in_path) {
+    if (in_path == img_path_) return;
+    img_path_ = in_path;
+    file_loader& files = file_loader::getInstance();
+    files.reset_callback(this);
+    if (in_path.empty()) img_->set_visible(false);
+    files.load_img(in_path, {this, &loading_curtain::on_picture});
+}
+
+void loading_curtain::on_picture(engine::texture* in_texture) {
+    if (!in_texture) return;
+    img_->set_texture(in_texture);
+    img_->set_position((enums::WIDTH - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
+    img_->set_visible(true);
+}
+
+} // namespace packbound

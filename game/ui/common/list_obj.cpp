@@ -1,0 +1,47 @@
+#include "game/ui/common/list_obj.h"
+
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+
+list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row) {
+    set_position(in_box.x, in_box.y);
+    engine::sprite* const area = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
+    list_ = engine::make<ui::vexel::list::list>(this, area, in_layout, std::move(in_make_row));
+    scroll_ = engine::make<scroll_decorator>(list_);
+    scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, this, [this] { dispatch_event(EVENT_SCROLL_MOVING); });
+    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this, [this](bool, bool in_need_refresh) {
+        if (in_need_refresh) refresh();
+    });
+}
+
+void list_obj::on_dispose() {
+    scroll_->dispose();
+    list_->dispose();
+    sprite::on_dispose();
+}
+
+void list_obj::show() {
+    add_event();
+    set_visible(true);
+}
+
+void list_obj::hide() {
+    remove_event();
+    set_visible(false);
+}
+
+void list_obj::select(int in_index) {
+    selected_index_ = in_index >= 0 && in_index < list_->count() ? in_index : -1;
+    refresh();
+}
+
+void list_obj::fill(int in_count, bool in_keep_offset) {
+    const double offset = list_->offset();
+    selected_index_ = -1;
+    if (!in_keep_offset) scroll_->stop();
+    list_->fill(in_count);
+    if (in_keep_offset) list_->set_offset(offset);
+}
+
+} // namespace packbound

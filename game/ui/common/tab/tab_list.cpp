@@ -1,0 +1,90 @@
+#include "game/ui/common/tab/tab_list.h"
+
+#include "game/sound/sound_manager.h"
+
+namespace packbound {
+namespace {
+
+/// A tab drawn by the kit.
+class kit_tab : public tab_btn_abstract {
+public:
+    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label) : tab_btn_abstract(in_type) {
+        face_ = kit::add_button(this, in_box, kit::hue::slate, in_label, {this, &kit_tab::onClick});
+        face_->is_gray_when_disabled = false;
+        btn_ = face_;
+        txt_ = face_->text_field();
+        txt_->set_font_size(theme::SIZE_TAB);
+    }
+
+    void set_selected(bool in_selected) override {
+        face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
+        tab_btn_abstract::set_selected(in_selected);
+    }
+
+private:
+    engine::ref<kit::button> face_;
+};
+
+} // namespace
+
+void tab_btn_abstract::set_selected(bool in_selected) {
+    if (!btn_) return;
+    btn_->alpha_when_disabled = 1;
+    btn_->set_enabled(!in_selected);
+    if (img_check_) img_check_->set_visible(in_selected);
+    if (txt_) txt_->set_color(in_selected ? txt_color_select_ : txt_color_normal_);
+}
+
+void tab_btn_abstract::onClick() {
+    if (!owner_) return;
+    play_click();
+    owner_->select(this);
+}
+
+void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {
+    in_tab->owner_ = this;
+    in_tab->set_selected(false);
+    item_vec_.emplace_back(add_child(in_tab));
+}
+
+tab_btn_abstract* tab_list_abstract::get_tab(int in_type) const {
+    for (tab_btn_abstract* const tab : item_vec_) {
+        if (tab->type() == in_type) return tab;
+    }
+    return nullptr;
+}
+
+bool tab_list_abstract::select(tab_btn_abstract* in_tab, bool in_need_dispatch) {
+    if (!in_tab) return false;
+    unselect();
+    select_item_ = in_tab;
+    in_tab->set_selected(true);
+    if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
+    return true;
+}
+
+bool tab_list_abstract::unselect() {
+    if (!select_item_) return false;
+    select_item_->set_selected(false);
+    select_item_.reset();
+    return true;
+}
+
+tab_list_abstract* kit::add_tabs(engine::container* in_parent, const engine::rect& in_box,
+                                 const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
+                                 const std::vector<int>& in_types) {
+    constexpr double TAB_GAP = 4;
+    tab_list_abstract* const bar = in_parent->add_child(engine::make<tab_list_abstract>());
+    bar->set_position(in_box.x, in_box.y);
+    const int count = static_cast<int>(in_labels.size());
+    for (int at = 0; at < count; ++at) {
+        const engine::rect box = column({0, 0, in_box.width, in_box.height}, at, count, TAB_GAP);
+        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at], engine::rect{0, 0, box.width, box.height}, in_labels[at]);
+        tab->set_x(box.x);
+        bar->add_tab(tab);
+    }
+    if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
+    return bar;
+}
+
+} // namespace packbound

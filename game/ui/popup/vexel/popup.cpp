@@ -1,0 +1,208 @@
+#include "game/ui/popup/vexel/popup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/loading/load_failure.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::ui::popup::vexel {
+namespace {
+
+constexpr double BACKDROP_FADE_DURATION = 0.3;
+constexpr double BACKDROP_OVERHANG = 1.2;
+constexpr double FIRST_SHOW_DELAY_MS = 0.2;
+
+// The dress of a framed panel.
+constexpr double PANEL_PADDING = 36;
+constexpr double PADDING_UNDER_RIBBON = 64;
+constexpr double RIBBON_MAX_WIDTH = 500;
+constexpr double RIBBON_SIDE_ROOM = 72;
+constexpr double RIBBON_CENTER_Y = 4;
+constexpr double CLOSE_INSET = 26;
+constexpr double CLOSE_CENTER_Y = 10;
+
+/// A stage stands still until these screens have been answered.
+bool is_awaited(int in_id) {
+    using namespace popup_enums;
+    return in_id == POPUP_RESULT || in_id == POPUP_REVIVAL || in_id == POPUP_STORY || in_id == POPUP_REVIVAL_STONE_USE_CONFIRM;
+}
+
+} // namespace
+
+popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
+    : bg_alpha_(in_need_bg ? in_bg_alpha : 0), use_tween_(in_use_tween) {
+    set_visible(false);
+    add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
+    if (!in_need_bg) return;
+    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
+}
+
+void popup::on_dispose() {
+    if (holds_circle_) release_circle();
+    util_tween_.dispose_and_reset();
+    atlas_.reset();
+    sprite::on_dispose();
+}
+
+void popup::on_added() {
+    remove_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
+    setup();
+}
+
+void popup::setup() { engine::post({this, &popup::init_contents}); }
+
+void popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
+    holds_circle_ = !is_kept_;
+    if (holds_circle_) loading_manager::getInstance().show_circle();
+    texture_atlas_loader::getInstance().load(atlas_paths::of(in_base, in_atf), {this, [this](engine::texture_atlas* in_atlas) {
+        in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
+    }});
+}
+
+void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
+    atlas_ = in_atlas;
+    init_contents();
+}
+
+void popup::fail_load() {
+    release_circle();
+    if (is_awaited(id_)) return load_failure::getInstance().offer_retry({this, &popup::setup});
+    popup_manager::getInstance().remove_item(id_);
+    if (id_ != popup_enums::POPUP_COMMON) load_failure::getInstance().report();
+}
+
+void popup::release_circle() {
+    holds_circle_ = false;
+    loading_manager::getInstance().hide_circle();
+}
+
+void popup::init_group() {
+    if (!group_) group_ = ui_util::init_sprite(this);
+}
+
+engine::rect popup::init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close) {
+    init_group();
+    img_bg_ = kit::add_surface(group_, kit::surface::panel, {0, 0, in_width, in_height});
+    return dress_panel(in_title, in_has_close);
+}
+
+engine::rect popup::init_panel(std::string_view in_title, bool in_has_close) {
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    return dress_panel(in_title, in_has_close);
+}
+
+engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
+    popup::set_group_rect();
+    if (!in_title.empty()) {
+        const double width = std::min(RIBBON_MAX_WIDTH, group_width_ - 2 * RIBBON_SIDE_ROOM);
+        txt_title_ = kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
+    }
+    if (in_has_close) {
+        btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y, {this, &popup::onClose});
+    }
+    const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
+    return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING};
+}
+
+void popup::complete_init() {
+    set_group_rect();
+    refresh_pos();
+    if (!is_kept_) release_circle();
+    is_built_ = true;
+    first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
+}
+
+void popup::set_group_rect() {
+    if (!img_bg_) return;
+    group_width_ = img_bg_->width();
+    group_height_ = img_bg_->height();
+}
+
+void popup::refresh_pos(double in_offset_x, double in_offset_y) {
+    if (!group_) return;
+    group_->set_position(std::trunc((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5),
+                         std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
+}
+
+bool popup::show() {
+    if (!is_built_ || !group_ || disposed()) return false;
+    first_show_.clear();
+    set_dark_alpha(bg_alpha_, true);
+    add_click_event();
+    if (is_hiding()) util_tween_->stop();
+    if (!visible() || group_->alpha() != 1) show_tween();
+    set_visible(true);
+    did_click_ = false;
+    refresh();
+    return true;
+}
+
+bool popup::hide(bool in_use_tween) {
+    if (is_hiding() || !visible() || disposed()) return false;
+    if (util_tween_) util_tween_->stop();
+    set_dark_alpha(0, false);
+    remove_click_event();
+    if (!in_use_tween || !hide_tween()) onHide();
+    return true;
+}
+
+void popup::onHide() {
+    set_visible(false);
+    if (!is_kept_ && !disposed()) popup_manager::getInstance().remove_item(id_);
+}
+
+void popup::onClose() {
+    if (claim_click()) hide();
+}
+
+tween_alpha* popup::fade() {
+    if (!util_tween_ && use_tween_ && group_) util_tween_ = engine::make<tween_alpha>(group_, TWEEN_DURATION);
+    return util_tween_;
+}
+
+bool popup::show_tween() {
+    if (fade()) fade()->start_show({this, &popup::onShow});
+    return fade() != nullptr;
+}
+
+bool popup::hide_tween() {
+    if (fade()) fade()->start_hide({this, &popup::onHide});
+    return fade() != nullptr;
+}
+
+bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {
+    if (!img_dark_) return false;
+    engine::kill_tweens_of(img_dark_);
+    img_dark_->set_touchable(in_is_touchable);
+    if (use_tween_ && img_dark_->alpha() != in_alpha) {
+        engine::tween_to(img_dark_, BACKDROP_FADE_DURATION).alpha(in_alpha);
+    } else {
+        img_dark_->set_alpha(in_alpha);
+    }
+    return true;
+}
+
+void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
+    if (!closes_on_outside_touch_ || did_click_ || !ui_util::is_touch_end(in_touch, this)) return;
+    if (!game_manager::getInstance().vexel_root->touchable()) return;
+    const position finger = ui_util::touch_pos(in_touch);
+    if (!is_inside(finger.x, finger.y)) touch_outside();
+}
+
+bool popup::is_inside(double in_x, double in_y) const {
+    return group_ && engine::rect{group_->x(), group_->y(), group_width_, group_height_}.contains({in_x, in_y});
+}
+
+void popup::touch_outside() {
+    did_click_ = true;
+    hide();
+}
+
+} // namespace packbound::ui::popup::vexel

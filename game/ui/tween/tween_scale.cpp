@@ -1,0 +1,100 @@
+#include "game/ui/tween/tween_scale.h"
+
+#include "game/logic/util/util.h"
+
+namespace packbound {
+namespace {
+
+engine::rect box_of(const engine::display_object* in_obj) {
+    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
+}
+
+engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration, double in_delay,
+                                                        double in_start_scale, double in_end_scale,
+                                                        const tween_scale_brief::pop_callback& in_callback, engine::easing in_ease) {
+    in_obj->set_visible(true);
+    in_obj->set_scale(in_start_scale);
+    engine::kill_tweens_of(in_obj);
+    return engine::tween_to(in_obj, in_duration)
+        .scale(in_end_scale)
+        .delay(in_delay)
+        .ease(in_ease)
+        .on_complete({in_obj, [in_obj, in_callback] { in_callback(in_obj); }});
+}
+
+} // namespace
+
+bool tween_scale::start(engine::display_object* in_target, engine::point in_start_scale, engine::point in_end_scale,
+                        double in_duration, double in_delay, engine::callback<> in_callback) {
+    if (!in_target) return false;
+    if (tween_) tween_->kill();
+    target_ = in_target;
+    callback_ = std::move(in_callback);
+
+    const auto keep_centred = [in_target, box = box_of(in_target)] { game_util::set_center(in_target, box); };
+    in_target->set_scale(in_start_scale.x, in_start_scale.y);
+    keep_centred();
+    tween_ = engine::tween_to(in_target, in_duration)
+                 .scale_x(in_end_scale.x)
+                 .scale_y(in_end_scale.y)
+                 .ease(engine::easing::linear)
+                 .delay(in_delay)
+                 .on_update({in_target, keep_centred})
+                 .on_complete({this, &tween_scale::finish})
+                 .get();
+    return true;
+}
+
+bool tween_scale::stop() {
+    if (!target_) return false;
+    if (tween_) tween_->kill();
+    target_->set_scale(1);
+    return true;
+}
+
+void tween_scale::finish() {
+    stop();
+    callback_.take()();
+}
+
+namespace tween_scale_brief {
+
+bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
+                double in_end_scale, std::optional<engine::point> in_init_pos, pop_callback in_callback, engine::easing in_ease) {
+    if (!in_obj) return false;
+    if (in_init_pos) {
+        in_obj->set_position(in_init_pos->x, in_init_pos->y);
+        in_obj->set_scale(1);
+    }
+    const auto keep_centred = [in_obj, box = box_of(in_obj), scale = position{in_obj->scale_x(), in_obj->scale_y()}] {
+        game_util::set_center(in_obj, box, scale);
+    };
+    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease).on_update({in_obj, keep_centred});
+    keep_centred();
+    return true;
+}
+
+void play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration, double in_delay,
+                      double in_delay_interval, double in_start_scale, double in_end_scale, pop_callback in_callback) {
+    for (engine::display_object* const obj : in_objs) {
+        if (!obj) continue;
+        play_tween(obj, in_duration, in_delay, in_start_scale, in_end_scale, engine::point{obj->x(), obj->y()}, in_callback);
+        in_delay += in_delay_interval;
+    }
+}
+
+bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
+                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback, engine::easing in_ease) {
+    if (!in_obj) return false;
+    in_obj->set_position(in_start.x, in_start.y);
+    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease).x(in_end.x).y(in_end.y);
+    return true;
+}
+
+bool kill_tween(engine::display_object* in_obj) {
+    if (in_obj) engine::kill_tweens_of(in_obj);
+    return in_obj != nullptr;
+}
+
+} // namespace tween_scale_brief
+} // namespace packbound

@@ -1,0 +1,106 @@
+#include "game/ui/util/kinemo/armature_set.h"
+
+#include "engine/kinemo/world_clock.h"
+#include "engine/runtime/log.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/logic/enums.h"
+
+namespace packbound {
+
+void armature_set::init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
+                                     bool in_is_load_force) {
+    if (armature_) clear(true);
+    filename_ = in_filename;
+    armature_name_ = in_armature_name;
+    is_load_force_ = in_is_load_force;
+    load_tries_ = 0;
+    if (is_load_force_ || !kinemo_factory::getInstance().check_preloading(armature_name_, {this, &armature_set::on_built})) {
+        read_file();
+    }
+}
+
+void armature_set::read_file() {
+    ++load_tries_;
+    file_loader::getInstance().load_obj(filename_, {this, &armature_set::on_bytes});
+}
+
+void armature_set::on_bytes(const std::string* in_bytes) {
+    if (!in_bytes) return give_up();
+    kinemo_factory::getInstance().load_data_using_byte_array(armature_name_, *in_bytes, {this, &armature_set::on_built},
+                                                             is_load_force_);
+}
+
+void armature_set::on_built(engine::kinemo::armature* in_armature) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    if (!in_armature) {
+        if (armature_name_.empty() || armature_) return;
+        if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
+        factory.remove_data(armature_name_, true);
+        is_load_force_ = true;
+        return read_file();
+    }
+    if (armature_ || in_armature->name() != armature_name_) {
+        factory.remove_data(in_armature->name()); // the answer to a request from before a clearing
+        return;
+    }
+    armature_ = in_armature;
+    in_armature->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_set::on_complete);
+    dispatch_event(EVENT_LOADED, in_armature);
+}
+
+void armature_set::give_up() {
+    engine::report_problem("skeleton not loaded: " + filename_);
+    dispatch_event(EVENT_LOAD_FAIL);
+}
+
+void armature_set::clear(bool in_remove_from_cache) {
+    if (armature_name_.empty()) return;
+    if (!armature_) {
+        file_loader::getInstance().reset_callback(this);
+    } else if (in_remove_from_cache) {
+        kinemo_factory::getInstance().remove_data(armature_name_);
+    }
+    armature_.dispose_and_reset();
+    armature_name_.clear();
+}
+
+void armature_set::on_dispose() {
+    clear(true);
+    event_dispatcher::on_dispose();
+}
+
+bool armature_set::start(std::string_view in_name, bool in_force) {
+    if (!armature_ || armature_->animation_names().empty()) return false;
+    const std::string_view name = in_name.empty() ? armature_->animation_names().front() : in_name;
+    if ((!in_force && name == ani_name()) || !armature_->play(name)) return false;
+    engine::kinemo::world_clock::getInstance().add(armature_);
+    return true;
+}
+
+bool armature_set::stop() {
+    if (!armature_) return false;
+    armature_->stop();
+    engine::kinemo::world_clock::getInstance().remove(armature_);
+    return true;
+}
+
+void armature_set::on_complete(const std::string& in_name) {
+    // A listener may start another animation, or clear this set, while later ones still read the name.
+    dispatch_event(EVENT_ANI_COMPLETE, std::string(in_name));
+}
+
+bool armature_set::set_fps(double in_fps) {
+    if (armature_) armature_->set_time_scale(in_fps / enums::FPS_NORMAL);
+    return armature_ != nullptr;
+}
+
+void armature_set::set_visible(bool in_visible) {
+    if (armature_) armature_->set_visible(in_visible);
+}
+
+std::string_view armature_set::ani_name() const {
+    return is_playing() ? std::string_view(armature_->last_animation_name()) : std::string_view();
+}
+
+} // namespace packbound

@@ -1,0 +1,61 @@
+#include "game/ui/util/kinemo/body_abstract.h"
+
+namespace packbound {
+
+body_abstract::body_abstract(armature_set* in_set, engine::callback<const std::string&> in_on_ani_complete)
+    : armature_set_(in_set), ani_complete_callback_(std::move(in_on_ani_complete)) {}
+
+bool body_abstract::add_event() {
+    if (did_add_event_ || !armature_set_ || ani_complete_callback_.expired()) return false;
+    armature_set_->add_event_listener(armature_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
+    did_add_event_ = true;
+    return true;
+}
+
+bool body_abstract::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    armature_set_->remove_event_listener(armature_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
+    return true;
+}
+
+engine::kinemo::bone* body_abstract::get_bone(std::string_view in_name) const {
+    return armature_set_ && armature_set_->armature() ? armature_set_->armature()->get_bone(in_name) : nullptr;
+}
+
+bool body_abstract::set_visible_bone(std::string_view in_bone_name, bool in_visible) {
+    engine::kinemo::bone* const found = get_bone(in_bone_name);
+    if (found) found->set_visible(in_visible);
+    return found != nullptr;
+}
+
+bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
+    engine::kinemo::bone* const found = get_bone(in_bone_name);
+    if (!found) return false;
+    found->set_visible(!in_texture_name.empty() && found->set_picture("parts/" + std::string(in_texture_name)));
+    return found->visible() || in_texture_name.empty();
+}
+
+bool body_abstract::start_ani(std::string_view in_name, bool in_force) {
+    return armature_set_ && armature_set_->start(in_name, in_force);
+}
+
+bool body_abstract::stop_ani() { return armature_set_ && armature_set_->stop(); }
+
+std::string_view body_abstract::ani_name() const { return armature_set_ ? armature_set_->ani_name() : std::string_view(); }
+
+void body_abstract::set_armature_set(armature_set* in_set) {
+    if (!in_set) return;
+    const bool was_listening = remove_event();
+    armature_set_ = in_set;
+    if (was_listening) add_event();
+}
+
+void body_abstract::clear() {
+    remove_event();
+    ani_complete_callback_ = nullptr;
+    armature_set_.reset();
+}
+
+void body_abstract::on_dispose() { clear(); }
+
+} // namespace packbound

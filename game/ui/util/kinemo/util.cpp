@@ -1,0 +1,35 @@
+#include "game/ui/util/kinemo/util.h"
+
+#include "engine/runtime/timer.h"
+
+namespace packbound::ui::util::kinemo::util {
+
+decoration* init_deco(engine::container* in_parent, std::string in_filename, double in_x, double in_y,
+                      deco_options in_options, engine::callback<decoration*> in_complete_callback) {
+    decoration* const deco = engine::make<decoration>(std::move(in_filename), in_options);
+    if (in_complete_callback) {
+        deco->add_event_listener(decoration::EVENT_LOADED, in_complete_callback);
+        deco->add_event_listener(decoration::EVENT_LOAD_FAIL, in_complete_callback);
+    }
+    engine::post({deco, &decoration::setup});
+    deco->set_rect_info(in_x, in_y, in_options.scale_x, in_options.scale_y);
+    if (in_parent) in_parent->add_child_at(deco, in_options.add_order);
+    return deco;
+}
+
+bool set_visible_deco(decoration* in_deco, bool in_visible) {
+    if (in_deco) in_deco->set_shown(in_visible);
+    return in_deco != nullptr;
+}
+
+bool set_deco_pos(decoration* in_deco, double in_x, double in_y, const engine::rect& in_offset) {
+    if (in_deco) in_deco->set_position(in_x - in_offset.center().x, in_y - in_offset.bottom());
+    return in_deco != nullptr;
+}
+
+decoration* clear_deco(decoration* in_deco) {
+    if (in_deco) in_deco->dispose();
+    return nullptr;
+}
+
+} // namespace packbound::ui::util::kinemo::util

@@ -1,0 +1,67 @@
+#include "game/ui/util/scale9_image.h"
+
+#include <algorithm>
+#include <array>
+
+namespace packbound {
+namespace {
+
+/// The four lines that bound the three columns, or the three rows.
+using edges = std::array<double, 4>;
+
+engine::rect cell(const edges& in_columns, const edges& in_rows, int in_piece) {
+    const int column = in_piece % 3;
+    const int row = in_piece / 3;
+    return {in_columns[column], in_rows[row], in_columns[column + 1] - in_columns[column], in_rows[row + 1] - in_rows[row]};
+}
+
+} // namespace
+
+scale9_image::scale9_image(engine::texture* in_texture, const engine::rect& in_grid)
+    : texture_(in_texture), grid_(in_grid), size_{in_texture->width(), in_texture->height()} {}
+
+void scale9_image::init() { set_texture(texture_); }
+
+void scale9_image::set_texture(engine::texture* in_texture) {
+    if (!in_texture || disposed()) return;
+    texture_ = in_texture;
+    const edges columns{0, grid_.x, grid_.right(), texture_->width()};
+    const edges rows{0, grid_.y, grid_.bottom(), texture_->height()};
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
+        const engine::rect area = cell(columns, rows, piece);
+        if (area.is_empty()) continue;
+        if (!pieces_[piece]) pieces_[piece] = add_child(engine::make<engine::image>(nullptr).get());
+        pieces_[piece]->set_texture(texture_->region(area));
+    }
+    lay_out();
+}
+
+void scale9_image::set_size(double in_width, double in_height) {
+    size_ = {std::max(0.0, in_width), std::max(0.0, in_height)};
+    if (!disposed()) lay_out();
+}
+
+void scale9_image::lay_out() {
+    const engine::point far{texture_->width() - grid_.right(), texture_->height() - grid_.bottom()};
+    const auto room = [](double in_size, double in_corners) { return in_size < in_corners ? in_size / in_corners : 1.0; };
+    const double shrink = std::min(room(size_.x, grid_.x + far.x), room(size_.y, grid_.y + far.y));
+    const edges columns{0, grid_.x * shrink, size_.x - far.x * shrink, size_.x};
+    const edges rows{0, grid_.y * shrink, size_.y - far.y * shrink, size_.y};
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
+        engine::image* const img = pieces_[piece];
+        if (!img) continue;
+        const engine::rect area = cell(columns, rows, piece);
+        img->set_position(area.x, area.y);
+        img->set_scale(area.width / img->get_texture()->width(), area.height / img->get_texture()->height());
+    }
+}
+
+void scale9_image::set_color(std::uint32_t in_color) {
+    for (engine::image* const img : pieces_) {
+        if (img) img->set_color(in_color);
+    }
+}
+
+engine::node_description scale9_image::describe() const { return {engine::node_kind::image, texture_->name(), ""}; }
+
+} // namespace packbound

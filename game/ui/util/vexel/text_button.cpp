@@ -1,0 +1,32 @@
+#include "game/ui/util/vexel/text_button.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+
+text_button::text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
+                         const label& in_label) {
+    btn_ = ui_util::init_btn_using_texture(this, in_texture, in_callback);
+    btn_->alpha_when_disabled = 1;
+
+    const engine::rect box = in_label.box.is_empty() ? face_of(in_texture->width(), in_texture->height()) : in_label.box;
+    txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, in_label.size, in_label.color,
+                              font_finder::string_font_vexel(), text_align::center, text_align::center);
+    txt_->set_text(in_text);
+    if (in_label.is_enable_touch) ui_util::on_tap(txt_, std::move(in_callback));
+}
+
+engine::rect text_button::face_of(double in_width, double in_height) {
+    constexpr double SIDE_MARGIN = 10;
+    constexpr double LIP = 6; // the dark edge under a button's face
+    return {SIDE_MARGIN, 0, in_width - 2 * SIDE_MARGIN, in_height - LIP};
+}
+
+bool text_button::set_texture(engine::texture* in_texture) {
+    if (!in_texture || disposed()) return false;
+    btn_->set_texture(in_texture);
+    return true;
+}
+
+} // namespace packbound

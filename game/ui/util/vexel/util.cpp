@@ -1,0 +1,154 @@
+#include "game/ui/util/vexel/util.h"
+
+#include "game/common_lib/image/image_manager.h"
+#include "game/logic/enums.h"
+
+namespace packbound::ui::util::vexel::util {
+namespace {
+
+constexpr const char* DEFAULT_FONT = "Verdana";
+
+template <class Node>
+Node* place(engine::container* in_parent, const engine::ref<Node>& in_node, double in_x, double in_y, int in_add_order = -1) {
+    in_node->set_position(in_x, in_y);
+    if (in_parent) in_parent->add_child_at(in_node, in_add_order);
+    return in_node;
+}
+
+engine::texture* frame(const engine::texture_atlas* in_atlas, std::string_view in_name) {
+    return in_atlas ? in_atlas->get_texture(in_name) : nullptr;
+}
+
+/// Too light to read on paper without an outline.
+bool is_light(std::uint32_t in_color) {
+    const auto channel = [in_color](int in_shift) { return ((in_color >> in_shift) & 0xFF) / 255.0; };
+    return 0.2225 * channel(16) + 0.7169 * channel(8) + 0.0606 * channel(0) > 0.52;
+}
+
+bool is_touch(const engine::touch_event& in_touch, const engine::display_object* in_obj, engine::touch_phase in_phase) {
+    return in_touch.phase == in_phase && !in_touch.cancelled && in_touch.is_on(in_obj);
+}
+
+} // namespace
+
+engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
+                        double in_x, double in_y, int in_add_order, bool in_is_touch_img) {
+    return init_img_using_texture(in_parent, frame(in_atlas, in_name), in_x, in_y, in_add_order, in_is_touch_img);
+}
+
+engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x, double in_y,
+                                      int in_add_order, bool in_is_touch_img) {
+    if (!in_texture) return nullptr;
+    engine::image* const img = place(in_parent, engine::make<engine::image>(in_texture), in_x, in_y, in_add_order);
+    img->set_touchable(in_is_touch_img);
+    return img;
+}
+
+engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color, double in_alpha,
+                         bool in_is_touch_img) {
+    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE);
+    engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
+    img->set_scale(in_box.width / white->width(), in_box.height / white->height());
+    img->set_color(in_color);
+    img->set_alpha(in_alpha);
+    return img;
+}
+
+engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in_y, int in_add_order) {
+    return place(in_parent, engine::make<engine::sprite>(), in_x, in_y, in_add_order);
+}
+
+engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
+                         engine::callback<> in_callback, double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
+    return init_btn_using_texture(in_parent, frame(in_atlas, in_name), std::move(in_callback), in_x, in_y,
+                                  in_use_down_filter, in_add_order);
+}
+
+engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
+                                       engine::callback<> in_callback, double in_x, double in_y, bool in_use_down_filter,
+                                       int in_add_order) {
+    if (!in_texture || in_callback.expired()) return nullptr;
+    engine::button* const btn = place(in_parent, engine::make<engine::button>(in_texture), in_x, in_y, in_add_order);
+    btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
+    if (in_use_down_filter) {
+        btn->scale_when_down = 1;
+        btn->filter_when_down = make_btn_down_filter();
+    }
+    return btn;
+}
+
+engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
+                              double in_size, std::uint32_t in_color, std::string in_font, text_align in_halign,
+                              text_align in_valign, double in_leading) {
+    const engine::text_format format{in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
+    engine::text_field* const text = place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
+    text->set_touchable(false);
+    if (is_light(in_color)) text->set_outline(theme::INK);
+    return text;
+}
+
+text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
+                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label) {
+    if (!in_texture || in_callback.expired()) return nullptr;
+    return place(in_parent, engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_label), in_x, in_y);
+}
+
+scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_box,
+                              const engine::rect& in_grid, int in_add_order) {
+    if (!in_texture) return nullptr;
+    scale9_image* const img = place(in_parent, engine::make<scale9_image>(in_texture, in_grid), in_box.x, in_box.y, in_add_order);
+    img->set_size(in_box.width, in_box.height);
+    img->set_touchable(false);
+    return img;
+}
+
+scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
+                            engine::texture* in_disabled, engine::callback<> in_callback, const engine::rect& in_box,
+                            const engine::rect& in_grid, engine::text_field* in_text, int in_add_order) {
+    if (!in_normal || in_callback.expired()) return nullptr;
+    const auto face = [&](engine::texture* in_texture) {
+        return init_scale9_img(nullptr, in_texture, {0, 0, in_box.width, in_box.height}, in_grid);
+    };
+    const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
+    btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
+    btn->set_text_field(in_text);
+    return place(in_parent, btn, in_box.x, in_box.y, in_add_order);
+}
+
+engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
+                             double in_img_alpha, std::uint32_t in_img_color) {
+    if (!in_parent) return nullptr;
+    const engine::rect box{0, 0, in_width, in_height};
+    engine::sprite* const area = init_sprite(in_parent, in_x, in_y);
+    area->set_mask(box);
+    init_rect(area, box, in_img_color, in_img_alpha, true);
+    return area;
+}
+
+position get_root_pos(const engine::display_object* in_obj) {
+    position sum;
+    for (; in_obj; in_obj = in_obj->parent()) sum = {sum.x + in_obj->x(), sum.y + in_obj->y()};
+    return sum;
+}
+
+position touch_pos(const engine::touch_event& in_touch) {
+    const double ratio = enums::RESOLUTION_RATIO();
+    return {in_touch.position.x / ratio, in_touch.position.y / ratio};
+}
+
+bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
+    return is_touch(in_touch, in_obj, engine::touch_phase::began);
+}
+
+bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
+    return is_touch(in_touch, in_obj, engine::touch_phase::ended);
+}
+
+void on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {
+    in_obj->set_touchable(true);
+    in_obj->add_event_listener(engine::TOUCH, in_obj, [in_obj, in_callback](const engine::touch_event& in_touch) {
+        if (is_touch_end(in_touch, in_obj)) in_callback();
+    });
+}
+
+} // namespace packbound::ui::util::vexel::util

@@ -1,0 +1,90 @@
+#include "game/ui/vexel/decoration.h"
+
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+
+namespace packbound {
+
+decoration::decoration(std::string in_filename, deco_options in_options)
+    : filename_(std::move(in_filename)), options_(std::move(in_options)) {
+    set_touchable(options_.is_enable_touch_ani);
+}
+
+void decoration::setup() {
+    if (filename_.empty() || armature_set_) return;
+    if (options_.is_enable_touch_ani) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+    armature_set_ = engine::make<armature_set>();
+    armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
+    armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this, [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
+    armature_set_->init_using_loader(kinemo_factory::file_url(filename_), filename_.substr(filename_.rfind('/') + 1));
+}
+
+void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
+    add_child_at(in_clip, 0);
+    body_ = engine::make<body_abstract>(armature_set_, engine::callback<const std::string&>{this, &decoration::onCompleteAni});
+    if (options_.play_after_init || !reserved_ani_.empty()) start_ani(std::string(reserved_ani_));
+    init_contents();
+    if (!options_.bone_name.empty() && !options_.texture_name.empty()) set_texture(options_.bone_name, options_.texture_name);
+    dispatch_event(EVENT_LOADED, this);
+}
+
+void decoration::onCompleteAni(const std::string& in_name) { dispatch_event(EVENT_ANI_COMPLETE, this, in_name); }
+
+void decoration::on_touch(const engine::touch_event& in_touch) {
+    if (in_touch.phase == engine::touch_phase::began) reset_rect();
+}
+
+void decoration::set_rect_info(double in_x, double in_y, double in_scale_x, double in_scale_y) {
+    origin_ = {in_x, in_y};
+    origin_scale_ = {in_scale_x, in_scale_y};
+    reset_rect();
+}
+
+void decoration::reset_rect() {
+    set_position(origin_.x, origin_.y);
+    set_scale(origin_scale_.x, origin_scale_.y);
+}
+
+bool decoration::start_ani(std::string_view in_name, bool in_force) {
+    reserved_ani_ = body_ ? std::string_view() : in_name;
+    return body_ && body_->start_ani(in_name, in_force);
+}
+
+void decoration::show(std::string_view in_name, bool in_force) {
+    start_ani(in_name, in_force);
+    set_visible(true);
+}
+
+void decoration::hide() {
+    reserved_ani_.clear();
+    if (body_) body_->stop_ani();
+    set_visible(false);
+}
+
+bool decoration::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
+    return body_ && body_->set_texture(in_bone_name, in_texture_name);
+}
+
+bool decoration::set_fps(double in_fps) { return body_ && armature_set_->set_fps(in_fps); }
+
+bool decoration::advanceTime(double in_seconds) {
+    if (!body_ || !armature_set_->armature()) return false;
+    armature_set_->armature()->advance_time(in_seconds);
+    return true;
+}
+
+void decoration::clear(bool in_remove_from_cache) {
+    remove_event_listeners();
+    body_.dispose_and_reset();
+    if (armature_set_) armature_set_->clear(in_remove_from_cache);
+    armature_set_.dispose_and_reset();
+    filename_.clear();
+    options_ = {};
+    reserved_ani_.clear();
+}
+
+void decoration::on_dispose() {
+    clear(true);
+    sprite::on_dispose();
+}
+
+} // namespace packbound
