@@ -113,10 +113,11 @@ private:
 using popup_base = ui::popup::vexel::popup;
 
 /// A screen that takes an argument. A show without one keeps the last.
-template <class Arg> class popup_with : public popup_base {
+template <class Arg, class Base = popup_base>
+class popup_with : public Base {
 public:
     using arg_type = Arg;
-    using popup_base::popup_base;
+    using Base::Base;
 
     virtual void set_arg(const Arg& in_arg) { arg_ = in_arg; }
 

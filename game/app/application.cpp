@@ -1,0 +1,147 @@
+#include "game/app/application.h"
+
+#include "engine/device/screen.h"
+#include "engine/runtime/host.h"
+#include "engine/vexel/stage.h"
+#include "game/app/registries.h"
+#include "game/app/vexel_main.h"
+#include "game/common_lib/registry.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/conf.h"
+#include "game/handler/ane_handler_android.h"
+#include "game/logic/Session.h"
+#include "game/logic/back_btn_manager/back_btn_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/log/ga_handler.h"
+#include "game/logic/user/user_connect_manager.h"
+#include "game/logic/util/timeout_obj.h"
+#include "game/platform/platform_mgr.h"
+#include "game/sound/sound_manager.h"
+#include "game/update/data_update.h"
+
+namespace packbound {
+namespace {
+
+using namespace game_enum;
+
+constexpr double AFTER_ACTIVATE_DELAY_MS = 10;
+
+engine::host& host() { return engine::host::getInstance(); }
+game_manager& hub() { return game_manager::getInstance(); }
+
+bool is_low_spec(const engine::device::screen& in_screen) {
+    const engine::point size{in_screen.full_screen_width(), in_screen.full_screen_height()};
+    return size == engine::point{320, 640} || size == engine::point{640, 960} || enums::is_ipad1();
+}
+
+/// The application's root: it measures the screen, starts the game, and answers the notices that come from outside.
+class application : public engine::object, public engine::singleton<application> {
+public:
+    void start(engine::stage* in_stage, int in_first_stage_id) {
+        vexel_ = in_stage;
+        conf::set_cdnurl(conf::baseurl());
+        if (!enums::is_ios() && !enums::is_android()) return onExitGame();
+        if (enums::is_android()) ane_handler_ = engine::make<handler::ane_handler_android>();
+
+        measure_screen();
+        conf::CURRENT_VERSION() = host().profile.version;
+        platform::platform_mgr::getInstance().set_platform_using_factory(0);
+        fill_registries();
+        hub().vexel = in_stage;
+        data_update_ = engine::make<data_update>();
+        host().keep_awake = true;
+        init_event();
+        ga_handler_ = engine::make<logic::log::ga_handler>();
+        root_ = engine::make<app::vexel_main>(in_first_stage_id);
+        in_stage->add_child(root_);
+    }
+
+protected:
+    void on_dispose() override { root_.dispose_and_reset(); }
+
+private:
+    void measure_screen() {
+        engine::device::screen* const screen = &engine::device::screen::getInstance();
+        if (ane_handler_) {
+            ane_handler_->set_full_screen(screen);
+            enums::set_screen_size(ane_handler_->full_screen_width_get(screen), ane_handler_->full_screen_height_get(screen));
+        } else {
+            enums::set_screen_size(screen->full_screen_width(), screen->full_screen_height());
+        }
+        conf::set_low_spec(is_low_spec(*screen));
+    }
+
+    static void fill_registries() {
+        app::register_stages();
+        app::register_popups();
+        app::register_tables();
+        app::register_resets();
+        app::register_hooks();
+    }
+
+    void init_event() {
+        host().add_event_listener(engine::host::ACTIVATE, this, &application::onActivate);
+        host().add_event_listener(engine::host::DEACTIVATE, this, &application::onDeactivate);
+        host().add_event_listener(engine::host::BACK_KEY, &back_btn_manager::getInstance(), &back_btn_manager::touch_back_btn);
+        hub().add_event_listener(EVENT_ACTIVATE_MAIN, this, &application::onActivate);
+        hub().add_event_listener(EVENT_DEACTIVATE_MAIN, this, &application::onDeactivate);
+        hub().add_event_listener(EVENT_EXIT_GAME, this, &application::onExitGame);
+        hub().add_event_listener(EVENT_UPDATE_DATA, this, &application::onUpdateData);
+        hub().add_event_listener(EVENT_UPDATE_DATA_ALL, this, &application::onUpdateData);
+        hub().add_event_listener(EVENT_NETWORK_STATUS_CHECK, this, &application::onNetworkStatusCheck);
+        if (ane_handler_) hub().add_event_listener(EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::setup);
+    }
+
+    /// Every resource ships with the application, so there is never anything to update.
+    void onUpdateData() { hub().dispatch_event(EVENT_COMPLETE_UPDATE_DATA); }
+
+    void onNetworkStatusCheck() {
+        logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status() : NETWORK_STATUS_NOT_CONNECT);
+    }
+
+    void onActivate() {
+        if (vexel_) vexel_->start();
+        host().keep_awake = true;
+        if (ane_handler_) {
+            timeout_.set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate}, AFTER_ACTIVATE_DELAY_MS);
+        }
+        if (!std::exchange(DEACTIVATE_NOT_PAUSE(), false)) hub().dispatch_event(EVENT_PLAY_BGM);
+        send_packet_after_activate();
+    }
+
+    static void send_packet_after_activate() {
+        const int id = stage_manager::getInstance().current_stage_id();
+        if (id == 0 || id == stage_enum::ID_LOGIN || id == stage_enum::ID_PROLOGUE || id == stage_enum::ID_STORY) return;
+        logic::user::user_connect_manager::getInstance().send_my_info_req();
+        for (const registry::action check : registry::getInstance().after_activation) check();
+    }
+
+    void onDeactivate() {
+        if (vexel_) vexel_->stop();
+        if (ane_handler_) ane_handler_->process_after_deactivate();
+        if (DEACTIVATE_NOT_PAUSE()) return;
+        sound_manager::getInstance().stop_bgm();
+        hub().dispatch_event(EVENT_DEACTIVATE);
+        host().keep_awake = false;
+    }
+
+    void onExitGame() {
+        sound_manager::getInstance().stop_bgm();
+        host().keep_awake = false;
+        host().exit();
+    }
+
+    engine::weak<engine::stage> vexel_;
+    engine::ref<app::vexel_main> root_;
+    engine::ref<data_update> data_update_;
+    engine::ref<handler::ane_handler_android> ane_handler_;
+    engine::ref<logic::log::ga_handler> ga_handler_;
+    timeout_obj timeout_;
+};
+
+} // namespace
+
+void start_game(engine::stage* in_stage, int in_first_stage_id) { application::getInstance().start(in_stage, in_first_stage_id); }
+
+} // namespace packbound

@@ -1,0 +1,31 @@
+#include "game/app/vexel_main.h"
+
+#include "game/common_lib/font/font_manager.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_manager.h"
+
+namespace packbound::app {
+
+void vexel_main::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &vexel_main::load_fonts); }
+
+void vexel_main::load_fonts() {
+    remove_event_listener(engine::ADDED_TO_STAGE, this);
+    add_child(&layer_manager::getInstance());
+    game_manager::getInstance().vexel_root = this;
+
+    font_manager& faces = font_manager::getInstance();
+    faces.add_event_listener(font_manager::EVENT_COMPLETE_LOAD, this, &vexel_main::on_fonts_loaded);
+    faces.setup();
+}
+
+void vexel_main::on_fonts_loaded() {
+    font_manager::getInstance().remove_event_listeners(this);
+    // The clock subscribes before any stage does, so that stages read the time of the current frame.
+    game_manager& game = game_manager::getInstance();
+    add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
+    game.setup();
+    stage_manager::getInstance().change_stage(first_stage_id_);
+}
+
+} // namespace packbound::app

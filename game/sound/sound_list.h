@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "game/sound/sound_enum.h"
+#include "game/sound/sound_item.h"
+
+namespace packbound {
+
+/// Sound files by id.
+class sound_list_abstract : public engine::object {
+public:
+    /// Replaces an earlier file of that id, whose passes go on.
+    void load_item(int in_type, const std::string& in_path) { items_[in_type] = engine::make<sound_item>(in_path); }
+    bool remove_item(int in_type);
+
+protected:
+    sound_item* get_item(int in_type) const;
+    void on_dispose() override;
+
+private:
+    std::map<int, engine::ref<sound_item>> items_;
+};
+
+/// The effects, which play once and overlap freely.
+class sound_effect_list : public sound_list_abstract {
+public:
+    void load_default();
+    bool play(int in_type, double in_volumn, int in_loop_count);
+    bool stop(int in_type, bool in_need_fade);
+};
+
+/// The music: one track at a time, the next one waiting until the last has faded out.
+class sound_bgm_list : public sound_list_abstract {
+public:
+    void load_default();
+    bool play(int in_type, double in_volumn, bool in_is_fade_current_bgm);
+    /// Also drops a track that waits. False when there was neither.
+    bool stop(bool in_use_fade, double in_duration);
+    int current_index() const { return current_bgm_index_; }
+
+private:
+    bool start(int in_type, bool in_use_fade);
+    void on_faded_out();
+
+    int current_bgm_index_ = sound_enum::BGM_NONE;
+    int reserved_bgm_index_ = sound_enum::BGM_NONE;
+    engine::ref<sound_item> prev_bgm_;
+    engine::ref<sound_item> current_bgm_;
+    double volumn_ = 1;
+};
+
+} // namespace packbound

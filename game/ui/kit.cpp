@@ -1,0 +1,186 @@
+#include "game/ui/kit.h"
+
+#include <algorithm>
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/common_lib/image/image_manager.h"
+#include "game/sound/sound_manager.h"
+
+namespace packbound::kit {
+namespace {
+
+/// A frame of content/art/common.art and the part of it that stretches.
+struct stretched {
+    const char* frame;
+    engine::rect grid;
+};
+
+constexpr stretched SURFACES[] = {
+    {"kit/panel", {44, 44, 40, 228}},  {"kit/paper", {20, 20, 24, 56}}, {"kit/well", {18, 18, 12, 12}},
+    {"kit/inset", {24, 24, 16, 112}},  {"kit/pill", {28, 27, 8, 2}},    {"kit/slot_empty", {18, 18, 28, 28}},
+    {"kit/highlight", {24, 24, 16, 16}},
+};
+constexpr stretched BUTTON{"kit/button_", {28, 38, 16, 2}};
+constexpr stretched SLOT{"kit/slot_", {18, 18, 76, 76}};
+constexpr stretched RIBBON{"kit/ribbon", {80, 40, 16, 1}};
+constexpr stretched GAUGE_BACK{"kit/gauge_back", {18, 17, 12, 2}};
+constexpr stretched GAUGE{"kit/gauge_", {15, 14, 12, 2}};
+constexpr const char* HUE_NAMES[] = {"green", "gold", "red", "slate", "blue", "violet"};
+
+constexpr double GAUGE_RIM = 3;
+constexpr double RIBBON_TAIL = 60;
+constexpr double ICON_SHARE = 0.6;
+
+engine::texture* tinted(const stretched& in_part, hue in_hue) {
+    return common_texture(std::string(in_part.frame) + HUE_NAMES[static_cast<int>(in_hue)]);
+}
+
+/// Without the atlas a part is a plain rectangle, so that even the message about a missing atlas can be built.
+scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_grid,
+                       const engine::rect& in_box) {
+    if (!in_texture) in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
+    return ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
+}
+
+scale9_image* add_part(engine::container* in_parent, const stretched& in_part, const engine::rect& in_box) {
+    return add_part(in_parent, common_texture(in_part.frame), in_part.grid, in_box);
+}
+
+engine::callback<> with_click(engine::object* in_button, engine::callback<> in_callback) {
+    return {in_button, [in_callback] {
+                play_click();
+                in_callback();
+            }};
+}
+
+} // namespace
+
+void button::set_hue(hue in_hue) { picture()->set_texture(tinted(BUTTON, in_hue)); }
+
+void button::set_icon(engine::texture* in_texture) {
+    icon_ = ui_util::clear(icon_);
+    engine::rect face = text_button::face_of(picture()->width(), picture()->height());
+    if (in_texture) {
+        const double size = face.height * ICON_SHARE;
+        take_left(face, theme::GRID, 0);
+        icon_ = add_icon(contents(), centered(take_left(face, size, 0), size, size), in_texture);
+    }
+    text_field()->set_x(face.x);
+    text_field()->set_width(face.width);
+}
+
+void button::show_picture(engine::button_state in_state) {
+    scale9_btn::show_picture(in_state);
+    const bool is_gray = is_gray_when_disabled && in_state == engine::button_state::disabled;
+    contents()->set_filter(is_gray ? std::optional(engine::GRAY_FILTER) : std::nullopt);
+    alpha_when_disabled = is_gray_when_disabled ? 0.6 : 1;
+}
+
+gauge::gauge(const engine::rect& in_box, hue in_hue) {
+    const engine::rect whole{0, 0, in_box.width, in_box.height};
+    set_position(in_box.x, in_box.y);
+    set_touchable(false);
+    add_part(this, GAUGE_BACK, whole);
+    fill_box_ = whole.grown(-GAUGE_RIM);
+    fill_ = add_part(this, tinted(GAUGE, in_hue), GAUGE.grid, fill_box_);
+    text_ = add_text(this, centered(whole, whole.width, theme::SIZE_HEADING), "", theme::LABEL.sized(theme::SIZE_CAPTION + 2));
+}
+
+void gauge::set_ratio(double in_ratio) {
+    ratio_ = in_ratio > 0 ? std::min(in_ratio, 1.0) : 0;
+    // A bar shorter than its round ends is cut rather than squeezed.
+    const double length = fill_box_.width * ratio_;
+    fill_->set_width(std::max(length, fill_box_.height));
+    fill_->set_mask(length < fill_box_.height ? std::optional(engine::rect{0, 0, length, fill_box_.height}) : std::nullopt);
+}
+
+scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box) {
+    return add_part(in_parent, SURFACES[static_cast<int>(in_surface)], in_box);
+}
+
+scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box) {
+    return add_part(in_parent, tinted(SLOT, in_hue), SLOT.grid, in_box);
+}
+
+void set_slot_hue(scale9_image* in_slot, hue in_hue) { in_slot->set_texture(tinted(SLOT, in_hue)); }
+
+engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                             const theme::text_style& in_style, text_align in_halign, text_align in_valign) {
+    engine::text_field* const text = ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height,
+        in_style.size, in_style.fill, font_finder::string_font_vexel(), in_halign, in_valign);
+    text->set_outline(in_style.is_outlined ? std::optional(theme::INK) : std::nullopt);
+    text->set_text(in_text);
+    return text;
+}
+
+button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
+                   engine::callback<> in_callback) {
+    button* const made = engine::make<button>(add_part(nullptr, tinted(BUTTON, in_hue), BUTTON.grid, {0, 0, in_box.width, in_box.height}));
+    made->scale_when_down = 1;
+    made->filter_when_down = ui_util::make_btn_down_filter();
+    made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
+    made->add_event_listener(engine::TRIGGERED, with_click(made, std::move(in_callback)));
+    made->set_position(in_box.x, in_box.y);
+    return in_parent->add_child(made);
+}
+
+engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
+                                 engine::callback<> in_callback) {
+    return ui_util::init_btn(in_parent, common_atlas(), embed_image_common_name::btn_close, with_click(in_parent, std::move(in_callback)),
+                             in_center_x - CLOSE_SIZE / 2, in_center_y - CLOSE_SIZE / 2);
+}
+
+engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,
+                               std::string_view in_title) {
+    constexpr double BAND_HEIGHT = 64;
+    const engine::rect box = centered({in_center_x, in_center_y, 0, 0}, in_width, RIBBON_HEIGHT);
+    add_part(in_parent, RIBBON, box);
+    return add_text(in_parent, {box.x + RIBBON_TAIL, box.y + 2, box.width - 2 * RIBBON_TAIL, BAND_HEIGHT}, in_title, theme::TITLE);
+}
+
+gauge* add_gauge(engine::container* in_parent, const engine::rect& in_box, hue in_hue) {
+    return in_parent->add_child(engine::make<gauge>(in_box, in_hue));
+}
+
+engine::image* add_icon(engine::container* in_parent, const engine::rect& in_box, engine::texture* in_texture) {
+    engine::image* const icon = in_parent->add_child(engine::make<engine::image>(in_texture));
+    icon->set_touchable(false);
+    fit(icon, in_box);
+    return icon;
+}
+
+void fit(engine::display_object* in_obj, const engine::rect& in_box) {
+    const engine::rect own = in_obj->local_bounds();
+    if (own.is_empty()) return;
+    const double scale = std::min(in_box.width / own.width, in_box.height / own.height);
+    in_obj->set_scale(scale);
+    in_obj->set_position(in_box.center().x - own.center().x * scale, in_box.center().y - own.center().y * scale);
+}
+
+engine::rect take_top(engine::rect& out_box, double in_height, double in_gap) {
+    const engine::rect strip{out_box.x, out_box.y, out_box.width, in_height};
+    out_box.y += in_height + in_gap;
+    out_box.height -= in_height + in_gap;
+    return strip;
+}
+
+engine::rect take_bottom(engine::rect& out_box, double in_height, double in_gap) {
+    const engine::rect strip{out_box.x, out_box.bottom() - in_height, out_box.width, in_height};
+    out_box.height -= in_height + in_gap;
+    return strip;
+}
+
+engine::rect take_left(engine::rect& out_box, double in_width, double in_gap) {
+    const engine::rect strip{out_box.x, out_box.y, in_width, out_box.height};
+    out_box.x += in_width + in_gap;
+    out_box.width -= in_width + in_gap;
+    return strip;
+}
+
+engine::rect take_right(engine::rect& out_box, double in_width, double in_gap) {
+    const engine::rect strip{out_box.right() - in_width, out_box.y, in_width, out_box.height};
+    out_box.width -= in_width + in_gap;
+    return strip;
+}
+
+} // namespace packbound::kit

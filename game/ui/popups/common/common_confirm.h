@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/popup/args/common_confirm_arg.h"
+#include "game/ui/popups/common/message_panel.h"
+
+namespace packbound {
+
+/// Asks before an action, such as spending or selling: one labelled button does it, the close button does not.
+class common_confirm : public popup_with<common_confirm_arg, message_panel> {
+public:
+    static common_confirm_arg sample_arg();
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+    void onClose() override;
+
+private:
+    void on_action();
+
+    engine::ref<text_button> btn_action_;
+};
+
+} // namespace packbound

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/popups/common/common_popup_data.h"
+#include "game/ui/popups/common/message_panel.h"
+
+namespace packbound {
+
+/// The general message popup: a statement with one button, or a question with two.
+class common_popup : public popup_with<common_popup_data, message_panel> {
+public:
+    static common_popup_data sample_arg();
+
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+    void touch_outside() override;
+    void onHide() override;
+
+private:
+    void on_press(int in_position);
+
+    std::vector<engine::ref<text_button>> buttons_;
+};
+
+} // namespace packbound

@@ -1,0 +1,52 @@
+#include "game/ui/popups/notice/notice.h"
+
+#include <cmath>
+
+#include "game/logic/enums.h"
+#include "game/logic/lang/lang_manager.h"
+
+namespace packbound {
+namespace {
+
+constexpr double EDGE_DISTANCE = 70;
+constexpr double BOTTOM_LINE_SHARE = 0.9;
+constexpr double HIDE_STEP_MS = 10;
+/// Keeps the text off the strip's round ends.
+constexpr double TEXT_PADDING = 10;
+
+} // namespace
+
+notice::notice() : popup_with(false, true) {
+    is_kept_ = true;
+    set_touchable(false);
+}
+
+notice_arg notice::sample_arg() { return {.msg = lang_text(lang_enum::TXT_SAVE_COMPLETE), .duration = 0}; }
+
+void notice::init_contents() {
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    txt_ = kit::add_text(group_, img_bg_->bounds().grown(-TEXT_PADDING), "", theme::LABEL);
+    complete_init();
+}
+
+void notice::refresh() {
+    timed_hide_.clear();
+    if (arg_.msg.empty()) {
+        hide(false);
+        return;
+    }
+    txt_->set_text(arg_.msg);
+    txt_->set_color(arg_.txt_color);
+    group_->set_y(top_edge());
+    show_tween();
+    if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
+}
+
+double notice::top_edge() const {
+    if (arg_.position == notice_arg::POSITION_TOP) return EDGE_DISTANCE;
+    if (arg_.position == notice_arg::POSITION_BTM) return std::trunc(enums::HEIGHT() * BOTTOM_LINE_SHARE - group_height_ / 2);
+    return std::trunc(enums::HEIGHT() - group_height_ - EDGE_DISTANCE);
+}
+
+} // namespace packbound

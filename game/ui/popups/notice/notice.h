@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/popup/args/notice_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+
+/// The toast: one line in a strip that fades in, stays a moment and goes, taking no touches.
+class notice : public popup_with<notice_arg> {
+public:
+    notice();
+    static notice_arg sample_arg();
+
+protected:
+    void setup() override { make_atlas("popups/notice/notice"); }
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    double top_edge() const;
+
+    engine::ref<engine::text_field> txt_;
+    timeout_obj timed_hide_;
+};
+
+} // namespace packbound

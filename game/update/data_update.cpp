@@ -1,0 +1,79 @@
+#include "game/update/data_update.h"
+
+#include "engine/runtime/files.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/timer.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/game/game_manager.h"
+#include "game/update/util_unzip.h"
+
+namespace packbound {
+namespace {
+
+constexpr const char* CACHE_FOLDER = "cache";
+constexpr const char* KEY_VERSION = "version";
+constexpr int SHIPPED_VERSION = 1;
+constexpr int MAX_PART_COUNT = 10;
+constexpr int MAX_RETRY_COUNT = 3;
+constexpr double PAUSE_MS = 100;
+
+int stored_version() {
+    const std::string text = engine::read_file(engine::data_path(data_update::VERSION_FILENAME)).value_or("");
+    return engine::json::parse(text).value_or(engine::json())[KEY_VERSION].as_int();
+}
+
+} // namespace
+
+void data_update::update() { update_from(stored_version()); }
+
+void data_update::update_all() { update_from(0); }
+
+void data_update::update_from(int in_version) {
+    current_version_ = in_version;
+    server_version_ = SHIPPED_VERSION;
+    all_filename_ = TEST_ALL_FILENAME;
+    current_version_ >= server_version_ ? finish() : load_all_files();
+}
+
+void data_update::onServerVersionInfoAns(int in_version, const std::string& in_all_basename) {
+    current_version_ = stored_version();
+    server_version_ = in_version;
+    all_filename_ = in_all_basename + ".zip";
+    const int behind = server_version_ - current_version_;
+    behind > 0 && (current_version_ == 0 || behind > MAX_PART_COUNT) ? load_all_files() : load_next_part();
+}
+
+void data_update::load_all_files() { file_loader::getInstance().load_obj(all_filename_, {this, &data_update::on_all_files}); }
+
+void data_update::on_all_files(const std::string* in_bytes) {
+    if (in_bytes) {
+        util_unzip::uncompress(*in_bytes, engine::data_path(CACHE_FOLDER));
+        finish();
+    } else if (++loaded_all_files_fail_count_ <= MAX_RETRY_COUNT) {
+        engine::set_timeout({this, &data_update::load_all_files}, PAUSE_MS);
+    }
+}
+
+void data_update::load_next_part() {
+    if (current_version_ >= server_version_) return finish();
+    file_loader::getInstance().load_obj(std::to_string(++current_version_) + ".zip", {this, &data_update::on_part});
+}
+
+void data_update::on_part(const std::string* in_bytes) {
+    if (!in_bytes) return load_all_files();
+    util_unzip::uncompress(*in_bytes, engine::data_path(CACHE_FOLDER));
+    load_next_part();
+}
+
+void data_update::finish() {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_COMPLETE_UPDATE_DATA);
+    engine::set_timeout({this, &data_update::write_version}, PAUSE_MS);
+}
+
+void data_update::write_version() {
+    const std::string text = engine::json::object({{KEY_VERSION, server_version_}}).dump();
+    if (!engine::write_file(engine::data_path(VERSION_FILENAME), text)) engine::log("cannot write the data version");
+}
+
+} // namespace packbound

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/object.h"
+
+namespace packbound {
+
+/// Brings resource files up to date from ZIP archives, into the cache folder, and sends EVENT_COMPLETE_UPDATE_DATA.
+/// This edition ships every resource and never starts it.
+class data_update : public engine::object {
+public:
+    static constexpr const char* VERSION_FILENAME = "version/version.json";
+    static constexpr const char* TEST_ALL_FILENAME = "resource.zip";
+
+    /// From the stored version.
+    void update();
+    /// As if nothing were stored.
+    void update_all();
+    /// Updates to a version that a server named, by part archives unless the stored one is far behind.
+    void onServerVersionInfoAns(int in_version, const std::string& in_all_basename);
+
+private:
+    void update_from(int in_version);
+    void load_all_files();
+    void on_all_files(const std::string* in_bytes);
+    void load_next_part();
+    void on_part(const std::string* in_bytes);
+    void finish();
+    void write_version();
+
+    int current_version_ = 0;
+    int server_version_ = 0;
+    std::string all_filename_;
+    int loaded_all_files_fail_count_ = 0;
+};
+
+} // namespace packbound

@@ -1,0 +1,76 @@
+#include "tests/support/game_test.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/app/application.h"
+#include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/registry.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
+
+using namespace packbound;
+
+namespace {
+
+engine::point in_pixels(double in_x, double in_y) {
+    return {in_x * enums::RESOLUTION_RATIO(), in_y * enums::RESOLUTION_RATIO()};
+}
+
+} // namespace
+
+game_test::~game_test() { screen.reset(); }
+
+void game_test::start() {
+    engine::host::getInstance().profile = device;
+    screen = engine::make<engine::stage>(device.screen_width, device.screen_height);
+    start_game(screen, 0);
+    turn();
+
+    game_manager& game = game_manager::getInstance();
+    for (const auto& [name, reader] : registry::getInstance().tables) reader->load_data();
+    game.set_state_data_load_complete();
+    game.load_saved_data();
+    game.atlas_loading();
+    run(0.3); // until the loading circle has gone
+}
+
+void game_test::restart_game() {
+    turn();
+    screen.reset();
+    restart_engine();
+    start();
+}
+
+void game_test::tap(double in_x, double in_y) {
+    screen->press(in_pixels(in_x, in_y));
+    turn();
+    screen->release(in_pixels(in_x, in_y));
+    turn();
+}
+
+void game_test::drag(engine::point in_from, engine::point in_to, double in_seconds) {
+    const int steps = std::max(1, engine::to_int(engine::round(in_seconds * engine::FRAME_RATE)));
+    screen->press(in_pixels(in_from.x, in_from.y));
+    for (int step = 1; step <= steps; ++step) {
+        turn();
+        screen->move(in_pixels(in_from.x + (in_to.x - in_from.x) * step / steps, in_from.y + (in_to.y - in_from.y) * step / steps));
+    }
+    screen->release(in_pixels(in_to.x, in_to.y));
+}
+
+std::optional<engine::rect> game_test::find_shown(std::string_view in_text_or_frame) {
+    std::optional<engine::rect> box;
+    for (const engine::shown_node& shown : screen->shown_nodes()) {
+        if (shown.description.text == in_text_or_frame || shown.description.name == in_text_or_frame) box = shown.box;
+    }
+    return box;
+}
+
+bool game_test::press(std::string_view in_text_or_frame) {
+    const std::optional<engine::rect> box = find_shown(in_text_or_frame);
+    if (box) tap(box->center().x / enums::RESOLUTION_RATIO(), box->center().y / enums::RESOLUTION_RATIO());
+    return box.has_value();
+}
+
+bool game_test::shows(std::string_view in_text_or_frame) { return find_shown(in_text_or_frame).has_value(); }
+
+void game_test::press_back_key() { engine::host::getInstance().dispatch_event(engine::host::BACK_KEY); }

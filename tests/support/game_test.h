@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/host.h"
+#include "engine/vexel/stage.h"
+#include "tests/support/engine_test.h"
+
+// A fresh game as the login leaves it, but offline and on no stage: every table is read, the (empty) saves are loaded,
+// and the fonts and the common atlas are in, so rules run and popups open.
+class game_test : public engine_test {
+protected:
+    // A fixture that wants another screen or language changes `device` in its constructor.
+    engine::device_profile device;
+
+    void SetUp() override { start(); }
+    ~game_test() override;
+
+    // Quits and starts again on the same saves.
+    void restart_game();
+
+    // Touches, in logical units.
+    void tap(double in_x, double in_y);
+    void drag(engine::point in_from, engine::point in_to, double in_seconds);
+    // Taps the topmost visible text or picture of that text or frame name; false when there is none.
+    bool press(std::string_view in_text_or_frame);
+    bool shows(std::string_view in_text_or_frame);
+    static void press_back_key();
+
+    engine::ref<engine::stage> screen;
+
+private:
+    void start();
+    std::optional<engine::rect> find_shown(std::string_view in_text_or_frame);
+};
