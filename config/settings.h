@@ -22,4 +22,24 @@ inline constexpr engine::setting HASH_SALT{"hash_salt", "r2V!k8Bn#5sLq0Jx7e"};
 // HOST of the measurement service. Left empty, analytics only go to "analytics.log" in the data folder.
 inline constexpr engine::setting ANALYTICS_HOST{"analytics_host", ""};
 
+// The build mode (game/conf.h), and the hosts that only some modes use.
+inline constexpr engine::setting BUILD_MODE{"build_mode", "release_mobile_korro"};
+inline constexpr engine::setting SERVER_HOST_LOCAL{"server_host_local", "localhost"};
+inline constexpr engine::setting SERVER_HOST_DEV{"server_host_dev", "localhost"};
+inline constexpr engine::setting PUSH_HOST_LOCAL{"push_host_local", "localhost"};
+inline constexpr engine::setting PUSH_HOST{"push_host", "localhost"};
+
+// Outside links, and the identifiers of the advert and analytics services.
+inline constexpr engine::setting URL_GOOGLE_PLAY{"url_google_play", "http://localhost/store/android"};
+inline constexpr engine::setting URL_APP_STORE{"url_app_store", "http://localhost/store/ios"};
+inline constexpr engine::setting URL_CAFE{"url_cafe", "http://localhost/community"};
+inline constexpr engine::setting URL_CAFE_NOTICE{"url_cafe_notice", "http://localhost/community/notice"};
+inline constexpr engine::setting URL_FACEBOOK{"url_facebook", "http://localhost/social"};
+inline constexpr engine::setting UNITY_ADS_ID_ANDROID{"unity_ads_id_android", "local-android"};
+inline constexpr engine::setting UNITY_ADS_ID_IOS{"unity_ads_id_ios", "local-ios"};
+inline constexpr engine::setting UNITY_ADS_ZONE_ANDROID{"unity_ads_zone_android", "rewarded"};
+inline constexpr engine::setting UNITY_ADS_ZONE_IOS{"unity_ads_zone_ios", "rewarded"};
+inline constexpr engine::setting GA_TRACK_ID{"ga_track_id", "local"};
+inline constexpr engine::setting GA_TRACK_ID_TEST{"ga_track_id_test", "local-test"};
+
 } // namespace packbound::settings

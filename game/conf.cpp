@@ -1,18 +1,12 @@
 #include "game/conf.h"
 
 #include "engine/runtime/log.h"
-#include "engine/runtime/setting.h"
+#include "config/settings.h"
 #include "engine/runtime/singleton.h"
 
 namespace packbound::conf {
 namespace {
 
-constexpr engine::setting BUILD_MODE{"build_mode", MODE_RELEASE_MOBILE_KORRO};
-constexpr engine::setting SERVER_LOCAL{"server_host_local", "127.0.0.1:8470"};
-constexpr engine::setting SERVER_DEV{"server_host_dev", "127.0.0.1:8470"};
-constexpr engine::setting SERVER_RELEASE{"server_host", "127.0.0.1:8470"};
-constexpr engine::setting PUSH_LOCAL{"push_host_local", "127.0.0.1:8470"};
-constexpr engine::setting PUSH_RELEASE{"push_host", "127.0.0.1:8470"};
 
 struct mode {
     const char* name;
@@ -24,20 +18,20 @@ struct mode {
 };
 
 constexpr mode MODES[] = {
-    {MODE_RELEASE_MOBILE_KORRO, &SERVER_RELEASE, false, false, true, true},
-    {MODE_RELEASE_MOBILE, &SERVER_RELEASE, false, false, true, true},
-    {MODE_RELEASE_KORRO, &SERVER_RELEASE, true, false, true, false},
-    {MODE_RELEASE, &SERVER_RELEASE, false, false, true, false},
-    {MODE_TOOL_RELEASE, &SERVER_RELEASE, true, false, true, false},
-    {MODE_TOOL_LOCAL, &SERVER_LOCAL, true, false, false, false},
-    {MODE_DEV, &SERVER_DEV, true, false, true, true},
-    {MODE_LOCAL_MOBILE, &SERVER_LOCAL, true, true, false, true},
-    {MODE_LOCAL_KORRO, &SERVER_LOCAL, true, true, false, false},
-    {MODE_LOCAL, &SERVER_LOCAL, true, true, false, false},
+    {MODE_RELEASE_MOBILE_KORRO, &settings::SERVER_HOST, false, false, true, true},
+    {MODE_RELEASE_MOBILE, &settings::SERVER_HOST, false, false, true, true},
+    {MODE_RELEASE_KORRO, &settings::SERVER_HOST, true, false, true, false},
+    {MODE_RELEASE, &settings::SERVER_HOST, false, false, true, false},
+    {MODE_TOOL_RELEASE, &settings::SERVER_HOST, true, false, true, false},
+    {MODE_TOOL_LOCAL, &settings::SERVER_HOST_LOCAL, true, false, false, false},
+    {MODE_DEV, &settings::SERVER_HOST_DEV, true, false, true, true},
+    {MODE_LOCAL_MOBILE, &settings::SERVER_HOST_LOCAL, true, true, false, true},
+    {MODE_LOCAL_KORRO, &settings::SERVER_HOST_LOCAL, true, true, false, false},
+    {MODE_LOCAL, &settings::SERVER_HOST_LOCAL, true, true, false, false},
 };
 
 mode chosen_mode() {
-    const std::string name = BUILD_MODE.value();
+    const std::string name = settings::BUILD_MODE.value();
     for (const mode& row : MODES) {
         if (name == row.name) return row;
     }
@@ -77,11 +71,11 @@ void set_use_server(bool in_use_server) {
 std::string server_info_ip() { return "http://" + current().row.server->value() + "/" + domain_name() + "/"; }
 
 std::string gcm_url() {
-    const bool is_local = current().row.server == &SERVER_LOCAL;
-    return is_local ? "http://" + PUSH_LOCAL.value() + "/tessov/" : GCM_URL_RELEASE();
+    const bool is_local = current().row.server == &settings::SERVER_HOST_LOCAL;
+    return is_local ? "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/" : GCM_URL_RELEASE();
 }
 
-std::string GCM_URL_RELEASE() { return "http://" + PUSH_RELEASE.value() + "/tessov_gcm/"; }
+std::string GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
 const std::string& cdnurl() { return current().cdn_url; }
 void set_cdnurl(std::string in_url) { current().cdn_url = std::move(in_url); }

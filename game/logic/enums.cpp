@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/host.h"
-#include "engine/runtime/setting.h"
+#include "config/settings.h"
 #include "game/conf.h"
 
 namespace packbound::enums {
@@ -11,17 +11,6 @@ namespace {
 
 constexpr double NORMAL_WIDTH = 500;
 
-constexpr engine::setting STORE_ANDROID{"url_google_play", "http://localhost/store/android"};
-constexpr engine::setting STORE_IOS{"url_app_store", "http://localhost/store/ios"};
-constexpr engine::setting CAFE{"url_cafe", "http://localhost/community"};
-constexpr engine::setting CAFE_NOTICE{"url_cafe_notice", "http://localhost/community/notice"};
-constexpr engine::setting SOCIAL_PAGE{"url_facebook", "http://localhost/social"};
-constexpr engine::setting ADS_ID_ANDROID{"unity_ads_id_android", "local-android"};
-constexpr engine::setting ADS_ID_IOS{"unity_ads_id_ios", "local-ios"};
-constexpr engine::setting ADS_ZONE_ANDROID{"unity_ads_zone_android", "rewarded"};
-constexpr engine::setting ADS_ZONE_IOS{"unity_ads_zone_ios", "rewarded"};
-constexpr engine::setting TRACK_ID{"ga_track_id", "local"};
-constexpr engine::setting TRACK_ID_TEST{"ga_track_id_test", "local-test"};
 
 /// The usable screen in pixels.
 struct screen_size {
@@ -45,14 +34,14 @@ double RESOLUTION_RATIO_NORMAL() { return screen().short_side / NORMAL_WIDTH; }
 
 std::string img_path(std::string_view in_relative) { return (conf::cdnurl() + IMG_BASE_PATH).append(in_relative); }
 
-std::string market_url() { return (is_ios() ? STORE_IOS : STORE_ANDROID).value(); }
-std::string URL_CAFE() { return CAFE.value(); }
-std::string URL_CAFE_NOTICE() { return CAFE_NOTICE.value(); }
-std::string URL_FACEBOOK() { return SOCIAL_PAGE.value(); }
-std::string UNITY_ADS_ID() { return (is_ios() ? ADS_ID_IOS : ADS_ID_ANDROID).value(); }
-std::string UNITY_ADS_ZONE() { return (is_ios() ? ADS_ZONE_IOS : ADS_ZONE_ANDROID).value(); }
-std::string GA_TRACK_ID() { return TRACK_ID.value(); }
-std::string GA_TRACK_ID_TEST() { return TRACK_ID_TEST.value(); }
+std::string market_url() { return (is_ios() ? settings::URL_APP_STORE : settings::URL_GOOGLE_PLAY).value(); }
+std::string URL_CAFE() { return settings::URL_CAFE.value(); }
+std::string URL_CAFE_NOTICE() { return settings::URL_CAFE_NOTICE.value(); }
+std::string URL_FACEBOOK() { return settings::URL_FACEBOOK.value(); }
+std::string UNITY_ADS_ID() { return (is_ios() ? settings::UNITY_ADS_ID_IOS : settings::UNITY_ADS_ID_ANDROID).value(); }
+std::string UNITY_ADS_ZONE() { return (is_ios() ? settings::UNITY_ADS_ZONE_IOS : settings::UNITY_ADS_ZONE_ANDROID).value(); }
+std::string GA_TRACK_ID() { return settings::GA_TRACK_ID.value(); }
+std::string GA_TRACK_ID_TEST() { return settings::GA_TRACK_ID_TEST.value(); }
 
 bool is_ios() { return device().platform == engine::platform_kind::ios; }
 bool is_android() { return device().platform == engine::platform_kind::android; }

@@ -5,6 +5,8 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/Session.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound {
@@ -69,7 +71,30 @@ bool game_etc_manager::dispatch_resume() {
     return true;
 }
 
-//@ONLINE
+bool game_etc_manager::check_show_online_connect_popup() {
+    if (logic::Session::getInstance().did_login()) return false;
+    engine::post({this, &game_etc_manager::show_online_prompt});
+    return true;
+}
+
+void game_etc_manager::show_online_prompt() {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONNECT), lang_text(lang_enum::TXT_OFFLINE_UNABLE), {this, &game_etc_manager::connect});
+    logic::Session::getInstance().network_status_check();
+}
+
+void game_etc_manager::connect() {
+    logic::Session& session = logic::Session::getInstance();
+    if (session.is_network_enable()) return re_login();
+    session.show_error_popup(lang_text(lang_enum::TXT_NETWORK_WARNING), {this, &game_etc_manager::show_online_prompt});
+}
+
+void game_etc_manager::sync_manual() {
+    const auto sync = [] {
+        loading_manager::getInstance().show_circle();
+        if (!logic::save_data::save_data_manager::getInstance().sync()) loading_manager::getInstance().hide_circle();
+    };
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SAVE), lang_text(lang_enum::TXT_SAVE_CONFIRM1), {this, sync});
+}
 
 void game_etc_manager::re_login() {
     hub().dispatch_event(EVENT_RE_LOGIN);

@@ -14,7 +14,10 @@
 #include "game/conf.h"
 #include "game/loading/load_failure.h"
 #include "game/logic/enums.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/network_checker.h"
+#include "game/logic/save_data/save_data_manager.h"
 
 namespace packbound {
 namespace {
@@ -38,7 +41,8 @@ void game_manager::init() {
 }
 
 void game_manager::on_dispose() {
-    asset_manager_.dispose_and_reset();
+    network_checker_.dispose_and_reset();
+    asset_manager_->dispose();
     event_dispatcher::on_dispose();
 }
 
@@ -47,6 +51,7 @@ void game_manager::setup() {
     layer_manager& layers = layer_manager::getInstance();
     layers.init_layer();
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
+    network_checker_ = engine::make<logic::network::network_checker>();
 }
 
 bool game_manager::load_data() {
@@ -91,7 +96,7 @@ void game_manager::retry_tables() {
 bool game_manager::load_saved_data() {
     if (init_state_ == STATE_INIT_ETC_DATA_LOAD_COMPLETE) {
         init_state_ = STATE_INIT_ETC_SAVE_DATA_LOADING;
-        //@LOAD_SAVES
+        logic::save_data::save_data_manager::getInstance().load_data_from_local();
     } else if (init_state_ != STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE) {
         return false;
     }
@@ -148,10 +153,17 @@ double game_manager::date_time() const { return engine::wall_clock_ms(); }
 void game_manager::set_game_type(int in_game_type) {
     if (in_game_type == game_type_) return;
     game_type_ = in_game_type;
-    //@BRIDGE_MODE
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_is_mode(game_type_ == game_enum::GAME_TYPE_INFINITE_DUNGEON);
 }
 
 bool game_manager::is_vexel_started() const { return vexel && vexel->is_started(); }
+
+bool game_manager::network_check_start() {
+    if (network_checker_) network_checker_->start();
+    return network_checker_ != nullptr;
+}
+
+bool game_manager::is_network_available_using_checker() const { return network_checker_ && network_checker_->is_available(); }
 
 bool game_manager::show_webpage(const std::string& in_url) {
     if (in_url.empty()) return false;

@@ -22,6 +22,10 @@ class monster_list;
 class pet_list;
 } // namespace obj
 
+namespace logic::network {
+class network_checker;
+}
+
 /// The game-wide event hub, the frame clock and the server-corrected clock, and the start-up steps that the login
 /// stage drives one by one.
 class game_manager : public engine::event_dispatcher, public engine::singleton<game_manager> {
@@ -109,6 +113,7 @@ private:
     void on_atlas_loaded();
 
     engine::ref<engine::asset_store> asset_manager_;
+    engine::ref<logic::network::network_checker> network_checker_;
     init_step init_state_ = STATE_INIT_ETC_NOT;
     bool did_load_saved_data_ = false;
     int game_type_ = -1;

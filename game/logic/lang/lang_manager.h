@@ -10,11 +10,6 @@
 
 namespace packbound {
 
-namespace lang_enum {
-/// The text id of that name, as the tables spell it; 0, and a reported problem, when there is none.
-int idx_using_str(std::string_view in_name);
-} // namespace lang_enum
-
 /// Holds the texts of the one language that was chosen at start-up.
 class lang_manager : public engine::singleton<lang_manager> {
 public:

@@ -1,0 +1,24 @@
+#include "game/app/registries.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/common/common_confirm.h"
+#include "game/ui/popups/common/common_popup.h"
+#include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popups/notice/notice.h"
+#include "game/ui/popups/update_notice/update_notice.h"
+
+namespace packbound::app {
+
+// One line a row, in any order.
+void register_popups() {
+    using namespace popup_enums;
+    popup_factory& rows = popup_factory::getInstance();
+    rows.add<common_popup>(POPUP_COMMON);
+    rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
+    rows.add<notice>(POPUP_NOTICE);
+    rows.add<ban>(POPUP_BAN);
+    rows.add<duplicate>(POPUP_DUPLICATE);
+    rows.add<update_notice>(POPUP_UPDATE_NOTICE);
+}
+
+} // namespace packbound::app
