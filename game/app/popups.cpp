@@ -16,9 +16,9 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<notice>(POPUP_NOTICE);
-    rows.add<ban>(POPUP_BAN);
-    rows.add<duplicate>(POPUP_DUPLICATE);
-    rows.add<update_notice>(POPUP_UPDATE_NOTICE);
+    rows.add<ui::popups::ban>(POPUP_BAN);
+    rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
+    rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);
 }
 
 } // namespace packbound::app

@@ -3,9 +3,9 @@
 #include "engine/runtime/timer.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
-#include "game/logic/Session.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -78,7 +78,9 @@ bool game_etc_manager::check_show_online_connect_popup() {
 }
 
 void game_etc_manager::show_online_prompt() {
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONNECT), lang_text(lang_enum::TXT_OFFLINE_UNABLE), {this, &game_etc_manager::connect});
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONNECT),
+                                                           lang_text(lang_enum::TXT_OFFLINE_UNABLE),
+                                                           {this, &game_etc_manager::connect});
     logic::Session::getInstance().network_status_check();
 }
 
@@ -91,9 +93,10 @@ void game_etc_manager::connect() {
 void game_etc_manager::sync_manual() {
     const auto sync = [] {
         loading_manager::getInstance().show_circle();
-        if (!logic::save_data::save_data_manager::getInstance().sync()) loading_manager::getInstance().hide_circle();
+        logic::save_data::save_data_manager::getInstance().sync();
     };
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SAVE), lang_text(lang_enum::TXT_SAVE_CONFIRM1), {this, sync});
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SAVE),
+                                                           lang_text(lang_enum::TXT_SAVE_CONFIRM1), {this, sync});
 }
 
 void game_etc_manager::re_login() {

@@ -13,8 +13,8 @@ public:
 
 private:
     void add_buttons() override {
-        add_button(place::middle, "btn_no", lang_enum::EXIT_GAME,
-                   {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+        add_stop_button(button_place::center, "btn_no", lang_enum::EXIT_GAME,
+                        {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
     }
 };
 

@@ -1,36 +1,25 @@
 #include "game/ui/popups/common/stop_popup.h"
 
 #include "game/logic/Session.h"
-#include "game/ui/screen.h"
+#include "game/logic/lang/lang_manager.h"
 
 namespace packbound {
-namespace {
-
-constexpr engine::rect MESSAGE_BOX{8, 25, 354, 335};
-constexpr double TEXT_SIZE = 30;
-constexpr double BUTTON_Y = 377;
-constexpr double BUTTON_GAP = 10;
-
-} // namespace
-
-void stop_popup::setup() { make_atlas("common_popup/common_popup", "common_popup/common_popup.atf"); }
 
 void stop_popup::init_contents() {
-    init_group();
-    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    kit::add_text(group_, MESSAGE_BOX, lang_text(text_id_), {TEXT_SIZE, theme::BLACK});
+    constexpr double TEXT_SIZE = 30;
+    message_panel::init_contents();
+    txt_desc_->set_font_size(TEXT_SIZE);
+    txt_desc_->set_text(lang_text(text_id_));
     add_buttons();
     complete_init();
 }
 
-void stop_popup::add_button(place in_place, const char* in_frame, int in_caption_id, engine::callback<> in_action) {
-    const engine::callback<> on_press{this, [this, in_action] {
-                                          if (claim_click()) in_action();
-                                      }};
-    text_button* const button = ui_util::init_text_btn(group_, atlas_->get_texture(in_frame), on_press,
-                                                       lang_text(in_caption_id), 0, BUTTON_Y, {.size = TEXT_SIZE});
-    const double side = static_cast<int>(in_place) - static_cast<int>(place::middle);
-    button->set_x((img_bg_->width() - button->width() + side * (button->width() + BUTTON_GAP)) / 2);
+void stop_popup::add_stop_button(button_place in_place, const char* in_frame, int in_caption_id,
+                                 engine::callback<> in_action) {
+    const auto on_press = [this, in_action] {
+        if (claim_click()) in_action();
+    };
+    add_button(in_frame, lang_text(in_caption_id), {this, on_press}, in_place);
 }
 
 void stop_popup::refresh() {

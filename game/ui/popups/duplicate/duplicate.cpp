@@ -11,9 +11,10 @@ duplicate::duplicate() : stop_popup(lang_enum::DUPLICATE) {}
 
 void duplicate::add_buttons() {
     // An application may not end itself on iOS.
-    if (!enums::is_ios()) add_button(place::left, "btn_no", lang_enum::EXIT_GAME, {this, &duplicate::on_exit});
-    add_button(enums::is_ios() ? place::middle : place::right, "btn_ok", lang_enum::LOGIN,
-               {this, &duplicate::on_login});
+    if (!enums::is_ios())
+        add_stop_button(button_place::left, "btn_no", lang_enum::EXIT_GAME, {this, &duplicate::on_exit});
+    add_stop_button(enums::is_ios() ? button_place::center : button_place::right, "btn_ok", lang_enum::LOGIN,
+                    {this, &duplicate::on_login});
 }
 
 void duplicate::on_login() {
