@@ -1,11 +1,25 @@
+#include "game/logic/blacksmith/reinforcement/data/save_data.h"
+#include "game/logic/boss_dungeon/data/save_data.h"
 #include "game/logic/card/data/save_data.h"
+#include "game/logic/cube/data/save_data.h"
 #include "game/logic/deck/data/save_data.h"
+#include "game/logic/dress/full_set/data/save_data.h"
+#include "game/logic/equipment/data/save_data.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/infinite_bridge/data/save_data.h"
+#include "game/logic/ingredient/data/save_data.h"
+#include "game/logic/rebirth_piece/data/save_data.h"
+#include "game/logic/rebirth_piece_use/data/save_data.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/skill/data/save_data.h"
+#include "game/logic/stage_data/data/save_data.h"
+#include "game/logic/story/data/save_data.h"
+#include "game/logic/story_note/data/save_data.h"
 #include "game/logic/user/save_data.h"
+#include "game/logic/warehouse/data/save_data.h"
 #include "game/obj/item/logic/data/save_data.h"
 #include "game/obj/pet/logic/data/save_data.h"
+#include "game/tutorial/logic/data/save_data.h"
 
 namespace packbound::logic::save_data {
 
@@ -22,18 +36,45 @@ save_obj_info_manager::save_obj_info_manager() {
     add<deck::data::save_data_complete>("d_c");
 
     // The hero's bag and the cubes
+    add<equipment::data::save_data_weapon>("e_w");
+    add<equipment::data::save_data_armor>("e_a");
+    add<equipment::data::save_data_shield>("e_s");
+    add<equipment::data::save_data_acc>("e_ac");
+    add<equipment::data::save_data_etc>("e_e");
+    add<equipment::data::save_data_fix_grade>("e_f");
+    add<cube::data::save_data>("cb");
+    add<cube::data::save_data_card>("cb_c");
 
     // Battle items
     add<obj::item_save_data>("i");
 
     // The campaign, the story and the tutorials
+    add<stage_data::data::save_data_etc>("st_e");
+    add<stage_data::data::save_data_normal>("st_n");
+    add<stage_data::data::save_data_hard>("st_h");
+    add<stage_data::data::save_data_very_hard>("st_vh");
+    add<stage_data::data::save_data_blood>("st_b");
+    add<story::data::save_data>("sy");
+    add<story_note::data::save_data>("s_n");
+    add<tutorial::save_data>("t");
 
     // The warehouse and the side modes
+    add<warehouse::data::save_data_weapon>("w_w");
+    add<warehouse::data::save_data_shield>("w_s");
+    add<warehouse::data::save_data_acc>("w_ac");
+    add<warehouse::data::save_data_armor>("w_a");
+    add<ingredient::data::save_data>("in");
+    add<rebirth_piece::data::save_data>("rp");
+    add<rebirth_piece_use::data::save_data>("rp_u");
+    add<infinite_bridge::data::save_data>("ib");
+    add<boss_dungeon::data::save_data>("bd");
+    add<blacksmith::reinforcement::data::save_data>("rf");
 
     // Skills
     add<skill::data::save_data>("s");
 
     // Costumes
+    add<dress::full_set::data::save_data>("f_s");
 
     // Pets
     add<obj::pet_save_data>("p");

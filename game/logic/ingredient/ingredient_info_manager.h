@@ -1,11 +1,9 @@
 #pragma once
 
-#include <span>
-#include <string>
-
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 #include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/util/counted_holdings.h"
 
 namespace packbound::logic::ingredient {
@@ -29,7 +27,7 @@ public:
     engine::json save_info() const { return holdings_.save(); }
     bool load_info(const engine::json& in_data) { return holdings_.load(in_data); }
     /// Replaces the holdings by the pairs of type and count that follow a server list's first field.
-    void load_info_from_server(std::span<const std::string> in_fields);
+    void load_info_from_server(const network::reply& in_reply);
 
 private:
     util::counted_holdings holdings_;

@@ -67,3 +67,10 @@ private:
 };
 
 } // namespace packbound::logic::save_data
+
+namespace packbound {
+
+/// Asks for the cloud copy to follow a lasting change.
+inline void sync_saves() { logic::save_data::save_data_manager::getInstance().sync(); }
+
+} // namespace packbound

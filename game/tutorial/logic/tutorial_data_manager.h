@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
-#include <string>
-
 #include "engine/runtime/singleton.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/util/id_record.h"
 #include "game/tutorial/tutorial_enum.h"
 
@@ -13,7 +11,7 @@ namespace packbound::tutorial {
 class tutorial_data_manager : public logic::util::id_record, public engine::singleton<tutorial_data_manager> {
 public:
     /// Replaces the set by the ids that follow a server list's first field.
-    void load_info_from_server(std::span<const std::string> in_fields);
+    void load_info_from_server(const logic::network::reply& in_reply);
 
 private:
     void save_record() override;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string>
 #include <vector>
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/network/reply.h"
 
 namespace packbound::logic::equipment {
 
@@ -31,7 +30,7 @@ public:
     /// Empties the slot that holds this very piece.
     bool buy_item(const info::equipment_info* in_info);
     /// Reads the slots of a server's list, which begin at its third field.
-    void load_info_from_server(std::span<const std::string> in_fields);
+    void load_info_from_server(const network::reply& in_reply);
 
 private:
     bool make_offer();
@@ -58,7 +57,7 @@ public:
     bool did_init_slot(int in_type);
     int get_slot_count(int in_type);
     /// The second field names the type whose shop reads the list.
-    bool load_info_from_server(std::span<const std::string> in_fields);
+    bool load_info_from_server(const network::reply& in_reply);
     void reset() { *this = {}; }
 
 private:

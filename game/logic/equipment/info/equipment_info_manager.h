@@ -26,7 +26,7 @@ public:
     bool check_exception();
 
 private:
-    void save_record(int in_type, bool in_is_force) override;
+    common_lib::save_data::save_data_abstract& record(int in_type) const override;
 };
 
 } // namespace packbound::logic::equipment::info

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/runtime/singleton.h"
+#include "game/common_lib/save_data/save_data_abstract.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
 
@@ -41,7 +41,18 @@ public:
 protected:
     /// Stores an unlocked copy under the lowest free index and answers it, or null when it is refused.
     equipment_info* store_copy(const equipment_info* in_item);
-    virtual void save_record(int in_type, bool in_is_force) = 0;
+    /// The save object of one of the four types.
+    virtual common_lib::save_data::save_data_abstract& record(int in_type) const = 0;
+
+    template <class Weapons, class Shields, class Accessories, class Armors>
+    static common_lib::save_data::save_data_abstract& record_of(int in_type) {
+        switch (in_type) {
+        case equipment_enum::TYPE_WEAPON: return Weapons::getInstance();
+        case equipment_enum::TYPE_SHIELD: return Shields::getInstance();
+        case equipment_enum::TYPE_ACCESSORY: return Accessories::getInstance();
+        default: return Armors::getInstance();
+        }
+    }
 
     logic::util::item_store<equipment_info> pieces_;
 

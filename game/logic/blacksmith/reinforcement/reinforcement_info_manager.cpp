@@ -1,0 +1,31 @@
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/blacksmith/reinforcement/data/save_data.h"
+
+namespace packbound::logic::blacksmith::reinforcement {
+
+void reinforcement_info_manager::set_point(int in_point) {
+    prev_point_ = std::exchange(point_, in_point);
+    data::save_data::getInstance().save();
+    dispatch_event(EVENT_REFRESH_POINT);
+}
+
+void reinforcement_info_manager::add_point(int in_point) { set_point(engine::to_int(static_cast<double>(point_) + in_point)); }
+
+void reinforcement_info_manager::load_from_server(int in_point) {
+    prev_point_ = point_ = in_point;
+    data::save_data::getInstance().save();
+}
+
+engine::json reinforcement_info_manager::save() const { return engine::json::object({{"p", point_}}); }
+
+bool reinforcement_info_manager::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    point_ = std::max(in_data["p"].as_int(), 0);
+    return true;
+}
+
+} // namespace packbound::logic::blacksmith::reinforcement

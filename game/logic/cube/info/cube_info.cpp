@@ -1,0 +1,59 @@
+#include "game/logic/cube/info/cube_info.h"
+
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube/util/util_stat.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/util/lists.h"
+
+namespace packbound::logic::cube::info {
+
+const cube::data::cube_data* cube_info::data() const { return cube::data::local_data::getInstance().get_data_using_index(obj_index_); }
+
+int cube_info::grade() const {
+    const auto* row = data();
+    return row ? row->grade : -1;
+}
+
+double cube_info::full_sell_cost() const {
+    const auto* row = data();
+    return row ? row->cost : 0;
+}
+
+int cube_info::total_stat_size() const { return data() ? stat_size() + ability_size() : 0; }
+
+bool cube_info::make_all_stat() {
+    const auto* row = data();
+    if (!row) return false;
+    set_stat_vec(util::util_stat::stat_make(*row));
+    ability_vec_ = util::util_stat::ability_make(*row);
+    return true;
+}
+
+void cube_info::set_lv(int in_lv) {
+    lv_ = in_lv;
+    cube_info_manager::getInstance().save();
+}
+
+void cube_info::toggle_lock() {
+    is_lock_ = !is_lock_;
+    cube_info_manager::getInstance().save();
+    cube_manager::getInstance().dispatch_refresh_item(inventory_index());
+    sync_saves();
+}
+
+engine::json cube_info::save() const {
+    engine::json saved = save_common();
+    saved.set("a", ability_vec_.empty() ? engine::json() : lists::save(ability_vec_));
+    return saved;
+}
+
+bool cube_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    load_common(in_data);
+    ability_vec_ = lists::load<ability_stat_data>(in_data["a"]);
+    return true;
+}
+
+} // namespace packbound::logic::cube::info

@@ -1,0 +1,92 @@
+#include "game/logic/dress/full_set/full_set_info.h"
+
+#include <algorithm>
+
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+
+namespace packbound::logic::dress::full_set {
+
+using namespace equipment::equipment_enum;
+using obj::hero_manager;
+
+namespace {
+constexpr std::array SKILL_KEYS{"e_s1", "e_s2", "e_s3"};
+}
+
+bool full_set_info::equip_skill(int in_slot, int in_skill_index) {
+    if (!is_skill_slot(in_slot) || is_equipped_skill(in_skill_index) || !skill::skill_manager::getInstance().has_enough_level(in_skill_index)) return false;
+    skills_[in_slot] = in_skill_index;
+    return true;
+}
+
+bool full_set_info::unequip_skill_using_slot(int in_slot) {
+    if (!is_skill_slot(in_slot)) return false;
+    skills_[in_slot] = -1;
+    return true;
+}
+
+bool full_set_info::unequip_skill_using_skill_index(int in_skill_index) { return unequip_skill_using_slot(get_skill_slot_index(in_skill_index)); }
+
+int full_set_info::get_skill_slot_index(int in_skill_index) const {
+    const auto found = std::find(skills_.begin(), skills_.end(), in_skill_index);
+    return found == skills_.end() ? -1 : static_cast<int>(found - skills_.begin());
+}
+
+bool full_set_info::is_equipped_skill(int in_skill_index) const { return in_skill_index >= 0 && get_skill_slot_index(in_skill_index) >= 0; }
+
+int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
+    const int result = equipment::equipment_manager::getInstance().is_enable_equip(obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
+    if (result != EQUIP_RESULT_OK) return result;
+    if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
+    refresh_and_announce();
+    return EQUIP_RESULT_OK;
+}
+
+bool full_set_info::unequip_equipment(int in_slot) {
+    if (!equipment_.unequip_equipment(in_slot)) return false;
+    refresh_and_announce();
+    return true;
+}
+
+void full_set_info::refresh_and_announce() {
+    full_set_manager& sets = full_set_manager::getInstance();
+    if (sets.current_full_set_index() != index_) return;
+    hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
+    sets.dispatch_refresh(index_);
+}
+
+bool full_set_info::rebirth_stat_add(const rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh) {
+    if (!rebirth_.stat_add(in_piece)) return false;
+    if (in_need_refresh) hero_manager::getInstance().refresh_stat();
+    return true;
+}
+
+void full_set_info::rebirth_stat_reset(bool in_need_refresh) {
+    rebirth_.reset();
+    if (in_need_refresh) hero_manager::getInstance().refresh_stat();
+}
+
+engine::json full_set_info::save() const {
+    engine::json saved = engine::json::object({{"i", index_}, {"e", exp()}});
+    for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) saved.set(SKILL_KEYS[slot], skills_[slot]);
+    saved.set("e_i", equipment_.save());
+    return saved;
+}
+
+bool full_set_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    exp_.load(std::max(in_data["e"].as_number(), 0.0));
+    for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
+        const int saved = in_data[SKILL_KEYS[slot]].as_int(-1);
+        skills_[slot] = skill::data::local_data::getInstance().get_data_using_index(saved) ? saved : -1;
+    }
+    equipment_.load(in_data["e_i"]);
+    return true;
+}
+
+} // namespace packbound::logic::dress::full_set

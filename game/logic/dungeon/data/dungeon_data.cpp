@@ -1,0 +1,100 @@
+#include "game/logic/dungeon/data/dungeon_data.h"
+
+#include <algorithm>
+
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/lists.h"
+
+namespace packbound::logic::dungeon::data {
+
+using dungeon_enum::MAX_ACT;
+
+namespace {
+
+constexpr int ENEMY_COLUMNS = 8;
+constexpr int MAIN_REWARD_COLUMNS = 8;
+constexpr int SUB_REWARD_COLUMNS = 18;
+
+dungeon_data::act read_act(const engine::json& in_row, int in_act) {
+    dungeon_data::act read;
+    read.appear_count = std::max(in_row[fill_text("a{0}_e_a_c", in_act)].as_int(), 1);
+    for (int slot = 1; slot <= ENEMY_COLUMNS; ++slot) {
+        const int monster = in_row[fill_text("a{0}_e{1}", in_act, slot)].as_int();
+        if (monster >= 0) read.enemies.push_back(monster);
+    }
+    return read;
+}
+
+std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_row) {
+    std::vector<dungeon_reward_ratio_data> rewards;
+    for (int number = 1; number <= MAIN_REWARD_COLUMNS; ++number) {
+        const int reward_row = in_row[fill_text("r{0}", number)].as_int();
+        if (reward_row < 0) continue;
+        dungeon_reward_ratio_data& reward = rewards.emplace_back();
+        reward.dungeon_reward_index = reward_row;
+        for (int act = 1; act <= MAX_ACT; ++act) reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", number, act)].as_number(-1));
+    }
+    return rewards;
+}
+
+std::vector<dungeon_reward_sub_data> read_sub_rewards(const engine::json& in_row) {
+    std::vector<dungeon_reward_sub_data> rewards;
+    for (int number = 1; number <= SUB_REWARD_COLUMNS; ++number) {
+        const dungeon_reward_sub_data reward{in_row[fill_text("r_s{0}_i", number)].as_int(), in_row[fill_text("r_s{0}_p", number)].as_number()};
+        if (reward.dungeon_reward_index >= 0 && reward.prob > 0) rewards.push_back(reward);
+    }
+    return rewards;
+}
+
+} // namespace
+
+double dungeon_reward_ratio_data::get_ratio(int in_position) const {
+    const double* ratio = lists::at(ratio_vec, in_position);
+    return ratio ? *ratio : -1;
+}
+
+void dungeon_entry_data::load(const engine::json& in_row) {
+    index = in_row["i"].as_int();
+    name_id = in_row["n"].as_string();
+    name_sub_type = in_row["n_s_t"].as_int();
+    appear_level = in_row["a_l"].as_int();
+    appear_stage_level = in_row["a_s"].as_int();
+    cost_type = in_row["c_t"].as_int();
+    cost = in_row["c"].as_number();
+    key_cost = in_row["k_c"].as_int();
+    story_note_index = in_row["s_n_i"].as_int();
+    boss_deck_index = in_row["b_d_i"].as_int();
+}
+
+std::string dungeon_entry_data::name() const { return lang_text(name_id); }
+
+void dungeon_data::load(const engine::json& in_row) {
+    dungeon_entry_data::load(in_row);
+    start_level = in_row["s_l"].as_int();
+    level_add = in_row["l_a"].as_int();
+    exp = in_row["exp"].as_int();
+    coin_value = in_row["c_v"].as_int();
+    boss_index = in_row["b_i"].as_int();
+    boss_lv = in_row["b_l"].as_int();
+    boss_card_index = in_row["b_c_i"].as_int();
+    reward_vec = read_main_rewards(in_row);
+    reward_sub_vec = read_sub_rewards(in_row);
+
+    for (int number = 1; number <= MAX_ACT; ++number) {
+        acts[number - 1] = read_act(in_row, number);
+        for (const int monster : acts[number - 1].enemies)
+            if (std::count(enemy_index_vec.begin(), enemy_index_vec.end(), monster) == 0) enemy_index_vec.push_back(monster);
+    }
+}
+
+int dungeon_data::get_enmey_appear_count(int in_act) const {
+    const act* found = lists::at(acts, in_act - 1);
+    return found ? found->appear_count : 1;
+}
+
+const std::vector<int>* dungeon_data::get_enmey(int in_act) const {
+    const act* found = lists::at(acts, in_act - 1);
+    return found ? &found->enemies : nullptr;
+}
+
+} // namespace packbound::logic::dungeon::data

@@ -1,0 +1,22 @@
+#include "game/logic/dungeon/dungeon_cooltime_manager.h"
+
+#include <algorithm>
+
+#include "game/logic/dungeon/dungeon_connect_manager.h"
+
+namespace packbound::logic::dungeon {
+
+void dungeon_cooltime_manager::set_info(int in_count, int in_max_count, double in_remain_sec) {
+    count_ = std::max(in_count, 0);
+    max_count_ = std::max(in_max_count, 0);
+    dispatch_event(EVENT_REFRESH, in_remain_sec);
+}
+
+bool dungeon_cooltime_manager::use_count() {
+    if (count_ < 1) return false;
+    --count_;
+    dungeon_connect_manager::getInstance().cooltime_sub();
+    return true;
+}
+
+} // namespace packbound::logic::dungeon

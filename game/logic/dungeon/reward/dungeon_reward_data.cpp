@@ -1,0 +1,12 @@
+#include "game/logic/dungeon/reward/dungeon_reward_data.h"
+
+namespace packbound::logic::dungeon::reward {
+
+void dungeon_reward_data::load(const engine::json& in_row) {
+    index = in_row["i"].as_int();
+    reward_type = in_row["r_t"].as_int();
+    reward_index = in_row["r_i"].as_int();
+    reward_value = in_row["r_v"].as_number();
+}
+
+} // namespace packbound::logic::dungeon::reward

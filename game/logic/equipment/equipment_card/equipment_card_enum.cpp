@@ -1,0 +1,83 @@
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+
+#include "game/logic/equipment/equipment_enum.h"
+
+namespace packbound::logic::equipment::equipment_card::equipment_card_enum {
+
+namespace {
+
+constexpr int NONE = -1;
+
+/// The cards of one pick kind.
+struct kind_cards {
+    int weapon;
+    int shield;
+    int accessory;
+    int all;
+};
+
+/// By equipment_enum::GRADE_TYPE_*.
+constexpr kind_cards CARDS[] = {
+    {TYPE_WEAPON_NORMAL, TYPE_ARMOR_NORMAL, TYPE_ACCESSORY_NORMAL, NONE},
+    {TYPE_WEAPON_PREMIUM, TYPE_ARMOR_PREMIUM, TYPE_ACCESSORY_PREMIUM, NONE},
+    {TYPE_WEAPON_GRADE_A, TYPE_ARMOR_GRADE_A, TYPE_ACCESSORY_GRADE_A, NONE},
+    {TYPE_WEAPON_GRADE_B, TYPE_ARMOR_GRADE_B, TYPE_ACCESSORY_GRADE_B, NONE},
+    {TYPE_WEAPON_PREMIUM_61, TYPE_ARMOR_PREMIUM_61, TYPE_ACCESSORY_PREMIUM_61, TYPE_ALL_PREMIUM_61},
+    {TYPE_WEAPON_GRADE_A_61, TYPE_ARMOR_GRADE_A_61, TYPE_ACCESSORY_GRADE_A_61, TYPE_ALL_GRADE_A_61},
+    {TYPE_WEAPON_GRADE_B_61, TYPE_ARMOR_GRADE_B_61, TYPE_ACCESSORY_GRADE_B_61, NONE},
+    {NONE, NONE, NONE, TYPE_ALL_TOP10},
+    {NONE, NONE, NONE, TYPE_ALL_TOP20},
+};
+
+int card_of(int in_grade_type, int in_equipment_type) {
+    const kind_cards& cards = CARDS[in_grade_type];
+    switch (in_equipment_type) {
+    case equipment_enum::TYPE_WEAPON: return cards.weapon;
+    case equipment_enum::TYPE_SHIELD: return cards.shield;
+    case equipment_enum::TYPE_ACCESSORY: return cards.accessory;
+    case equipment_enum::TYPE_ALL: return cards.all;
+    default: return NONE;
+    }
+}
+
+struct pick {
+    int grade_type = equipment_enum::GRADE_TYPE_NORMAL;
+    int equipment_type = NONE;
+};
+
+pick pick_of(int in_card) {
+    if (in_card == NONE) return {};
+    for (int kind = 0; kind < std::ssize(CARDS); ++kind) {
+        for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ALL})
+            if (card_of(kind, type) == in_card) return {kind, type};
+    }
+    return {};
+}
+
+} // namespace
+
+int get_grade(int in_type) { return pick_of(in_type).grade_type; }
+
+int get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
+
+int get_type(int in_equipment_type, int in_grade_type) {
+    const bool has_own_cards = in_grade_type >= 0 && in_grade_type < equipment_enum::GRADE_TYPE_TOP10;
+    return card_of(has_own_cards ? in_grade_type : equipment_enum::GRADE_TYPE_NORMAL, in_equipment_type);
+}
+
+std::uint32_t get_grade_color(int in_grade_type) {
+    using namespace equipment_enum;
+    switch (in_grade_type) {
+    case GRADE_TYPE_PREMIUM:
+    case GRADE_TYPE_PREMIUM_61: return TXT_COLOR_GRADE_A_TYPE2;
+    case GRADE_TYPE_A:
+    case GRADE_TYPE_A_61: return TXT_COLOR_GRADE_A;
+    case GRADE_TYPE_B:
+    case GRADE_TYPE_B_61: return TXT_COLOR_GRADE_B;
+    default: return TXT_COLOR_GRADE_D;
+    }
+}
+
+std::uint32_t get_grade_color_using_type(int in_type) { return get_grade_color(get_grade(in_type)); }
+
+} // namespace packbound::logic::equipment::equipment_card::equipment_card_enum

@@ -1,0 +1,85 @@
+#include "game/logic/equipment/equipment_enum.h"
+
+#include "game/logic/lang/lang_manager.h"
+
+namespace packbound::logic::equipment::equipment_enum {
+
+namespace {
+
+struct grade_row {
+    int grade;
+    int letter;
+};
+
+/// From low to high.
+constexpr grade_row GRADES[] = {{GRADE_D, GRADE_D}, {GRADE_C, GRADE_C}, {GRADE_C_61, GRADE_C}, {GRADE_B, GRADE_B}, {GRADE_B_61, GRADE_B}, {GRADE_A, GRADE_A}, {GRADE_A_61, GRADE_A}};
+
+// By letter.
+constexpr int LETTER_NAMES[] = {lang_enum::TXT_GRADE_D, lang_enum::TXT_GRADE_C, lang_enum::TXT_GRADE_B, lang_enum::TXT_GRADE_A};
+constexpr std::uint32_t LETTER_COLORS[] = {TXT_COLOR_GRADE_D, TXT_COLOR_GRADE_C, TXT_COLOR_GRADE_B, TXT_COLOR_GRADE_A};
+
+constexpr std::uint32_t COLOR_RARE_STAT = 0x07D48E;
+constexpr std::uint32_t COLOR_BETTER = 0x00FFFF;
+constexpr std::uint32_t COLOR_NOT_BETTER = 0xFF0000;
+
+} // namespace
+
+int grade_rank(int in_grade) {
+    for (int rank = 0; rank < std::ssize(GRADES); ++rank)
+        if (GRADES[rank].grade == in_grade) return rank;
+    return -1;
+}
+
+int grade_compare(int in_left, int in_right) {
+    if (in_left == in_right) return GRADE_COMPARE_RESULT_SAME;
+    if (in_left == GRADE_D) return GRADE_COMPARE_RESULT_RIGHT_HIGH;
+    const int left = grade_rank(in_left);
+    const int right = grade_rank(in_right);
+    if (left < 0 || right < 0) return GRADE_COMPARE_RESULT_SAME;
+    return left > right ? GRADE_COMPARE_RESULT_LEFT_HIGH : GRADE_COMPARE_RESULT_RIGHT_HIGH;
+}
+
+int get_total_grade(int in_grade) {
+    const int rank = grade_rank(in_grade);
+    return rank < 0 ? -1 : GRADES[rank].letter;
+}
+
+std::string str_grade(int in_grade, bool in_add_grade_word) {
+    const int letter = get_total_grade(in_grade);
+    if (letter < 0) return {};
+    const std::string name = lang_text(LETTER_NAMES[letter]);
+    if (!in_add_grade_word || lang_manager::getInstance().lang_type() == lang_enum::LANG_ENG) return name;
+    return name + " " + lang_text(lang_enum::TXT_GRADE);
+}
+
+std::string str_equipment(int in_type) {
+    switch (in_type) {
+    case TYPE_ALL: return lang_text(lang_enum::TXT_EQUIPMENT_ALL);
+    case TYPE_WEAPON: return lang_text(lang_enum::TXT_WEAPON);
+    case TYPE_SHIELD: return lang_text(lang_enum::TXT_SHIELD);
+    case TYPE_ACCESSORY: return lang_text(lang_enum::TXT_RING);
+    case TYPE_ARMOR: return lang_text(lang_enum::TXT_ARMOR);
+    default: return {};
+    }
+}
+
+std::string get_error_str(int in_code) {
+    switch (in_code) {
+    case ERROR_CODE_MAX: return lang_text(lang_enum::TXT_EQUIPMENT_MAX);
+    case ERROR_CODE_EQUIPPED: return lang_text(lang_enum::TXT_EQUIPMENT_EQUIPPED);
+    case ERROR_CODE_LOCK: return lang_text(lang_enum::TXT_EQUIPMENT_LOCK);
+    default: return {};
+    }
+}
+
+std::uint32_t get_grade_color(int in_grade, bool in_second_style) {
+    const int letter = get_total_grade(in_grade);
+    if (letter == GRADE_A && in_second_style) return TXT_COLOR_GRADE_A_TYPE2;
+    return letter < 0 ? TXT_COLOR_GRADE_D : LETTER_COLORS[letter];
+}
+
+std::uint32_t get_stat_color(int in_grade) { return get_total_grade(in_grade) >= GRADE_B ? COLOR_RARE_STAT : TXT_COLOR_GRADE_D; }
+
+std::uint32_t get_diff_stat_color(double in_difference) { return in_difference > 0 ? COLOR_BETTER : COLOR_NOT_BETTER; }
+
+} // namespace packbound::logic::equipment::equipment_enum

@@ -1,0 +1,179 @@
+#include "game/logic/equipment/equipment_manager.h"
+
+#include <tuple>
+
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/enums.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/data/save_data.h"
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/util/chance.h"
+#include "game/logic/util/lists.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/popup/args/equipment_pick_premium_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::equipment {
+
+using namespace equipment_enum;
+using info::equipment_info;
+
+namespace {
+
+/// By tab.
+constexpr std::array NEW_MARK_KEYS{"n_w", "n_a", "n_acc"};
+/// By attack range.
+constexpr std::array<int, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT, lang_enum::TXT_EQUIPMENT_TYPE_PET_MID, lang_enum::TXT_EQUIPMENT_TYPE_PET_LONG};
+
+info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
+
+} // namespace
+
+int equipment_manager::buy(const equipment_info* in_info) {
+    if (!in_info) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (inventory().is_max()) return enums::BUY_FAIL_REASON_MAX;
+    if (!inventory().can_add(in_info->equipment_index())) return enums::BUY_FAIL_REASON_NOT_EXIST;
+
+    shop::shop_manager& shop = shop::shop_manager::getInstance();
+    const int paid = shop.sub_cost2(in_info->pay_type(), in_info->cost(), "equipment buy");
+    if (paid != enums::BUY_OK) return paid;
+
+    equipment_info* piece = inventory().get_item_using_inventory_index(inventory().add_item(in_info, true, true));
+    equipment_shop_info_manager::getInstance().buy_item(in_info);
+    dispatch_refresh_shop(ALL_TYPES);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
+    log::log::getInstance().track_event("equipment buy", str_equipment(piece->type()), to_text(piece->equipment_index()));
+    shop.dispatch_remake_list();
+    return enums::BUY_OK;
+}
+
+bool equipment_manager::take(const equipment_info* in_info) { return inventory().add_item(in_info, true, true) >= 0; }
+
+bool equipment_manager::add_basic_equipment(int in_full_set_index) {
+    const auto* set = dress::full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
+    if (!set) return false;
+    const auto grant = [&](int in_equipment_index, int in_slot) {
+        const int index = inventory().add_item_using_data_index(in_equipment_index, true, true);
+        if (index >= 0) set_equip(in_slot, obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index, index, true, false);
+    };
+    grant(set->basic_weapon, TYPE_WEAPON);
+    grant(set->basic_armor, TYPE_SHIELD);
+    return true;
+}
+
+bool equipment_manager::sell_all_confirm(int in_type) {
+    std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
+    bool has_rare_piece = false;
+    for (equipment_info* piece : inventory().get_item_vec(in_type)) {
+        if (std::ssize(pieces) == SELL_COUNT_MAX) break;
+        if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) || is_equipped_using_info(piece)) continue;
+        pieces.emplace_back(piece);
+        if (get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
+    }
+    const std::string type_name = in_type == TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT) : str_equipment(in_type);
+    std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
+    fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
+    return confirm_sell_all(pieces, {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)});
+}
+
+stat_obj::stat_obj_info* equipment_manager::find_owned(int in_inventory_index) const {
+    return inventory().get_item_using_inventory_index(in_inventory_index);
+}
+
+void equipment_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
+
+void equipment_manager::save_inventory() { inventory().save_to_client(TYPE_ALL); }
+
+std::string equipment_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
+    return lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, in_item.name(), util_lang::str_name_sub_type3(in_item.name_sub_type()), in_gold);
+}
+
+bool equipment_manager::show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type, engine::callback<> in_callback) {
+    if (!in_callback) return false;
+    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, {in_grade_type, in_equipment_type, std::move(in_callback)});
+    return true;
+}
+
+bool equipment_manager::is_lava_set(const equipment_info* in_weapon, const equipment_info* in_shield, const equipment_info* in_accessory) const {
+    if (!in_weapon || !in_shield || !in_accessory) return false;
+    const int weapon = in_weapon->equipment_index();
+    const int shield = in_shield->equipment_index();
+    return (weapon == INDEX_WEAPON_LAVA || weapon == INDEX_WEAPON_LAVA_HIGH) &&
+           (shield == INDEX_SHIELD_LAVA || shield == INDEX_SHIELD_LAVA_HIGH) && is_lava_ring(in_accessory->equipment_index());
+}
+
+bool equipment_manager::has_grade(int in_equipment_index, int in_type) const {
+    return in_type != TYPE_ARMOR && !is_croong_hammer(in_equipment_index);
+}
+
+int equipment_manager::get_equipment_index_using_inventory_index(int in_inventory_index) const {
+    const equipment_info* piece = inventory().get_item_using_inventory_index(in_inventory_index);
+    return piece ? piece->equipment_index() : -1;
+}
+
+int equipment_manager::get_equipment_base_index_using_inventory_index(int in_inventory_index) const {
+    const equipment_info* piece = inventory().get_item_using_inventory_index(in_inventory_index);
+    return piece ? piece->base_index() : -1;
+}
+
+int equipment_manager::get_random_equipment_index_using_base_index(int in_base_index) const {
+    const auto* row = chance::choose(data::local_data::getInstance().get_data_vec_using_base_index(in_base_index));
+    return row ? row->index : -1;
+}
+
+bool equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
+    const auto rank = [](const equipment_info& in_piece) {
+        return std::tuple(in_piece.is_lock(), grade_rank(in_piece.grade()), in_piece.lv(), -in_piece.type(), in_piece.equipment_index(), -in_piece.inventory_index());
+    };
+    return rank(*in_left) > rank(*in_right);
+}
+
+std::string equipment_manager::str_name(const base_data::equipment_base_data* in_base) const { return in_base ? in_base->name() : std::string(); }
+
+std::string equipment_manager::str_name_with_grade(const std::string& in_name, int in_grade) const {
+    return fill_text("{0} <{1}>", in_name, str_grade(in_grade, true));
+}
+
+std::string equipment_manager::str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const {
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) return lang_text(lang_enum::TXT_EQUIPMENT_TYPE_HERO);
+    if (in_unit_type != obj::unit_enum::UNIT_TYPE_PET) return {};
+    if (in_unit_index != data::equipment_data::ANY) {
+        const obj::pet_data* pet = obj::pet_table::getInstance().get_data_using_index(in_unit_index);
+        return pet ? lang_text(lang_enum::TXT_EQUIPMENT_TYPE, pet->name()) : std::string();
+    }
+    const int* text = lists::at(PET_RANGE_TEXTS, in_unit_range);
+    return lang_text(text ? *text : lang_enum::TXT_EQUIPMENT_TYPE_PET);
+}
+
+bool equipment_manager::view_tab(int in_tab) {
+    const bool* is_new = lists::at(is_new_, in_tab);
+    if (!is_new || !*is_new) return false;
+    is_new_[in_tab] = false;
+    data::save_data_etc::getInstance().save();
+    dispatch_event(EVENT_REFRESH_NEW);
+    return true;
+}
+
+void equipment_manager::reset() {
+    is_new_ = {};
+    dispatch_event(EVENT_REFRESH_NEW);
+}
+
+engine::json equipment_manager::save() const {
+    engine::json saved;
+    for (std::size_t tab = 0; tab < is_new_.size(); ++tab) saved.set(NEW_MARK_KEYS[tab], is_new_[tab]);
+    return saved;
+}
+
+bool equipment_manager::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    for (std::size_t tab = 0; tab < is_new_.size(); ++tab) is_new_[tab] = in_data[NEW_MARK_KEYS[tab]].as_bool();
+    return true;
+}
+
+} // namespace packbound::logic::equipment

@@ -1,0 +1,134 @@
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/equipment_prob_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/util/chance.h"
+
+namespace packbound::logic::equipment {
+
+using namespace equipment_enum;
+using info::equipment_info;
+
+namespace {
+
+constexpr int MAX_FAILED_DRAWS = 101;
+
+// A server's list: two leading fields, then for each slot its number, pay type, cost, row and the piece's values.
+constexpr std::size_t TYPE_FIELD = 1;
+constexpr std::size_t FIRST_SLOT_FIELD = 2;
+enum slot_field { SLOT_NUMBER, SLOT_PAY_TYPE, SLOT_COST, SLOT_ROW, SLOT_VALUES };
+constexpr std::size_t SLOT_FIELD_COUNT = SLOT_VALUES + equipment_info::SERVER_VALUE_COUNT;
+
+engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size_t in_first_field) {
+    const auto number = [&](std::size_t in_field) { return in_reply.number(in_first_field + in_field).value_or(0); };
+    const int row = engine::to_int(number(SLOT_ROW));
+    if (row == -1) return nullptr;
+    std::array<double, equipment_info::SERVER_VALUE_COUNT> values{};
+    for (std::size_t at = 0; at < values.size(); ++at) values[at] = number(SLOT_VALUES + at);
+
+    auto offer = engine::make<equipment_info>(-1, row);
+    offer->set_pay_info(engine::to_int(number(SLOT_PAY_TYPE)), number(SLOT_COST));
+    offer->load_from_server(values, false);
+    return offer;
+}
+
+} // namespace
+
+int equipment_shop_info::slot_count() const { return std::clamp(static_cast<int>(slots_.size()), SHOP_MIN_COUNT, SHOP_MAX_COUNT); }
+
+void equipment_shop_info::refresh() {
+    const int count = slot_count();
+    slots_.clear();
+    for (int slot = 0; slot < count; ++slot) make_offer();
+}
+
+bool equipment_shop_info::slot_add() { return is_enable_slot_add() && make_offer(); }
+
+bool equipment_shop_info::buy_item(const equipment_info* in_info) {
+    const auto slot = std::find(slots_.begin(), slots_.end(), in_info);
+    if (!in_info || slot == slots_.end()) return false;
+    slot->reset();
+    return true;
+}
+
+void equipment_shop_info::load_info_from_server(const network::reply& in_reply) {
+    slots_.clear();
+    for (std::size_t field = FIRST_SLOT_FIELD; field + SLOT_FIELD_COUNT <= in_reply.size(); field += SLOT_FIELD_COUNT)
+        slots_.push_back(read_offer(in_reply, field));
+}
+
+const data::equipment_data* equipment_shop_info::draw_row() const {
+    const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
+    const int grade = chance::roll({{odds.shop_random_prob_a, GRADE_A}, {odds.shop_random_prob_b, GRADE_B}, {odds.shop_random_prob_c, GRADE_C}}, GRADE_D);
+    const auto* row = chance::choose(data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade));
+    return row && row->pick_enable ? row : nullptr;
+}
+
+bool equipment_shop_info::make_offer() {
+    for (int draw = 0; draw < MAX_FAILED_DRAWS; ++draw) {
+        const data::equipment_data* row = draw_row();
+        const auto offers_row = [row](const equipment_info* in_offer) { return in_offer && in_offer->equipment_index() == row->index; };
+        if (!row || std::any_of(slots_.begin(), slots_.end(), offers_row)) continue;
+        slots_.push_back(info::equipment_info_manager::getInstance().make_info(row->index));
+        return true;
+    }
+    return false;
+}
+
+equipment_shop_info* equipment_shop_info_manager::get_info_using_type(int in_type) {
+    return in_type >= 0 && in_type < std::ssize(shops_) ? &shops_[in_type] : nullptr;
+}
+
+bool equipment_shop_info_manager::refresh(int in_type) {
+    equipment_shop_info* shop = get_info_using_type(in_type);
+    if (!shop) return false;
+    shop->refresh();
+    equipment_manager::getInstance().dispatch_refresh_shop(in_type);
+    return true;
+}
+
+bool equipment_shop_info_manager::slot_add(int in_type) {
+    equipment_shop_info* shop = get_info_using_type(in_type);
+    if (!shop || !shop->slot_add()) return false;
+    equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
+    return true;
+}
+
+bool equipment_shop_info_manager::buy_item(const equipment_info* in_info) {
+    equipment_shop_info* shop = in_info ? get_info_using_type(in_info->type()) : nullptr;
+    return shop && shop->buy_item(in_info);
+}
+
+bool equipment_shop_info_manager::set_cooltime(int in_type, double in_time) {
+    equipment_shop_info* shop = get_info_using_type(in_type);
+    if (shop) shop->set_cooltime(in_time);
+    return shop;
+}
+
+double equipment_shop_info_manager::get_cooltime_end_sec(int in_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_type);
+    return shop ? shop->refresh_cooltime_end_sec() : -1;
+}
+
+bool equipment_shop_info_manager::did_init_slot(int in_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_type);
+    return shop && shop->did_init_slot();
+}
+
+int equipment_shop_info_manager::get_slot_count(int in_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_type);
+    return shop ? shop->slot_count() : -1;
+}
+
+bool equipment_shop_info_manager::load_info_from_server(const network::reply& in_reply) {
+    equipment_shop_info* shop = get_info_using_type(in_reply.integer(TYPE_FIELD));
+    if (shop) shop->load_info_from_server(in_reply);
+    return shop;
+}
+
+} // namespace packbound::logic::equipment

@@ -1,0 +1,164 @@
+#include "game/logic/equipment/info/equipment_info.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/blacksmith/reinforcement/data/local_data.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_enum.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/equipment/info/util_make_random_info.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_enum.h"
+
+namespace packbound::logic::equipment::info {
+
+using blacksmith::reinforcement::reinforcement_enum::MAX_LV;
+
+namespace {
+
+constexpr double SELL_GOLD_PER_GOLD = 0.01;
+constexpr double SELL_GOLD_PER_RUBY = 10;
+constexpr double MAX_ADD_RATIO = 0.5;
+constexpr double MAX_ADD_RATIO_PERCENT = 0.1;
+constexpr std::size_t SERVER_STAT_COUNT = 4;
+
+double calc_sell_cost(int in_pay_type, double in_cost) {
+    double rate = 0;
+    if (in_pay_type == shop::shop_enum::PAY_TYPE_GOLD) rate = SELL_GOLD_PER_GOLD;
+    if (in_pay_type == shop::shop_enum::PAY_TYPE_RUBY) rate = SELL_GOLD_PER_RUBY;
+    return std::max(engine::round(in_cost * rate), 1.0);
+}
+
+} // namespace
+
+equipment_info::equipment_info(int in_inventory_index, int in_equipment_index) : stat_obj_info(in_inventory_index, in_equipment_index) {}
+
+const equipment::data::equipment_data* equipment_info::data() const {
+    return equipment::data::local_data::getInstance().get_data_using_index(obj_index_);
+}
+
+const equipment::base_data::equipment_base_data* equipment_info::base_data() const {
+    return equipment::base_data::local_data::getInstance().get_data_using_index(base_index());
+}
+
+int equipment_info::base_index() const {
+    const auto* row = data();
+    return row ? row->base_index : -1;
+}
+
+int equipment_info::grade() const {
+    const auto* row = data();
+    return row ? row->grade : -1;
+}
+
+int equipment_info::type() const {
+    const auto* base = base_data();
+    return base ? base->type : -1;
+}
+
+std::string equipment_info::name() const {
+    const auto* base = base_data();
+    return base ? base->name() : std::string();
+}
+
+int equipment_info::name_sub_type() const {
+    const auto* base = base_data();
+    return base ? base->name_sub_type : -1;
+}
+
+const std::vector<equipment_info::ability_stat_data>& equipment_info::ability_vec() const {
+    const auto* row = data();
+    return row ? row->ability_vec : stat_obj_info::ability_vec();
+}
+
+int equipment_info::total_stat_size() const {
+    const auto* row = data();
+    return row ? stat_size() + ability_size() + (row->equipment_sub_index >= 0 ? 1 : 0) : 0;
+}
+
+void equipment_info::set_pay_info(int in_pay_type, double in_cost) {
+    pay_type_ = in_pay_type;
+    cost_ = in_cost;
+}
+
+bool equipment_info::make_all_stat() {
+    const auto* row = data();
+    if (!row) return false;
+    set_pay_info(row->cost_type, row->cost);
+    sell_cost_ = calc_sell_cost(pay_type_, cost_);
+    set_stat_vec(util_make_random_info::make_stat(*row));
+    return true;
+}
+
+void equipment_info::stat_reset() {
+    if (const auto* row = data()) util_make_random_info::reset_stat(*row, stat_vec_);
+}
+
+void equipment_info::set_lv(int in_lv) {
+    lv_ = in_lv;
+    refresh_reinforcement();
+    equipment_info_manager::getInstance().save_to_client(type());
+}
+
+void equipment_info::toggle_lock() {
+    is_lock_ = !is_lock_;
+    equipment_info_manager::getInstance().save_to_client(type());
+    equipment_manager::getInstance().dispatch_refresh_item(inventory_index());
+    sync_saves();
+}
+
+void equipment_info::clone(const equipment_info& in_source) {
+    clone_common(in_source);
+    set_pay_info(in_source.pay_type_, in_source.cost_);
+    sell_cost_ = in_source.sell_cost();
+}
+
+void equipment_info::refresh_reinforcement() {
+    const auto& table = blacksmith::reinforcement::data::local_data::getInstance();
+    double ratio = 0;
+    double percent = 0;
+    for (int level = 2; level <= std::min(lv_, MAX_LV); ++level) {
+        if (const auto* step = table.get_data_using_grade_lv(grade(), level)) {
+            ratio += step->add_ratio;
+            percent += step->add_percent_ratio;
+        }
+    }
+    reinforcement_add_ratio_ = std::min(ratio, MAX_ADD_RATIO);
+    reinforcement_add_ratio_percent_ = std::min(percent, MAX_ADD_RATIO_PERCENT);
+}
+
+engine::json equipment_info::save() const {
+    engine::json saved = save_common();
+    saved.set("p_t", pay_type_).set("c", cost_).set("s_c", sell_cost_);
+    return saved;
+}
+
+bool equipment_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    load_common(in_data);
+    lv_ = std::min(lv_, MAX_LV);
+    set_pay_info(in_data["p_t"].as_int(), in_data["c"].as_number(-1));
+    sell_cost_ = in_data["s_c"].as_number();
+    refresh_reinforcement();
+    return true;
+}
+
+void equipment_info::load_from_server(std::span<const double, SERVER_VALUE_COUNT> in_values, bool in_is_lock) {
+    lv_ = engine::to_int(in_values[0]);
+    sell_cost_ = in_values[1];
+    is_lock_ = in_is_lock;
+    std::vector<obj::stat_data> stats;
+    for (std::size_t pair = 1; pair <= SERVER_STAT_COUNT; ++pair) {
+        obj::stat_data stat{engine::to_int(in_values[2 * pair]), in_values[2 * pair + 1]};
+        if (stat.index == -1 || stat.value == -1) continue;
+        stat.check_exception();
+        stats.push_back(stat);
+    }
+    set_stat_vec(std::move(stats));
+    refresh_reinforcement();
+}
+
+} // namespace packbound::logic::equipment::info

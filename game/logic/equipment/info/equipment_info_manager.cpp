@@ -1,0 +1,75 @@
+#include "game/logic/equipment/info/equipment_info_manager.h"
+
+#include <algorithm>
+
+#include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/equipment/data/save_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
+
+namespace packbound::logic::equipment::info {
+
+using namespace equipment_enum;
+
+namespace {
+constexpr double BALELON_RING_DEFENCE_LIMIT = 120;
+}
+
+engine::ref<equipment_info> equipment_info_manager::make_info(int in_equipment_index) const {
+    if (in_equipment_index < 0) return nullptr;
+    auto piece = engine::make<equipment_info>(-1, in_equipment_index);
+    piece->make_all_stat();
+    return piece;
+}
+
+int equipment_info_manager::add_item(const equipment_info* in_item, bool in_need_save, bool in_need_sync) {
+    const equipment_info* piece = store_copy(in_item);
+    if (!piece) return -1;
+    if (in_need_save) save_to_client(piece->type());
+    if (in_need_sync) sync_saves();
+    if (piece->grade() == GRADE_A)
+        achievement::achievement_manager::getInstance().dispatch_complete(achievement::achievement_enum::ID_EQUIPMENT_GRADE_A_TAKE);
+    return piece->inventory_index();
+}
+
+int equipment_info_manager::add_item_using_data_index(int in_equipment_index, bool in_need_save, bool in_need_sync) {
+    return add_item(make_info(in_equipment_index), in_need_save, in_need_sync);
+}
+
+bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
+    if (!get_item_using_inventory_index(in_inventory_index)) return false;
+    equipment_manager& facade = equipment_manager::getInstance();
+    facade.unequip_all(in_inventory_index);
+    facade.unequip_all_pvp(in_inventory_index);
+    return equipment_store::remove_item(in_inventory_index, in_is_save);
+}
+
+int equipment_info_manager::total_size() const {
+    const auto takes_place = [](const equipment_info* in_piece) { return !is_blacksmith_piece(in_piece->equipment_index()); };
+    return static_cast<int>(std::count_if(pieces_.items().begin(), pieces_.items().end(), takes_place));
+}
+
+bool equipment_info_manager::is_max() const { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
+
+bool equipment_info_manager::is_exist_armor() const {
+    return pieces_.find_if([](const equipment_info& in_piece) { return in_piece.type() == TYPE_ARMOR; });
+}
+
+bool equipment_info_manager::check_exception() {
+    bool did_roll = false;
+    for (equipment_info* ring : get_item_vec(TYPE_ACCESSORY)) {
+        if (ring->equipment_index() != INDEX_RING_BALELON_LV51) continue;
+        const obj::stat_data* defence = ring->get_stat_using_index(obj::stat_enum::INDEX_DEFENCE);
+        if (defence && defence->value >= BALELON_RING_DEFENCE_LIMIT) did_roll = ring->make_all_stat();
+    }
+    if (did_roll) save_to_client(TYPE_ACCESSORY);
+    return did_roll;
+}
+
+common_lib::save_data::save_data_abstract& equipment_info_manager::record(int in_type) const {
+    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(in_type);
+}
+
+} // namespace packbound::logic::equipment::info

@@ -1,0 +1,249 @@
+#include "game/logic/equipment/util/util_pick.h"
+
+#include <span>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/enums.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/equipment_prob_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/chance.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/args/equipment_pick_normal_free_multi_result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::equipment::util {
+
+using namespace equipment_enum;
+using equipment_card::equipment_card_info_manager;
+using equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT;
+using info::equipment_info_manager;
+using stat_obj::stat_obj_manager;
+
+namespace {
+
+namespace card_enum = equipment_card::equipment_card_enum;
+namespace goods = shop::shop_enum;
+
+/// The share of grade A results that are of the high-level class.
+constexpr double LV61_PROB = 0.2;
+constexpr double ABOVE_B_PROB_A = 0.15;
+constexpr double ABOVE_B_61_PROB_A = 0.2;
+/// TYPE_ALL draws among weapons, shields and accessories.
+constexpr int DRAWN_TYPE_COUNT = 3;
+
+struct paid_pick {
+    int grade_type;
+    int type;
+    int goods_type;
+    const char* reason;
+};
+
+constexpr paid_pick PAID_PICKS[] = {
+    {GRADE_TYPE_NORMAL, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_NORMAL, "pick weapon normal"},
+    {GRADE_TYPE_NORMAL, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_NORMAL, "pick armor normal"},
+    {GRADE_TYPE_NORMAL, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_NORMAL, "pick acc normal"},
+    {GRADE_TYPE_PREMIUM, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_PREMIUM, "pick weapon premium"},
+    {GRADE_TYPE_PREMIUM, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_PREMIUM, "pick armor premium"},
+    {GRADE_TYPE_PREMIUM, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_PREMIUM, "pick acc premium"},
+    {GRADE_TYPE_PREMIUM_61, TYPE_WEAPON, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
+    {GRADE_TYPE_PREMIUM_61, TYPE_SHIELD, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
+    {GRADE_TYPE_PREMIUM_61, TYPE_ACCESSORY, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
+    {GRADE_TYPE_PREMIUM_61, TYPE_ALL, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61_ALL, ""},
+};
+
+/// The top 20, of which the first half is the top 10.
+constexpr int TOP_ROWS[] = {INDEX_WEAPON_WOOD, INDEX_SHIELD_WOOD, INDEX_RING_WOOD, INDEX_WEAPON_BLOOD, INDEX_SHIELD_BLOOD, INDEX_RING_BLOOD, INDEX_WEAPON_MARTIN, INDEX_RING_MARTIN, INDEX_SHIELD_ATTRACTION, INDEX_RING_ATTRACTION, INDEX_WEAPON_RICH, INDEX_SHIELD_RICH, INDEX_RING_RICH, INDEX_RING_DARK, INDEX_RING_MIU, INDEX_RING_ARINA, INDEX_RING_DRAGON, INDEX_RING_ICE, INDEX_RING_POCHI, INDEX_RING_CLOCKING};
+
+const paid_pick* find_paid_pick(int in_grade_type, int in_type) {
+    for (const paid_pick& pick : PAID_PICKS)
+        if (pick.grade_type == in_grade_type && pick.type == in_type) return &pick;
+    return nullptr;
+}
+
+std::optional<shop::cost_data> price_of(const paid_pick* in_pick) {
+    return in_pick ? shop::shop_manager::getInstance().calc_product_cost_info(in_pick->goods_type) : std::nullopt;
+}
+
+/// The card that pays for a pick, or -1.
+int card_of(int in_grade_type, int in_type) {
+    if (in_grade_type == GRADE_TYPE_TOP10) return card_enum::TYPE_ALL_TOP10;
+    if (in_grade_type == GRADE_TYPE_TOP20) return card_enum::TYPE_ALL_TOP20;
+    return card_enum::get_type(in_type, in_grade_type);
+}
+
+/// The shop lists these kinds always, and the others only while the player holds their card.
+bool is_for_sale(int in_grade_type) { return find_paid_pick(in_grade_type, TYPE_WEAPON); }
+
+/// -1 for a kind that has no grade roll.
+int roll_grade(int in_grade_type) {
+    const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
+    const auto with_class = [](int in_grade) { return in_grade == GRADE_A ? chance::roll({{LV61_PROB, GRADE_A_61}}, GRADE_A) : in_grade; };
+    switch (in_grade_type) {
+    case GRADE_TYPE_NORMAL: return with_class(chance::roll({{odds.normal_prob_a, GRADE_A}, {odds.normal_prob_b, GRADE_B}, {odds.normal_prob_c, GRADE_C}}, GRADE_D));
+    case GRADE_TYPE_PREMIUM: return with_class(chance::roll({{odds.premium_prob_a, GRADE_A}, {odds.premium_prob_b, GRADE_B}}, GRADE_C));
+    case GRADE_TYPE_B: return with_class(chance::roll({{ABOVE_B_PROB_A, GRADE_A}}, GRADE_B));
+    case GRADE_TYPE_A: return with_class(GRADE_A);
+    case GRADE_TYPE_PREMIUM_61: return chance::roll({{odds.premium_prob_a, GRADE_A_61}, {odds.premium_prob_b, GRADE_B_61}}, GRADE_C_61);
+    case GRADE_TYPE_B_61: return chance::roll({{ABOVE_B_61_PROB_A, GRADE_A_61}}, GRADE_B_61);
+    case GRADE_TYPE_A_61: return GRADE_A_61;
+    default: return -1;
+    }
+}
+
+/// The kind whose roll a paid pick uses when it is the `in_count`th on its pity counter.
+int with_pity(int in_grade_type, int in_count) {
+    const bool is_61 = in_grade_type == GRADE_TYPE_PREMIUM_61;
+    if (in_count == PICK_PREMIUM_FIX_GRADE_B_COUNT) return is_61 ? GRADE_TYPE_B_61 : GRADE_TYPE_B;
+    if (in_count == PICK_PREMIUM_FIX_GRADE_A_COUNT) return is_61 ? GRADE_TYPE_A_61 : GRADE_TYPE_A;
+    return in_grade_type;
+}
+
+int draw_type() { return static_cast<int>(chance::position(DRAWN_TYPE_COUNT)); }
+
+util_pick::rows top_rows(std::size_t in_count) {
+    util_pick::rows found;
+    for (const int index : std::span(TOP_ROWS).first(in_count))
+        if (const auto* row = data::local_data::getInstance().get_data_using_index(index)) found.push_back(row);
+    return found;
+}
+
+bool is_storable(const data::equipment_data* in_row) { return in_row && equipment_info_manager::getInstance().can_add(in_row->index); }
+
+info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save) {
+    equipment_info_manager& inventory = equipment_info_manager::getInstance();
+    const int index = inventory.add_item_using_data_index(in_row.index, in_need_save, in_need_save);
+    log::log::getInstance().track_event("equipment pick", str_equipment(in_asked_type), std::to_string(in_row.index));
+    return inventory.get_item_using_inventory_index(index);
+}
+
+/// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
+int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type) {
+    info::equipment_info* piece = add_picked(in_row, in_asked_type, true);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index, piece, true, true, true, in_grade_type, in_asked_type);
+    equipment_manager::getInstance().dispatch_refresh_pick();
+    return enums::BUY_OK;
+}
+
+} // namespace
+
+int util_pick::pick_paid(int in_grade_type, int in_type) {
+    if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
+    const paid_pick* pick = find_paid_pick(in_grade_type, in_type);
+    if (!price_of(pick)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+
+    equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
+    const int grade = roll_grade(with_pity(in_grade_type, pity.get_count(in_grade_type, in_type) + 1));
+    const data::equipment_data* row = choose_row(in_type == TYPE_ALL ? draw_type() : in_type, grade);
+    if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+
+    const int paid = shop::shop_manager::getInstance().sub_cost(pick->goods_type, pick->reason);
+    if (paid != enums::BUY_OK) return paid;
+    if (pity.add_count(in_grade_type, in_type) == PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
+    return hand_over(*row, in_grade_type, in_type);
+}
+
+int util_pick::pick_with_card(int in_grade_type, int in_type, bool in_use_card) {
+    if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
+    equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
+    const int card = card_of(in_grade_type, in_type);
+    if (in_use_card && (card < 0 || cards.get_count(card) < 1)) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
+
+    int result = enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (const data::equipment_data* row = choose_free_row(in_grade_type, in_type); is_storable(row)) {
+        if (in_use_card) cards.use_card(card, 1);
+        result = hand_over(*row, in_grade_type, in_type);
+    }
+    if (!is_for_sale(in_grade_type) && cards.get_count(card) == 0)
+        equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
+    return result;
+}
+
+bool util_pick::pick_free(int in_card_type, bool in_use_card) {
+    if (stat_obj_manager::getInstance().check_inventory_max(true)) return false;
+    const int grade_type = card_enum::get_grade(in_card_type);
+    if (grade_type == GRADE_TYPE_TOP10 || grade_type == GRADE_TYPE_TOP20) return false;
+    return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
+}
+
+int util_pick::calc_multi_cost(double in_single_cost) {
+    return engine::to_int(in_single_cost - in_single_cost * PICK_NORMAL_MULTI_SALE_RATIO) * PICK_NORMAL_MULTI_COUNT;
+}
+
+int util_pick::pick_normal_multi(int in_type) {
+    if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
+    const paid_pick* pick = find_paid_pick(GRADE_TYPE_NORMAL, in_type);
+    const std::optional<shop::cost_data> price = price_of(pick);
+    if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
+
+    const int cost = calc_multi_cost(price->cost);
+    const int paid = shop::shop_manager::getInstance().sub_cost2(price->pay_type, cost, pick->reason);
+    if (paid != enums::BUY_OK) return paid;
+    shop::shop_connect_manager::getInstance().goods_sub(price->pay_type, cost, "pick_normal_multi", "");
+    return draw_ten(in_type, true);
+}
+
+int util_pick::pick_normal_free_ten(int in_type) {
+    if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
+    if (!equipment_card_info_manager::getInstance().use_card(card_of(GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
+        return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
+    return draw_ten(in_type, false);
+}
+
+int util_pick::draw_ten(int in_type, bool in_is_paid) {
+    equipment_pick_normal_free_multi_result_arg result{in_type, {}};
+    bool owes_better_grade = in_is_paid;
+    for (int draw = 1; draw <= PICK_NORMAL_MULTI_COUNT; ++draw) {
+        int grade = roll_grade(GRADE_TYPE_NORMAL);
+        if (grade != GRADE_D) owes_better_grade = false;
+        if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = GRADE_C;
+        if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row))
+            result.info_vec.emplace_back(add_picked(*row, in_type, false));
+    }
+    if (result.info_vec.empty()) return enums::BUY_FAIL_REASON_NOT_EXIST;
+
+    equipment_info_manager::getInstance().save_to_client(in_type);
+    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, result);
+    equipment_manager::getInstance().dispatch_refresh_pick();
+    sync_saves();
+    return enums::BUY_OK;
+}
+
+const data::equipment_data* util_pick::choose_row(int in_type, int in_grade) const {
+    return chance::choose(get_pick_enable_vec(in_type, in_grade));
+}
+
+const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in_type) const {
+    if (in_grade_type == GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
+    if (in_grade_type == GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
+    const int grade = roll_grade(in_grade_type);
+    const bool draws_type = in_type == TYPE_ALL && card_of(in_grade_type, TYPE_ALL) >= 0;
+    return choose_row(draws_type ? draw_type() : in_type, grade);
+}
+
+util_pick::rows util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
+    rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
+    std::erase_if(found, [](const data::equipment_data* in_row) {
+        return !in_row->pick_enable || (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));
+    });
+    return found;
+}
+
+util_pick::rows util_pick::get_top10_vec() const { return top_rows(std::size(TOP_ROWS) / 2); }
+
+util_pick::rows util_pick::get_top20_vec() const { return top_rows(std::size(TOP_ROWS)); }
+
+int util_pick::get_pick_cost_index(int in_type, int in_grade_type) const {
+    if (const paid_pick* pick = find_paid_pick(in_grade_type, in_type)) return pick->goods_type;
+    return in_grade_type == GRADE_TYPE_PREMIUM_61 ? goods::TYPE_PICK_EQUIPMENT_PREMIUM_61 : NO_GOODS;
+}
+
+} // namespace packbound::logic::equipment::util

@@ -1,0 +1,89 @@
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+
+#include <algorithm>
+
+#include "engine/runtime/timer.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/infinite_bridge/data/save_data.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/infinite_bridge/rebirth_keeper_enum.h"
+#include "game/logic/lang/lang_manager.h"
+
+namespace packbound::logic::infinite_bridge {
+
+namespace {
+
+constexpr double NOTICE_DELAY_MS = 1000;
+/// Beyond any player's reach; it keeps the arithmetic on a damaged save's numbers in range.
+constexpr int MAX_SAVED_COUNT = 1'000'000;
+
+void save_progress() { data::save_data::getInstance().save(); }
+
+} // namespace
+
+void infinite_bridge_info_manager::set_current_stage(int in_stage) {
+    progress_.current_stage = in_stage;
+    progress_.max_stage = std::max(progress_.max_stage, in_stage);
+    save_progress();
+}
+
+void infinite_bridge_info_manager::revival() {
+    ++progress_.revival_count;
+    progress_.reserve_stage = NO_RESERVE;
+    set_current_stage(1);
+}
+
+void infinite_bridge_info_manager::move_1f() {
+    progress_.reserve_stage = NO_RESERVE;
+    move_stage(1);
+}
+
+bool infinite_bridge_info_manager::move_stage(int in_stage) {
+    if (in_stage < 1) return false;
+    set_current_stage(in_stage);
+    dispatch_event(EVENT_REFRESH);
+    show_notice_later(lang_text(lang_enum::SELECT_OK));
+    return true;
+}
+
+void infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_notice) {
+    progress_.reserve_stage = in_stage;
+    save_progress();
+    if (in_is_notice && in_stage >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage));
+}
+
+void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
+    const auto show = [this, text = std::move(in_text)] {
+        infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM), text, {this, [] {}});
+    };
+    engine::set_timeout({this, show}, NOTICE_DELAY_MS);
+}
+
+void infinite_bridge_info_manager::reset() {
+    progress_ = {};
+    save_progress();
+}
+
+void infinite_bridge_info_manager::set_is_mode(bool in_is_mode) {
+    if (std::exchange(is_mode_, in_is_mode) != in_is_mode) dispatch_event(EVENT_REFRESH_MODE);
+}
+
+std::string infinite_bridge_info_manager::rebirth_keeper_name() const {
+    const equipment::info::equipment_info* armor = rebirth_keeper_data_.equipment_info_armor;
+    return rebirth_keeper_enum::get_name(armor ? armor->equipment_index() : -1);
+}
+
+engine::json infinite_bridge_info_manager::save() const {
+    return engine::json::object({{"r_c", revival_count()}, {"c_s", current_stage()}, {"m_s", max_stage()}, {"r_s", reserve_stage()}});
+}
+
+bool infinite_bridge_info_manager::load(const engine::json& in_data) {
+    if (!in_data.is_object()) return false;
+    progress_.revival_count = std::clamp(in_data["r_c"].as_int(), 0, MAX_SAVED_COUNT);
+    progress_.current_stage = std::clamp(in_data["c_s"].as_int(), 1, MAX_SAVED_COUNT);
+    progress_.max_stage = std::clamp(in_data["m_s"].as_int(), 1, MAX_SAVED_COUNT);
+    progress_.reserve_stage = in_data["r_s"].as_int(progress_.reserve_stage);
+    return true;
+}
+
+} // namespace packbound::logic::infinite_bridge

@@ -1,0 +1,32 @@
+#include "game/logic/ingredient/ingredient_info_manager.h"
+
+#include "game/logic/ingredient/data/save_data.h"
+
+namespace packbound::logic::ingredient {
+
+bool ingredient_info_manager::take_item(int in_type, int in_count, bool in_need_save) {
+    if (!holdings_.add(in_type, in_count)) return false;
+    if (in_need_save) data::save_data::getInstance().save();
+    dispatch_event(EVENT_REFRESH, in_type);
+    return true;
+}
+
+bool ingredient_info_manager::use_item(int in_type, int in_count) {
+    if (!holdings_.use(in_type, in_count)) return false;
+    data::save_data::getInstance().save();
+    dispatch_event(EVENT_REFRESH, in_type);
+    return true;
+}
+
+void ingredient_info_manager::reset() {
+    holdings_.clear();
+    data::save_data::getInstance().save();
+}
+
+void ingredient_info_manager::load_info_from_server(const network::reply& in_reply) {
+    holdings_.clear();
+    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2) holdings_.set(in_reply.integer(field), in_reply.integer(field + 1));
+    data::save_data::getInstance().save();
+}
+
+} // namespace packbound::logic::ingredient

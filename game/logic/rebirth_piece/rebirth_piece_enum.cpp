@@ -1,0 +1,37 @@
+#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+
+#include <array>
+
+#include "game/logic/util/lists.h"
+#include "game/obj/unit/stat/stat_enum.h"
+
+namespace packbound::logic::rebirth_piece::rebirth_piece_enum {
+
+namespace {
+
+struct kind {
+    int stat_index = -1;
+    std::string_view texture;
+    std::string_view deco_texture;
+};
+
+/// By type.
+constexpr std::array<kind, 5> KINDS{{
+    {obj::stat_enum::INDEX_ATTACK, "rebirth_piece/blue", "blue"},
+    {obj::stat_enum::INDEX_DEFENCE, "rebirth_piece/green", "green"},
+    {obj::stat_enum::INDEX_HP, "rebirth_piece/pink", "red"},
+    {-1, "rebirth_piece/yellow", "yellow"},
+    {obj::stat_enum::INDEX_MP, "", ""},
+}};
+
+kind kind_of(int in_type) { return lists::at(KINDS, in_type) ? KINDS[in_type] : kind(); }
+
+} // namespace
+
+int convert_to_stat_index(int in_type) { return kind_of(in_type).stat_index; }
+
+std::string_view get_tex_name(int in_type) { return kind_of(in_type).texture; }
+
+std::string_view get_deco_tex_name(int in_type) { return kind_of(in_type).deco_texture; }
+
+} // namespace packbound::logic::rebirth_piece::rebirth_piece_enum

@@ -1,0 +1,29 @@
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+
+#include "game/logic/stat_obj/stat_list.h"
+
+namespace packbound::logic::rebirth_piece {
+
+const obj::stat_data* rebirth_piece_info::get_stat_using_index(int in_position) const { return lists::at(stat_vec_, in_position); }
+
+bool rebirth_piece_info::push_stat(int in_stat_index, double in_value) {
+    if (in_stat_index < 0 || in_value <= 0) return false;
+    stat_vec_.push_back({in_stat_index, in_value});
+    return true;
+}
+
+void rebirth_piece_info::sort_stat() { stat_obj::sort_stats(stat_vec_); }
+
+engine::json rebirth_piece_info::save() const {
+    return engine::json::object({{"i", index()}, {"t", type_}, {"p", point_}, {"s", lists::save(stat_vec_)}});
+}
+
+void rebirth_piece_info::load(const engine::json& in_data) {
+    set_store_index(in_data["i"].as_int());
+    type_ = in_data["t"].as_int();
+    point_ = std::clamp(in_data["p"].as_int(), 0, rebirth_piece_enum::MAX_REBITH_POINT);
+    stat_vec_ = stat_obj::load_stats(in_data["s"]);
+    sort_stat();
+}
+
+} // namespace packbound::logic::rebirth_piece

@@ -1,0 +1,82 @@
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/sound/sound_manager.h"
+
+namespace packbound::logic::rebirth_piece {
+
+using obj::unit_enum::UNIT_TYPE_HERO;
+using obj::unit_enum::UNIT_TYPE_PET;
+using rebirth_piece_use::rebirth_piece_use_info;
+using rebirth_piece_use::rebirth_piece_use_info_manager;
+
+namespace {
+
+bool stat_add(const rebirth_piece_use_info* in_record, bool in_need_refresh) {
+    if (in_record->unit_type() == UNIT_TYPE_PET) return obj::pet_manager::getInstance().rebirth_stat_add(in_record, in_need_refresh);
+    auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    return in_record->unit_type() == UNIT_TYPE_HERO && set && set->rebirth_stat_add(in_record, in_need_refresh);
+}
+
+void stat_reset(int in_unit_type, int in_unit_index) {
+    if (in_unit_type == UNIT_TYPE_HERO) obj::hero_manager::getInstance().rebirth_stat_reset(true);
+    if (in_unit_type == UNIT_TYPE_PET) obj::pet_manager::getInstance().rebirth_stat_reset(in_unit_index, true);
+}
+
+void give_back(const rebirth_piece_use_info& in_record) {
+    const auto piece = engine::make<rebirth_piece_info>(-1, in_record.type(), in_record.point());
+    piece->clone_stat(in_record.stat_vec());
+    rebirth_piece_info_manager::getInstance().add(piece);
+    rebirth_piece_use_info_manager::getInstance().remove(in_record.index());
+}
+
+} // namespace
+
+bool rebirth_piece_manager::use_piece(int in_piece_index, int in_unit_type, int in_unit_index) {
+    rebirth_piece_info_manager& owned = rebirth_piece_info_manager::getInstance();
+    const rebirth_piece_info* piece = owned.get_info_using_index(in_piece_index);
+    if (!piece) return false;
+    // A unit accepts only a piece that is on record as used.
+    rebirth_piece_use_info* record = rebirth_piece_use_info_manager::getInstance().add(*piece, in_unit_type, in_unit_index);
+    owned.remove(in_piece_index, true, true);
+    sync_saves();
+    if (!stat_add(record, true)) return false;
+
+    dispatch_event(EVENT_REBIRTH_PIECE_USE, record);
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_POTION);
+    return true;
+}
+
+bool rebirth_piece_manager::reset_piece(int in_unit_type, int in_unit_index) {
+    constexpr int GOODS = shop::shop_enum::TYPE_REBIRTH_PIECE_RESET;
+    if (shop::shop_manager::getInstance().sub_cost(GOODS, "") != enums::BUY_OK) return false;
+    shop::shop_connect_manager::getInstance().buy_goods(GOODS, false, false);
+
+    stat_reset(in_unit_type, in_unit_index);
+    const auto records = rebirth_piece_use_info_manager::getInstance().item_vec(); // a copy, as the list shrinks
+    for (const rebirth_piece_use_info* record : records)
+        if (record->unit_type() == in_unit_type && record->unit_index() == in_unit_index) give_back(*record);
+
+    dispatch_event(EVENT_REBIRTH_PIECE_RESET, in_unit_type, in_unit_index);
+    sync_saves();
+    return true;
+}
+
+bool rebirth_piece_manager::refresh_use_piece() {
+    obj::hero_manager::getInstance().rebirth_stat_reset(false);
+    obj::pet_info_manager::getInstance().rebirth_stat_reset(false);
+    const auto& records = rebirth_piece_use_info_manager::getInstance().item_vec();
+    for (const rebirth_piece_use_info* record : records) stat_add(record, false);
+    return !records.empty();
+}
+
+} // namespace packbound::logic::rebirth_piece

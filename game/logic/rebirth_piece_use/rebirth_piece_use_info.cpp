@@ -1,0 +1,17 @@
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
+
+namespace packbound::logic::rebirth_piece_use {
+
+engine::json rebirth_piece_use_info::save() const {
+    engine::json saved = rebirth_piece_info::save();
+    saved.set("u_t", unit_type_).set("u_i", unit_index_);
+    return saved;
+}
+
+void rebirth_piece_use_info::load(const engine::json& in_data) {
+    rebirth_piece_info::load(in_data);
+    unit_type_ = in_data["u_t"].as_int();
+    unit_index_ = in_data["u_i"].as_int();
+}
+
+} // namespace packbound::logic::rebirth_piece_use

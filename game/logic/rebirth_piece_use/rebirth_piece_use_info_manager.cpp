@@ -1,0 +1,26 @@
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
+
+#include "game/logic/rebirth_piece_use/data/save_data.h"
+
+namespace packbound::logic::rebirth_piece_use {
+
+rebirth_piece_use_info* rebirth_piece_use_info_manager::add(const rebirth_piece::rebirth_piece_info& in_piece, int in_unit_type, int in_unit_index) {
+    const auto record = engine::make<rebirth_piece_use_info>(-1, in_piece.type(), in_unit_type, in_unit_index, in_piece.point());
+    record->clone_stat(in_piece.stat_vec());
+    pieces_.add(record);
+    data::save_data::getInstance().save();
+    return record;
+}
+
+bool rebirth_piece_use_info_manager::remove(int in_index) {
+    if (!pieces_.remove(in_index)) return false;
+    data::save_data::getInstance().save();
+    return true;
+}
+
+void rebirth_piece_use_info_manager::reset() {
+    pieces_.clear();
+    data::save_data::getInstance().save();
+}
+
+} // namespace packbound::logic::rebirth_piece_use

@@ -1,0 +1,37 @@
+#include "game/logic/stage_data/data/local_data.h"
+
+#include "game/logic/stage_reward/local_data.h"
+#include "game/obj/reward/logic/reward_manager.h"
+
+namespace packbound::logic::stage_data::data {
+
+namespace {
+/// By difficulty.
+constexpr std::string_view TABLE_NAMES[] = {"stage_data_normal", "stage_data_hard", "stage_data_very_hard", "stage_data_blood"};
+} // namespace
+
+stage_table::stage_table(int in_level) : table_reader(TABLE_NAMES[in_level]), level_(in_level) {}
+
+const stage_table* stage_table::of_level(int in_level) {
+    switch (in_level) {
+    case stage_data_enum::LEVEL_NORMAL: return &local_data_normal::getInstance();
+    case stage_data_enum::LEVEL_HARD: return &local_data_hard::getInstance();
+    case stage_data_enum::LEVEL_VERY_HARD: return &local_data_very_hard::getInstance();
+    case stage_data_enum::LEVEL_BLOOD: return &local_data_blood::getInstance();
+    default: return nullptr;
+    }
+}
+
+const stage_data* stage_table::get_data_using_level(int in_stage) const {
+    return find([in_stage](const stage_data& in_row) { return in_row.stage == in_stage; });
+}
+
+const stage_data* stage_table::get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index, bool in_is_except_already_have_stage) const {
+    return find([&](const stage_data& in_row) {
+        const auto* rewards = stage_reward::local_data::getInstance().get_data_using_index(in_row.reward_index);
+        if (!rewards || !rewards->is_include_reward(in_reward_type, in_reward_index)) return false;
+        return !in_is_except_already_have_stage || obj::reward_manager::getInstance().is_enable_take(level_, in_row.stage, {in_reward_type, in_reward_index, 1});
+    });
+}
+
+} // namespace packbound::logic::stage_data::data

@@ -1,0 +1,24 @@
+#include "game/logic/stat_obj/pick_cards.h"
+
+#include "engine/runtime/numbers.h"
+
+namespace packbound::logic::stat_obj {
+
+bool pick_cards::take_card(int in_type, int in_count) {
+    cards_.set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
+    save_record();
+    return true;
+}
+
+bool pick_cards::use_card(int in_type, int in_count) {
+    if (!cards_.use(in_type, in_count)) return false;
+    save_record();
+    return true;
+}
+
+void pick_cards::reset() {
+    cards_.clear();
+    save_record();
+}
+
+} // namespace packbound::logic::stat_obj

@@ -1,0 +1,74 @@
+#include "game/logic/stat_obj/stat_obj_info.h"
+
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/stat_obj/stat_list.h"
+#include "game/obj/unit/stat/stat_enum.h"
+
+namespace packbound::logic::stat_obj {
+
+stat_obj_info::stat_obj_info(int in_inventory_index, int in_obj_index)
+    : stored_item(in_inventory_index), obj_index_(in_obj_index) {}
+
+double stat_obj_info::sell_cost() const {
+    return std::clamp(full_sell_cost(), 0.0, equipment::equipment_enum::SELL_COST_MAX);
+}
+
+const obj::stat_data* stat_obj_info::get_stat(int in_position) const { return lists::at(stat_vec_, in_position); }
+
+const obj::stat_data* stat_obj_info::get_stat_using_index(int in_stat_index) const {
+    return lists::find_index(stat_vec_, in_stat_index);
+}
+
+const stat_obj_info::ability_stat_data* stat_obj_info::get_ability(int in_position) const {
+    return lists::at(ability_vec(), in_position);
+}
+
+obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
+    in_stat.value += obj::stat_enum::is_percent_unit(in_stat.index) ? reinforcement_add_ratio_percent_
+                                                                    : in_stat.value * reinforcement_add_ratio_;
+    return in_stat;
+}
+
+std::vector<obj::stat_data> stat_obj_info::stat_include_reinforcement_vec() const {
+    std::vector<obj::stat_data> stats = stat_vec_;
+    for (obj::stat_data& stat : stats) stat = with_reinforcement(stat);
+    return stats;
+}
+
+std::optional<obj::stat_data> stat_obj_info::get_stat_include_reinforcement_using_index(int in_stat_index) const {
+    const obj::stat_data* stat = get_stat_using_index(in_stat_index);
+    if (!stat) return std::nullopt;
+    return with_reinforcement(*stat);
+}
+
+void stat_obj_info::set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats) {
+    has_stat_vec_ = in_stats.has_value();
+    stat_vec_ = std::move(in_stats).value_or(std::vector<obj::stat_data>());
+    sort_stats(stat_vec_);
+}
+
+void stat_obj_info::clone_common(const stat_obj_info& in_source) {
+    obj_index_ = in_source.obj_index_;
+    lv_ = in_source.lv_;
+    has_stat_vec_ = in_source.has_stat_vec_;
+    stat_vec_ = in_source.stat_vec_;
+    ability_vec_ = in_source.ability_vec_;
+    reinforcement_add_ratio_ = in_source.reinforcement_add_ratio_;
+    reinforcement_add_ratio_percent_ = in_source.reinforcement_add_ratio_percent_;
+}
+
+engine::json stat_obj_info::save_common() const {
+    return engine::json::object({{"in_i", inventory_index()}, {"e_i", obj_index_}, {"l", lv_}, {"i_l", is_lock_},
+                                 {"s", has_stat_vec_ ? lists::save(stat_vec_) : engine::json()}});
+}
+
+void stat_obj_info::load_common(const engine::json& in_data) {
+    set_store_index(in_data["in_i"].as_int(-1));
+    obj_index_ = in_data["e_i"].as_int(-1);
+    lv_ = std::max(in_data["l"].as_int(), 1);
+    is_lock_ = in_data["i_l"].as_bool();
+    const engine::json& stats = in_data["s"];
+    set_stat_vec(stats.is_null() ? std::nullopt : std::optional(load_stats(stats)));
+}
+
+} // namespace packbound::logic::stat_obj

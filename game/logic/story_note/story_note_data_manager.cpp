@@ -1,0 +1,12 @@
+#include "game/logic/story_note/story_note_data_manager.h"
+
+#include "game/conf.h"
+#include "game/logic/story_note/data/save_data.h"
+
+namespace packbound::logic::story_note {
+
+bool story_note_data_manager::is_exist(int in_index) const { return conf::is_test() || id_record::is_exist(in_index); }
+
+void story_note_data_manager::save_record() { data::save_data::getInstance().save(); }
+
+} // namespace packbound::logic::story_note

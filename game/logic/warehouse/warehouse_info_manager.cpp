@@ -1,0 +1,21 @@
+#include "game/logic/warehouse/warehouse_info_manager.h"
+
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/warehouse/data/save_data.h"
+
+namespace packbound::logic::warehouse {
+
+int warehouse_info_manager::add_item(const equipment::info::equipment_info* in_item) {
+    const auto* piece = store_copy(in_item);
+    if (!piece) return -1;
+    save_to_client(piece->type());
+    return piece->inventory_index();
+}
+
+bool warehouse_info_manager::is_max() const { return total_size() >= stat_obj::stat_obj_enum::WAREHOUSE_COUNT_MAX; }
+
+common_lib::save_data::save_data_abstract& warehouse_info_manager::record(int in_type) const {
+    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(in_type);
+}
+
+} // namespace packbound::logic::warehouse

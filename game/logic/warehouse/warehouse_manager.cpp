@@ -1,0 +1,42 @@
+#include "game/logic/warehouse/warehouse_manager.h"
+
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/logic/warehouse/warehouse_info_manager.h"
+
+namespace packbound::logic::warehouse {
+
+using namespace equipment::equipment_enum;
+using equipment::info::equipment_info_manager;
+
+int warehouse_manager::move_to_warehouse(int in_inventory_index) {
+    equipment_info_manager& inventory = equipment_info_manager::getInstance();
+    const auto* piece = inventory.get_item_using_inventory_index(in_inventory_index);
+    if (!piece) return ERROR_CODE_NULL;
+    if (piece->is_lock()) return ERROR_CODE_LOCK;
+    if (equipment::equipment_manager::getInstance().is_equipped_using_info(piece)) return ERROR_CODE_EQUIPPED;
+
+    const int index = warehouse_info_manager::getInstance().add_item(piece);
+    if (index < 0) return ERROR_CODE_NULL;
+    inventory.remove_item(in_inventory_index, true);
+    dispatch_transfer();
+    return index;
+}
+
+int warehouse_manager::move_to_equipment(int in_warehouse_index) {
+    warehouse_info_manager& stored = warehouse_info_manager::getInstance();
+    const auto* piece = stored.get_item_using_inventory_index(in_warehouse_index);
+    const int index = equipment_info_manager::getInstance().add_item(piece, true, false);
+    if (index < 0) return ERROR_CODE_NULL;
+    stored.remove_item(in_warehouse_index, true);
+    dispatch_transfer();
+    return index;
+}
+
+void warehouse_manager::show_enter_notice(bool in_is_in_warehouse) const {
+    notice_manager::getInstance().show_notice(lang_text(in_is_in_warehouse ? lang_enum::TXT_MOVE_WAREHOUSE : lang_enum::TXT_MOVE_INVEN));
+}
+
+} // namespace packbound::logic::warehouse
