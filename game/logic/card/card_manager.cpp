@@ -14,7 +14,7 @@
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/logic/util/pick_any.h"
+#include "game/logic/util/chance.h"
 #include "game/logic/util/util.h"
 #include "game/ui/popup/args/card_big_list_arg.h"
 #include "game/ui/popup/args/card_pick_arg.h"
@@ -56,7 +56,7 @@ int card_manager::random_type(const card_odds& in_odds) const { return in_odds.t
 
 int card_manager::pick_internal(int in_type) const {
     const auto rows = data::local_data::getInstance().get_data_vec_using_type(in_type);
-    return rows.empty() ? -1 : util::pick_any(rows)->index;
+    return rows.empty() ? -1 : chance::any_of(rows)->index;
 }
 
 std::vector<int> card_manager::draw_distinct(const card_odds& in_odds, int in_count) const {

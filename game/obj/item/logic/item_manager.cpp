@@ -11,7 +11,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/logic/util/pick_any.h"
+#include "game/logic/util/chance.h"
 #include "game/logic/util/saved_key.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/data/save_data.h"
@@ -77,7 +77,7 @@ bool item_manager::take_card(int in_count) {
 
 bool item_manager::use_card(bool in_is_use_card) {
     if (in_is_use_card && !counts_.use(item_enum::TYPE_CARD, 1)) return false;
-    const int drawn = logic::util::pick_any(CARD_ITEMS);
+    const int drawn = chance::any_of(CARD_ITEMS);
     take_item(drawn, 1);
     reward_manager::getInstance().show_detail_popup(reward_enum::TYPE_ITEM, drawn, 1);
     return true;

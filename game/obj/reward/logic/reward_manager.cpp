@@ -19,7 +19,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/logic/user/user_data.h"
-#include "game/logic/util/pick_any.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -50,7 +50,7 @@ namespace {
 bool take_random_pet() {
     auto& pets = pet_manager::getInstance();
     const std::vector<int> candidates = pets.pick_enable_index_vec();
-    return !candidates.empty() && pets.take(logic::util::pick_any(candidates));
+    return !candidates.empty() && pets.take(chance::any_of(candidates));
 }
 
 /// A deck drops only while the player can come by it in no other way.
