@@ -1,4 +1,5 @@
 #include "game/app/registries.h"
+#include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/ban/ban.h"
 #include "game/ui/popups/common/common_confirm.h"
@@ -19,6 +20,8 @@ void register_popups() {
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);
+    rows.add<handler::device::leaderboard_list>(POPUP_DEVICE_LEADERBOARDS);
+    rows.add<handler::device::achievement_list>(POPUP_DEVICE_ACHIEVEMENTS);
 }
 
 } // namespace packbound::app
