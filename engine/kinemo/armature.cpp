@@ -127,10 +127,16 @@ template <class Visit> void armature::for_each_picture(Visit in_visit) const {
                                            {pose.scale_x, pose.scale_y}, pose.rotation * std::numbers::pi / 180);
         placements_[index] = {parent.map * own, parent.alpha * std::clamp(pose.alpha, 0.0, 1.0)};
     }
-    for (int index = 0; index < std::ssize(contents.slots); ++index) {
-        const slot& place = contents.slots[index];
+    const auto skinned = std::find_if(bones_.begin(), bones_.end(), [](const bone& in_bone) {
+        return in_bone.picture_ && !in_bone.picture_->skin.empty();
+    });
+    const bool has_skin = skinned != bones_.end();
+    const std::vector<slot>& slots = has_skin ? skinned->picture_->skin : contents.slots;
+    for (int index = 0; index < std::ssize(slots); ++index) {
+        const slot& place = slots[index];
         const bone& owner = bones_[place.owner];
-        const picture* shown = contents.bones[place.owner].first_slot == index ? owner.picture_ : place.shown;
+        const bool swappable = !has_skin && contents.bones[place.owner].first_slot == index;
+        const picture* shown = swappable ? owner.picture_ : place.shown;
         if (shown && owner.visible_) {
             in_visit(*shown, placements_[place.owner]);
         }

@@ -40,7 +40,7 @@ void read_body(const nlohmann::json& in_file, rig& out_rig) {
     for (const auto& frame : in_file.at("frames")) {
         const rect source{frame.at("x"), frame.at("y"), frame.at("width"), frame.at("height")};
         const rect box{frame.at("left"), frame.at("top"), source.width / density, source.height / density};
-        out_rig.pictures.push_back({frame.value("name", ""), source, box});
+        out_rig.pictures.push_back({frame.value("name", ""), source, box, {}});
     }
     for (const auto& entry : in_file.at("bones")) {
         const int parent = entry.value("parent", -1);
@@ -57,6 +57,13 @@ void read_body(const nlohmann::json& in_file, rig& out_rig) {
             first = static_cast<int>(out_rig.slots.size());
         }
         out_rig.slots.push_back({owner, frame < 0 ? nullptr : &out_rig.pictures.at(frame)});
+    }
+    for (const auto& entry : in_file.value("skin_slots", nlohmann::json::array())) {
+        const int owner = entry.at("bone");
+        if (owner < 0 || owner >= std::ssize(out_rig.bones)) {
+            throw std::out_of_range("bone");
+        }
+        out_rig.pictures.at(entry.at("skin")).skin.push_back({owner, &out_rig.pictures.at(entry.at("frame"))});
     }
 }
 

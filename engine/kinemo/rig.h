@@ -13,12 +13,22 @@ class pixel_sheet;
 
 namespace engine::kinemo {
 
+struct picture;
+
+// A place in the drawing order, filled by one picture of one bone.
+struct slot {
+    int owner = 0;
+    const picture* shown = nullptr;
+};
+
 // A drawing that a bone can carry.
 struct picture {
     std::string name;
     // Its pixels in the skeleton's sheet, and its place in the bone's units.
     rect source;
     rect box;
+    // A skin redraws the whole figure: while a bone carries it, these slots stand in for the skeleton's own.
+    std::vector<slot> skin;
 };
 
 // How a bone stands relative to its parent.
@@ -41,12 +51,6 @@ struct bone_data {
     bool visible = true;
     // The slot whose picture can be swapped; -1 for none.
     int first_slot = -1;
-};
-
-// A place in the drawing order, filled by one picture of one bone.
-struct slot {
-    int owner = 0;
-    const picture* shown = nullptr;
 };
 
 enum class easing { linear, smooth, in, out, step };

@@ -141,8 +141,10 @@ private:
                 call(in_command);
         } else if (parts[0] == "anim") {
             add_animation(in_command);
-        } else if (parts[0] == "part") {
-            add_part(in_command);
+        } else if (parts[0] == "part" || parts[0] == "skin") {
+            add_part(in_command, parts[0] == "part" ? result.parts : result.skins);
+        } else if (parts[0] == "layer" && parts.size() == 2) {
+            parent_->layer = to_number(parts[1]);
         } else {
             const placing place = take_placing(in_command.parts);
             add_node(in_command, place, false);
@@ -188,7 +190,10 @@ private:
         made.transform =
             matrix::scale(in_is_mirror_image ? -1 : 1, 1) * matrix::move(in_place.position) * made.transform;
         made.opacity = in_place.opacity;
-        parent_->children.push_back(std::move(made));
+        std::vector<node>& siblings = parent_->children;
+        const auto is_below = [](double layer, const node& other) { return layer < other.layer; };
+        const auto place = std::upper_bound(siblings.begin(), siblings.end(), made.layer, is_below);
+        siblings.insert(place, std::move(made));
     }
 
     node build(const command& in_command) {
@@ -231,13 +236,13 @@ private:
         return {unquote(in_parts[1]) + bone_suffix_, pivot, hidden};
     }
 
-    void add_part(const command& in_command) {
-        if (in_command.parts.size() != 3) fail("expected 'part NAME BONE'");
+    void add_part(const command& in_command, std::vector<spare_part>& out_parts) {
+        if (in_command.parts.size() != 3) fail("expected a name and a bone");
         spare_part part{unquote(in_command.parts[1]), unquote(in_command.parts[2]), {}};
         node* const outer = std::exchange(parent_, &part.drawing);
         run(in_command.source.body, in_command.variables);
         parent_ = outer;
-        result.parts.push_back(std::move(part));
+        out_parts.push_back(std::move(part));
     }
 
     void add_animation(const command& in_command) {

@@ -36,6 +36,7 @@ struct node {
     std::optional<shape> form;
     std::optional<joint> bone;
     std::vector<node> children;
+    double layer = 0; ///< siblings are drawn from low to high
 
     bool is_seen() const { return opacity > 0 && !(bone && bone->hidden); }
 };
@@ -72,6 +73,7 @@ struct figure {
     node drawing;
     std::vector<animation> animations;
     std::vector<spare_part> parts;
+    std::vector<spare_part> skins; ///< parts that are the whole figure drawn anew, on the same bones
 };
 
 } // namespace bake

@@ -50,7 +50,8 @@ private:
 
     /// Whether the line ended in a statement that means nothing without a block.
     bool awaits_block() const {
-        static const std::set<std::string> KEYWORDS{"group", "bone", "part", "anim", "for", "if", "else"};
+        static const std::set<std::string> KEYWORDS{"atlas", "pictures", "skeleton", "group", "bone", "part",
+                                                    "skin",  "anim",     "for",      "if",    "else"};
         return in_statement_ && KEYWORDS.contains(open_.back().statements->back().parts.front());
     }
 

@@ -69,41 +69,77 @@ std::string frames_json(const std::vector<cutout>& in_frames) {
     return json_array(frames);
 }
 
+/// Cuts a figure into the frames of its atlas, each placed relative to its bone.
+class frame_cutter {
+public:
+    frame_cutter(const rig& in_rig, double in_density) : rig_(in_rig), density_(in_density) {
+        for (const rig::slot& each : rig_.slots) slots.push_back(json_object(cut_slot(each.bone_index, each.drawing)));
+    }
+
+    void add_part(const spare_part& in_part) {
+        const int bone = bone_named(in_part.bone);
+        cut("parts/" + in_part.name, in_part.drawing, bone, rig_.bones[bone].placement);
+    }
+
+    void add_skin(const spare_part& in_skin) {
+        const std::string skin_frame = cut("parts/" + in_skin.name, {}, bone_named(in_skin.bone), {});
+        const rig redrawn(figure{in_skin.drawing});
+        for (const rig::slot& each : redrawn.slots) {
+            if (each.drawing.children.empty()) continue;
+            members slot = cut_slot(bone_named(redrawn.bones[each.bone_index].base.name), each.drawing);
+            slot.emplace_back("skin", skin_frame);
+            skin_slots.push_back(json_object(slot));
+        }
+    }
+
+    std::vector<cutout> frames;
+    words slots;
+    words skin_slots;
+
+private:
+    int bone_named(const std::string& in_name) const {
+        const int bone = rig_.find_bone(in_name);
+        if (bone < 0) fail("a part or skin needs the missing bone '" + in_name + "'");
+        return bone;
+    }
+
+    /// Answers the new frame's index.
+    std::string cut(const std::string& in_name, node in_drawing, int in_bone, const matrix& in_placement) {
+        in_drawing.transform = matrix::move(rig_.bones[in_bone].base.pivot * -1) * in_placement;
+        frames.push_back(cutout::trimmed(in_name, std::move(in_drawing), density_));
+        return std::to_string(frames.size() - 1);
+    }
+
+    members cut_slot(int in_bone, const node& in_drawing) {
+        const std::string name = "slot" + std::to_string(frames.size());
+        return {{"bone", number_text(in_bone)},
+                {"frame", in_drawing.children.empty() ? "-1" : cut(name, in_drawing, in_bone, {})}};
+    }
+
+    const rig& rig_;
+    double density_;
+};
+
 } // namespace
 
 recipe prepare_skeleton(const library& in_library, const artwork& in_artwork) {
     const figure composed = compose(in_library, in_artwork);
     const rig skeleton(composed);
     const double density = in_artwork.pixels_per_unit;
-
-    std::vector<cutout> frames;
-    const auto add_frame = [&](const std::string& name, node drawing, const rig::bone& bone, const matrix& placement) {
-        drawing.transform = matrix::move(bone.base.pivot * -1) * placement;
-        frames.push_back(cutout::trimmed(name, std::move(drawing), density));
-    };
-    words slots;
-    for (const rig::slot& each : skeleton.slots) {
-        const bool empty = each.drawing.children.empty();
-        slots.push_back(json_object(
-            {{"bone", number_text(each.bone_index)}, {"frame", empty ? "-1" : std::to_string(frames.size())}}));
-        if (!empty)
-            add_frame("slot" + std::to_string(slots.size() - 1), each.drawing, skeleton.bones[each.bone_index], {});
-    }
-    for (const spare_part& part : composed.parts) {
-        const int bone = skeleton.find_bone(part.bone);
-        if (bone < 0) fail("the part '" + part.name + "' names the missing bone '" + part.bone + "'");
-        add_frame("parts/" + part.name, part.drawing, skeleton.bones[bone], skeleton.bones[bone].placement);
-    }
+    frame_cutter cutter(skeleton, density);
+    for (const spare_part& part : composed.parts) cutter.add_part(part);
+    for (const spare_part& skin : composed.skins) cutter.add_skin(skin);
 
     members document{{"name", json_string(fs::path(in_artwork.name).stem().string())},
                      {"ppu", number_text(density)},
                      {"bones", bones_json(skeleton)},
-                     {"slots", json_array(slots)},
+                     {"slots", json_array(cutter.slots)},
+                     {"skin_slots", json_array(cutter.skin_slots)},
                      {"animations", animations_json(skeleton)}};
     recipe result;
     result.inputs.add(json_object(document));
-    for (const cutout& each : frames) each.add_to(result.inputs);
-    result.make = [frames = std::move(frames), document, density]() mutable {
+    for (const cutout& each : cutter.frames) each.add_to(result.inputs);
+    result.make = [frames = std::move(cutter.frames), document, density]() mutable {
         const std::string page = pack_page(frames, density);
         document.emplace_back("frames", frames_json(frames));
         const std::string json = json_object(document);
