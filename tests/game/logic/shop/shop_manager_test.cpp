@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
 #include "game/logic/enums.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
@@ -10,6 +12,7 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/login_test.h"
 
 namespace packbound {
 
@@ -62,6 +65,30 @@ TEST_F(prices, promotions_round_halves_up_and_expire) {
     EXPECT_EQ(shop.calc_product_cost_info(TYPE_REINFORCEMENT_SAFE1_SALE)->sale_cost, 284);
     run(2);
     EXPECT_EQ(shop.calc_product_cost_info(TYPE_KEY2)->add_value, 0);
+}
+
+using purchase_online = login_test;
+
+TEST_F(purchase_online, goods_come_at_once_and_the_circle_ends_with_the_answer_or_the_connection) {
+    enter();
+    auto& purse = user_data::getInstance();
+    auto& counter = shop_connect_manager::getInstance();
+    const double gold = purse.gold();
+    purse.ruby_sub(purse.ruby() - 110);
+    ASSERT_TRUE(logic::Session::getInstance().did_login());
+
+    EXPECT_TRUE(counter.buy_goods(TYPE_GOLD1, true, true));
+    EXPECT_EQ(purse.gold(), gold + 50000);
+    EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
+    game->run(2);
+    EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
+
+    EXPECT_FALSE(counter.buy_goods(TYPE_GOLD2, true, true));
+    EXPECT_TRUE(counter.buy_goods(TYPE_GOLD1, true, true));
+    logic::Session::getInstance().set_network_disable(false);
+    game->run(2);
+    EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
+    EXPECT_EQ((std::array{purse.gold(), purse.ruby()}), (std::array{gold + 100000, 10.0}));
 }
 
 } // namespace
