@@ -59,7 +59,8 @@ TEST_F(login_road, a_first_start_makes_an_account_and_gives_the_gift_once) {
     EXPECT_TRUE(game->state().online);
     EXPECT_TRUE(game->state().shows(popup_enums::POPUP_COMMON));
     const std::string uid = player().uid();
-    EXPECT_EQ(engine::database(data_dir + "/server.db").run("SELECT uid FROM player"), std::vector<engine::database::row>{{uid}});
+    EXPECT_EQ(engine::database(data_dir + "/server.db").run("SELECT uid FROM player"),
+              std::vector<engine::database::row>{{uid}});
     EXPECT_TRUE(Session::getInstance().is_login_first_time());
 
     boot();
@@ -85,10 +86,14 @@ TEST_F(login_road, without_a_server_it_plays_offline_and_registers_on_a_later_st
 }
 
 TEST_F(login_road, a_failure_at_any_request_goes_offline_within_three_seconds) {
-    const std::string broken[] = {scripted_server::response("", 500), "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\ncut", ok(std::string(2 << 20, '|'))};
-    std::vector<login_server::answers> cases = {{{"server_ip_get_req", ok("x|ok|1")}}, {{"server_ip_get_req", ok("x|ok|1||")}},
-                                                {{"server_ip_get_req", ok("x|ok|1|no such host")}}, {{"current_version_get_req", ok("x|fail")}}};
-    for (const char* page : {"state_check", "server_ip_get_req", "current_version_get_req", "account_register_req", "login_req"})
+    const std::string broken[] = {scripted_server::response("", 500),
+                                  "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\ncut", ok(std::string(2 << 20, '|'))};
+    std::vector<login_server::answers> cases = {{{"server_ip_get_req", ok("x|ok|1")}},
+                                                {{"server_ip_get_req", ok("x|ok|1||")}},
+                                                {{"server_ip_get_req", ok("x|ok|1|no such host")}},
+                                                {{"current_version_get_req", ok("x|fail")}}};
+    for (const char* page :
+         {"state_check", "server_ip_get_req", "current_version_get_req", "account_register_req", "login_req"})
         cases.push_back({{page, broken[cases.size() % std::size(broken)]}});
     for (const auto& changed : cases) {
         const login_server server(changed);
@@ -108,7 +113,8 @@ TEST_F(login_road, a_silent_server_is_given_up_at_the_step_s_time_limit) {
 }
 
 TEST_F(login_road, versions_compare_as_numbers) {
-    for (const auto& [version, is_newer] : {std::pair{"1.10.0", true}, {"1.0.9", false}, {"1.x.0", false}, {"1.x.5", true}}) {
+    for (const auto& [version, is_newer] :
+         {std::pair{"1.10.0", true}, {"1.0.9", false}, {"1.x.0", false}, {"1.x.5", true}}) {
         const login_server server({{std::string("current_version_get_req"), ok(std::string("x|") + version)}});
         enter({.server = server.address()});
         EXPECT_EQ(Session::getInstance().need_minor_update(), is_newer) << version;
@@ -129,13 +135,18 @@ TEST_F(login_road, only_a_readable_server_time_moves_the_clock) {
 
 TEST_F(login_road, garbled_replies_never_keep_the_player_out) {
     std::mt19937 random(4);
-    const login_server::answers sound = {{"server_ip_get_req", "x|ok|1|127.0.0.1:1"}, {"current_version_get_req", "x|1.1.0"},
-                                         {"account_register_req", "x|1|4242"}, {"login_req", "x|ok|7"}, {"get_my_info2_req", "x|1767614400"}};
+    const login_server::answers sound = {{"server_ip_get_req", "x|ok|1|127.0.0.1:1"},
+                                         {"current_version_get_req", "x|1.1.0"},
+                                         {"account_register_req", "x|1|4242"},
+                                         {"login_req", "x|ok|7"},
+                                         {"get_my_info2_req", "x|1767614400"}};
     for (int round = 0; round < 4; ++round)
         for (const auto& [page, reply] : sound) {
             // An address is garbled only once encrypted, so that no stray host is ever looked up.
-            const std::string encrypted = engine::encrypt_text(reply, settings::CRYPTO_KEY.value(), settings::CRYPTO_IV.value());
-            const login_server server({{page, ok(mutate_bytes(round % 2 || page == "server_ip_get_req" ? encrypted : reply, random))}});
+            const std::string encrypted =
+                engine::encrypt_text(reply, settings::CRYPTO_KEY.value(), settings::CRYPTO_IV.value());
+            const login_server server(
+                {{page, ok(mutate_bytes(round % 2 || page == "server_ip_get_req" ? encrypted : reply, random))}});
             boot({.server = server.address()});
             EXPECT_TRUE(enters_within(65)) << page;
         }
@@ -165,7 +176,7 @@ TEST_F(login_road, a_ban_stops_play_and_cannot_be_dismissed) {
 
 TEST_F(login_road, devices_without_native_services_or_network_get_in) {
     boot({.device = {.platform = engine::platform_kind::ios, .os = "iPhone OS", .manufacturer = "iOS"}});
-    EXPECT_TRUE(enters_within(3));
+    EXPECT_TRUE(game->run_until([] { return player().gold() > 0; }, 3)) << "the last state gives the gift";
     boot();
     engine::device::common_services::getInstance().is_in_flight_mode = true;
     EXPECT_TRUE(enters_within(3));

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <csignal>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 namespace {
@@ -47,10 +48,12 @@ TEST_F(local_saves, the_save_objects_stand_in_their_fixed_order) {
 TEST_F(local_saves, a_store_opens_with_the_openssl_command) {
     player().gold_add(4321);
     turn();
-    const auto rows = engine::database(data_dir + "/saves.db").run("SELECT value FROM store WHERE name = 'user_data' AND key = 'e'");
+    const auto rows =
+        engine::database(data_dir + "/saves.db").run("SELECT value FROM store WHERE name = 'user_data' AND key = 'e'");
     engine::write_file(data_dir + "/cipher", rows.at(0).at(0));
-    const std::string command = "cd '" + data_dir + "' && openssl enc -d -aes-128-cbc -a -A -nopad -in cipher -out plain -K " +
-                                engine::hex_encode(settings::CRYPTO_KEY.value()) + " -iv " + engine::hex_encode(settings::CRYPTO_IV.value());
+    const std::string command =
+        "cd '" + data_dir + "' && openssl enc -d -aes-128-cbc -a -A -nopad -in cipher -out plain -K " +
+        engine::hex_encode(settings::CRYPTO_KEY.value()) + " -iv " + engine::hex_encode(settings::CRYPTO_IV.value());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(parse(engine::read_file(data_dir + "/plain")->c_str())["i"]["gold"].as_int(), 4321);
 }
@@ -99,16 +102,20 @@ TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_ol
     constexpr int ITEM = obj::item_enum::TYPE_CARD;
     const auto bought = [] { return obj::item_manager::getInstance().get_count(ITEM); };
     player().gold_add(PURSE);
-    restart_engine(); // No connection to the database may cross a fork.
+    // The children share the tables, but no connection to the database may cross a fork.
+    restart_engine();
+    load_tables();
 
-    void* const shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* const shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     std::atomic<int>& committed = *new (shared) std::atomic<int>(0);
     std::mt19937 random(1);
     for (int round = 0; round < KILLS; ++round) {
         const int before = committed;
         const pid_t child = fork();
         if (child == 0) {
-            restart();
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            load_saves();
             if (player().gold() + bought() != PURSE || bought() < before) _exit(1);
             for (;;) {
                 player().gold_sub(1);
