@@ -14,10 +14,18 @@
 using namespace packbound;
 
 void rules_test::start_rules() {
+    load_tables();
+    load_saves();
+}
+
+void rules_test::load_tables() {
     app::register_tables();
     app::register_resets();
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     for (const auto& [name, reader] : registry::getInstance().tables) EXPECT_TRUE(reader->load_data()) << name;
+}
+
+void rules_test::load_saves() {
     for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items()) item.instance->load();
     game_manager::getInstance().set_state_save_data_load_complete();
 }

@@ -15,6 +15,9 @@ protected:
     static bool did_open(int in_popup_id);
     // Fails the test when the text is no JSON.
     static engine::json parse(std::string_view in_text);
+    // The two halves of a start.
+    static void load_tables();
+    static void load_saves();
 
 private:
     static void start_rules();
