@@ -1,0 +1,124 @@
+#include "game/app/application.h"
+
+#include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/registry.h"
+#include "game/conf.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/ui/screen.h"
+#include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
+
+namespace packbound {
+namespace {
+
+using namespace game_enum;
+
+struct application_test : game_test {
+    static game_manager& game() { return game_manager::getInstance(); }
+    static engine::host& host() { return engine::host::getInstance(); }
+    static sound_manager& sounds() { return sound_manager::getInstance(); }
+    void note(const engine::event<>& in_event, char in_letter) {
+        game().add_event_listener(in_event, owner(), [this, in_letter] { heard += in_letter; });
+    }
+
+    std::string heard;
+};
+
+TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
+    const struct {
+        int width, height;
+        double ratio, logical_height;
+        bool is_low_spec;
+    } cases[] = {{1080, 1920, 1.40625, 1365.33, false}, {1920, 1080, 1.40625, 1365.33, false}, {1536, 2048, 2, 1024, false},
+                 {640, 960, 640 / 768.0, 1152, true}, {960, 640, 640 / 768.0, 1152, false}};
+    for (const auto& row : cases) {
+        device.screen_width = row.width;
+        device.screen_height = row.height;
+        restart_game();
+        EXPECT_EQ(enums::RESOLUTION_RATIO(), row.ratio);
+        EXPECT_NEAR(enums::HEIGHT(), row.logical_height, 0.005);
+        EXPECT_EQ(conf::is_low_spec(), row.is_low_spec);
+    }
+}
+
+TEST_F(application_test, the_device_chooses_the_language) {
+    for (const auto& [code, yes] : {std::pair{"ja", "はい"}, {"zh-TW", "是"}, {"ko", "Yes"}, {"zh", "Yes"}}) {
+        device.language = code;
+        restart_game();
+        EXPECT_EQ(lang_text("TXT_YES"), yes);
+        EXPECT_EQ(util_lang::str_name_sub_type3(1), device.language == "ja" ? "を" : "");
+    }
+}
+
+TEST_F(application_test, a_long_gap_counts_as_one_frame) {
+    engine::loop::getInstance().turn(0.4);
+    EXPECT_NEAR(game().elapsed_time(), 0.4, 1e-9);
+    engine::loop::getInstance().turn(0.6);
+    EXPECT_EQ(game().elapsed_time(), enums::A_FRAME_SEC);
+}
+
+TEST_F(application_test, only_the_sign_in_may_take_the_foreground_without_a_pause) {
+    note(EVENT_DEACTIVATE, 'd');
+    note(EVENT_PLAY_BGM, 'p');
+    DEACTIVATE_NOT_PAUSE() = true;
+    for (const char* expected : {"", "dp"}) {
+        host().dispatch_event(engine::host::DEACTIVATE);
+        EXPECT_FALSE(screen->is_started());
+        host().dispatch_event(engine::host::ACTIVATE);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(application_test, a_running_tutorial_takes_the_back_key) {
+    registry::getInstance().is_tutorial_playing = [] { return true; };
+    registry::getInstance().end_tutorial = [] { game_etc_manager::getInstance().exit_game(); };
+    press_back_key();
+    run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKIP)));
+    EXPECT_TRUE(host().exit_requested());
+}
+
+TEST_F(application_test, music_that_is_turned_off_during_a_switch_stays_off) {
+    sounds().load();
+    run(0.1);
+    ASSERT_TRUE(sounds().play_bgm(sound_enum::BGM_OUTGAME));
+    EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_OUTGAME));
+    EXPECT_FALSE(sounds().play_bgm(6));
+    sounds().play_bgm(sound_enum::BGM_INGAME);
+    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
+    run(1.1);
+    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_INGAME);
+
+    sounds().play_bgm(sound_enum::BGM_STORY);
+    logic::game::save_data::getInstance().set_use_bgm(false);
+    run(2);
+    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
+    EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_STORY));
+}
+
+TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries) {
+    screen.reset();
+    restart_engine();
+    const own_assets assets(data_dir);
+    assets.write("data/pet.json", "[{");
+    screen = engine::make<engine::stage>(device.screen_width, device.screen_height);
+    start_game(screen, 0);
+    turn();
+    note(EVENT_DATA_LOAD_COMPLETE, 'l');
+    game().add_event_listener(EVENT_COMPLETE_UPDATE_DATA, &game(), &game_manager::load_data);
+
+    EXPECT_FALSE(game().load_saved_data());
+    EXPECT_TRUE(game().load_data());
+    run(2);
+    EXPECT_TRUE(registry::getInstance().tables.at("hero")->is_loaded());
+    EXPECT_FALSE(registry::getInstance().tables.at("card")->is_loaded());
+    assets.restore("data/pet.json");
+    ASSERT_TRUE(press("Confirm"));
+    run(2);
+    EXPECT_EQ(heard, "l");
+    EXPECT_TRUE(game().load_saved_data());
+}
+
+} // namespace
+} // namespace packbound

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/log.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/common_lib/kinemo_loader/kinemo_loader_queue.h"
+#include "game/loading/loading_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+#include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
+
+namespace packbound {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string PICTURE = "images/popups/notice/notice.png";
+const std::string OTHER_PICTURE = "images/common_popup/common_popup.png";
+const std::string SKELETON = "kinemo/loading/loading";
+
+struct loading_test : game_test {
+    file_loader& files() { return file_loader::getInstance(); }
+    loading_manager& signs() { return loading_manager::getInstance(); }
+    engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    file_loader::img_callback note() {
+        return {owner(), [this](engine::texture* in_picture) { answers.push_back(in_picture ? in_picture->name() : "none"); }};
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(loading_test, every_waiter_of_a_picture_is_answered_whether_it_loads_or_not) {
+    EXPECT_EQ(files().load_img(PICTURE, note(), false), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
+    files().load_img("nowhere.png", note());
+    files().load_img("nowhere.png", note());
+    EXPECT_TRUE(answers.empty());
+    run(0.1);
+    EXPECT_THAT(answers, ElementsAre(PICTURE, PICTURE, "none", "none"));
+    EXPECT_THAT(engine::problems(), testing::Contains("missing file: nowhere.png"));
+
+    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_TRUE(files().dispose_img(PICTURE));
+    EXPECT_FALSE(files().dispose_img(PICTURE));
+}
+
+TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {
+    file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
+    queue.add_load_img("", "nowhere.png", note());
+    queue.add_load_img("inventory", OTHER_PICTURE, note());
+    queue.add_load_img("", PICTURE, note());
+    queue.reset_category("inventory");
+    run(0.2);
+    EXPECT_THAT(answers, ElementsAre("none", PICTURE));
+}
+
+TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
+    user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
+    EXPECT_FALSE(pic->set_gray_filter());
+    const engine::ref<user_pic> keeps_it_cached = engine::make<user_pic>();
+    files().load_img(OTHER_PICTURE, {owner(), [&](engine::texture* in_picture) { keeps_it_cached->set_pic_using_texture(in_picture); }});
+    run(0.1);
+    pic->set_pic_using_url("", "images/atlas/common.png", true);
+    pic->set_pic_using_url("", OTHER_PICTURE, true);
+    run(0.1);
+    EXPECT_EQ(pic->get_texture()->name(), OTHER_PICTURE);
+    EXPECT_NEAR(pic->width(), 117, 1e-9);
+    EXPECT_NEAR(pic->height(), 111, 1e-9);
+}
+
+TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
+    const own_assets assets(data_dir);
+    assets.remove("images/atf/notice.atf");
+    bool is_loaded = false;
+    signs().show_circle();
+    texture_atlas_loader::getInstance().load_required(atlas_paths::of("popups/notice/notice"), {owner(), [&] { is_loaded = true; }});
+    run(1);
+    ASSERT_TRUE(press("Confirm"));
+    run(1);
+    EXPECT_FALSE(is_loaded);
+    assets.restore("images/atf/notice.atf");
+    press_back_key();
+    run(1);
+    EXPECT_TRUE(is_loaded);
+    EXPECT_FALSE(popup_manager::getInstance().is_show_anyting());
+}
+
+TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    const int circles = factory.user_count("loading");
+    decoration* const first = deco_util::init_deco(root(), SKELETON, 0, 0, {.play_after_init = false});
+    decoration* const second = deco_util::init_deco(root(), SKELETON, 0, 0, {.play_after_init = false});
+    deco_util::clear_deco(deco_util::init_deco(root(), SKELETON, 0, 0));
+    EXPECT_FALSE(first->start_ani("normal"));
+    run(0.1);
+    EXPECT_EQ(factory.user_count("loading"), circles + 2);
+    EXPECT_EQ(first->ani_name(), "normal");
+    EXPECT_EQ(second->ani_name(), "");
+
+    EXPECT_FALSE(first->start_ani(""));
+    EXPECT_FALSE(first->start_ani("dance"));
+    EXPECT_TRUE(first->start_ani("normal", true));
+    deco_util::clear_deco(first);
+    EXPECT_EQ(factory.user_count("loading"), circles + 1);
+}
+
+TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) {
+    const own_assets assets(data_dir);
+    assets.write("images/kinemo/broken.dbswf", "no skeleton");
+    int reads = 0;
+    int reports = 0;
+    files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
+    deco_util::init_deco(root(), "kinemo/broken", 0, 0, {}, {owner(), [&] { ++reports; }});
+    run(2);
+    EXPECT_EQ(reads, armature_set::MAX_LOAD_TRIES);
+    EXPECT_EQ(reports, 1);
+
+    const auto queue = engine::make<kinemo_loader_queue>();
+    queue->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    for (const std::string name : {"broken", "absent", "loading"}) {
+        queue->push_data(kinemo_factory::file_url(name == "loading" ? SKELETON : "kinemo/" + name), name);
+    }
+    queue->start_load();
+    run(1);
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(queue->push_data(kinemo_factory::file_url("kinemo/absent"), "absent"));
+    queue->clear(true);
+    EXPECT_EQ(kinemo_factory::getInstance().user_count("loading"), 0);
+}
+
+TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {
+    signs().show_circle();
+    EXPECT_FALSE(root()->touchable());
+    signs().hide_circle();
+    run(0.1);
+    signs().show_circle();
+    EXPECT_TRUE(signs().is_loading());
+    run(0.15);
+    EXPECT_TRUE(root()->touchable());
+    EXPECT_FALSE(signs().is_loading());
+}
+
+TEST_F(loading_test, the_curtain_calls_only_its_latest_callback) {
+    std::string calls;
+    signs().show_curtain(true, {owner(), [&] { calls += "f"; }}, 1, 0, "nowhere.png");
+    run(0.5);
+    EXPECT_FALSE(signs().hide_curtain(true));
+    signs().show_curtain(true, {owner(), [&] { calls += "g"; }}, 1, 0, PICTURE);
+    run(1.1);
+    EXPECT_EQ(calls, "g");
+    EXPECT_TRUE(shows(PICTURE));
+    EXPECT_TRUE(signs().hide_curtain(true));
+    run(3.4);
+    EXPECT_TRUE(signs().is_loading());
+    run(0.2);
+    EXPECT_FALSE(signs().is_loading());
+}
+
+} // namespace
+} // namespace packbound

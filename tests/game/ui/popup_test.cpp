@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/log.h"
+#include "game/loading/loading_manager.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/screen.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using testing::ElementsAre;
+
+/// A screen with an atlas of its own.
+struct plain_screen : popup_base {
+    void setup() override { make_atlas("popups/notice/notice"); }
+    void init_contents() override {
+        kit::add_button(group_, init_panel(400, 600, "Title"), kit::hue::green, "Go", {});
+        complete_init();
+    }
+    void onShow() override { ++shows; }
+
+    using popup_base::group_;
+    using popup_base::img_dark_;
+    int shows = 0;
+};
+
+struct screen_without_atlas : plain_screen {
+    void setup() override { make_atlas("popups/nowhere/nowhere"); }
+};
+
+struct popup_test : game_test {
+    popup_test() { std::tie(device.screen_width, device.screen_height) = std::pair{1080, 1920}; }
+
+    void SetUp() override {
+        game_test::SetUp();
+        popup_factory::getInstance().add<plain_screen>(POPUP_MAP);
+        popup_factory::getInstance().add<plain_screen>(POPUP_OPTION);
+        popup_factory::getInstance().add<plain_screen>(POPUP_DUNGEON_RESULT);
+    }
+
+    static popup_manager& popups() { return popup_manager::getInstance(); }
+    engine::callback<> note(char in_letter) { return {owner(), [this, in_letter] { calls += in_letter; }}; }
+    void tap_outside() { tap(5, 5); }
+
+    std::string calls;
+};
+
+TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
+    popups().show(POPUP_MAP);
+    auto* const map = static_cast<plain_screen*>(popups().get_popup(POPUP_MAP));
+    EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
+    EXPECT_FALSE(popups().is_show(POPUP_MAP));
+    run(0.3);
+    EXPECT_THAT(map->group_->alpha(), testing::AllOf(testing::Gt(0.2), testing::Lt(0.7)));
+    run(0.4);
+    EXPECT_EQ(map->shows, 1);
+    EXPECT_EQ(map->img_dark_->alpha(), 0.6);
+    EXPECT_EQ(map->group_->x(), 184);
+    EXPECT_EQ(map->group_->y(), 382);
+
+    popups().show(POPUP_MAP);
+    tap(185, 600);
+    run(0.6);
+    EXPECT_EQ(map->shows, 1);
+    tap_outside();
+    EXPECT_FALSE(popups().is_show(POPUP_MAP));
+    EXPECT_TRUE(popups().is_show_anyting());
+    run(0.2);
+    popups().show(POPUP_MAP);
+    run(0.6);
+    EXPECT_EQ(map->shows, 2);
+    ASSERT_TRUE(press("btn/btn_close"));
+    run(0.6);
+    EXPECT_EQ(popups().get_popup(POPUP_MAP), nullptr);
+}
+
+TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
+    for (const int id : {POPUP_MAP.value, POPUP_OPTION.value, POPUP_MAP.value, POPUP_DUNGEON_RESULT.value}) popups().show(id);
+    EXPECT_FALSE(popups().show(128));
+    run(1);
+    press_back_key();
+    EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_OPTION, POPUP_DUNGEON_RESULT));
+    press_back_key();
+    EXPECT_EQ(calls, "");
+    press_back_key();
+    run(1);
+    EXPECT_EQ(calls, "s");
+    EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_DUNGEON_RESULT));
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
+TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {
+    const auto open_and_close = [&] {
+        popups().show(POPUP_MAP);
+        for (int step = 0; step < 4; ++step) engine::loop::getInstance().turn(0.3);
+        ASSERT_TRUE(popups().is_show(POPUP_MAP));
+        press_back_key();
+        for (int step = 0; step < 3; ++step) engine::loop::getInstance().turn(0.3);
+    };
+    const auto census = [] { return std::tuple{engine::object::live_count(), engine::texture::live_bytes()}; };
+    open_and_close();
+    const auto before = census();
+    for (int opening = 0; opening < 1000; ++opening) open_and_close();
+    EXPECT_EQ(census(), before);
+}
+
+TEST_F(popup_test, a_missing_atlas_gives_the_touch_back_and_says_so) {
+    popup_factory::getInstance().add<screen_without_atlas>(POPUP_MAP);
+    popups().show(POPUP_MAP);
+    run(1);
+    EXPECT_EQ(popups().get_popup(POPUP_MAP), nullptr);
+    ASSERT_TRUE(press("Confirm"));
+    run(1);
+    EXPECT_FALSE(popups().is_show_anyting());
+
+    popup_factory::getInstance().add<screen_without_atlas>(POPUP_RESULT);
+    popups().show(POPUP_RESULT);
+    run(1);
+    ASSERT_TRUE(press("Confirm"));
+    run(1);
+    EXPECT_TRUE(popups().is_show(POPUP_COMMON)) << "a screen that the battle waits on is tried again";
+}
+
+TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
+    popups().show_question("Sure?", note('y'), note('n'));
+    run(1);
+    tap_outside();
+    ASSERT_TRUE(press("Yes"));
+    press("No");
+    run(1);
+    popups().show_question("Sure?", note('y'), note('n'));
+    run(1);
+    press_back_key();
+    run(1);
+    EXPECT_EQ(calls, "y");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
+TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
+    const engine::callback<> next_message{owner(), [&] { popups().show_message("Second"); }};
+    for (const bool by_button : {true, false}) {
+        popups().show_message("First", next_message);
+        run(1);
+        by_button ? void(press("Confirm")) : tap_outside();
+        run(1);
+        EXPECT_TRUE(shows("Second"));
+    }
+}
+
+TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
+    EXPECT_FALSE(popups().show_common_confirm_popup("Sell", "Sell it?", {}));
+    popups().show_common_confirm_popup("Sell", "Sell it?", note('a'));
+    run(1);
+    tap_outside();
+    press_back_key();
+    popups().show_common_confirm_popup("Buy", "Buy it?", note('b'));
+    EXPECT_TRUE(popups().is_show_anyting());
+    ASSERT_TRUE(press("Buy"));
+    press("Buy");
+    run(1);
+    popups().show_common_confirm_popup("Sell", "Sell it?", note('c'));
+    run(1);
+    ASSERT_TRUE(press("btn_close"));
+    run(1);
+    EXPECT_EQ(calls, "b");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
+TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
+    notice_manager::getInstance().show_notice("First");
+    run(1.5);
+    notice_manager::getInstance().show_notice("Second");
+    run(1.9);
+    EXPECT_TRUE(shows("Second"));
+    EXPECT_TRUE(popups().is_show(POPUP_NOTICE));
+    EXPECT_FALSE(popups().is_show_anyting());
+    run(0.7);
+    EXPECT_FALSE(shows("Second"));
+    notice_manager::getInstance().show_notice("");
+    EXPECT_FALSE(popups().is_show(POPUP_NOTICE));
+}
+
+TEST_F(popup_test, the_common_atlas_holds_every_part_of_the_kit) {
+    engine::clear_problems();
+    const auto parent = engine::make<engine::sprite>();
+    for (int kind = 0; kind <= static_cast<int>(kit::surface::highlight); ++kind) {
+        EXPECT_NEAR(kit::add_surface(parent, static_cast<kit::surface>(kind), {0, 0, 300, 40})->height(), 40, 1e-9);
+    }
+    for (int kind = 0; kind <= static_cast<int>(kit::hue::violet); ++kind) {
+        kit::add_slot(parent, static_cast<kit::hue>(kind), {0, 0, 96, 96});
+        kit::add_gauge(parent, {0, 0, 200, 24}, static_cast<kit::hue>(kind));
+        kit::add_button(parent, {0, 0, 200, 64}, static_cast<kit::hue>(kind), "", {});
+    }
+    EXPECT_THAT(engine::problems(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace packbound

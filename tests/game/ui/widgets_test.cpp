@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/screen.h"
+#include "game/ui/tween/tween_number.h"
+#include "game/ui/tween/tween_scale.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace visual_component_enum;
+using testing::ElementsAre;
+
+struct number_row : list_row<int> {
+    explicit number_row(engine::callback<> in_on_button) : on_button(std::move(in_on_button)) {}
+
+    void init() override {
+        text = kit::add_text(this, {0, 0, 100, 100}, "");
+        kit::add_button(this, {300, 0, 100, 100}, kit::hue::green, "", unless_dragged(on_button));
+    }
+    void refresh() override {
+        if (!is_strong_auto_move()) text->set_text(to_text(info()));
+    }
+
+    engine::callback<> on_button;
+    engine::text_field* text = nullptr;
+};
+
+struct widgets_test : game_test {
+    static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+
+    list_view<int>* make_numbers(int in_count, const list_layout& in_layout = {.item_height = 100, .pool_lines = 5}) {
+        auto* const view = add_list<number_row>(root(), {0, 0, 400, 350}, in_layout, engine::callback<>{owner(), [this] { seen.push_back(-1); }});
+        std::vector<int> numbers;
+        for (int number = 0; number < in_count; ++number) numbers.push_back(number);
+        view->make_list(numbers);
+        view->add_event_listener(list_obj::EVENT_ITEM_CLICK, note());
+        return view;
+    }
+    engine::callback<int> note() { return {owner(), [this](int in_value) { seen.push_back(in_value); }}; }
+
+    std::vector<int> seen;
+};
+
+TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
+    list_view<int>* const view = make_numbers(20);
+    auto& list = *view->list();
+    list.add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(), [&](int in_top, int) { seen.push_back(in_top); });
+    EXPECT_EQ(list.move(200), MOVE_RESULT_FAIL_ALREADY_END);
+    EXPECT_EQ(list.move(-160), MOVE_RESULT_OK);
+    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_EQ(list.get_item(5)->y(), 500);
+    EXPECT_EQ(list.get_item(0), nullptr);
+    EXPECT_EQ(list.move(-5000), MOVE_RESULT_FAIL);
+    EXPECT_EQ(list.offset(), -1650);
+    EXPECT_TRUE(shows("19"));
+
+    view->make_list({7, 8, 9, 10}, true);
+    EXPECT_EQ(list.offset(), -50);
+    EXPECT_FALSE(shows("19"));
+    view->make_list({});
+    EXPECT_EQ(list.move(-1), MOVE_RESULT_FAIL_ALREADY_END);
+}
+
+TEST_F(widgets_test, a_grid_shows_every_cell_of_its_area_wherever_it_stands) {
+    for (const list_axis axis : {list_axis::vertical, list_axis::horizontal}) {
+        const bool is_vertical = axis == list_axis::vertical;
+        auto& list = *make_numbers(101, {axis, 90, 90, 3, 10, 10, 30, 30})->list();
+        for (const int distance : {-35, -700, 99, -9000, 260, 1, 9000}) {
+            list.move(distance);
+            for (int index = 0; index < 101; ++index) {
+                const double start = 30 + index / 3 * 100;
+                if (start + 90 + list.offset() <= 0 || start + list.offset() >= (is_vertical ? 350 : 400)) continue;
+                const list_item* const cell = list.get_item(index);
+                ASSERT_NE(cell, nullptr) << index << " after " << distance;
+                EXPECT_EQ(is_vertical ? cell->y() : cell->x(), start);
+                EXPECT_EQ(is_vertical ? cell->x() : cell->y(), 30 + index % 3 * 100);
+            }
+        }
+    }
+}
+
+TEST_F(widgets_test, ten_thousand_records_fling_on_one_pool_of_rows) {
+    list_view<int>* const view = make_numbers(10000);
+    turn();
+    const int nodes = engine::display_object::live_count();
+    drag({50, 340}, {50, 40}, 0.1);
+    EXPECT_TRUE(view->is_strong_auto_move());
+    run(1.1);
+    EXPECT_NEAR(view->list()->offset(), -300 - 2500, 80);
+    EXPECT_EQ(view->list()->pool().size(), 5u);
+    EXPECT_EQ(engine::display_object::live_count(), nodes);
+    EXPECT_TRUE(shows(to_text(engine::to_int(-view->list()->offset() / 100) + 1))) << "rows are redrawn at the end";
+}
+
+TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
+    list_view<int>* const view = make_numbers(100);
+    drag({50, 290}, {50, 250}, 0.5);
+    drag({350, 290}, {350, 250}, 0.5);
+    run(0.5);
+    EXPECT_EQ(view->list()->offset(), -80) << "a slow release does not fling";
+    drag({50, 300}, {50, 280}, 0.1);
+    tap(350, 50);
+    EXPECT_THAT(seen, ElementsAre(3, -1));
+
+    drag({50, 300}, {50, 180}, 0.2);
+    run(0.1);
+    tap(50, 50);
+    const double caught_at = view->list()->offset();
+    run(0.5);
+    EXPECT_EQ(view->list()->offset(), caught_at);
+    EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
+}
+
+TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again) {
+    tab_list_abstract* const tabs = kit::add_tabs(root(), {0, 0, 600, 64}, {"A", "B", "C"}, note(), {4, 5, 6});
+    EXPECT_EQ(tabs->select_type(), -1);
+    tabs->reset(5);
+    tabs->reset(5);
+    EXPECT_FALSE(tabs->reset(7));
+    press("B");
+    press("C");
+    press("B");
+    EXPECT_THAT(seen, ElementsAre(5, 5, 6, 5));
+}
+
+TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {
+    struct three_pages : part_abstract {
+        void init() override {
+            init_arrow(0, 400, 0);
+            for (int page = 0; page < 3; ++page) add_page(engine::make<page_abstract>());
+        }
+    };
+    three_pages* const part = root()->add_child(engine::make<three_pages>());
+    part->show();
+    tap(20, 20);
+    EXPECT_EQ(part->current_page(), 0);
+    for (int flip = 0; flip < 3; ++flip) tap(420, 20);
+    part->hide();
+    part->show();
+    EXPECT_EQ(part->current_page(), 2);
+}
+
+TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
+    scale9_image* const img = ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+    EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
+    EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
+    EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
+}
+
+TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
+    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
+    const auto blink = engine::make<tween_alpha>(card, 0.2);
+    blink->start(0, {owner(), [&] { seen.push_back(1); }});
+    const auto fold = engine::make<tween_scale>();
+    fold->start(card, {1, 1}, {0, 1}, 0.1, 0, {owner(), [&] { seen.push_back(2); }});
+    const auto count = engine::make<tween_number>();
+    count->set_value(100);
+    run(0.2);
+    EXPECT_FALSE(count->set_value(100));
+    count->set_value(200);
+    run(0.32);
+    EXPECT_THAT(seen, ElementsAre(2, 1));
+    EXPECT_EQ(count->value(), 200) << "a new target keeps the end time";
+    EXPECT_EQ(card->bounds(), (engine::rect{4, 0, 8, 8}));
+    EXPECT_EQ(card->alpha(), 1);
+}
+
+} // namespace
+} // namespace packbound

@@ -1,0 +1,39 @@
+#include "game/update/data_update.h"
+
+#include "game/logic/game/game_manager.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/own_assets.h"
+
+namespace packbound {
+namespace {
+
+using data_update_test = engine_test;
+
+std::string stored_entry(const std::string& in_name, const std::string& in_data, char in_excess = 0) {
+    std::string header = std::string("PK\3\4").append(26, '\0');
+    header[18] = static_cast<char>(in_data.size() + in_excess);
+    header[26] = static_cast<char>(in_name.size());
+    return header + in_name + in_data;
+}
+
+TEST_F(data_update_test, an_archive_unpacks_only_whole_entries_and_only_into_the_cache) {
+    const own_assets assets(data_dir);
+    assets.write("resource.zip", stored_entry("../above", "x") + stored_entry(data_dir + "/absolute", "x") +
+                                     stored_entry("art/", "") + stored_entry("art/good", "fine") + stored_entry("cut", "x", 9));
+    int completions = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, owner(), [&] { ++completions; });
+    const auto updater = engine::make<data_update>();
+    updater->update();
+    run(0.5);
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(engine::read_file(data_dir + "/cache/art/good"), "fine");
+    for (const std::string& name : {std::string("/above"), std::string("/absolute"), "/cache" + data_dir + "/absolute", std::string("/cache/cut")}) {
+        EXPECT_FALSE(engine::file_exists(data_dir + name)) << name;
+    }
+    updater->update();
+    EXPECT_EQ(completions, 2) << "the stored version needs no archive";
+}
+
+} // namespace
+} // namespace packbound
