@@ -17,9 +17,12 @@
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
-#include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/logic/stage_data/data/local_data.h"
 #include "game/logic/stage_reward/local_data.h"
+#include "game/obj/buff/logic/data/local_data.h"
+#include "game/obj/bullet/logic/data/local_data.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -30,8 +33,11 @@ namespace packbound::app {
 // One line a row, in any order: rows.add_table<logic::card::data::local_data>();
 void register_tables() {
     registry& rows = registry::getInstance();
-    rows.add_table<obj::hero_table>();
+    rows.add_table<obj::buff_table>();
+    rows.add_table<obj::bullet_table>();
+    rows.add_table<obj::equipment_sub_table>();
     rows.add_table<obj::game_obj_table>();
+    rows.add_table<obj::hero_table>();
     rows.add_table<obj::monster_table>();
     rows.add_table<obj::pet_table>();
     rows.add_table<obj::item_table>();

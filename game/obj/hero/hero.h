@@ -70,8 +70,9 @@ protected:
 
 private:
     void check_models_loaded();
-    void on_refresh_full_set(int in_full_set_index);
-    void refresh_using_full_set(int in_full_set_index);
+    void on_refresh_full_set();
+    /// The sub-equipment and the stone that go with what it wears.
+    void refresh_equipment();
     void stat_buff_passive();
     void strike_back(unit* in_killer);
 

@@ -5,7 +5,7 @@
 
 #include "engine/vexel/sprite.h"
 
-namespace packbound::ui::util::kinemo {
+namespace packbound {
 class decoration;
 }
 
@@ -34,8 +34,8 @@ private:
     int unit_type_;
     int unit_index_;
     bool is_rising_ = false;
-    engine::ref<ui::util::kinemo::decoration> picture_;
-    engine::ref<ui::util::kinemo::decoration> touch_point_;
+    engine::ref<decoration> picture_;
+    engine::ref<decoration> touch_point_;
 };
 
 /// The tombs on the field, at most one for each fighter, in the order of their falling.

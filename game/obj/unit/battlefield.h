@@ -20,6 +20,9 @@ unit_vec my_side();
 /// The monsters and their summons; dead ones too.
 unit_vec enemy_side();
 
+/// Gives a row's members homes at even gaps over the screen's width.
+void spread_homes(const unit_vec& in_row, double in_y);
+
 bool is_game_type(int in_game_type);
 bool is_duel();
 /// One of game_enum::CONTROL_TYPE_*.

@@ -115,6 +115,7 @@ public:
     unit_state_machine& state_machine() { return brain_; }
     template <class State> bool is_in() const { return brain_.is_in<State>(); }
     bool is_in_state(const unit_state& in_state) const { return brain_.current_state() == &in_state; }
+    bool has_state() const { return brain_.current_state() != nullptr; }
     virtual bool set_idle() { return false; }
     virtual bool set_move() { return false; }
     /// The battle begins or resumes.

@@ -2,10 +2,22 @@
 
 #include <span>
 
+#include "game/obj/buff/buff_enum.h"
 #include "game/obj/unit/unit_fwd.h"
 
 /// What a fighter's active abilities do. Each answers whether it fired.
 namespace packbound::obj::ability_triggers {
+
+/// How far behind an opponent a bomb is planted.
+inline constexpr double BOMB_DISTANCE = 70;
+
+/// The y that far from a fighter, away from the other side.
+double y_behind(const unit& in_unit, double in_distance);
+
+/// The heal skill's effect for a share of the target's full hit points.
+constexpr skill_effect_data heal_effect(double in_ratio) {
+    return {skill_enum::INDEX_HEAL, 1, in_ratio, 1, buff_enum::TYPE_HEAL};
+}
 
 /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
 void use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);

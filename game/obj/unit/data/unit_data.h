@@ -22,6 +22,8 @@ struct unit_data {
     double offset_width = 0;
     double offset_height = 0;
     bool need_update_cooltime = false;
+    /// Its cast holds a request for the dark layer open.
+    bool is_darkening_field = false;
 
     int target_id = -1;
     int target_dir = -1;
@@ -64,8 +66,7 @@ struct unit_data {
 };
 
 /// A monster's short pause before it changes to `next_state`.
-template <typename State>
-struct bridge_data {
+template <typename State> struct bridge_data {
     double total_time = 0;
     double duration = 0;
     State* next_state = nullptr;
@@ -73,4 +74,4 @@ struct bridge_data {
     void reset() { *this = {}; }
 };
 
-}
+} // namespace packbound::obj

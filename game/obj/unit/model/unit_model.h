@@ -9,9 +9,10 @@
 namespace packbound::logic::dress {
 struct dress_data;
 }
-namespace packbound::ui::util::kinemo {
+namespace packbound {
+class body_abstract;
 class armature_set;
-}
+} // namespace packbound
 
 namespace packbound::obj {
 
@@ -65,7 +66,9 @@ public:
     bool init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box);
     /// Drops the skeleton, so that another may be loaded.
     void clear();
-    bool is_loaded() const { return is_loaded_; }
+    bool is_loaded() const { return body_ != nullptr; }
+    /// Leaves the skeleton's data in the cache when this model goes, for a figure that is soon made again.
+    void keep_in_cache() { keeps_in_cache_ = true; }
 
     // Each is false before the skeleton has loaded, when it lacks the animation and when that is playing already.
     bool start_ani(std::string_view in_name);
@@ -110,12 +113,14 @@ protected:
 private:
     const ani_step* find_step(std::string_view in_name) const;
     void on_loaded();
+    void on_ani_end(const std::string& in_name);
     void send(ani_signal in_signal);
 
     std::span<const ani_step> steps_;
-    engine::ref<ui::util::kinemo::armature_set> armature_set_;
+    engine::ref<armature_set> armature_set_;
+    engine::ref<body_abstract> body_;
     model_box box_;
-    bool is_loaded_ = false;
+    bool keeps_in_cache_ = false;
 };
 
 } // namespace packbound::obj

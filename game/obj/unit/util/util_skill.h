@@ -22,4 +22,7 @@ bool status_change(unit& in_target, const skill_effect_data& in_effect, int in_c
 /// Undoes a status; false for a type that leaves nothing to undo.
 bool status_restore(unit& in_target, int in_buff_type, int in_cooltime_id);
 
+/// The usual rage, in which only the gain in attack varies.
+bool start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio);
+
 } // namespace packbound::obj::util_skill

@@ -1,0 +1,96 @@
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+
+#include <algorithm>
+
+#include "game/logic/equipment/data/local_data.h"
+#include "game/obj/bullet/bullet_manager.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::obj {
+
+/// One companion: whenever its timer ends it winds up, and at the end of that it fires.
+class equipment_sub_item : public decoration {
+public:
+    equipment_sub_item(unit* in_wearer, const equipment_sub_data& in_data, double in_add_ratio)
+        : decoration("kinemo/equipment_sub/" + in_data.filename), wearer_(in_wearer), data_(in_data),
+          add_ratio_(in_add_ratio) {}
+
+    int index() const { return data_.index; }
+    void reset_cooltime() { cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime, false, true); }
+
+    void update_cooltime(double in_elapsed_time) {
+        const auto event = cooltime_.update(in_elapsed_time);
+        if (!event || !event->is_end) return;
+        if (is_loaded()) start_ani(unit_enum::ANI_NAME_SKILL);
+        reset_cooltime();
+    }
+
+private:
+    static constexpr double BULLET_INTERVAL = 0.05;
+
+    void init() override {
+        set_position(data_.offset_x, -(data_.offset_y + data_.offset_height));
+        start_ani(unit_enum::ANI_NAME_IDLE);
+        setup();
+    }
+
+    void onCompleteAni(const std::string& in_name) override {
+        const bool is_wound_up = in_name == unit_enum::ANI_NAME_SKILL;
+        start_ani(is_wound_up ? unit_enum::ANI_NAME_ATTACK_POINT : unit_enum::ANI_NAME_IDLE);
+        if (is_wound_up && data_.type == equipment_sub_enum::TYPE_ATTACK) use_skill();
+    }
+
+    void use_skill() {
+        using namespace skill_enum;
+        for (unit* target :
+             util_skill::find_target2(wearer_, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_ENEMY)) {
+            bullet_obj_data bullet{.from = wearer_.get(),
+                                   .target = target,
+                                   .attack = wearer_->stat().attack(),
+                                   .damage_add_ratio = data_.ratio + add_ratio_};
+            for (const unit_bullet_info& info : data_.bullet_info_vec) {
+                bullet.launch_from(info);
+                bullet_manager::getInstance().make_bullet(bullet);
+                bullet.delay += BULLET_INTERVAL;
+            }
+        }
+    }
+
+    engine::weak<unit> wearer_;
+    equipment_sub_data data_;
+    double add_ratio_;
+    cooltime cooltime_;
+};
+
+equipment_sub_list::equipment_sub_list(unit* in_owner) : owner_(in_owner) {}
+equipment_sub_list::~equipment_sub_list() = default;
+
+bool equipment_sub_list::add_item(int in_equipment_index, double in_add_ratio) {
+    const auto* piece = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
+    return piece && add_item_using_index(piece->equipment_sub_index, in_add_ratio);
+}
+
+bool equipment_sub_list::add_item_using_index(int in_index, double in_add_ratio) {
+    const equipment_sub_data* kind = equipment_sub_table::getInstance().get_data_using_index(in_index);
+    const auto is_of_kind = [in_index](const equipment_sub_item* in_item) { return in_item->index() == in_index; };
+    if (!kind || std::any_of(items_.begin(), items_.end(), is_of_kind)) return false;
+    items_.emplace_back(add_child(engine::make<equipment_sub_item>(owner_.get(), *kind, in_add_ratio)));
+    return true;
+}
+
+void equipment_sub_list::reset() {
+    remove_children(true);
+    items_.clear();
+}
+
+void equipment_sub_list::reset_cooltime() {
+    for (equipment_sub_item* item : items_) item->reset_cooltime();
+}
+
+void equipment_sub_list::update_cooltime(double in_elapsed_time) {
+    for (equipment_sub_item* item : items_) item->update_cooltime(in_elapsed_time);
+}
+
+} // namespace packbound::obj

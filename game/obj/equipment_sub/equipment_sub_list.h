@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/vexel/sprite.h"
+
+namespace packbound::obj {
+
+class equipment_sub_item;
+class unit;
+
+/// A fighter's armed companions, at most one of each kind. Each shoots on a timer of its own.
+class equipment_sub_list : public engine::sprite {
+public:
+    explicit equipment_sub_list(unit* in_owner);
+    ~equipment_sub_list() override;
+
+    unit* owner() const { return owner_; }
+    bool is_exist() const { return !items_.empty(); }
+    /// Adds the companion that a row of the equipment table carries, if it carries one.
+    bool add_item(int in_equipment_index, double in_add_ratio = 0);
+    /// False for an unknown kind and for one that is here. Its timer waits for `reset_cooltime`.
+    bool add_item_using_index(int in_index, double in_add_ratio = 0);
+    /// Removes them all.
+    void reset();
+    /// Starts every timer anew.
+    void reset_cooltime();
+    void update_cooltime(double in_elapsed_time);
+
+private:
+    engine::weak<unit> owner_;
+    std::vector<engine::ref<equipment_sub_item>> items_;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,277 @@
+#include "game/obj/hero/hero.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/timer.h"
+#include "game/logic/enums.h"
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/hero/hero_enum.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/hero/unit_model_hero.h"
+#include "game/obj/pet/ui/pet.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/ui/stat_gauge.h"
+#include "game/obj/unit/ui/ui_scene.h"
+
+namespace packbound::obj {
+namespace {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+
+constexpr const char* SKELETON_FOLDER = "character";
+/// A countdown of no length would never start.
+constexpr double MIN_REVIVAL_TIME = 1;
+
+/// The hero lies in its tomb while the revival counts down. In the duel it just stays down.
+class state_dead : public unit_state {
+public:
+    void enter(unit* in_unit) override {
+        in_unit->reset_cooltime();
+        in_unit->hide();
+        if (battlefield::is_duel()) return;
+
+        const double seconds = static_cast<hero*>(in_unit)->revival_time();
+        in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
+        game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(),
+                                                  in_unit->origin_y());
+        battlefield::announce_death(*in_unit);
+    }
+    void execute(unit* in_unit, double in_elapsed_time) override { in_unit->update_cooltime(in_elapsed_time); }
+    void exit(unit* in_unit) override { static_cast<hero*>(in_unit)->set_is_revival_ing(false); }
+};
+
+void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_HERO); }
+
+} // namespace
+
+hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
+hero::~hero() = default;
+
+engine::ref<unit_model> hero::make_model() const {
+    auto made = engine::make<unit_model_hero>(is_pvp_mode_);
+    made->keep_in_cache();
+    return made;
+}
+
+engine::ref<unit_model> hero::make_model_front() const { return make_model(); }
+
+void hero::init() {
+    unit_my_team::init();
+    outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
+                                                               &hero::on_refresh_full_set);
+    const outfit::full_set_data* row = outfit::current_row();
+    if (!row) return;
+
+    init_data(row->name(), row->name_sub_type);
+    set_rect(row->offset_width_back, row->offset_height_back);
+    init_overlays();
+    if (const stat_gauge* above = ui_->hp_gauge(); above && (mp_gauge_ = stat_gauge::make("gauge/mp")))
+        ui_->add_child(mp_gauge_)->set_y(above->y() + above->height());
+    set_equipment_sub_list_pos(-row->offset_x_back, -height());
+    refresh_equipment();
+
+    model_front_->init_armature_set(
+        SKELETON_FOLDER, row->armature_name_front,
+        {row->offset_x_front, row->offset_y_front, row->offset_width_front, row->offset_height_front});
+    model_->init_armature_set(SKELETON_FOLDER, row->armature_name_back,
+                              {row->offset_x_back, row->offset_y_back, width(), height()});
+}
+
+void hero::on_loaded_armature_set() {
+    unit_my_team::on_loaded_armature_set();
+    check_models_loaded();
+}
+
+void hero::on_loaded_front_armature_set() {
+    unit_my_team::on_loaded_front_armature_set();
+    check_models_loaded();
+}
+
+void hero::check_models_loaded() {
+    if (model_->is_loaded() && model_front_->is_loaded())
+        engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
+}
+
+void hero::on_refresh_full_set() {
+    if (!is_refresh_full_set_auto_) return;
+    model_->reset_equip();
+    model_front_->reset_equip();
+    refresh_equipment();
+}
+
+void hero::refresh_equipment() {
+    const outfit::full_set_info* set = outfit::current_info();
+    if (!set) return;
+    equipment_sub_list_->reset();
+    for (const int slot : equipment_enum::PIECE_TYPES)
+        refresh_equipment_sub_using_equipment(outfit::get_piece(*set, slot, is_pvp_mode_));
+    const auto* armor = outfit::get_piece(*set, equipment_enum::TYPE_ARMOR, is_pvp_mode_);
+    refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index : -1);
+}
+
+int hero::lv() const { return hero_manager::getInstance().level(); }
+
+bool hero::reset() {
+    if (!unit_my_team::reset()) return false;
+    set_rotation(0);
+    is_revival_ing_ = false;
+    reset_stat();
+    ability_cooltime_add();
+    set_fps(enums::FPS_NORMAL);
+    show();
+    unit_my_team::set_idle();
+    return true;
+}
+
+bool hero::reset_stat() {
+    skill_index_ = -1;
+    const outfit::full_set_info* set = outfit::current_info();
+    if (!set) return false;
+    if (is_pvp_mode_)
+        ability_data_.refresh_ability(set->pvp_data());
+    else
+        ability_data_.refresh_ability(set->equipment_info());
+    hero_manager::getInstance().refresh_stat(&ability_data_, is_pvp_mode_);
+    stat_.clone(hero_manager::getInstance().stat());
+    stat_buff_passive();
+    show_hp_gauge();
+    refresh_hp_gauge();
+    refresh_mp_gauge();
+    return true;
+}
+
+void hero::stat_buff_passive() {
+    using namespace ability_enum;
+    using namespace pet_enum;
+    stat_buff_passive_using_dark_arron();
+    borrow_from_cube(INDEX_SCARLET, {{TYPE_HERO_USE_SKILL_FIREBALL, TYPE_SKILL_FIREBALL}});
+    borrow_from_cube(INDEX_ALICE, {{TYPE_HERO_USE_SKILL_PINK_FLARE, TYPE_SKILL_PINK_FLARE}});
+    stat_buff_passive_using_may();
+    borrow_from_cube(INDEX_LANCE, {{TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, TYPE_SHOCK}});
+    borrow_from_cube(INDEX_LUNA, {{TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS},
+                                  {TYPE_DRAGONS_CLAW_A_UNIT_WHEN_HERO_ATTACK, TYPE_DRAGONS_CLAW_A_UNIT}});
+    borrow_from_cube(INDEX_PRING, {{TYPE_HERO_USE_SKILL_HEAL, TYPE_HEAL_SELF_COOLTIME2}});
+    stat_buff_passive_using_lene();
+    borrow_from_cube(INDEX_MUSICIAN, {{TYPE_HERO_USE_SKILL_SONATA, TYPE_SKILL_SONATA}});
+    borrow_from_cube(INDEX_UNDERTAKER, {{TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, TYPE_UNBEATABLE_AFTER_REVIVAL},
+                                        {TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, TYPE_KILL_MONSTER}});
+}
+
+bool hero::refresh_mp_gauge() {
+    if (!mp_gauge_) return false;
+    mp_gauge_->show();
+    mp_gauge_->set_info(mp(), max_mp());
+    return true;
+}
+
+bool hero::hide_mp_gauge() {
+    if (mp_gauge_) mp_gauge_->hide();
+    return mp_gauge_ != nullptr;
+}
+
+// The skill bar may answer with a cast, so it is asked only once the hero has left the stun.
+bool hero::set_move() {
+    const bool was_held = is_held();
+    if (!unit_my_team::set_move()) return false;
+    if (was_held) refresh_skill_bar();
+    return true;
+}
+
+bool hero::set_skill_state() { return enter_state(state_use_skill::getInstance()); }
+
+bool hero::is_skill_auto() const {
+    return battlefield::is_duel() || battlefield::control_type() == game_enum::CONTROL_TYPE_AUTO;
+}
+
+bool hero::use_skill() {
+    if (is_dead()) return false;
+    if (!is_skill_auto()) {
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
+        return true;
+    }
+    const int skill = skill_index_;
+    if (!unit_my_team::use_skill()) return false;
+    use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill));
+    logic::skill::skill_manager::getInstance().dispatch_use_skill(skill);
+    skill_index_ = -1;
+    return true;
+}
+
+void hero::on_skill_ani_end() {
+    unit_my_team::on_skill_ani_end();
+    refresh_skill_bar();
+}
+
+bool hero::hurt(const hit& in_hit) {
+    if (!unit_my_team::hurt(in_hit)) return false;
+    if (battlefield::is_duel()) dispatch_refresh_hp_gauge();
+    if (is_dead() && !is_in<state_dead>()) {
+        strike_back(in_hit.from);
+        state_machine().change_state<state_dead>();
+    }
+    return true;
+}
+
+void hero::strike_back(unit* in_killer) {
+    const double ratio = ability_data_.number(ability_enum::TYPE_KILL_MONSTER);
+    if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
+    if (in_killer->is_origin_boss_type())
+        in_killer->hurt(
+            {.damage = engine::to_int(in_killer->hp() * ratio), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    else
+        in_killer->dead();
+}
+
+double hero::revival_time() const {
+    const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
+    const int seconds_off =
+        time_master ? time_master->ability_data().whole(ability_enum::TYPE_REVIVAL_TIME_REDUCE_TIME) : 0;
+    const double share_off = ability_data_.number(ability_enum::TYPE_REVIVAL_TIME_REDUCE);
+    return std::max(MIN_REVIVAL_TIME, hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off);
+}
+
+bool hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
+    if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
+    dispatch_event(EVENT_REVIVAL_TIME_REFRESH, in_remain_time);
+    return true;
+}
+
+bool hero::end_cooltime(int in_type, int in_id) {
+    if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::end_cooltime(in_type, in_id);
+    revival_ani(1);
+    dispatch_event(EVENT_REVIVAL_TIME_REFRESH, -1);
+    return true;
+}
+
+bool hero::revival_ani(double in_hp_ratio) {
+    if (!is_dead() || disposed()) return false;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_HERO, in_hp_ratio);
+    return true;
+}
+
+bool hero::revival(double in_hp_ratio) {
+    if (!is_dead() || disposed()) return false;
+    restore(in_hp_ratio);
+    show();
+    set_move();
+    return true;
+}
+
+void hero::reset_before_rebirth_battle() { restore(1); }
+
+bool hero::check_unbeatable_after_revival() {
+    return unbeatable_start(ability_data_.number(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
+}
+
+} // namespace packbound::obj

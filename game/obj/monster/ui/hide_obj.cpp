@@ -1,0 +1,45 @@
+#include "game/obj/monster/ui/hide_obj.h"
+
+#include "engine/vexel/image.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/ui/ingame_texture.h"
+#include "game/obj/unit/util/chance.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr const char* PICTURES[] = {"game/obj/tomb", "game/obj/tomb2", "game/obj/stone"};
+
+}
+
+hide_obj::hide_obj(monster* in_owner) : owner_(in_owner) {}
+
+void hide_obj::init() {
+    engine::image* picture = add_child(engine::make<engine::image>(ingame_texture(chance::pick(PICTURES))));
+    picture->set_position(-picture->width() * 0.5, -picture->height());
+    add_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
+}
+
+void hide_obj::show(bool in_is_touch_enabled) {
+    set_visible(true);
+    set_touchable(in_is_touch_enabled);
+}
+
+void hide_obj::disappear() {
+    battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *owner_);
+    hide();
+    owner_->show_back();
+    owner_->ani_idle();
+    owner_->show_hp_gauge();
+}
+
+void hide_obj::on_touch(const engine::touch_event& in_touch) {
+    if (!visible() || !ui_util::is_touch_end(in_touch, this)) return;
+    disappear();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_HIDE_OBJ_TOUCH);
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/vexel/sprite.h"
+
+namespace engine {
+struct touch_event;
+}
+
+namespace packbound::obj {
+
+class monster;
+
+/// The tombstone or stone under which a monster hides until it is touched or called out.
+class hide_obj : public engine::sprite {
+public:
+    explicit hide_obj(monster* in_owner);
+
+    void show(bool in_is_touch_enabled);
+    void hide() { set_visible(false); }
+    /// Lets the monster out with a puff.
+    void disappear();
+
+protected:
+    void init() override;
+
+private:
+    void on_touch(const engine::touch_event& in_touch);
+
+    engine::weak<monster> owner_;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,151 @@
+#include "game/obj/monster/ui/monster.h"
+
+#include <algorithm>
+
+#include "engine/runtime/timer.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/hide_obj.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/state/enemy_team_states.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr double CLOAKED_ALPHA = 0.3;
+constexpr double KNOCK_BACK_DISTANCE = 50;
+
+} // namespace
+
+monster::monster(const monster_args& in_args)
+    : unit_actor(in_args.id, in_args.index), owner_(in_args.owner), lv_(in_args.level), type_(in_args.type) {}
+
+monster::~monster() = default;
+
+const monster_data* monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
+
+void monster::init() {
+    unit_actor::init();
+    const monster_data* kind = row();
+    if (!kind) return;
+    is_origin_boss_type_ = kind->sort_order != -1;
+    init_data(kind->name(), kind->name_sub_type);
+    set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
+    reset_stat();
+    init_hp_gauge(battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster", gauge_place::head);
+    hide_hp_gauge();
+    init_select_marks();
+    init_armature_set(*kind);
+}
+
+void monster::on_dispose() {
+    owner_.reset();
+    type_ = monster_enum::TYPE_NORMAL;
+    is_origin_boss_type_ = false;
+    unit_actor::on_dispose();
+}
+
+void monster::init_armature_set(const monster_data& in_row) {
+    set_rect(in_row.base_stat.offset_width, in_row.base_stat.offset_height);
+    model_->init_armature_set(skeleton_folder(), in_row.filename, model_box::of(in_row.base_stat));
+}
+
+void monster::on_loaded_armature_set() {
+    if (!row()->texture_name.empty()) model_->set_texture(unit_enum::BONE_BODY, row()->texture_name);
+    set_idle();
+    ani_idle();
+    engine::post({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }});
+}
+
+bool monster::reset_stat() {
+    stat_.set_using_base_stat(row()->base_stat);
+    stat_manager::getInstance().refresh_stat(stat_, row()->base_stat, lv_, unit_type());
+    stat_.max_hp = stat_.hp;
+    return true;
+}
+
+bool monster::reset() {
+    if (!unit_actor::reset()) return false;
+    if (hide_obj_) hide_obj_->hide();
+    add_skill_cooltime(skill_cooltime() * 0.5);
+    return true;
+}
+
+bool monster::end_cooltime(int in_type, int in_id) {
+    if (in_type != cooltime_enum::TYPE_SKILL) return unit_actor::end_cooltime(in_type, in_id);
+    set_skill_state();
+    return true;
+}
+
+bool monster::hurt(const hit& in_hit) {
+    if (!unit_actor::hurt(in_hit)) return false;
+    report_hp();
+    return true;
+}
+
+void monster::report_hp() {
+    if (is_on_boss_panel() && owner_) owner_->dispatch_boss_hurt(id(), hp_ratio());
+    if (index() == monster_enum::INDEX_VARID && battlefield::is_duel()) dispatch_refresh_hp_gauge();
+}
+
+bool monster::is_on_boss_panel() const {
+    return is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+}
+bool monster::show_hp_gauge() { return !is_on_boss_panel() && unit_actor::show_hp_gauge(); }
+void monster::clocking() { model_->set_alpha(CLOAKED_ALPHA); }
+
+void monster::attack_same_line(int in_range) {
+    unit_vec targets = battlefield::my_side();
+    std::erase_if(targets, [in_range](const unit* in_unit) {
+        return in_unit->is_field_obj() || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
+    });
+    start_attack(targets);
+}
+
+bool monster::set_move() {
+    if (is_hiding()) return false;
+    if (range() == game_enum::RANGE_TYPE_SHORT || is_martin_mini())
+        return enter_state(enemy_team::state_move_short_range::getInstance());
+    return enter_state(enemy_team::state_move::getInstance());
+}
+
+bool monster::is_moving() const {
+    return is_in<enemy_team::state_move_short_range>() || is_in<enemy_team::state_move>();
+}
+
+bool monster::set_backstep() {
+    if (is_dead()) return false;
+    // Above the top edge nothing could aim at it.
+    if (y() > 0) set_y(std::max(0.0, y() - KNOCK_BACK_DISTANCE));
+    if (is_moving() || is_in<enemy_team::state_attack>() || is_in<state_use_skill>()) set_move();
+    return true;
+}
+
+void monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
+    bridge_data_.duration = in_duration;
+    bridge_data_.next_state = in_next_state;
+    state_machine().change_state<state_bridge>();
+}
+
+bool monster::is_changing_mode() const { return is_in<state_back_step>() || is_in<state_change_mode>(); }
+
+void monster::appear_hide_obj(bool in_is_touch_enabled) {
+    hide_hp_gauge();
+    model_->hide();
+    if (!hide_obj_) hide_obj_ = add_child(engine::make<hide_obj>(this));
+    hide_obj_->show(in_is_touch_enabled);
+}
+
+bool monster::disappear_hide_obj_force() {
+    if (!is_hiding()) return false;
+    hide_obj_->disappear();
+    return true;
+}
+
+bool monster::is_hiding() const { return hide_obj_ && hide_obj_->visible(); }
+
+} // namespace packbound::obj

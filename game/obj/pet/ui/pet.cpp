@@ -1,0 +1,156 @@
+#include "game/obj/pet/ui/pet.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/enums.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/model/unit_model.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr const char* SKELETON_FOLDER = "pet";
+
+}
+
+pet::pet(int in_id, int in_index) : unit_my_team(in_id, in_index) {}
+pet::~pet() = default;
+
+void pet::set_owner(pet_list* in_owner) { owner_ = in_owner; }
+const pet_data* pet::row() const { return pet_table::getInstance().get_data_using_index(index()); }
+pet_info* pet::info() const { return pet_info_manager::getInstance().get_item(index()); }
+int pet::lv() const { return pet_info_manager::getInstance().get_level(index()); }
+
+void pet::init() {
+    unit_my_team::init();
+    const pet_data* kind = row();
+    if (!kind) return;
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
+    set_y(enums::HEIGHT());
+    init_data(kind->name(), kind->name_sub_type);
+    set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
+    init_overlays();
+    reset_stat();
+    set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
+    refresh_equipment_sub();
+
+    if (pet_info_manager::getInstance().is_using_pet(index())) {
+        model_->keep_in_cache();
+        model_front_->keep_in_cache();
+    }
+    model_front_->init_armature_set(
+        SKELETON_FOLDER, kind->armature_name_front,
+        {kind->offset_x_front, kind->offset_y_front, kind->offset_width_front, kind->offset_height_front});
+    model_->init_armature_set(SKELETON_FOLDER, kind->armature_name_back, model_box::of(kind->base_stat));
+}
+
+void pet::on_refresh_pet(int in_pet_index) {
+    if (in_pet_index == index()) refresh_equipment_sub();
+}
+
+bool pet::refresh_equipment_sub() {
+    using namespace logic::equipment::equipment_enum;
+    if (!info()) return false;
+    equipment_sub_list_->reset();
+    for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2})
+        refresh_equipment_sub_using_equipment(info()->equipment_info().get_equipment_info(slot));
+    return true;
+}
+
+bool pet::reset() {
+    if (!unit_my_team::reset()) return false;
+    const double first_wait = skill_cooltime() * 0.5;
+    add_skill_cooltime(first_wait);
+    dispatch_skill_remain_time(first_wait);
+    reset_stat();
+    ability_cooltime_add();
+    return true;
+}
+
+bool pet::reset_stat() {
+    pet_info* owned = info();
+    if (!owned || !row()) return false;
+    ability_data_.refresh_ability(owned->equipment_info());
+    ability_data_.refresh_ability_using_ability_data(row()->ability_data);
+    ability_data_.refresh_ability_using_cube(owned->cube());
+    owned->refresh_stat(&ability_data_);
+    stat_.clone(owned->stat());
+    stat_buff_passive();
+    return true;
+}
+
+void pet::stat_buff_passive() {
+    using namespace ability_enum;
+    stat_buff_passive_using_dark_arron();
+    stat_buff_passive_using_may();
+    borrow_from_cube(pet_enum::INDEX_LUNA,
+                     {{TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
+    stat_buff_passive_using_lene();
+    if (battlefield::is_game_type(game_enum::GAME_TYPE_FIRE_MOUNTAIN)) {
+        const double ratio = ability_data_.number(TYPE_ATTACK_AND_SKILL_DAMAGE_ADD_IN_FIRE_MOUNTAIN);
+        ability_data_.attack_skill_damage_add_ratio_add(ratio);
+        ability_data_.attack_damage_add_ratio_add(ratio);
+    }
+}
+
+bool pet::revival(double in_hp_ratio) {
+    if (!is_dead() || disposed()) return false;
+    restore(in_hp_ratio);
+    set_idle(); // so that it sets off afresh even if it fell while walking
+    show();
+    set_move();
+    return true;
+}
+
+int pet::calc_atk(const unit& in_target) const {
+    const double ratio = in_target.is_origin_boss_type() ? ability_data_.number(ability_enum::TYPE_ATK_ADD_AT_BOSS) : 0;
+    return engine::to_int(stat_.attack() + stat_.attack() * ratio);
+}
+
+bool pet::is_skill_auto() const { return battlefield::control_type() != game_enum::CONTROL_TYPE_MANUAL; }
+
+bool pet::check_use_skill() {
+    if (is_dead() || !is_skill_cooltime_ok()) return false;
+    if (is_skill_auto() && is_action_enable_state())
+        set_skill_state();
+    else
+        dispatch_skill_remain_time(0);
+    return true;
+}
+
+bool pet::set_skill_state() {
+    if (!unit_my_team::set_skill_state()) return false;
+    dispatch_skill_remain_time(0);
+    return true;
+}
+
+bool pet::use_skill() {
+    if (is_dead()) return false;
+    if (is_skill_auto()) return use_skill_auto();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
+    return true;
+}
+
+bool pet::end_cooltime(int in_type, int in_id) {
+    if (in_type != cooltime_enum::TYPE_SKILL) return unit_my_team::end_cooltime(in_type, in_id);
+    check_use_skill();
+    return true;
+}
+
+bool pet::cooltime_1sec_passed(int in_type, int in_remain_time) {
+    if (in_type != cooltime_enum::TYPE_SKILL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
+    dispatch_skill_remain_time(in_remain_time + 1);
+    return true;
+}
+
+void pet::dispatch_skill_remain_time(double in_seconds) const {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PET_SKILL_REMAIN_TIME, {index(), in_seconds});
+}
+
+} // namespace packbound::obj

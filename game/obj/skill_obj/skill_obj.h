@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "game/logic/skill/data/skill_data.h"
+#include "game/obj/skill_obj/skill_obj_manager.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::obj {
+
+/// Shows one cast and applies it. It disposes itself when it is done, and its pending steps die with it.
+class skill_obj_abstract : public engine::sprite {
+public:
+    static constexpr const char* ANI_START = "start";
+    static constexpr const char* ANI_HIT = "hit";
+
+    skill_obj_abstract(const skill_data& in_skill, const skill_obj_data& in_cast) : skill_(in_skill), cast_(in_cast) {}
+
+    /// Moves its animations on, beside the shared clock.
+    void update(double in_elapsed_time);
+
+protected:
+    using ani_end_callback = engine::callback<decoration*, const std::string&>;
+
+    /// Adds a skeleton of "kinemo/skill/". One that cannot be loaded stays silent.
+    decoration* add_deco(const std::string& in_name, double in_x, double in_y,
+                         engine::callback<decoration*> in_on_loaded, ani_end_callback in_on_ani_end);
+    void play_sound() const;
+    /// Applies the cast to all its targets, the first time only.
+    virtual bool do_effect();
+    void complete() { dispose(); }
+    bool is_monster_side() const { return cast_.from->is_monster_side(); }
+
+    skill_data skill_;
+    skill_obj_data cast_;
+
+private:
+    bool did_do_effect_ = false;
+};
+
+/// One animation for the whole cast, at a fixed place of the field.
+class skill_obj_one : public skill_obj_abstract {
+public:
+    using skill_obj_abstract::skill_obj_abstract;
+
+protected:
+    void init() override { init_deco(); }
+    void init_deco();
+    virtual const char* first_ani() const { return ANI_START; }
+    virtual engine::point place() const;
+    virtual void on_complete_ani(decoration* in_deco, const std::string& in_name);
+};
+
+/// One animation over every target. The first to reach its hit applies the cast to all of them.
+class skill_obj_each : public skill_obj_abstract {
+public:
+    using skill_obj_abstract::skill_obj_abstract;
+
+protected:
+    void init() override { init_item(); }
+    void init_item();
+    /// Starts an animation where the target stands now.
+    void add_item(unit* in_target);
+    virtual void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name);
+    /// Removes one animation; true when it was the last.
+    bool remove_item(decoration* in_deco);
+    void hit_target(unit* in_target, bool in_is_enable_reflect) const;
+    /// Removes one animation. After the last it applies the cast, if it has not yet, and completes.
+    void finish_item(decoration* in_deco);
+};
+
+/// The object of the class that the skill calls for; null when there is nothing to show.
+engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast);
+
+} // namespace packbound::obj

@@ -1,0 +1,294 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/runtime/timer.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/obj/skill_obj/skill_obj.h"
+
+// The skills whose showing differs from the two general kinds, and the choice between them all.
+namespace packbound::obj {
+namespace {
+
+using namespace skill_enum;
+
+constexpr engine::point MAGIC_CIRCLE_SIZE{618, 603};
+/// Real time for which a magic circle shows before its skill.
+constexpr double MAGIC_CIRCLE_MS = 1000;
+constexpr const char* BLOOD_CIRCLE = "skill_magic_circle_blood";
+constexpr int PINK_FLARE_COUNT = 3;
+
+void show_background(const std::string& in_name, position in_at) {
+    game_etc_manager::getInstance().skill_bg_effect_make(make_db_path(in_name), in_name, in_at);
+}
+
+/// Shows a circle centred at that share of the screen's height, and goes on when it has turned.
+void open_magic_circle(const std::string& in_name, double in_height_share, engine::callback<> in_then) {
+    show_background(in_name, {(enums::WIDTH - MAGIC_CIRCLE_SIZE.x) * 0.5,
+                              enums::HEIGHT() * in_height_share - MAGIC_CIRCLE_SIZE.y * 0.5});
+    engine::set_timeout(std::move(in_then), MAGIC_CIRCLE_MS);
+}
+
+double middle_of_side(bool in_is_monster_side) { return in_is_monster_side ? 0.25 : 0.75; }
+
+/// Two waves of fire, each of which hits everyone.
+class skill_obj_fireball_red : public skill_obj_one {
+public:
+    using skill_obj_one::skill_obj_one;
+
+private:
+    const char* first_ani() const override { return "hit1"; }
+
+    void on_complete_ani(decoration* in_deco, const std::string& in_name) override {
+        if (in_name == "hit1" || in_name == "hit2") {
+            in_deco->start_ani(in_name + " point");
+            skill_obj_manager::getInstance().do_effect(cast_, in_name == "hit1");
+        } else if (in_name == "hit1 point") {
+            in_deco->start_ani("hit2");
+        } else {
+            complete();
+        }
+    }
+};
+
+/// A circle, then a thunder that may leave its targets bleeding.
+class skill_obj_thunder_black : public skill_obj_one {
+public:
+    using skill_obj_one::skill_obj_one;
+
+private:
+    static constexpr double MONSTER_SIDE_DROP = 500;
+    static constexpr double BLEEDING_SECONDS = 3;
+    static constexpr double BLEEDING_RATIO = 0.1;
+    static constexpr double BLEEDING_CHANCE = 0.5;
+
+    void init() override {
+        open_magic_circle(BLOOD_CIRCLE, middle_of_side(is_monster_side()), {this, [this] { init_deco(); }});
+    }
+
+    engine::point place() const override {
+        return {skill_.offset_x, skill_.offset_y + (is_monster_side() ? MONSTER_SIDE_DROP : 0)};
+    }
+
+    bool do_effect() override {
+        if (!skill_obj_one::do_effect()) return false;
+        const unit& caster = *cast_.from;
+        const double chance =
+            BLEEDING_CHANCE + caster.ability_data().number(ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
+        const skill_effect_data bleeding{INDEX_BLEEDING,           BLEEDING_SECONDS,
+                                         BLEEDING_RATIO,           chance,
+                                         buff_enum::TYPE_BLEEDING, caster.stat().attack() * BLEEDING_RATIO};
+        skill_obj_manager::getInstance().do_effect({INDEX_BLEEDING, bleeding, cast_.from, cast_.target_vec}, true);
+        return true;
+    }
+};
+
+/// Nothing but a circle in the middle of the field.
+class skill_obj_bleeding : public skill_obj_abstract {
+public:
+    using skill_obj_abstract::skill_obj_abstract;
+
+private:
+    void init() override { open_magic_circle(BLOOD_CIRCLE, 0.5, {this, &skill_obj_bleeding::land}); }
+
+    void land() {
+        do_effect();
+        complete();
+    }
+};
+
+/// A dragon appears in a red flash, then breathes twice; the first breath hits.
+class skill_obj_dragon_fire : public skill_obj_one {
+public:
+    skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_opening)
+        : skill_obj_one(in_skill, in_cast), opening_(in_opening) {}
+
+private:
+    /// From the middle of the screen to the corner of the opening's drawing.
+    static constexpr engine::point OPENING_OFFSET{-312, -368};
+    static constexpr std::uint32_t FLASH_COLOR = 0xFF0000;
+    static constexpr double FLASH_PHASE_SECONDS = 0.3;
+    static constexpr int BREATH_COUNT = 2;
+
+    void init() override {
+        add_deco(opening_, enums::CENTER_X + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+                 {this, [](decoration* in_deco) { in_deco->show(ANI_START); }},
+                 {this, &skill_obj_dragon_fire::on_opening_end});
+    }
+
+    void on_opening_end(decoration* in_deco, const std::string& in_name) {
+        if (in_name == ANI_START) {
+            in_deco->start_ani(ANI_HIT);
+            game_etc_manager::getInstance().skill_bg_effect_alpha_ani(FLASH_COLOR, FLASH_PHASE_SECONDS,
+                                                                      FLASH_PHASE_SECONDS, FLASH_PHASE_SECONDS);
+        } else if (in_name == ANI_HIT) {
+            init_deco();
+        }
+    }
+
+    void on_complete_ani(decoration* in_deco, const std::string& in_name) override {
+        if (in_name != ANI_START && ++loop_count_ < BREATH_COUNT)
+            in_deco->start_ani(ANI_START);
+        else
+            skill_obj_one::on_complete_ani(in_deco, in_name);
+    }
+
+    const char* opening_;
+    int loop_count_ = 0;
+};
+
+/// Three slashes at each target, and a last blow on all of them.
+class skill_obj_dragons_claw : public skill_obj_each {
+public:
+    using skill_obj_each::skill_obj_each;
+
+private:
+    static constexpr const char* SLASHES[] = {ANI_START, "hit1", "hit2", "hit3"};
+
+    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+        const auto* const last = std::end(SLASHES) - 1;
+        const auto* const ended = std::find(std::begin(SLASHES), last, in_name);
+        if (ended == last) return finish_item(in_deco);
+        in_deco->start_ani(ended[1]);
+        hit_target(in_target, in_name == ANI_START);
+    }
+};
+
+/// Three flares in a row, one for each target; the last target takes those that are left over.
+class skill_obj_pink_flare : public skill_obj_each {
+public:
+    using skill_obj_each::skill_obj_each;
+
+private:
+    void init() override { add_next_item(); }
+
+    void add_next_item() {
+        if (made_ == PINK_FLARE_COUNT) return;
+        add_item(cast_.target_vec[std::min<std::size_t>(made_++, cast_.target_vec.size() - 1)]);
+    }
+
+    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+        if (in_name == ANI_START) {
+            in_deco->start_ani(ANI_HIT);
+            hit_target(in_target, false);
+            add_next_item();
+        } else if (remove_item(in_deco)) {
+            complete();
+        }
+    }
+
+    int made_ = 0;
+};
+
+/// A flare over every target, three times over.
+class skill_obj_pink_flare_all : public skill_obj_each {
+public:
+    using skill_obj_each::skill_obj_each;
+
+private:
+    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+        if (in_name == ANI_START) {
+            in_deco->start_ani(ANI_HIT);
+            hit_target(in_target, false);
+        } else if (++played_ < PINK_FLARE_COUNT * std::ssize(cast_.target_vec)) {
+            in_deco->start_ani(ANI_START);
+        } else {
+            complete();
+        }
+    }
+
+    int played_ = 0;
+};
+
+/// A burst of gunfire that sweeps over its targets from left to right.
+class skill_obj_attack_gun_all : public skill_obj_each {
+public:
+    using skill_obj_each::skill_obj_each;
+
+private:
+    static constexpr double INIT_INTERVAL = 150;
+    static constexpr position BACKGROUND_POS{100, 200};
+    static constexpr position MONSTER_SIDE_BACKGROUND_POS{100, 600};
+
+    void init() override {
+        show_background("skill_attack_gun_all", is_monster_side() ? MONSTER_SIDE_BACKGROUND_POS : BACKGROUND_POS);
+        std::stable_sort(
+            cast_.target_vec.begin(), cast_.target_vec.end(),
+            [](const unit* in_first, const unit* in_second) { return in_first->center_x() < in_second->center_x(); });
+        add_next_item();
+    }
+
+    bool is_chain_over() const { return made_ == cast_.target_vec.size(); }
+
+    void add_next_item() {
+        add_item(cast_.target_vec[made_++]);
+        if (!is_chain_over()) engine::set_timeout({this, &skill_obj_attack_gun_all::add_next_item}, INIT_INTERVAL);
+    }
+
+    void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
+        if (in_name == ANI_START) {
+            in_deco->start_ani(ANI_HIT);
+            hit_target(in_target, true);
+        } else if (remove_item(in_deco) && is_chain_over()) { // at high speed a shot is over before the next begins
+            complete();
+        }
+    }
+
+    std::size_t made_ = 0;
+};
+
+/// A circle on the caster's side, then the usual animation over every target.
+class skill_obj_circle_heal : public skill_obj_each {
+public:
+    skill_obj_circle_heal(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_circle)
+        : skill_obj_each(in_skill, in_cast), circle_(in_circle) {}
+
+private:
+    void init() override {
+        open_magic_circle(circle_, middle_of_side(is_monster_side()), {this, [this] { init_item(); }});
+    }
+
+    const char* circle_;
+};
+
+engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill_obj_data& in_cast) {
+    switch (in_skill.index) {
+    case INDEX_FIREBALL_RED: return engine::make<skill_obj_fireball_red>(in_skill, in_cast);
+    case INDEX_THUNDER_BLACK: return engine::make<skill_obj_thunder_black>(in_skill, in_cast);
+    case INDEX_BLEEDING: return engine::make<skill_obj_bleeding>(in_skill, in_cast);
+    case INDEX_DRAGON_FIRE:
+    case INDEX_DRAGON_FIRE_FRONT:
+        return engine::make<skill_obj_dragon_fire>(in_skill, in_cast, "skill_dragon_fire_opening");
+    case INDEX_DRAGON_FIRE_VARID:
+        return engine::make<skill_obj_dragon_fire>(in_skill, in_cast, "skill_dragon_fire_opening_varid");
+    case INDEX_DRAGON_FIRE_DROY:
+        return engine::make<skill_obj_dragon_fire>(in_skill, in_cast, "skill_dragon_fire_opening_droy");
+    default: return engine::make<skill_obj_one>(in_skill, in_cast);
+    }
+}
+
+engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skill_obj_data& in_cast) {
+    switch (in_skill.index) {
+    case INDEX_DRAGONS_CLAW: return engine::make<skill_obj_dragons_claw>(in_skill, in_cast);
+    case INDEX_PINK_FLARE: return engine::make<skill_obj_pink_flare>(in_skill, in_cast);
+    case INDEX_PINK_FLARE_ALL: return engine::make<skill_obj_pink_flare_all>(in_skill, in_cast);
+    case INDEX_ATTACK_GUN_ALL: return engine::make<skill_obj_attack_gun_all>(in_skill, in_cast);
+    case INDEX_HEAL_WOOD: return engine::make<skill_obj_circle_heal>(in_skill, in_cast, "skill_magic_circle_wood");
+    case INDEX_SKILL_MIU: return engine::make<skill_obj_circle_heal>(in_skill, in_cast, "skill_magic_circle_miu");
+    default: return engine::make<skill_obj_each>(in_skill, in_cast);
+    }
+}
+
+} // namespace
+
+engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast) {
+    if (in_skill.show_type == SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
+    const auto is_alive = [](const unit* in_target) { return !in_target->is_dead(); };
+    if (in_skill.show_type != SHOW_TYPE_EACH ||
+        std::none_of(in_cast.target_vec.begin(), in_cast.target_vec.end(), is_alive))
+        return nullptr;
+    return make_each(in_skill, in_cast);
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,113 @@
+#include "game/obj/tomb/tomb_list.h"
+
+#include "game/logic/game/game_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr engine::point PICTURE_POS{-8, 41};
+constexpr engine::point TOUCH_POINT_POS{10, -70};
+
+} // namespace
+
+tomb::tomb(int in_unit_type, int in_unit_index) : unit_type_(in_unit_type), unit_index_(in_unit_index) {}
+tomb::~tomb() = default;
+
+void tomb::init() {
+    picture_ = deco_util::init_deco(this, "kinemo/game_ui/tombstone", PICTURE_POS.x, PICTURE_POS.y);
+    picture_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &tomb::on_complete_ani);
+    touch_point_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", TOUCH_POINT_POS.x, TOUCH_POINT_POS.y,
+                                        {.play_after_init = false});
+    set_visible_touch_point(false);
+}
+
+void tomb::ani_rebirth() {
+    is_rising_ = true;
+    picture_->start_ani("rebirth");
+}
+
+void tomb::on_complete_ani() {
+    if (!is_rising_) return;
+    hide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_ANI_END);
+}
+
+void tomb::set_visible_touch_point(bool in_visible) {
+    touch_point_->set_shown(in_visible);
+    set_touchable(in_visible);
+}
+
+void tomb::hide() {
+    is_rising_ = false;
+    picture_->hide();
+    set_visible(false);
+}
+
+std::vector<tomb*> tomb_list::tombs() const {
+    std::vector<tomb*> all;
+    for (engine::display_object* child : children()) all.push_back(static_cast<tomb*>(child));
+    return all;
+}
+
+std::vector<tomb*> tomb_list::waiting_tombs() const {
+    std::vector<tomb*> waiting = tombs();
+    std::erase_if(waiting, [](const tomb* in_tomb) { return in_tomb->is_playing_revival_ani(); });
+    return waiting;
+}
+
+bool tomb_list::add_tomb(int in_unit_type, int in_unit_index, double in_x, double in_y) {
+    if (in_unit_type < 0 || get_item(in_unit_type, in_unit_index)) return false;
+    add_child(engine::make<tomb>(in_unit_type, in_unit_index))->set_position(in_x, in_y);
+    return true;
+}
+
+tomb* tomb_list::get_item(int in_unit_type, int in_unit_index) const {
+    const bool is_hero = in_unit_type == unit_enum::UNIT_TYPE_HERO;
+    for (tomb* grave : tombs()) {
+        if (grave->unit_type() == in_unit_type && (is_hero || grave->unit_index() == in_unit_index)) return grave;
+    }
+    return nullptr;
+}
+
+std::optional<engine::point> tomb_list::get_tomb_pos(int in_unit_type, int in_unit_index) const {
+    const tomb* grave = get_item(in_unit_type, in_unit_index);
+    return grave ? std::optional(engine::point{grave->x(), grave->y()}) : std::nullopt;
+}
+
+tomb* tomb_list::get_first_item_for_rebirth() const {
+    const std::vector<tomb*> waiting = waiting_tombs();
+    return waiting.empty() ? nullptr : waiting.front();
+}
+
+tomb* tomb_list::get_last_item_for_rebirth() const {
+    const std::vector<tomb*> waiting = waiting_tombs();
+    return waiting.empty() ? nullptr : waiting.back();
+}
+
+bool tomb_list::ani_rebirth(int in_unit_type, int in_unit_index) {
+    tomb* grave = get_item(in_unit_type, in_unit_index);
+    if (grave) grave->ani_rebirth();
+    return grave != nullptr;
+}
+
+bool tomb_list::is_playing_revival_ani() const { return waiting_tombs().size() < children().size(); }
+
+bool tomb_list::check_remove() {
+    for (tomb* grave : tombs()) {
+        if (!grave->visible()) return remove_child(grave, true);
+    }
+    return false;
+}
+
+bool tomb_list::move(double in_distance) {
+    for (tomb* grave : tombs()) grave->set_y(grave->y() + in_distance);
+    return num_children() > 0;
+}
+
+void tomb_list::set_visible_touch_point(bool in_visible) {
+    for (tomb* grave : tombs()) grave->set_visible_touch_point(in_visible);
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,142 @@
+#include "game/obj/unit/model/unit_model.h"
+
+#include "engine/kinemo/armature.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/obj/unit/stat/unit_base_stat.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/util/kinemo/armature_set.h"
+#include "game/ui/util/kinemo/body_abstract.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace unit_enum;
+
+/// Any other animation counts as nothing and is followed by the idle.
+constexpr ani_step USUAL_STEPS[] = {
+    {ANI_NAME_ATTACK_START, ani_kind::attack, ANI_NAME_ATTACK_POINT, ani_signal::last_attack},
+    {ANI_NAME_ATTACK_POINT, ani_kind::attack},
+    {ANI_NAME_SKILL, ani_kind::skill, ANI_NAME_SKILL_POINT, ani_signal::skill},
+    {ANI_NAME_SKILL_POINT, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
+    {ANI_NAME_HURT, ani_kind::hurt},
+    {ANI_NAME_READY, ani_kind::other, ani_step::HOLD},
+    {ANI_NAME_EQUIP, ani_kind::other, ANI_NAME_EQUIP_POINT},
+};
+
+const ani_step* find_in(std::span<const ani_step> in_steps, std::string_view in_name) {
+    for (const ani_step& step : in_steps) {
+        if (step.name == in_name) return &step;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+model_box model_box::of(const unit_base_stat& in_base) {
+    return {in_base.offset_x, in_base.offset_y, in_base.offset_width, in_base.offset_height};
+}
+
+unit_model::unit_model(std::span<const ani_step> in_steps) : steps_(in_steps) {}
+unit_model::~unit_model() = default;
+
+bool unit_model::init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box) {
+    if (armature_set_ || disposed()) return false;
+    box_ = in_box;
+    armature_set_ = engine::make<armature_set>();
+    armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
+    armature_set_->init_using_loader(kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + in_name),
+                                     in_name);
+    return true;
+}
+
+void unit_model::on_loaded() {
+    engine::kinemo::armature* clip = armature_set_->armature();
+    clip->set_position(-box_.offset_x - box_.width * 0.5, -box_.offset_y - box_.height);
+    add_child_at(clip, 0);
+    body_ = engine::make<body_abstract>(armature_set_.get(),
+                                        engine::callback<const std::string&>{this, &unit_model::on_ani_end});
+    on_skeleton_placed();
+    dispatch_event(EVENT_LOADED_ARMATURE_SET);
+}
+
+void unit_model::clear() {
+    body_.dispose_and_reset();
+    if (armature_set_) armature_set_->clear(!keeps_in_cache_);
+    armature_set_.dispose_and_reset();
+}
+
+void unit_model::on_dispose() {
+    clear();
+    sprite::on_dispose();
+}
+
+bool unit_model::start_ani(std::string_view in_name) { return body_ && body_->start_ani(in_name); }
+bool unit_model::ani_idle() { return start_ani(ANI_NAME_IDLE); }
+bool unit_model::ani_walk() { return start_ani(ANI_NAME_WALK); }
+bool unit_model::ani_ready() { return start_ani(ANI_NAME_READY); }
+bool unit_model::ani_attack_start() { return start_ani(ANI_NAME_ATTACK_START); }
+bool unit_model::ani_attack_point() { return start_ani(ANI_NAME_ATTACK_POINT); }
+bool unit_model::ani_skill() { return start_ani(ANI_NAME_SKILL); }
+bool unit_model::ani_skill_point() { return start_ani(ANI_NAME_SKILL_POINT); }
+std::string_view unit_model::hurt_ani_name() const { return ANI_NAME_HURT; }
+
+bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
+    const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
+    return (is_heavy || in_is_moving) && playing_kind() == ani_kind::other && start_ani(hurt_ani_name());
+}
+
+void unit_model::stop() {
+    if (body_) body_->stop_ani();
+}
+
+bool unit_model::set_fps(double in_fps) { return body_ && armature_set_->set_fps(in_fps); }
+
+bool unit_model::update(double in_elapsed_time) {
+    if (!body_) return false;
+    armature_set_->armature()->advance_time(in_elapsed_time);
+    return true;
+}
+
+std::string_view unit_model::ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
+
+const ani_step* unit_model::find_step(std::string_view in_name) const {
+    const ani_step* own = find_in(steps_, in_name);
+    return own ? own : find_in(USUAL_STEPS, in_name);
+}
+
+ani_kind unit_model::playing_kind() const {
+    const ani_step* step = find_step(ani_name());
+    return step ? step->kind : ani_kind::other;
+}
+
+bool unit_model::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
+    return body_ && body_->set_texture(in_bone_name, in_texture_name);
+}
+
+bool unit_model::set_visible_bone(std::string_view in_bone_name, bool in_visible) {
+    return body_ && body_->set_visible_bone(in_bone_name, in_visible);
+}
+
+void unit_model::on_ani_end(const std::string& in_name) {
+    if (visible()) on_complete_ani(in_name);
+}
+
+void unit_model::on_complete_ani(const std::string& in_name) {
+    const ani_step* found = find_step(in_name);
+    const ani_step step = found ? *found : ani_step{};
+    if (step.next != ani_step::HOLD) *step.next ? start_ani(step.next) : ani_idle();
+    send(step.signal);
+}
+
+void unit_model::send(ani_signal in_signal) {
+    switch (in_signal) {
+    case ani_signal::none: break;
+    case ani_signal::attack: dispatch_event(EVENT_ATTACK, false); break;
+    case ani_signal::last_attack: dispatch_event(EVENT_ATTACK, true); break;
+    case ani_signal::skill: dispatch_event(EVENT_SKILL); break;
+    case ani_signal::skill_end: dispatch_event(EVENT_SKILL_ANI_END); break;
+    case ani_signal::move: dispatch_event(EVENT_MOVE); break;
+    }
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,79 @@
+#include "game/obj/unit/model/unit_model_hero_type.h"
+
+#include <bitset>
+#include <string>
+#include <utility>
+
+#include "game/logic/dress/dress_enum.h"
+#include "game/logic/dress/local_data.h"
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/obj/hero/hero_enum.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace hero_enum;
+
+constexpr std::pair<int, std::string_view> BARE_TEXTURES[] = {
+    {BONE_TYPE_HEAD, "h0"},        {BONE_TYPE_BODY, "b0"},        {BONE_TYPE_HAND_RIGHT, "h_r0"},
+    {BONE_TYPE_HAND_LEFT, "h_l0"}, {BONE_TYPE_LEG_RIGHT, "l_r0"}, {BONE_TYPE_LEG_LEFT, "l_l0"},
+    {BONE_TYPE_4_MUFFLER, "m4"},
+};
+
+/// The bones that show only when a dress asks for them.
+constexpr int OPTIONAL_BONES[] = {
+    BONE_TYPE_WEAPON,      BONE_TYPE_WEAPON2, BONE_TYPE_SHIELD,       BONE_TYPE_2_WEAPON_BACK, BONE_TYPE_2_MUFFLER,
+    BONE_TYPE_4_MUFFLER,   BONE_TYPE_3_CAPE,  BONE_TYPE_7_CAPE,       BONE_TYPE_8_CAPE,        BONE_TYPE_3_WING_RIGHT,
+    BONE_TYPE_3_WING_LEFT, BONE_TYPE_5_DOLL,  BONE_TYPE_MAGIC_CIRCLE,
+};
+
+} // namespace
+
+void unit_model_hero_type::on_skeleton_placed() {
+    reset_equip();
+    ani_idle();
+}
+
+bool unit_model_hero_type::ani_equip() { return start_ani(unit_enum::ANI_NAME_EQUIP); }
+
+bool unit_model_hero_type::set_bone_texture(int in_bone_type, std::string_view in_texture_name) {
+    if (!is_bone(in_bone_type)) return false;
+    if (in_texture_name.empty()) return set_visible_bone(get_bone_name(in_bone_type), false);
+    return set_texture(get_bone_name(in_bone_type), std::string(get_path(in_bone_type)).append(in_texture_name));
+}
+
+bool unit_model_hero_type::set_equip(const logic::dress::dress_data& in_dress) {
+    if (!is_loaded()) return false;
+    std::bitset<std::size(BONES)> dressed;
+    for (const auto& [bone_type, texture_name] : in_dress.tex_data_vec) {
+        if (!is_bone(bone_type) || dressed[bone_type] || !set_bone_texture(bone_type, texture_name)) continue;
+        dressed[bone_type] = true;
+        // The two weapon bones are two ways of holding one weapon.
+        if (bone_type == BONE_TYPE_WEAPON) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON2), false);
+        if (bone_type == BONE_TYPE_WEAPON2) set_visible_bone(get_bone_name(BONE_TYPE_WEAPON), false);
+    }
+    for (const int bone_type : in_dress.show_bone_type_vec) set_visible_bone(get_bone_name(bone_type), true);
+    if (logic::dress::dress_enum::is_armor(in_dress.index)) set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), false);
+    return true;
+}
+
+bool unit_model_hero_type::reset_texture() {
+    if (!is_loaded()) return false;
+    for (const auto& [bone_type, texture_name] : BARE_TEXTURES) set_bone_texture(bone_type, texture_name);
+    set_visible_bone(get_bone_name(BONE_TYPE_MUFFLER), true);
+    for (const int bone_type : OPTIONAL_BONES) set_visible_bone(get_bone_name(bone_type), false);
+    return true;
+}
+
+bool unit_model_hero_type::wear_dress(int in_dress_index) {
+    const auto* dress = logic::dress::local_data::getInstance().get_data_using_index(in_dress_index);
+    return dress && set_equip(*dress);
+}
+
+bool unit_model_hero_type::wear(const logic::equipment::info::equipment_info* in_piece) {
+    return in_piece && in_piece->base_data() && wear_dress(in_piece->base_data()->dress_index);
+}
+
+} // namespace packbound::obj

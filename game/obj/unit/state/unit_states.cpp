@@ -1,0 +1,116 @@
+#include "game/obj/unit/state/unit_states.h"
+
+#include <utility>
+
+#include "engine/tween/tween.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/unit/unit_actor.h"
+#include "game/obj/unit/util/util_unit.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr double MIN_RETURN_HOME_SECONDS = 0.1;
+
+// Only a unit_actor is ever held or sent home.
+unit_actor& as_actor(unit* in_unit) { return static_cast<unit_actor&>(*in_unit); }
+
+void run_timers(unit& in_unit, double in_elapsed_time) {
+    in_unit.update_cooltime(in_elapsed_time);
+    if (!in_unit.is_dead()) in_unit.update_equipment_sub_cooltime(in_elapsed_time);
+}
+
+void request_dark_layer(bool in_visible) {
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(in_visible, false);
+}
+
+} // namespace
+
+void state_held::execute(unit* in_unit, double in_elapsed_time) {
+    if (!in_unit->update_cooltime_buff(in_elapsed_time)) as_actor(in_unit).on_status_lost();
+}
+
+void state_held::exit(unit* in_unit) { as_actor(in_unit).on_status_exit(); }
+
+void state_return_home::enter(unit* in_unit) {
+    engine::kill_tweens_of(in_unit);
+    unit_data& data = in_unit->data();
+    data.return_home_total_time = 0;
+    const double seconds = data.return_home_duration;
+    if (seconds < MIN_RETURN_HOME_SECONDS) {
+        in_unit->state_machine().change_state<state_idle>();
+        return;
+    }
+    data.set_return_home_velocity((data.home_x - in_unit->x()) / seconds, (data.home_y - in_unit->y()) / seconds);
+    as_actor(in_unit).ani_return_home();
+}
+
+void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
+    unit_data& data = in_unit->data();
+    data.return_home_total_time += in_elapsed_time;
+    if (data.return_home_total_time < data.return_home_duration) {
+        in_unit->set_position(in_unit->x() + data.return_home_velocity_x * in_elapsed_time,
+                              in_unit->y() + data.return_home_velocity_y * in_elapsed_time);
+        return;
+    }
+    in_unit->set_position(data.home_x, data.home_y);
+    in_unit->state_machine().change_state<state_idle>();
+}
+
+void state_use_skill::enter(unit* in_unit) {
+    if (!in_unit->ani_skill()) {
+        in_unit->set_move();
+        return;
+    }
+    in_unit->on_skill_state_started();
+    if (!in_unit->is_skill_ani_ing()) { // it cast without a motion, so no end of one will come
+        if (in_unit->is_in_state(*this)) in_unit->set_move();
+        return;
+    }
+    in_unit->data().is_darkening_field = in_unit->is_dark_layer_skill();
+    if (in_unit->data().is_darkening_field) request_dark_layer(true);
+    game_manager& hub = game_manager::getInstance();
+    hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_LAST, in_unit);
+    if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
+}
+
+void state_use_skill::execute(unit* in_unit, double in_elapsed_time) { run_timers(*in_unit, in_elapsed_time); }
+
+void state_use_skill::exit(unit* in_unit) {
+    // The requests are counted, so one that was never made must not close another caster's.
+    if (std::exchange(in_unit->data().is_darkening_field, false)) request_dark_layer(false);
+    in_unit->on_skill_state_exit();
+    game_manager& hub = game_manager::getInstance();
+    hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
+    hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_EXIT);
+}
+
+void state_fighting::execute(unit* in_unit, double in_elapsed_time) {
+    run_timers(*in_unit, in_elapsed_time);
+    if (in_unit->is_in_state(*this) && !in_unit->is_dead() && !in_unit->is_ani_ing()) act(*in_unit, in_elapsed_time);
+}
+
+void state_walking::enter(unit* in_unit) {
+    in_unit->data().move_horizontal_v = in_unit->move_vel();
+    in_unit->ani_walk();
+    engine::kill_tweens_of(in_unit);
+}
+
+void state_walking::engage(unit& in_unit, const unit& in_target, unit_state& in_attack_state) {
+    in_unit.data().target_dist_x = util_unit::calc_dist_x_interval(in_unit, in_target);
+    in_unit.state_machine().change_state(in_attack_state);
+}
+
+void state_striking::enter(unit* in_unit) {
+    in_unit->data().target_id == -1 ? in_unit->set_move() : in_unit->ani_idle();
+}
+
+bool state_striking::keep_target(unit& in_unit, const unit* in_target) {
+    if (in_target && !in_target->is_dead() && !in_target->is_clocking()) return true;
+    in_unit.reset_target();
+    in_unit.set_move();
+    return false;
+}
+
+} // namespace packbound::obj

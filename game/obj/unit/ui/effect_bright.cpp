@@ -1,0 +1,27 @@
+#include "game/obj/unit/ui/effect_bright.h"
+
+#include "engine/tween/tween.h"
+
+namespace packbound::obj {
+
+void effect_bright::set_bright(double in_value) {
+    bright_ = in_value;
+    if (!target_) return;
+    target_->set_filter(in_value == 0 ? std::nullopt : std::optional(engine::color_filter{.brightness = in_value}));
+}
+
+void effect_bright::play(double in_duration, double in_value) {
+    reset();
+    const auto tween_to = [this, in_duration](double in_to) {
+        return engine::tween_to(this, in_duration * 0.5)
+            .property(&effect_bright::bright, &effect_bright::set_bright, in_to);
+    };
+    tween_to(in_value).on_complete({this, [tween_to] { tween_to(0); }});
+}
+
+void effect_bright::reset() {
+    engine::kill_tweens_of(this);
+    set_bright(0);
+}
+
+} // namespace packbound::obj

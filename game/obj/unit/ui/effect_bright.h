@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/vexel/display_object.h"
+
+namespace packbound::obj {
+
+/// Brightens or darkens a whole fighter. It is a tween target of its own, so a flash outlasts the fighter's moves.
+class effect_bright : public engine::object {
+public:
+    explicit effect_bright(engine::display_object* in_target) : target_(in_target) {}
+
+    /// -1 is a black silhouette, 1 a white one.
+    double bright() const { return bright_; }
+    void set_bright(double in_value);
+    /// Goes from 0 to the value and back within the duration.
+    void play(double in_duration, double in_value);
+    void reset();
+
+protected:
+    void on_dispose() override { set_bright(0); }
+
+private:
+    engine::weak<engine::display_object> target_;
+    double bright_ = 0;
+};
+
+} // namespace packbound::obj

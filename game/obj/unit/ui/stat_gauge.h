@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/vexel/gauge.h"
+#include "engine/vexel/sprite.h"
+
+namespace packbound::obj {
+
+/// A fighter's bar of hit points or mana.
+class stat_gauge : public engine::sprite {
+public:
+    /// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
+    static engine::ref<stat_gauge> make(std::string_view in_bar_frame);
+    stat_gauge(engine::texture* in_background, engine::texture* in_bar);
+
+    void set_info(int in_value, int in_max);
+    double ratio() const { return bar_->ratio(); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<engine::gauge> bar_;
+};
+
+} // namespace packbound::obj

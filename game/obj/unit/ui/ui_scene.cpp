@@ -1,0 +1,104 @@
+#include "game/obj/unit/ui/ui_scene.h"
+
+#include <string>
+
+#include "game/obj/buff/buff_list.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/unit/ui/bubble_msg_effect.h"
+#include "game/obj/unit/ui/stat_gauge.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr engine::point STONE_POS{-140, -220};
+constexpr double POTION_X = 90;
+constexpr double POTION_ABOVE_HEAD = 73;
+
+/// A hidden mark, centred on `in_at` sideways and raised by that share of its height once its size is known.
+decoration* init_mark(engine::container* in_parent, const char* in_filename, engine::point in_at, double in_rise) {
+    const auto place = [in_at, in_rise](decoration* in_mark) {
+        in_mark->set_position(in_at.x - in_mark->width() * 0.5, in_at.y - in_mark->height() * in_rise);
+        in_mark->set_shown(in_mark->visible());
+    };
+    decoration* mark =
+        deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {.play_after_init = false}, {in_parent, place});
+    mark->hide();
+    return mark;
+}
+
+const char* get_potion_armature(int in_item_index) {
+    switch (in_item_index) {
+    case item_enum::TYPE_HP_POTION: return "effect_use_potion_hp";
+    case item_enum::TYPE_MP_POTION: return "effect_use_potion_mp";
+    case item_enum::TYPE_RECOVER_STATUS: return "effect_use_potion_poison";
+    case item_enum::TYPE_INVINCIBLE: return "effect_use_potion_super";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+ui_scene::ui_scene() = default;
+ui_scene::~ui_scene() = default;
+
+void ui_scene::init() { buff_list_ = add_child(engine::make<obj::buff_list>()); }
+
+void ui_scene::init_deco_point(double in_x, double in_y) {
+    if (!point_) point_ = init_mark(this, "kinemo/game_ui/select_arrow", {in_x, in_y}, 1);
+}
+
+bool ui_scene::set_visible_point(bool in_visible) { return deco_util::set_visible_deco(point_, in_visible); }
+bool ui_scene::is_visible_point() const { return point_ && point_->visible(); }
+bool ui_scene::ani_touch_point(double in_elapsed_time) {
+    return is_visible_point() && point_->advanceTime(in_elapsed_time);
+}
+
+void ui_scene::init_hp_gauge(stat_gauge* in_gauge) {
+    if (!hp_gauge_) hp_gauge_ = add_child(in_gauge);
+}
+
+bool ui_scene::refresh_hp_gauge(int in_hp, int in_max_hp) {
+    if (hp_gauge_) hp_gauge_->set_info(in_hp, in_max_hp);
+    return hp_gauge_ != nullptr;
+}
+
+bool ui_scene::set_visible_hp_gauge(bool in_visible) {
+    if (hp_gauge_) hp_gauge_->set_visible(in_visible);
+    return hp_gauge_ != nullptr;
+}
+
+void ui_scene::init_bubble_msg(double in_x, double in_y) {
+    if (bubble_) return;
+    bubble_ = add_child(engine::make<bubble_msg_effect>());
+    bubble_->set_position(in_x, in_y);
+}
+
+bool ui_scene::show_bubble_msg(int in_type) {
+    if (bubble_) bubble_->show_type(in_type);
+    return bubble_ != nullptr;
+}
+
+bool ui_scene::item_use_ani(int in_item_index) {
+    const char* armature = get_potion_armature(in_item_index);
+    if (!armature) return false;
+    decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, POTION_X,
+                                              -(height() + POTION_ABOVE_HEAD));
+    potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, potion, &decoration::dispose);
+    return true;
+}
+
+ui_btm_scene::ui_btm_scene() = default;
+ui_btm_scene::~ui_btm_scene() = default;
+
+void ui_btm_scene::init_deco_circle(double in_x, double in_y) {
+    if (!circle_) circle_ = init_mark(this, "kinemo/inventory/inventory_select_btm", {in_x, in_y}, 0.5);
+}
+
+bool ui_btm_scene::set_visible_circle(bool in_visible) { return deco_util::set_visible_deco(circle_, in_visible); }
+
+void deco_scene::init_stone() {
+    if (!has_stone()) deco_util::init_deco(this, "kinemo/character/unit_stone", STONE_POS.x, STONE_POS.y);
+}
+
+} // namespace packbound::obj

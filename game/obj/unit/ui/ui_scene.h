@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/vexel/sprite.h"
+
+namespace packbound {
+class decoration;
+}
+
+// The layers around a fighter's figure. Their origin is its feet. A part that was never made answers false.
+namespace packbound::obj {
+
+class bubble_msg_effect;
+class buff_list;
+class stat_gauge;
+
+/// Over the figure: the arrow that invites a touch, the gauge, the speech bubble, status icons and potions.
+class ui_scene : public engine::sprite {
+public:
+    ui_scene();
+    ~ui_scene() override;
+
+    /// Its size is the fighter's, whatever it draws.
+    double width() const override { return unit_size_.x; }
+    double height() const override { return unit_size_.y; }
+    void set_unit_size(double in_width, double in_height) { unit_size_ = {in_width, in_height}; }
+
+    /// The arrow's tip stands on the point.
+    void init_deco_point(double in_x, double in_y);
+    bool set_visible_point(bool in_visible);
+    bool is_visible_point() const;
+    bool ani_touch_point(double in_elapsed_time);
+
+    void init_hp_gauge(stat_gauge* in_gauge);
+    bool refresh_hp_gauge(int in_hp, int in_max_hp);
+    bool set_visible_hp_gauge(bool in_visible);
+    stat_gauge* hp_gauge() const { return hp_gauge_; }
+
+    void init_bubble_msg(double in_x, double in_y);
+    bool show_bubble_msg(int in_type);
+
+    obj::buff_list* buff_list() const { return buff_list_; }
+    /// False for an item that has no animation.
+    bool item_use_ani(int in_item_index);
+
+protected:
+    void init() override;
+
+private:
+    engine::point unit_size_;
+    engine::ref<decoration> point_;
+    engine::ref<stat_gauge> hp_gauge_;
+    engine::ref<bubble_msg_effect> bubble_;
+    engine::ref<obj::buff_list> buff_list_;
+};
+
+/// Under the figure: the selection circle.
+class ui_btm_scene : public engine::sprite {
+public:
+    ui_btm_scene();
+    ~ui_btm_scene() override;
+
+    void init_deco_circle(double in_x, double in_y);
+    bool set_visible_circle(bool in_visible);
+
+private:
+    engine::ref<decoration> circle_;
+};
+
+/// Around the figure: the floating stone of some armours.
+class deco_scene : public engine::sprite {
+public:
+    deco_scene() { set_touchable(false); }
+
+    void init_stone();
+    void clear_stone() { remove_children(true); }
+    bool has_stone() const { return num_children() > 0; }
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,249 @@
+#include "game/obj/unit/unit.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/vexel/touch.h"
+#include "game/logic/dress/dress_data.h"
+#include "game/logic/dress/dress_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/ui/effect_bright.h"
+#include "game/obj/unit/ui/stat_gauge.h"
+#include "game/obj/unit/ui/ui_scene.h"
+
+// A fighter's parts, its life in a battle and its looks. Its fighting is in unit_attack, unit_hurt and unit_skill.
+namespace packbound::obj {
+namespace {
+
+/// Between the body box and the gauge.
+constexpr double GAUGE_GAP = 5;
+
+} // namespace
+
+unit::unit(int in_id, int in_index) : id_(in_id), index_(in_index) {}
+unit::~unit() = default;
+
+engine::ref<unit_model> unit::make_model() const { return engine::make<unit_model>(); }
+engine::ref<unit_model> unit::make_model_front() const { return engine::make<unit_model>(); }
+
+void unit::init() {
+    ui_btm_ = add_child(engine::make<ui_btm_scene>());
+    model_front_ = add_child(make_model_front());
+    model_front_->hide();
+    model_ = add_child(make_model());
+    deco_scene_ = add_child(engine::make<deco_scene>());
+    equipment_sub_list_ = add_child(engine::make<obj::equipment_sub_list>(this));
+    ui_ = add_child(engine::make<ui_scene>());
+
+    add_touch_event();
+    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
+    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
+    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
+    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
+    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
+    model_front_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_front_armature_set);
+    did_init_ = true;
+}
+
+void unit::on_dispose() {
+    cooltime_.reset();
+    stat_.clear();
+    data_.clear();
+    ability_data_.clear();
+    brain_ = unit_state_machine(this);
+    attack_target_vec_.clear();
+    effect_bright_.dispose_and_reset();
+    id_ = index_ = -1;
+    did_init_ = false;
+    sprite::on_dispose();
+}
+
+void unit::init_data(const std::string& in_name, int in_name_sub_type) {
+    data_.name = in_name;
+    data_.name_sub_type = in_name_sub_type;
+}
+
+void unit::set_rect(double in_width, double in_height) {
+    data_.offset_width = in_width;
+    data_.offset_height = in_height;
+    ui_->set_unit_size(in_width, in_height);
+}
+
+void unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
+    const engine::ref<stat_gauge> gauge = stat_gauge::make(in_bar_frame);
+    if (!gauge) return;
+    gauge->set_y(in_place == gauge_place::feet ? GAUGE_GAP : -(height() + gauge->height() + GAUGE_GAP));
+    ui_->init_hp_gauge(gauge);
+}
+
+void unit::init_select_marks() {
+    ui_->init_deco_point(0, -height());
+    ui_btm_->init_deco_circle(0, 0);
+}
+
+void unit::add_touch_event() { add_event_listener(engine::TOUCH, this, &unit::on_touch); }
+void unit::remove_touch_event() { remove_event_listener(engine::TOUCH, this, &unit::on_touch); }
+
+void unit::on_touch(const engine::touch_event& in_touch) {
+    if (visible() && in_touch.phase == engine::touch_phase::began)
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
+}
+
+double unit::reach() const { return game_enum::get_range(range(), range_offset()); }
+
+bool unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
+    data_.need_update_cooltime = in_need_update_cooltime;
+    brain_.update(in_elapsed_time);
+    return true;
+}
+
+bool unit::reset() {
+    if (disposed()) return false;
+    set_visible_select(false, false);
+    show_back();
+    set_alpha(1);
+    stat_.hp = stat_.max_hp;
+    refresh_hp_gauge();
+    // A status whose timer is dropped would never end.
+    reset_cooltime();
+    reset_buff();
+    attack_target_reset();
+    reset_equipment_sub_cooltime();
+    data_.reset_target();
+    return true;
+}
+
+void unit::reset_after_revival() {
+    reset_stat();
+    ability_data_.reset_after_revival();
+}
+
+int unit::add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
+    return disposed() ? -1 : cooltime_.add_item(in_type, in_duration, in_is_buff_type, in_is_unique);
+}
+
+bool unit::update_cooltime(double in_elapsed_time, int in_type) {
+    if (!data_.need_update_cooltime) return false;
+    handle(cooltime_.update(in_elapsed_time, in_type));
+    return true;
+}
+
+bool unit::update_cooltime_buff(double in_elapsed_time) {
+    if (!data_.need_update_cooltime || !cooltime_.has_buff_type()) return false;
+    handle(cooltime_.update_buff_type(in_elapsed_time));
+    return true;
+}
+
+void unit::handle(const std::optional<cooltime_event>& in_event) {
+    if (!in_event) return;
+    const cooltime_info& timer = in_event->timer;
+    if (in_event->is_end)
+        end_cooltime(timer.type, timer.id);
+    else
+        cooltime_1sec_passed(timer.type, engine::to_int(timer.remain_time()));
+}
+
+void unit::update_equipment_sub_cooltime(double in_elapsed_time) {
+    equipment_sub_list_->update_cooltime(in_elapsed_time);
+}
+void unit::reset_equipment_sub_cooltime() { equipment_sub_list_->reset_cooltime(); }
+void unit::set_equipment_sub_list_pos(double in_x, double in_y) { equipment_sub_list_->set_position(in_x, in_y); }
+
+bool unit::refresh_equipment_sub_using_equipment(const logic::equipment::info::equipment_info* in_info) {
+    return in_info && equipment_sub_list_->add_item(in_info->equipment_index());
+}
+
+void unit::show() {
+    set_visible(true);
+    ani_idle();
+}
+
+void unit::hide() {
+    set_visible(false);
+    stop();
+}
+
+void unit::show_back() {
+    model_->show();
+    model_front_->hide();
+}
+
+void unit::show_front() {
+    model_->hide();
+    model_front_->show();
+    model_front_->ani_idle();
+}
+
+bool unit::set_fps(double in_fps) { return model_->set_fps(in_fps); }
+
+void unit::stop() {
+    model_->stop();
+    model_front_->stop();
+}
+
+bool unit::ani_idle() { return !is_clocking_and_no_motion() && model_->ani_idle(); }
+bool unit::ani_ready() { return !is_clocking_and_no_motion() && model_->ani_ready(); }
+
+bool unit::ani_walk() {
+    if (is_clocking_and_no_motion()) return false;
+    // Only a figure that has no walk falls back on its idle, not one that is walking already.
+    return model_->ani_name() == unit_enum::ANI_NAME_WALK || model_->ani_walk() || model_->ani_idle();
+}
+
+void unit::ani_equip() {
+    for (unit_model* view : {model_.get(), model_front_.get()}) {
+        if (view->visible()) view->ani_equip();
+    }
+}
+
+bool unit::update_ani_skill(double in_elapsed_time) { return is_skill_ani_ing() && model_->update(in_elapsed_time); }
+bool unit::is_hurt_ani_ing() const { return model_->playing_kind() == ani_kind::hurt; }
+bool unit::is_skill_ani_ing() const { return model_->playing_kind() == ani_kind::skill; }
+bool unit::is_attack_ani_ing() const { return model_->playing_kind() == ani_kind::attack; }
+bool unit::is_ani_ing() const { return model_->playing_kind() != ani_kind::other; }
+
+effect_bright& unit::brightness() {
+    if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
+    return *effect_bright_;
+}
+
+void unit::set_bright(double in_value) { brightness().set_bright(in_value); }
+void unit::bright_ani(double in_duration, double in_value) { brightness().play(in_duration, in_value); }
+
+void unit::reset_texture_front() { model_front_->reset_texture(); }
+void unit::reset_equip_model_front() { model_front_->reset_equip(); }
+
+bool unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
+    if (!in_data) return false;
+    refresh_stone_using_dress_index(in_data->index);
+    return model_front_->set_equip(*in_data);
+}
+
+void unit::refresh_stone_using_dress_index(int in_index) {
+    using namespace logic::dress::dress_enum;
+    if (in_index == INDEX_ARMOR_DRAGON || in_index == INDEX_ARMOR_BLOOD || in_index == INDEX_ARMOR_LAVA)
+        deco_scene_->init_stone();
+    else
+        deco_scene_->clear_stone();
+}
+
+bool unit::show_hp_gauge() { return ui_->set_visible_hp_gauge(true); }
+bool unit::hide_hp_gauge() { return ui_->set_visible_hp_gauge(false); }
+bool unit::refresh_hp_gauge() { return ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
+bool unit::set_visible_circle(bool in_is_visible) { return ui_btm_->set_visible_circle(in_is_visible); }
+
+bool unit::set_visible_select(bool in_is_visible, bool in_is_change_touchable) {
+    if (in_is_visible && is_dead()) return false;
+    ui_->set_visible_point(in_is_visible);
+    set_visible_circle(in_is_visible);
+    if (in_is_change_touchable) set_touchable(in_is_visible);
+    return true;
+}
+
+bool unit::is_visible_point() const { return ui_->is_visible_point(); }
+bool unit::ani_touch_point(double in_elapsed_time) { return ui_->ani_touch_point(in_elapsed_time); }
+bool unit::show_bubble_msg(int in_type) { return !is_dead() && ui_->show_bubble_msg(in_type); }
+bool unit::item_use_ani(int in_item_index) { return !is_dead() && ui_->item_use_ani(in_item_index); }
+
+} // namespace packbound::obj

@@ -1,0 +1,113 @@
+#include "engine/runtime/random.h"
+#include "game/obj/bullet/bullet_manager.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/chance.h"
+#include "game/sound/sound_manager.h"
+
+// How a fighter makes an ordinary attack.
+namespace packbound::obj {
+namespace {
+
+/// Seconds between the bullets of one shot.
+constexpr double VOLLEY_INTERVAL = 0.2;
+
+} // namespace
+
+bool unit::set_attack_target(const unit* in_target) {
+    if (!in_target || in_target->is_dead()) {
+        data_.reset_target();
+        return false;
+    }
+    if (in_target->id() == data_.target_id) return false;
+    data_.target_id = in_target->id();
+    face(*in_target);
+    return true;
+}
+
+void unit::face(const unit& in_target) {
+    data_.target_dir = center_x() > in_target.center_x() ? unit_enum::DIR_LEFT : unit_enum::DIR_RIGHT;
+}
+
+bool unit::reset_target() {
+    if (is_dead()) return false;
+    data_.reset_target();
+    return true;
+}
+
+bool unit::attack(unit* in_target) {
+    if (!in_target || in_target->is_dead() || disposed()) return false;
+    start_attack({in_target});
+    return true;
+}
+
+void unit::start_attack(const unit_vec& in_targets) {
+    set_attack_targets(in_targets);
+    add_cooltime_attack(false);
+    if (ani_attack_start()) return;
+    attack_internal(true, -1);
+    if (!is_dead()) ani_idle();
+}
+
+void unit::add_cooltime_attack(bool in_need_reset) {
+    if (in_need_reset) remove_cooltime(cooltime_enum::TYPE_ATTACK);
+    add_cooltime(cooltime_enum::TYPE_ATTACK, stat_.attack_speed(), false, true);
+}
+
+bool unit::ani_attack_start() {
+    if (!is_clocking_and_no_motion()) return model_->ani_attack_start();
+    attack_internal(true, -1);
+    return true;
+}
+
+bool unit::ani_attack_point() { return model_->ani_attack_point(); }
+
+bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
+    // A hit may land at once and provoke an attack that replaces the list.
+    const unit_vec targets = attack_targets();
+    if (targets.empty()) return false;
+    if (in_need_remove_target) attack_target_reset();
+
+    const optional_effect effect = in_skill_index == -1 ? ability_triggers::use_ability_attack(*this) : std::nullopt;
+    for (unit* target : targets) {
+        if (!target->is_dead()) shoot(*target, effect ? effect->index : in_skill_index, effect);
+    }
+    attack_sound();
+    return true;
+}
+
+void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect) {
+    double ratio = ability_data_.number(ability_enum::TYPE_ATTACK_DAMAGE_ADD);
+    if (in_target.is_origin_boss_type()) ratio += ability_data_.number(ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS);
+    if (is_berserker_mode()) ratio += ability_data_.number(ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD);
+
+    bullet_obj_data bullet{.from = this,
+                           .target = &in_target,
+                           .attack = calc_atk(in_target),
+                           .skill_index = in_skill_index,
+                           .effect = in_effect,
+                           .damage_add_ratio = ratio};
+    // Without bullets of its own, a fighter lands one blow from which nothing flies.
+    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec;
+    if (volley.empty()) volley.emplace_back();
+    for (const unit_bullet_info& info : volley) {
+        bullet.launch_from(info);
+        bullet.is_critical = is_critical();
+        bullet_manager::getInstance().make_bullet(bullet);
+        bullet.delay += VOLLEY_INTERVAL;
+        bullet.skill_index = -1;
+        bullet.effect.reset();
+    }
+}
+
+int unit::calc_atk(const unit&) const { return stat_.attack(); }
+
+bool unit::is_critical() const { return !disposed() && engine::random() <= stat_.critical_ratio(); }
+
+void unit::attack_sound() const {
+    constexpr int SOUND_COUNT = sound_enum::SOUND_ATTACK_5 - sound_enum::SOUND_ATTACK_1 + 1;
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_ATTACK_1 + chance::below(SOUND_COUNT));
+}
+
+} // namespace packbound::obj

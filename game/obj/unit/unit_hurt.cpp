@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/buff/buff_list.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/ui/ui_scene.h"
+#include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/util_hurt.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "game/sound/sound_manager.h"
+
+// How a fighter takes hits, and how statuses start, tick and end on it.
+namespace packbound::obj {
+namespace {
+
+constexpr double CLOAKED_ALPHA = 0.2;
+
+}
+
+bool unit::hurt(const hit& in_hit) {
+    if (is_dead()) return false;
+    if (buff_shield_hurt()) {
+        check_reflect_attack_when_shield(in_hit);
+        return false;
+    }
+    if (is_skill_immunity(in_hit.skill_index) || util_hurt::is_dodge(*this, in_hit.damage_type)) {
+        hurt_effect({}, 0);
+        return false;
+    }
+    if (!hurt_internal(in_hit)) return false;
+    refresh_hp_gauge();
+    ani_hurt(is_moving(), in_hit.damage_type);
+    return true;
+}
+
+// The shield protects for as long as its icon shows, which outlasts its timer by the fade.
+bool unit::buff_shield_hurt() {
+    buff_abstract* shield = ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD);
+    if (!shield) return false;
+    shield->hurt_ani();
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_BUFF_WATER_SHIELD);
+    return true;
+}
+
+bool unit::is_skill_immunity(int in_skill_index) const {
+    // These two skills are their casters' ordinary attacks.
+    const bool is_ordinary = in_skill_index == -1 || in_skill_index == skill_enum::INDEX_FIREBALL_ANDURIEL ||
+                             in_skill_index == skill_enum::INDEX_FIREBALL_MELISA;
+    return !is_ordinary && ability_data_.roll(ability_enum::TYPE_SKILL_IMMUNITY);
+}
+
+bool unit::hurt_internal(const hit& in_hit) {
+    unit* const from = in_hit.from;
+    hit landed = in_hit;
+    if (from && get_cooltime(cooltime_enum::TYPE_BLEEDING))
+        landed.damage_add_ratio +=
+            from->ability_data_.number(ability_enum::TYPE_TARGET_ATTACK_DAMAGE_ADD_WHEN_BLEEDING);
+    const int damage = util_hurt::calc_damage(*this, landed);
+    if (damage < 1) return false;
+
+    stat_.hp -= damage;
+    hurt_effect(in_hit, damage);
+    ability_triggers::use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
+    if (in_hit.is_enable_reflect) check_skill_reflect(in_hit.skill_index, damage, from);
+    if (from) ability_triggers::use_ability_blood_sucking(*from, *this, damage);
+    return true;
+}
+
+// A damage of 0 shows as a miss.
+void unit::hurt_effect(const hit& in_hit, int in_damage) const {
+    game_etc_manager& requests = game_etc_manager::getInstance();
+    if (in_damage > 0) {
+        const int type =
+            effect_enum::get_hurt_effect_type(in_hit.damage_type, in_hit.skill_index, hurt_effect_default_type());
+        requests.make_effect(type, center_x(), center_y(),
+                             in_hit.from ? in_hit.from->unit_type() : unit_enum::UNIT_TYPE_NONE);
+    }
+    requests.make_effect_string(in_damage, in_hit.damage_type, center_x(), center_y(), in_hit.dps_buff_type);
+}
+
+bool unit::ani_hurt(bool in_is_moving, int in_damage_type) {
+    return !is_dead() && !is_clocking_and_no_motion() && model_->ani_hurt(in_is_moving, in_damage_type);
+}
+
+bool unit::add_hp(int in_value) {
+    if (in_value < 1 || is_dead() || is_max_hp()) return false;
+    stat_.hp += std::min(in_value, stat_.max_hp - stat_.hp);
+    refresh_hp_gauge();
+    return true;
+}
+
+void unit::revival_hp(double in_hp_ratio) {
+    stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp);
+    show_hp_gauge();
+    refresh_hp_gauge();
+}
+
+void unit::dispatch_refresh_hp_gauge() const {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_HP_GAUGE_REFRESH, {unit_type(), index_, hp_ratio()});
+}
+
+bool unit::do_skill_effect(const skill_effect_data& in_effect) {
+    if (in_effect.buff_index == buff_enum::TYPE_NONE || !util_skill::is_skill_effect_enable(*this, in_effect))
+        return false;
+    const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index);
+    int id = -1;
+    if (type != cooltime_enum::TYPE_NONE) {
+        if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
+        id = add_cooltime(type, in_effect.duration, true, !cooltime_enum::is_stacking(type));
+        if (id == -1) return false;
+        ui_->buff_list()->show_buff(in_effect.buff_index);
+    }
+    util_skill::status_change(*this, in_effect, id);
+    return true;
+}
+
+bool unit::skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id) {
+    const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_buff_type);
+    const int id = in_cooltime_id != -1 ? in_cooltime_id : add_cooltime(type, in_duration, true, false);
+    if (id == -1) return false;
+    switch (in_buff_type) {
+    case buff_enum::TYPE_ATTACK_SPEED_UP:
+    case buff_enum::TYPE_TIME_SLOW:
+        stat_.buff_attack_speed(in_buff_type == buff_enum::TYPE_TIME_SLOW ? -in_ratio : in_ratio, id);
+        add_cooltime_attack(true);
+        break;
+    case buff_enum::TYPE_ATTACK_SPEED_DOWN: stat_.buff_attack_speed(in_ratio, id); break;
+    case buff_enum::TYPE_ATTACK_UP: stat_.buff_attack(in_ratio, id); break;
+    case buff_enum::TYPE_CRITICAL_RATIO_UP: stat_.buff_critical_ratio(in_ratio, id); break;
+    case buff_enum::TYPE_DEFENCE_UP: stat_.buff_defence(in_ratio, id); break;
+    default: return false;
+    }
+    return true;
+}
+
+bool unit::end_cooltime(int in_type, int in_id) {
+    const int buff_type = cooltime_enum::convert_buff_type_from_cooltime_type(in_type);
+    hide_buff(buff_type);
+    switch (in_type) {
+    case cooltime_enum::TYPE_BERSERKER_MODE: berserker_mode_end(in_id); return true;
+    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE: elly_berserker_mode_end(in_id); return true;
+    case cooltime_enum::TYPE_MP_AUTO_ADD:
+        add_mp(1);
+        start_mp_auto_add();
+        return true;
+    default: return end_ability_cooltime(in_type) || util_skill::status_restore(*this, buff_type, in_id);
+    }
+}
+
+bool unit::cooltime_1sec_passed(int in_type, int) {
+    if (!buff_enum::is_dps_attack(cooltime_enum::convert_buff_type_from_cooltime_type(in_type))) return false;
+    hurt({.damage = std::max(1, engine::to_int(data_.hurt_skill_dps)),
+          .damage_type = unit_enum::DAMAGE_TYPE_SKILL_DPS,
+          .dps_buff_type = data_.hurt_skill_dps_buff_type});
+    return true;
+}
+
+bool unit::recover_status() {
+    if (is_dead()) return false;
+    for (const int buff_type : {buff_enum::TYPE_SONATA, buff_enum::TYPE_SHOCK, buff_enum::TYPE_POISON}) {
+        remove_cooltime(cooltime_enum::convert_cooltime_type_from_buff_type(buff_type));
+        hide_buff(buff_type);
+        util_skill::status_restore(*this, buff_type, -1);
+    }
+    return true;
+}
+
+bool unit::unbeatable_start(double in_duration) {
+    if (in_duration < 1) return false;
+    do_skill_effect({skill_enum::INDEX_SHIELD, in_duration, 1, 1, buff_enum::TYPE_SHIELD});
+    return true;
+}
+
+void unit::reset_buff() {
+    stat_.reset();
+    data_.reset_hurt_skill_dps();
+    ui_->buff_list()->reset();
+    if (!is_clocking()) unclocking();
+}
+
+bool unit::hide_buff(int in_type) { return ui_->buff_list()->hide_buff(in_type); }
+void unit::clocking() { model_->set_alpha(CLOAKED_ALPHA); }
+void unit::unclocking() { model_->set_alpha(1); }
+
+} // namespace packbound::obj

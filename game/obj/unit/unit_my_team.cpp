@@ -1,0 +1,116 @@
+#include "game/obj/unit/unit_my_team.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/state/my_team_states.h"
+#include "game/obj/unit/ui/ui_scene.h"
+#include "game/obj/unit/util/util_hurt.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr engine::point BUBBLE_POS{20, -160};
+
+/// Null in the duel and for a pet outside the team's slots.
+const pet_info* get_team_pet(int in_pet_index) {
+    return battlefield::is_duel() ? nullptr : pet_info_manager::getInstance().get_using_item(in_pet_index);
+}
+
+} // namespace
+
+void unit_my_team::init_overlays() {
+    init_hp_gauge("gauge/hp", gauge_place::feet);
+    init_select_marks();
+    ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
+}
+
+// It may have been sent on its way before its skeleton arrived.
+void unit_my_team::on_loaded_armature_set() {
+    if (!has_state()) state_machine().change_state<state_idle>();
+    is_moving() ? ani_walk() : ani_idle();
+}
+
+void unit_my_team::on_loaded_front_armature_set() { model_front_->ani_idle(); }
+
+bool unit_my_team::reset() {
+    if (!unit_actor::reset()) return false;
+    set_bright(0); // the rage's timer is gone
+    return true;
+}
+
+void unit_my_team::restore(double in_hp_ratio) {
+    revival_hp(in_hp_ratio);
+    reset_cooltime();
+    reset_buff();
+    reset_after_revival();
+    refresh_hp_gauge();
+    ability_cooltime_add();
+    berserker_mode_end(-1);
+}
+
+bool unit_my_team::set_move() {
+    if (range() == game_enum::RANGE_TYPE_SHORT) return enter_state(my_team::state_move_short_range::getInstance());
+    return enter_state(my_team::state_move::getInstance());
+}
+
+bool unit_my_team::is_moving() const {
+    return is_in<my_team::state_move_short_range>() || is_in<my_team::state_move>();
+}
+
+int unit_my_team::get_cooltime_reduce_sec() const {
+    const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
+    const int lent =
+        time_master ? time_master->ability_data().whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL) : 0;
+    return lent + ability_data_.whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC);
+}
+
+bool unit_my_team::check_reflect_attack_when_shield(const hit& in_hit) {
+    const pet* pochi = battlefield::get_pet(pet_enum::INDEX_POCHI);
+    if (!in_hit.from || in_hit.from->is_dead() || !pochi) return false;
+    const double ratio = pochi->ability_data().number(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD);
+    const int absorbed = util_hurt::calc_damage(*this, in_hit);
+    if (ratio == 0 || absorbed < 1) return false;
+    in_hit.from->hurt({.damage = engine::to_int(absorbed * ratio), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    return true;
+}
+
+bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent_ability> in_abilities) {
+    const pet_info* lender = get_team_pet(in_pet_index);
+    if (!lender || !lender->cube()) return false;
+    for (ability_stat_data ability : lender->cube()->ability_vec()) {
+        for (const lent_ability& lent : in_abilities) {
+            if (ability.index != lent.on_cube) continue;
+            ability.index = lent.given;
+            ability_data_.refresh_ability_internal(ability);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool unit_my_team::stat_buff_passive_using_dark_arron() {
+    const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
+    if (!lender || !lender->data() || !lender->data()->ability_data) return false;
+    return ability_data_.attack_skill_damage_add_ratio_add(lender->data()->ability_data->ratio);
+}
+
+bool unit_my_team::stat_buff_passive_using_may() {
+    using namespace ability_enum;
+    return borrow_from_cube(pet_enum::INDEX_MAY,
+                            {{TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE_ALL, TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE}});
+}
+
+bool unit_my_team::stat_buff_passive_using_lene() {
+    using namespace ability_enum;
+    return borrow_from_cube(pet_enum::INDEX_LENE,
+                            {{TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD_ALL, TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD},
+                             {TYPE_ATTACK_DAMAGE_ADD_AT_BOSS_ALL, TYPE_ATTACK_DAMAGE_ADD_AT_BOSS}});
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/skill/data/skill_data.h"
+#include "game/obj/skill_obj/skill_obj_manager.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/unit.h"
+#include "game/obj/unit/util/util_skill.h"
+
+// A fighter's skill, mana, rage and timed abilities.
+namespace packbound::obj {
+namespace {
+
+constexpr double MP_REGENERATION_SECONDS = 1;
+constexpr double MAX_RAGE_SECONDS = 10;
+constexpr double RAGE_BRIGHTNESS = -1;
+/// An ability with a shorter cooltime has no timer.
+constexpr double MIN_ABILITY_COOLTIME = 1;
+
+} // namespace
+
+int unit::skill_cooltime() const {
+    if (stat_.skill_cooltime <= 0) return -1;
+    const int skill = skill_index();
+    double ratio = ability_data_.number(ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
+    if (skill == skill_enum::INDEX_BLIZZARD || skill == skill_enum::INDEX_BLIZZARD_STUN)
+        ratio += ability_data_.number(ability_enum::TYPE_SKILL_BLIZZARD_COOLTIME_REDUCE);
+    if (skill == skill_enum::INDEX_SHIELD)
+        ratio += ability_data_.number(ability_enum::TYPE_SKILL_SHIELD_COOLTIME_REDUCE);
+    return std::max(1, engine::to_int(stat_.skill_cooltime - stat_.skill_cooltime * ratio - get_cooltime_reduce_sec()));
+}
+
+void unit::add_skill_cooltime(double in_cooltime) {
+    add_cooltime(cooltime_enum::TYPE_SKILL, in_cooltime == -1 ? skill_cooltime() : in_cooltime, false, true);
+}
+
+bool unit::ani_skill() {
+    if (is_skill_auto() && util_skill::find_target(skill_index(), this).empty()) {
+        add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
+        return false;
+    }
+    return is_clocking_and_no_motion() ? use_skill() : model_->ani_skill();
+}
+
+void unit::on_skill() {
+    if (!use_skill()) set_move();
+}
+
+bool unit::use_skill() {
+    if (is_dead() || skill_index() == -1) return false;
+    return use_skill_using_target(skill_index(), util_skill::find_target(skill_index(), this), true);
+}
+
+bool unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
+                                  const optional_effect& in_effect) {
+    if (in_targets.empty()) {
+        add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
+        return false;
+    }
+    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    if (is_dead() || !skill) return false;
+    if (skill->trigger_type != skill_enum::TRIGGER_TYPE_BULLET)
+        return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_targets, in_need_notice, in_effect);
+    set_attack_targets(in_targets);
+    attack_internal(true, in_skill_index);
+    return true;
+}
+
+bool unit::add_mp(int in_value) {
+    if (is_dead() || is_max_mp()) return false;
+    stat_.mp += std::min(in_value, stat_.max_mp - stat_.mp);
+    refresh_mp_gauge();
+    dispatch_event(EVENT_MP_ADD);
+    return true;
+}
+
+bool unit::use_mp(int in_value) {
+    if (in_value < 0 || !has_enough_mp(in_value)) return false;
+    stat_.mp -= in_value;
+    refresh_mp_gauge();
+    start_mp_auto_add();
+    return true;
+}
+
+bool unit::start_mp_auto_add() {
+    if (is_dead() || is_max_mp() || get_cooltime(cooltime_enum::TYPE_MP_AUTO_ADD)) return false;
+    add_cooltime(cooltime_enum::TYPE_MP_AUTO_ADD, MP_REGENERATION_SECONDS, true, true);
+    return true;
+}
+
+bool unit::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                double in_defence_ratio) {
+    return start_rage(cooltime_enum::TYPE_BERSERKER_MODE, in_duration, in_attack_ratio, in_attack_speed_ratio,
+                      in_defence_ratio);
+}
+
+bool unit::elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                     double in_defence_ratio) {
+    return start_rage(cooltime_enum::TYPE_ELLY_BERSERKER_MODE, in_duration, in_attack_ratio, in_attack_speed_ratio,
+                      in_defence_ratio);
+}
+
+bool unit::berserker_mode_end(int in_id) { return end_rage(in_id, true); }
+bool unit::elly_berserker_mode_end(int in_id) { return end_rage(in_id, false); }
+
+bool unit::start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                      double in_defence_ratio) {
+    if (is_dead()) return false;
+    const int id = add_cooltime(in_cooltime_type, std::min(in_duration, MAX_RAGE_SECONDS), true, true);
+    if (id == -1) return false;
+    set_bright(RAGE_BRIGHTNESS);
+    stat_.buff_attack(in_attack_ratio, id);
+    stat_.buff_attack_speed(in_attack_speed_ratio, id);
+    stat_.buff_defence(in_defence_ratio, id);
+    add_cooltime_attack(true);
+    return true;
+}
+
+bool unit::end_rage(int in_id, bool in_need_rearm) {
+    if (is_dead()) return false;
+    set_bright(0);
+    stat_.restore_attack(in_id);
+    stat_.restore_attack_speed(in_id);
+    stat_.restore_defence(in_id);
+    if (in_need_rearm) check_add_ability_cooltime(ability_enum::TYPE_BERSERKER_MODE);
+    add_cooltime_attack(true);
+    return true;
+}
+
+void unit::ability_cooltime_add() {
+    for (const auto& ability : ability_triggers::timed_abilities()) check_add_ability_cooltime(ability.index);
+}
+
+bool unit::check_add_ability_cooltime(int in_ability_index) {
+    const ability_stat_data* ability = ability_data_.record(in_ability_index);
+    if (!ability || ability->cooltime < MIN_ABILITY_COOLTIME) return false;
+    return add_cooltime(ability_enum::convert_to_cooltime_type(in_ability_index), ability->cooltime, false, true) != -1;
+}
+
+bool unit::end_ability_cooltime(int in_type) {
+    for (const auto& ability : ability_triggers::timed_abilities()) {
+        if (ability_enum::convert_to_cooltime_type(ability.index) != in_type) continue;
+        const bool did_fire = ability_triggers::use_timed_ability(*this, ability.index);
+        // The next rage is counted from the end of this one.
+        const bool is_raging = did_fire && ability.index == ability_enum::TYPE_BERSERKER_MODE;
+        if (!is_raging && !is_dead()) check_add_ability_cooltime(ability.index);
+        return true;
+    }
+    return false;
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,78 @@
+#include "game/obj/unit/util/util_hurt.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
+#include "game/obj/unit/unit.h"
+
+namespace packbound::obj::util_hurt {
+namespace {
+
+using engine::to_int;
+using namespace unit_enum;
+
+/// The share of a hit that gets through a defence as high as the hit.
+constexpr double FLOOR_RATIO = 0.05;
+constexpr double CRITICAL_FACTOR = 1.3;
+constexpr double SPREAD_LOW = 0.95;
+constexpr double SPREAD_HIGH = 1.05;
+
+int subtract_defence(int in_damage, int in_defence) {
+    const int left = to_int(static_cast<double>(in_damage) - in_defence);
+    if (left >= 1) return left;
+    // What gets through shrinks as the defence outgrows the hit.
+    const int floor = to_int(in_damage * FLOOR_RATIO);
+    const double shortfall = static_cast<double>(std::max(1, std::abs(left))) / in_defence;
+    return to_int(floor - floor * shortfall);
+}
+
+double calc_reduce_ratio(const unit_ability_data& in_abilities, const hit& in_hit) {
+    using namespace ability_enum;
+    const bool is_skill = in_hit.damage_type == DAMAGE_TYPE_SKILL;
+    double ratio = in_abilities.number(is_skill ? TYPE_SKILL_DAMAGE_REDUCE : TYPE_ATTACK_DAMAGE_REDUCE);
+    if (in_hit.from && in_hit.from->is_origin_boss_type())
+        ratio += in_abilities.number(TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS);
+    return ratio + in_abilities.number(TYPE_ALL_ATTACK_DAMAGE_REDUCE);
+}
+
+int reduce(int in_damage, double in_ratio) {
+    return in_ratio > 0 ? to_int(in_damage - in_damage * in_ratio) : in_damage;
+}
+
+int calc_damage_against_defence(const unit& in_target, const hit& in_hit) {
+    int damage = subtract_defence(in_hit.damage, in_target.stat().defence());
+    damage = to_int(damage + damage * in_hit.damage_add_ratio);
+    if (in_hit.damage_type == DAMAGE_TYPE_CRITICAL) damage = to_int(engine::round(damage * CRITICAL_FACTOR));
+    return reduce(damage, calc_reduce_ratio(in_target.ability_data(), in_hit));
+}
+
+} // namespace
+
+bool is_dodge(const unit& in_target, int in_damage_type) {
+    if (in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
+        in_damage_type == DAMAGE_TYPE_REFLECT)
+        return false;
+    return in_target.is_clocking() || engine::random() <= in_target.stat().dodge_ratio();
+}
+
+int calc_damage(const unit& in_target, const hit& in_hit) {
+    if (in_hit.damage < 1) return 0;
+    switch (in_hit.damage_type) {
+    case DAMAGE_TYPE_REFLECT:
+    case DAMAGE_TYPE_SKILL_DIRECT: return in_hit.damage;
+    case DAMAGE_TYPE_SKILL_DPS:
+        return std::max(1,
+                        reduce(in_hit.damage, in_target.ability_data().number(ability_enum::TYPE_SKILL_DAMAGE_REDUCE)));
+    default: return std::max(1, calc_damage_against_defence(in_target, in_hit));
+    }
+}
+
+int calc_random_damage(int in_attack) {
+    const double low = engine::round(in_attack * SPREAD_LOW);
+    const double high = engine::round(in_attack * SPREAD_HIGH);
+    return to_int(low == high ? low : engine::round(low + engine::random() * (high - low)));
+}
+
+} // namespace packbound::obj::util_hurt

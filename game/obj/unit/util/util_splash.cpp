@@ -1,0 +1,27 @@
+#include "game/obj/unit/util/util_splash.h"
+
+#include <algorithm>
+
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/unit.h"
+
+namespace packbound::obj::util_splash {
+
+bool splash_attack(const unit& in_source) {
+    constexpr double RADIUS = 200;
+
+    unit_vec victims = battlefield::my_side();
+    for (unit* enemy : battlefield::enemy_side()) victims.push_back(enemy);
+    std::erase_if(victims, [&in_source](const unit* in_unit) {
+        const double dx = in_source.center_x() - in_unit->center_x();
+        const double dy = in_source.center_y() - in_unit->center_y();
+        return in_unit == &in_source || in_unit->is_dead() || dx * dx + dy * dy > RADIUS * RADIUS;
+    });
+    std::stable_partition(victims.begin(), victims.end(), [](const unit* in_unit) { return !in_unit->is_field_obj(); });
+
+    const hit blast{.damage = in_source.stat().attack(), .damage_type = unit_enum::DAMAGE_TYPE_BOMB};
+    for (unit* victim : victims) victim->hurt(blast);
+    return !victims.empty();
+}
+
+} // namespace packbound::obj::util_splash
