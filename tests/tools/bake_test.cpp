@@ -56,7 +56,7 @@ TEST_F(bake_test, a_broken_source_is_named_by_file_line_and_cause_while_the_rest
         {"text/x.txt", "# note\nA|a|b|c", "x.txt:2: A has 3 languages"},
         {"text/x.txt", "A|{0}|{0}|{1}|{0}", "x.txt:1: A has other {n} markers in lang_tw"},
         {"text/x.txt", "B|a|b|c|d", "x.txt:1: 'B' is not in ids.list"},
-        {"tables/x.json", "[{\"i\":1},\n{\"i\":}]", "line 2"},
+        {"tables/x.json", "[{\"i\":1},\n{\"i\":}]", "x.json:2: "},
         {"audio/x.sound", "x.mp3: synth .1 no_such_wave", "x.sound:1: sox failed"},
         {"art/x.art", "atlas all\n  bad 8x8: oval 4 4 2 mauve", "x.art:2: 'mauve' is neither"},
         {"art/x.art", "atlas all\n  bad 8x8: M0 0L4", "x.art:2: a path lacks a number"},
@@ -124,16 +124,19 @@ def figure
   bone body 0 -10: oval 0 -10 5 #f00; bone arm 8 -12 m: oval 8 -8 2 #f00
   part glove arm: oval 8 -8 3 #0f0
   anim "skill point" 2: arm,arm2,tail r 0 .25:30 0; body y 0 -3
-skeleton monster/imp: figure s=2
+skeleton monster/imp: figure s=2; skin pale body { figure s=2 tint=#fff }
 )");
     bake();
     EXPECT_THAT(faults_, ElementsAre());
-    const std::string file = baked("images/kinemo/monster/imp.dbswf");
+    const std::string whole = baked("images/kinemo/monster/imp.dbswf");
+    const std::string file = whole.substr(8, whole.find("\x89PNG") - 8);
     EXPECT_THAT(file, HasSubstr(R"({"name":"arm2","parent":1,"x":-16,"y":-4,)"));
     EXPECT_THAT(file, HasSubstr(R"({"bone":2,"property":"rotation","ease":"smooth","keys":[[0,0],[0.5,30],[2,0]]})"));
     EXPECT_THAT(file, HasSubstr(R"({"bone":3,"property":"rotation","ease":"smooth","keys":[[0,0],[0.5,-30],[2,0]]})"));
     EXPECT_THAT(file, HasSubstr(R"("property":"y","ease":"smooth","keys":[[0,0],[2,-6]])"));
     EXPECT_THAT(file, HasSubstr("parts/glove"));
+    EXPECT_THAT(file, HasSubstr("parts/pale"));
+    EXPECT_THAT(file, testing::ContainsRegex(R"("bone":3,"frame":[0-9]+,"skin":)"));
     EXPECT_THAT(file, Not(HasSubstr("\"bone\":-1")));
 }
 

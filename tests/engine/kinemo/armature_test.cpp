@@ -11,9 +11,11 @@ namespace {
 constexpr std::string_view FIGURE = R"({"ppu": 2,
     "frames": [{"name": "body", "x": 0, "y": 0, "width": 40, "height": 40, "left": -10, "top": -20},
                {"name": "hand", "x": 0, "y": 0, "width": 20, "height": 20, "left": 0, "top": -10},
-               {"name": "parts/club", "x": 0, "y": 0, "width": 80, "height": 20, "left": 0, "top": -10}],
+               {"name": "parts/club", "x": 0, "y": 0, "width": 80, "height": 20, "left": 0, "top": -10},
+               {"name": "parts/slim", "x": 0, "y": 0, "width": 2, "height": 2, "left": 0, "top": 0}],
     "bones": [{"name": "root", "parent": -1}, {"name": "hand", "parent": 0, "x": 20}],
     "slots": [{"bone": 0, "frame": 0}, {"bone": 1, "frame": 1}],
+    "skin_slots": [{"skin": 3, "bone": 0, "frame": 1}, {"skin": 3, "bone": 1, "frame": 2}],
     "animations": [
         {"name": "walk", "duration": 1, "loop": true,
          "tracks": [{"bone": 0, "property": "x", "ease": "in", "keys": [[0, 0], [1, 100]]}]},
@@ -46,6 +48,12 @@ TEST_F(skeleton, ParsingAnswersLaterAndBrokenFilesGiveNull) {
     EXPECT_TRUE(parsed.empty());
     turn();
     EXPECT_EQ(parsed, (std::vector{true, false, false, false}));
+}
+
+TEST_F(skeleton, ASkinRedrawsEveryBone) {
+    armature* figure = add_figure();
+    EXPECT_TRUE(figure->get_bone("root")->set_picture("parts/slim"));
+    EXPECT_EQ(figure->bounds(), (rect{0, -10, 60, 10}));
 }
 
 TEST_F(skeleton, BonesHideAndSwapForOneArmatureOnly) {
