@@ -1,3 +1,4 @@
+#include "engine/device/common_services.h"
 #include "engine/device/game_service.h"
 #include "engine/runtime/files.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -30,7 +31,8 @@ protected:
 
     void change_cloud_user(const char* in_key, json in_value) const {
         json record = cloud_copy()["u"]["i"];
-        set_cloud_file("vr_save", cloud_copy().set("u", json::object({{"i", record.set(in_key, std::move(in_value))}})).dump());
+        set_cloud_file("vr_save",
+                       cloud_copy().set("u", json::object({{"i", record.set(in_key, std::move(in_value))}})).dump());
     }
 
     void play_on_another_device() const {
@@ -82,10 +84,16 @@ TEST_F(cloud_sync, a_change_made_while_the_copy_is_being_written_follows_it) {
 }
 
 TEST_F(cloud_sync, offline_play_is_uploaded_by_the_next_login) {
-    enter({.server = "off"});
-    options().set_use_effect(false);
+    for (int flight = 0; flight < 2; ++flight) {
+        boot();
+        engine::device::common_services::getInstance().is_in_flight_mode = true;
+        ASSERT_TRUE(game->log_in());
+        player().gold_add(1);
+    }
+    const double gold = player().gold();
+    EXPECT_EQ(cloud_gold(), gold - 2);
     enter();
-    EXPECT_FALSE(cloud_copy()["g"]["u_f"].as_bool());
+    EXPECT_EQ(cloud_gold(), gold);
     EXPECT_TRUE(game->state().popups.empty());
 }
 
@@ -177,13 +185,18 @@ TEST_F(cloud_sync, a_copy_with_an_offline_uid_is_saved_at_once_and_registered_wh
 
 TEST_F(cloud_sync, a_service_error_frees_the_screen_and_the_next_sync) {
     class failing_once : public engine::device::extension_context {
-        engine::device::native_value call(std::string_view in_name, const engine::device::native_arguments& in_arguments) override {
-            if (in_name != "save" || !std::exchange(should_fail, false)) return engine::device::game_service::getInstance().call(in_name, in_arguments);
+        engine::device::native_value call(std::string_view in_name,
+                                          const engine::device::native_arguments& in_arguments) override {
+            if (in_name != "save" || !std::exchange(should_fail, false))
+                return engine::device::game_service::getInstance().call(in_name, in_arguments);
             notify("error", "");
             return {};
         }
         void init() override {
-            engine::device::game_service::getInstance().add_event_listener(STATUS, this, [this](const std::string& in_code, const std::string& in_level) { dispatch_event(STATUS, in_code, in_level); });
+            engine::device::game_service::getInstance().add_event_listener(
+                STATUS, this, [this](const std::string& in_code, const std::string& in_level) {
+                    dispatch_event(STATUS, in_code, in_level);
+                });
         }
 
     public:

@@ -99,7 +99,7 @@ TEST_F(local_saves, a_failed_write_is_reported_and_made_good) {
 TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_older_than_the_last_commit) {
     constexpr int KILLS = 200;
     constexpr double PURSE = 1e6;
-    constexpr int ITEM = obj::item_enum::TYPE_CARD;
+    constexpr int ITEM = obj::item_enum::TYPE_HP_POTION;
     const auto bought = [] { return obj::item_manager::getInstance().get_count(ITEM); };
     player().gold_add(PURSE);
     // The children share the tables, but no connection to the database may cross a fork.
@@ -118,8 +118,7 @@ TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_ol
             load_saves();
             if (player().gold() + bought() != PURSE || bought() < before) _exit(1);
             for (;;) {
-                player().gold_sub(1);
-                obj::item_manager::getInstance().take_item(ITEM, 1);
+                if (!player().gold_sub(1) || !obj::item_manager::getInstance().take_item(ITEM, 1)) _exit(2);
                 turn();
                 committed = bought();
             }
