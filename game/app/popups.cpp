@@ -4,8 +4,11 @@
 #include "game/ui/popups/ban/ban.h"
 #include "game/ui/popups/common/common_confirm.h"
 #include "game/ui/popups/common/common_popup.h"
+#include "game/ui/popups/control_config/control_config.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/notice/notice.h"
+#include "game/ui/popups/pause/pause.h"
+#include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
 #include "game/ui/popups/update_notice/update_notice.h"
 
 namespace packbound::app {
@@ -16,6 +19,9 @@ void register_popups() {
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
+    rows.add<ui::popups::pause>(POPUP_PAUSE);
+    rows.add<ui::popups::control_config>(POPUP_CONTROL_CONFIG);
+    rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);

@@ -53,4 +53,9 @@ inline engine::texture* common_texture(std::string_view in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
 }
 
+/// A frame of the "ingame" atlas, which is in only during a battle.
+inline engine::texture* ingame_texture(std::string_view in_name) {
+    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME, in_name);
+}
+
 } // namespace packbound

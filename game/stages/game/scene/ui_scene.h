@@ -66,7 +66,8 @@ protected:
     void init() override;
 
 private:
-    template <class Widget> Widget* add(double in_x = 0, double in_y = 0);
+    template <class Widget> Widget* add();
+    template <class Widget> Widget* add(engine::point in_place);
     void hide_messages();
 
     hud_options options_;

@@ -20,19 +20,19 @@ public:
     skill_item_abstract(int in_index, std::string in_icon_path);
 
     int index() const { return index_; }
-    virtual bool update(double in_elapsed_time);
+    virtual void update(double in_elapsed_time);
     virtual bool start_cooltime(bool in_is_half) = 0;
-    virtual bool refresh(bool in_is_skill_enable_state) = 0;
+    /// The flag says whether the battle allows skills now. It takes effect once the icon is there.
+    void refresh(bool in_is_skill_enable_state);
     virtual void reset(bool in_is_skill_enable_state);
     void stop_cooltime(bool in_need_refresh);
 
 protected:
     void init() override;
+    virtual void refresh_btn(bool in_is_skill_enable_state) = 0;
     virtual void onClick() {}
     void set_enabled(bool in_enabled);
 
-    /// Null until the icon has arrived.
-    engine::ref<engine::button> btn_;
     engine::ref<cooltime_overlay> cooltime_;
 
 private:
@@ -40,6 +40,8 @@ private:
 
     int index_;
     std::string icon_path_;
+    engine::ref<engine::button> btn_;
+    bool is_skill_enable_state_ = false;
 };
 
 /// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.

@@ -1,0 +1,35 @@
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+
+#include "game/logic/equipment/data/local_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/stages/game/game_ui/gain_reward/reward_cell.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr int COLUMN_LENGTH = 4;
+constexpr double STEP = 95;
+
+} // namespace
+
+void gain_reward::add_item(const obj::reward_data& in_reward) {
+    obj::reward_data shown = in_reward;
+    bool is_known = true;
+    if (shown.type == obj::reward_enum::TYPE_EQUIPMENT) {
+        is_known = logic::equipment::data::local_data::getInstance().get_data_using_index(shown.index) != nullptr;
+        shown.value = shown.ratio = 1;
+    }
+    const auto show_detail = [shown, is_known] {
+        if (is_known) obj::reward_manager::getInstance().show_detail_popup(shown);
+    };
+    const auto cell =
+        engine::make<reward_cell>(ingame_texture(frames::item_slot_bg), engine::callback<>{this, show_detail});
+    if (is_known) cell->set_reward(shown);
+    cell->set_position(STEP * (num_children() / COLUMN_LENGTH), STEP * (num_children() % COLUMN_LENGTH));
+    add_child(cell);
+}
+
+} // namespace packbound::stages::game_ui

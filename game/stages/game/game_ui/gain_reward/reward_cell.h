@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/vexel/button.h"
+#include "game/obj/reward/logic/reward_data.h"
+
+namespace packbound::stages::game_ui {
+
+/// A reward of a run on a button, with its amount when that is more than one.
+class reward_cell : public engine::sprite {
+public:
+    /// The cell is as large as its background.
+    reward_cell(engine::texture* in_background, engine::callback<> in_on_click);
+
+    void set_reward(const obj::reward_data& in_reward);
+
+private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::sprite> holder_;
+    engine::rect box_;
+};
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,47 @@
+#include "game/stages/game/game_ui/gold_line.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr engine::rect COIN_BOX{8, 17, 39, 39};
+constexpr engine::point TEXT_PLACE{53, 15};
+constexpr double TEXT_HEIGHT = 43;
+constexpr theme::text_style TEXT_STYLE{28, 0xFED032, true};
+
+} // namespace
+
+void gold_line::init() {
+    set_touchable(false);
+    if (const auto* const atlas = image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT)) {
+        coin_ = add_child(engine::make<engine::movie_clip>(atlas->get_textures("coin"), enums::FPS_NORMAL));
+        kit::fit(coin_, COIN_BOX);
+    }
+    const engine::rect text_box{TEXT_PLACE.x, TEXT_PLACE.y, text_width_, TEXT_HEIGHT};
+    txt_gold_ = kit::add_text(this, text_box, {}, TEXT_STYLE, text_align::left);
+    count_ = engine::make<tween_number>(count_seconds_);
+    count_->set_callback({this, &gold_line::write});
+}
+
+void gold_line::on_dispose() {
+    count_->dispose();
+    sprite::on_dispose();
+}
+
+void gold_line::reset() {
+    count_->stop();
+    count_->reset();
+    write(0);
+}
+
+void gold_line::set_spinning(bool in_is_spinning) {
+    if (!coin_) return;
+    if (in_is_spinning)
+        coin_->play();
+    else
+        coin_->stop();
+}
+
+void gold_line::write(double in_gold) { txt_gold_->set_text(fill_text("x{0}", engine::to_int(in_gold))); }
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/vexel/movie_clip.h"
+#include "game/ui/screen.h"
+#include "game/ui/tween/tween_number.h"
+
+namespace packbound::stages::game_ui {
+
+/// A spinning coin and an amount that counts up, as "x120".
+class gold_line : public engine::sprite {
+public:
+    gold_line(double in_count_seconds, double in_text_width)
+        : count_seconds_(in_count_seconds), text_width_(in_text_width) {}
+
+    void count_to(int in_gold) { count_->set_value(in_gold); }
+    /// Shows 0 at once.
+    void reset();
+    void set_spinning(bool in_is_spinning);
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void write(double in_gold);
+
+    double count_seconds_;
+    double text_width_;
+    /// Null outside a battle, which has the coin's frames.
+    engine::ref<engine::movie_clip> coin_;
+    engine::ref<engine::text_field> txt_gold_;
+    engine::ref<tween_number> count_;
+};
+
+} // namespace packbound::stages::game_ui

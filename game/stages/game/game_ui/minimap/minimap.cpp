@@ -1,0 +1,64 @@
+#include "game/stages/game/game_ui/minimap/minimap.h"
+
+#include "engine/tween/tween.h"
+#include "game/logic/game/save_data.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr engine::point BOSS_PLACE{213, -11};
+constexpr double CHARACTER_POS_Y = -13;
+constexpr double START_X = -17;
+constexpr double WAVE_X[game_enum::MAX_WAVE] = {58, 134, 216};
+constexpr double END_X = 250;
+constexpr double WALK_SECONDS = 3;
+
+bool is_wave(int in_wave) { return in_wave >= 1 && in_wave <= game_enum::MAX_WAVE; }
+
+} // namespace
+
+void minimap::init() {
+    add_frame(this, frames::minimap_bg);
+    trail_ = add_frame_gauge(this, "minimap/trail");
+    img_boss_ = add_frame(this, frames::minimap_boss, BOSS_PLACE.x, BOSS_PLACE.y);
+    img_hero_ = add_frame(this, frames::minimap_hero, 0, CHARACTER_POS_Y);
+    reset(false);
+}
+
+bool minimap::set_wave(int in_wave) {
+    if (!is_wave(in_wave)) return false;
+    walk_to(WAVE_X[in_wave - 1]);
+    return true;
+}
+
+bool minimap::set_wave_clear(int in_wave) {
+    if (in_wave == game_enum::MAX_WAVE) img_boss_->set_visible(false);
+    return is_wave(in_wave);
+}
+
+void minimap::set_stage_clear() {
+    img_boss_->set_visible(false);
+    walk_to(END_X);
+}
+
+void minimap::reset(bool in_is_boss_stage) {
+    engine::kill_tweens_of(img_hero_);
+    place_hero(START_X);
+    img_boss_->set_visible(in_is_boss_stage);
+}
+
+void minimap::walk_to(double in_x) {
+    engine::kill_tweens_of(img_hero_);
+    engine::tween_to(img_hero_, WALK_SECONDS / logic::game::save_data::getInstance().game_speed())
+        .value(img_hero_->x(), in_x, {this, &minimap::place_hero})
+        .ease(engine::easing::linear);
+}
+
+void minimap::place_hero(double in_x) {
+    img_hero_->set_x(in_x);
+    trail_->set_ratio((in_x + img_hero_->width() / 2) / trail_->width());
+}
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,147 @@
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+
+#include "game/logic/game/save_data.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr double STEP = 172;
+constexpr double WAITING_ALPHA = 0.2;
+
+int control_type() { return logic::game::save_data::getInstance().control_type(); }
+
+} // namespace
+
+/// One pet's skill: in colour while it is ready, else grey, with the seconds to wait if it will come back.
+class pet_pic_item : public engine::sprite {
+public:
+    int pet_index() const { return pet_index_; }
+
+    /// False for an index without a pet.
+    bool reset(int in_pet_index) {
+        const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+        if (!row) return false;
+        pet_index_ = in_pet_index;
+        const auto& skills = logic::skill::data::local_data::getInstance();
+        if (const auto* const skill = skills.get_data_using_index(row->base_stat.skill_index))
+            pic_->set_pic_using_url({}, skill->icon_file_path);
+        return true;
+    }
+
+    void refresh(bool in_is_enable_state) {
+        const obj::pet* const pet = find_pet();
+        if (!pet || pet->is_dead())
+            set_look(look::spent);
+        else if (!in_is_enable_state || !pet->is_skill_cooltime_ok())
+            set_look(look::waiting);
+        else
+            set_look(pet->has_enough_skill_count() ? look::ready : look::spent);
+    }
+
+    void set_remain_time(double in_seconds) {
+        const obj::pet* const pet = find_pet();
+        if (!pet || !pet->has_enough_skill_count()) return set_look(look::spent);
+        set_look(in_seconds > 0 ? look::waiting : look::ready);
+        txt_cooltime_->set_text(in_seconds > 0 ? to_text(engine::round(in_seconds)) : std::string());
+    }
+
+    void set_dead() { set_look(look::spent); }
+
+protected:
+    void init() override {
+        btn_ = ui_util::init_btn_using_texture(this, ingame_texture("hud/pet_bg"), {this, &pet_pic_item::onClick});
+        btn_->alpha_when_disabled = 1;
+        pic_ = kit::add_pic(btn_->contents(), SKILL_ICON_BOX);
+        txt_cooltime_ = add_seconds_text(this, SKILL_ICON_BOX);
+        set_look(look::waiting);
+    }
+
+private:
+    enum class look { ready, waiting, spent };
+
+    /// A pet that has died is no longer found.
+    obj::pet* find_pet() const {
+        const obj::pet_list* const pets = game_manager::getInstance().pet_list;
+        return pets ? pets->get_pet(pet_index_) : nullptr;
+    }
+
+    void set_look(look in_look) {
+        const bool is_ready = in_look == look::ready;
+        btn_->set_enabled(is_ready);
+        pic_->set_filter(is_ready ? std::nullopt : std::optional(engine::GRAY_FILTER));
+        pic_->set_alpha(is_ready ? 1 : WAITING_ALPHA);
+        txt_cooltime_->set_visible(in_look == look::waiting);
+    }
+
+    void onClick() {
+        obj::pet* const pet = find_pet();
+        if (control_type() != game_enum::CONTROL_TYPE_MANUAL || !pet) return;
+        if (pet->is_dead() || pet->is_skill_ani_ing() || !pet->is_skill_cooltime_ok()) return;
+        obj::pet_manager::getInstance().dispatch_touch_skill(pet);
+    }
+
+    int pet_index_ = -1;
+    engine::ref<engine::button> btn_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_cooltime_;
+};
+
+void pet_pic::reset() {
+    remove_children(true);
+    item_vec_.clear();
+    for (const int pet_index : obj::pet_info_manager::getInstance().use_index_data()) {
+        const auto item = engine::make<pet_pic_item>();
+        if (!item->reset(pet_index)) continue;
+        add_child(item)->set_x(STEP * std::ssize(item_vec_));
+        item_vec_.push_back(item);
+    }
+}
+
+bool pet_pic::reset_after_revival(obj::pet_list* in_pet_list, int in_new_pet_index) {
+    if (!in_pet_list || in_new_pet_index < 0) return false;
+    for (pet_pic_item* item : item_vec_) {
+        if (in_pet_list->get_pet(item->pet_index())) continue;
+        item->reset(in_new_pet_index);
+        item->refresh(true);
+        return true;
+    }
+    return false;
+}
+
+void pet_pic::refresh(bool in_is_enable_state) {
+    for (pet_pic_item* item : item_vec_) item->refresh(in_is_enable_state);
+}
+
+void pet_pic::refresh_visible() { ui_sprite::set_shown(control_type() != game_enum::CONTROL_TYPE_AUTO); }
+
+bool pet_pic::set_remain_time(int in_pet_index, double in_remain_time) {
+    pet_pic_item* const item = get_item(in_pet_index);
+    if (item) item->set_remain_time(in_remain_time);
+    return item != nullptr;
+}
+
+bool pet_pic::set_dead(int in_pet_index) {
+    pet_pic_item* const item = get_item(in_pet_index);
+    if (item) item->set_dead();
+    return item != nullptr;
+}
+
+void pet_pic::set_shown(bool in_shown) {
+    if (!in_shown || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_shown(in_shown);
+}
+
+pet_pic_item* pet_pic::get_item(int in_pet_index) const {
+    for (pet_pic_item* item : item_vec_) {
+        if (item->pet_index() == in_pet_index) return item;
+    }
+    return nullptr;
+}
+
+} // namespace packbound::stages::game_ui

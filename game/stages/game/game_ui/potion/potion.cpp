@@ -1,0 +1,114 @@
+#include "game/stages/game/game_ui/potion/potion.h"
+
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/stages/game/game_ui/cooltime_overlay.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr int POTIONS[] = {obj::item_enum::TYPE_HP_POTION, obj::item_enum::TYPE_MP_POTION,
+                           obj::item_enum::TYPE_RECOVER_STATUS, obj::item_enum::TYPE_INVINCIBLE};
+constexpr double COLUMN_X = 660;
+constexpr double FIRST_ABOVE_BOTTOM = 240;
+constexpr double STEP = 114;
+constexpr engine::rect SLOT_BOX{0, 0, 104, 99};
+constexpr engine::rect ICON_BOX{10, 8, 84, 84};
+constexpr engine::rect COUNT_BOX{28, 66, 68, 30};
+
+} // namespace
+
+/// One potion: its icon, how many are left and its cooltime.
+class potion_item : public engine::sprite {
+public:
+    potion_item(const obj::item_data& in_row, engine::callback<> in_on_touch) : index_(in_row.index) {
+        btn_ = ui_util::init_btn_using_texture(this, ingame_texture("hud/potion_bg"), std::move(in_on_touch));
+        btn_->alpha_when_disabled = 1;
+        icon_ = kit::add_pic(btn_->contents(), ICON_BOX, in_row.icon_file_path);
+        cooltime_ = add_child(engine::make<cooltime_overlay>(SLOT_BOX));
+        txt_count_ = kit::add_text(this, COUNT_BOX, {}, theme::LABEL.sized(theme::SIZE_SMALL), text_align::right);
+    }
+
+    int index() const { return index_; }
+
+    void refresh(bool in_is_enable_state) {
+        const int count = obj::item_manager::getInstance().get_count(index_);
+        txt_count_->set_text(to_text(count));
+        set_enabled(in_is_enable_state && count > 0 && !cooltime_->is_running());
+    }
+
+    void update(double in_elapsed_time) {
+        if (cooltime_->advance(in_elapsed_time)) refresh(true);
+    }
+
+    void start_cooltime(double in_reduce_ratio) {
+        cooltime_->start(engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio)));
+        set_enabled(false);
+    }
+
+    void set_enabled(bool in_enabled) {
+        btn_->set_enabled(in_enabled);
+        icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+    }
+
+private:
+    int index_;
+    engine::ref<engine::button> btn_;
+    engine::ref<user_pic> icon_;
+    engine::ref<cooltime_overlay> cooltime_;
+    engine::ref<engine::text_field> txt_count_;
+};
+
+bool potion::update(double in_elapsed_time) {
+    if (!visible() || item_vec_.empty()) return false;
+    for (potion_item* item : item_vec_) item->update(in_elapsed_time);
+    return true;
+}
+
+void potion::reset(bool in_is_enable_state) {
+    remove_children(true);
+    item_vec_.clear();
+    for (const int index : POTIONS) {
+        const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index);
+        if (!row || obj::item_manager::getInstance().get_count(index) == 0) continue;
+        const engine::callback<> on_touch{this, [this, index] { select(index); }};
+        potion_item* const item = add_child(engine::make<potion_item>(*row, on_touch));
+        item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM - STEP * std::ssize(item_vec_));
+        item_vec_.emplace_back(item);
+    }
+    refresh(in_is_enable_state);
+}
+
+void potion::refresh(bool in_is_enable_state) {
+    for (potion_item* item : item_vec_) item->refresh(in_is_enable_state);
+}
+
+bool potion::start_cooltime(int in_item_index, double in_reduce_ratio) {
+    potion_item* const item = get_item(in_item_index);
+    if (item) item->start_cooltime(in_reduce_ratio);
+    return item != nullptr;
+}
+
+bool potion::refresh_item(int in_item_index, bool in_is_enable_state) {
+    potion_item* const item = get_item(in_item_index);
+    if (item) item->refresh(in_is_enable_state);
+    return item != nullptr;
+}
+
+// The touched slot stays enabled, so that a second touch can cancel the choice.
+void potion::select(int in_item_index) {
+    for (potion_item* item : item_vec_) {
+        if (item->index() != in_item_index) item->set_enabled(false);
+    }
+    obj::item_manager::getInstance().dispatch_touch_item(in_item_index);
+}
+
+potion_item* potion::get_item(int in_item_index) const {
+    for (potion_item* item : item_vec_) {
+        if (item->index() == in_item_index) return item;
+    }
+    return nullptr;
+}
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,61 @@
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr double COLUMN_X = 550;
+constexpr double FIRST_ABOVE_BOTTOM = 506;
+constexpr double STEP = 125;
+constexpr engine::rect PORTRAIT_BOX{3, 3, 113, 113};
+constexpr double BACKDROP_HEIGHT_FACTOR = 1.2;
+constexpr double BACKDROP_ALPHA = 0.01;
+
+template <class Row> std::string portrait_of(const Row* in_row) { return in_row ? in_row->file_path : std::string(); }
+
+} // namespace
+
+void potion_select::init() {
+    const engine::rect field{0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
+    const auto cancel = [this] {
+        hide();
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
+    };
+    ui_util::on_tap(ui_util::init_rect(this, field, theme::BLACK, BACKDROP_ALPHA), {this, cancel});
+    items_ = ui_util::init_sprite(this, COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM);
+    hide();
+}
+
+void potion_select::refresh() {
+    namespace full_set = logic::dress::full_set;
+    const game_manager& game = game_manager::getInstance();
+    items_->remove_children(true);
+    if (game.hero && !game.hero->is_dead()) {
+        const int set = full_set::full_set_manager::getInstance().current_full_set_index();
+        add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()},
+                 portrait_of(full_set::data::local_data::getInstance().get_data_using_index(set)));
+    }
+    for (const obj::pet* pet : game.pet_list ? game.pet_list->snapshot() : std::vector<obj::pet*>()) {
+        if (pet->is_dead()) continue;
+        add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()},
+                 portrait_of(obj::pet_table::getInstance().get_data_using_index(pet->index())));
+    }
+    set_visible(true);
+}
+
+void potion_select::add_item(unit_id in_unit, const std::string& in_picture) {
+    engine::sprite* const item = ui_util::init_sprite(items_, 0, STEP * items_->num_children());
+    stretch(add_frame(item, "hud/skill_bg"), PORTRAIT_BOX);
+    kit::add_pic(item, PORTRAIT_BOX, in_picture);
+    const auto choose = [in_unit] { game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, in_unit); };
+    ui_util::on_tap(add_frame(item, frames::potion_shape), {this, choose});
+}
+
+} // namespace packbound::stages::game_ui

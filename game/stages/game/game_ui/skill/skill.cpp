@@ -1,0 +1,98 @@
+#include "game/stages/game/game_ui/skill/skill.h"
+
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "game/stages/game/game_ui/cooltime_overlay.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+namespace skill_enum = logic::skill::skill_enum;
+using logic::dress::full_set::full_set_info;
+using logic::skill::info::skill_info_manager;
+
+// The first button of each row; y counts up from the bottom of the screen, and so does the column.
+constexpr engine::point FIRST_PLACE{2, 203};
+constexpr engine::point DUEL_PLACE{643, 165};
+constexpr double STEP = 122;
+
+/// The dark ring lets the hero borrow the skill of the pet that wears it.
+bool has_dark_ring_skill() {
+    const auto& pets = obj::pet_info_manager::getInstance();
+    return pets.is_using_pet(obj::pet_enum::INDEX_DARK_ARRON) &&
+           pets.is_equipped_equipment_using_index(obj::pet_enum::INDEX_DARK_ARRON,
+                                                  logic::equipment::equipment_enum::INDEX_RING_DARK);
+}
+
+void cast_if_possible(obj::hero& in_hero, int in_skill_index, int in_need_mp) {
+    if (in_hero.is_skill_ani_ing() || in_hero.skill_index() != -1 || !in_hero.has_enough_mp(in_need_mp)) return;
+    if (obj::util_skill::find_target(in_skill_index, &in_hero).empty()) return;
+    in_hero.set_skill_index(in_skill_index);
+    in_hero.set_skill_state();
+}
+
+} // namespace
+
+bool skill_item::start_cooltime(bool in_is_half) {
+    const obj::hero* const hero = game_manager::getInstance().hero;
+    if (!hero) return false;
+    const double reduce_ratio = hero->ability_data().number(logic::ability::ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
+    const int base = engine::to_int(skill_info_manager::getInstance().get_cooltime(index(), reduce_ratio));
+    if (base == -1) return false;
+    const int seconds = std::max(1, base - hero->get_cooltime_reduce_sec());
+    cooltime_->start(in_is_half ? seconds / 2 : seconds);
+    set_enabled(false);
+    return true;
+}
+
+void skill_item::reset(bool in_is_skill_enable_state) {
+    stop_cooltime(false);
+    if (index() == skill_enum::INDEX_DRAGON_FIRE_VARID) start_cooltime(true);
+    refresh(in_is_skill_enable_state);
+}
+
+void skill_item::refresh_btn(bool in_is_skill_enable_state) {
+    obj::hero* const hero = game_manager::getInstance().hero;
+    if (!hero) return;
+    const int need_mp = skill_info_manager::getInstance().get_need_mp(index());
+    const bool is_usable = in_is_skill_enable_state && !hero->is_dead() && hero->is_action_enable_state() &&
+                           hero->mp() >= need_mp && !cooltime_->is_running();
+    if (is_usable && hero->is_skill_auto())
+        cast_if_possible(*hero, index(), need_mp);
+    else
+        set_enabled(is_usable);
+}
+
+void skill_item::onClick() {
+    if (game_manager::getInstance().hero) logic::skill::skill_manager::getInstance().dispatch_touch_skill(index());
+}
+
+void skill::init_item_vec() {
+    const full_set_info* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    if (!set) return;
+    if (game_manager::getInstance().is_game_type_pvp()) {
+        const int chosen = set->pvp_data().skill_index;
+        if (chosen != skill_enum::INDEX_DRAGON_FIRE_VARID) add_item(chosen, DUEL_PLACE);
+        return;
+    }
+    for (int slot = 0; slot < full_set_info::SKILL_SLOT_COUNT; ++slot)
+        add_item(set->get_skill_index(slot), FIRST_PLACE);
+    if (has_dark_ring_skill()) add_item(skill_enum::INDEX_THUNDER_BLACK, FIRST_PLACE);
+}
+
+void skill::add_item(int in_skill_index, engine::point in_base) {
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+    if (!row) return;
+    skill_item* const item = add_child(engine::make<skill_item>(in_skill_index, row->icon_file_path));
+    item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(item_vec_));
+    item_vec_.emplace_back(item);
+}
+
+} // namespace packbound::stages::game_ui

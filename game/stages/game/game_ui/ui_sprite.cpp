@@ -1,0 +1,43 @@
+#include "game/stages/game/game_ui/ui_sprite.h"
+
+#include "engine/tween/tween.h"
+
+namespace packbound::stages::game_ui {
+
+void ui_sprite::set_shown(bool in_shown) {
+    if (in_shown)
+        show();
+    else
+        hide();
+}
+
+bool ui_sprite::show(double in_duration) {
+    if (in_duration != 0) return show_using_delay(in_duration, 0);
+    if (is_fully_shown()) return false;
+    engine::kill_tweens_of(this);
+    set_visible(true);
+    set_alpha(1);
+    return true;
+}
+
+bool ui_sprite::show_using_delay(double in_duration, double in_delay) {
+    if (is_fully_shown()) return false;
+    engine::kill_tweens_of(this);
+    set_visible(true);
+    set_alpha(0);
+    engine::tween_to(this, in_duration).alpha(1).delay(in_delay).on_complete({this, &ui_sprite::onCompleteShowTween});
+    return true;
+}
+
+bool ui_sprite::hide(double in_delay, double in_duration) {
+    if (!visible()) return false;
+    engine::kill_tweens_of(this);
+    const engine::callback<> vanish{this, [this] { set_visible(false); }};
+    if (in_delay == 0 && in_duration == 0)
+        vanish();
+    else
+        engine::tween_to(this, in_duration).alpha(0).delay(in_delay).on_complete(vanish);
+    return true;
+}
+
+} // namespace packbound::stages::game_ui

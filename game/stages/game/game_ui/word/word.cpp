@@ -1,0 +1,73 @@
+#include "game/stages/game/game_ui/word/word.h"
+
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr double HOLD_SECONDS = 1;
+constexpr engine::rect START_BOX{0, 0, 244, 77};
+constexpr double START_ABOVE_CENTER = 100;
+constexpr double START_TEXT_SIZE = 48;
+/// Beyond the right edge; the animation carries the banner across.
+constexpr double BOSS_BANNER_X = 790;
+
+void center_on_screen(engine::display_object* in_obj, double in_lift) {
+    in_obj->set_position((enums::WIDTH - in_obj->width()) / 2, (enums::HEIGHT() - in_obj->height()) / 2 - in_lift);
+}
+
+} // namespace
+
+void word::set_shown(bool in_shown) {
+    if (!in_shown) hide();
+}
+
+void word::onCompleteShowTween() {
+    if (is_auto_hide) hide(HOLD_SECONDS);
+}
+
+void picture_word::init() {
+    add_frame(this, frame_);
+    center_on_screen(this, 0);
+}
+
+result_win::result_win() : picture_word(frames::word_win) {}
+
+result_clear::result_clear() : picture_word(frames::word_clear) {}
+
+void game_start::init() {
+    add_frame(this, "hud/floor_banner");
+    txt_stage_ = add_bitmap_text(this, START_BOX, START_TEXT_SIZE, font_finder::floor_font());
+    center_on_screen(this, START_ABOVE_CENTER);
+}
+
+bool game_start::show(double in_duration) {
+    if (!word::show(in_duration)) return false;
+    txt_stage_->set_text(fill_text("{0}F", logic::stage_data::stage_data_manager::getInstance().current_stage()));
+    return true;
+}
+
+void boss_stage::init() {
+    const auto on_loaded = [this](decoration* in_deco) {
+        in_deco->hide();
+        set_position(BOSS_BANNER_X, (enums::HEIGHT() - height()) / 2);
+    };
+    set_touchable(false);
+    deco_ = deco_util::init_deco(this, "kinemo/game_ui/boss_stage", 0, 0, {}, {this, on_loaded});
+    deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &boss_stage::hide);
+}
+
+void boss_stage::show() {
+    deco_->show();
+    set_visible(true);
+}
+
+void boss_stage::hide() {
+    deco_->hide();
+    set_visible(false);
+}
+
+} // namespace packbound::stages::game_ui

@@ -1,0 +1,111 @@
+#include "game/ui/popups/control_config/control_config.h"
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/save_data.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+struct mode {
+    const char* icon;
+    int name_id;
+    int desc_id;
+};
+
+// By control type.
+constexpr mode MODES[] = {
+    {"type1", lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC},
+    {"type2", lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC},
+    {"type3", lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC},
+};
+
+constexpr double BACKDROP_ALPHA = 0.1;
+constexpr engine::point PANEL_PLACE{180, 150};
+constexpr engine::point TITLE_PLACE{90, -34};
+constexpr engine::point FIRST_ENTRY{28, 54};
+constexpr double ENTRY_STEP = 107;
+constexpr engine::point ICON_PLACE{14, 15};
+constexpr engine::point CHECK_PLACE{392, 8};
+constexpr engine::rect NAME_BOX{102, 7, 284, 36};
+constexpr engine::rect DESC_BOX{102, 42, 330, 54};
+constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
+constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+
+logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
+
+} // namespace
+
+/// One control mode. The current one is marked and takes no touches.
+class control_entry : public engine::sprite {
+public:
+    control_entry(const engine::texture_atlas* in_atlas, int in_type) {
+        const auto choose = [in_type] {
+            play_click();
+            settings().set_control_type(in_type);
+        };
+        btn_ = ui_util::init_btn(this, in_atlas, "entry", {this, choose});
+        btn_->alpha_when_disabled = 1;
+        mark_ = ui_util::init_sprite(this);
+        ui_util::init_img(mark_, in_atlas, "choice");
+        ui_util::init_img(mark_, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
+        const mode& shown = MODES[in_type];
+        ui_util::init_img(this, in_atlas, shown.icon, ICON_PLACE.x, ICON_PLACE.y);
+        txt_name_ = kit::add_text(this, NAME_BOX, lang_text(shown.name_id), theme::BODY_LIGHT.sized(theme::SIZE_TAB),
+                                  text_align::left);
+        txt_desc_ = kit::add_text(this, DESC_BOX, lang_text(shown.desc_id),
+                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
+    }
+
+    void set_enabled(bool in_enabled) {
+        btn_->set_enabled(in_enabled);
+        mark_->set_visible(!in_enabled);
+        txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+        txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+    }
+
+private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::sprite> mark_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+control_config::control_config() : popup_base(true, false, BACKDROP_ALPHA) {}
+
+void control_config::init_contents() {
+    init_panel({}, false);
+    ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
+    for (int type = 0; type < std::ssize(MODES); ++type) {
+        control_entry* const entry = group_->add_child(engine::make<control_entry>(atlas_, type));
+        entry->set_position(FIRST_ENTRY.x, FIRST_ENTRY.y + ENTRY_STEP * type);
+        type_vec_.emplace_back(entry);
+    }
+    complete_init();
+}
+
+void control_config::refresh_pos(double /*in_offset_x*/, double /*in_offset_y*/) {
+    group_->set_position(PANEL_PLACE.x, PANEL_PLACE.y);
+}
+
+void control_config::refresh() {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this,
+                                                   &control_config::refresh_entries);
+    refresh_entries();
+    origin_type_ = settings().control_type();
+    game_etc_manager::getInstance().dispatch_result_auto_timer_stop();
+}
+
+void control_config::refresh_entries() {
+    for (int type = 0; type < std::ssize(type_vec_); ++type)
+        type_vec_[type]->set_enabled(type != settings().control_type());
+}
+
+void control_config::onHide() {
+    game_manager& game = game_manager::getInstance();
+    if (settings().control_type() != origin_type_) game.dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_ALL);
+    popup_base::onHide();
+    game.dispatch_event(game_enum::EVENT_RESUME);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+class control_entry;
+
+/// Lets the player choose how much of a battle plays by itself. It stands beside the HUD's button.
+class control_config : public popup_base {
+public:
+    control_config();
+
+protected:
+    void setup() override { make_atlas("popups/control_config/control_config"); }
+    void init_contents() override;
+    void refresh_pos(double in_offset_x, double in_offset_y) override;
+    void refresh() override;
+    void onHide() override;
+
+private:
+    void refresh_entries();
+
+    /// By control type.
+    std::vector<engine::ref<control_entry>> type_vec_;
+    int origin_type_ = -1;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,61 @@
+#include "game/ui/popups/pause/btn_select.h"
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/save_data.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+constexpr engine::rect CAPTION_BOX{-24, 124, btn_select::WIDTH + 48, 36};
+
+logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
+
+} // namespace
+
+btn_select::btn_select(int in_type, const engine::texture_atlas* in_atlas, const char* in_icon, int in_caption_id)
+    : type_(in_type) {
+    const auto press = [this] {
+        onClick();
+        refresh();
+    };
+    engine::button* const btn = ui_util::init_btn(this, in_atlas, "btn2", {this, press});
+    engine::container* const face = btn ? btn->contents() : this;
+    ui_util::init_img(face, in_atlas, in_icon);
+    img_x_ = face->add_child(engine::make<engine::image>(in_atlas->get_texture("not_use")));
+    img_x_->set_touchable(false);
+    img_x_->set_visible(false);
+    kit::add_text(this, CAPTION_BOX, lang_text(in_caption_id));
+}
+
+btn_select_bgm::btn_select_bgm(const engine::texture_atlas* in_atlas)
+    : btn_select(btn_select_enum::TYPE_BGM, in_atlas, "bgm", lang_enum::BGM) {}
+
+void btn_select_bgm::onClick() {
+    settings().set_use_bgm(!settings().use_bgm());
+    play_click();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
+}
+
+bool btn_select_bgm::is_off() const { return !settings().use_bgm(); }
+
+btn_select_sound::btn_select_sound(const engine::texture_atlas* in_atlas)
+    : btn_select(btn_select_enum::TYPE_EFFECT, in_atlas, "effect", lang_enum::EFFECT) {}
+
+// The click follows the change, so that only turning the effects on is heard.
+void btn_select_sound::onClick() {
+    settings().set_use_effect(!settings().use_effect());
+    play_click();
+}
+
+bool btn_select_sound::is_off() const { return !settings().use_effect(); }
+
+btn_select_sync::btn_select_sync(const engine::texture_atlas* in_atlas)
+    : btn_select(btn_select_enum::TYPE_SYNC, in_atlas, "save", lang_enum::SAVE) {}
+
+void btn_select_sync::onClick() {
+    play_click();
+    game_etc_manager::getInstance().sync_manual();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+namespace btn_select_enum {
+inline constexpr int TYPE_BGM = 0;
+inline constexpr int TYPE_EFFECT = 1;
+inline constexpr int TYPE_SYNC = 2;
+inline constexpr int TYPE_INFINITE_BRIDGE_RESET = 3;
+} // namespace btn_select_enum
+
+/// A square button of a pause screen with a caption under it. One that is a setting is crossed out while that is off.
+/// The atlas holds "btn2", "not_use" and the icon, all of the button's size.
+class btn_select : public engine::sprite {
+public:
+    static constexpr double WIDTH = 120;
+    static constexpr double HEIGHT = 160;
+
+    btn_select(int in_type, const engine::texture_atlas* in_atlas, const char* in_icon, int in_caption_id);
+
+    int type() const { return type_; }
+    void refresh() { img_x_->set_visible(is_off()); }
+
+protected:
+    virtual void onClick() = 0;
+    virtual bool is_off() const { return false; }
+
+private:
+    int type_;
+    engine::ref<engine::image> img_x_;
+};
+
+class btn_select_bgm : public btn_select {
+public:
+    explicit btn_select_bgm(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+    bool is_off() const override;
+};
+
+class btn_select_sound : public btn_select {
+public:
+    explicit btn_select_sound(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+    bool is_off() const override;
+};
+
+/// Saves to the cloud, after asking.
+class btn_select_sync : public btn_select {
+public:
+    explicit btn_select_sync(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+};
+
+} // namespace packbound::ui::popups

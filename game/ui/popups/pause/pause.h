@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/popup/args/pause_arg.h"
+#include "game/ui/popups/pause/btn_select.h"
+
+namespace packbound::ui::popups {
+
+/// Holds a battle still, and offers to go on, to leave, and the sound settings.
+class pause : public popup_with<pause_arg> {
+public:
+    pause() : popup_with(true, false) {}
+
+    /// It closes again at once outside a battle.
+    bool show() override;
+
+protected:
+    void setup() override { make_atlas("popups/pause/pause"); }
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void choose(const engine::callback<>& in_callback);
+
+    std::vector<engine::ref<btn_select>> btn_select_vec_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/runtime/timer.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+/// The seconds after which a result goes on by itself. Once stopped, it never starts again.
+class auto_start_timer : public engine::sprite {
+public:
+    bool can_start() const { return !is_stopped_; }
+    void start(int in_seconds, engine::callback<> in_on_end);
+    void stop();
+
+protected:
+    void init() override;
+
+private:
+    void tick();
+
+    engine::ref<engine::text_field> txt_seconds_;
+    engine::callback<> on_end_;
+    engine::timer_id timer_ = 0;
+    int remain_sec_ = 0;
+    bool is_stopped_ = false;
+};
+
+} // namespace packbound::ui::popups

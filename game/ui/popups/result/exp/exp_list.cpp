@@ -1,0 +1,64 @@
+#include "game/ui/popups/result/exp/exp_list.h"
+
+#include "engine/vexel/gauge.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/obj/hero/logic/local_data.h"
+#include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+constexpr double HERO_Y = 440;
+constexpr double PET_STEP = 110;
+constexpr engine::point GAUGE_PLACE{2, 0};
+/// Where the bar lies on its background.
+constexpr engine::point BAR_PLACE{74, 10};
+constexpr engine::rect LEVEL_BOX{0, 5, 77, 27};
+constexpr double LEVEL_TEXT_SIZE = 20;
+
+} // namespace
+
+void exp_list::init() {
+    set_touchable(false);
+    add_hero();
+    for (const int pet_index : obj::pet_info_manager::getInstance().use_index_data()) add_pet(pet_index);
+}
+
+void exp_list::add_hero() {
+    const obj::hero_data* const row = obj::hero_table::getInstance().get_data();
+    const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    if (!row || !set) return;
+    add_gauge({obj::unit_enum::UNIT_TYPE_HERO, set->index()}, row->base_stat, set->prev_exp(), set->exp(), HERO_Y);
+}
+
+void exp_list::add_pet(int in_pet_index) {
+    const obj::pet_list* const pets = game_manager::getInstance().pet_list;
+    const int place = pets ? pets->get_list_index(in_pet_index) : -1;
+    const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
+    if (place < 0 || !pet || !pet->data()) return;
+    add_gauge({obj::unit_enum::UNIT_TYPE_PET, in_pet_index}, pet->data()->base_stat, pet->prev_exp(), pet->exp(),
+              pet_start_y_ + PET_STEP * place);
+}
+
+void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, double in_prev_exp, double in_exp,
+                         double in_y) {
+    const auto& levels = logic::unit_level::unit_level_manager::getInstance();
+    const logic::unit_level::unit_level_data level = levels.calc_data(in_curve, in_exp);
+
+    engine::sprite* const row = ui_util::init_sprite(this, POS_X, in_y);
+    ui_util::init_img(row, atlas_, "exp_gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
+    engine::gauge* const bar = row->add_child(engine::make<engine::gauge>(atlas_->get_texture("exp_gauge")));
+    bar->set_position(GAUGE_PLACE.x + BAR_PLACE.x, GAUGE_PLACE.y + BAR_PLACE.y);
+    bar->set_ratio(levels.calc_exp_ratio_using_data(level, in_exp));
+    kit::add_text(row, LEVEL_BOX, fill_text("LV{0}", level.lv), theme::LABEL.sized(LEVEL_TEXT_SIZE));
+
+    if (level.lv > levels.calc_data(in_curve, in_prev_exp).lv)
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, in_unit);
+}
+
+} // namespace packbound::ui::popups

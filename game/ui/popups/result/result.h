@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/ui/popup/args/result_arg.h"
+#include "game/ui/popups/result/auto_start_timer.h"
+#include "game/ui/popups/result/reward_take_queue.h"
+#include "game/ui/popups/result/run_end_screen.h"
+
+namespace packbound::ui::popups {
+
+/// Closes a cleared stage of the campaign, over the field on which the team stands. It presents the rewards, starts
+/// what the clear has unlocked, and goes on to the next run by itself unless the player does something.
+class result : public run_end_screen {
+public:
+    using arg_type = result_arg;
+    static constexpr int AUTO_START_READY_SEC = 2;
+
+    result() : run_end_screen(true, 0) {}
+    static result_arg sample_arg();
+    void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    void init_own_contents() override;
+    void refresh() override;
+    void pop_choices() override;
+    void on_popped(engine::display_object* in_part) override;
+    void on_up() override { go_next_stage(); }
+    void on_down() override { retry_stage(); }
+    void on_world() override;
+    void on_screen_opened(int in_popup_id) override;
+    void on_tutorial_state(int in_state) override;
+
+private:
+    bool did_clear_final_stage() const;
+    void show_reward_take_popup();
+    void set_action_enable_state();
+    bool check_prompts();
+    bool check_tutorials();
+    bool check_tuto_start(int in_type);
+    void start_ready_timer();
+    void go_next_stage();
+    void retry_stage();
+    /// False, with the reason shown, when the current stage may not be started.
+    bool leave_for_run(const engine::event<>& in_event);
+    void on_touch_unit(obj::unit* in_unit);
+    void on_pet_taken();
+
+    result_arg arg_;
+    reward_take_queue reward_queue_;
+    engine::ref<auto_start_timer> timer_;
+    /// The one whom a touch has turned to face the player.
+    engine::weak<obj::unit> select_unit_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/stages/game/game_ui/gold_line.h"
+
+namespace packbound::ui::popups {
+
+/// The gold of a finished run, which counts up once.
+class result_gold : public stages::game_ui::gold_line {
+public:
+    static constexpr double COUNT_SECONDS = 2;
+    static constexpr double TEXT_WIDTH = 150;
+
+    result_gold() : gold_line(COUNT_SECONDS, TEXT_WIDTH) {}
+
+    void set_info(int in_gold) { in_gold == 0 ? reset() : count_to(in_gold); }
+};
+
+} // namespace packbound::ui::popups

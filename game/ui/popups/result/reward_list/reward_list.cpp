@@ -1,0 +1,58 @@
+#include "game/ui/popups/result/reward_list/reward_list.h"
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/stages/game/game_ui/gain_reward/reward_cell.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+constexpr double CELL_SIZE = 103;
+constexpr double CELL_MARGIN = 3;
+constexpr list_layout LAYOUT{.item_width = CELL_SIZE, .item_height = CELL_SIZE, .line_length = 2};
+
+bool has_take_form(int in_type) {
+    using namespace obj::reward_enum;
+    return is_goods_type(in_type) || in_type == TYPE_SKILL || in_type == TYPE_ITEM || in_type == TYPE_STORY_NOTE;
+}
+
+void show_detail(const obj::reward_data& in_reward, bool in_is_take) {
+    const obj::reward_manager& rewards = obj::reward_manager::getInstance();
+    if (in_reward.type == obj::reward_enum::TYPE_EQUIPMENT_CARD)
+        rewards.show_detail_popup_equipment_card(in_reward.index, in_is_take);
+    else if (in_reward.type == obj::reward_enum::TYPE_ITEM_CARD)
+        rewards.show_detail_popup_item_card(in_reward.index, in_is_take);
+    else
+        rewards.show_detail_popup(in_reward, in_is_take && has_take_form(in_reward.type));
+}
+
+class reward_row : public list_row<obj::reward_data> {
+public:
+    reward_row(engine::texture* in_background, bool in_is_success_result) {
+        const auto open = [this, in_is_success_result] {
+            game_etc_manager::getInstance().dispatch_result_auto_timer_stop();
+            play_click();
+            show_detail(info(), in_is_success_result);
+        };
+        cell_ = add_child(engine::make<stages::game_ui::reward_cell>(in_background, unless_dragged({this, open})));
+        cell_->set_position(CELL_MARGIN, CELL_MARGIN);
+    }
+
+    void refresh() override { cell_->set_reward(info()); }
+
+private:
+    engine::ref<stages::game_ui::reward_cell> cell_;
+};
+
+} // namespace
+
+reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result)
+    : list_view({0, 0, WIDTH, HEIGHT}, LAYOUT,
+                [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
+                    return engine::ref<list_item>(engine::make<reward_row>(background, in_is_success_result));
+                }) {}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/runtime/callback.h"
+#include "game/obj/reward/logic/reward_data.h"
+#include <vector>
+
+namespace packbound::ui::popups {
+
+/// Presents the rewards of a run that deserve a popup of their own, one at a time and the last first.
+/// Each such popup sends EVENT_REWARD_TAKE_POPUP_SHOW when the player is done with it.
+class reward_take_queue {
+public:
+    /// Hears of the tutorial that suits a popup which has just opened.
+    engine::callback<int> on_tutorial;
+
+    void make(const std::vector<obj::reward_data>& in_rewards);
+    /// False when nothing is left to show.
+    bool show_next();
+
+private:
+    bool show(const obj::reward_data& in_reward);
+    bool show_card(int in_card_index);
+
+    std::vector<obj::reward_data> waiting_;
+};
+
+} // namespace packbound::ui::popups

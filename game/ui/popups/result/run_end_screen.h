@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/ui/popups/result/result_gold.h"
+#include "game/ui/popups/result/reward_list/reward_list.h"
+#include "game/ui/screen.h"
+#include "game/ui/tween/tween_scale.h"
+
+namespace packbound {
+class buff_doll_list;
+class decoration;
+} // namespace packbound
+
+namespace packbound::ui::popups {
+
+/// What the campaign's clear and fail screens share: a title, a panel of gold and rewards, an arrow up and an arrow
+/// down with their texts, and buttons to the hub, the characters and the cards. Its parts pop in one after another.
+class run_end_screen : public popup_base {
+public:
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    /// One of the two ways on.
+    struct offer {
+        engine::ref<engine::sprite> arrow;
+        engine::ref<decoration> deco;
+        engine::ref<engine::text_field> text;
+    };
+
+    run_end_screen(bool in_is_success, double in_bg_alpha)
+        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success) {}
+
+    void setup() override { make_atlas("popups/result_success/result_success"); }
+    void init_contents() final;
+    /// Adds what only this screen has.
+    virtual void init_own_contents() = 0;
+    /// Fills and hides every part, then pops in the title, the panel and the gold, which counts up.
+    void present(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    /// Runs when the gold begins to count.
+    virtual void pop_choices() = 0;
+    /// Runs when a part that was given to `pop` has arrived.
+    virtual void on_popped(engine::display_object* in_part) = 0;
+    void pop(const std::vector<engine::display_object*>& in_parts, double in_delay);
+    virtual void hide_parts();
+    /// Shows the currency bar and the buff dolls.
+    void show_status();
+
+    // The arrows and the world button are ignored once a choice has been made.
+    virtual void on_up() = 0;
+    virtual void on_down() = 0;
+    virtual void on_world() = 0;
+    virtual void on_screen_opened(int /*in_popup_id*/) {}
+    /// Answers a tutorial that wants to point at a button.
+    virtual void on_tutorial_state(int in_state) = 0;
+    static void point_tutorial_at(const engine::display_object* in_button);
+
+    offer up_;
+    offer down_;
+    engine::ref<engine::button> btn_world_;
+    engine::ref<engine::button> btn_inventory_;
+    engine::ref<engine::button> btn_card_;
+    engine::ref<reward_list> reward_list_;
+
+private:
+    offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
+                    void (run_end_screen::*in_action)());
+    engine::button* add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action);
+    engine::callback<> choice(void (run_end_screen::*in_action)());
+    engine::callback<> opener(int in_popup_id);
+    void on_arrow_loaded();
+    void on_part_popped(engine::display_object* in_part);
+
+    bool is_success_;
+    int gold_ = 0;
+    int arrows_loading_ = 0;
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::image> img_result_;
+    engine::ref<result_gold> result_gold_;
+    engine::ref<buff_doll_list> buff_doll_list_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/popup/args/revival_arg.h"
+#include "game/ui/popups/result/run_end_screen.h"
+#include "game/ui/popups/revival/tomb.h"
+
+namespace packbound::ui::popups {
+
+/// The campaign's fail screen: revive the team for rubies, play the stage again, or give up what was gathered.
+class revival : public run_end_screen {
+public:
+    using arg_type = revival_arg;
+
+    revival();
+    static revival_arg sample_arg();
+    void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
+
+protected:
+    void init_own_contents() override;
+    void refresh() override;
+    void pop_choices() override;
+    void on_popped(engine::display_object* in_part) override;
+    void hide_parts() override;
+    void on_up() override;
+    void on_down() override;
+    void on_world() override;
+    void on_tutorial_state(int in_state) override;
+
+private:
+    /// The shop's goods that price a revival where the team fell.
+    int shop_type() const;
+    int need_ruby() const;
+    void buy_revival();
+    void revive();
+
+    revival_arg arg_;
+    engine::ref<tomb> tomb_;
+    engine::ref<engine::text_field> txt_warning_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+/// Asks a fallen team whether to use a revival stone. It always answers: with a revival, or with the mode's fail
+/// screen.
+class revival_stone_use_confirm : public popup_base {
+public:
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    void init_contents() override;
+    void refresh() override { remove_click_event(); }
+    void onClose() override { choose(false); }
+
+private:
+    void choose(bool in_use_stone);
+};
+
+} // namespace packbound::ui::popups
