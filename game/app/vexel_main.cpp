@@ -4,10 +4,15 @@
 #include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/ui/popup/popup_manager.h"
 
 namespace packbound::app {
 
 void vexel_main::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &vexel_main::load_fonts); }
+
+void vexel_main::set_touchable(bool in_touchable) {
+    if (!in_touchable || ui::popup::popup_manager::showing_popup_count() == 0) sprite::set_touchable(in_touchable);
+}
 
 void vexel_main::load_fonts() {
     remove_event_listener(engine::ADDED_TO_STAGE, this);

@@ -9,6 +9,8 @@ class vexel_main : public engine::sprite {
 public:
     explicit vexel_main(int in_first_stage_id) : first_stage_id_(in_first_stage_id) {}
 
+    void set_touchable(bool in_touchable) override;
+
 protected:
     void init() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/log.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/sound/sound_manager.h"
@@ -16,8 +17,8 @@ struct stretched {
 };
 
 constexpr stretched SURFACES[] = {
-    {"kit/panel", {44, 44, 40, 228}},  {"kit/paper", {20, 20, 24, 56}}, {"kit/well", {18, 18, 12, 12}},
-    {"kit/inset", {24, 24, 16, 112}},  {"kit/pill", {28, 27, 8, 2}},    {"kit/slot_empty", {18, 18, 28, 28}},
+    {"kit/panel", {44, 44, 40, 228}},    {"kit/paper", {20, 20, 24, 56}}, {"kit/well", {18, 18, 12, 12}},
+    {"kit/inset", {24, 24, 16, 112}},    {"kit/pill", {28, 27, 8, 2}},    {"kit/slot_empty", {18, 18, 28, 28}},
     {"kit/highlight", {24, 24, 16, 16}},
 };
 constexpr stretched BUTTON{"kit/button_", {28, 38, 16, 2}};
@@ -35,10 +36,12 @@ engine::texture* tinted(const stretched& in_part, hue in_hue) {
     return common_texture(std::string(in_part.frame) + HUE_NAMES[static_cast<int>(in_hue)]);
 }
 
-/// Without the atlas a part is a plain rectangle, so that even the message about a missing atlas can be built.
 scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_grid,
                        const engine::rect& in_box) {
-    if (!in_texture) in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
+    if (!in_texture) {
+        engine::report_problem("a screen was built without its parts of the common atlas");
+        in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
+    }
     return ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
 }
 
@@ -83,7 +86,8 @@ gauge::gauge(const engine::rect& in_box, hue in_hue) {
     add_part(this, GAUGE_BACK, whole);
     fill_box_ = whole.grown(-GAUGE_RIM);
     fill_ = add_part(this, tinted(GAUGE, in_hue), GAUGE.grid, fill_box_);
-    text_ = add_text(this, centered(whole, whole.width, theme::SIZE_HEADING), "", theme::LABEL.sized(theme::SIZE_CAPTION + 2));
+    text_ = add_text(this, centered(whole, whole.width, theme::SIZE_HEADING), "",
+                     theme::LABEL.sized(theme::SIZE_CAPTION + 2));
 }
 
 void gauge::set_ratio(double in_ratio) {
@@ -91,7 +95,8 @@ void gauge::set_ratio(double in_ratio) {
     // A bar shorter than its round ends is cut rather than squeezed.
     const double length = fill_box_.width * ratio_;
     fill_->set_width(std::max(length, fill_box_.height));
-    fill_->set_mask(length < fill_box_.height ? std::optional(engine::rect{0, 0, length, fill_box_.height}) : std::nullopt);
+    fill_->set_mask(length < fill_box_.height ? std::optional(engine::rect{0, 0, length, fill_box_.height})
+                                              : std::nullopt);
 }
 
 scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box) {
@@ -106,8 +111,9 @@ void set_slot_hue(scale9_image* in_slot, hue in_hue) { in_slot->set_texture(tint
 
 engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                              const theme::text_style& in_style, text_align in_halign, text_align in_valign) {
-    engine::text_field* const text = ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height,
-        in_style.size, in_style.fill, font_finder::string_font_vexel(), in_halign, in_valign);
+    engine::text_field* const text =
+        ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_style.size, in_style.fill,
+                           font_finder::string_font_vexel(), in_halign, in_valign);
     text->set_outline(in_style.is_outlined ? std::optional(theme::INK) : std::nullopt);
     text->set_text(in_text);
     return text;
@@ -115,7 +121,8 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
                    engine::callback<> in_callback) {
-    button* const made = engine::make<button>(add_part(nullptr, tinted(BUTTON, in_hue), BUTTON.grid, {0, 0, in_box.width, in_box.height}));
+    button* const made = engine::make<button>(
+        add_part(nullptr, tinted(BUTTON, in_hue), BUTTON.grid, {0, 0, in_box.width, in_box.height}));
     made->scale_when_down = 1;
     made->filter_when_down = ui_util::make_btn_down_filter();
     made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
@@ -126,8 +133,9 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, hue
 
 engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
                                  engine::callback<> in_callback) {
-    return ui_util::init_btn(in_parent, common_atlas(), embed_image_common_name::btn_close, with_click(in_parent, std::move(in_callback)),
-                             in_center_x - CLOSE_SIZE / 2, in_center_y - CLOSE_SIZE / 2);
+    return ui_util::init_btn(in_parent, common_atlas(), embed_image_common_name::btn_close,
+                             with_click(in_parent, std::move(in_callback)), in_center_x - CLOSE_SIZE / 2,
+                             in_center_y - CLOSE_SIZE / 2);
 }
 
 engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,
@@ -135,7 +143,8 @@ engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x,
     constexpr double BAND_HEIGHT = 64;
     const engine::rect box = centered({in_center_x, in_center_y, 0, 0}, in_width, RIBBON_HEIGHT);
     add_part(in_parent, RIBBON, box);
-    return add_text(in_parent, {box.x + RIBBON_TAIL, box.y + 2, box.width - 2 * RIBBON_TAIL, BAND_HEIGHT}, in_title, theme::TITLE);
+    return add_text(in_parent, {box.x + RIBBON_TAIL, box.y + 2, box.width - 2 * RIBBON_TAIL, BAND_HEIGHT}, in_title,
+                    theme::TITLE);
 }
 
 gauge* add_gauge(engine::container* in_parent, const engine::rect& in_box, hue in_hue) {

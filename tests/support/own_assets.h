@@ -11,7 +11,11 @@ class own_assets {
 public:
     explicit own_assets(const std::string& in_data_dir)
         : baked_(std::filesystem::absolute(engine::host::getInstance().asset_dir)), own_(in_data_dir + "/assets") {
-        std::filesystem::copy(baked_, own_, std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(baked_)) {
+            const std::filesystem::path link = own_ / entry.path().lexically_relative(baked_);
+            std::filesystem::create_directories(link.parent_path());
+            if (!entry.is_directory()) std::filesystem::create_symlink(entry.path(), link);
+        }
         engine::host::getInstance().asset_dir = own_;
     }
 

@@ -23,16 +23,16 @@ std::size_t character_start(std::string_view in_text, int in_index) {
     return in_text.size();
 }
 
-engine::rect box_of(const engine::display_object* in_obj) {
-    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
-}
-
 } // namespace
 
 int rand_int(int in_max, int in_min) { return engine::to_int(engine::round(rand_number(in_max, in_min))); }
 
 double rand_number(double in_max, double in_min) {
     return in_max == in_min ? in_max : engine::random() * (in_max - in_min) + in_min;
+}
+
+engine::rect box_of(const engine::display_object* in_obj) {
+    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
 }
 
 bool is_collision_rect(const engine::rect& in_src, const engine::rect& in_dest) {

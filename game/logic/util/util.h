@@ -23,6 +23,8 @@ int rand_int(int in_max, int in_min);
 /// Uniform in [in_min, in_max). Maximum first.
 double rand_number(double in_max, double in_min);
 
+/// An object's position and size in its parent.
+engine::rect box_of(const engine::display_object* in_obj);
 /// Rectangles that only touch do not collide.
 bool is_collision_rect(const engine::rect& in_src, const engine::rect& in_dest);
 bool is_collision(const engine::display_object* in_src, const engine::display_object* in_dest);

@@ -5,13 +5,12 @@
 namespace packbound {
 namespace {
 
-engine::rect box_of(const engine::display_object* in_obj) {
-    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
-}
+using game_util::box_of;
 
-engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration, double in_delay,
-                                                        double in_start_scale, double in_end_scale,
-                                                        const tween_scale_brief::pop_callback& in_callback, engine::easing in_ease) {
+engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration,
+                                                        double in_delay, double in_start_scale, double in_end_scale,
+                                                        const tween_scale_brief::pop_callback& in_callback,
+                                                        engine::easing in_ease) {
     in_obj->set_visible(true);
     in_obj->set_scale(in_start_scale);
     engine::kill_tweens_of(in_obj);
@@ -60,7 +59,8 @@ void tween_scale::finish() {
 namespace tween_scale_brief {
 
 bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
-                double in_end_scale, std::optional<engine::point> in_init_pos, pop_callback in_callback, engine::easing in_ease) {
+                double in_end_scale, std::optional<engine::point> in_init_pos, pop_callback in_callback,
+                engine::easing in_ease) {
     if (!in_obj) return false;
     if (in_init_pos) {
         in_obj->set_position(in_init_pos->x, in_init_pos->y);
@@ -69,7 +69,8 @@ bool play_tween(engine::display_object* in_obj, double in_duration, double in_de
     const auto keep_centred = [in_obj, box = box_of(in_obj), scale = position{in_obj->scale_x(), in_obj->scale_y()}] {
         game_util::set_center(in_obj, box, scale);
     };
-    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease).on_update({in_obj, keep_centred});
+    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
+        .on_update({in_obj, keep_centred});
     keep_centred();
     return true;
 }
@@ -78,16 +79,20 @@ void play_tween_queue(const std::vector<engine::display_object*>& in_objs, doubl
                       double in_delay_interval, double in_start_scale, double in_end_scale, pop_callback in_callback) {
     for (engine::display_object* const obj : in_objs) {
         if (!obj) continue;
-        play_tween(obj, in_duration, in_delay, in_start_scale, in_end_scale, engine::point{obj->x(), obj->y()}, in_callback);
+        play_tween(obj, in_duration, in_delay, in_start_scale, in_end_scale, engine::point{obj->x(), obj->y()},
+                   in_callback);
         in_delay += in_delay_interval;
     }
 }
 
 bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, engine::point in_start,
-                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback, engine::easing in_ease) {
+                    engine::point in_end, double in_start_scale, double in_end_scale, pop_callback in_callback,
+                    engine::easing in_ease) {
     if (!in_obj) return false;
     in_obj->set_position(in_start.x, in_start.y);
-    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease).x(in_end.x).y(in_end.y);
+    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
+        .x(in_end.x)
+        .y(in_end.y);
     return true;
 }
 

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 struct plain_screen : popup_base {
     void setup() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
-        kit::add_button(group_, init_panel(400, 600, "Title"), kit::hue::green, "Go", {});
+        const engine::rect room = init_panel(400, 600, "Title");
+        kit::add_button(group_, room, kit::hue::green, "Go", {});
         complete_init();
     }
     void onShow() override { ++shows; }
@@ -41,7 +42,9 @@ struct popup_test : game_test {
     }
 
     static popup_manager& popups() { return popup_manager::getInstance(); }
-    engine::callback<> note(char in_letter) { return {owner(), [this, in_letter] { calls += in_letter; }}; }
+    engine::callback<> note(char in_letter) {
+        return {owner(), [this, in_letter] { calls += in_letter; }};
+    }
     void tap_outside() { tap(5, 5); }
 
     std::string calls;
@@ -78,7 +81,8 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
-    for (const int id : {POPUP_MAP.value, POPUP_OPTION.value, POPUP_MAP.value, POPUP_DUNGEON_RESULT.value}) popups().show(id);
+    for (const int id : {POPUP_MAP.value, POPUP_OPTION.value, POPUP_MAP.value, POPUP_DUNGEON_RESULT.value})
+        popups().show(id);
     EXPECT_FALSE(popups().show(128));
     run(1);
     press_back_key();

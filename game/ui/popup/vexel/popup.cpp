@@ -19,6 +19,7 @@ constexpr double FIRST_SHOW_DELAY_MS = 0.2;
 
 // The dress of a framed panel.
 constexpr double PANEL_PADDING = 36;
+constexpr double SHADOW_HEIGHT = 6;
 constexpr double PADDING_UNDER_RIBBON = 64;
 constexpr double RIBBON_MAX_WIDTH = 500;
 constexpr double RIBBON_SIDE_ROOM = 72;
@@ -29,7 +30,8 @@ constexpr double CLOSE_CENTER_Y = 10;
 /// A stage stands still until these screens have been answered.
 bool is_awaited(int in_id) {
     using namespace popup_enums;
-    return in_id == POPUP_RESULT || in_id == POPUP_REVIVAL || in_id == POPUP_STORY || in_id == POPUP_REVIVAL_STONE_USE_CONFIRM;
+    return in_id == POPUP_RESULT || in_id == POPUP_REVIVAL || in_id == POPUP_STORY ||
+           in_id == POPUP_REVIVAL_STONE_USE_CONFIRM;
 }
 
 } // namespace
@@ -60,9 +62,9 @@ void popup::setup() { engine::post({this, &popup::init_contents}); }
 void popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
     holds_circle_ = !is_kept_;
     if (holds_circle_) loading_manager::getInstance().show_circle();
-    texture_atlas_loader::getInstance().load(atlas_paths::of(in_base, in_atf), {this, [this](engine::texture_atlas* in_atlas) {
-        in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
-    }});
+    texture_atlas_loader::getInstance().load(
+        atlas_paths::of(in_base, in_atf),
+        {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(); }});
 }
 
 void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
@@ -108,7 +110,7 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
         btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y, {this, &popup::onClose});
     }
     const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
-    return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING};
+    return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING - SHADOW_HEIGHT};
 }
 
 void popup::complete_init() {

@@ -1,0 +1,37 @@
+#include "game/ui/tween/tween_button.h"
+
+#include <cmath>
+
+#include "game/logic/util/util.h"
+
+namespace packbound {
+namespace {
+
+constexpr double PRESSED_SCALE = 0.8;
+constexpr double SPRING_VX = 0.2;
+constexpr double SPRING_VY = 0.1;
+constexpr double FRICTION = 0.91;
+constexpr double STOP_VALUE = 0.001;
+
+} // namespace
+
+tween_button::tween_button(engine::display_object* in_target)
+    : target_(in_target), box_(game_util::box_of(in_target)), rest_scale_{in_target->scale_x(), in_target->scale_y()} {
+    in_target->set_scale(PRESSED_SCALE);
+}
+
+bool tween_button::update() {
+    if (!target_) return false;
+    velocity_ = {(velocity_.x + SPRING_VX * (rest_scale_.x - target_->scale_x())) * FRICTION,
+                 (velocity_.y + SPRING_VY * (rest_scale_.y - target_->scale_y())) * FRICTION};
+    engine::point scale{target_->scale_x() + velocity_.x, target_->scale_y() + velocity_.y};
+    const bool is_at_rest =
+        std::abs(scale.x - rest_scale_.x) < STOP_VALUE && std::abs(scale.y - rest_scale_.y) < STOP_VALUE;
+    if (is_at_rest) scale = rest_scale_;
+    target_->set_scale(scale.x, scale.y);
+    game_util::set_center(target_, box_, {rest_scale_.x, rest_scale_.y});
+    if (is_at_rest) target_.reset();
+    return !is_at_rest;
+}
+
+} // namespace packbound

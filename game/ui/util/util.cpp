@@ -1,0 +1,45 @@
+#include "game/ui/util/util.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/conf.h"
+#include "game/logic/enums.h"
+
+namespace packbound::ui::util::util {
+
+std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url,
+                            bool in_dispose_bitmap_data) {
+    if (!in_bitmap) return nullptr;
+    file_loader::getInstance().dispose_img(in_dispose_img_url);
+    in_bitmap->remove_from_parent(in_dispose_bitmap_data);
+    return nullptr;
+}
+
+engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
+                                    engine::display_object* in_saved_bitmap, double in_width, double in_height) {
+    if (!in_clip || !in_bitmap) return nullptr;
+    if (in_saved_bitmap) in_clip->remove_child(in_saved_bitmap);
+    if (in_width != 0) in_bitmap->set_width(in_width);
+    if (in_height != 0) in_bitmap->set_height(in_height);
+    return in_clip->add_child(in_bitmap);
+}
+
+bool set_mask(engine::display_object* in_clip) {
+    if (!in_clip || in_clip->mask()) return false;
+    in_clip->set_mask(in_clip->local_bounds());
+    return true;
+}
+
+double get_proper_resolution() {
+    return conf::is_low_spec() ? enums::RESOLUTION_RATIO_NORMAL() : enums::RESOLUTION_RATIO_PC();
+}
+
+double convert_pos_using_ratio(double in_value, double in_ratio) {
+    return in_value / enums::RESOLUTION_RATIO() * in_ratio;
+}
+
+void set_origin_scale(engine::display_object* in_obj, double in_ratio) {
+    in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_ratio),
+                      convert_pos_using_ratio(in_obj->scale_y(), in_ratio));
+}
+
+} // namespace packbound::ui::util::util

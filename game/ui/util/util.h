@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/vexel/container.h"
+
+/// Helpers for loose pictures, and for layouts drawn at another reference width than the game's 768 units.
+namespace packbound::ui::util::util {
+
+/// Takes a picture off its parent; also drops the loader's copy of an address and frees the picture, as asked.
+std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url = {},
+                            bool in_dispose_bitmap_data = false);
+/// Puts a picture in place of another; a size of 0 keeps its own. Null without the clip or the picture.
+engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
+                                    engine::display_object* in_saved_bitmap, double in_width = 0, double in_height = 0);
+/// Clips an object to what it holds now; false when it has a mask already.
+bool set_mask(engine::display_object* in_clip);
+
+/// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
+double get_proper_resolution();
+/// Turn a length, or an object's scale, from the game's resolution to another.
+double convert_pos_using_ratio(double in_value, double in_ratio = get_proper_resolution());
+void set_origin_scale(engine::display_object* in_obj, double in_ratio = get_proper_resolution());
+
+} // namespace packbound::ui::util::util
