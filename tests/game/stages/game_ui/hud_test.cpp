@@ -1,0 +1,132 @@
+#include "game/logic/game/save_data.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/stages/game/game_ui/boss_info/boss_gauge.h"
+#include "game/stages/game/game_ui/cooltime_overlay.h"
+#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/ui/popups/result/auto_start_timer.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages::game_ui {
+namespace {
+
+class hud_test : public game_test {
+protected:
+    void SetUp() override {
+        game_test::SetUp();
+        image_manager::getInstance().init_game();
+        run(0.5);
+    }
+
+    template <class Widget, class... Args> Widget* add(Args... in_args) {
+        return game_manager::getInstance().vexel_root->add_child(engine::make<Widget>(in_args...));
+    }
+
+    static logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
+};
+
+TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
+    result_win* const win = add<result_win>();
+    win->set_shown(true);
+    EXPECT_FALSE(win->visible());
+
+    EXPECT_TRUE(win->show(1));
+    run(1.5);
+    EXPECT_FALSE(win->show(1)) << "it is fully shown";
+    run(0.65);
+    EXPECT_TRUE(win->show(1)) << "it was fading out";
+    run(2.2);
+    EXPECT_TRUE(win->visible());
+    run(0.25);
+    EXPECT_FALSE(win->visible());
+
+    win->show(0);
+    run(3);
+    EXPECT_TRUE(win->visible()) << "without a fade it does not hide itself";
+}
+
+TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
+    cooltime_overlay* const overlay = add<cooltime_overlay>(SKILL_ICON_BOX);
+    overlay->start(15);
+    EXPECT_FALSE(overlay->advance(0.5));
+    EXPECT_TRUE(shows("15"));
+    EXPECT_FALSE(overlay->advance(14));
+    EXPECT_TRUE(shows("1"));
+    EXPECT_TRUE(overlay->advance(0.6));
+    EXPECT_FALSE(overlay->visible());
+
+    overlay->start(0);
+    EXPECT_FALSE(overlay->visible());
+    EXPECT_FALSE(overlay->is_running());
+}
+
+TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
+    const boss_gauge::look look{frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {}};
+    boss_gauge* const bar = add<boss_gauge>(look);
+    const auto layer = [bar](int in_index) { return static_cast<engine::gauge*>(bar->child_at(in_index))->ratio(); };
+    const double cases[][3] = {{1.5, 1, 1}, {0.75, 1, 0.5}, {0.5, 1, 0}, {0.25, 0.5, 0}, {-1, 0, 0}};
+    for (const auto& [life, red, blue] : cases) {
+        bar->set_ratio(life);
+        EXPECT_EQ(layer(1), red) << life;
+        EXPECT_EQ(layer(2), blue) << life;
+    }
+}
+
+TEST_F(hud_test, the_duel_has_no_x5_speed) {
+    btn_speed* const button = add<btn_speed>();
+    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    EXPECT_TRUE(button->refresh());
+    EXPECT_TRUE(shows(frames::hud_btn_speedx3));
+    restart_game();
+    EXPECT_EQ(settings().game_speed_type(), game_enum::GAME_SPEED_TYPE_3X);
+}
+
+TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
+    minimap* const map = add<minimap>();
+    const engine::display_object* const marker = map->child_at(map->num_children() - 1);
+    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    EXPECT_FALSE(map->set_wave(4));
+    map->set_wave(2);
+    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
+    run(0.75);
+    EXPECT_NEAR(marker->x(), (-17 + 134) / 2.0, 3);
+    run(0.8);
+    EXPECT_EQ(marker->x(), 134);
+}
+
+TEST_F(hud_test, only_owned_potions_get_a_slot_and_a_hidden_row_stands_still) {
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_MP_POTION, 5);
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_INVINCIBLE, 2);
+    potion* const row = add<potion>();
+    row->reset(true);
+    ASSERT_EQ(row->num_children(), 2);
+    EXPECT_EQ(row->child_at(0)->y(), enums::HEIGHT() - 240);
+    EXPECT_EQ(row->child_at(1)->y(), enums::HEIGHT() - 354);
+    EXPECT_FALSE(row->start_cooltime(obj::item_enum::TYPE_HP_POTION, 0));
+
+    EXPECT_TRUE(row->start_cooltime(obj::item_enum::TYPE_MP_POTION, 0));
+    row->update(1000);
+    row->show(0);
+    EXPECT_TRUE(shows(frames::skill_cooltime_gauge));
+    row->update(1000);
+    EXPECT_FALSE(shows(frames::skill_cooltime_gauge));
+}
+
+TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
+    auto* const timer = add<ui::popups::auto_start_timer>();
+    int ends = 0;
+    const engine::callback<> on_end{timer, [&ends] { ++ends; }};
+    timer->start(2, on_end);
+    run(1.5);
+    EXPECT_TRUE(shows("1"));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
+    timer->start(2, on_end);
+    run(3);
+    EXPECT_EQ(ends, 0);
+}
+
+} // namespace
+} // namespace packbound::stages::game_ui
