@@ -1,0 +1,118 @@
+#include "game/conf.h"
+#include "game/logic/blacksmith/blacksmith_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+using namespace logic::blacksmith;
+using obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+
+constexpr int ROW_D = 0;
+constexpr int ROW_C = 20;
+constexpr int ROW_C_61 = 221;
+constexpr int ROW_B = 40;
+constexpr int ROW_B_61 = 279;
+constexpr int ROW_A = 45;
+
+auto& forge() { return reinforcement::reinforcement_manager::getInstance(); }
+auto& points() { return reinforcement::reinforcement_info_manager::getInstance(); }
+
+class blacksmith : public gear_test {
+protected:
+    blacksmith() {
+        log_in();
+        conf::set_use_server(false); // spares the server the spending reports
+        purse().gold_add(1e10);
+    }
+
+    static equipment_info* piece(int in_row, int in_lv = 1) {
+        equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, false, false));
+        if (in_lv > 1) added->set_lv(in_lv);
+        return added;
+    }
+};
+
+TEST_F(blacksmith, the_chance_follows_grades_levels_item_and_tier) {
+    EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_C), piece(ROW_D), false), 0.6);
+    EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_B_61, 4), piece(ROW_C_61, 2), false), 0.1);
+    EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_A, 4), piece(INDEX_WEAPON_BLOOD, 4), true), 0.651);
+    EXPECT_EQ(forge().get_prob(piece(ROW_C, 2), piece(ROW_C, 3), true), 0);
+
+    points().set_point(9999);
+    EXPECT_EQ(forge().get_cost(piece(ROW_C)), 20000);
+    points().add_point(1);
+    EXPECT_EQ(forge().get_cost(piece(ROW_C)), 18000);
+    points().set_point(50000);
+    EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_C), piece(ROW_D), true), 0.801);
+}
+
+TEST_F(blacksmith, a_refused_attempt_costs_nothing) {
+    equipment_info* sold = piece(ROW_D);
+    bag().remove_item(sold->inventory_index(), false);
+    equipment_info* heir = piece(ROW_D);
+    const std::pair<equipment_info*, equipment_info*> pairs[] = {{heir, heir},
+                                                                 {piece(ROW_D), sold},
+                                                                 {piece(ROW_B), piece(ROW_D)},
+                                                                 {piece(ROW_D), piece(ROW_C)},
+                                                                 {piece(ROW_C, 2), piece(ROW_C, 3)},
+                                                                 {piece(ROW_C, 5), piece(ROW_C)},
+                                                                 {piece(ROW_A), piece(INDEX_ARMOR_EXP)}};
+    const engine::json before = whole_state();
+    for (const auto& [target, material] : pairs) EXPECT_FALSE(forge().reinforcement(target, material, false, false));
+    EXPECT_EQ(whole_state(), before);
+}
+
+TEST_F(blacksmith, a_failure_drops_to_level_one_unless_a_charm_is_spent) {
+    auto& items = obj::item_manager::getInstance();
+    items.take_item(TYPE_REINFORCEMENT_SAFE, 1000);
+    for (const bool is_safe : {false, true}) {
+        expect_odds(1000, {{4, 0.3}, {is_safe ? 3 : 1, 0.7}}, [is_safe] {
+            bag().reset(false);
+            points().reset();
+            const double gold = purse().gold();
+            equipment_info* target = piece(ROW_B, 3);
+            EXPECT_TRUE(forge().reinforcement(target, piece(ROW_B_61, 2), false, is_safe));
+            EXPECT_EQ(gold - purse().gold(), 250000);
+            EXPECT_EQ(points().point(), target->lv() == 4 ? 13 : 7);
+            EXPECT_EQ(bag().total_size(), 1);
+            return target->lv();
+        });
+    }
+    EXPECT_EQ(items.get_count(TYPE_REINFORCEMENT_SAFE), 0);
+
+    items.take_item(TYPE_REINFORCEMENT_SAFE, 1);
+    EXPECT_TRUE(forge().reinforcement(piece(ROW_D), piece(ROW_D), false, true));
+    EXPECT_EQ(items.get_count(TYPE_REINFORCEMENT_SAFE), 1);
+}
+
+TEST_F(blacksmith, disassembly_follows_the_ladder_of_the_grade_or_the_hammer) {
+    // A yield is written as its ingredient type and then its count.
+    const std::pair<int, odds> ladders[] = {
+        {ROW_C_61, {{1, 0.25}, {2, 0.5}, {3, 0.15}, {11, 0.1}}},
+        {ROW_A, {{21, 0.7}, {22, 0.3}}},
+        {INDEX_CROONG_HAMMER_GRADE_B, {{11, 0.25}, {12, 0.3}, {13, 0.25}, {21, 0.1}, {22, 0.07}, {23, 0.03}}},
+    };
+    auto& held = logic::ingredient::ingredient_info_manager::getInstance();
+    for (const auto& ladder : ladders) {
+        expect_odds(1000, ladder.second, [&] {
+            held.reset();
+            const int index = piece(ladder.first)->inventory_index();
+            blacksmith_manager::getInstance().disassemble({index, -1, index});
+            EXPECT_EQ(held.item_vec().size(), 1u);
+            return held.item_vec().at(0).type * 10 + held.item_vec().at(0).count;
+        });
+    }
+    restart();
+    EXPECT_TRUE(bag().get_item_vec(TYPE_ALL).empty());
+    EXPECT_EQ(logic::ingredient::ingredient_info_manager::getInstance().item_vec().size(), 1u);
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear

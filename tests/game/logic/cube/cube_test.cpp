@@ -1,0 +1,95 @@
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+using namespace logic::cube::cube_enum;
+using cube_rules = gear_test;
+
+int picked_grade(int in_result) {
+    EXPECT_EQ(in_result, enums::BUY_OK);
+    const int grade = cube_bag().item_vec().at(0)->grade();
+    cube_bag().reset(false);
+    return grade;
+}
+
+TEST_F(cube_rules, picks_need_a_login_and_meet_their_odds) {
+    purse().gold_add(50000);
+    EXPECT_EQ(cubes().pick_normal(), enums::BUY_FAIL_REASON_OFFLINE);
+    EXPECT_EQ(purse().gold(), 50000);
+
+    log_in();
+    expect_odds(3000, {{GRADE_A_51, 0.02}, {GRADE_NORMAL_51, 0.18}, {GRADE_NORMAL, 0.8}},
+                [] { return picked_grade(cubes().pick_free(GRADE_NORMAL, false)); });
+    expect_odds(2000, {{GRADE_A_51, 0.15}, {GRADE_NORMAL_51, 0.85}},
+                [] { return picked_grade(cubes().pick_free(GRADE_NORMAL_51, false)); });
+    logic::cube::cube_card::cube_card_info_manager::getInstance().take_card(GRADE_A_51, 1);
+    EXPECT_EQ(picked_grade(cubes().pick_free(GRADE_A_51, true)), GRADE_A_51);
+    EXPECT_EQ(cubes().pick_free(GRADE_A_51, true), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
+}
+
+TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
+    log_in();
+    purse().ruby_add(63 * 100);
+    for (int pick = 1; pick <= 63; ++pick) {
+        const int grade = picked_grade(cubes().pick_normal_51());
+        EXPECT_TRUE(pick % 6 != 0 || grade == GRADE_A_51) << pick;
+    }
+    EXPECT_EQ(cubes().pick_normal_51(), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(logic::cube::cube_fix_grade_info_manager::getInstance().get_count(GRADE_NORMAL_51), 3);
+    restart();
+    EXPECT_TRUE(logic::cube::cube_fix_grade_info_manager::getInstance().is_empty());
+}
+
+TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chance) {
+    logic::cube::data::local_data::getInstance().load_document(
+        parse(R"([{"i": 0, "s_mi": 1, "s_ma": 1, "op_mi": 0, "op_ma": 2,
+        "s1_i": 0, "s1_mi": 0, "s1_ma": 0, "s2_i": 2, "s2_mi": 10, "s2_ma": 10,
+        "op1_i": 20, "op1_r_mi": 1, "op1_r_ma": 3, "op1_p_mi": 1, "op1_p_ma": 1,
+        "op2_i": 62, "op2_r_mi": 0.3, "op2_r_ma": 1, "op2_p_mi": 1, "op2_p_ma": 1}])"));
+    expect_odds(3000, {{0, 0.85}, {1, 0.075}, {2, 0.075}}, [] {
+        const auto made = cube_bag().make_info(0);
+        EXPECT_EQ(made->stat_vec(), (std::vector<obj::stat_data>{{2, 10}}));
+        for (const auto& option : made->ability_vec())
+            EXPECT_EQ(option.ratio == std::floor(option.ratio), option.index == 20);
+        return made->ability_size();
+    });
+}
+
+TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
+    constexpr int PET = obj::pet_enum::INDEX_UNDERTAKER;
+    obj::pet_manager::getInstance().take(PET);
+    const auto rows = cubes().get_cube_pet_data(PET);
+    ASSERT_EQ(rows->index_cube_grade_normal, 63);
+    const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, true); };
+    EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(rows->index_cube_grade_a_51), true),
+              EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
+    EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
+    EXPECT_FALSE(cubes().set_equip(PET, -1, true, true));
+
+    const int own = add(rows->index_cube_grade_normal);
+    ASSERT_TRUE(cubes().set_equip(PET, own, true, true));
+    EXPECT_EQ(cubes().sell(own), 3000);
+    restart();
+    EXPECT_EQ(cubes().get_equip_index(PET), -1);
+    EXPECT_EQ(cube_bag().total_size(), 2);
+}
+
+TEST_F(cube_rules, the_saved_form_keeps_every_value) {
+    const engine::json saved = parse(
+        R"({"0": {"in_i": 4, "e_i": 2, "l": 1, "i_l": false, "s": {"0": {"i": 0, "v": 88}, "1": {"i": 3, "v": 0.034}},
+        "a": {"0": {"i": 62, "p": 1, "r": 0.61, "c": -1, "d": -1}}}, "1": {"in_i": 0, "e_i": 0, "l": 1, "i_l": true, "s": {}, "a": null}})");
+    cube_bag().load_info(saved);
+    EXPECT_EQ(cube_bag().save_info(), saved);
+    cube_bag().load_info(nullptr);
+    EXPECT_TRUE(cube_bag().save_info().is_null());
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear

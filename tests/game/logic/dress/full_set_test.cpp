@@ -1,0 +1,85 @@
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/local_data.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+using namespace logic::rebirth_piece;
+using hero_record = gear_test;
+
+auto& sets() { return logic::dress::full_set::full_set_info_manager::getInstance(); }
+
+TEST_F(hero_record, rows_derive_the_attack_point_and_skip_empty_dress_columns) {
+    const auto& set = logic::dress::full_set::data::local_data::getInstance().data().at(0);
+    EXPECT_EQ((std::array{set.attack_pos_x, set.attack_pos_y}), (std::array{-30.0, -38.0}));
+
+    auto& dresses = logic::dress::local_data::getInstance();
+    dresses.load_document(parse(
+        R"([null, {"i": 7, "b1": 3, "t1": "-", "b2": -1, "t2": "x", "b3": 2, "t3": "y", "sb1": 13, "sb2": -1, "sb3": 14}])"));
+    const auto* dress = dresses.get_data_using_index(0);
+    ASSERT_EQ(dress->tex_data_vec.size(), 1u);
+    EXPECT_TRUE(dress->has_texture(2));
+    EXPECT_EQ(dress->show_bone_type_vec, (std::vector{13, 14}));
+}
+
+TEST_F(hero_record, high_grades_come_off_below_level_51) {
+    sets().add_exp(0, 667400);
+    ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, add_piece(INDEX_WEAPON_BLOOD), true, false));
+    sets().check_equip_exception();
+    EXPECT_TRUE(gear().is_equipped(0));
+    sets().add_exp(0, -1);
+    sets().check_equip_exception();
+    restart();
+    EXPECT_FALSE(gear().is_equipped(0));
+}
+
+TEST_F(hero_record, a_skill_sits_in_one_slot_only) {
+    sets().add_normal();
+    const int basic = hero().get_skill_index(0);
+    EXPECT_FALSE(hero().equip_skill(1, basic));
+    EXPECT_FALSE(hero().equip_skill(1, 37)); // above the hero's level
+    EXPECT_TRUE(hero().unequip_skill_using_skill_index(basic));
+    EXPECT_EQ(hero().find_proper_slot_index(), 0);
+}
+
+TEST_F(hero_record, rebirth_stats_are_rebuilt_after_a_restart_and_given_back_for_ruby) {
+    constexpr int PET = obj::pet_enum::INDEX_ROEN;
+    obj::pet_manager::getInstance().take(PET);
+    const auto use = [](int in_unit_type, int in_unit) {
+        const auto piece = engine::make<rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_ATK, 3);
+        piece->push_stat(obj::stat_enum::INDEX_ATTACK, 12);
+        rebirth_piece_info_manager::getInstance().add(piece);
+        return rebirth_piece_manager::getInstance().use_piece(piece->index(), in_unit_type, in_unit);
+    };
+    auto& stats = obj::hero_manager::getInstance();
+    stats.refresh_stat();
+    const int attack = stats.stat().attack();
+    ASSERT_TRUE(use(UNIT_TYPE_HERO, 0) && use(UNIT_TYPE_PET, PET) && use(UNIT_TYPE_HERO, 0));
+    EXPECT_EQ(stats.stat().attack(), attack + 24);
+
+    restart();
+    auto& rebirth = rebirth_piece_manager::getInstance();
+    rebirth.refresh_use_piece();
+    rebirth.refresh_use_piece();
+    EXPECT_FALSE(rebirth.reset_piece(UNIT_TYPE_HERO, 0));
+    EXPECT_EQ(hero().rebirth_point(), 6);
+
+    purse().ruby_add(120);
+    EXPECT_TRUE(rebirth.reset_piece(UNIT_TYPE_HERO, 0));
+    EXPECT_EQ(hero().rebirth_point(), 0);
+    EXPECT_EQ(pets().get_item(PET)->rebirth_point(), 3);
+    EXPECT_EQ(
+        rebirth_piece_info_manager::getInstance().save_info(),
+        parse(
+            R"({"0": {"i": 0, "t": 0, "p": 3, "s": {"0": {"i": 0, "v": 12}}}, "1": {"i": 1, "t": 0, "p": 3, "s": {"0": {"i": 0, "v": 12}}}})"));
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear

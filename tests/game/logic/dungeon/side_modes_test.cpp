@@ -1,0 +1,120 @@
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
+#include "game/logic/boss_dungeon/data/local_data.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
+#include "game/logic/dungeon/dungeon_cooltime_manager.h"
+#include "game/logic/dungeon/dungeon_free_count_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/infinite_bridge/reward_data/local_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+using namespace logic::dungeon;
+using namespace logic::infinite_bridge;
+using side_modes = gear_test;
+
+auto& bridge() { return infinite_bridge_info_manager::getInstance(); }
+
+TEST_F(side_modes, the_bridge_keeps_its_highest_floor_through_moves_and_rebirths) {
+    bridge().set_current_stage(250);
+    bridge().reserve_stage_set(200, false);
+    EXPECT_FALSE(bridge().move_stage(0));
+    EXPECT_TRUE(bridge().move_stage(120));
+    EXPECT_EQ(bridge().reserve_stage(), 200);
+    EXPECT_FALSE(did_open(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    run(1.1);
+    EXPECT_TRUE(did_open(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+
+    bridge().revival();
+    restart();
+    EXPECT_EQ(bridge().save(), parse(R"({"r_c": 1, "c_s": 1, "m_s": 250, "r_s": -1})"));
+}
+
+TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
+    const auto& rules = infinite_bridge_manager::getInstance();
+    const auto warns = [&](int in_floor) {
+        return rules.check_show_rebirth_keeper_warning_popup(in_floor, {owner(), [] {}});
+    };
+    obj::hero_manager::getInstance().refresh_stat();
+    bridge().set_current_stage(100);
+    EXPECT_FALSE(warns(110));
+    bridge().rebirth_keeper_data().lv = 100;
+    EXPECT_TRUE(warns(110));
+    EXPECT_FALSE(warns(111));
+    EXPECT_FALSE(warns(100));
+
+    obj::unit_stat bare, armed;
+    rules.reset_rebirth_keeper_stat(100, bare);
+    const auto weapon = bag().make_info(INDEX_WEAPON_BLOOD);
+    bridge().rebirth_keeper_data().set_equipment(TYPE_WEAPON, weapon);
+    rules.reset_rebirth_keeper_stat(100, armed);
+    EXPECT_EQ(armed.attack() - bare.attack(), weapon->get_stat(0)->value);
+}
+
+TEST_F(side_modes, the_bridge_s_reward_columns_become_one_full_draw) {
+    const auto table = engine::make<reward_data::local_data>();
+    ASSERT_TRUE(table->load_data());
+    for (const auto& [level, count] : {std::pair{0, 14}, {1, 20}, {2, 26}}) {
+        const auto& rewards = table->get_data_using_index(level)->reward_vec;
+        EXPECT_EQ(std::ssize(rewards), count);
+        double total = 0;
+        for (const auto& entry : rewards) total += entry.reward.ratio;
+        EXPECT_NEAR(total, 1, 1e-9);
+    }
+    const auto& rewards = table->get_data_using_index(2)->reward_vec;
+    EXPECT_EQ((std::array{rewards[6].reward.type, rewards[6].reward.index, rewards[6].grade}), (std::array{8, 2, 1}));
+    EXPECT_EQ((std::array{rewards[19].reward.index, rewards[22].reward.index}), (std::array{9, 6}));
+}
+
+TEST_F(side_modes, the_boss_dungeon_s_last_run_repeats) {
+    auto& clears = logic::boss_dungeon::boss_dungeon_manager::getInstance();
+    const int last = logic::boss_dungeon::data::local_data::getInstance().last_index();
+    clears.load(parse(R"({"c_c": -3})"));
+    EXPECT_TRUE(clears.dungeon_clear());
+    EXPECT_EQ(clears.clear_count(), 1);
+    clears.load(parse(R"({"c_c": 5000})"));
+    EXPECT_FALSE(clears.dungeon_clear());
+    EXPECT_EQ(clears.clear_count(), last);
+}
+
+TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
+    const auto* row = data::local_data::getInstance().get_data_using_index(0);
+    EXPECT_EQ(*row->get_enmey(1), (std::vector{39, 41, 39, 41, 39, 41, 39, 41}));
+    EXPECT_EQ(row->get_enmey(6), nullptr);
+    EXPECT_EQ(row->get_enmey_appear_count(2), 2);
+    EXPECT_EQ(std::count(row->enemy_index_vec.begin(), row->enemy_index_vec.end(), 39), 1);
+    EXPECT_EQ(row->reward_vec.at(1).ratio_vec, (std::vector{0, 0, 0.007, 0.01, 0.02}));
+    EXPECT_EQ(row->reward_sub_vec.size(), 17u);
+}
+
+TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {
+    auto& free_entries = dungeon_free_count_info_manager::getInstance();
+    auto& entries = dungeon_cooltime_manager::getInstance();
+    double remaining = 0;
+    entries.add_event_listener(dungeon_cooltime_manager::EVENT_REFRESH, owner(),
+                               [&](double in_seconds) { remaining = in_seconds; });
+    // To a spend, this answer is a refusal.
+    log_in("x|1|3|3600");
+    EXPECT_FALSE(free_entries.use_free_count());
+    dungeon_connect_manager::getInstance().free_count_refresh();
+    dungeon_connect_manager::getInstance().cooltime_refresh();
+    run(0.2);
+    EXPECT_EQ(remaining, 18000);
+
+    EXPECT_TRUE(free_entries.use_free_count());
+    EXPECT_TRUE(entries.use_count());
+    EXPECT_FALSE(entries.use_count());
+    run(0.2);
+    EXPECT_EQ(free_entries.get_count(), 2);
+    EXPECT_EQ(server->requests().size(), 5u);
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear

@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+
+#include "game/logic/equipment/appear_set_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/warehouse/warehouse_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/game_test.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+namespace equipment = logic::equipment;
+using testing::ElementsAre;
+
+constexpr int PLAIN_WEAPON = 1;
+constexpr int PLAIN_SHIELD = 50;
+constexpr int PLAIN_RING = 102;
+constexpr int OTHER_RING = 103;
+constexpr int UNIQUE_WEAPON = INDEX_WEAPON_LENE;
+constexpr int MELEE_PET = obj::pet_enum::INDEX_ROEN;
+constexpr int RANGED_PET = obj::pet_enum::INDEX_PRING;
+constexpr double LEVEL_10_EXP = 4020;
+constexpr double LEVEL_51_EXP = 667400;
+
+auto& mover() { return logic::warehouse::warehouse_manager::getInstance(); }
+
+class equipment_rules : public gear_test {
+protected:
+    // Makes row 0, a weapon, the only row of the table.
+    static void use_row(const std::string& in_columns) {
+        equipment::data::local_data::getInstance().load_document(parse(R"([{"i": 0, "ba_i": 0, )" + in_columns + "}]"));
+    }
+
+    static void take_pet(int in_index, double in_exp) {
+        obj::pet_manager::getInstance().take(in_index);
+        pets().add_exp(in_index, in_exp, true);
+    }
+
+    static bool wear(int in_slot, int in_pet, int in_index) {
+        return gear().set_equip(in_slot, UNIT_TYPE_PET, in_pet, in_index, true, true);
+    }
+};
+
+TEST_F(equipment_rules, a_row_keeps_only_its_sound_ranges_and_options) {
+    use_row(
+        R"("s_i": 0, "s_mi": 9, "s_ma": 4, "as1_i": 0, "as1_mi": 1, "as1_ma": 2, "as2_i": 2, "as2_mi": -1, "as2_ma": 5,
+        "as3_i": 1, "as3_mi": 3, "as3_ma": 8, "op1_i": 5, "op1_r": 0, "op1_p": 1, "op2_i": 6, "op2_r": 1, "op2_p": 1, "op2_t": -1, "op2_d": -1)");
+    const auto& row = equipment::data::local_data::getInstance().data().at(0);
+    using range = equipment::data::equipment_stat_minmax_data;
+    EXPECT_EQ(row.stat, (range{0, 4, 4}));
+    EXPECT_THAT(row.add_stat_vec, ElementsAre(range{1, 3, 8}));
+    EXPECT_THAT(row.ability_vec, ElementsAre(equipment_info::ability_stat_data{6, 1, 1, -1, -1}));
+    use_row(R"("g": -1)");
+    EXPECT_EQ(add_piece(0), -1);
+}
+
+TEST_F(equipment_rules, the_sell_price_follows_the_price) {
+    for (const auto& [columns, gold] : {std::pair{R"("c": 5350)", 54},
+                                        {R"("c": 40)", 1},
+                                        {R"("c_t": 1, "c": 30)", 300},
+                                        {R"("c_t": 1, "c": 2500)", 20000}}) {
+        use_row(columns);
+        const double before = purse().gold();
+        EXPECT_EQ(gear().sell(add_piece(0)), gold);
+        EXPECT_EQ(purse().gold() - before, gold);
+    }
+}
+
+TEST_F(equipment_rules, rolls_give_the_ends_of_a_range_half_the_weight) {
+    use_row(
+        R"("s_i": 0, "s_mi": 1, "s_ma": 4, "as_mn": 0, "as_mx": 9, "as1_i": 4, "as1_mi": 0.02, "as1_ma": 0.05, "as2_i": 1, "as2_mi": 3, "as2_ma": 3)");
+    expect_odds(3000, {{1, 1 / 6.0}, {2, 1 / 3.0}, {3, 1 / 3.0}, {4, 1 / 6.0}},
+                [] { return static_cast<int>(bag().make_info(0)->get_stat(0)->value); });
+    expect_odds(3000, {{1, 0.25}, {2, 0.5}, {3, 0.25}}, [] { return bag().make_info(0)->stat_size(); });
+}
+
+TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced) {
+    const auto piece = engine::make<equipment_info>(-1, -1);
+    piece->load(parse(
+        R"({"in_i": 3, "e_i": 1, "l": 5, "p_t": 1, "c": 9, "s_c": 25000, "i_l": 1, "s": {"0": {"i": 4, "v": 3}, "1": null, "2": {"i": 0, "v": 100}}})"));
+    EXPECT_EQ(
+        piece->save(),
+        parse(
+            R"({"in_i": 3, "e_i": 1, "l": 5, "p_t": 1, "c": 9, "s_c": 25000, "i_l": true, "s": {"0": {"i": 0, "v": 100}, "1": {"i": 4, "v": 0.25}}})"));
+    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(0).value, 140);
+    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(1).value, 0.32);
+
+    const equipment_info* copy = piece_at(bag().add_item(piece, true, false));
+    EXPECT_FALSE(copy->is_lock());
+    EXPECT_EQ(copy->save()["s_c"].as_int(), 20000);
+    EXPECT_EQ(copy->stat_include_reinforcement_vec(), piece->stat_include_reinforcement_vec());
+}
+
+TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes) {
+    for (const int row : {PLAIN_WEAPON, PLAIN_SHIELD, PLAIN_RING, UNIQUE_WEAPON}) add_piece(row);
+    bag().remove_item(1, true);
+    EXPECT_EQ(add_piece(UNIQUE_WEAPON), -1);
+    EXPECT_EQ(add_piece(INDEX_CROONG_HAMMER_GRADE_C), 1);
+    EXPECT_EQ(cube_bag().add_item_using_data_index(0, true), 0);
+
+    int added = 0;
+    while (bag().add_item_using_data_index(PLAIN_RING, false, false) >= 0) ++added;
+    EXPECT_EQ(added, 150 - 4);
+    EXPECT_EQ(cube_bag().add_item_using_data_index(0, true), -1);
+    EXPECT_EQ(gear().pick_normal(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
+}
+
+TEST_F(equipment_rules, the_warehouse_refuses_what_is_locked_worn_or_doubled) {
+    const int unique = add_piece(UNIQUE_WEAPON);
+    const int locked = add_piece(PLAIN_RING);
+    const int worn = add_piece(PLAIN_SHIELD);
+    piece_at(locked)->toggle_lock();
+    gear().set_equip(TYPE_SHIELD, UNIT_TYPE_HERO, 0, worn, true, false);
+    EXPECT_EQ(mover().move_to_warehouse(locked), ERROR_CODE_LOCK);
+    EXPECT_EQ(mover().move_to_warehouse(worn), ERROR_CODE_EQUIPPED);
+
+    EXPECT_EQ(mover().move_to_warehouse(unique), 0);
+    ASSERT_EQ(add_piece(UNIQUE_WEAPON), unique);
+    EXPECT_EQ(mover().move_to_equipment(0), ERROR_CODE_NULL);
+    EXPECT_EQ(mover().move_to_warehouse(unique), ERROR_CODE_NULL);
+    while (mover().move_to_warehouse(add_piece(INDEX_CROONG_HAMMER_GRADE_C)) >= 0) {
+    }
+    restart();
+    EXPECT_EQ(stored().total_size(), 100);
+    EXPECT_TRUE(piece_at(locked)->is_lock());
+}
+
+TEST_F(equipment_rules, who_may_wear_what) {
+    take_pet(MELEE_PET, LEVEL_51_EXP);
+    take_pet(RANGED_PET, LEVEL_10_EXP - 1);
+    struct attempt {
+        int unit_type, unit, level, slot, row, result;
+        // The row in the pet's first accessory slot.
+        int beside = -1;
+    };
+    const attempt attempts[] = {
+        {UNIT_TYPE_HERO, 0, 50, TYPE_WEAPON, INDEX_WEAPON_BLOOD, EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
+        {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, INDEX_WEAPON_BLOOD, EQUIP_RESULT_OK},
+        {UNIT_TYPE_HERO, 0, 51, -1, PLAIN_SHIELD, EQUIP_RESULT_OK},
+        {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, PLAIN_SHIELD, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_HERO, 0, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_WEAPON, PLAIN_WEAPON, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, RANGED_PET, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_OK},
+        {UNIT_TYPE_PET, RANGED_PET, 51, TYPE_ACCESSORY, INDEX_RING_IRON, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_PET, RANGED_PET, 9, TYPE_ACCESSORY2, PLAIN_RING, EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
+        {UNIT_TYPE_PET, obj::pet_enum::INDEX_MIU, 51, TYPE_ACCESSORY, PLAIN_RING, EQUIP_RESULT_FAIL_NOT_EXIST},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, PLAIN_RING, EQUIP_RESULT_FAIL_NOT_DUPLICATE, PLAIN_RING},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, INDEX_RING_IRON_61B, EQUIP_RESULT_FAIL_NOT_SAME_NAME,
+         INDEX_RING_IRON},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, 127, EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT, 128},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, INDEX_RING_LAVA, EQUIP_RESULT_FAIL_NOT_DUPLICATE,
+         INDEX_RING_LAVA_HIGH},
+        {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY2, OTHER_RING, EQUIP_RESULT_OK, PLAIN_RING},
+    };
+    for (const attempt& next : attempts) {
+        EXPECT_TRUE(next.beside < 0 || wear(TYPE_ACCESSORY, next.unit, add_piece(next.beside)));
+        EXPECT_EQ(gear().is_enable_equip(next.unit_type, next.unit, next.level, add_piece(next.row), next.slot, true),
+                  next.result)
+            << "row " << next.row;
+    }
+    EXPECT_EQ(hero().equip_equipment(TYPE_ACCESSORY, pets().get_item(MELEE_PET)->get_inventory_index(TYPE_ACCESSORY)),
+              EQUIP_RESULT_FAIL_ALREADY_EQUIPPED);
+}
+
+TEST_F(equipment_rules, a_piece_of_the_wrong_type_leaves_the_hero_s_slot_alone) {
+    const int weapon = add_piece(PLAIN_WEAPON);
+    ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, true));
+    EXPECT_FALSE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, add_piece(PLAIN_SHIELD), true, true));
+    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), weapon);
+}
+
+TEST_F(equipment_rules, a_sold_ring_leaves_the_second_slot_and_the_duel_loadout) {
+    take_pet(MELEE_PET, LEVEL_10_EXP);
+    const int ring = add_piece(PLAIN_RING);
+    ASSERT_TRUE(wear(TYPE_ACCESSORY2, MELEE_PET, ring));
+    ASSERT_TRUE(gear().set_equip_pvp(TYPE_ACCESSORY, UNIT_TYPE_HERO, 0, ring, true));
+    gear().sell(ring);
+    ASSERT_EQ(add_piece(OTHER_RING), ring);
+    EXPECT_FALSE(gear().is_equipped_pvp(ring));
+    restart();
+    EXPECT_FALSE(gear().is_equipped(ring));
+}
+
+TEST_F(equipment_rules, buying_what_cannot_be_stored_costs_nothing) {
+    purse().gold_add(1000);
+    const auto offer = bag().make_info(UNIQUE_WEAPON);
+    offer->set_pay_info(logic::user::user_data::COST_GOLD, 400);
+    EXPECT_EQ(gear().buy(offer), enums::BUY_OK);
+    EXPECT_EQ(gear().buy(offer), enums::BUY_FAIL_REASON_NOT_EXIST);
+    EXPECT_EQ(purse().gold(), 600);
+}
+
+TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
+    const std::vector<int> rows{
+        PLAIN_SHIELD, INDEX_WEAPON_BLOOD, INDEX_WEAPON_WOOD, INDEX_SHIELD_BLOOD, INDEX_WEAPON_RICH, 221, 20};
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) add_piece(*row);
+    bag().get_item_using_equipment_index(PLAIN_SHIELD)->toggle_lock();
+    auto pieces = bag().get_item_vec(TYPE_ALL);
+    std::sort(pieces.begin(), pieces.end(), equipment::equipment_manager::sort_inventory);
+    for (std::size_t at = 0; at < rows.size(); ++at) EXPECT_EQ(pieces[at]->equipment_index(), rows[at]);
+    EXPECT_EQ(gear().str_stat_min_max({3, 0.01, 0.03}), "1~3%");
+    EXPECT_EQ(gear().str_stat_min_max({2, 150, 150}), "150");
+}
+
+TEST_F(equipment_rules, a_set_counts_once_it_earns_a_bonus) {
+    const auto& sets = equipment::set_data::local_data::getInstance();
+    EXPECT_TRUE(sets.find_equip_set(141, 142, -1, -1).empty());
+    EXPECT_TRUE(sets.find_equip_set(116, 115, -1, -1).empty());
+    EXPECT_EQ(sets.find_equip_set(141, 142, 90, -1).at(0).count, 3);
+    EXPECT_EQ(sets.find_equip_set(115, 116, 117, 98).at(0).count, 4);
+    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135).at(0).data->get_ability(2)->index, 52);
+
+    const auto* drops = equipment::appear_set_data::local_data::getInstance().get_data_using_index(0);
+    expect_odds(5000, {{false, 0.31752}, {true, 0.68248}}, [drops] { return drops->random_index() >= 0; });
+}
+
+TEST_F(equipment_rules, the_random_shop_grows_to_seven_different_offers) {
+    auto& shops = equipment::equipment_shop_info_manager::getInstance();
+    ASSERT_TRUE(shops.refresh(TYPE_WEAPON));
+    while (shops.slot_add(TYPE_WEAPON)) {
+    }
+    const auto& offers = shops.get_info_using_type(TYPE_WEAPON)->info_vec();
+    std::set<int> rows;
+    for (const equipment_info* offer : offers) rows.insert(offer->equipment_index());
+    EXPECT_EQ(rows.size(), 7u);
+
+    purse().gold_add(1e6);
+    EXPECT_EQ(gear().buy(offers[1]), enums::BUY_OK);
+    EXPECT_FALSE(offers[1]);
+    EXPECT_FALSE(shops.refresh(TYPE_ARMOR));
+}
+
+using sell_all = game_test;
+
+TEST_F(sell_all, takes_a_hundred_free_pieces_and_never_one_that_came_meanwhile) {
+    logic::dress::full_set::full_set_info_manager::getInstance().add_normal();
+    piece_at(add_piece(PLAIN_WEAPON))->toggle_lock();
+    add_piece(INDEX_CROONG_HAMMER_GRADE_C);
+    EXPECT_FALSE(gear().sell_all_confirm(TYPE_ALL));
+
+    const int first = add_piece(PLAIN_WEAPON);
+    const double price = piece_at(first)->sell_cost();
+    for (int more = 1; more < 120; ++more) bag().add_item_using_data_index(PLAIN_WEAPON, false, false);
+    ASSERT_TRUE(gear().sell_all_confirm(TYPE_WEAPON));
+    run(1);
+    bag().remove_item(first, true);
+    ASSERT_EQ(add_piece(INDEX_WEAPON_BLOOD), first);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SELL)));
+    run(1);
+
+    restart_game();
+    EXPECT_EQ(purse().gold(), 99 * price);
+    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 3u + 20 + 1);
+    EXPECT_EQ(piece_at(first)->equipment_index(), INDEX_WEAPON_BLOOD);
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear

@@ -1,0 +1,113 @@
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
+#include "game/logic/equipment/equipment_prob_manager.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+
+auto& cards() { return logic::equipment::equipment_card::equipment_card_info_manager::getInstance(); }
+auto& pity() { return logic::equipment::equipment_fix_grade_info_manager::getInstance(); }
+
+class equipment_picks : public gear_test {
+protected:
+    // Empties the bag again and answers the piece that a pick gave.
+    static const equipment_info& picked(int in_result) {
+        EXPECT_EQ(in_result, enums::BUY_OK);
+        const equipment_info& piece = *bag().get_item_vec(TYPE_ALL).at(0);
+        bag().reset(false);
+        return piece;
+    }
+};
+
+TEST_F(equipment_picks, every_kind_meets_its_odds) {
+    const std::pair<int, odds> kinds[] = {
+        {GRADE_TYPE_NORMAL,
+         {{GRADE_A_61, 0.0003}, {GRADE_A, 0.0012}, {GRADE_B, 0.0085}, {GRADE_C, 0.19}, {GRADE_D, 0.8}}},
+        {GRADE_TYPE_PREMIUM, {{GRADE_A_61, 0.01}, {GRADE_A, 0.04}, {GRADE_B, 0.15}, {GRADE_C, 0.8}}},
+        {GRADE_TYPE_PREMIUM_61, {{GRADE_A_61, 0.05}, {GRADE_B_61, 0.15}, {GRADE_C_61, 0.8}}},
+        {GRADE_TYPE_B, {{GRADE_A_61, 0.03}, {GRADE_A, 0.12}, {GRADE_B, 0.85}}},
+        {GRADE_TYPE_B_61, {{GRADE_A_61, 0.2}, {GRADE_B_61, 0.8}}},
+        {GRADE_TYPE_A, {{GRADE_A_61, 0.2}, {GRADE_A, 0.8}}},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.first);
+        expect_odds(kind.first == GRADE_TYPE_NORMAL ? 8000 : 2000, kind.second,
+                    [&] { return picked(gear().pick_with_card(kind.first, TYPE_SHIELD, false)).grade(); });
+    }
+    expect_odds(600, {{TYPE_WEAPON, 1 / 3.0}, {TYPE_SHIELD, 1 / 3.0}, {TYPE_ACCESSORY, 1 / 3.0}},
+                [] { return picked(gear().pick_with_card(GRADE_TYPE_A_61, TYPE_ALL, false)).type(); });
+    EXPECT_TRUE(pity().is_empty());
+}
+
+TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_restart) {
+    purse().ruby_add(20 * (80 + 130));
+    for (int pick = 1; pick <= 20; ++pick) {
+        if (pick == 8) restart();
+        auto& chances = logic::equipment::equipment_prob_manager::getInstance();
+        chances.premium_prob_a = chances.premium_prob_b = 0;
+        for (const int grade :
+             {picked(gear().pick_premium(TYPE_WEAPON)).grade(), picked(gear().pick_premium_61(TYPE_ALL)).grade()}) {
+            EXPECT_EQ(get_total_grade(grade) >= GRADE_B, pick % 5 == 0) << pick;
+            EXPECT_TRUE(pick % 10 != 0 || get_total_grade(grade) == GRADE_A) << pick;
+        }
+        EXPECT_EQ(pity().get_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON), pick % 10);
+    }
+    EXPECT_EQ(purse().ruby(), 0);
+    EXPECT_EQ(gear().pick_premium(TYPE_WEAPON), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_TRUE(pity().is_empty());
+}
+
+TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
+    logic::equipment::data::local_data::getInstance().load_document(engine::json::array());
+    purse().ruby_add(500);
+    cards().take_card(card_enum::TYPE_ALL_TOP10, 1);
+    EXPECT_EQ(gear().pick_premium(TYPE_WEAPON), enums::BUY_FAIL_REASON_NOT_EXIST);
+    EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_TOP10, TYPE_ALL, true), enums::BUY_FAIL_REASON_NOT_EXIST);
+    EXPECT_EQ(purse().ruby(), 500);
+    EXPECT_EQ(cards().get_count(card_enum::TYPE_ALL_TOP10), 1);
+    EXPECT_TRUE(pity().is_empty());
+}
+
+TEST_F(equipment_picks, only_the_paid_ten_pick_promises_a_grade_c) {
+    auto& chances = logic::equipment::equipment_prob_manager::getInstance();
+    chances.normal_prob_a = chances.normal_prob_b = chances.normal_prob_c = 0;
+    purse().gold_add(100000);
+    cards().take_card(card_enum::TYPE_WEAPON_NORMAL, 19);
+    EXPECT_EQ(gear().pick_normal_multi(TYPE_WEAPON), enums::BUY_OK);
+    EXPECT_EQ(gear().pick_normal_free_ten(TYPE_WEAPON), enums::BUY_OK);
+    EXPECT_EQ(gear().pick_normal_free_ten(TYPE_WEAPON), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
+
+    restart();
+    EXPECT_EQ(purse().gold(), 10000);
+    EXPECT_EQ(cards().get_count(card_enum::TYPE_WEAPON_NORMAL), 9);
+    for (int index = 0; index < 20; ++index) EXPECT_EQ(piece_at(index)->grade(), index == 9 ? GRADE_C : GRADE_D);
+    while (bag().total_size() < 141) bag().add_item_using_data_index(0, false, false);
+    EXPECT_EQ(gear().pick_normal_multi(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
+}
+
+TEST_F(equipment_picks, each_card_pays_for_its_own_pick) {
+    int shop_refreshes = 0;
+    gear().add_event_listener(gear().EVENT_REFRESH_SHOP, owner(), [&] { ++shop_refreshes; });
+    for (int card = 0; card <= card_enum::TYPE_ALL_TOP20; ++card) {
+        EXPECT_FALSE(gear().pick_free(card, true));
+        cards().take_card(card, 1);
+        const bool is_top = card >= card_enum::TYPE_ALL_TOP10;
+        EXPECT_EQ(gear().pick_free(card, true), !is_top) << card;
+        EXPECT_EQ(cards().get_count(card), is_top ? 1 : 0) << card;
+    }
+    // The last card of each of the thirteen kinds that are not for sale.
+    EXPECT_EQ(shop_refreshes, 13);
+    EXPECT_EQ(card_enum::get_type(TYPE_SHIELD, GRADE_TYPE_B_61), 18);
+    EXPECT_EQ(card_enum::get_type(TYPE_WEAPON, GRADE_TYPE_TOP10), 0);
+    EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_A, TYPE_ALL, true), enums::BUY_FAIL_REASON_CARD_SHORTAGE);
+    EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_A, TYPE_ALL, false), enums::BUY_FAIL_REASON_NOT_EXIST);
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear

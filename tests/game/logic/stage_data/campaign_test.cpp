@@ -1,0 +1,134 @@
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/dungeon_special/dungeon_special_manager.h"
+#include "game/logic/stage_data/data/save_data.h"
+#include "game/logic/stage_reward/local_data.h"
+#include "game/logic/story/data/save_data.h"
+#include "game/logic/story/story_manager.h"
+#include "game/logic/story_note/data/save_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+using namespace logic::stage_data::stage_data_enum;
+using namespace obj::reward_enum;
+using logic::stage_data::stage_data_manager;
+using campaign = rules_test;
+
+stage_data_manager& progress() { return stage_data_manager::getInstance(); }
+auto& records() { return logic::stage_data::info::stage_data_info_manager::getInstance(); }
+
+TEST_F(campaign, a_difficulty_opens_only_when_all_below_it_are_cleared) {
+    progress().clear_challenge_stage(LEVEL_NORMAL, 99);
+    progress().clear_challenge_stage(LEVEL_HARD, 100);
+    EXPECT_FALSE(progress().current_level_set(LEVEL_HARD));
+    EXPECT_FALSE(progress().is_enable_level(LEVEL_VERY_HARD));
+
+    progress().clear_challenge_stage(LEVEL_NORMAL, 100);
+    EXPECT_EQ(progress().challenge_stage(), 100);
+    EXPECT_TRUE(progress().current_level_set(LEVEL_VERY_HARD));
+    restart();
+    EXPECT_EQ(progress().current_level(), LEVEL_VERY_HARD);
+    EXPECT_TRUE(progress().is_enable_play(LEVEL_VERY_HARD, 1));
+    EXPECT_FALSE(progress().is_enable_play(LEVEL_VERY_HARD, 2));
+    EXPECT_FALSE(progress().is_enable_level(LEVEL_BLOOD));
+}
+
+TEST_F(campaign, a_win_moves_the_selection_on_once) {
+    progress().clear_challenge_stage(LEVEL_NORMAL, 10);
+    EXPECT_FALSE(progress().set_current_stage_using_level(LEVEL_NORMAL, 12));
+    EXPECT_FALSE(progress().clear_challenge_stage(LEVEL_NORMAL, 5));
+    EXPECT_TRUE(progress().set_current_stage_when_clear_this_time());
+    EXPECT_FALSE(progress().set_current_stage_when_clear_this_time());
+    EXPECT_EQ(
+        progress().save(),
+        parse(
+            R"({"l_s_n": 10, "l_s_h": 0, "l_s_vh": 0, "l_s_b": 0, "c_s_n": 6, "c_s_h": 1, "c_s_vh": 1, "c_s_b": 1, "c_l": 0})"));
+}
+
+TEST_F(campaign, floors_and_bosses_follow_from_the_number) {
+    for (const auto& [stage, start, is_boss] : {std::tuple{0, -9, true},
+                                                {10, 1, true},
+                                                {11, 11, false},
+                                                {100, 91, true},
+                                                {110, 101, false},
+                                                {120, 111, true}}) {
+        EXPECT_EQ(stage_data_manager::get_stage_lv_floor_start(stage), start);
+        EXPECT_EQ(stage_data_manager::is_boss_stage(stage), is_boss) << stage;
+    }
+}
+
+TEST_F(campaign, a_beaten_boss_stays_away_for_half_an_hour) {
+    progress().clear_challenge_stage(LEVEL_NORMAL, 9);
+    EXPECT_FALSE(records().refresh_cooltime(LEVEL_NORMAL, 10));
+    records().clear_stage(LEVEL_NORMAL, 10, true);
+    EXPECT_EQ(records().get_cooltime_remain_sec(LEVEL_NORMAL, 10), 1800);
+
+    restart();
+    engine::loop::getInstance().turn(1795);
+    EXPECT_FALSE(progress().check_enable_start2(LEVEL_NORMAL, 10, false));
+    EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
+    EXPECT_FALSE(progress().check_enable_start2(LEVEL_NORMAL, 10, true));
+    EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
+    run(5);
+    EXPECT_TRUE(progress().check_enable_start2(LEVEL_NORMAL, 10, true));
+}
+
+TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {
+    const auto* row = logic::stage_reward::local_data::getInstance().get_data_using_index(9);
+    EXPECT_EQ(row->reward_data.at(0).index, 16);
+    EXPECT_EQ(row->reward_data.at(1).index, 34);
+    EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value, 500);
+
+    const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
+    EXPECT_EQ(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
+    EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, TYPE_CARD, 16, 1));
+    EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, TYPE_GOLD_BOX, 0, 500));
+    EXPECT_FALSE(records().take_reward(LEVEL_NORMAL, 10, TYPE_GOLD_BOX, 3, 800));
+    EXPECT_NE(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
+    EXPECT_EQ(
+        records().save_info(LEVEL_NORMAL),
+        parse(
+            R"({"10": {"s_l": 10, "c": -1, "t_r": {"0": {"t": 2, "i": 16, "v": 1, "r": 1}, "1": {"t": 0, "i": 0, "v": 500, "r": 1}}}})"));
+}
+
+TEST_F(campaign, modes_open_with_their_stage) {
+    const auto is_locked = [](int in_mode) {
+        return logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(
+            logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_mode));
+    };
+    progress().clear_challenge_stage(LEVEL_NORMAL, 50);
+    for (int mode = 0; mode < 9; ++mode)
+        EXPECT_EQ(is_locked(mode), mode != logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
+}
+
+TEST_F(campaign, scenes_fall_due_in_order) {
+    auto& seen = logic::story::story_data_manager::getInstance();
+    const auto& scenes = logic::story::story_manager::getInstance();
+    progress().clear_challenge_stage(LEVEL_NORMAL, 20);
+    for (const int expected : {3, 4}) {
+        ASSERT_EQ(scenes.find_due_scene()->index, expected);
+        EXPECT_TRUE(seen.push_data(expected));
+    }
+    EXPECT_EQ(scenes.find_due_scene(), nullptr);
+    EXPECT_EQ(seen.save(), parse(R"({"0": 3, "1": 4})"));
+}
+
+TEST_F(campaign, an_empty_saved_set_replaces_the_old_one_but_a_missing_one_does_not) {
+    auto& notes = logic::story_note::story_note_data_manager::getInstance();
+    auto& record = logic::story_note::data::save_data::getInstance();
+    const engine::json empty = record.make_info();
+    record.load_using_obj(parse(R"({"i": {"0": 4, "1": 4, "2": -3}})"));
+    record.load_using_obj(parse("{}"));
+    EXPECT_EQ(notes.item_vec(), std::vector{4});
+    record.load_using_obj(empty);
+    EXPECT_TRUE(notes.item_vec().empty());
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear
