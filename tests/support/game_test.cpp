@@ -2,6 +2,7 @@
 
 #include "engine/runtime/numbers.h"
 #include "game/app/application.h"
+#include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/registry.h"
 #include "game/logic/enums.h"
@@ -15,6 +16,13 @@ engine::point in_pixels(double in_x, double in_y) {
     return {in_x * enums::RESOLUTION_RATIO(), in_y * enums::RESOLUTION_RATIO()};
 }
 
+// Parsing is most of a start, so the tests of one run share it.
+const engine::json& table(std::string_view in_name) {
+    static std::map<std::string_view, engine::json> parsed;
+    if (!parsed.contains(in_name)) parsed[in_name] = embed_data::decode(in_name).value_or(engine::json());
+    return parsed[in_name];
+}
+
 } // namespace
 
 game_test::~game_test() { screen.reset(); }
@@ -26,7 +34,7 @@ void game_test::start() {
     turn();
 
     game_manager& game = game_manager::getInstance();
-    for (const auto& [name, reader] : registry::getInstance().tables) reader->load_data();
+    for (const auto& [name, reader] : registry::getInstance().tables) reader->load_document(table(name));
     game.set_state_data_load_complete();
     game.load_saved_data();
     game.atlas_loading();
@@ -52,7 +60,8 @@ void game_test::drag(engine::point in_from, engine::point in_to, double in_secon
     screen->press(in_pixels(in_from.x, in_from.y));
     for (int step = 1; step <= steps; ++step) {
         turn();
-        screen->move(in_pixels(in_from.x + (in_to.x - in_from.x) * step / steps, in_from.y + (in_to.y - in_from.y) * step / steps));
+        screen->move(in_pixels(in_from.x + (in_to.x - in_from.x) * step / steps,
+                               in_from.y + (in_to.y - in_from.y) * step / steps));
     }
     screen->release(in_pixels(in_to.x, in_to.y));
 }
