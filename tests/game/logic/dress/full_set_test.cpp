@@ -4,6 +4,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
 #include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
