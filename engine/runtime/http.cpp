@@ -86,6 +86,8 @@ void http_request::set_virtual_clock_patience(int in_ms) { instance<waiting_rule
 
 void http_request::init() {
     curl_multi_add_handle(transfer_->multi, transfer_->easy);
+    // On the real clock it sets off at once, so that a slow frame is not taken for a slow server.
+    if (int running = 0; !loop::getInstance().is_virtual()) curl_multi_perform(transfer_->multi, &running);
     loop::getInstance().add_event_listener(loop::TURN_BEGAN, this, &http_request::poll);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/device/common_services.h"
 #include "engine/device/game_service.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
@@ -8,6 +9,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/login_test.h"
+#include "tests/support/mutate.h"
 
 #include <filesystem>
 
@@ -158,6 +160,18 @@ TEST_F(cloud_sync, an_unreadable_copy_never_wipes_the_local_game) {
         EXPECT_EQ(player().gold(), gold) << blob;
         EXPECT_GT(pet_count(), 0) << blob;
     }
+}
+
+TEST_F(cloud_sync, a_copy_full_of_nonsense_does_not_keep_the_player_out) {
+    const json sound = cloud_copy();
+    std::mt19937 random(3);
+    for (unsigned odds = 4; odds < 40; odds += 3) {
+        quit();
+        play_on_another_device();
+        set_cloud_file("vr_save", mutate_values(sound, random, odds).dump());
+        enter();
+    }
+    engine::clear_problems();
 }
 
 TEST_F(cloud_sync, another_account_starts_afresh_under_the_same_uid) {

@@ -30,6 +30,7 @@ class login_server : public scripted_server {
 public:
     using answers = std::map<std::string, std::string>;
 
+    login_server(const std::string& in_page, const std::string& in_answer) : login_server(answers{{in_page, in_answer}}) {}
     explicit login_server(answers in_changed)
         : scripted_server([this, changed = std::move(in_changed)](const std::string& in_request) {
               answers all = changed;
@@ -104,7 +105,7 @@ TEST_F(login_road, a_failure_at_any_request_goes_offline_within_three_seconds) {
 }
 
 TEST_F(login_road, a_silent_server_is_given_up_at_the_step_s_time_limit) {
-    const login_server server({{std::string("account_register_req"), ""}});
+    const login_server server("account_register_req", "");
     boot({.server = server.address()});
     engine::http_request::set_virtual_clock_patience(500);
     EXPECT_FALSE(enters_within(30));
@@ -115,7 +116,7 @@ TEST_F(login_road, a_silent_server_is_given_up_at_the_step_s_time_limit) {
 TEST_F(login_road, versions_compare_as_numbers) {
     for (const auto& [version, is_newer] :
          {std::pair{"1.10.0", true}, {"1.0.9", false}, {"1.x.0", false}, {"1.x.5", true}}) {
-        const login_server server({{std::string("current_version_get_req"), ok(std::string("x|") + version)}});
+        const login_server server("current_version_get_req", ok(std::string("x|") + version));
         enter({.server = server.address()});
         EXPECT_EQ(Session::getInstance().need_minor_update(), is_newer) << version;
         EXPECT_TRUE(game->state().online);
@@ -124,11 +125,11 @@ TEST_F(login_road, versions_compare_as_numbers) {
 
 TEST_F(login_road, only_a_readable_server_time_moves_the_clock) {
     for (const char* time : {"x", "x|", "x|soon", "x|nan", "x|1e300", "x|-5"}) {
-        const login_server server({{std::string("get_my_info2_req"), ok(time)}});
+        const login_server server("get_my_info2_req", ok(time));
         enter({.server = server.address()});
         EXPECT_EQ(game_manager::getInstance().server_time_offset, 0) << time;
     }
-    const login_server server({{std::string("get_my_info2_req"), ok("x|1800000000")}});
+    const login_server server("get_my_info2_req", ok("x|1800000000"));
     enter({.server = server.address()});
     EXPECT_NEAR(game_manager::getInstance().current_date_sec(), 1800000005, 1);
 }
@@ -145,15 +146,14 @@ TEST_F(login_road, garbled_replies_never_keep_the_player_out) {
             // An address is garbled only once encrypted, so that no stray host is ever looked up.
             const std::string encrypted =
                 engine::encrypt_text(reply, settings::CRYPTO_KEY.value(), settings::CRYPTO_IV.value());
-            const login_server server(
-                {{page, ok(mutate_bytes(round % 2 || page == "server_ip_get_req" ? encrypted : reply, random))}});
+            const login_server server(page, ok(mutate_bytes(round % 2 || page == "server_ip_get_req" ? encrypted : reply, random)));
             boot({.server = server.address()});
             EXPECT_TRUE(enters_within(65)) << page;
         }
 }
 
 TEST_F(login_road, a_refused_login_offers_only_to_quit) {
-    const login_server server({{std::string("login_req"), ok("x|fail|closed")}});
+    const login_server server("login_req", ok("x|fail|closed"));
     boot({.server = server.address()});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
