@@ -1,3 +1,4 @@
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
@@ -6,6 +7,7 @@
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "tests/support/game_test.h"
 
@@ -63,7 +65,8 @@ TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_noth
 }
 
 TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
-    const boss_gauge::look look{frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {}};
+    const boss_gauge::look look{
+        frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {}};
     boss_gauge* const bar = add<boss_gauge>(look);
     const auto layer = [bar](int in_index) { return static_cast<engine::gauge*>(bar->child_at(in_index))->ratio(); };
     const double cases[][3] = {{1.5, 1, 1}, {0.75, 1, 0.5}, {0.5, 1, 0}, {0.25, 0.5, 0}, {-1, 0, 0}};
@@ -113,6 +116,21 @@ TEST_F(hud_test, only_owned_potions_get_a_slot_and_a_hidden_row_stands_still) {
     EXPECT_TRUE(shows(frames::skill_cooltime_gauge));
     row->update(1000);
     EXPECT_FALSE(shows(frames::skill_cooltime_gauge));
+}
+
+TEST_F(hud_test, a_doll_that_ran_out_on_screen_comes_back_with_new_time) {
+    obj::item_manager& items = obj::item_manager::getInstance();
+    buff_doll_list* const row = add<buff_doll_list>();
+    row->show(0);
+    items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1);
+    items.sub_gold_doll_sec(598);
+    logic::buff_doll::buff_doll_time_manager::getInstance().start_timer();
+    run(1.1);
+    EXPECT_TRUE(shows("00:00:01"));
+    run(1);
+    EXPECT_FALSE(shows(embed_image_common_name::buff_doll_gold));
+    items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1);
+    EXPECT_TRUE(shows("00:10:02"));
 }
 
 TEST_F(hud_test, a_stopped_countdown_never_runs_again) {

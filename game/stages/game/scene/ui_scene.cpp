@@ -1,0 +1,109 @@
+#include "game/stages/game/scene/ui_scene.h"
+
+#include "game/logic/enums.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/game_ui/gold_ui.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
+
+namespace packbound::stages {
+
+namespace {
+
+constexpr engine::point MINIMAP_PLACE{22, 22};
+constexpr engine::point GAIN_REWARD_PLACE{10, 116};
+constexpr double PET_PIC_X = 226;
+constexpr double PET_PIC_ABOVE_BOTTOM = 129;
+
+} // namespace
+
+template <class Widget> Widget* ui_scene::add(engine::point in_place) {
+    Widget* const widget = add<Widget>();
+    widget->set_position(in_place.x, in_place.y);
+    return widget;
+}
+
+template <class Widget> Widget* ui_scene::add() { return add_child(engine::make<Widget>()); }
+
+void ui_scene::init() {
+    gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
+    hud_btm_ = add<game_ui::hud_btm>();
+    if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
+    if (options_.has_buff_dolls) buff_doll_list_ = add<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    if (options_.has_minimap) minimap_ = add<game_ui::minimap>(MINIMAP_PLACE);
+    revival_time_ = add<game_ui::revival_time>();
+    pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
+    skill_ = add<game_ui::skill>();
+    potion_ = add<game_ui::potion>();
+    potion_select_ = add<game_ui::potion_select>();
+    result_win_ = add<game_ui::result_win>();
+    result_clear_ = add<game_ui::result_clear>();
+    game_start_ = add<game_ui::game_start>();
+}
+
+void ui_scene::init_gold_ui() {
+    if (!gold_ui_) gold_ui_ = add<game_ui::gold_ui>({game_ui::gold_ui::POS_X, game_ui::gold_ui::POS_Y});
+}
+
+void ui_scene::init_boss_stage() {
+    if (!boss_stage_) boss_stage_ = add<game_ui::boss_stage>();
+}
+
+void ui_scene::init_boss_info() {
+    if (boss_info_) return;
+    boss_info_ = add<game_ui::boss_info>();
+    boss_info_->hide();
+}
+
+void ui_scene::set_visible_ui(bool in_visible) {
+    const std::initializer_list<game_ui::ui_sprite*> panels{hud_btm_, skill_,       potion_,  minimap_,
+                                                            gold_ui_, gain_reward_, pet_pic_, buff_doll_list_};
+    for (game_ui::ui_sprite* panel : panels) {
+        if (panel) panel->set_shown(in_visible);
+    }
+    if (!in_visible) hide_messages();
+}
+
+void ui_scene::reset(bool in_is_boss_stage) {
+    hud_btm_->reset();
+    skill_->reset(false);
+    potion_->reset(false);
+    if (minimap_) minimap_->reset(in_is_boss_stage);
+    if (gold_ui_) gold_ui_->reset();
+    gain_reward_->reset();
+    pet_pic_->reset();
+    if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    hide_messages();
+}
+
+void ui_scene::hide_messages() {
+    potion_select_->hide();
+    revival_time_->hide();
+    result_win_->hide();
+    result_clear_->hide();
+    game_start_->hide();
+    if (boss_stage_) boss_stage_->hide();
+    if (boss_info_) boss_info_->hide();
+}
+
+void ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
+    if (!in_need_update_cooltime) return;
+    skill_->update(in_elapsed_time);
+    potion_->update(in_elapsed_time);
+}
+
+void ui_scene::refresh_usable(bool in_is_enable_state) {
+    skill_->refresh(in_is_enable_state);
+    potion_->refresh(in_is_enable_state);
+    pet_pic_->refresh(in_is_enable_state);
+}
+
+} // namespace packbound::stages
