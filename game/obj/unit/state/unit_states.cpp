@@ -75,7 +75,11 @@ void state_use_skill::enter(unit* in_unit) {
     if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
 }
 
-void state_use_skill::execute(unit* in_unit, double in_elapsed_time) { run_timers(*in_unit, in_elapsed_time); }
+void state_use_skill::execute(unit* in_unit, double in_elapsed_time) {
+    run_timers(*in_unit, in_elapsed_time);
+    // Should anything have replaced the animation, its end will never come.
+    if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
+}
 
 void state_use_skill::exit(unit* in_unit) {
     // The requests are counted, so one that was never made must not close another caster's.

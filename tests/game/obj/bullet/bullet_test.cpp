@@ -1,0 +1,71 @@
+#include "engine/vexel/asset_store.h"
+#include "game/common_lib/image/image_manager.h"
+#include "game/obj/bullet/bullet_enum.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+class shots : public fight_test {
+protected:
+    shots() {
+        const auto atlas = engine::make<engine::texture_atlas>("ingame");
+        atlas->add_texture("game/bullet/6", image_manager::getInstance().get_texture(image_manager::BG_WHITE));
+        game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
+        leader->set_idle();
+        target = add_dummy();
+        leader->set_position(target->x(), target->center_y() + 700 + leader->height());
+    }
+
+    void fire(int in_bullet_type, double in_delay = 0) {
+        bullet_manager::getInstance().make_bullet({.from = leader,
+                                                   .target = target,
+                                                   .attack = 100,
+                                                   .bullet_type = in_bullet_type,
+                                                   .start_pos_offset_x = leader->width() / 2,
+                                                   .delay = in_delay});
+    }
+
+    monster* target;
+};
+
+TEST_F(shots, APictureWaitsThenFliesToWhereItsTargetStood) {
+    fire(bullet_enum::TYPE_ARROW, 0.5);
+    target->set_x(0);
+    fight(1.45);
+    EXPECT_TRUE(target->is_max_hp());
+    fight(0.1);
+    EXPECT_EQ(hits_on(target), 1);
+    EXPECT_EQ(bullets->num_children(), 0);
+}
+
+TEST_F(shots, OneArrivesEachFrameAndNoneHurtsTheDead) {
+    fire(bullet_enum::TYPE_ARROW);
+    fire(bullet_enum::TYPE_ARROW);
+    bullets->update(2);
+    EXPECT_EQ(bullets->num_children(), 1);
+    monsters->remove_item(target);
+    fight(2);
+    EXPECT_EQ(numbers.size(), 1U);
+    EXPECT_EQ(bullets->num_children(), 0);
+}
+
+TEST_F(shots, ASkeletonHitsOnceAsItStarts) {
+    fire(bullet_enum::TYPE_ICE);
+    step();
+    EXPECT_EQ(hits_on(target), 1);
+    fight(1);
+    EXPECT_EQ(hits_on(target), 1);
+    EXPECT_EQ(bullets->num_children(), 0);
+}
+
+TEST_F(shots, ADodgedPoisonBulletStillPoisons) {
+    target->stat().set_origin_dodge_ratio(1);
+    bullet_manager::getInstance().attack(
+        {.from = leader, .target = target, .attack = 105, .buff_type = buff_enum::TYPE_POISON});
+    EXPECT_TRUE(target->is_max_hp());
+    EXPECT_EQ(target->data().hurt_skill_dps, 10.5);
+}
+
+} // namespace
+} // namespace packbound::obj

@@ -1,0 +1,147 @@
+#include "game/logic/game/save_data.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/obj/unit/state/my_team_states.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace ability_enum;
+
+class hero_in_battle : public fight_test {
+protected:
+    hero_in_battle() {
+        logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
+        logic::skill::skill_manager::getInstance().take(skill_enum::INDEX_THUNDER);
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_HERO, owner(),
+                                                       [this](double in_ratio) { leader->revival(in_ratio); });
+    }
+
+    void begin_cast() {
+        leader->set_skill_index(skill_enum::INDEX_THUNDER);
+        leader->set_skill_state();
+    }
+    void kill(unit* in_killer = nullptr) { leader->hurt({in_killer, 1'000'000, unit_enum::DAMAGE_TYPE_REFLECT}); }
+};
+
+TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
+    monster* dummy = add_dummy(100);
+    begin_cast();
+    EXPECT_EQ(darkness, 1);
+    fight(1);
+    EXPECT_EQ(hits_on(dummy), 1);
+    EXPECT_EQ(leader->mp(), 70);
+    EXPECT_EQ(darkness, 0);
+    EXPECT_TRUE(leader->is_moving());
+    fight(2);
+    EXPECT_EQ(leader->mp(), 72);
+}
+
+TEST_F(hero_in_battle, ACounterAttackNeverCutsASkillShort) {
+    monster* dummy = add_dummy(100);
+    give(leader, {TYPE_COUNTER_ATTACK, 1, 1});
+    const hit blow{dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT};
+    begin_cast();
+    leader->hurt(blow);
+    EXPECT_TRUE(leader->is_skill_ani_ing());
+    fight(1);
+    EXPECT_EQ(leader->mp(), 70);
+    leader->hurt(blow);
+    EXPECT_TRUE(leader->is_attack_ani_ing());
+}
+
+TEST_F(hero_in_battle, AStunDuringTheWindUpFreesTheChoiceOfSkill) {
+    add_dummy();
+    begin_cast();
+    afflict(leader, buff_enum::TYPE_STUN, 0.5);
+    EXPECT_EQ(leader->skill_index(), -1);
+    EXPECT_EQ(darkness, 0);
+
+    // The skill bar casts again the moment that it hears of the stun's end.
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CHECK_USE_SKILL_HERO, owner(), [this] {
+        if (leader->is_max_mp() && leader->skill_index() == -1) begin_cast();
+    });
+    fight(1.4);
+    EXPECT_EQ(leader->mp(), 70);
+    EXPECT_EQ(darkness, 0);
+}
+
+TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
+    monster* dummy = add_dummy();
+    afflict(leader, buff_enum::TYPE_POISON, 5, 1'000'000);
+    fight(0.9);
+    dummy->set_y(leader->y()); // within reach from now on
+    leader->update(0.2, true);
+    EXPECT_TRUE(leader->is_dead());
+    EXPECT_FALSE(leader->is_in<my_team::state_attack>());
+    EXPECT_TRUE(fight_until([this] { return !leader->is_dead(); }, 21));
+}
+
+TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
+    for (const auto& [share_off, seconds] : {std::pair{0.0, 20.0}, {0.25, 15.0}, {1.0, 1.0}}) {
+        give(leader, {TYPE_REVIVAL_TIME_REDUCE, share_off});
+        leader->use_mp(50);
+        kill();
+        EXPECT_FALSE(leader->visible());
+        fight(seconds - 0.1);
+        EXPECT_TRUE(leader->is_dead()) << seconds;
+        fight(0.2);
+        EXPECT_TRUE(leader->is_max_hp() && leader->is_max_mp() && leader->visible() && leader->is_moving()) << seconds;
+    }
+}
+
+TEST_F(hero_in_battle, InTheDuelItStaysDown) {
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    start_fight();
+    kill();
+    fight(25);
+    EXPECT_TRUE(leader->is_dead());
+}
+
+TEST_F(hero_in_battle, TheUndertakersCubeLetsItTakeItsKillerAlong) {
+    wear_cube(take_pet(pet_enum::INDEX_UNDERTAKER), {0, 1}, {TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, 0.2, 1});
+    start_fight();
+    monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
+    boss->stat().hp = 10'000;
+    kill(boss);
+    EXPECT_EQ(boss->hp(), 8'000);
+
+    leader->revival(1);
+    monster* minion = add_dummy();
+    kill(minion);
+    EXPECT_TRUE(minion->is_dead());
+}
+
+TEST_F(hero_in_battle, SubEquipmentFiresOnItsOwnTimerWhileItsWearerActs) {
+    constexpr int TWIN_BOLTS = 6;
+    monster* dummy = add_dummy(100);
+    leader->stat().move_speed = 0;
+    EXPECT_TRUE(leader->equipment_sub_list()->add_item_using_index(TWIN_BOLTS));
+    EXPECT_FALSE(leader->equipment_sub_list()->add_item_using_index(TWIN_BOLTS));
+    leader->equipment_sub_list()->reset_cooltime();
+    fight(13);
+    EXPECT_EQ(hits_on(dummy), 4);
+    leader->set_idle();
+    fight(13);
+    EXPECT_EQ(hits_on(dummy), 4);
+}
+
+TEST_F(hero_in_battle, ATombRisesOnceAndIsThenRemoved) {
+    tomb_list* tombs = field->add_child(engine::make<tomb_list>());
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_ANI_END, tombs, &tomb_list::check_remove);
+    EXPECT_TRUE(tombs->add_tomb(unit_enum::UNIT_TYPE_HERO, -1, 10, 20));
+    EXPECT_FALSE(tombs->add_tomb(unit_enum::UNIT_TYPE_HERO, 0, 10, 20));
+    tombs->add_tomb(unit_enum::UNIT_TYPE_PET, 3, 0, 0);
+
+    tombs->ani_rebirth(unit_enum::UNIT_TYPE_HERO, -1); // even before its skeleton has loaded
+    EXPECT_TRUE(tombs->is_playing_revival_ani());
+    EXPECT_EQ(tombs->get_first_item_for_rebirth()->unit_index(), 3);
+    fight(1);
+    EXPECT_FALSE(tombs->is_playing_revival_ani());
+    EXPECT_EQ(tombs->num_children(), 1);
+}
+
+} // namespace
+} // namespace packbound::obj

@@ -1,0 +1,103 @@
+#include "game/logic/enums.h"
+#include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/unit/state/enemy_team_states.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace monster_enum;
+using monsters_in_battle = fight_test;
+
+TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
+    int reports = 0;
+    monsters->add_event_listener(monster_list::EVENT_ALL_MONSTER_LOADED, owner(), [&] { ++reports; });
+    EXPECT_FALSE(monsters->reserve_item_to_make(INDEX_SKELETON, -1, TYPE_NORMAL));
+    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, TYPE_NORMAL));
+    for (const int type : {TYPE_BOSS, TYPE_NORMAL, TYPE_NORMAL, TYPE_NORMAL})
+        monsters->reserve_item_to_make(INDEX_SKELETON, 100, type);
+    monsters->make_reserved_item();
+    run(0.1);
+    EXPECT_EQ(reports, 1);
+
+    monsters->refresh_pos(true);
+    monster* boss = monsters->get_boss();
+    EXPECT_DOUBLE_EQ(boss->x(), 460.8);
+    EXPECT_EQ(boss->y(), -100);
+    EXPECT_EQ(boss->hp(), 1982);
+    monsters->return_home(1);
+    leader->set_idle();
+    fight(1.1);
+    EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
+
+    // A newcomer finds its own place, sets off at once and is no wave.
+    monsters->make_item(INDEX_SKELETON, 1, TYPE_NORMAL, monster_list::AT_HOME, monster_list::AT_HOME);
+    turn();
+    EXPECT_EQ(monsters->data().back()->x(), 640);
+    EXPECT_TRUE(monsters->data().back()->is_moving());
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
+    std::vector<bool> was_last;
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, owner(),
+        [&](const reward_drop_request& in_drop) { was_last.push_back(in_drop.is_last_monster); });
+    monster* first = add_dummy();
+    monster* second = add_dummy();
+    monster* hidden = add_dummy();
+    hidden->appear_hide_obj(true);
+    EXPECT_FALSE(hidden->start_move());
+
+    first->dead();
+    second->dead();
+    step();
+    EXPECT_EQ(monsters->monster_count(), 2);
+    EXPECT_TRUE(hidden->is_moving());
+    hidden->dead();
+    fight(0.1);
+    EXPECT_EQ(was_last, (std::vector{false, false, true}));
+}
+
+TEST_F(monsters_in_battle, AKnockBackNeitherIdlesAMonsterNorPushesItOffTheField) {
+    monster* dummy = add_dummy();
+    dummy->start_move();
+    ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_attack>(); }));
+    const double y = dummy->y();
+    dummy->set_backstep();
+    EXPECT_EQ(dummy->y(), y - 50);
+    EXPECT_TRUE(dummy->is_moving());
+
+    afflict(dummy, buff_enum::TYPE_STUN, 2);
+    for (int pushes = 0; pushes < 30; ++pushes) dummy->set_backstep();
+    EXPECT_EQ(dummy->y(), 0);
+    EXPECT_TRUE(dummy->is_in<state_stun>());
+}
+
+TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {
+    leader->set_idle();
+    monster* caster = add_monster(INDEX_BRANNOX);
+    caster->start_move();
+    ASSERT_TRUE(fight_until([&] { return darkness == 1; }));
+    caster->dead();
+    step();
+    EXPECT_EQ(darkness, 0);
+}
+
+TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
+    int holds = 0;
+    monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
+    monster* dummy = add_dummy();
+    leader->set_idle();
+    dummy->state_machine().change_state<state_back_step>();
+    EXPECT_FALSE(monsters->is_battle_enable_state());
+    ASSERT_TRUE(fight_until([&] { return dummy->is_in<state_change_mode>(); }));
+    EXPECT_EQ(dummy->y(), 150);
+    EXPECT_EQ(holds, 2);
+    dummy->set_bridge_state(1, &state_battle_resume::getInstance());
+    fight(1.1);
+    EXPECT_TRUE(dummy->is_moving());
+}
+
+} // namespace
+} // namespace packbound::obj

@@ -1,0 +1,88 @@
+#include <set>
+
+#include "game/logic/game/save_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace pet_enum;
+
+class pets_in_battle : public fight_test {
+protected:
+    void field_team(std::initializer_list<int> in_pets, int in_game_type = game_enum::GAME_TYPE_NORMAL) {
+        game_manager::getInstance().set_game_type(in_game_type);
+        for (const int index : in_pets) take_pet(index);
+        start_fight();
+    }
+};
+
+TEST_F(pets_in_battle, TheRowsCloseUpWhenOneFallsAndOpenWhenItReturns) {
+    field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA});
+    EXPECT_DOUBLE_EQ(leader->home_x(), 153.6);
+    EXPECT_DOUBLE_EQ(pets->get_pet(INDEX_LUNA)->home_x(), 614.4);
+
+    pets->get_pet(INDEX_ROEN)->dead();
+    pets->get_pet(INDEX_RON)->dead();
+    step();
+    EXPECT_EQ(pets->pet_count(), 2);
+    step();
+    EXPECT_EQ(pets->dead_count(), 2);
+    EXPECT_EQ(pets->get_pet(INDEX_LUNA)->home_x(), 512);
+
+    EXPECT_TRUE(pets->revival(INDEX_RON));
+    EXPECT_FALSE(pets->revival(INDEX_RON));
+    EXPECT_EQ(pets->get_pet(INDEX_RON)->y(), game_enum::revival_pos_y());
+    EXPECT_EQ(pets->revival_when_game_result(), std::vector{INDEX_ROEN});
+}
+
+TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {
+    field_team({INDEX_ROEN}, game_enum::GAME_TYPE_BOSS_DUNGEON);
+    pet* roen = pets->get_item(0);
+    give(roen, {ability_enum::TYPE_REVIVAL});
+    roen->dead();
+    step();
+    EXPECT_TRUE(roen->is_max_hp() && roen->is_moving());
+    roen->dead();
+    step();
+    EXPECT_FALSE(pets->is_exist());
+}
+
+TEST_F(pets_in_battle, TheReserveFillsItselfAndNeverSharesAnIdWithTheTeam) {
+    field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
+    EXPECT_EQ(pet_info_manager::getInstance().get_sub_use_index(0), INDEX_LENE);
+    EXPECT_FALSE(pets->revival(INDEX_LENE));
+
+    pets->refresh(true, false, true);
+    pets->get_pet(INDEX_ROEN)->dead();
+    step();
+    pets->revival(INDEX_ROEN);
+    EXPECT_EQ(pets->participate_sub_pet(), INDEX_LENE);
+    EXPECT_EQ(pets->participate_sub_pet(), -1);
+    std::set<int> ids;
+    for (const pet* member : pets->items()) ids.insert(member->id());
+    EXPECT_EQ(ids.size(), 4U);
+}
+
+TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl) {
+    std::vector<double> told;
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_PET_SKILL_REMAIN_TIME, owner(),
+        [&](const pet_skill_time& in_time) { told.push_back(in_time.remain_time); });
+    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
+    field_team({INDEX_ROEN});
+    pet* roen = pets->get_item(0);
+    fight(roen->skill_cooltime());
+    EXPECT_EQ(told.front(), roen->skill_cooltime() * 0.5);
+    EXPECT_EQ(told.back(), 0);
+    EXPECT_TRUE(roen->is_skill_cooltime_ok());
+
+    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_SEMI_AUTO);
+    pets->check_use_skill();
+    fight(1);
+    EXPECT_GT(roen->stat().attack(), roen->stat().origin_attack());
+}
+
+} // namespace
+} // namespace packbound::obj

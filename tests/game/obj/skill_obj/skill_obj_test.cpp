@@ -1,0 +1,77 @@
+#include "game/logic/skill/data/local_data.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace skill_enum;
+
+class casts : public fight_test {
+protected:
+    // The hits on each of that many dummies, once the cast has played out.
+    std::vector<int> hits_of(int in_skill_index, int in_target_count) {
+        start_fight();
+        leader->set_idle();
+        unit_vec targets;
+        for (int made = 0; made < in_target_count; ++made) targets.push_back(add_dummy(700 - 100 * made));
+        skill_obj_manager::getInstance().make_skill(in_skill_index, leader, targets, false);
+        EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5)) << in_skill_index;
+        std::vector<int> hits;
+        for (const unit* target : targets) hits.push_back(hits_on(target));
+        return hits;
+    }
+};
+
+TEST_F(casts, EachKindHitsAsOftenAsItShows) {
+    const std::pair<int, std::vector<int>> examples[] = {
+        {INDEX_THUNDER, {1, 1, 1}},     {INDEX_FIREBALL, {1, 1}},          {INDEX_FIREBALL_RED, {2, 2}},
+        {INDEX_THUNDER_BLACK, {1}},     {INDEX_DRAGON_FIRE, {1, 1}},       {INDEX_DRAGONS_CLAW, {4, 4}},
+        {INDEX_PINK_FLARE, {3}},        {INDEX_PINK_FLARE, {1, 2}},        {INDEX_PINK_FLARE, {1, 1, 1, 0}},
+        {INDEX_PINK_FLARE_ALL, {3, 3}}, {INDEX_ATTACK_GUN_ALL, {1, 1, 1}}, {INDEX_FIREBALL_A_UNIT, {1}},
+    };
+    for (const auto& [skill, hits] : examples) EXPECT_EQ(hits_of(skill, static_cast<int>(hits.size())), hits) << skill;
+}
+
+TEST_F(casts, EverySkillPlaysOutAndLeavesNothing) {
+    for (const skill_data& skill : logic::skill::data::local_data::getInstance().data()) hits_of(skill.index, 2);
+}
+
+TEST_F(casts, TheGunSweepReachesEveryTargetWhenEachShotEndsBeforeTheNext) {
+    speed = 8;
+    EXPECT_EQ(hits_of(INDEX_ATTACK_GUN_ALL, 4), (std::vector{1, 1, 1, 1}));
+    EXPECT_EQ(numbers.front().x, 400);
+}
+
+TEST_F(casts, PinkFlareEndsWhenItsLastTargetIsAbsent) {
+    leader->set_idle();
+    monster* dummy = add_dummy();
+    skill_obj_manager::getInstance().make_skill(INDEX_PINK_FLARE, leader, {dummy, nullptr}, false);
+    EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5));
+    EXPECT_GT(hits_on(dummy), 0);
+}
+
+TEST_F(casts, AResetDropsWhatHasNotLanded) {
+    leader->set_idle();
+    monster* dummy = add_dummy();
+    for (const int skill : {INDEX_THUNDER, INDEX_THUNDER_BLACK})
+        skill_obj_manager::getInstance().make_skill(skill, leader, {dummy}, false);
+    fight(0.1);
+    skills->reset();
+    fight(3);
+    EXPECT_TRUE(dummy->is_max_hp());
+}
+
+TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    monster* dummy = add_dummy();
+    leader->stat().set_origin_attack(2);
+    skill_obj_data cast{INDEX_THUNDER, skill_effect_data{INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
+    skill_obj_manager::getInstance().do_effect(cast, true);
+    EXPECT_EQ(numbers.back().damage, 102);
+    cast.effect->damage = 30;
+    skill_obj_manager::getInstance().do_effect(cast, true);
+    EXPECT_EQ(numbers.back().damage, 30);
+}
+
+} // namespace
+} // namespace packbound::obj

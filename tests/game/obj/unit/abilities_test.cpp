@@ -1,0 +1,94 @@
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace ability_enum;
+using abilities_in_battle = fight_test;
+
+TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
+    give(leader, {TYPE_HEAL_SELF, 0.5, 1});
+    const int full = leader->hp();
+    const auto lose = [&](int in_hp) {
+        leader->hurt({.damage = in_hp, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        fight(1);
+    };
+    lose(full / 2 - 1);
+    EXPECT_EQ(leader->hp(), full / 2 + 1);
+    lose(1);
+    EXPECT_EQ(leader->hp(), full / 2 + full / 5);
+    lose(full / 2);
+    EXPECT_EQ(leader->hp(), full / 5);
+}
+
+TEST_F(abilities_in_battle, TheNextRageIsCountedFromTheEndOfTheLast) {
+    wear({.option = {TYPE_BERSERKER_MODE, 0.5, 1, 2, 15}});
+    start_fight();
+    const int attack = leader->stat().attack();
+    fight(2.2);
+    EXPECT_EQ(leader->stat().attack(), attack * 3 / 2);
+    fight(9.5);
+    EXPECT_TRUE(leader->is_berserker_mode());
+    fight(1.5); // a rage lasts ten seconds at most
+    EXPECT_EQ(leader->stat().attack(), attack);
+    EXPECT_FALSE(leader->filter());
+    fight(1.5);
+    EXPECT_TRUE(leader->is_berserker_mode());
+}
+
+TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
+    const auto columns = [](const game_obj_list_abstract& in_list) {
+        std::vector<double> xs;
+        for (const unit* summoned : in_list.data()) xs.push_back(summoned->x());
+        return xs;
+    };
+    add_dummy();
+    give(leader, {TYPE_SKELETON_APPEAR, 1, 1});
+    EXPECT_TRUE(ability_triggers::use_ability_skeleton_appear(*leader));
+    EXPECT_FALSE(ability_triggers::use_ability_skeleton_appear(*leader));
+    EXPECT_EQ(columns(*my_objs), (std::vector<double>{284, 484}));
+
+    my_objs->clear_items();
+    give(leader, {TYPE_MARTIN_MINI_APPEAR, 1, 0.000001});
+    give(leader, {TYPE_MARTIN_MINI_ADD, 1, 1});
+    ability_triggers::use_timed_ability(*leader, TYPE_MARTIN_MINI_APPEAR);
+    EXPECT_EQ(columns(*my_objs), (std::vector<double>{254, 514, 184, 584}));
+
+    give(leader, {TYPE_BOMB_APPEAR, 2.7, 1});
+    ability_triggers::use_timed_ability(*leader, TYPE_BOMB_APPEAR);
+    EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{250, 550}));
+}
+
+TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {
+    for (const auto& timed : ability_triggers::timed_abilities()) {
+        wear({.option = {timed.index, 2, 1, 1, 0.5}});
+        start_fight();
+        add_dummy();
+        if (timed.index == TYPE_SKELETON_BERSERKER_MODE)
+            my_objs->make_item(game_obj_enum::INDEX_SKELETON, 99, 900, {1, 1, 99});
+        EXPECT_TRUE(ability_triggers::use_timed_ability(*leader, timed.index)) << timed.index;
+        fight(1.2);
+        EXPECT_TRUE(leader->get_cooltime(convert_to_cooltime_type(timed.index)) || leader->is_berserker_mode())
+            << timed.index;
+    }
+}
+
+TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
+    std::vector<bullet_obj_data> fired;
+    bullet_manager::getInstance().add_event_listener(
+        bullet_manager::EVENT_MAKE_BULLET, owner(),
+        [&](const bullet_obj_data& in_bullet) { fired.push_back(in_bullet); });
+    give(leader, {TYPE_SHOCK, 0.1, 1, -1, 3});
+    give(leader, {TYPE_FIREBALL, 2, 1});
+    leader->stat().bullet_info_vec = {{6, 0, 0}, {6, 10, 0}};
+    leader->attack(add_dummy());
+    fight(ANI_SECONDS + 0.05);
+    ASSERT_EQ(fired.size(), 2U);
+    EXPECT_EQ(fired[0].skill_index, skill_enum::INDEX_SHOCK);
+    EXPECT_EQ(fired[1].skill_index, -1);
+    EXPECT_EQ(fired[1].delay, 0.2);
+}
+
+} // namespace
+} // namespace packbound::obj

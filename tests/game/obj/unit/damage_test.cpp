@@ -1,0 +1,149 @@
+#include <set>
+
+#include "game/obj/unit/util/util_hurt.h"
+#include "game/obj/unit/util/util_splash.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace ability_enum;
+using namespace unit_enum;
+using damage = fight_test;
+
+TEST_F(damage, FollowsTheFormulaStepByStep) {
+    struct example {
+        int damage, defence, type;
+        double add_ratio;
+        std::vector<std::pair<int, double>> reductions;
+        int expected;
+    };
+    const example examples[] = {
+        {100, 30, DAMAGE_TYPE_NORMAL, 0.2, {{TYPE_ATTACK_DAMAGE_REDUCE, 0.1}}, 75},
+        {100, 30, DAMAGE_TYPE_CRITICAL, 0.2, {{TYPE_ATTACK_DAMAGE_REDUCE, 0.1}}, 98},
+        {200, 50, DAMAGE_TYPE_SKILL, 1.5, {{TYPE_SKILL_DAMAGE_REDUCE, 0.2}, {TYPE_ATTACK_DAMAGE_REDUCE, 0.5}}, 300},
+        {100,
+         0,
+         DAMAGE_TYPE_NORMAL,
+         0,
+         {{TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS, 0.25}, {TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.25}},
+         50},
+        {100, 0, DAMAGE_TYPE_BOMB, 0, {{TYPE_ATTACK_DAMAGE_REDUCE, 0.7}, {TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.7}}, 1},
+        {100, 200, DAMAGE_TYPE_NORMAL, 0, {}, 2},
+        {100, 100, DAMAGE_TYPE_NORMAL, 0, {}, 4},
+        {101, 100, DAMAGE_TYPE_NORMAL, 0, {}, 1},
+        {100, 150, DAMAGE_TYPE_CRITICAL, 0, {}, 4},
+        {15, 20, DAMAGE_TYPE_NORMAL, 0, {}, 1},
+        {50, 500, DAMAGE_TYPE_SKILL_DPS, 1, {{TYPE_SKILL_DAMAGE_REDUCE, 0.25}}, 37},
+        {10, 500, DAMAGE_TYPE_REFLECT, 1, {{TYPE_ALL_ATTACK_DAMAGE_REDUCE, 0.5}}, 10},
+        {500, 900, DAMAGE_TYPE_SKILL_DIRECT, 1, {{TYPE_SKILL_DAMAGE_REDUCE, 0.5}}, 500},
+        {0, 0, DAMAGE_TYPE_NORMAL, 0, {}, 0},
+    };
+    monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
+    for (const example& row : examples) {
+        leader->ability_data().clear();
+        for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio});
+        leader->stat().set_origin_defence(row.defence);
+        EXPECT_EQ(util_hurt::calc_damage(*leader, {boss, row.damage, row.type, row.add_ratio}), row.expected)
+            << row.damage << " of type " << row.type << " against " << row.defence;
+    }
+}
+
+TEST_F(damage, ABareHeroFellsASkeletonInThreeOrFourHits) {
+    std::set<int> seen;
+    for (int round = 0; round < 30; ++round) {
+        start_fight();
+        monster* skeleton = add_monster(monster_enum::INDEX_SKELETON, 300);
+        skeleton->stat().set_origin_attack(0);
+        ASSERT_TRUE(fight_until([&] { return !monsters->is_exist(); }));
+        std::erase_if(numbers, [](const effect_string_request& in_number) { return in_number.damage == 0; });
+        EXPECT_TRUE(numbers.size() == 3 || numbers.size() == 4) << numbers.size();
+        for (const effect_string_request& number : numbers) {
+            if (number.damage_type == DAMAGE_TYPE_NORMAL) seen.insert(number.damage);
+        }
+    }
+    EXPECT_EQ(*seen.begin(), 57);
+    EXPECT_EQ(*seen.rbegin(), 73);
+}
+
+TEST_F(damage, ACloakDodgesBlowsButNotSkills) {
+    monster* dummy = add_dummy();
+    afflict(dummy, buff_enum::TYPE_CLOCKING, 5);
+    EXPECT_FALSE(dummy->hurt({.damage = 10, .damage_type = DAMAGE_TYPE_SKILL_DIRECT}));
+    EXPECT_EQ(numbers.back().damage, 0);
+    EXPECT_TRUE(dummy->hurt({.damage = 10, .damage_type = DAMAGE_TYPE_SKILL}));
+}
+
+TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
+    const hit blow{.damage = 10, .damage_type = DAMAGE_TYPE_REFLECT};
+    leader->unbeatable_start(1);
+    fight(1.1);
+    EXPECT_FALSE(leader->hurt(blow));
+    fight(ANI_SECONDS);
+    EXPECT_TRUE(leader->hurt(blow));
+
+    leader->unbeatable_start(5);
+    leader->reset();
+    EXPECT_TRUE(leader->hurt(blow));
+}
+
+TEST_F(damage, PoisonTicksOnEveryWholeSecondButTheLast) {
+    afflict(leader, buff_enum::TYPE_POISON, 6, 7.9);
+    fight(8);
+    EXPECT_EQ(leader->hp(), leader->stat().max_hp - 5 * 7);
+}
+
+TEST_F(damage, BoostsStackAndEndOneByOne) {
+    const int attack = leader->stat().attack();
+    afflict(leader, buff_enum::TYPE_ATTACK_UP, 1);
+    afflict(leader, buff_enum::TYPE_ATTACK_UP, 3);
+    EXPECT_EQ(leader->stat().attack(), attack * 2);
+    fight(2);
+    EXPECT_EQ(leader->stat().attack(), attack * 3 / 2);
+    fight(2);
+    EXPECT_EQ(leader->stat().attack(), attack);
+
+    EXPECT_TRUE(afflict(leader, buff_enum::TYPE_ATTACK_SPEED_DOWN, 1));
+    EXPECT_FALSE(afflict(leader, buff_enum::TYPE_ATTACK_SPEED_DOWN, 1));
+}
+
+TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
+    monster* dummy = add_dummy();
+    for (unit* fighter : unit_vec{leader, dummy}) give(fighter, {TYPE_REFLECT, 0.3, 1});
+    give(leader, {TYPE_BLOOD_SUCKING, 0.01, 1});
+    dummy->hurt({.from = leader, .damage = 7});
+    EXPECT_EQ(dummy->hp(), dummy->stat().max_hp - 7);
+    EXPECT_EQ(leader->hp(), leader->stat().max_hp - 2 + 1);
+}
+
+TEST_F(damage, ASplashReachesExactlyItsRadiusOnBothSides) {
+    monster* bomb = add_dummy(300);
+    monster* near = add_dummy(500);
+    monster* far = add_dummy(99.5);
+    leader->set_position(300, 350);
+    leader->stat().set_origin_dodge_ratio(-1);
+    EXPECT_TRUE(util_splash::splash_attack(*bomb));
+    EXPECT_FALSE(near->is_max_hp());
+    EXPECT_FALSE(leader->is_max_hp());
+    EXPECT_TRUE(far->is_max_hp());
+    EXPECT_TRUE(bomb->is_max_hp());
+}
+
+TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
+    const engine::ref<monster> gone = add_dummy();
+    monsters->remove_item(gone);
+    turn();
+    EXPECT_TRUE(gone->is_dead());
+    EXPECT_EQ(gone->id(), -1);
+    EXPECT_FALSE(gone->hurt({.damage = 5}) || gone->attack(leader) || gone->reset() || gone->set_idle() ||
+                 gone->return_home(1) || gone->is_ani_ing() || afflict(gone, buff_enum::TYPE_SHIELD, 1));
+
+    // Its bullet still lands; its cast, whose values are read from it, does not.
+    leader->stat().set_origin_dodge_ratio(-1);
+    bullet_manager::getInstance().attack({.from = gone, .target = leader, .attack = 500});
+    EXPECT_FALSE(skill_obj_manager::getInstance().do_effect({skill_enum::INDEX_THUNDER, {}, gone, {leader}}, true));
+    EXPECT_EQ(hits_on(leader), 1);
+}
+
+} // namespace
+} // namespace packbound::obj

@@ -1,0 +1,91 @@
+#include "game/obj/unit/state/enemy_team_states.h"
+#include "game/obj/unit/state/my_team_states.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "game/obj/unit/util/util_unit.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace skill_enum;
+
+class aiming : public fight_test {
+protected:
+    unit_vec enemies(int in_action_type, int in_target_type = TARGET_TYPE_ONE) {
+        return util_skill::find_target2(leader, -1, in_action_type, in_target_type, TARGET_TEAM_ENEMY);
+    }
+};
+
+TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
+    monster* front = add_dummy(100, 50);
+    monster* weak = add_dummy(200, 30, 2);
+    monster* twin = add_dummy(300, 30, 2);
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK), unit_vec{weak});
+    leader->set_attack_target(twin);
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK), unit_vec{twin});
+    EXPECT_EQ(enemies(ACTION_TYPE_SUB), unit_vec{front});
+    EXPECT_EQ(enemies(ACTION_TYPE_HEAL), unit_vec{});
+    weak->stat().set_origin_attack(9999);
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK_SUB), unit_vec{weak});
+
+    give(front, {ability_enum::TYPE_AGRO});
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK), unit_vec{front});
+
+    // A front row that cannot be aimed at still shields the rows behind it.
+    afflict(front, buff_enum::TYPE_CLOCKING, 5);
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_LINE), unit_vec{});
+    EXPECT_EQ(enemies(ACTION_TYPE_ATTACK, TARGET_TYPE_ALL), (unit_vec{weak, twin}));
+}
+
+TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
+    monster* near = add_dummy(380, 500);
+    monster* weak = add_dummy(700, 100);
+    add_dummy(384, 1, 1);
+    EXPECT_EQ(my_team::choose_target(*leader, true), weak);
+    EXPECT_EQ(my_team::choose_target(*leader, false), nullptr);
+
+    take_pet(pet_enum::INDEX_ROEN);
+    pets->refresh(false, false, false);
+    EXPECT_EQ(my_team::choose_target(*leader, true), near);
+}
+
+TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
+    take_pet(pet_enum::INDEX_SCARLET);
+    start_fight();
+    pet* behind = pets->get_item(0);
+    monster* dummy = add_dummy();
+    EXPECT_EQ(enemy_team::choose_target(*dummy, true), leader);
+    give(behind, {ability_enum::TYPE_AGRO});
+    EXPECT_EQ(enemy_team::choose_target(*dummy, true), behind);
+    pets->set_is_battle_enabled(false);
+    EXPECT_EQ(enemy_team::choose_target(*dummy, true), leader);
+}
+
+TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
+    monster* walker = add_dummy(290);
+    leader->set_x(300);
+    walker->set_attack_target(leader);
+    walker->data().move_horizontal_v = 190;
+    EXPECT_FALSE(util_unit::move_x_enemy_team(*walker, 0.1, *leader));
+    EXPECT_TRUE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
+    EXPECT_EQ(walker->x(), 300);
+
+    leader->set_x(700);
+    monster* comrade = add_dummy(320, 100, 1);
+    EXPECT_TRUE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
+    comrade->stat().range = 0;
+    EXPECT_FALSE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
+}
+
+TEST_F(aiming, ABossShrugsOffMostAilments) {
+    monster* boss = add_monster(monster_enum::INDEX_BRANNOX, 384, 300, 1, monster_enum::TYPE_BOSS);
+    int poisoned = 0;
+    for (int tries = 0; tries < 1000; ++tries) {
+        poisoned += util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 0.5, buff_enum::TYPE_POISON});
+        ASSERT_FALSE(util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 9, buff_enum::TYPE_BUBBLE_PRISON}));
+    }
+    EXPECT_NEAR(poisoned, 150, 40);
+}
+
+} // namespace
+} // namespace packbound::obj
