@@ -2,6 +2,7 @@
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/stages/game/stage_field.h"
 #include "game/stages/login/stage_login.h"
 
 namespace packbound::app {
@@ -9,6 +10,7 @@ namespace packbound::app {
 // One line a row, in any order: rows.add_stage<stage_world>(stage_enum::ID_WORLD);
 void register_stages() {
     registry& rows = registry::getInstance();
+    rows.add_stage<stages::stage_field>(stage_enum::ID_FIELD);
     rows.add_stage<stages::login::stage_login>(stage_enum::ID_LOGIN);
 }
 

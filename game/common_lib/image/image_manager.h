@@ -48,6 +48,10 @@ inline engine::texture_atlas* common_atlas() {
     return image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_COMMON);
 }
 
+inline engine::texture_atlas* ingame_atlas() {
+    return image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+}
+
 /// A frame of the "common" atlas.
 inline engine::texture* common_texture(std::string_view in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);

@@ -20,6 +20,8 @@ struct story_data {
 
     /// "01" to "13".
     std::string str_number() const;
+    /// The two endings lead to the hub; every other scene to the run that it interrupted.
+    bool returns_to_field() const { return index != story_enum::INDEX_SCENE12 && index != story_enum::INDEX_SCENE13; }
 };
 
 /// The scenes of the story, and which of them the story stage is to show.

@@ -31,6 +31,7 @@ class scene;
 class skill_bg_effect;
 class skill_helper;
 class stage_ingame_abstract;
+class ui_scene;
 class util_reward_abstract;
 
 namespace game_ui {

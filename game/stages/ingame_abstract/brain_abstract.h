@@ -44,6 +44,13 @@ public:
     virtual bool set_change_mode_ready_state() { return false; }
     virtual bool set_idle_state() { return false; }
 
+protected:
+    template <class... States> bool is_in() const { return (state_machine_.is_in<States>() || ...); }
+    template <class State> bool change_to() {
+        state_machine_.change_state<State>();
+        return true;
+    }
+
 private:
     battle_state_machine state_machine_;
     engine::ref<game_data_abstract> game_data_;

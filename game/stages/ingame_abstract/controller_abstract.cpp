@@ -24,9 +24,13 @@
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/args/pause_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -183,6 +187,17 @@ void controller_abstract::onEventRefreshSpeed() {
     const bool is_unscaled = stage_->brain()->is_origin_speed_mode();
     stage_->game_data()->game_speed = is_unscaled ? 1 : settings.game_speed();
     stage_->game_data()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
+    if (stage_->ui_scene()) stage_->ui_scene()->hud_btm()->refresh_speed();
+}
+
+void controller_abstract::onEventRefreshControlType() {
+    if (!stage_->ui_scene()) return;
+    stage_->ui_scene()->hud_btm()->refresh_control();
+    stage_->pet_pic()->refresh_visible();
+}
+
+void controller_abstract::set_visible_ui(bool in_visible) {
+    if (stage_->ui_scene()) stage_->ui_scene()->set_visible_ui(in_visible);
 }
 
 void controller_abstract::onChangeModeRready() {
@@ -194,15 +209,19 @@ void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_
 }
 
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
-    if (const std::optional<position> place = get_result_pos(in_unit))
-        stage_->effect_scene()->make(
-            {obj::effect_enum::TYPE_LEVEL_UP, place->x, place->y, obj::unit_enum::UNIT_TYPE_NONE});
+    position place = result_places::get_hero_base_pos(*stage_->hero());
+    if (in_unit.unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list()->get_pet(in_unit.unit_index))
+        place = result_places::get_pet_base_pos({place.x, place.y + result_offset_y()},
+                                                stage_->pet_list()->get_list_index(in_unit.unit_index));
+    else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO)
+        return;
+    stage_->effect_scene()->make({obj::effect_enum::TYPE_LEVEL_UP, place.x, place.y, obj::unit_enum::UNIT_TYPE_NONE});
 }
 
 void controller_abstract::onRefreshPet(int in_pet_index) {
     obj::pet_list& pets = *stage_->pet_list();
     if (stage_->brain()->is_result_mode() && !pets.get_pet(in_pet_index) && pets.make_item(in_pet_index))
-        place_gained_pet(in_pet_index);
+        result_places::refresh_revival_pet(*stage_->hero(), pets, {in_pet_index});
 }
 
 bool controller_abstract::check_show_boss_info() {
@@ -242,11 +261,11 @@ bool controller_abstract::gain_all_reward() {
 }
 
 bool controller_abstract::move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min,
-                                          double in_duration_max) {
+                                          double in_duration_max, double in_speed_factor) {
     if (!in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
     // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.
     const double distance = std::abs(std::max(in_unit->x() - in_dest.x, in_unit->y() - in_dest.y));
-    const double duration = distance / FORCED_MOVE_SPEED;
+    const double duration = distance / FORCED_MOVE_SPEED / in_speed_factor;
     engine::kill_tweens_of(in_unit);
     engine::tween_to(in_unit, duration < in_duration_min ? in_duration_min : std::min(duration, in_duration_max))
         .x(in_dest.x)

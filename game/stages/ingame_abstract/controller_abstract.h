@@ -7,7 +7,6 @@
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
 
     /// Starts the run, once the stage is shown.
     virtual void start_game() = 0;
-    virtual void set_visible_ui(bool /*in_visible*/) {}
+    virtual void set_visible_ui(bool in_visible);
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
     void set_is_pause(bool in_is_pause);
@@ -55,7 +54,8 @@ public:
     util_reward_abstract* util_reward() const { return util_reward_; }
 
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
-    static bool move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min, double in_duration_max);
+    static bool move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min, double in_duration_max,
+                                double in_speed_factor = 1);
 
     /// Whether nobody of the player's side is left.
     virtual bool is_failed() const;
@@ -76,7 +76,7 @@ protected:
     // Flow.
     virtual void onPlayBgm();
     virtual void onEventRefreshSpeed();
-    virtual void onEventRefreshControlType() {}
+    virtual void onEventRefreshControlType();
     virtual void onAllMonsterLoaded() {}
     virtual void onChangeModeRready();
     virtual void onNextStage() {}
@@ -91,11 +91,8 @@ protected:
     virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
     virtual void log_skill_use(int in_skill_index);
 
-    // The result, in the modes that line the team up for it.
-    /// Where a unit stands during the result; nothing when it has no place there.
-    virtual std::optional<position> get_result_pos(const unit_id& /*in_unit*/) const { return std::nullopt; }
-    /// Brings a pet that was won just now, and is already made, to its place.
-    virtual void place_gained_pet(int /*in_pet_index*/) {}
+    /// How far from its usual place the mode lines the team up for the result.
+    virtual double result_offset_y() const { return 0; }
 
     // Revival.
     virtual void onRevival();

@@ -25,6 +25,7 @@ void game_data_abstract::reset() {
     select_item_index = -1;
     wave_phase = 1;
     revival_count = 0;
+    did_appear_special_type = false;
     gain_gold_ = 0;
     gain_gold_using_gold_box_ = 0;
     gain_ruby_ = 0;

@@ -31,6 +31,8 @@ public:
     int wave_phase = 1;
     /// Revivals of the whole team in this run.
     int revival_count = 0;
+    /// Monsters hide at most once in a run.
+    bool did_appear_special_type = false;
 
     /// Starts a new run. A mode extends it to set the stage's experience and coin value.
     virtual void reset();

@@ -15,6 +15,7 @@
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/asset_loader.h"
@@ -33,8 +34,9 @@ using self = stage_ingame_abstract;
 constexpr double SETUP_DELAY_MS = 10;
 constexpr engine::rect DEBUG_TEXT_BOX{0, 160, enums::WIDTH, 40};
 
-template <class Part> Part* part_of(const character_scene* in_scene, Part* (character_scene::*in_getter)() const) {
-    return in_scene ? (in_scene->*in_getter)() : nullptr;
+template <class Layer, class Part>
+Part* part_of(const engine::ref<Layer>& in_layer, Part* (Layer::*in_getter)() const) {
+    return in_layer ? (in_layer.get()->*in_getter)() : nullptr;
 }
 
 void add_debug_text(engine::container* in_layer) {
@@ -116,7 +118,10 @@ void stage_ingame_abstract::show() {
 }
 
 void stage_ingame_abstract::hide() {
-    if (visible()) leave();
+    if (visible())
+        leave();
+    else if (brain_)
+        remove_event();
 }
 
 void stage_ingame_abstract::leave() {
@@ -134,6 +139,7 @@ void stage_ingame_abstract::leave() {
 
 void stage_ingame_abstract::clear_contents() {
     scene_.dispose_and_reset();
+    ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
     reward_list_.reset();
@@ -216,6 +222,10 @@ void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_upd
     bullet_list()->update(in_elapsed_time);
 }
 
+void stage_ingame_abstract::update_ui(double in_elapsed_time, bool in_need_update_cooltime) {
+    if (ui_scene_) ui_scene_->update(in_elapsed_time, in_need_update_cooltime);
+}
+
 bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
 }
@@ -248,6 +258,23 @@ obj::reward_maker* stage_ingame_abstract::reward_maker() const {
 }
 obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_ad_maker);
+}
+
+game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::ui_scene::pet_pic); }
+game_ui::revival_time* stage_ingame_abstract::revival_time() const {
+    return part_of(ui_scene_, &stages::ui_scene::revival_time);
+}
+game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::ui_scene::skill); }
+game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::ui_scene::potion); }
+game_ui::potion_select* stage_ingame_abstract::potion_select() const {
+    return part_of(ui_scene_, &stages::ui_scene::potion_select);
+}
+game_ui::gold_ui* stage_ingame_abstract::gold_ui() const { return part_of(ui_scene_, &stages::ui_scene::gold_ui); }
+game_ui::gain_reward* stage_ingame_abstract::gain_reward() const {
+    return part_of(ui_scene_, &stages::ui_scene::gain_reward);
+}
+game_ui::boss_info* stage_ingame_abstract::boss_info() const {
+    return part_of(ui_scene_, &stages::ui_scene::boss_info);
 }
 
 } // namespace packbound::stages

@@ -24,17 +24,24 @@ public:
     ~stage_ingame_abstract() override;
 
     void show() override;
-    /// Does nothing for a stage that is loaded but was never made visible, which can so resume after a story scene.
+    /// A stage that is loaded but was never made visible keeps its contents, so that it can resume after a story scene.
     void hide() override;
     /// Ends the visit and frees its contents, visible or not.
     void leave();
+    // Only change what is seen; the mode's start routine uses them.
+    void show_internal();
+    void hide_internal();
     /// Prepares a new run without loading anything.
     virtual void reset();
 
     /// One step of the whole fight. The seconds are already multiplied by the game speed.
     virtual void update_game(double in_elapsed_time, bool in_need_update_cooltime);
     /// The HUD's share of that step.
-    virtual void update_ui(double /*in_elapsed_time*/, bool /*in_need_update_cooltime*/) {}
+    virtual void update_ui(double in_elapsed_time, bool in_need_update_cooltime);
+    /// Scrolls the ground down, in the modes where it moves.
+    virtual void update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) {}
+    /// Enters a state of the mode.
+    template <class State> void change_state() { state_machine()->template change_state<State>(); }
     /// Loads the skeletons of the monsters that the mode has reserved, then has them made.
     bool load_monster_db_data(const std::vector<int>& in_monster_indexes);
 
@@ -60,16 +67,17 @@ public:
     obj::reward_maker* reward_maker() const;
     obj::reward_ad_maker* reward_ad_maker() const;
 
-    // The HUD's widgets; null where the mode has none.
-    virtual game_ui::pet_pic* pet_pic() const { return nullptr; }
-    virtual game_ui::revival_time* revival_time() const { return nullptr; }
-    virtual game_ui::skill* skill() const { return nullptr; }
-    virtual game_ui::potion* potion() const { return nullptr; }
-    virtual game_ui::potion_select* potion_select() const { return nullptr; }
-    virtual game_ui::gold_ui* gold_ui() const { return nullptr; }
-    virtual game_ui::gain_reward* gain_reward() const { return nullptr; }
+    // The HUD and its widgets; null where the mode has none.
+    stages::ui_scene* ui_scene() const { return ui_scene_; }
+    game_ui::pet_pic* pet_pic() const;
+    game_ui::revival_time* revival_time() const;
+    game_ui::skill* skill() const;
+    game_ui::potion* potion() const;
+    game_ui::potion_select* potion_select() const;
+    game_ui::gold_ui* gold_ui() const;
+    game_ui::gain_reward* gain_reward() const;
+    game_ui::boss_info* boss_info() const;
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
-    virtual game_ui::boss_info* boss_info() const { return nullptr; }
 
 protected:
     void init() override { set_visible(false); }
@@ -94,12 +102,11 @@ protected:
 
     /// False for a frame in which the battle stood still.
     virtual bool onEnterFrame();
-    /// For the mode's start routine.
-    void show_internal();
-    void hide_internal();
 
     /// For the mode's delayed steps.
     timeout_obj timeout_obj_;
+    /// Made by the mode, in its `init_contents`.
+    engine::ref<stages::ui_scene> ui_scene_;
 
 private:
     void on_game_atlas_loaded();

@@ -1,0 +1,39 @@
+#include "game/stages/game/bg/bg_boss_stage.h"
+
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr engine::point TORCHES[] = {{186, 888}, {548, 888}};
+
+} // namespace
+
+void bg_boss_stage::init() {
+    hide();
+    load({"full_img/boss_stage/2.jpg", "full_img/boss_stage/1.jpg"});
+}
+
+void bg_boss_stage::arrange(const std::vector<engine::image*>& in_pictures) {
+    if (in_pictures.size() > 1) in_pictures[1]->set_y(in_pictures[0]->height() - SEAM_OVERLAP);
+    for (const engine::point place : TORCHES)
+        torches_.emplace_back(
+            deco_util::init_deco(this, "kinemo/game_ui/torch_boss", place.x, place.y, {.play_after_init = false}));
+}
+
+void bg_boss_stage::show(double in_pos_y) {
+    set_visible_torch(false);
+    set_y(in_pos_y);
+    set_visible(true);
+}
+
+void bg_boss_stage::hide() {
+    set_visible_torch(false);
+    set_visible(false);
+}
+
+void bg_boss_stage::set_visible_torch(bool in_is_visible) {
+    for (decoration* const torch : torches_) torch->set_shown(in_is_visible);
+}
+
+} // namespace packbound::stages

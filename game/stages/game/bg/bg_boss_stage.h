@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/stages/game/bg/picture_stack.h"
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::stages {
+
+/// The boss's room, which slides in from above. Its two torches flare up as it comes into view.
+class bg_boss_stage : public picture_stack {
+public:
+    void show(double in_pos_y);
+    void hide();
+    void set_visible_torch(bool in_is_visible);
+
+private:
+    void init() override;
+    void arrange(const std::vector<engine::image*>& in_pictures) override;
+
+    std::vector<engine::ref<decoration>> torches_;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,107 @@
+#include "game/stages/game/bg/bg_list.h"
+
+#include "engine/tween/tween.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/stage_data/stage_data_enum.h"
+#include "game/stages/game/bg/scrolling_strip.h"
+#include "game/stages/game/deco/side_pieces.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr int REGION_COUNT = 10;
+constexpr double SIDE_SHADOW_ALPHA = 0.4;
+constexpr double SIDE_SHADOW_YS[] = {0, -1024, -2048};
+constexpr double LIGHT_FADE_SECONDS = 0.6;
+constexpr double RIVER_VEL = 50;
+
+// A region's ground, darkened along both edges.
+class region_strip : public scrolling_strip {
+    void arrange(const std::vector<engine::image*>& in_pictures) override {
+        scrolling_strip::arrange(in_pictures);
+        for (const bool is_left : {false, true})
+            for (const double top : SIDE_SHADOW_YS)
+                if (engine::image* const shadow =
+                        add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA))
+                    shadow->set_y(top);
+    }
+};
+
+class field_bg_list : public bg_list_abstract {
+    void init() override {
+        bg_list_abstract::init();
+        ground_ = add_child(engine::make<region_strip>().get());
+        ground_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+            ground_->reset_pos();
+            loading_manager::getInstance().hide_circle();
+            complete_load();
+        });
+        light_ = ui_util::init_sprite(this);
+        if (engine::image* const picture = ui_util::init_img(light_, ingame_atlas(), "light/light_end"))
+            picture->set_x((enums::WIDTH - picture->width()) / 2);
+    }
+
+    bool set_bg(int in_stage_level) override {
+        const int floor = (in_stage_level - 1) / logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
+        if (std::exchange(floor_, floor) == floor) return ground_->is_loaded();
+        loading_manager::getInstance().show_circle();
+        ground_->set_picture("full_img/game/" + std::to_string(floor < REGION_COUNT ? floor + 1 : 1) + ".jpg");
+        return false;
+    }
+
+    void reset() override {
+        ground_->reset_pos();
+        set_visible_light(true);
+    }
+
+    void move(double in_step) override { ground_->move(in_step); }
+
+    void set_visible_light(bool in_is_visible) override {
+        engine::kill_tweens_of(light_);
+        engine::tween_to(light_, LIGHT_FADE_SECONDS).alpha(in_is_visible ? 1 : 0);
+    }
+
+    engine::ref<scrolling_strip> ground_;
+    engine::ref<engine::sprite> light_;
+    int floor_ = -1;
+};
+
+class blood_bg_list : public bg_list_abstract {
+    void init() override {
+        bg_list_abstract::init();
+        river_ = add_strip("full_img/game/blood/bg_btm.jpg");
+        bridge_ = add_strip("full_img/infinite_bridge/bg.png");
+    }
+
+    scrolling_strip* add_strip(const std::string& in_path) {
+        scrolling_strip* const strip = add_child(engine::make<scrolling_strip>().get());
+        strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+            if (is_loaded()) complete_load();
+        });
+        strip->set_picture(in_path);
+        return strip;
+    }
+
+    bool is_loaded() const { return river_->is_loaded() && bridge_->is_loaded(); }
+    bool set_bg(int) override { return is_loaded(); }
+    void reset() override {
+        river_->reset_pos();
+        bridge_->reset_pos();
+    }
+    void move(double in_step) override { bridge_->move(in_step); }
+    void move_btm(double in_seconds) override { river_->move(RIVER_VEL * in_seconds); }
+
+    engine::ref<scrolling_strip> river_;
+    engine::ref<scrolling_strip> bridge_;
+};
+
+} // namespace
+
+engine::ref<bg_list_abstract> make_bg_list(bool in_is_blood) {
+    if (in_is_blood) return engine::make<blood_bg_list>();
+    return engine::make<field_bg_list>();
+}
+
+} // namespace packbound::stages

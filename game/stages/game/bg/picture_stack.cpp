@@ -1,0 +1,47 @@
+#include "game/stages/game/bg/picture_stack.h"
+
+#include "engine/runtime/timer.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/enums.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages {
+
+void picture_stack::load(std::vector<std::string> in_paths) {
+    file_loader::getInstance().reset_callback(this);
+    engine::clear_timers(this, &picture_stack::complete);
+    remove_children(true);
+    pictures_.clear();
+    paths_ = std::move(in_paths);
+    is_loaded_ = false;
+    load_next();
+}
+
+void picture_stack::load_next() {
+    if (paths_.empty()) return engine::post({this, &picture_stack::complete});
+    const std::string path = paths_.front();
+    paths_.erase(paths_.begin());
+    const auto add = [this, path](engine::texture* in_texture) {
+        if (in_texture)
+            pictures_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
+                ->set_blending(!path.ends_with(".jpg"));
+        load_next();
+    };
+    file_loader::getInstance().load_img(enums::img_path(path), {this, add});
+}
+
+void picture_stack::complete() {
+    arrange({pictures_.begin(), pictures_.end()});
+    is_loaded_ = true;
+    dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+void picture_stack::stack_upward(const std::vector<engine::image*>& in_pictures, double in_bottom) {
+    for (engine::image* const picture : in_pictures) {
+        in_bottom -= picture->height();
+        picture->set_y(in_bottom);
+        if (picture == in_pictures.front()) in_bottom += SEAM_OVERLAP;
+    }
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
+
+#include <string>
+#include <vector>
+
+namespace packbound::stages {
+
+/// Where two large pictures meet they overlap by this much, so that no seam shows.
+inline constexpr double SEAM_OVERLAP = 3;
+
+/// A piece of scenery made of large pictures, which it loads one after another. One that is missing is left out.
+class picture_stack : public engine::sprite {
+public:
+    /// Sent once all are in and placed, and never inside the call that asked for them.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool is_loaded() const { return is_loaded_; }
+
+protected:
+    /// Drops what it shows and loads these paths below "images/". A JPEG is drawn opaque.
+    void load(std::vector<std::string> in_paths);
+    /// Places the pictures, which come in the order of their paths.
+    virtual void arrange(const std::vector<engine::image*>& in_pictures) = 0;
+    /// Stacks pictures upward from a bottom edge.
+    static void stack_upward(const std::vector<engine::image*>& in_pictures, double in_bottom);
+
+private:
+    void load_next();
+    void complete();
+
+    std::vector<std::string> paths_;
+    std::vector<engine::ref<engine::image>> pictures_;
+    bool is_loaded_ = false;
+};
+
+} // namespace packbound::stages

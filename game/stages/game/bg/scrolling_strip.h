@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/stages/game/bg/picture_stack.h"
+
+namespace packbound::stages {
+
+/// Endless ground: three copies of one picture that scroll down and wrap.
+class scrolling_strip : public picture_stack {
+public:
+    void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
+    /// Puts the first copy's bottom edge on the screen's.
+    void reset_pos();
+    void move(double in_step);
+
+protected:
+    void arrange(const std::vector<engine::image*>& in_pictures) override;
+
+private:
+    double img_height_ = 0;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/stages/game/game_data.h"
+#include "game/stages/game/state/battle_states.h"
+#include "game/stages/game/state/boss_stage_states.h"
+#include "game/stages/game/state/intro_states.h"
+#include "game/stages/game/state/result_states.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+
+namespace packbound::stages::game {
+
+/// Says which of the campaign's states mean what to the shared battle code.
+class brain : public brain_abstract {
+public:
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<game::game_data>()) {}
+
+    bool is_ready_mode() const override { return is_in<state_run>(); }
+    bool is_battle_mode() const override { return is_in<state_battle>(); }
+    bool is_result_mode() const override {
+        return is_in<state_result, state_show_reward, state_stage_clear, state_stage_fail, state_take_reward,
+                     state_go_to_result_after_reward, state_go_to_retry>();
+    }
+    bool is_result_fail_mode() const override { return is_in<state_stage_fail>(); }
+    bool is_idle_mode() const override { return is_in<state_idle>(); }
+    bool is_monster_hiding_mode() const override { return is_in<state_monster_hiding>(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_origin_speed_mode() const override { return is_idle_mode() || is_result_mode(); }
+    int get_take_reward_mode_type() const override {
+        return is_in<state_take_reward>() ? game_enum::TAKE_REWARD_MODE_TYPE_MIN
+                                          : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+    }
+
+    bool set_start_game_state() override { return change_to<state_intro>(); }
+    bool set_battle_state() override { return change_to<state_battle>(); }
+    bool set_ready_battle_boss_stage_state() override { return change_to<state_run_boss_stage>(); }
+    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
+    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
+    bool set_idle_state() override { return change_to<state_idle>(); }
+};
+
+} // namespace packbound::stages::game

@@ -1,0 +1,118 @@
+#include "game/stages/game/controller.h"
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/story/story_manager.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/brain.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/stage_field.h"
+#include "game/stages/game/util/util_reward.h"
+#include "game/ui/popup/args/revival_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::game {
+namespace {
+
+constexpr double START_CURTAIN_SECONDS = 1;
+
+} // namespace
+
+controller::controller(stage_ingame_abstract* in_stage)
+    : controller_abstract(in_stage, engine::make<game::util_reward>()) {}
+
+void controller::subscribe() {
+    controller_abstract::subscribe();
+    game_manager& hub = game_manager::getInstance();
+    listen(hub, game_enum::EVENT_START, this, &controller::onStart);
+    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
+    listen(hub, game_enum::EVENT_RETRY_STAGE, this, [this] {
+        if (stage_->brain()->is_result_mode()) stage_->change_state<state_go_to_retry>();
+    });
+    listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
+        if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::check_next_state(stage_);
+    });
+    // The chest's timer is real, so it may run out while the player is already leaving.
+    listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this, [this] {
+        if (stage_->touchable()) stage_->change_state<state_show_reward>();
+    });
+}
+
+void controller::onStart() {
+    loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
+}
+
+void controller::start_game() {
+    if (show_due_story()) return;
+    stage_->hide_internal();
+    as_field(stage_).when_assets_ready({this, [this] {
+                                            loading_manager::getInstance().hide_curtain(true);
+                                            as_field(stage_).start_game_internal();
+                                        }});
+}
+
+bool controller::show_due_story() {
+    logic::story::story_manager& story = logic::story::story_manager::getInstance();
+    const logic::story::story_data* const scene = story.find_due_scene();
+    if (!scene) return false;
+    story.reserved_show_index = scene->index;
+    if (!scene->returns_to_field()) stage_->leave();
+    stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
+    return true;
+}
+
+void controller::onNextStage() {
+    if (!stage_->brain()->is_result_mode()) return;
+    if (as_field(stage_).run().is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
+    as_field(stage_).when_assets_ready({this, [this] {
+                                            if (stage_->brain()->is_result_mode())
+                                                stage_->change_state<state_go_to_next>();
+                                        }});
+}
+
+void controller::onAllMonsterLoaded() {
+    if (!stage_->state_machine()->is_in<state_make_monster>()) return;
+    if (stage_->game_data()->is_boss_appear_phase()) {
+        stage_->brain()->set_ready_battle_boss_stage_state();
+    } else {
+        stage_->ui_scene()->hud_btm()->set_stage(std::to_string(as_field(stage_).run().stage_level) + "F");
+        stage_->brain()->set_monster_appear_state();
+    }
+}
+
+void controller::onPlayBgm() {
+    using namespace sound_enum;
+    sound_manager& sound = sound_manager::getInstance();
+    const game_data& run = as_field(stage_).run();
+    if (stage_->brain()->is_result_fail_mode())
+        sound.play_bgm(BGM_STAGE_FAIL, BGM_VOLUMN_STAGE_FAIL);
+    else if (run.is_boss_appear_phase())
+        sound.play_bgm(BGM_INGAME_BOSS_PHASE3, BGM_VOLUMN_INGAME_BOSS_PHASE3);
+    else if (run.is_boss_stage())
+        sound.play_bgm(BGM_INGAME_BOSS, BGM_VOLUMN_INGAME_BOSS);
+    else
+        controller_abstract::onPlayBgm();
+}
+
+void controller::onEventRevivalSceneShow() {
+    const game_data& run = as_field(stage_).run();
+    popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL,
+                                      {run.gain_gold(), run.wave_phase, run.is_boss_appear_phase(),
+                                       run.total_gain_reward_during_game_vec(), run.revival_count});
+}
+
+bool controller::make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
+                             bool in_is_ad_reward) {
+    if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
+    game::util_reward::make_reward_during_game(stage_, in_reward, in_src, in_offset);
+    return true;
+}
+
+std::string controller::loading_img_path() const { return game_enum::loading_img_path(); }
+
+} // namespace packbound::stages::game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::game {
+
+/// The campaign's controller: it starts runs, lets the story in between them, and chooses the music.
+class controller : public controller_abstract {
+public:
+    explicit controller(stage_ingame_abstract* in_stage);
+
+    void start_game() override;
+    bool make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
+                     bool in_is_ad_reward) override;
+
+private:
+    void subscribe() override;
+    void onPlayBgm() override;
+    void onAllMonsterLoaded() override;
+    void onEventRevivalSceneShow() override;
+    void onNextStage() override;
+    std::string loading_img_path() const override;
+
+    bool show_due_story();
+    void onStart();
+};
+
+} // namespace packbound::stages::game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/logic/util/position.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::stages {
+
+/// The double door in a gateway, which swings open as the team walks up to it.
+class door : public engine::sprite {
+public:
+    void ani_open() { deco_->show("open"); }
+    void ani_open_fast() { deco_->show("open_fast"); }
+    void ani_close() { deco_->show("close"); }
+    /// Stands it in the arch of a gateway whose picture begins at that place.
+    void set_pos_using_gate(position in_gate_pos) { set_position(in_gate_pos.x + 205, in_gate_pos.y + 82); }
+
+    /// Shows it closed.
+    void show() {
+        deco_->show("idle");
+        set_visible(true);
+    }
+    void hide() {
+        deco_->hide();
+        set_visible(false);
+    }
+
+protected:
+    void init() override {
+        set_touchable(false);
+        deco_ = deco_util::init_deco(this, "kinemo/game_ui/door", 0, 0, {.play_after_init = false});
+    }
+
+private:
+    engine::ref<decoration> deco_;
+};
+
+} // namespace packbound::stages

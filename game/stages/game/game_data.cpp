@@ -1,0 +1,201 @@
+#include "game/stages/game/game_data.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
+#include "game/conf.h"
+#include "game/logic/Session.h"
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stage_data/data/stage_data.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stage_reward/local_data.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+
+namespace packbound::stages::game {
+namespace {
+
+using logic::stage_data::stage_data_manager;
+using logic::stage_data::info::stage_data_info_manager;
+using namespace obj::reward_enum;
+
+constexpr int MOST_CARDS = 2;
+constexpr double REPEAT_CHANCE_SHARE = 0.5;
+constexpr double EARLY_DROP_CHANCE = 0.5;
+constexpr int EARLY_DROP_TRIES = 21;
+constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
+constexpr int CLEARS_BETWEEN_SYNCS = 10;
+constexpr const char* GRANT_REASON = "stage clear";
+
+int current_level() { return stage_data_manager::getInstance().current_level(); }
+
+int count_of_type(const game_data::reward_vec& in_rewards, int in_type) {
+    return static_cast<int>(std::count_if(in_rewards.begin(), in_rewards.end(),
+                                          [=](const obj::reward_data& in_it) { return in_it.type == in_type; }));
+}
+
+game_data::reward_vec without_equipment(game_data::reward_vec in_rewards) {
+    std::erase_if(in_rewards, [](const obj::reward_data& in_it) { return in_it.type == TYPE_EQUIPMENT; });
+    return in_rewards;
+}
+
+game_data::reward_vec joined(game_data::reward_vec in_first, const game_data::reward_vec& in_second) {
+    in_first.insert(in_first.end(), in_second.begin(), in_second.end());
+    return in_first;
+}
+
+// Boss cards and story notes are kept for the chest.
+bool may_drop_early(const obj::reward_data& in_reward) {
+    if (in_reward.type != TYPE_CARD) return in_reward.type != TYPE_STORY_NOTE;
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    return card && card->type != logic::card::card_enum::TYPE_BOSS;
+}
+
+bool is_buff_doll(const obj::reward_data& in_reward) {
+    return in_reward.type == TYPE_ITEM && obj::item_enum::convert_buff_doll_type_using_index(in_reward.index) >= 0;
+}
+
+} // namespace
+
+void game_data::reset() {
+    game_data_abstract::reset();
+    stage_level = stage_data_manager::getInstance().current_stage();
+    did_gain_ad_reward = false;
+    gain_reward_vec_.clear();
+    gain_reward_during_game_vec_.clear();
+    gain_equipment_during_game_vec_.clear();
+    gain_equipment_vec_.clear();
+    if (!row()) return;
+    roll_rewards(row()->reward_index);
+    stage_exp_ = row()->exp;
+    set_gold_per_coin(row()->coin_value);
+}
+
+const logic::stage_data::data::stage_data* game_data::row() const {
+    return stage_data_manager::getInstance().get_data_using_level(current_level(), stage_level);
+}
+
+bool game_data::is_boss_stage() const { return stage_data_manager::is_boss_stage(stage_level); }
+
+bool game_data::is_boss_appear_phase() const { return is_boss_stage() && wave_phase == game_enum::MAX_WAVE; }
+
+void game_data::roll_rewards(int in_reward_index) {
+    const auto* const candidates = logic::stage_reward::local_data::getInstance().get_data_using_index(in_reward_index);
+    if (!candidates) return;
+    const int bag_room = logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX -
+                         logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
+    for (const obj::reward_data& reward : candidates->reward_data) {
+        if (reward.type == TYPE_CARD && count_of_type(gain_reward_vec_, TYPE_CARD) >= MOST_CARDS) continue;
+        if (!obj::reward_manager::getInstance().is_enable_take(current_level(), stage_level, reward)) continue;
+        const bool is_repeat = stage_data_info_manager::getInstance().is_exist_reward(current_level(), stage_level,
+                                                                                      reward.type, reward.index);
+        if (engine::random() > reward.ratio * (is_repeat ? REPEAT_CHANCE_SHARE : 1)) continue;
+
+        if (reward.type == TYPE_EQUIPMENT_SET) {
+            if (count_of_type(gain_reward_vec_, TYPE_EQUIPMENT) >= bag_room) continue;
+            if (const auto piece = make_reward_equipment(reward.index)) gain_reward_vec_.push_back(*piece);
+        } else if (!is_buff_doll(reward) || logic::Session::getInstance().did_login()) {
+            gain_reward_vec_.push_back(reward);
+        }
+    }
+}
+
+void game_data::set_start_time() {
+    start_time_ = game_manager::getInstance().current_date_sec();
+    is_abusing_ = false;
+}
+
+bool game_data::is_abusing() {
+    is_abusing_ =
+        is_abusing_ || game_manager::getInstance().current_date_sec() - start_time_ <= FASTEST_HONEST_CLEAR_SECONDS;
+    return is_abusing_ && !conf::is_test();
+}
+
+std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
+    if (is_boss_appear_phase() || engine::random() > EARLY_DROP_CHANCE || gain_reward_vec_.size() < 2)
+        return std::nullopt;
+    for (int attempt = 0; attempt < EARLY_DROP_TRIES; ++attempt) {
+        const auto picked =
+            gain_reward_vec_.begin() + static_cast<int>(engine::random() * std::ssize(gain_reward_vec_));
+        if (!may_drop_early(*picked)) continue;
+        obj::reward_data reward = *picked;
+        gain_reward_vec_.erase(picked);
+        if (!add_reawrd_during_game(reward)) break;
+        return reward;
+    }
+    return std::nullopt;
+}
+
+bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
+    if (io_reward.type != TYPE_EQUIPMENT) {
+        gain_reward_during_game_vec_.push_back(io_reward);
+        return true;
+    }
+    io_reward.additional_data = make_random_equipment(io_reward.index);
+    if (io_reward.additional_data) gain_equipment_during_game_vec_.push_back(io_reward);
+    return io_reward.additional_data;
+}
+
+bool game_data::did_gain_equipment_during_game(int in_equipment_index) const {
+    return logic::stage_reward::find_reward(gain_equipment_during_game_vec_, TYPE_EQUIPMENT, in_equipment_index);
+}
+
+game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
+    return joined(gain_reward_during_game_vec_, gain_equipment_during_game_vec_);
+}
+
+bool game_data::clear_stage() {
+    if (is_abusing()) return false;
+    take_reward();
+    stage_data_info_manager::getInstance().clear_stage(current_level(), stage_level, is_boss_stage(), false);
+    if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
+        play_count_for_save_ = 0;
+        game_etc_manager::getInstance().sync_game_mode();
+    }
+    return true;
+}
+
+void game_data::take_reward() {
+    if (std::exchange(did_take_reward_, true)) return;
+    logic::user::user_data::getInstance().gold_add(gain_gold(), GRANT_REASON);
+    logic::user::user_data::getInstance().ruby_add(gain_ruby(), GRANT_REASON);
+    for (const obj::reward_data& reward : joined(gain_reward_vec_, total_gain_reward_during_game_vec())) grant(reward);
+    // Saved with the goods: leaving before the result would otherwise let a once-only reward be won again.
+    stage_data_info_manager::getInstance().save_to_client(current_level());
+    logic::save_data::save_data_manager::getInstance().sync();
+}
+
+void game_data::grant(const obj::reward_data& in_reward) {
+    if (!obj::reward_manager::getInstance().take_reward(in_reward)) return;
+    const int value = engine::to_int(in_reward.value);
+    if (in_reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+    if (in_reward.type == TYPE_RUBY) add_gain_ruby(value);
+    if (in_reward.type == TYPE_EQUIPMENT) {
+        const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+        if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
+            gain_equipment_vec_.push_back({TYPE_EQUIPMENT, piece->obj_index(), 1, 1, piece});
+    }
+    stage_data_info_manager::getInstance().take_reward(current_level(), stage_level, in_reward.type, in_reward.index,
+                                                       value);
+}
+
+game_data::reward_vec game_data::chest_drops() const {
+    reward_vec drops = without_equipment(gain_reward_vec_);
+    for (const obj::reward_data& piece : gain_equipment_vec_)
+        if (!did_gain_equipment_during_game(piece.index)) drops.push_back(piece);
+    return drops;
+}
+
+game_data::reward_vec game_data::total_gain_reward_vec() const {
+    return joined(joined(without_equipment(gain_reward_vec_), gain_reward_during_game_vec_), gain_equipment_vec_);
+}
+
+} // namespace packbound::stages::game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+
+namespace packbound::logic::stage_data::data {
+struct stage_data;
+}
+
+namespace packbound::stages::game {
+
+/// The record of one campaign run. Its rewards are rolled at the start, may drop early, and are all granted at the
+/// clear: a run that fails or is left grants nothing.
+class game_data : public game_data_abstract {
+public:
+    using reward_vec = std::vector<obj::reward_data>;
+
+    int stage_level = 1;
+    bool did_gain_ad_reward = false;
+
+    void reset() override;
+    /// The stage's row in the current difficulty's table, or null.
+    const logic::stage_data::data::stage_data* row() const;
+    bool is_boss_stage() const;
+    bool is_boss_appear_phase() const override;
+
+    void set_start_time();
+    /// Whether the stage was cleared too fast to be believed. Once true, it stays so for the run.
+    bool is_abusing();
+
+    /// What the chest holds.
+    const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
+    /// Takes something out of the chest, for a kill to drop it now.
+    std::optional<obj::reward_data> get_random_reward_during_game(int in_wave) override;
+    /// Records a reward that was gained in play. A piece of equipment is rolled, and attached to `io_reward`.
+    bool add_reawrd_during_game(obj::reward_data& io_reward);
+    reward_vec total_gain_reward_during_game_vec() const override;
+
+    /// Grants the run and records the clear; nothing for a run that was too fast.
+    bool clear_stage();
+    /// What flies out of the chest.
+    reward_vec chest_drops() const;
+    /// What the result lists.
+    reward_vec total_gain_reward_vec() const;
+
+private:
+    void roll_rewards(int in_reward_index);
+    void take_reward();
+    void grant(const obj::reward_data& in_reward);
+    bool did_gain_equipment_during_game(int in_equipment_index) const;
+
+    reward_vec gain_reward_vec_;
+    reward_vec gain_reward_during_game_vec_;
+    reward_vec gain_equipment_during_game_vec_;
+    /// The pieces that really went into the bag.
+    reward_vec gain_equipment_vec_;
+    double start_time_ = 0;
+    bool is_abusing_ = false;
+    int play_count_for_save_ = 0;
+};
+
+} // namespace packbound::stages::game

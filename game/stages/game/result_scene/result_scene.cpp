@@ -1,0 +1,73 @@
+#include "game/stages/game/result_scene/result_scene.h"
+
+#include "game/logic/enums.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double AUTO_OPEN_MS = 3000;
+constexpr double OFF_CENTER = -5;
+constexpr double ARROW_GAP = 50;
+constexpr double STRIP_BOTTOM = 1024;
+
+} // namespace
+
+void reward_box::init() {
+    deco_box_ = deco_util::init_deco(this, "kinemo/reward/reward_box", 0, 0, {.play_after_init = false});
+    deco_box_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        if (ui_util::is_touch_began(in_touch, deco_box_)) open();
+    });
+    deco_box_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                  [](decoration* in_box, const std::string& in_name) {
+                                      if (in_name == "touch") in_box->hide();
+                                  });
+    const auto place_arrow = [](decoration* in_arrow) {
+        in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
+    };
+    deco_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, {this, place_arrow});
+    set_visible(false);
+}
+
+void reward_box::show() {
+    deco_arrow_->show();
+    deco_box_->show("normal");
+    deco_box_->set_touchable(true);
+    set_touchable(true);
+    set_visible(true);
+    timeout_obj_.set_timeout({this, &reward_box::open}, AUTO_OPEN_MS);
+}
+
+void reward_box::hide() {
+    timeout_obj_.clear();
+    deco_arrow_->hide();
+    deco_box_->hide();
+    set_visible(false);
+}
+
+void reward_box::open() {
+    set_touchable(false);
+    timeout_obj_.clear();
+    deco_box_->start_ani("touch");
+    deco_arrow_->hide();
+    dispatch_event(EVENT_OPEN);
+}
+
+result_scene::result_scene(bool in_is_blood, bool in_has_reward_box)
+    : folder_(in_is_blood ? "full_img/infinite_bridge/revival/" : "full_img/result/"),
+      reward_box_(in_has_reward_box ? engine::make<stages::reward_box>() : nullptr) {}
+
+void result_scene::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"}); }
+
+void result_scene::arrange(const std::vector<engine::image*>& in_pictures) {
+    stack_upward(in_pictures, STRIP_BOTTOM);
+    if (reward_box_) add_child(reward_box_.get())->set_x((enums::WIDTH - stages::reward_box::WIDTH) / 2 + OFF_CENTER);
+}
+
+void result_scene::show(double in_y) {
+    set_y(in_y);
+    set_visible(true);
+}
+
+} // namespace packbound::stages

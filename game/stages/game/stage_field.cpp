@@ -1,0 +1,158 @@
+#include "game/stages/game/stage_field.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/achievement/achievement_enum.h"
+#include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/brain.h"
+#include "game/stages/game/controller.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/state/intro_states.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+namespace {
+
+using logic::stage_data::stage_data_manager;
+
+int current_stage() { return stage_data_manager::getInstance().current_stage(); }
+
+} // namespace
+
+engine::ref<brain_abstract> stage_field::make_brain() { return engine::make<game::brain>(this); }
+
+engine::ref<controller_abstract> stage_field::make_controller() { return engine::make<game::controller>(this); }
+
+void stage_field::init_contents() {
+    stage_ingame_abstract::init_contents();
+    const bool is_blood =
+        stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
+    scenery_ = engine::make<field_scenery>(scene(), is_blood);
+    scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
+    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
+}
+
+bool stage_field::is_mode_loaded() const { return scenery_->is_loaded(); }
+
+void stage_field::on_piece_loaded() {
+    check_complete_load_start();
+    check_complete_load();
+}
+
+void stage_field::on_complete_load() {
+    ui_scene_->init_gold_ui();
+    stage_ingame_abstract::on_complete_load();
+}
+
+void stage_field::clear_contents() {
+    scenery_.dispose_and_reset();
+    waiting_start_ = nullptr;
+    did_ask_boss_atlas_ = false;
+    for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL},
+                         int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
+        popup_manager::getInstance().remove_item(id);
+    stage_ingame_abstract::clear_contents();
+}
+
+void stage_field::when_assets_ready(engine::callback<> in_callback) {
+    waiting_start_ = std::move(in_callback);
+    check_complete_load_start();
+}
+
+void stage_field::check_complete_load_start() {
+    if (!waiting_start_) return;
+    scenery_->intro->set_visible(false);
+    if (!scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return;
+    loading_manager::getInstance().hide_circle();
+    waiting_start_.take()();
+}
+
+bool stage_field::init_boss_stage() {
+    if (!stage_data_manager::is_boss_stage(current_stage())) return true;
+    scenery_->init_boss_room();
+    if (scenery_->gate && scenery_->boss_room->is_loaded()) return true;
+    loading_manager::getInstance().show_circle();
+    // The scenery owns the request, so that an answer after this visit reaches nobody.
+    if (!std::exchange(did_ask_boss_atlas_, true))
+        texture_atlas_loader::getInstance().load_required(
+            atlas_paths::of("ingame/boss_stage/boss_stage"),
+            {scenery_, [this](engine::texture_atlas* in_atlas) { on_boss_atlas_loaded(in_atlas); }});
+    return false;
+}
+
+void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
+    ui_scene_->init_boss_stage();
+    ui_scene_->init_boss_info();
+    scenery_->init_boss_gate(in_atlas);
+    check_complete_load_start();
+}
+
+void stage_field::clear_boss_stage() {
+    did_ask_boss_atlas_ = false;
+    ui_scene_->clear_boss_stage();
+    ui_scene_->clear_boss_info();
+    scenery_->clear_boss_pieces();
+}
+
+void stage_field::reset() {
+    if (!scenery_) return;
+    stage_ingame_abstract::reset();
+    scenery_->reset();
+    ui_scene_->reset(run().is_boss_stage());
+}
+
+void stage_field::start_game_internal() {
+    show_internal();
+    reset();
+    controller()->set_visible_ui(false);
+    character_scene()->start_game();
+    begin_run();
+    if (run().is_boss_stage())
+        logic::stage_data::info::stage_data_info_manager::getInstance().refresh_cooltime(
+            stage_data_manager::getInstance().current_level(), run().stage_level);
+    logic::achievement::achievement_manager::getInstance().dispatch_complete(
+        logic::achievement::achievement_enum::ID_STAGE_START);
+    brain()->set_start_game_state();
+}
+
+void stage_field::start_game_consecutively() {
+    if (!brain()->is_idle_mode()) return;
+    // The record comes first, since the HUD reads from it whether a boss lies ahead.
+    run().reset();
+    reward_list()->reset();
+    ui_scene_->reset(run().is_boss_stage());
+    scenery_->reset_deco();
+    scenery_->bg->set_visible_light(true);
+    character_scene()->start_game_consecutively();
+    begin_run();
+    change_state<game::state_intro_run>();
+}
+
+void stage_field::begin_run() {
+    if (!run().is_boss_stage()) clear_boss_stage();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    run().set_start_time();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+bool stage_field::onEnterFrame() {
+    if (!stage_ingame_abstract::onEnterFrame()) return false;
+    scenery_->bg->move_btm(real_elapsed_time());
+    return true;
+}
+
+void stage_field::update_bg(double in_move, bool in_need_make_new_item) {
+    scenery_->update_bg(in_move, in_need_make_new_item);
+}
+
+stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
+
+} // namespace packbound::stages

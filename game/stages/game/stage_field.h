@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/stages/game/game_data.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound::stages {
+
+class field_scenery;
+
+/// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
+class stage_field : public stage_ingame_abstract {
+public:
+    field_scenery& scenery() const { return *scenery_; }
+    game::game_data& run() const { return static_cast<game::game_data&>(*game_data()); }
+
+    /// Makes sure that the current stage's ground and boss pieces are in, then calls back. A newer request replaces it.
+    void when_assets_ready(engine::callback<> in_callback);
+    /// Starts the current stage with the team below the screen.
+    void start_game_internal();
+    /// Goes on to the current stage without leaving the field; the team keeps walking.
+    void start_game_consecutively();
+
+    void reset() override;
+    void update_bg(double in_move, bool in_need_make_new_item) override;
+    stages::skill_bg_effect* skill_bg_effect() const override;
+
+private:
+    engine::ref<brain_abstract> make_brain() override;
+    engine::ref<controller_abstract> make_controller() override;
+    void init_contents() override;
+    bool is_mode_loaded() const override;
+    void on_complete_load() override;
+    void clear_contents() override;
+    bool onEnterFrame() override;
+
+    void on_piece_loaded();
+    void check_complete_load_start();
+    bool init_boss_stage();
+    void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
+    void clear_boss_stage();
+    void begin_run();
+
+    engine::ref<field_scenery> scenery_;
+    /// The start that waits for a load; a report that comes without one changes nothing.
+    engine::callback<> waiting_start_;
+    bool did_ask_boss_atlas_ = false;
+};
+
+/// For the campaign's own states and helpers, which no other stage runs.
+inline stage_field& as_field(stage_ingame_abstract* in_stage) { return static_cast<stage_field&>(*in_stage); }
+
+} // namespace packbound::stages

@@ -1,0 +1,134 @@
+#include "game/stages/game/state/battle_states.h"
+
+#include "engine/runtime/log.h"
+#include "engine/runtime/random.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/stage_data/data/stage_data.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward_ad_maker/reward_ad_maker.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/stage_field.h"
+#include "game/stages/game/state/boss_stage_states.h"
+#include "game/stages/game/state/result_states.h"
+
+namespace packbound::stages::game {
+namespace {
+
+using namespace obj::monster_enum;
+using namespace logic::stage_data::stage_data_enum;
+using monster_pool = std::vector<obj::unit_index_lv_data>;
+
+constexpr int BLOOD_BOMBS[] = {INDEX_BOMB_SHORT_RANGE, INDEX_BOMB_MID_RANGE, INDEX_BOMB_LONG_RANGE,
+                               INDEX_STICK_MID_RANGE, INDEX_STICK_LONG_RANGE};
+constexpr int BLOOD_BOMB_TRIES = 2;
+constexpr double BLOOD_BOMB_CHANCE = 0.5;
+
+// A monster that now and then joins a wave uninvited.
+struct stray {
+    int index;
+    double chance;
+    int first_normal_stage;
+};
+constexpr stray STRAYS[] = {{INDEX_GOLD_CHEST, 0.05, 21}, {INDEX_MARTIN_MINI, 0.1, 51}};
+
+constexpr double WAVE_PAUSE_SECONDS = 2;
+constexpr double BOSS_PAUSE_SECONDS = 3;
+constexpr double WORD_FADE_SECONDS = 1;
+// The last boss calls for help whenever it stands alone.
+constexpr int LAST_STAGE = 120;
+constexpr double HELP_INTERVAL_SECONDS = 30;
+constexpr int HELPED_COMPANY = 2;
+
+int random_place(std::size_t in_count) { return static_cast<int>(engine::random() * static_cast<double>(in_count)); }
+
+void reserve_blood_bombs(obj::monster_list& in_monsters, int in_level) {
+    for (int attempt = 0; attempt < BLOOD_BOMB_TRIES; ++attempt)
+        if (engine::random() <= BLOOD_BOMB_CHANCE)
+            in_monsters.reserve_item_to_make(BLOOD_BOMBS[random_place(std::size(BLOOD_BOMBS))], in_level, TYPE_NORMAL);
+}
+
+bool counts_as_company(int in_index) {
+    const bool is_bomb = std::find(std::begin(BLOOD_BOMBS), std::end(BLOOD_BOMBS), in_index) != std::end(BLOOD_BOMBS);
+    return !is_bomb && in_index != INDEX_MARTIN_MINI && in_index != INDEX_MARTIN_MINI_MID_RANGE &&
+           in_index != INDEX_MARTIN_BOMB;
+}
+
+void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
+    int company = 0;
+    for (const obj::unit* const monster : in_monsters.data()) {
+        if (!counts_as_company(monster->index())) continue;
+        ++company;
+        std::erase_if(
+            in_pool, [monster](const obj::unit_index_lv_data& in_entry) { return in_entry.index == monster->index(); });
+    }
+    for (; company < HELPED_COMPANY && !in_pool.empty(); ++company) {
+        const auto picked = in_pool.begin() + random_place(in_pool.size());
+        in_monsters.make_item(picked->index, picked->lv, TYPE_NORMAL, obj::monster_list::AT_HOME,
+                              obj::monster_list::AT_HOME);
+        in_pool.erase(picked);
+    }
+}
+
+} // namespace
+
+void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    const game_data& run = as_field(in_stage).run();
+    obj::monster_list& monsters = *in_stage->monster_list();
+    int missing = run.row() ? run.row()->get_enemy_count(run.wave_phase) : 0;
+    if (missing < 1 || run.row()->enemy_data.empty())
+        return engine::report_problem("[game state_make_monster] make monster error!");
+
+    if (const auto& boss = run.row()->boss_data; boss && run.wave_phase == game_enum::MAX_WAVE) {
+        monsters.reserve_item_to_make(boss->index, boss->lv,
+                                      run.is_boss_stage() ? TYPE_BOSS : TYPE_BOSS_IN_NORMAL_STAGE);
+        --missing;
+    }
+    const int difficulty = logic::stage_data::stage_data_manager::getInstance().current_level();
+    int last_level = -1;
+    for (monster_pool pool = run.row()->enemy_data; missing > 0 && !pool.empty(); --missing) {
+        const auto picked = pool.begin() + random_place(pool.size());
+        last_level = picked->lv;
+        monsters.reserve_item_to_make(picked->index, last_level, TYPE_NORMAL);
+        if (difficulty != LEVEL_BLOOD) continue;
+        pool.erase(picked);
+        reserve_blood_bombs(monsters, last_level);
+    }
+    if (difficulty == LEVEL_BLOOD) return;
+    for (const stray& extra : STRAYS)
+        if ((difficulty != LEVEL_NORMAL || run.stage_level >= extra.first_normal_stage) &&
+            engine::random() <= extra.chance)
+            monsters.reserve_item_to_make(extra.index, last_level, TYPE_NORMAL);
+}
+
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    game_data& run = as_field(in_stage).run();
+    ui_scene& hud = *in_stage->ui_scene();
+    state_idle_before_battle& pause = state_idle_before_battle::getInstance();
+    hud.minimap()->set_wave_clear(run.wave_phase++);
+    if (run.wave_phase <= game_enum::MAX_WAVE) {
+        pause.wait(in_stage, WAVE_PAUSE_SECONDS,
+                   run.is_boss_appear_phase() ? enter_state<state_init_boss_stage> : enter_state<state_run>);
+        hud.result_win()->show(WORD_FADE_SECONDS);
+        return;
+    }
+    if (run.is_boss_stage())
+        pause.wait(in_stage, BOSS_PAUSE_SECONDS, enter_state<state_boss_stage_clear>);
+    else
+        pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_stage_clear>);
+    in_stage->reward_ad_maker()->set_runaway();
+    hud.result_clear()->show(WORD_FADE_SECONDS);
+}
+
+void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
+    const game_data& run = as_field(in_stage).run();
+    if (run.stage_level != LAST_STAGE || !run.is_boss_appear_phase()) return;
+    monster_revival_time_ += real_elapsed_time();
+    if (monster_revival_time_ < HELP_INTERVAL_SECONDS) return;
+    monster_revival_time_ = 0;
+    if (in_stage->monster_list()->is_exist_boss()) call_for_help(*in_stage->monster_list(), run.row()->enemy_data);
+}
+
+} // namespace packbound::stages::game

@@ -1,0 +1,62 @@
+#include "game/stages/game/state/intro_states.h"
+
+#include "game/logic/game/game_events.h"
+#include "game/obj/hero/hero.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/stage_field.h"
+#include "game/stages/game/state/battle_states.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::game {
+namespace {
+
+constexpr double SHOW_GAME_START_UI_TIME = 0.7;
+constexpr double REFRESH_POS_TIME = 0.8;
+constexpr double START_WORD_FADE_SECONDS = 1;
+constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
+
+} // namespace
+
+void state_intro::enter(stage_ingame_abstract* in_stage) {
+    set_unit_pos(in_stage);
+    in_stage->hero()->refresh();
+    as_field(in_stage).scenery().intro->show(0);
+    in_stage->change_state<state_intro_run>();
+}
+
+void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    speed_factor_ = speed_factor();
+    total_time_ = 0;
+    has_arrived_ = false;
+    start_word_ = walk_home_ = {};
+    set_off_for_wave(in_stage);
+    start_walking(in_stage, enums::FPS_FAST);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    if (start_word_.when(total_time_ >= SHOW_GAME_START_UI_TIME / speed_factor_))
+        in_stage->ui_scene()->game_start()->show(START_WORD_FADE_SECONDS);
+    const double step = RUN_VEL * speed_factor_ * in_elapsed_time;
+    has_arrived_ = has_arrived_ || !step_to_run_line(in_stage, step);
+    if (!has_arrived_) return;
+
+    if (walk_home_.when(total_time_ >= REFRESH_POS_TIME / speed_factor_))
+        walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor_);
+    field_scenery& scenery = as_field(in_stage).scenery();
+    scenery.update_bg(step, false);
+    scenery.intro->move(step);
+    scenery.move_result(step);
+    if (scenery.intro->is_stop()) in_stage->change_state<state_make_monster>();
+}
+
+void state_intro_run::exit(stage_ingame_abstract* in_stage) {
+    as_field(in_stage).scenery().hide_result();
+    in_stage->controller()->set_visible_ui(true);
+}
+
+} // namespace packbound::stages::game

@@ -1,0 +1,213 @@
+#include "game/stages/game/state/result_states.h"
+
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/stage_field.h"
+#include "game/stages/game/util/util_reward.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
+#include "game/ui/popup/args/result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::game {
+namespace {
+
+constexpr double LINE_UP_SECONDS = 2;
+constexpr double APPROACH_SECONDS = 4;
+constexpr double APPROACH_DISTANCE = 2030;
+constexpr double APPROACH_END_VEL = 100;
+// From the middle of the screen up to the strip's origin, when the approach begins.
+constexpr double STRIP_START_OFFSET = 512 + 1600;
+constexpr double HIDE_UI_DISTANCE = 200;
+constexpr double RESULT_DOOR_DISTANCE = 300;
+constexpr double CHEST_DISTANCE = 200;
+constexpr position CHEST_MOUTH{reward_box::WIDTH / 2 - 30, reward_box::HEIGHT / 2 - 100};
+constexpr double PICK_UP_SECONDS = 3;
+constexpr double LAST_STEPS_SECONDS = 1.5;
+constexpr double LEAVE_VEL = RUN_VEL * 1.3;
+constexpr double NEXT_DISTANCE = 1300;
+constexpr double NEXT_DOOR_DISTANCE = 500;
+constexpr double INTRO_GAP = 200;
+
+void scroll_clearing(stage_ingame_abstract* in_stage, double in_step) {
+    field_scenery& scenery = as_field(in_stage).scenery();
+    scenery.update_bg(in_step, true);
+    scenery.move_result(in_step);
+}
+
+} // namespace
+
+double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
+    game_data& run = as_field(in_stage).run();
+    velocity_ =
+        run.is_boss_stage() ? 0 : state_go_to_result::getInstance().plan(APPROACH_SECONDS * speed_factor()).velocity();
+    in_stage->controller()->gain_all_reward();
+    in_stage->tomb_list()->reset();
+    start_walking(in_stage, enums::FPS_NORMAL);
+    run.clear_stage();
+    result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
+    logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
+    return LINE_UP_SECONDS;
+}
+
+void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_bg(velocity_ * in_elapsed_time, false);
+}
+
+void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
+    if (!as_field(in_stage).run().is_boss_stage()) return in_stage->change_state<state_go_to_result>();
+    in_stage->controller()->set_visible_ui(false);
+    in_stage->change_state<state_take_reward>();
+}
+
+approach state_go_to_result::plan(double in_duration) const {
+    return {APPROACH_DISTANCE - (has_reward_ ? CHEST_DISTANCE : 0), in_duration, APPROACH_END_VEL};
+}
+
+double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
+    field_scenery& scenery = as_field(in_stage).scenery();
+    hide_ui_ = open_door_ = {};
+    has_reward_ = !as_field(in_stage).run().gain_reward_vec().empty();
+    has_reward_ ? scenery.result->reward_box()->show() : scenery.result->reward_box()->hide();
+    scroll_ = plan(APPROACH_SECONDS);
+    in_stage->ui_scene()->minimap()->set_stage_clear();
+    start_walking(in_stage, enums::FPS_FAST);
+    scenery.set_enable_make_new_item(false);
+    scenery.result->show(enums::HEIGHT() * 0.5 - STRIP_START_OFFSET);
+    scenery.show_gateway(scenery.result->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
+    return APPROACH_SECONDS;
+}
+
+void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    scroll_clearing(in_stage, scroll_.advance(in_elapsed_time));
+    if (hide_ui_.when(scroll_.moved() >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
+    if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_field(in_stage).scenery().gateway_door->ani_open();
+}
+
+void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
+    has_reward_ ? in_stage->change_state<state_idle>() : in_stage->change_state<state_result>();
+}
+
+void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_fps(enums::FPS_NORMAL); }
+
+double state_show_reward::begin(stage_ingame_abstract* in_stage) {
+    const position chest = ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box());
+    in_stage->controller()->util_reward()->make_reward_after_stage_clear(
+        in_stage, {chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y}, util_reward::CLEAR_DROP_OFFSET, true);
+    return 0;
+}
+
+void state_show_reward::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_take_reward>(); }
+
+double state_take_reward::begin(stage_ingame_abstract* in_stage) {
+    stand_still(in_stage);
+    return PICK_UP_SECONDS;
+}
+
+void state_take_reward::step(stage_ingame_abstract* in_stage, double) {
+    if (in_stage->reward_list()->data().empty()) finish(in_stage);
+}
+
+void state_take_reward::finish(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->gain_all_reward();
+    as_field(in_stage).run().is_boss_stage() ? in_stage->change_state<state_result>()
+                                             : in_stage->change_state<state_go_to_result_after_reward>();
+}
+
+double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
+    scroll_ = {CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance(), LAST_STEPS_SECONDS, 0};
+    in_stage->hero()->ani_walk();
+    as_field(in_stage).scenery().result->reward_box()->hide();
+    return LAST_STEPS_SECONDS;
+}
+
+void state_go_to_result_after_reward::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    scroll_clearing(in_stage, scroll_.advance(in_elapsed_time));
+}
+
+void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
+    in_stage->change_state<state_result>();
+}
+
+void state_result::enter(stage_ingame_abstract* in_stage) {
+    game_data& run = as_field(in_stage).run();
+    if (!run.is_abusing()) {
+        auto& progress = logic::stage_data::stage_data_manager::getInstance();
+        progress.clear_challenge_stage(progress.current_level(), run.stage_level);
+        logic::stage_data::info::stage_data_info_manager::getInstance().save_to_client(progress.current_level());
+        stage_helper::take_exp(run.stage_exp(), false);
+    }
+    popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
+                                      {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
+
+    obj::hero& hero = *in_stage->hero();
+    result_places::revival_pet(hero, *in_stage->pet_list());
+    stand_still(in_stage);
+    hero.berserker_mode_end(-1);
+    hero.unclocking();
+    hero.reset_buff();
+    in_stage->pet_list()->berserker_mode_end();
+    in_stage->pet_list()->reset_buff();
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
+    moved_ = 0;
+    open_door_ = {};
+    in_stage->hero()->show_back();
+    in_stage->pet_list()->show_back();
+    start_walking(in_stage, enums::FPS_FAST);
+    field_scenery& scenery = as_field(in_stage).scenery();
+    scenery.show_gateway(scenery.result->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    scenery.gateway->show_gabriel();
+    scenery.intro->show(scenery.gateway->y() - intro_list::TOTAL_Y - INTRO_GAP);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = LEAVE_VEL * in_elapsed_time;
+    if (step_to_run_line(in_stage, step)) return;
+    field_scenery& scenery = as_field(in_stage).scenery();
+    scroll_clearing(in_stage, step);
+    scenery.intro->move(step);
+    moved_ += step;
+    if (open_door_.when(moved_ >= NEXT_DOOR_DISTANCE)) scenery.gateway_door->ani_open();
+    if (moved_ < NEXT_DISTANCE) return;
+    in_stage->change_state<state_idle>();
+    announce(game_enum::EVENT_START_CONSECUTIVELY);
+}
+
+void state_go_to_next::exit(stage_ingame_abstract* in_stage) {
+    as_field(in_stage).scenery().set_enable_make_new_item(true);
+    in_stage->pet_list()->show_hp_gauge();
+}
+
+double state_go_to_retry::begin(stage_ingame_abstract* in_stage) {
+    in_stage->hero()->show_front();
+    in_stage->pet_list()->show_front();
+    return enums::HEIGHT() / LEAVE_VEL;
+}
+
+void state_go_to_retry::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    move_team(in_stage, LEAVE_VEL * in_elapsed_time);
+}
+
+void state_go_to_retry::finish(stage_ingame_abstract* in_stage) {
+    in_stage->change_state<state_idle>();
+    announce(game_enum::EVENT_START);
+}
+
+} // namespace packbound::stages::game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+
+// From the last wave to the result and on to the next run, in the order in which the states follow each other.
+namespace packbound::stages::game {
+
+/// Grants the run while the team lines up.
+class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+
+    double velocity_ = 0;
+};
+
+/// The clearing scrolls in, and stops short where a chest stands in the way.
+class state_go_to_result : public timed_state, public engine::singleton<state_go_to_result> {
+public:
+    /// The approach of the last visit, stretched over that many seconds.
+    approach plan(double in_duration) const;
+    double remain_distance() const { return scroll_.remain_distance(); }
+
+private:
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    approach scroll_;
+    bool has_reward_ = false;
+    once hide_ui_;
+    once open_door_;
+};
+
+/// The rewards fly out of the chest.
+class state_show_reward : public timed_state, public engine::singleton<state_show_reward> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The player may pick the rewards up, and look at each; what is left after a while is gathered.
+class state_take_reward : public timed_state, public engine::singleton<state_take_reward> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The last steps, past the chest.
+class state_go_to_result_after_reward : public timed_state, public engine::singleton<state_go_to_result_after_reward> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+
+    approach scroll_;
+};
+
+/// Records the progress, gives the experience and waits behind the result popup.
+class state_result : public battle_state, public engine::singleton<state_result> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+/// The team walks on through the next gateway.
+class state_go_to_next : public battle_state, public engine::singleton<state_go_to_next> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    double moved_ = 0;
+    once open_door_;
+};
+
+/// The team turns round and walks back down, to play the stage again.
+class state_go_to_retry : public timed_state, public engine::singleton<state_go_to_retry> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+} // namespace packbound::stages::game

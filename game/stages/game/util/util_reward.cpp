@@ -1,0 +1,46 @@
+#include "game/stages/game/util/util_reward.h"
+
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/stage_field.h"
+
+namespace packbound::stages::game {
+namespace {
+
+int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
+
+} // namespace
+
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                 bool in_is_last_monster, int in_monster_index) {
+    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
+                                                              in_monster_index))
+        return false;
+    game_data& run = as_field(in_stage).run();
+    if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
+        make_reward(in_stage, *early, in_src, random_spot(), in_offset, false);
+        in_stage->gain_reward()->add_item(*early);
+    }
+    return true;
+}
+
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
+    util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
+    return make_reward_after_stage_clear(in_stage, in_src, CLEAR_DROP_OFFSET, false);
+}
+
+bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                bool in_is_alpha_ani) {
+    for (const obj::reward_data& drop : as_field(in_stage).run().chest_drops())
+        make_reward(in_stage, drop, in_src, random_spot(), in_offset, in_is_alpha_ani);
+    return true;
+}
+
+void util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, obj::reward_data in_reward, position in_src,
+                                          double in_offset) {
+    if (!as_field(in_stage).run().add_reawrd_during_game(in_reward)) return;
+    in_stage->gain_reward()->add_item(in_reward);
+    make_reward(in_stage, in_reward, in_src, 0, in_offset, false);
+}
+
+} // namespace packbound::stages::game

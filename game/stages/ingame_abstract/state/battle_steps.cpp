@@ -1,0 +1,76 @@
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages {
+
+double speed_factor() { return logic::game::save_data::getInstance().game_speed(); }
+
+double real_elapsed_time() { return game_manager::getInstance().elapsed_time(); }
+
+void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
+
+void start_walking(stage_ingame_abstract* in_stage, double in_fps) {
+    in_stage->controller()->set_fps(in_fps);
+    in_stage->hero()->ani_walk();
+}
+
+void stand_still(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+    in_stage->hero()->ani_idle();
+}
+
+void move_team(stage_ingame_abstract* in_stage, double in_step) {
+    in_stage->hero()->set_y(in_stage->hero()->y() + in_step);
+    in_stage->pet_list()->move_pet(in_step);
+}
+
+bool step_to_run_line(stage_ingame_abstract* in_stage, double in_step) {
+    const auto step_up = [in_step](obj::unit& in_unit) {
+        const bool is_short_of_row = in_unit.y() >= game_enum::get_run_dest_y(in_unit.range());
+        if (is_short_of_row) in_unit.set_y(in_unit.y() - in_step);
+        return is_short_of_row;
+    };
+    if (!step_up(*in_stage->hero())) return false;
+    in_stage->pet_list()->for_each(step_up);
+    return true;
+}
+
+void set_unit_pos(stage_ingame_abstract* in_stage) {
+    move_team(in_stage, game_enum::hero_btm_pos_y() - in_stage->hero()->y());
+}
+
+void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, double in_speed_factor) {
+    const auto walk = [=](obj::unit& in_unit) {
+        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, 1, in_duration_max,
+                                             in_speed_factor);
+    };
+    walk(*in_stage->hero());
+    in_stage->pet_list()->for_each(walk);
+}
+
+void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need_make_new_item) {
+    in_stage->update_bg(in_step, in_need_make_new_item);
+    in_stage->tomb_list()->move(in_step);
+}
+
+double approach::advance(double in_elapsed_time) {
+    velocity_ -= deceleration_ * in_elapsed_time;
+    const double step = std::max(0.0, velocity_ * in_elapsed_time);
+    moved_ += step;
+    return step;
+}
+
+void timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    step(in_stage, in_elapsed_time);
+    if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/runtime/event.h"
+#include "game/logic/util/position.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+// The small steps from which the states of every battle mode are put together.
+namespace packbound::stages {
+
+/// How fast the team runs, in units a second.
+inline constexpr double RUN_VEL = 400;
+
+/// The factor of the player's speed setting.
+double speed_factor();
+/// The seconds of this frame, whatever the game speed.
+double real_elapsed_time();
+/// Sends an event game-wide.
+void announce(const engine::event<>& in_event);
+
+/// Sets the team's animation rate and has the hero walk, or stand.
+void start_walking(stage_ingame_abstract* in_stage, double in_fps);
+void stand_still(stage_ingame_abstract* in_stage);
+/// Moves the hero and the pets down the screen; a negative step moves them up.
+void move_team(stage_ingame_abstract* in_stage, double in_step);
+/// One step of the team up to its running rows; false once the hero is there.
+bool step_to_run_line(stage_ingame_abstract* in_stage, double in_step);
+/// Shifts the team so that the hero stands on the start line below the screen.
+void set_unit_pos(stage_ingame_abstract* in_stage);
+/// Walks the team to its homes, which takes at least a second.
+void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, double in_speed_factor = 1);
+/// Scrolls the ground and the tombs on it.
+void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need_make_new_item);
+
+/// A scroll that covers a distance in a given time while it slows to an end speed.
+class approach {
+public:
+    approach() = default;
+    approach(double in_distance, double in_duration, double in_end_velocity)
+        : deceleration_(2 * (in_distance - in_end_velocity * in_duration) / (in_duration * in_duration)),
+          velocity_(in_end_velocity + deceleration_ * in_duration), distance_(in_distance) {}
+
+    /// Answers this frame's step.
+    double advance(double in_elapsed_time);
+    double velocity() const { return velocity_; }
+    double moved() const { return moved_; }
+    double remain_distance() const { return distance_ - moved_; }
+
+private:
+    double deceleration_ = 0;
+    double velocity_ = 0;
+    double distance_ = 0;
+    double moved_ = 0;
+};
+
+/// Answers true once, the first time that its condition holds.
+class once {
+public:
+    bool when(bool in_condition) { return in_condition && !std::exchange(is_spent_, true); }
+
+private:
+    bool is_spent_ = false;
+};
+
+/// A state that lasts a set time of battle.
+class timed_state : public battle_state {
+public:
+    void enter(stage_ingame_abstract* in_stage) final {
+        total_time_ = 0;
+        duration_ = begin(in_stage);
+    }
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+
+protected:
+    /// Answers how long the state lasts.
+    virtual double begin(stage_ingame_abstract* in_stage) = 0;
+    virtual void step(stage_ingame_abstract* /*in_stage*/, double /*in_elapsed_time*/) {}
+    /// The time is up: enters the next state.
+    virtual void finish(stage_ingame_abstract* in_stage) = 0;
+
+private:
+    double total_time_ = 0;
+    double duration_ = 0;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,103 @@
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double LONGEST_CHANGE_SECONDS = 10;
+constexpr double CHANGE_AFTERMATH_SECONDS = 1.5;
+constexpr double SHOW_POPUP_TIME = 1;
+constexpr double MONSTER_RETURN_SECONDS = 1.7;
+
+void forbid_skills(stage_ingame_abstract* in_stage) {
+    if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(false);
+}
+
+} // namespace
+
+void state_idle::enter(stage_ingame_abstract* in_stage) {
+    stand_still(in_stage);
+    forbid_skills(in_stage);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void resume_battle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_battle_state(); }
+
+void hand_over_state::wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next) {
+    wait_time_ = in_duration;
+    next_ = in_next;
+    in_stage->state_machine()->change_state(this);
+}
+
+double state_idle_before_battle::begin(stage_ingame_abstract* in_stage) {
+    forbid_skills(in_stage);
+    return hand_over_state::begin(in_stage);
+}
+
+void state_idle_before_battle::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_ui(in_elapsed_time, false);
+    in_stage->character_scene()->update_clouds(in_elapsed_time);
+}
+
+void state_change_mode_ready::enter(stage_ingame_abstract* in_stage) {
+    time_left_ = LONGEST_CHANGE_SECONDS * speed_factor();
+    ready_time_left_ = CHANGE_AFTERMATH_SECONDS * speed_factor();
+    is_battle_ready_ = false;
+    in_stage->monster_list()->for_each([](obj::monster& in_monster) {
+        if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
+            in_monster.set_idle();
+    });
+}
+
+void state_change_mode_ready::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    time_left_ -= in_elapsed_time;
+    if (is_battle_ready_) ready_time_left_ -= in_elapsed_time;
+    if (time_left_ < 0 || ready_time_left_ < 0 || !monsters.is_exist()) return announce(game_enum::EVENT_BATTLE_START);
+
+    is_battle_ready_ = is_battle_ready_ || monsters.is_battle_enable_state();
+    monsters.update(in_elapsed_time, false);
+    in_stage->bullet_list()->update(in_elapsed_time);
+    in_stage->character_scene()->update_clouds(in_elapsed_time);
+}
+
+void state_stage_fail::enter(stage_ingame_abstract* in_stage) {
+    total_time_ = 0;
+    offer_ = {};
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
+                                              theme::NOTICE_FAIL);
+    in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
+    in_stage->bullet_list()->reset();
+    in_stage->controller()->set_visible_ui(false);
+    game_etc_manager::getInstance().sync_game_mode();
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_STAGE_FAIL, sound_enum::BGM_VOLUMN_STAGE_FAIL);
+    logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
+}
+
+void state_stage_fail::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    total_time_ += real_elapsed_time();
+    in_stage->monster_list()->update(in_elapsed_time, false);
+    if (!offer_.when(total_time_ >= SHOW_POPUP_TIME)) return;
+    const obj::item_manager& items = obj::item_manager::getInstance();
+    if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)
+        popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+    else
+        announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+
+// The states in which a battle of any mode waits.
+namespace packbound::stages {
+
+/// Nothing happens until somebody else changes the state.
+class state_idle : public battle_state, public engine::singleton<state_idle> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+/// What follows a wait: `enter_state<state_run>`, for one.
+using battle_step = void (*)(stage_ingame_abstract*);
+template <class State> void enter_state(stage_ingame_abstract* in_stage) { in_stage->change_state<State>(); }
+void resume_battle(stage_ingame_abstract* in_stage);
+
+/// Waits for as long as its caller says, then does what the caller said.
+class hand_over_state : public timed_state {
+public:
+    void wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
+
+protected:
+    double begin(stage_ingame_abstract*) override { return wait_time_; }
+
+private:
+    void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
+
+    double wait_time_ = 0;
+    battle_step next_ = enter_state<state_idle>;
+};
+
+/// A wait in which nothing moves.
+class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {};
+
+/// The breath between two fights: skills and potions are off, and only the clouds move.
+class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+};
+
+/// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
+class state_change_mode_ready : public battle_state, public engine::singleton<state_change_mode_ready> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double time_left_ = 0;
+    double ready_time_left_ = 0;
+    bool is_battle_ready_ = false;
+};
+
+/// The whole team has fallen. A second later the player is offered a way back.
+class state_stage_fail : public battle_state, public engine::singleton<state_stage_fail> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+    once offer_;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,257 @@
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+#include "engine/runtime/random.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward_ad_maker/reward_ad_maker.h"
+#include "game/obj/reward_maker/reward_maker.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double WATCHDOG_SECONDS = 10;
+constexpr double WALK_IN_VEL = RUN_VEL * 0.65;
+constexpr double EMPTY_WALK_IN_SECONDS = 3;
+constexpr double OPEN_APPEARANCE_CHANCE = 0.8;
+constexpr double ALL_HIDDEN_CHANCE = 0.1;
+constexpr double CREEP_VEL = 70;
+constexpr double CREEP_SECONDS = 2;
+constexpr double SURPRISE_SECONDS = 1;
+constexpr double PET_SKILL_CHECK_SECONDS = 2;
+constexpr double RUN_SECONDS = 3;
+constexpr int BUBBLE_QUESTION = 1;
+constexpr int BUBBLE_SURPRISE = 2;
+
+template <class Action> void for_living_team(stage_ingame_abstract* in_stage, Action in_action) {
+    const auto act = [&](obj::unit& in_unit) {
+        if (!in_unit.is_dead()) in_action(in_unit);
+    };
+    act(*in_stage->hero());
+    in_stage->pet_list()->for_each(act);
+}
+
+// Only a monster with an open companion in its own row or a nearer one may hide, so the fight can always begin.
+void hide_some(obj::monster_list& in_monsters) {
+    in_monsters.for_each([&](obj::monster& in_monster) {
+        const auto covers = [&](const obj::unit& in_other) {
+            return &in_other != &in_monster && !in_other.is_dead() && !in_other.is_hiding() &&
+                   in_other.range() <= in_monster.range();
+        };
+        if (!in_monster.is_dead() && in_monsters.find(covers) && engine::random() >= 0.5)
+            in_monster.appear_hide_obj(false);
+    });
+}
+
+void end_fight(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->reset_touch(false, false);
+    if (in_stage->boss_info()) in_stage->boss_info()->hide();
+}
+
+} // namespace
+
+void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
+    watchdog_time_ = 0;
+    reserve_wave(in_stage);
+    std::vector<int> indexes;
+    for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
+        indexes.push_back(reserved.index);
+    in_stage->load_monster_db_data(indexes);
+}
+
+void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    watchdog_time_ += real_elapsed_time();
+    if (watchdog_time_ <= WATCHDOG_SECONDS)
+        return scroll_ground(in_stage, RUN_VEL * in_elapsed_time, !in_stage->game_data()->is_boss_appear_phase());
+
+    logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
+    watchdog_time_ = 0;
+    in_stage->monster_list()->clear_reserve_data();
+    in_stage->monster_list()->clear_items();
+    reserve_wave(in_stage);
+    in_stage->monster_list()->make_reserved_item();
+}
+
+double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    monsters.refresh_pos(true);
+    const obj::unit* const first = monsters.get_item(0);
+    const double duration = first ? std::abs(first->home_y() - first->y()) / WALK_IN_VEL : EMPTY_WALK_IN_SECONDS;
+    monsters.return_home(duration);
+    scroll_velocity_ = first ? first->data().return_home_velocity_y : RUN_VEL;
+    start_walking(in_stage, enums::FPS_NORMAL);
+    choose_appearance(in_stage);
+    return duration;
+}
+
+void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    game_data_abstract& run = *in_stage->game_data();
+    const double roll = run.did_appear_special_type || run.is_boss_appear_phase() ? 0 : engine::random();
+    const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
+    is_all_hidden_ = roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden;
+    if (is_all_hidden_) {
+        run.did_appear_special_type = true;
+        monsters.appear_hide_obj(true);
+    } else if (wants_some_hidden && monsters.count() > 2) {
+        run.did_appear_special_type = true;
+        hide_some(monsters);
+        game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+        monsters.show_hp_gauge();
+    } else {
+        monsters.show_hp_gauge();
+        show_boss_appear_in_normal_stage(in_stage);
+    }
+}
+
+bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
+    const obj::monster* const first = in_stage->monster_list()->get_item(0);
+    if (in_stage->game_data()->is_boss_appear_phase() || !first ||
+        first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE)
+        return false;
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
+                                                        first->name(),
+                                                        util_lang::str_name_sub_type2(first->data().name_sub_type)));
+    return true;
+}
+
+void state_monster_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_bg(scroll_velocity_ * in_elapsed_time);
+    in_stage->monster_list()->update(in_elapsed_time, false);
+}
+
+void state_monster_appear::finish(stage_ingame_abstract* in_stage) {
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    if (is_all_hidden_)
+        in_stage->change_state<state_monster_hiding>();
+    else
+        resume_battle(in_stage);
+}
+
+void state_monster_appear::exit(stage_ingame_abstract* in_stage) {
+    in_stage->monster_list()->set_idle();
+    announce(game_enum::EVENT_PLAY_BGM);
+}
+
+void state_monster_hiding::enter(stage_ingame_abstract* in_stage) {
+    total_time_ = 0;
+    in_stage->hero()->ani_idle();
+    game_etc_manager::getInstance().bubble_show(BUBBLE_QUESTION);
+    check_next_state(in_stage);
+}
+
+void state_monster_hiding::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    for_living_team(in_stage, [=](obj::unit& in_unit) { in_unit.set_y(in_unit.y() - CREEP_VEL * in_elapsed_time); });
+    total_time_ += in_elapsed_time;
+    if (total_time_ < CREEP_SECONDS) return;
+    in_stage->monster_list()->disappear_hide_obj_force(false);
+    check_next_state(in_stage);
+}
+
+void state_monster_hiding::exit(stage_ingame_abstract* in_stage) {
+    game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+    for_living_team(in_stage,
+                    [](obj::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); });
+}
+
+bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
+    if (in_stage->monster_list()->is_exist_hiding_monster()) return false;
+    if (!state_monster_appear::show_boss_appear_in_normal_stage(in_stage)) {
+        const int count = in_stage->monster_list()->count();
+        notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2
+                                                                       : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
+                                                            count));
+    }
+    state_bridge::getInstance().wait(in_stage, SURPRISE_SECONDS, resume_battle);
+    return true;
+}
+
+void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
+    logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    pet_skill_check_time_ = 0;
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+
+    const auto send_in = [](auto* in_fighters) {
+        in_fighters->reset_target();
+        in_fighters->start_move();
+    };
+    send_in(in_stage->hero());
+    in_stage->hero()->set_skill_index(-1);
+    send_in(in_stage->pet_list());
+    send_in(in_stage->monster_list());
+    send_in(in_stage->my_game_obj_list());
+    send_in(in_stage->enemy_game_obj_list());
+    if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
+    in_stage->controller()->reset_touch(true, true);
+
+    if (in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
+    in_stage->reward_maker()->check_appear();
+    in_stage->reward_ad_maker()->check_appear();
+}
+
+void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_game(in_elapsed_time, true);
+    if (in_stage->controller()->is_failed()) {
+        end_fight(in_stage);
+        return on_failed(in_stage);
+    }
+    if (!in_stage->monster_list()->is_exist()) {
+        in_stage->bullet_list()->reset();
+        in_stage->my_game_obj_list()->clear_items();
+        in_stage->enemy_game_obj_list()->clear_items();
+        if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
+        on_wave_cleared(in_stage);
+        return end_fight(in_stage);
+    }
+    pet_skill_check_time_ += real_elapsed_time();
+    if (pet_skill_check_time_ >= PET_SKILL_CHECK_SECONDS) {
+        pet_skill_check_time_ = 0;
+        in_stage->pet_list()->check_use_skill();
+    }
+    on_fighting(in_stage);
+}
+
+void state_battle_abstract::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_stage_fail>(); }
+
+void set_off_for_wave(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->gain_all_reward();
+    if (in_stage->ui_scene() && in_stage->ui_scene()->minimap())
+        in_stage->ui_scene()->minimap()->set_wave(in_stage->game_data()->wave_phase);
+}
+
+double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
+    velocity_ = RUN_VEL * speed_factor();
+    walk_home_ = {};
+    set_off_for_wave(in_stage);
+    start_walking(in_stage, enums::FPS_FAST);
+    return RUN_SECONDS;
+}
+
+void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_ui(in_elapsed_time, false);
+    in_stage->character_scene()->update_clouds(in_elapsed_time);
+    if (walk_home_.when(true)) walk_team_home(in_stage, RUN_SECONDS);
+    scroll_ground(in_stage, velocity_ * in_elapsed_time, true);
+}
+
+void state_run_abstract::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }
+
+} // namespace packbound::stages

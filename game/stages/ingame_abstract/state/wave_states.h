@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+
+// The life of a wave in any mode: made, walking in, perhaps hiding, fought, and the run to the next.
+namespace packbound::stages {
+
+/// Scrolls on while the wave loads; the controller ends it. A wave that never arrives is drawn again.
+class state_make_monster_abstract : public battle_state {
+protected:
+    /// Reserves the wave's monsters in the stage's list.
+    virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
+
+private:
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double watchdog_time_ = 0;
+};
+
+/// The monsters walk in from above: openly, or all or some of them under graves and stones.
+class state_monster_appear : public timed_state, public engine::singleton<state_monster_appear> {
+public:
+    /// Names a boss that leads an ordinary wave; false when there is none.
+    static bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
+
+private:
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+    void choose_appearance(stage_ingame_abstract* in_stage);
+
+    double scroll_velocity_ = 0;
+    bool is_all_hidden_ = false;
+};
+
+/// The team creeps up on the graves until the player, or time, has opened them all.
+class state_monster_hiding : public battle_state, public engine::singleton<state_monster_hiding> {
+public:
+    /// Goes on to the fight when nobody hides any more.
+    static bool check_next_state(stage_ingame_abstract* in_stage);
+
+private:
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    double total_time_ = 0;
+};
+
+/// The fight itself. The mode says what follows a defeat and a victory.
+class state_battle_abstract : public battle_state {
+protected:
+    void enter(stage_ingame_abstract* in_stage) override;
+    virtual void on_failed(stage_ingame_abstract* in_stage);
+    /// The field is already cleared of bullets and summoned objects.
+    virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
+    /// Every frame in which the fight goes on.
+    virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
+
+private:
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+
+    double pet_skill_check_time_ = 0;
+};
+
+/// The team gathers the drops and runs on to the next wave.
+class state_run_abstract : public timed_state {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    double velocity_ = 0;
+    once walk_home_;
+};
+
+/// Has the drops gathered and moves the minimap's marker to the current wave.
+void set_off_for_wave(stage_ingame_abstract* in_stage);
+
+} // namespace packbound::stages

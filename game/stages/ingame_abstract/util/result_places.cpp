@@ -1,0 +1,65 @@
+#include "game/stages/ingame_abstract/util/result_places.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/tween/tween.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace packbound::stages::result_places {
+namespace {
+
+constexpr double HERO_OFFSET_Y = 30;
+constexpr double FIRST_PET_OFFSET_Y = 305;
+constexpr double PET_PITCH = 100;
+constexpr double RISE_SECONDS = 1;
+
+} // namespace
+
+position get_hero_base_pos(const obj::hero& in_hero) {
+    return {game_enum::HERO_CENTER_POS_X, engine::round((enums::HEIGHT() - in_hero.height()) * 0.5) + HERO_OFFSET_Y};
+}
+
+position get_pet_base_pos(position in_hero_pos, int in_slot) {
+    return {in_hero_pos.x, in_hero_pos.y + FIRST_PET_OFFSET_Y + PET_PITCH * in_slot};
+}
+
+void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max) {
+    const auto send = [=](obj::unit& in_unit, position in_place) {
+        in_unit.hide_hp_gauge();
+        in_unit.reset_cooltime();
+        in_unit.reset_buff();
+        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
+    };
+    obj::hero& hero = *in_stage->hero();
+    in_stage->controller()->revival_hero_after_battle();
+    hero.hide_mp_gauge();
+    const position front = get_hero_base_pos(hero);
+    send(hero, front);
+    int slot = 0;
+    in_stage->pet_list()->for_each([&](obj::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++)); });
+}
+
+void revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets) {
+    refresh_revival_pet(in_hero, in_pets, in_pets.revival_when_game_result());
+}
+
+void refresh_revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets, const std::vector<int>& in_revived_indexes) {
+    in_pets.refresh_pos(false);
+    const position front = get_hero_base_pos(in_hero);
+    for (int slot = 0; slot < in_pets.count(); ++slot) {
+        obj::pet* const pet = in_pets.get_item(slot);
+        pet->reset();
+        pet->hide_hp_gauge();
+        engine::kill_tweens_of(pet);
+        if (std::find(in_revived_indexes.begin(), in_revived_indexes.end(), pet->index()) == in_revived_indexes.end())
+            continue;
+        pet->set_position(front.x, game_enum::hero_btm_pos_y() + PET_PITCH * slot);
+        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y);
+    }
+}
+
+} // namespace packbound::stages::result_places

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/logic/util/position.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+#include <vector>
+
+/// Where the team stands behind a result popup: in one file, the hero in the middle of the screen.
+namespace packbound::stages::result_places {
+
+position get_hero_base_pos(const obj::hero& in_hero);
+/// `in_slot` is the pet's place in the pet list.
+position get_pet_base_pos(position in_hero_pos, int in_slot);
+
+/// Raises the hero if it fell, takes gauges and buffs off everyone, and walks them there within the given seconds.
+void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max);
+/// Brings the fallen pets back for the result.
+void revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets);
+/// Calms every pet, and walks the given ones in from below the screen.
+void refresh_revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets, const std::vector<int>& in_revived_indexes);
+
+} // namespace packbound::stages::result_places
