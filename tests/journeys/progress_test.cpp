@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "engine/runtime/files.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
@@ -139,6 +138,16 @@ protected:
         device_ = in_device;
     }
 
+    // Earns 100 gold without the game server, with or without the cloud.
+    void play_offline(bool in_has_cloud) {
+        drive::options offline{.server = "off"};
+        if (!in_has_cloud) offline.device.platform = engine::platform_kind::other; // has no game service
+        enter(offline);
+        purse().gold_add(100);
+        game->run(1);
+        EXPECT_EQ(cloud_gold() == purse().gold(), in_has_cloud);
+    }
+
     double cloud_gold() const { return cloud_copy()["u"]["i"]["gold"].as_number(); }
 
 private:
@@ -150,7 +159,7 @@ TEST_F(two_devices, taking_turns_never_puts_older_progress_over_newer) {
     double newest = purse().gold();
     std::mt19937 random(4);
     int device = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 24; ++round) {
         device = random() % 3 == 0 ? device : 1 - device;
         pick_up(device);
         if (random() % 2 == 0) { // killed during the login
@@ -163,9 +172,8 @@ TEST_F(two_devices, taking_turns_never_puts_older_progress_over_newer) {
         }
         enter();
         ASSERT_EQ(purse().gold(), newest) << "round " << round;
-        if (random() % 3 == 0) { // a spell offline, which this device's next login uploads
-            enter({.server = "off"});
-            purse().gold_add(100);
+        if (random() % 2 == 0) {
+            play_offline(random() % 2 == 0);
             enter();
             ASSERT_EQ(purse().gold(), newest + 100) << "round " << round;
         }

@@ -1,6 +1,7 @@
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
@@ -45,12 +46,18 @@ bool full_set_info_manager::add_normal() {
 }
 
 void full_set_info_manager::check_equip_exception() {
-    if (obj::hero_manager::getInstance().level() >= LEVEL_FOR_GRADE_51) return;
+    const bool is_below_51 = obj::hero_manager::getInstance().level() < LEVEL_FOR_GRADE_51;
+    std::set<int> worn;
     bool did_change = false;
     for (full_set_info* set : sets_) {
-        for (const int slot : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY}) {
+        for (int slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
+            const int index = set->get_inventory_index(slot);
+            if (index < 0) continue;
+            // A damaged cloud copy can replace the inventory and leave the slots as they were.
             const auto* piece = set->equipment_info().get_equipment_info(slot);
-            if (piece && is_grade_61(piece->grade())) did_change = set->unequip_equipment(slot);
+            const bool is_sound = piece && piece->type() == piece_type_of_slot(slot) && worn.insert(index).second;
+            if (!is_sound || (is_below_51 && slot <= TYPE_ACCESSORY && is_grade_61(piece->grade())))
+                did_change = set->unequip_equipment(slot);
         }
     }
     if (did_change) data::save_data::getInstance().save();
@@ -73,15 +80,16 @@ double full_set_info_manager::get_exp(int in_index) const {
 bool full_set_info_manager::is_equipped_equipment(int in_type, int in_inventory_index) const {
     const int type = piece_type_of_slot(in_type);
     return in_inventory_index >= 0 && std::any_of(sets_.begin(), sets_.end(), [&](const full_set_info* in_set) {
-        return in_set->get_inventory_index(type) == in_inventory_index ||
-               (type == TYPE_ACCESSORY && in_set->get_inventory_index(TYPE_ACCESSORY2) == in_inventory_index);
-    });
+               return in_set->get_inventory_index(type) == in_inventory_index ||
+                      (type == TYPE_ACCESSORY && in_set->get_inventory_index(TYPE_ACCESSORY2) == in_inventory_index);
+           });
 }
 
 bool full_set_info_manager::is_equipped_equipment_pvp(int in_type, int in_inventory_index) const {
     return in_inventory_index >= 0 && std::any_of(sets_.begin(), sets_.end(), [&](const full_set_info* in_set) {
-        return in_set->pvp_data().get_equipment_inventory_index(piece_type_of_slot(in_type)) == in_inventory_index;
-    });
+               return in_set->pvp_data().get_equipment_inventory_index(piece_type_of_slot(in_type)) ==
+                      in_inventory_index;
+           });
 }
 
 engine::json full_set_info_manager::save() const {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/data/local_data.h"

@@ -1,6 +1,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -199,11 +200,15 @@ bool pet_info_manager::is_equipped_equipment_using_index(int in_pet_index, int i
 }
 
 void pet_info_manager::check_equipment_duplicate() {
+    std::set<int> on_pets;
     for (const pet_info* owned : pets_) {
-        for (int slot = equipment_enum::TYPE_WEAPON; slot <= equipment_enum::TYPE_ACCESSORY2; ++slot) {
+        for (int slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) {
             const int worn = owned->get_inventory_index(slot);
-            if (worn >= 0 && full_set_info_manager::getInstance().is_equipped_equipment(
-                                 equipment_enum::piece_type_of_slot(slot), worn))
+            if (worn < 0) continue;
+            const bool is_free = equipment_enum::piece_type_of_slot(slot) == equipment_enum::TYPE_ACCESSORY &&
+                                 !full_set_info_manager::getInstance().is_equipped_equipment(slot, worn) &&
+                                 on_pets.insert(worn).second;
+            if (!is_free)
                 equipment_manager::getInstance().set_equip(slot, unit_enum::UNIT_TYPE_PET, owned->index(), -1, true,
                                                            false);
         }

@@ -61,7 +61,7 @@ public:
     bool is_equipped_equipment_using_index(int in_pet_index, int in_equipment_index) const;
 
     // The repairs made on entering the game, in this order.
-    /// Takes off the pets what the hero wears too.
+    /// Takes off the pets what the hero or an earlier pet wears too, and whatever is no accessory.
     void check_equipment_duplicate();
     void check_equip_exception();
     /// Fills empty team slots.
