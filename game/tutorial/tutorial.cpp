@@ -1,0 +1,144 @@
+#include "game/tutorial/tutorial.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/back_btn_manager/back_btn_manager.h"
+#include "game/logic/log/log.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/vexel_mask.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::tutorial {
+namespace {
+
+constexpr engine::point MSG_PLACE{59, 70};
+constexpr engine::point PORTRAIT_PLACE{-36, -4};
+constexpr engine::rect TEXT_BOX{58, 0, 575, 111};
+/// Keeps the words clear of the portrait and the frame.
+constexpr double TEXT_MARGIN = 16;
+constexpr double MSG_FADE_SEC = 0.5;
+/// From the middle of the control's top edge, and from its centre.
+constexpr engine::point ARROW_OFFSET{-30, -95};
+constexpr engine::point CIRCLE_OFFSET{-60, -60};
+constexpr double SKIP_MARGIN = 10;
+constexpr double TOUCH_DELAY_MS = 1;
+
+} // namespace
+
+/// The guide and what she says.
+class msg : public engine::sprite {
+public:
+    explicit msg(const engine::texture_atlas* in_atlas) {
+        set_visible(false);
+        set_touchable(false);
+        ui_util::init_img(this, in_atlas, "bg");
+        ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
+        const engine::rect box{TEXT_BOX.x + TEXT_MARGIN, TEXT_BOX.y, TEXT_BOX.width - TEXT_MARGIN, TEXT_BOX.height};
+        txt_ = kit::add_text(this, box, "", theme::BODY_LIGHT);
+    }
+
+    void set_info(std::string_view in_text) {
+        txt_->set_text(in_text);
+        if (visible()) return;
+        set_visible(true);
+        set_alpha(0);
+        engine::tween_to(this, MSG_FADE_SEC).alpha(1).ease(engine::easing::linear);
+    }
+
+private:
+    engine::ref<engine::text_field> txt_;
+};
+
+tutorial::tutorial(const tutorial_script& in_script, vexel_mask* in_mask) : script_(in_script), mask_(in_mask) {}
+
+void tutorial::init() {
+    set_visible(false);
+    loading_manager::getInstance().show_circle();
+    texture_atlas_loader::getInstance().load_required(atlas_paths::of("tutorial/tutorial"),
+                                                      {this, &tutorial::init_contents});
+}
+
+void tutorial::on_dispose() {
+    if (!is_complete_load_) loading_manager::getInstance().hide_circle();
+    sprite::on_dispose();
+}
+
+void tutorial::init_contents(engine::texture_atlas* in_atlas) {
+    const engine::callback<decoration*> on_loaded{this, &tutorial::on_guide_loaded};
+    guide_circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0, {}, on_loaded);
+    guide_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, on_loaded);
+    msg_ = add_child(engine::make<msg>(in_atlas));
+    msg_->set_position(MSG_PLACE.x, MSG_PLACE.y);
+
+    // These devices have no back key with which to skip.
+    if (!enums::is_ios() || script_.type == tutorial_enum::TYPE_INTRO) return;
+    text_button* const skip =
+        ui_util::init_text_btn(this, in_atlas->get_texture("skip"),
+                               {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup},
+                               lang_text(lang_enum::TXT_SKIP), 0, 0);
+    if (skip) skip->set_position((enums::WIDTH - skip->width()) / 2, enums::HEIGHT() - skip->height() - SKIP_MARGIN);
+}
+
+void tutorial::on_guide_loaded() {
+    if (--guides_loading_ > 0) return;
+    is_complete_load_ = true;
+    loading_manager::getInstance().hide_circle();
+    tutorial_manager::getInstance().show(0);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_START);
+}
+
+void tutorial::reset() {
+    mask_->reset();
+    mask_->remove_event_listeners(this);
+    guide_circle_->hide();
+    guide_arrow_->hide();
+}
+
+void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
+    reset();
+    if (!is_playing(in_step)) return;
+    set_visible(true);
+    report_progress(in_step);
+
+    const tutorial_step& step = script_.steps[in_step];
+    set_mask(step.mask, in_target);
+    if (step.message == tutorial_step::HIDE_MESSAGE) msg_->set_visible(false);
+    if (step.message >= 0) msg_->set_info(lang_text(step.message));
+
+    // A screen answers inside the request, so later steps may have been shown by the time it returns.
+    tutorial_manager& manager = tutorial_manager::getInstance();
+    if (step.request != 0) manager.dispatch_state_change_event(step.request);
+    if (step.advance_ms != tutorial_step::WAIT && !disposed()) manager.next_step(step.advance_ms);
+}
+
+void tutorial::report_progress(int in_step) {
+    logic::log::log& analytics = logic::log::log::getInstance();
+    if (in_step == 0) {
+        analytics.track_event("tuto", script_.log_action, "start");
+        if (script_.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script_.type);
+    } else if (!is_playing(in_step + 1)) {
+        analytics.track_event("tuto", script_.log_action, "complete");
+    }
+}
+
+void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
+    if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->cover();
+    if (in_form == step_mask::touch) mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+    if ((in_form != step_mask::hole && in_form != step_mask::hole_arrow) || !in_target) return;
+
+    mask_->cut_hole(*in_target);
+    const engine::point center = in_target->center();
+    guide_arrow_->set_position(center.x + ARROW_OFFSET.x, in_target->y + ARROW_OFFSET.y);
+    guide_arrow_->show();
+    guide_circle_->set_position(center.x + CIRCLE_OFFSET.x, center.y + CIRCLE_OFFSET.y);
+    guide_circle_->set_shown(in_form == step_mask::hole);
+}
+
+void tutorial::on_mask_touch() {
+    mask_->remove_event_listeners(this);
+    tutorial_manager::getInstance().next_step(TOUCH_DELAY_MS);
+}
+
+} // namespace packbound::tutorial

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/tutorial/tutorial_script.h"
+
+#include <optional>
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::tutorial {
+
+class msg;
+class vexel_mask;
+
+/// The overlay of a running tutorial: the guide's words, and the arrow and circle over a control.
+/// It carries out the steps of its script, beginning when its pictures have loaded.
+class tutorial : public engine::sprite {
+public:
+    tutorial(const tutorial_script& in_script, vexel_mask* in_mask);
+
+    void show(int in_step, const std::optional<engine::rect>& in_target);
+    /// Whether the script has such a step.
+    bool is_playing(int in_step) const { return in_step >= 0 && in_step < std::ssize(script_.steps); }
+    bool is_complete_load() const { return is_complete_load_; }
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void init_contents(engine::texture_atlas* in_atlas);
+    void on_guide_loaded();
+    void reset();
+    void report_progress(int in_step);
+    void set_mask(step_mask in_form, const std::optional<engine::rect>& in_target);
+    void on_mask_touch();
+
+    const tutorial_script& script_;
+    engine::ref<vexel_mask> mask_;
+    engine::ref<decoration> guide_circle_;
+    engine::ref<decoration> guide_arrow_;
+    engine::ref<msg> msg_;
+    int guides_loading_ = 2;
+    bool is_complete_load_ = false;
+};
+
+} // namespace packbound::tutorial

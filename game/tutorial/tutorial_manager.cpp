@@ -1,0 +1,61 @@
+#include "game/tutorial/tutorial_manager.h"
+
+#include "game/common_lib/layer/layer_enum.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial.h"
+#include "game/tutorial/vexel_mask.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::tutorial {
+
+bool tutorial_manager::start(int in_type) {
+    const tutorial_script* const script = find_script(in_type);
+    if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
+    current_type_ = in_type;
+    mask_ = engine::make<vexel_mask>();
+    view_ = engine::make<tutorial>(*script, mask_);
+    layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
+    layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
+    return true;
+}
+
+bool tutorial_manager::is_ready() const { return view_ && view_->is_complete_load(); }
+
+bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
+    if (!is_ready()) return false;
+    const int step = ++current_step_;
+    if (!view_->is_playing(step)) return end();
+    // A step that is still waiting would otherwise come after this later one.
+    delayed_step_.clear();
+    if (in_delay_ms <= 0) return show(step, in_target);
+    return delayed_step_.set_timeout({this, [this, step, in_target] { show(step, in_target); }}, in_delay_ms);
+}
+
+bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
+    if (!is_ready()) return false;
+    current_step_ = in_step;
+    view_->show(in_step, in_target);
+    return true;
+}
+
+bool tutorial_manager::end() {
+    if (!view_) return false;
+    tutorial_data_manager::getInstance().push_data(current_type_);
+    current_type_ = tutorial_enum::TYPE_NONE;
+    current_step_ = 0;
+    delayed_step_.clear();
+    view_.dispose_and_reset();
+    mask_.dispose_and_reset();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
+    return true;
+}
+
+bool tutorial_manager::point_at(const engine::display_object* in_control) {
+    if (!in_control) return end();
+    const position corner = ui_util::get_root_pos(in_control);
+    return next_step(0, engine::rect{corner.x, corner.y, in_control->width(), in_control->height()});
+}
+
+} // namespace packbound::tutorial
