@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Plays the shipped program in a real window: Escape on the title screen asks whether to quit, and a click on Yes does.
+# Also checks that it refuses what it cannot work with, in words. Run it under xvfb-run.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+export SDL_AUDIODRIVER=dummy LANG=C LC_ALL=C
+# Mesa keeps allocations to the end of the process, and is unloaded before they could be told from ours.
+export ASAN_OPTIONS=detect_leaks=0
+
+refuses() {
+    local words=$1 said
+    shift
+    said=$("$@" 2>&1) && { echo "it started although: $words"; exit 1; }
+    grep -q "$words" <<<"$said" || { echo "expected '$words', got: $said"; exit 1; }
+}
+
+"$game" --data-dir "$data" --screen 540x960 &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Packbound$')
+
+refuses "Another copy" "$game" --data-dir "$data"
+refuses "Cannot write" "$game" --data-dir /proc/packbound
+refuses "cannot start" env SDL_VIDEODRIVER=dummy "$game" --data-dir "$data/other"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus "$window"
+for _ in $(seq 40); do
+    xdotool key Escape sleep 1.5 mousemove --window "$window" $((WIDTH * 66 / 100)) $((HEIGHT * 57 / 100)) click 1 sleep 1
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        exit
+    fi
+done
+echo "the game did not quit"
+exit 1
