@@ -26,6 +26,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/show_window.h"
 
 namespace packbound::obj {
 namespace {
@@ -188,7 +189,10 @@ class reward_equipment : public reward_abstract {
 class reward_item_card : public reward_abstract {
     using reward_abstract::reward_abstract;
 
-    bool make_picture() override { return ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true); }
+    bool make_picture() override {
+        add_child(engine::make<item_show_window>(ITEM_CARD_BOX.width, ITEM_CARD_BOX.height))->show();
+        return ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
+    }
     bool show_detail_popup(int) const override {
         reward_manager::getInstance().show_detail_popup_item_card(0, true);
         return true;

@@ -3,7 +3,13 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::obj {
 namespace {
@@ -18,6 +24,11 @@ engine::texture* card_icon(int in_index) {
     if (!card) return nullptr;
     return common_texture(card->type == logic::card::card_enum::TYPE_BOSS ? "reward_icon/card_boss"
                                                                           : "reward_icon/card");
+}
+
+template <class Table> std::string icon_path(int in_index) {
+    const auto* const row = Table::getInstance().get_data_using_index(in_index);
+    return row ? row->icon_file_path : std::string();
 }
 
 } // namespace
@@ -44,6 +55,27 @@ engine::texture* get_reward_icon_texture_ingame(int in_type) {
     case TYPE_KEY: return common_texture("reward_icon/key");
     default: return nullptr;
     }
+}
+
+std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic) {
+    if (in_type == TYPE_SKILL) return icon_path<logic::skill::data::local_data>(in_index);
+    if (in_type == TYPE_ITEM) return icon_path<item_table>(in_index);
+    if (in_type == TYPE_PET) {
+        if (const pet_data* const pet = pet_table::getInstance().get_data_using_index(in_index))
+            return in_is_small_pic ? pet->file_small_path : pet->file_path;
+    } else if (in_type == TYPE_EQUIPMENT) {
+        if (const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index))
+            return icon_path<logic::equipment::base_data::local_data>(row->base_index);
+    }
+    return {};
+}
+
+bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) {
+    if (!in_pic) return false;
+    if (in_type == TYPE_PET || in_type == TYPE_SKILL || in_type == TYPE_EQUIPMENT || in_type == TYPE_ITEM)
+        return in_pic->set_pic_using_url({}, get_reward_pic_path(in_type, in_index, in_is_small_pic));
+    return in_pic->set_pic_using_texture(
+        get_reward_icon_texture(is_gold_type(in_type) ? TYPE_GOLD_BOX : in_type, in_index));
 }
 
 } // namespace packbound::obj

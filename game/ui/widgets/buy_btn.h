@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/kit.h"
+
+namespace packbound {
+
+/// What the price, free and take buttons share: a kit button, which plays the click, placed at a box of any size.
+/// Their contents stand in a column on a squarish button and in a row on a wide one.
+class offer_btn : public engine::sprite {
+public:
+    /// The size of the squarish button of a shop's row.
+    static constexpr double WIDTH = 144;
+    static constexpr double HEIGHT = 136;
+
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue);
+
+    bool enabled() const { return btn_->enabled(); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
+    bool is_wide() const { return face_.width > face_.height * 1.6; }
+
+    engine::ref<kit::button> btn_;
+    engine::rect face_;
+};
+
+/// A button that shows a price in gold, ruby or keys. It fades to grey while disabled.
+class buy_btn : public offer_btn {
+public:
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green);
+
+    /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
+    bool set_info(int in_pay_type, double in_cost) { return set_info2(in_pay_type, in_cost, {}); }
+    /// The same below a line such as a remaining time; an empty one takes no room.
+    bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
+    void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+
+private:
+    engine::ref<engine::sprite> price_;
+};
+
+using buy_cooltime_btn = buy_btn;
+
+/// A button for a free pick, which tells how many pick cards the player holds.
+class free_btn : public offer_btn {
+public:
+    free_btn(const engine::rect& in_box, engine::callback<> in_callback);
+
+    /// False for a count below 1, which shows as 0.
+    bool set_info(int in_count);
+
+private:
+    engine::ref<engine::text_field> txt_count_;
+};
+
+/// A button that hands something over for nothing, unless it is locked.
+class take_btn : public offer_btn {
+public:
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback);
+
+    void set_info(bool in_is_locked);
+
+private:
+    engine::ref<engine::image> img_lock_;
+};
+
+} // namespace packbound

@@ -1,0 +1,166 @@
+#include "game/ui/widgets/card_frame.h"
+
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/card_manager.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound {
+namespace {
+
+using logic::card::data::card_data;
+using logic::card::info::card_info_manager;
+
+constexpr engine::rect CODE_BOX{5, 140, 69, 25};
+constexpr engine::rect COUNT_BOX{66, 140, 69, 25};
+constexpr theme::text_style DETAIL_STYLE{18, 0x26211E};
+
+constexpr engine::rect FACE{0, 0, card_frame_front::WIDTH, card_frame_front::HEIGHT};
+constexpr position GRADE_BACK_POS{-18, 215};
+constexpr position GRADE_POS{1, 226};
+constexpr engine::rect TITLE_BOX{56, 0, 279, 29};
+constexpr engine::rect DECK_BOX{27, 0, 337, 0};
+constexpr engine::rect TAKE_PATH_BOX{37, 457, 317, 44};
+constexpr theme::text_style TITLE_STYLE{22, theme::BLACK};
+constexpr theme::text_style TAKE_PATH_STYLE{16, theme::BLACK};
+constexpr double DECK_TEXT_SIZE = 18;
+
+struct face_look {
+    const char* title_format;
+    double title_y;
+    double deck_y;
+    theme::color deck_color;
+    const char* grade_frame;
+};
+constexpr face_look NORMAL_FACE{"{0}", 24, 375, 0x330000, "card/grade_blue"};
+constexpr face_look BOSS_FACE{"-{0}-", 369, 403, 0x00FFFF, "card/grade_pink"};
+
+const card_data* find_card(int in_index) {
+    return logic::card::data::local_data::getInstance().get_data_using_index(in_index);
+}
+
+bool is_boss(const card_data* in_card) { return in_card && in_card->type == logic::card::card_enum::TYPE_BOSS; }
+
+std::string str_deck_place(int in_card_index) {
+    const auto* const deck = logic::deck::data::local_data::getInstance().get_data_include_card(in_card_index);
+    if (!deck) return {};
+    return lang_text(lang_enum::CARD_POS, deck->name(), deck->get_card_order(in_card_index),
+                     logic::deck::deck_manager::getInstance().str_progress(deck->index));
+}
+
+std::string str_take_path(int in_card_index) {
+    const auto& stages = logic::stage_data::stage_data_manager::getInstance();
+    const auto place = stages.get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, in_card_index, true);
+    return place ? stages.str_take_path(place->level, place->stage_level) : std::string();
+}
+
+} // namespace
+
+card_frame::card_frame(engine::callback<card_frame*> in_callback, double in_width, double in_height) {
+    pic_ = kit::add_pic(
+        this, {0, 0, in_width < 1 ? DEFAULT_PIC_WIDTH : in_width, in_height < 1 ? DEFAULT_PIC_HEIGHT : in_height});
+    pic_->set_touchable(true);
+    ui_util::on_tap(this, {this, [this, in_callback] {
+                               if (enabled_) in_callback(this);
+                           }});
+}
+
+bool card_frame::set_info(int in_card_index, int in_count) {
+    const card_data* const card = find_card(in_card_index);
+    if (!card) {
+        reset();
+        return false;
+    }
+    card_index_ = in_card_index;
+    set_count(in_card_index, in_count);
+    return pic_->set_pic_using_url({}, card->filename_small);
+}
+
+void card_frame::set_count(int in_card_index, int in_count) {
+    if (in_count == OWNED_CARD_COUNT) in_count = card_info_manager::getInstance().get_total_count(in_card_index);
+    if (in_count < 1)
+        pic_->set_gray_filter();
+    else
+        pic_->reset_filter();
+}
+
+void card_frame::reset() {
+    pic_->reset();
+    card_index_ = -1;
+}
+
+void card_frame::set_enabled(bool in_enabled) {
+    enabled_ = in_enabled;
+    set_filter(in_enabled ? std::nullopt : std::optional(engine::GRAY_FILTER));
+}
+
+card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) {
+    frame_ = add_child(engine::make<card_frame>(std::move(in_callback)));
+    txt_code_ = kit::add_text(this, CODE_BOX, "", DETAIL_STYLE, text_align::left);
+    txt_count_ = kit::add_text(this, COUNT_BOX, "", DETAIL_STYLE, text_align::right);
+}
+
+bool card_frame_detail::set_info(int in_card_index, bool in_is_shown_as_held) {
+    if (!find_card(in_card_index)) return false;
+    const card_info_manager& cards = card_info_manager::getInstance();
+    const int total = cards.get_total_count(in_card_index);
+    frame_->set_info(in_card_index, in_is_shown_as_held ? 1 : total);
+    txt_code_->set_text(logic::card::card_manager::getInstance().str_code(in_card_index));
+    txt_count_->set_text(fill_text("{0}/{1}", cards.get_count(in_card_index), total));
+    return true;
+}
+
+void card_frame_front::init() {
+    ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
+    pic_ = kit::add_pic(this, FACE);
+    ui_util::init_img(this, common_atlas(), "card/grade_back", GRADE_BACK_POS.x, GRADE_BACK_POS.y);
+    img_grade_ = ui_util::init_img(this, common_atlas(), NORMAL_FACE.grade_frame, GRADE_POS.x, GRADE_POS.y);
+    txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
+    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
+    txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
+}
+
+bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one, int in_count) {
+    if (!in_card) return false;
+    const face_look& look = is_boss(in_card) ? BOSS_FACE : NORMAL_FACE;
+    txt_title_->set_text(fill_text(look.title_format, in_card->name()));
+    txt_title_->set_y(look.title_y);
+    img_grade_->set_texture(common_texture(look.grade_frame));
+
+    if (std::exchange(card_index_, in_card->index) != in_card->index) {
+        pic_->reset();
+        pic_->set_pic_using_url({}, in_card->filename_big, !in_is_one_by_one);
+    }
+
+    const bool is_held = in_count > 0 || card_info_manager::getInstance().get_count(card_index_) > 0;
+    txt_take_path_->set_text(is_held ? std::string() : str_take_path(card_index_));
+
+    txt_deck_->set_text(str_deck_place(card_index_));
+    txt_deck_->set_color(look.deck_color);
+    txt_deck_->set_y(look.deck_y);
+    txt_deck_->set_height(TAKE_PATH_BOX.y - look.deck_y);
+    return true;
+}
+
+void card_frame_front::reset() {
+    txt_title_->set_text("");
+    txt_take_path_->set_text("");
+    pic_->reset();
+    card_index_ = -1;
+}
+
+card_frame_back::card_frame_back(int in_card_index) {
+    user_pic* const pic = kit::add_pic(this, FACE);
+    pic->set_touchable(true);
+    pic->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this] { dispatch_event(EVENT_LOADED); });
+    const std::string path = enums::img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
+                                                                               : "full_img/card_frame/back_bg.png");
+    start_.set_timeout({pic, [pic, path] { pic->set_pic_using_url({}, path, true); }}, 1);
+}
+
+} // namespace packbound

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/kit.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+
+namespace logic::card::data {
+struct card_data;
+}
+
+/// In place of a card count: ask the player's records.
+inline constexpr int OWNED_CARD_COUNT = -1;
+
+/// The small, square card. It is grey while the player has none.
+class card_frame : public engine::sprite {
+public:
+    static constexpr double DEFAULT_PIC_WIDTH = 140;
+    static constexpr double DEFAULT_PIC_HEIGHT = 140;
+
+    /// The callback runs when a touch on the card ends. A size below 1 is the default.
+    explicit card_frame(engine::callback<card_frame*> in_callback = {}, double in_width = -1, double in_height = -1);
+
+    /// False for an unknown card, which empties the frame.
+    bool set_info(int in_card_index, int in_count = OWNED_CARD_COUNT);
+    /// The records' count is that of the copies ever gained.
+    void set_count(int in_card_index, int in_count = OWNED_CARD_COUNT);
+    void reset();
+    /// A disabled card is grey as a whole and ignores touches.
+    void set_enabled(bool in_enabled);
+    /// -1 while empty.
+    int card_index() const { return card_index_; }
+
+private:
+    engine::ref<user_pic> pic_;
+    int card_index_ = -1;
+    bool enabled_ = true;
+};
+
+/// A small card above its code and its counts, "held/ever gained". It is meant for a light ground.
+class card_frame_detail : public engine::sprite {
+public:
+    static constexpr double WIDTH = card_frame::DEFAULT_PIC_WIDTH;
+    static constexpr double HEIGHT = 165;
+
+    explicit card_frame_detail(engine::callback<card_frame*> in_callback = {});
+
+    /// False for an unknown card, which changes nothing.
+    bool set_info(int in_card_index, bool in_is_shown_as_held);
+    int card_index() const { return frame_->card_index(); }
+
+private:
+    engine::ref<card_frame> frame_;
+    engine::ref<engine::text_field> txt_code_;
+    engine::ref<engine::text_field> txt_count_;
+};
+
+/// The big face of a card: picture, name, its place in a deck and, while the player holds none, where to win it.
+/// It is ready as soon as it is made, and takes touches all over.
+class card_frame_front : public engine::sprite {
+public:
+    static constexpr double WIDTH = 391;
+    static constexpr double HEIGHT = 526;
+
+    /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck.
+    bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one = false,
+                  int in_count = OWNED_CARD_COUNT);
+    void reset();
+
+private:
+    void init() override;
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::image> img_grade_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_deck_;
+    engine::ref<engine::text_field> txt_take_path_;
+    int card_index_ = -1;
+};
+
+/// The back of a big card; a boss card has its own.
+class card_frame_back : public engine::sprite {
+public:
+    /// Sent once the picture is in place, never on the turn in which the card was made.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit card_frame_back(int in_card_index = -1);
+
+private:
+    timeout_obj start_;
+};
+
+} // namespace packbound

@@ -1,0 +1,174 @@
+#include "game/ui/widgets/reward_slot.h"
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/logic/deck/data/deck_data.h"
+#include "game/logic/deck/deck_enum.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/ui/reward_icons.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/card_frame.h"
+#include "game/ui/widgets/pet_figure.h"
+#include "game/ui/widgets/show_window.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound {
+namespace {
+
+using namespace obj::reward_enum;
+using obj::reward_data;
+using equipment_table = logic::equipment::data::local_data;
+namespace equipment_card_enum = logic::equipment::equipment_card::equipment_card_enum;
+
+constexpr double AMOUNT_HEIGHT = 36;
+constexpr double AMOUNT_OVERHANG = 4;
+constexpr theme::text_style AMOUNT_STYLE = theme::LABEL.sized(30);
+constexpr double QUESTION_SIZE = 80;
+constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
+constexpr double QUESTION_MARK_SHARE = 0.8;
+constexpr engine::rect TOP_LABEL_BOX{-20, 52, 124, 54};
+constexpr double GROUND_RIM_SHARE = 0.06;
+
+} // namespace
+
+reward_slot::reward_slot(std::optional<reward_data> in_reward, bool in_touchable, double in_width, double in_height)
+    : data_(std::move(in_reward)), box_{0, 0, in_width > 0 ? in_width : DEFAULT_SIZE,
+                                        in_height > 0 ? in_height : DEFAULT_SIZE} {
+    set_touchable(in_touchable);
+}
+
+bool reward_slot::set_symbol_pos(double in_x, double in_y) {
+    if (stat_obj_pic_) stat_obj_pic_->set_symbol_pos(in_x, in_y);
+    return stat_obj_pic_;
+}
+
+template <class Picture> void reward_slot::add_stat_obj() {
+    stat_obj_pic_ = add_child(engine::make<Picture>("", box_.width, box_.height));
+    stat_obj_pic_->set_info(data_->index);
+}
+
+template <class Showcase> void reward_slot::add_random_prize() {
+    add_child(engine::make<Showcase>(box_.width, box_.height))->show();
+    kit::add_text(this, {box_.width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
+                  text_align::right, text_align::top);
+}
+
+void reward_slot::add_equipment_card() {
+    const int card = data_->index;
+    add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
+        ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
+    // The mark has a wide clear margin, so this puts it in the lower right corner.
+    const double size = box_.width * QUESTION_MARK_SHARE;
+    kit::add_icon(this, {box_.width - size * 0.68, box_.height - size * 0.8, size, size},
+                  common_texture("equipment/question"));
+    if (card == equipment_card_enum::TYPE_ALL_TOP10) kit::add_icon(this, TOP_LABEL_BOX, common_texture("ui/txt_top10"));
+    if (card == equipment_card_enum::TYPE_ALL_TOP20) kit::add_icon(this, TOP_LABEL_BOX, common_texture("ui/txt_top20"));
+}
+
+void reward_slot::add_contents() {
+    switch (data_->type) {
+    case TYPE_EQUIPMENT: return add_stat_obj<equipment_pic>();
+    case TYPE_CUBE:
+    case TYPE_CUBE_CARD: return add_stat_obj<cube_pic>();
+    case TYPE_EQUIPMENT_CARD: return add_equipment_card();
+    case TYPE_PET_CARD: return add_random_prize<pet_show_window>();
+    case TYPE_ITEM_CARD: return add_random_prize<item_show_window>();
+    case TYPE_PET:
+        if (decoration* const figure = add_pet_figure(this, data_->index, box_)) figure->set_touchable(true);
+        return;
+    default:
+        user_pic* const pic = kit::add_pic(this, box_);
+        pic->set_touchable(true);
+        obj::set_reward_pic(pic, data_->type, data_->index);
+    }
+}
+
+void reward_slot::add_amount() {
+    const bool is_item = data_->type == TYPE_ITEM;
+    if (!is_item && !is_goods_type(data_->type)) return;
+    const char* const format = is_item ? "x{0}" : is_gold_type(data_->type) ? "{0}G" : "{0}";
+    kit::add_text(this, {0, box_.height - AMOUNT_HEIGHT + AMOUNT_OVERHANG, box_.width, AMOUNT_HEIGHT},
+                  fill_text(format, data_->value), AMOUNT_STYLE, is_item ? text_align::right : text_align::center);
+    set_touchable(false);
+}
+
+void reward_slot::add_card(int in_card_index, int in_count, bool in_opens_card) {
+    engine::callback<card_frame*> on_touch;
+    if (in_opens_card)
+        on_touch = {this, [in_card_index] {
+                        logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
+                    }};
+    add_child(engine::make<card_frame>(on_touch, box_.width, box_.height))->set_info(in_card_index, in_count);
+}
+
+engine::ref<reward_slot> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable, double in_width,
+                                                   double in_height) {
+    if (in_reward.type == TYPE_EQUIPMENT_USING_BASE_INDEX) {
+        const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index);
+        return row ? make({TYPE_EQUIPMENT, row->index, 1}, in_touchable, in_width, in_height) : nullptr;
+    }
+    const auto slot = engine::make<reward_slot>(in_reward, in_touchable, in_width, in_height);
+    slot->add_contents();
+    return slot;
+}
+
+engine::ref<reward_slot> reward_slot_factory::make_for_appear_info(const reward_data& in_reward, bool in_touchable,
+                                                                   double in_width, double in_height) {
+    if (in_reward.type != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
+    const auto slot = engine::make<reward_slot>(in_reward, in_touchable, in_width, in_height);
+    slot->add_card(in_reward.index, 1, false);
+    return slot;
+}
+
+engine::ref<reward_slot> reward_slot_factory::make_for_deck(const logic::deck::data::deck_data* in_deck,
+                                                            bool in_touchable, int in_boss_card_count, double in_width,
+                                                            double in_height) {
+    if (!in_deck) return nullptr;
+    if (in_deck->type == logic::deck::deck_enum::TYPE_BOSS) {
+        const auto slot = engine::make<reward_slot>(std::nullopt, in_touchable, in_width, in_height);
+        if (in_deck->card_count() > 0) slot->add_card(in_deck->card_index_vec.front(), in_boss_card_count, true);
+        return slot;
+    }
+    const auto slot =
+        make({in_deck->reward_type, in_deck->reward_index, in_deck->reward_value}, in_touchable, in_width, in_height);
+    if (slot) slot->add_amount();
+    return slot;
+}
+
+kit::hue reward_hue(const reward_data& in_reward) {
+    if (is_equipment_type(in_reward.type)) {
+        const equipment_table& table = equipment_table::getInstance();
+        const auto* const row = in_reward.type == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index)
+                                                                 : table.get_data_using_base_index(in_reward.index);
+        return equipment_grade_hue(row ? row->grade : -1);
+    }
+    switch (in_reward.type) {
+    case TYPE_CUBE:
+    case TYPE_CUBE_CARD: {
+        const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index);
+        return cube_grade_hue(row ? row->grade : -1);
+    }
+    case TYPE_PET:
+    case TYPE_PET_CARD: return kit::hue::green;
+    case TYPE_CARD:
+    case TYPE_DECK:
+    case TYPE_SKILL:
+    case TYPE_EQUIPMENT_CARD: return kit::hue::violet;
+    default: return kit::hue::slate;
+    }
+}
+
+engine::sprite* kit::add_reward(engine::container* in_parent, const engine::rect& in_box,
+                                const reward_data& in_reward) {
+    engine::sprite* const group = ui_util::init_sprite(in_parent, in_box.x, in_box.y);
+    const engine::rect ground{0, 0, in_box.width, in_box.height};
+    add_slot(group, reward_hue(in_reward), ground);
+    const engine::rect inner = ground.grown(-ground.width * GROUND_RIM_SHARE);
+    if (const auto slot = reward_slot_factory::make(in_reward, false, inner.width, inner.height))
+        group->add_child(slot)->set_position(inner.x, inner.y);
+    return group;
+}
+
+} // namespace packbound

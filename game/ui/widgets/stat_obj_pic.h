@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/kit.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+
+namespace logic::cube::data {
+struct cube_data;
+}
+namespace logic::cube::info {
+class cube_info;
+}
+namespace logic::equipment::info {
+class equipment_info;
+}
+
+/// The picture of a piece or a cube with its badges, which grow and shrink with it. It starts untouchable.
+class stat_obj_pic : public engine::sprite {
+public:
+    static constexpr double DEFAULT_SIZE = 103;
+
+    /// A screen can drop all the queued loads of one category at once.
+    explicit stat_obj_pic(std::string in_category = {}, double in_width = DEFAULT_SIZE,
+                          double in_height = DEFAULT_SIZE);
+
+    /// Shows a table row, leaving the plus badge alone. False for an unknown one, which changes nothing shown.
+    virtual bool set_info(int in_index, bool in_is_direct = false) = 0;
+    /// The plus badge: shown for the reinforcement levels 2 to 5.
+    void set_lv(int in_lv);
+    virtual void reset();
+
+    // Places are those on a picture of the default size.
+    void set_lv_pos(double in_x, double in_y) { img_lv_->set_position(in_x, in_y); }
+    void set_grade_lv_pos(double in_x, double in_y) { img_grade_lv_->set_position(in_x, in_y); }
+    void set_symbol_pos(double in_x, double in_y) { img_symbol_->set_position(in_x, in_y); }
+
+    void set_touchable(bool in_touchable) override;
+    double pic_width() const { return pic_->pic_width; }
+    double pic_height() const { return pic_->pic_height; }
+
+protected:
+    void show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51);
+
+    engine::ref<engine::sprite> badges_;
+    engine::ref<engine::image> img_symbol_;
+    int index_ = -1;
+
+private:
+    std::string category_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::image> img_grade_lv_;
+    engine::ref<engine::image> img_lv_;
+};
+
+/// A piece of equipment; an armour also carries the symbol of its set.
+class equipment_pic : public stat_obj_pic {
+public:
+    using stat_obj_pic::stat_obj_pic;
+
+    bool set_info(int in_equipment_index, bool in_is_direct = false) override;
+    /// An owned piece, with its plus badge.
+    bool set_info_using_info(const logic::equipment::info::equipment_info* in_piece, bool in_is_direct = false);
+    void reset() override;
+    int equipment_index() const { return index_; }
+
+private:
+    void init() override;
+
+    engine::ref<user_pic> pic_set_symbol_;
+};
+
+class cube_pic : public stat_obj_pic {
+public:
+    using stat_obj_pic::stat_obj_pic;
+
+    bool set_info(int in_cube_index, bool in_is_direct = false) override;
+    bool set_info_using_data(const logic::cube::data::cube_data* in_data, bool in_is_direct = false);
+    /// An owned cube, with its plus badge; it is a legend when it has rolled an option, whatever its grade.
+    bool set_info_using_info(const logic::cube::info::cube_info* in_cube, bool in_is_direct = false);
+    int cube_index() const { return index_; }
+};
+
+// The colour of the slot (kit::add_slot) behind a piece and behind a cube.
+kit::hue equipment_grade_hue(int in_grade);
+kit::hue cube_grade_hue(int in_grade);
+
+} // namespace packbound
