@@ -6,6 +6,7 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/vexel_mask.h"
+#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::tutorial {
@@ -13,6 +14,7 @@ namespace packbound::tutorial {
 bool tutorial_manager::start(int in_type) {
     const tutorial_script* const script = find_script(in_type);
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
+    if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
     current_type_ = in_type;
     mask_ = engine::make<vexel_mask>();
     view_ = engine::make<tutorial>(*script, mask_);
