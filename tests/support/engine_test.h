@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// Long runs are played in full only where they are quick.
+#ifdef NDEBUG
+inline constexpr bool IS_OPTIMISED = true;
+#else
+inline constexpr bool IS_OPTIMISED = false;
+#endif
+
 // A fresh engine on the virtual clock, with an empty data folder of its own. It fails a test that leaks an object.
 class engine_test : public ::testing::Test {
 protected:

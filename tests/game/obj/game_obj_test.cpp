@@ -1,0 +1,63 @@
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace game_obj_enum;
+
+class field_objects : public fight_test {
+protected:
+    static unit* summon(game_obj_list_abstract* in_list, int in_index, engine::point in_place,
+                        summoner_stat in_stat = {100, 10, 1000}, const game_obj_additional_info& in_info = {}) {
+        EXPECT_TRUE(in_list->make_item(in_index, in_place.x, in_place.y, in_stat, in_info));
+        return in_list->data().back();
+    }
+};
+
+TEST_F(field_objects, take_their_stats_from_the_summoner) {
+    start_fight();
+    const unit* const tower = summon(my_objs, INDEX_AKADI_OBJ_RIGHT, {100, 900}, {7, 10, 15});
+    EXPECT_EQ(tower->stat().attack(), 4);
+    EXPECT_EQ(tower->stat().defence(), 7);
+    const unit* const mini = summon(my_objs, INDEX_MARTIN_MINI, {200, 900}, {0, 0, 500});
+    EXPECT_EQ(mini->stat().attack(), 10);
+    EXPECT_EQ(mini->hp(), 1);
+}
+
+TEST_F(field_objects, every_fighting_kind_hurts_the_other_side_and_the_decoy_does_not) {
+    for (const int kind : {INDEX_AKADI_OBJ_LEFT, INDEX_GHOST, INDEX_SLIME, INDEX_MARTIN_MINI, INDEX_MARTIN,
+                           INDEX_SKELETON, INDEX_SKELETON_ARCHER, INDEX_GHOST_VARID, INDEX_JUDICE}) {
+        SCOPED_TRACE(kind);
+        start_fight();
+        leader->set_idle();
+        const unit* const dummy = add_dummy();
+        summon(my_objs, kind, {300, 700}, {100, 10, 1000}, {.duration = 20});
+        EXPECT_EQ(fight_until([&] { return !dummy->is_max_hp(); }, 12), kind != INDEX_MARTIN);
+
+        start_fight();
+        leader->set_idle();
+        leader->set_position(384, 700);
+        summon(enemy_objs, kind, {300, 400});
+        EXPECT_EQ(fight_until([&] { return !leader->is_max_hp(); }, 12), kind != INDEX_MARTIN);
+    }
+}
+
+TEST_F(field_objects, a_bomb_goes_off_by_itself_and_sets_off_its_neighbour) {
+    start_fight();
+    leader->set_idle();
+    const unit* const dummy = add_dummy(100);
+    summon(enemy_objs, INDEX_BOMB, {dummy->x() + 150, dummy->y()});
+    summon(enemy_objs, INDEX_BOMB_AUTO_EXPLODE, {dummy->x() + 300, dummy->y()});
+    fight(0.4);
+    EXPECT_TRUE(dummy->is_max_hp());
+    fight(0.4);
+    EXPECT_EQ(hits_on(dummy), 1);
+    EXPECT_FALSE(enemy_objs->is_exist());
+}
+
+} // namespace
+} // namespace packbound::obj

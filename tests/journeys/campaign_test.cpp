@@ -1,0 +1,196 @@
+#include "engine/runtime/clock.h"
+#include "engine/vexel/texture.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/reward_ad_maker/reward_ad_maker.h"
+#include "game/obj/reward_maker/reward_maker.h"
+#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/stage_field.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace packbound {
+namespace {
+
+using logic::stage_data::stage_data_manager;
+using namespace popup_enums;
+
+constexpr double LONGEST_STAGE_SECONDS = 900;
+
+class campaign : public journey_test {
+protected:
+    static stages::stage_field& field() {
+        return static_cast<stages::stage_field&>(*stage_manager::getInstance().get_stage(stage_enum::ID_FIELD));
+    }
+    static void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
+    static void play_by_itself_at(int in_speed_type) {
+        logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
+        logic::game::save_data::getInstance().set_game_speed_type(in_speed_type);
+    }
+
+    bool await_fight() {
+        return game->run_until([] { return field().brain() && field().brain()->is_battle_mode(); }, 60);
+    }
+    // Answers the popup that ends the run, or -1 when none comes.
+    int await_ending() {
+        int ending = -1;
+        const auto has_ended = [&] {
+            for (const int id : {int{POPUP_RESULT}, int{POPUP_REVIVAL}, int{POPUP_REVIVAL_STONE_USE_CONFIRM}})
+                if (popup_manager::getInstance().is_show(id)) ending = id;
+            return ending >= 0;
+        };
+        game->run_until(has_ended, LONGEST_STAGE_SECONDS);
+        return ending;
+    }
+    testing::AssertionResult leave_for_hub() {
+        popup_manager::getInstance().hide_all();
+        announce(EventIDManager::BACK);
+        return await_stage(stage_enum::ID_WORLD);
+    }
+    // What the result's arrow does, without the popups before it.
+    void go_on_to(int in_stage) {
+        popup_manager::getInstance().hide_all();
+        stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage);
+        announce(game_enum::EVENT_NEXT_STAGE);
+    }
+    void tap_cloud(const obj::reward_cloud& in_cloud) {
+        game->tap({in_cloud.x() + in_cloud.width() / 2, in_cloud.y() + in_cloud.height() / 2});
+    }
+};
+
+TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before_the_next_stage) {
+    start({.profile = "early"});
+    ASSERT_TRUE(game->battle(0, 10));
+    ASSERT_TRUE(game->run_until(
+        [] {
+            if (!field().brain() || !field().brain()->is_battle_mode()) return false;
+            const bool is_boss_wave = field().run().is_boss_appear_phase();
+            EXPECT_EQ(field().scenery().gate->visible(), is_boss_wave);
+            field().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+            return is_boss_wave;
+        },
+        120));
+    EXPECT_NEAR(field().scenery().boss_room->y(), 0, 1);
+    ASSERT_EQ(await_ending(), POPUP_RESULT);
+    EXPECT_EQ(game->state().cleared, 10);
+
+    start();
+    EXPECT_FALSE(game->battle(0, 10));
+    ASSERT_TRUE(game->battle(0, 11));
+    ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
+    EXPECT_EQ(logic::story::story_manager::getInstance().reserved_show_index, 3);
+
+    start({.now = engine::wall_clock_ms() / 1000 + 30 * 60});
+    EXPECT_TRUE(game->battle(0, 10));
+}
+
+TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) {
+    start({.profile = "late"});
+    auto& seen = logic::story::story_data_manager::getInstance();
+    seen.reset();
+    for (int scene = 1; scene < 12; ++scene) seen.push_data(scene);
+    ASSERT_TRUE(game->battle(0, 1));
+    ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
+    EXPECT_EQ(field().controller(), nullptr);
+}
+
+TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_it) {
+    start({.profile = "mid"});
+    play_by_itself_at(game_enum::GAME_SPEED_TYPE_2X);
+    const double gold_before = game->state().gold;
+    ASSERT_TRUE(game->battle(0, 5));
+    ASSERT_TRUE(game->run_until([] { return field().brain() && field().run().wave_phase == 2; }, 120));
+    field().scenery().dispatch_event(stages::field_scenery::EVENT_COMPLETE_LOAD);
+    EXPECT_EQ(field().run().wave_phase, 2);
+    EXPECT_GT(field().run().gain_gold(), 0);
+    EXPECT_EQ(game->state().gold, gold_before);
+
+    ASSERT_EQ(await_ending(), POPUP_RESULT);
+    EXPECT_EQ(game->state().gold, gold_before + field().run().total_gain_gold());
+}
+
+TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(game->battle(0, 58));
+    ASSERT_TRUE(await_fight());
+    field().monster_list()->for_each(
+        [](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+    field().hero()->unbeatable_start(600);
+
+    obj::reward_maker& white = *field().reward_maker();
+    while (!white.did_appear()) white.check_appear();
+    game->run(5);
+    for (int touch = 0; touch < 40; ++touch) tap_cloud(white);
+    EXPECT_EQ(field().reward_list()->data().size(), 31U);
+
+    obj::reward_ad_maker& black = *field().reward_ad_maker();
+    while (!black.did_appear()) black.check_appear();
+    game->run(5);
+    const std::size_t rewards_before = field().run().total_gain_reward_during_game_vec().size();
+    tap_cloud(black);
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(field().run().is_pause);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(game->run_until([&] { return !black.visible(); }, 20));
+    EXPECT_EQ(field().run().total_gain_reward_during_game_vec().size(), rewards_before + 1);
+}
+
+TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
+    start({.profile = "late"});
+    play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
+    std::vector<std::pair<int, std::int64_t>> left_in_hub;
+    for (int visit = 0; visit < 3; ++visit) {
+        ASSERT_TRUE(game->battle(0, 8));
+        ASSERT_EQ(await_ending(), POPUP_RESULT);
+        go_on_to(9);
+        ASSERT_TRUE(await_fight());
+        EXPECT_EQ(field().run().stage_level, 9);
+        ASSERT_EQ(await_ending(), POPUP_RESULT);
+        ASSERT_TRUE(leave_for_hub());
+        game->run(10);
+        left_in_hub.emplace_back(engine::display_object::live_count(), engine::texture::live_bytes());
+    }
+    EXPECT_EQ(left_in_hub[1], left_in_hub[2]);
+}
+
+// A difficulty and the first of twenty stages.
+class every_stage : public campaign, public testing::WithParamInterface<std::pair<int, int>> {};
+
+std::vector<std::pair<int, int>> stage_groups() {
+    std::vector<std::pair<int, int>> groups;
+    for (int level = 0; level < 4; ++level)
+        for (int first = 1; first < (level == 3 ? 120 : 100); first += 20) groups.emplace_back(level, first);
+    return groups;
+}
+
+TEST_P(every_stage, runs_to_its_end) {
+    const auto [level, first] = GetParam();
+    start({.profile = "late", .seed = first});
+    play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
+    // The slow builds play only each group's last boss.
+    for (int stage = IS_OPTIMISED ? first : first + 19; stage < first + 20; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(game->battle(level, stage));
+        ASSERT_GE(await_ending(), 0);
+        ASSERT_TRUE(leave_for_hub());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(campaign, every_stage, testing::ValuesIn(stage_groups()));
+
+} // namespace
+} // namespace packbound
