@@ -3,6 +3,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/texture.h"
+#include "tools/drive/monkey.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -40,9 +41,9 @@ private:
     std::istringstream words_;
 };
 
-template <class Item> json array_of(const std::vector<Item>& in_items) {
+template <class Items> json array_of(const Items& in_items) {
     json list = json::array();
-    for (const Item& item : in_items) list.push(item);
+    for (const auto& item : in_items) list.push(item);
     return list;
 }
 
@@ -84,6 +85,15 @@ json describe_cost(const frame_cost& in_cost) {
                          {"draw_calls_max", in_cost.draw_calls_max}});
 }
 
+json let_monkey_play(driver& in_game, arguments& in_words) {
+    const int actions = in_words.whole();
+    monkey player(in_game, in_words.whole());
+    if (const std::optional<std::string> stuck = player.play(actions)) throw std::runtime_error(*stuck);
+    return json::object({{"stages", array_of(player.stages_seen)},
+                         {"popups", array_of(player.popups_seen)},
+                         {"problems", array_of(player.problems)}});
+}
+
 void require(bool in_done, const char* in_otherwise) {
     if (!in_done) throw std::runtime_error(in_otherwise);
 }
@@ -92,6 +102,7 @@ json carry_out(driver& in_game, arguments& in_words) {
     const std::string command = in_words.word();
     if (command == "state") return describe_state(in_game.state());
     if (command == "nodes") return describe_nodes(in_game.nodes());
+    if (command == "monkey") return let_monkey_play(in_game, in_words);
     if (command == "measure") return describe_cost(in_game.measure(in_words.number()));
 
     if (command == "run") {
