@@ -292,6 +292,8 @@ protected:
     void start_attack(const unit_vec& in_targets);
     /// One shot at every target of the swing; a skill index other than -1 rides on the bullets.
     virtual bool attack_internal(bool in_need_remove_target, int in_skill_index);
+    /// One plain bullet for each entry, of its kinds in turn and that many seconds apart. False without bullets.
+    bool attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target);
     virtual int calc_atk(const unit& in_target) const;
     unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
     void set_attack_targets(const unit_vec& in_targets) {

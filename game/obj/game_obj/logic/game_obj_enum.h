@@ -17,10 +17,11 @@ inline constexpr int INDEX_BOMB = 10;
 inline constexpr int INDEX_BOMB_AUTO_EXPLODE = 11;
 inline constexpr int INDEX_JUDICE = 12;
 
+constexpr bool is_slime(int in_index) { return in_index == INDEX_SLIME || in_index == INDEX_SLIME_RED; }
+
 /// While an object of such a kind lives, the other side aims at nothing else.
 constexpr bool is_primiary_obj(int in_index) {
-    return in_index == INDEX_GHOST || in_index == INDEX_SLIME || in_index == INDEX_SLIME_RED ||
-           in_index == INDEX_MARTIN;
+    return in_index == INDEX_GHOST || is_slime(in_index) || in_index == INDEX_MARTIN;
 }
 
 } // namespace packbound::obj::game_obj_enum

@@ -57,7 +57,7 @@ game_obj::look game_obj::choose_look() const {
         return is_monster_side() ? look{"monster", twin->filename, model_box::of(twin->base_stat)}
                                  : look{"monster", row.filename, box};
     if (index() == game_obj_enum::INDEX_JUDICE) return {"monster", row.filename, box};
-    const bool is_slime = index() == game_obj_enum::INDEX_SLIME || index() == game_obj_enum::INDEX_SLIME_RED;
+    const bool is_slime = game_obj_enum::is_slime(index());
     return {"game_obj", row.filename + (is_slime && is_monster_side() ? "_f" : ""), box};
 }
 

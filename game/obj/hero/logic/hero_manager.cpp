@@ -182,6 +182,27 @@ void hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data
     fill_maxima(in_stat);
 }
 
+std::optional<unit_stat> hero_manager::make_loadout_stat(const unit_inventory_data& in_loadout,
+                                                         unit_ability_data* out_abilities) const {
+    const unit_base_stat* base = hero_base();
+    if (!base) return std::nullopt;
+    unit_ability_data abilities;
+    abilities.refresh_ability(in_loadout);
+    if (out_abilities) *out_abilities = abilities;
+
+    const stat_manager& rules = stat_manager::getInstance();
+    unit_stat result;
+    result.set_using_base_stat(*base);
+    rules.refresh_stat(result, *base, in_loadout.lv, unit_enum::UNIT_TYPE_HERO);
+    result.mp = BASE_MP;
+    rules.rebirth_buff(result, in_loadout.rebirth_stat_vec());
+    rules.stat_buff_loadout(result, in_loadout);
+    stat_buff_passive(result, abilities);
+    rules.pvp_hero_buff(result);
+    fill_maxima(result);
+    return result;
+}
+
 bool hero_manager::level_up() {
     const unit_base_stat* base = hero_base();
     const auto* full_set = current_full_set();

@@ -37,6 +37,10 @@ public:
     bool stat_buff_equipment_pvp(unit_stat& in_stat) const;
     void stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const;
 
+    /// The stats of another player's hero. `out_abilities`, when given, is rebuilt from the loadout.
+    std::optional<unit_stat> make_loadout_stat(const unit_inventory_data& in_loadout,
+                                               unit_ability_data* out_abilities = nullptr) const;
+
     /// Buys the experience missing to the next level.
     bool level_up();
     /// Tells the player when the hero's level is too low.

@@ -137,6 +137,11 @@ bool pet::use_skill() {
     return true;
 }
 
+bool pet::use_skill_auto() {
+    const std::optional<skill_cast> variant = roll_skill_variant();
+    return variant ? use_skill_using_target(variant->skill_index, variant->targets, true) : unit_my_team::use_skill();
+}
+
 bool pet::end_cooltime(int in_type, int in_id) {
     if (in_type != cooltime_enum::TYPE_SKILL) return unit_my_team::end_cooltime(in_type, in_id);
     check_use_skill();

@@ -11,6 +11,12 @@ struct pet_data;
 /// One of the player's pets, as a fighter beside the hero and as a figure on the screens.
 class pet : public unit_my_team {
 public:
+    /// A skill and whom it goes to.
+    struct skill_cast {
+        int skill_index;
+        unit_vec targets;
+    };
+
     pet(int in_id, int in_index);
     ~pet() override;
 
@@ -26,6 +32,8 @@ public:
     /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.
     bool check_use_skill() override;
     bool set_skill_state() override;
+    /// What it casts this time instead of its usual skill at the usual targets, if an ability comes into play.
+    virtual std::optional<skill_cast> roll_skill_variant() { return std::nullopt; }
     void on_status_exit() override { check_use_skill(); }
 
 protected:
@@ -42,7 +50,7 @@ protected:
     bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
     bool use_skill() override;
     /// The cast of a pet that acts on its own; under manual control the battle casts for it.
-    virtual bool use_skill_auto() { return unit_my_team::use_skill(); }
+    virtual bool use_skill_auto();
     void dispatch_skill_remain_time(double in_seconds) const;
 
 private:

@@ -26,27 +26,10 @@ bool needs_touched_target(const obj::skill_data& in_skill) {
            in_skill.index != INDEX_REVIVAL_MOMO;
 }
 
-// Whether one of a pet's abilities turns its skill on a whole side.
-bool hits_everyone(const obj::unit& in_pet) {
-    const obj::unit_ability_data& abilities = in_pet.ability_data();
-    switch (in_pet.index()) {
-    case obj::pet_enum::INDEX_TIME_MASTER: return abilities.roll(obj::ability_enum::TYPE_SKILL_TIME_TRAP_ALL);
-    case obj::pet_enum::INDEX_LANCE: return abilities.roll(obj::ability_enum::TYPE_SKILL_SHOCK_ALL);
-    case obj::pet_enum::INDEX_PRING: return abilities.roll(obj::ability_enum::TYPE_SKILL_HEAL_ALL);
-    case obj::pet_enum::INDEX_ELLY: return abilities.number(obj::ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) > 0;
-    default: return false;
-    }
-}
-
-void apply_pet_abilities(obj::unit& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
-    const obj::skill_data* const skill = obj::util_skill::get_skill(io_skill_index);
-    if (skill && hits_everyone(in_pet)) {
-        io_targets = obj::util_skill::find_target2(&in_pet, io_skill_index, skill->action_type, TARGET_TYPE_ALL,
-                                                   skill->target_team);
-    } else if (in_pet.index() == obj::pet_enum::INDEX_ALICE &&
-               in_pet.ability_data().roll(obj::ability_enum::TYPE_SKILL_PINK_FLARE_ALL)) {
-        io_skill_index = INDEX_PINK_FLARE_ALL;
-        io_targets = obj::util_skill::find_target(io_skill_index, &in_pet);
+void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
+    if (const auto variant = in_pet.roll_skill_variant()) {
+        io_skill_index = variant->skill_index;
+        io_targets = variant->targets;
     } else if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == INDEX_SHIELD && !io_targets.empty()) {
         obj::ability_triggers::use_ability_heal_when_shield_use(in_pet, io_targets);
     }
@@ -90,7 +73,7 @@ bool skill_helper::use_skill(obj::unit* in_src) {
     const skill_target_info reserved = take_reservation(in_src);
     obj::unit_vec targets(reserved.target_vec.begin(), reserved.target_vec.end());
     int skill_index = in_src->skill_index();
-    if (in_src->unit_type() == obj::unit_enum::UNIT_TYPE_PET) apply_pet_abilities(*in_src, skill_index, targets);
+    if (auto* const caster = dynamic_cast<obj::pet*>(in_src)) apply_pet_abilities(*caster, skill_index, targets);
     if (!in_src->use_skill_using_target(skill_index, targets, true)) return false;
 
     if (in_src == stage_->hero()) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/logic/util/timeout_obj.h"
+#include "game/obj/monster/ui/monster.h"
+
+// The martins, and everything on the enemy side that explodes.
+namespace packbound::obj {
+
+/// Its skill calls four mini martins.
+class monster_martin : public monster {
+public:
+    using monster::monster;
+
+protected:
+    bool use_skill() override;
+};
+
+/// It crouches for a second, runs in and bursts with its first hit.
+class monster_martin_mini : public monster {
+public:
+    using monster::monster;
+
+    bool start_move() override;
+
+protected:
+    engine::ref<unit_model> make_model() const override;
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+
+private:
+    timeout_obj run_timer_;
+};
+
+/// It walks in under a warning sign, hits once and dies a moment later.
+class monster_martin_bomb : public monster {
+public:
+    using monster::monster;
+
+protected:
+    void init() override;
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+
+private:
+    timeout_obj fuse_;
+};
+
+/// It only stands there, and blasts both sides when it is killed.
+class monster_bomb : public monster {
+public:
+    using monster::monster;
+
+    bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
+    bool hurt(const hit& in_hit) override;
+    bool set_move() override { return false; }
+
+protected:
+    std::string_view skeleton_folder() const override { return "game_obj"; }
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,163 @@
+#include "game/obj/monster/ui/type/form_changers.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/monster/ui/type/monster_models.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/model/unit_model_angry.h"
+#include "game/obj/unit/util/chance.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace monster_enum;
+
+constexpr double CHANGE_HP_RATIO = 0.5;
+constexpr double PAUSE_AFTER_CHANGE = 1;
+constexpr double FAST_RATIO = 0.5;
+
+constexpr double PAUSE_BEFORE_FIRST_GROWTH = 0.1;
+constexpr double FIRST_SUMMONS_SECONDS = 0.1;
+constexpr double SECOND_GROWTH_ATTACK_RATIO = 0.2;
+constexpr double SUMMONS_X[] = {enums::WIDTH / 6, enums::WIDTH * 5 / 6};
+constexpr double SUMMONS_AHEAD = 10;
+constexpr int BOSS_DUNGEON_SUMMONS_LIMIT = 2;
+
+/// The monsters that a king calls, with indexes from `first` to `last`.
+struct kin {
+    int first;
+    int last;
+    int levels_below;
+};
+constexpr kin DUSTS{INDEX_DUST, INDEX_DUST, 1};
+constexpr kin SLIMES{INDEX_SLIME_POISON, INDEX_SLIME_ANGRY, 0};
+
+bool has_room_for(const kin& in_kin, const monster_list& in_list) {
+    if (!battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON)) return true;
+    const auto is_kin = [&](const monster* in_one) {
+        return in_one->index() >= in_kin.first && in_one->index() <= in_kin.last;
+    };
+    return std::count_if(in_list.data().begin(), in_list.data().end(), is_kin) < BOSS_DUNGEON_SUMMONS_LIMIT;
+}
+
+} // namespace
+
+bool monster_form_changer::hurt(const hit& in_hit) {
+    if (!monster::hurt(in_hit)) return false;
+    if (is_due_to_change() && owner()) start_change();
+    return true;
+}
+
+bool monster_form_changer::is_due_to_change() const {
+    return has_next_form() && !is_skill_ani_ing() && is_action_enable_state() && hp_ratio() <= CHANGE_HP_RATIO;
+}
+
+void monster_form_changer::start_change() {
+    ani_idle();
+    state_machine().change_state<state_back_step>();
+}
+
+void monster_form_changer::resume_battle() {
+    set_bridge_state(PAUSE_AFTER_CHANGE, &state_battle_resume::getInstance());
+}
+
+engine::ref<unit_model> monster_knife_bear::make_model() const {
+    return engine::make<unit_model_angry>(double_attack_steps());
+}
+
+unit_model_angry& monster_knife_bear::figure() const { return static_cast<unit_model_angry&>(*model_); }
+bool monster_knife_bear::is_angry_mode() const { return figure().is_angry_mode(); }
+
+bool monster_knife_bear::change_mode() {
+    if (!is_due_to_change()) return false;
+    figure().set_is_angry_mode(true);
+    stat_.set_origin_attack_speed(stat_.attack_speed() - stat_.attack_speed() * FAST_RATIO);
+    stat_.move_speed += stat_.move_speed * FAST_RATIO;
+    ani_idle();
+    return true;
+}
+
+bool monster_judice::change_mode() {
+    if (!monster_knife_bear::change_mode()) return false;
+    resume_battle();
+    return true;
+}
+
+engine::ref<unit_model> monster_king::make_model() const { return engine::make<unit_model_dust_king>(); }
+unit_model_dust_king& monster_king::figure() const { return static_cast<unit_model_dust_king&>(*model_); }
+int monster_king::state() const { return figure().state(); }
+bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
+
+void monster_king::init() {
+    monster::init();
+    model_->add_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
+    model_->add_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
+}
+
+bool monster_king::reset() {
+    if (!monster::reset()) return false;
+    add_skill_cooltime(FIRST_SUMMONS_SECONDS);
+    return true;
+}
+
+bool monster_king::start_move() {
+    if (is_dead() || is_hiding()) return false;
+    if (state() != unit_model_dust_king::STATE_SMALL) return monster::start_move();
+    if (owner()) set_bridge_state(PAUSE_BEFORE_FIRST_GROWTH, &state_change_mode::getInstance());
+    return true;
+}
+
+bool monster_king::show_hp_gauge() { return state() != unit_model_dust_king::STATE_SMALL && monster::show_hp_gauge(); }
+
+bool monster_king::change_mode() {
+    if (!figure().grow()) return false;
+    if (state() == unit_model_dust_king::STATE_BIG_BIG)
+        stat_.set_origin_attack(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO));
+    return true;
+}
+
+void monster_king::on_big_complete() {
+    show_hp_gauge();
+    resume_battle();
+}
+
+bool monster_king::use_skill() {
+    if (is_dead() || !owner()) return false;
+    const kin& called = index() == INDEX_DUST_KING ? DUSTS : SLIMES;
+    for (const double place_x : SUMMONS_X) {
+        if (!has_room_for(called, *owner())) continue;
+        const int kind = called.first + chance::below(called.last - called.first + 1);
+        owner()->make_item(kind, lv() - called.levels_below, TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD);
+    }
+    owner()->settle_summons();
+    return true;
+}
+
+bool monster_skeleton_robot::hurt(const hit& in_hit) {
+    if (!monster::hurt(in_hit)) return false;
+    const monster_data* pilot = monster_table::getInstance().get_data_using_index(INDEX_SKELETON);
+    if (did_revive_ || !is_dead() || disposed() || !pilot) return true;
+
+    did_revive_ = true;
+    stat_.hp = stat_.max_hp;
+    refresh_hp_gauge();
+    report_hp();
+    add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
+    model_->clear();
+    init_armature_set(*pilot);
+    return true;
+}
+
+void monster_skeleton_robot::on_remade() {
+    remove_event_listener(unit_enum::EVENT_LOADED, this);
+    start_move();
+    battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *this);
+}
+
+} // namespace packbound::obj

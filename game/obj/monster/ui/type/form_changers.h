@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+
+// The monsters that change their form in the middle of a fight.
+namespace packbound::obj {
+
+class unit_model_angry;
+class unit_model_dust_king;
+
+/// A monster that changes once a hit has left it at half its hit points.
+class monster_form_changer : public monster {
+public:
+    using monster::monster;
+
+    bool hurt(const hit& in_hit) override;
+
+protected:
+    /// It has a form left to take at half its hit points.
+    virtual bool has_next_form() const = 0;
+    /// Halts the battle and backs off; `change_mode` follows.
+    virtual void start_change();
+    bool is_due_to_change() const;
+    /// Lets the battle go on after a pause.
+    void resume_battle();
+};
+
+/// It turns angry on the spot: twice the attacks and half again the pace.
+class monster_knife_bear : public monster_form_changer {
+public:
+    using monster_form_changer::monster_form_changer;
+
+    bool is_angry_mode() const;
+    bool change_mode() override;
+
+protected:
+    engine::ref<unit_model> make_model() const override;
+    bool has_next_form() const override { return !is_angry_mode(); }
+    void start_change() override { change_mode(); }
+
+private:
+    unit_model_angry& figure() const;
+};
+
+/// It turns angry like the knife bear, but the battle stands still to watch.
+class monster_judice : public monster_knife_bear {
+public:
+    using monster_knife_bear::monster_knife_bear;
+
+    bool change_mode() override;
+
+protected:
+    void start_change() override { monster_form_changer::start_change(); }
+};
+
+/// The dust king or the slime king. It grows as the fight begins and again at half its hit points, and its skill calls
+/// two of its small kin.
+class monster_king : public monster_form_changer {
+public:
+    using monster_form_changer::monster_form_changer;
+
+    /// One of unit_model_dust_king::STATE_*.
+    int state() const;
+    bool reset() override;
+    bool start_move() override;
+    bool show_hp_gauge() override;
+    bool change_mode() override;
+
+protected:
+    void init() override;
+    engine::ref<unit_model> make_model() const override;
+    bool has_next_form() const override;
+    bool use_skill() override;
+
+private:
+    unit_model_dust_king& figure() const;
+    void on_big_complete();
+};
+
+/// Its first death only breaks the machine: a skeleton climbs out with full hit points.
+class monster_skeleton_robot : public monster {
+public:
+    using monster::monster;
+
+    bool hurt(const hit& in_hit) override;
+
+private:
+    void on_remade();
+
+    bool did_revive_ = false;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,109 @@
+#include "game/obj/monster/ui/type/monster_models.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace unit_enum;
+
+constexpr ani_step UMPARU_STEPS[] = {
+    {ANI_NAME_ATTACK_START, ani_kind::attack, ANI_NAME_ATTACK_POINT, ani_signal::attack},
+    {ANI_NAME_ATTACK_POINT, ani_kind::attack, "point2", ani_signal::last_attack},
+    {"point2", ani_kind::attack},
+    {ANI_NAME_SKILL_POINT, ani_kind::skill, "skill point2", ani_signal::skill},
+    {"skill point2", ani_kind::skill, "skill point3", ani_signal::skill},
+    {"skill point3", ani_kind::skill, "skill point4", ani_signal::skill},
+    {"skill point4", ani_kind::skill, "skill point5", ani_signal::skill},
+    {"skill point5", ani_kind::skill, "skill point6", ani_signal::skill},
+    {"skill point6", ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
+    {ANI_NAME_READY},
+};
+/// The umparu's swing is that of every monster that hits twice.
+constexpr std::size_t DOUBLE_ATTACK_STEP_COUNT = 3;
+
+/// A king's animations at one size.
+struct king_form {
+    const char* growth;
+    const char* idle;
+    const char* attack;
+    const char* attack_point;
+    const char* skill;
+    const char* skill_point;
+    const char* hurt;
+};
+
+constexpr king_form BIG{"bridge01",    "normal_big01",      "attack_big01", "attack_big01_point",
+                        "skill_big01", "skill_big01_point", "damaged_big01"};
+constexpr king_form BIG_BIG{"bridge02",    "normal_big02",      "attack_big02", "attack_big02_point",
+                            "skill_big02", "skill_big02_point", "damaged_big02"};
+constexpr king_form KING_FORMS[] = {
+    {"", ANI_NAME_IDLE, ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, ANI_NAME_SKILL, ANI_NAME_SKILL_POINT,
+     ANI_NAME_HURT},
+    BIG,
+    BIG_BIG,
+};
+
+constexpr ani_step KING_STEPS[] = {
+    {BIG.attack, ani_kind::attack, BIG.attack_point, ani_signal::attack},
+    {BIG.attack_point, ani_kind::attack},
+    {BIG.skill, ani_kind::skill, BIG.skill_point, ani_signal::skill},
+    {BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
+    {BIG.hurt, ani_kind::hurt},
+    {BIG_BIG.attack, ani_kind::attack, BIG_BIG.attack_point, ani_signal::attack},
+    {BIG_BIG.attack_point, ani_kind::attack},
+    {BIG_BIG.skill, ani_kind::skill, BIG_BIG.skill_point, ani_signal::skill},
+    {BIG_BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
+    {BIG_BIG.hurt, ani_kind::hurt},
+    {ANI_NAME_READY},
+};
+
+constexpr int SKELETON_KING_CAST_COUNT = 4;
+
+} // namespace
+
+std::span<const ani_step> umparu_steps() { return UMPARU_STEPS; }
+std::span<const ani_step> double_attack_steps() { return umparu_steps().first(DOUBLE_ATTACK_STEP_COUNT); }
+
+unit_model_dust_king::unit_model_dust_king() : unit_model(KING_STEPS) {}
+
+bool unit_model_dust_king::grow() {
+    if (state_ == STATE_BIG_BIG) return false;
+    start_ani(KING_FORMS[++state_].growth);
+    return true;
+}
+
+bool unit_model_dust_king::ani_idle() { return start_ani(KING_FORMS[state_].idle); }
+bool unit_model_dust_king::ani_attack_start() { return start_ani(KING_FORMS[state_].attack); }
+bool unit_model_dust_king::ani_attack_point() { return start_ani(KING_FORMS[state_].attack_point); }
+bool unit_model_dust_king::ani_skill() { return start_ani(KING_FORMS[state_].skill); }
+bool unit_model_dust_king::ani_skill_point() { return start_ani(KING_FORMS[state_].skill_point); }
+std::string_view unit_model_dust_king::hurt_ani_name() const { return KING_FORMS[state_].hurt; }
+
+bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
+    const bool is_growing = ani_name() == BIG.growth || ani_name() == BIG_BIG.growth;
+    return !is_growing && unit_model::ani_hurt(in_is_moving, in_damage_type);
+}
+
+void unit_model_dust_king::on_complete_ani(const std::string& in_name) {
+    if (in_name == BIG.growth) dispatch_event(EVENT_BIG_COMPLETE);
+    if (in_name == BIG_BIG.growth) dispatch_event(EVENT_BIG_BIG_COMPLETE);
+    unit_model::on_complete_ani(in_name);
+}
+
+bool unit_model_skeleton_king::ani_idle() {
+    is_attack_enable_motion_ = false;
+    return unit_model::ani_idle();
+}
+
+void unit_model_skeleton_king::on_complete_ani(const std::string& in_name) {
+    if (in_name == ANI_NAME_IDLE) {
+        dispatch_event(EVENT_STCK_STOP);
+    } else if (in_name == ANI_NAME_SKILL_POINT && ++skill_count_ <= SKELETON_KING_CAST_COUNT) {
+        ani_skill_point();
+        dispatch_event(EVENT_SKILL);
+    } else {
+        if (in_name == ANI_NAME_SKILL) skill_count_ = 1;
+        unit_model::on_complete_ani(in_name);
+    }
+}
+
+} // namespace packbound::obj

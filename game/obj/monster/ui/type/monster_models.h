@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/unit_enum.h"
+
+// The figures of the monsters whose animations do not follow the usual sequences.
+namespace packbound::obj {
+
+/// Two hits to a swing.
+std::span<const ani_step> double_attack_steps();
+/// Two hits to a swing and six to a skill.
+std::span<const ani_step> umparu_steps();
+
+/// Both kings' figure, which has a set of animations for each of its three sizes.
+class unit_model_dust_king : public unit_model {
+public:
+    static constexpr engine::event<> EVENT_BIG_COMPLETE{"event_big_complete"};
+    static constexpr engine::event<> EVENT_BIG_BIG_COMPLETE{"event_big_big_complete"};
+    static constexpr int STATE_SMALL = 0;
+    static constexpr int STATE_BIG = 1;
+    static constexpr int STATE_BIG_BIG = 2;
+
+    unit_model_dust_king();
+
+    int state() const { return state_; }
+    /// Takes the next size and plays the growth; false when there is none.
+    bool grow();
+
+    bool ani_idle() override;
+    bool ani_attack_start() override;
+    bool ani_attack_point() override;
+    bool ani_skill() override;
+    bool ani_skill_point() override;
+    bool ani_hurt(bool in_is_moving, int in_damage_type) override;
+
+protected:
+    void on_complete_ani(const std::string& in_name) override;
+    std::string_view hurt_ani_name() const override;
+
+private:
+    int state_ = STATE_SMALL;
+};
+
+/// It plays its idle once, reports the end of it, and casts four times to a skill.
+class unit_model_skeleton_king : public unit_model {
+public:
+    static constexpr engine::event<> EVENT_STCK_STOP{"event_stick_stop"};
+
+    bool is_attack_enable_motion() const { return is_attack_enable_motion_; }
+    void set_is_attack_enable_motion(bool in_value) { is_attack_enable_motion_ = in_value; }
+    bool ani_idle() override;
+
+protected:
+    void on_complete_ani(const std::string& in_name) override;
+
+private:
+    int skill_count_ = 0;
+    bool is_attack_enable_motion_ = false;
+};
+
+} // namespace packbound::obj

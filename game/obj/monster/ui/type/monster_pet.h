@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/family/twin_families.h"
+
+namespace packbound::obj {
+
+/// A pet's twin on the enemy side: the pet's figure on a row of the monster table.
+class monster_pet : public monster {
+public:
+    using monster::monster;
+
+protected:
+    std::string_view skeleton_folder() const override { return "pet"; }
+};
+
+using monster_pet_akadi = tower_builder<monster_pet>;
+using monster_pet_arina = ghost_caller<monster_pet>;
+using monster_pet_lena = slime_thrower<monster_pet>;
+using monster_pet_dark_arron = volley_shooter<monster_pet>;
+
+/// It borrows the pet's own ability, which raises the skeletons.
+class monster_pet_skeleton_master : public skeleton_master<monster_pet> {
+public:
+    using skeleton_master::skeleton_master;
+
+protected:
+    bool reset_stat() override {
+        const pet_data* twin = pet_table::getInstance().get_data_using_index(pet_enum::INDEX_SKELETON_MASTER);
+        return monster::reset_stat() && twin && ability_data_.refresh_ability_using_ability_data(twin->ability_data);
+    }
+};
+
+/// Unlike the pet, it spends a use only when its skill animation comes to the cast.
+class monster_pet_mumu : public decoy<monster_pet> {
+public:
+    using decoy::decoy;
+
+    bool reset() override {
+        refill_skill_count(0);
+        return monster::reset();
+    }
+    bool set_skill_state() override { return has_enough_skill_count() && monster::set_skill_state(); }
+
+protected:
+    bool use_skill() override { return !is_dead() && spend_skill_count(); }
+};
+
+/// Monsters leave no tombs, so it never casts.
+class monster_pet_undertaker : public monster_pet {
+public:
+    using monster_pet::monster_pet;
+
+    bool set_skill_state() override { return false; }
+};
+
+} // namespace packbound::obj

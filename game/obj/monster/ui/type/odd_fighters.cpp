@@ -1,0 +1,99 @@
+#include "game/obj/monster/ui/type/odd_fighters.h"
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/skill/data/skill_data.h"
+#include "game/obj/monster/ui/type/monster_models.h"
+#include "game/obj/unit/state/enemy_team_states.h"
+#include "game/obj/unit/util/chance.h"
+#include "game/obj/unit/util/util_skill.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace skill_enum;
+
+// Skill, duration, ratio and probability.
+constexpr skill_effect_data MELISA_ATTACK{INDEX_FIREBALL_MELISA, 0, 0.1, 1};
+constexpr skill_effect_data ANDURIEL_ATTACK{INDEX_FIREBALL_ANDURIEL, 0, 1, 1};
+constexpr skill_effect_data ANDURIEL_SKILLS[] = {
+    {INDEX_CLOCKING, 5, 1.5, 1},
+    {INDEX_SHIELD, 5, 1.5, 1},
+    {INDEX_HEAL, 0, 0.3, 1},
+    {INDEX_DRAGONS_CLAW, 0, 1.5, 1},
+    {INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1},
+    {INDEX_FIREBALL_RED, 0, 1.5, 1},
+    {INDEX_THUNDER_QUEEN, 0, 1.5, 1},
+    {INDEX_ATTACK_SPEED_UP, 7, 0.5, 1},
+    {INDEX_SONATA, 5, 1.5, 0.5},
+};
+
+} // namespace
+
+bool monster_chest::hurt(const hit& in_hit) {
+    if (!monster::hurt(in_hit)) return false;
+    game_etc_manager::getInstance().make_reward(center_x(), center_y(), is_boss(), false, index());
+    return true;
+}
+
+skill_effect_data monster_melisa::attack_effect() const { return MELISA_ATTACK; }
+
+bool monster_melisa::attack_internal(bool in_need_remove_target, int) {
+    if (in_need_remove_target) attack_target_reset();
+    const skill_effect_data effect = attack_effect();
+    const unit_vec targets = util_skill::find_target(effect.index, this);
+    return !targets.empty() && use_skill_using_target(effect.index, targets, false, effect);
+}
+
+skill_effect_data monster_anduriel::attack_effect() const { return ANDURIEL_ATTACK; }
+
+bool monster_anduriel::use_skill() {
+    if (is_dead()) return false;
+    skill_effect_data effect = chance::pick(ANDURIEL_SKILLS);
+    const skill_data* skill = util_skill::get_skill(effect.index);
+    if (!skill) return false;
+    effect.buff_index = skill->buff_index;
+    effect.dps = stat_.attack();
+    return use_skill_using_target(effect.index, util_skill::find_target(effect.index, this), true, effect);
+}
+
+engine::ref<unit_model> monster_umparu::make_model() const { return engine::make<unit_model>(umparu_steps()); }
+
+bool monster_umparu::use_skill() {
+    if (is_dead()) return false;
+    is_skill_ing_ = true;
+    if (attack_targets().empty()) {
+        if (unit* target = enemy_team::get_unit_using_target_id(data_.target_id)) set_attack_targets({target});
+    }
+    attack_internal(false, -1);
+    return true;
+}
+
+// Also when a stun cuts the skill short.
+void monster_umparu::on_skill_state_exit() {
+    is_skill_ing_ = false;
+    attack_target_reset();
+}
+
+engine::ref<unit_model> monster_skeleton_king::make_model() const { return engine::make<unit_model_skeleton_king>(); }
+
+unit_model_skeleton_king& monster_skeleton_king::figure() const {
+    return static_cast<unit_model_skeleton_king&>(*model_);
+}
+
+void monster_skeleton_king::init() {
+    monster::init();
+    model_->add_event_listener(unit_model_skeleton_king::EVENT_STCK_STOP, this, &monster_skeleton_king::on_stick_stop);
+}
+
+void monster_skeleton_king::on_stick_stop() {
+    if (monster::is_attack_cooltime_ok())
+        figure().set_is_attack_enable_motion(true);
+    else
+        ani_idle();
+}
+
+bool monster_skeleton_king::is_attack_cooltime_ok() const {
+    return figure().is_attack_enable_motion() && monster::is_attack_cooltime_ok();
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+
+// The monsters that strike, cast or take a hit in a way of their own.
+namespace packbound::obj {
+
+class unit_model_skeleton_king;
+
+/// Every hit knocks a drop out of it.
+class monster_chest : public monster {
+public:
+    using monster::monster;
+
+    bool hurt(const hit& in_hit) override;
+};
+
+/// Its every attack is a fireball.
+class monster_melisa : public monster {
+public:
+    using monster::monster;
+
+protected:
+    virtual skill_effect_data attack_effect() const;
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+};
+
+/// It attacks with fireballs too, and draws each of its skills from nine.
+class monster_anduriel : public monster_melisa {
+public:
+    using monster_melisa::monster_melisa;
+
+protected:
+    skill_effect_data attack_effect() const override;
+    bool use_skill() override;
+};
+
+/// Its skill is six critical hits of its own.
+class monster_umparu : public monster {
+public:
+    using monster::monster;
+
+    bool is_critical() const override { return is_skill_ing_ || monster::is_critical(); }
+    void on_skill_state_exit() override;
+
+protected:
+    engine::ref<unit_model> make_model() const override;
+    bool use_skill() override;
+
+private:
+    bool is_skill_ing_ = false;
+};
+
+/// It strikes only as its staff comes to rest, at the end of its idle.
+class monster_skeleton_king : public monster {
+public:
+    using monster::monster;
+
+    bool is_attack_cooltime_ok() const override;
+
+protected:
+    void init() override;
+    engine::ref<unit_model> make_model() const override;
+
+private:
+    unit_model_skeleton_king& figure() const;
+    void on_stick_stop();
+};
+
+} // namespace packbound::obj

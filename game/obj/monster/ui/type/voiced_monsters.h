@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/obj/monster/ui/monster.h"
+#include "game/sound/sound_enum.h"
+
+namespace packbound::obj {
+
+/// A monster that speaks every few seconds while it fights.
+class monster_voiced : public monster {
+public:
+    static constexpr double USUAL_VOLUME = 0.7;
+
+    monster_voiced(const monster_args& in_args, int in_sound, double in_volume = USUAL_VOLUME)
+        : monster(in_args), sound_(in_sound), volume_(in_volume) {}
+
+    bool reset() override;
+
+protected:
+    bool end_cooltime(int in_type, int in_id) override;
+
+private:
+    void start_countdown();
+
+    int sound_;
+    double volume_;
+};
+
+/// Cloaked, it keeps its look and acts without moving a limb.
+class monster_miguel : public monster_voiced {
+public:
+    explicit monster_miguel(const monster_args& in_args)
+        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_MIGUEL_NORMAL, VOLUME) {}
+
+    void clocking() override {}
+
+protected:
+    bool is_clocking_and_no_motion() const override { return is_clocking(); }
+
+private:
+    static constexpr double VOLUME = 2;
+};
+
+/// It also roars as its skill begins.
+class monster_beast : public monster_voiced {
+public:
+    explicit monster_beast(const monster_args& in_args)
+        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_BEAST_NORMAL) {}
+
+    bool ani_skill() override;
+};
+
+} // namespace packbound::obj

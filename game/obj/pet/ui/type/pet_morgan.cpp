@@ -1,0 +1,84 @@
+#include "game/obj/pet/ui/type/pet_morgan.h"
+
+#include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/unit/model/unit_model_angry.h"
+#include "game/obj/unit/util/chance.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace ability_enum;
+
+constexpr double RAGE_ATTACK_RATIO = 0.5;
+constexpr double RAGE_ATTACK_SPEED_RATIO = 0.9;
+constexpr double RAGE_DEFENCE_RATIO = 0.2;
+
+constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
+constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
+constexpr ani_step ANGRY_STEPS[] = {
+    {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
+    {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
+};
+
+/// A figure that also swings differently when it is angry.
+class unit_model_morgan : public unit_model_angry {
+public:
+    unit_model_morgan() : unit_model_angry(ANGRY_STEPS) {}
+
+    bool ani_attack_start() override { return start_angry(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
+    bool ani_attack_point() override { return start_angry(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
+};
+
+} // namespace
+
+engine::ref<unit_model> pet_morgan::make_model() const { return engine::make<unit_model_morgan>(); }
+
+void pet_morgan::set_angry_look(bool in_is_angry) {
+    static_cast<unit_model_morgan&>(*model_).set_is_angry_mode(in_is_angry);
+}
+
+void pet_morgan::init() {
+    pet::init();
+    if (!row() || !(rage_ = row()->ability_data)) return;
+    rage_->probability += ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD);
+    rage_->duration += ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD);
+}
+
+bool pet_morgan::reset() {
+    set_angry_look(false); // the rage's timer goes too
+    return pet::reset();
+}
+
+bool pet_morgan::reset_stat() {
+    if (!pet::reset_stat()) return false;
+    if (ability_data_.number(TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD) > 0)
+        stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;
+    return true;
+}
+
+bool pet_morgan::hurt(const hit& in_hit) {
+    if (!pet::hurt(in_hit)) return false;
+    if (rage_ && !did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
+        hp_ratio() <= rage_->ratio && chance::passes(rage_->probability) && owner()) {
+        berserker_mode_start(rage_->duration, RAGE_ATTACK_RATIO + ability_data_.number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
+                             RAGE_ATTACK_SPEED_RATIO, RAGE_DEFENCE_RATIO);
+    }
+    return true;
+}
+
+bool pet_morgan::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                      double in_defence_ratio) {
+    if (!pet::berserker_mode_start(in_duration, in_attack_ratio, in_attack_speed_ratio, in_defence_ratio)) return false;
+    set_angry_look(true);
+    did_berserker_mode_ = true;
+    return true;
+}
+
+bool pet_morgan::berserker_mode_end(int in_id) {
+    if (!pet::berserker_mode_end(in_id)) return false;
+    set_angry_look(false);
+    ani_idle();
+    return true;
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/obj/pet/ui/type/skill_pets.h"
+
+namespace packbound::obj {
+
+/// Badly hurt, he may fly into a rage, once in his life.
+class pet_morgan : public pet_gifted {
+public:
+    using pet_gifted::pet_gifted;
+
+    bool reset() override;
+    bool hurt(const hit& in_hit) override;
+    bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                              double in_defence_ratio) override;
+    bool berserker_mode_end(int in_id) override;
+
+protected:
+    void init() override;
+    engine::ref<unit_model> make_model() const override;
+    bool reset_stat() override;
+
+private:
+    void set_angry_look(bool in_is_angry);
+
+    bool did_berserker_mode_ = false;
+    /// Its ratio is the share of hit points at which the rage may come.
+    std::optional<ability_stat_data> rage_;
+};
+
+} // namespace packbound::obj

@@ -1,0 +1,173 @@
+#include "game/obj/pet/ui/type/skill_pets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/skill/data/skill_data.h"
+#include "game/obj/bullet/bullet_enum.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/data/pet_data.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace ability_enum;
+using namespace pet_enum;
+
+constexpr int NO_ABILITY = -1;
+constexpr double BLIZZARD_STUN_CHANCE = 0.5;
+constexpr double MIU_BULLET_INTERVAL = 0.2;
+constexpr int MUMU_OWN_ABILITY_LEVEL = 51;
+constexpr double HALF_REFLECTION = 0.5;
+
+/// The abilities to which one pet's skill answers.
+struct gifts {
+    int pet_index = -1;
+    /// Their values add to the skill's damage.
+    std::array<int, 2> damage{NO_ABILITY, NO_ABILITY};
+    /// It turns the skill on a whole side.
+    int whole_side = NO_ABILITY;
+    /// A skill of its own that is cast then.
+    int whole_side_skill = -1;
+    /// Its ratio replaces the skill's.
+    int ratio = NO_ABILITY;
+};
+
+constexpr gifts GIFTS[] = {
+    {.pet_index = INDEX_SCARLET, .damage = {TYPE_SKILL_FIREBALL_DAMAGE_ADD, NO_ABILITY}},
+    {.pet_index = INDEX_ELLY,
+     .damage = {TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, NO_ABILITY},
+     .whole_side = TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD},
+    {.pet_index = INDEX_PRING, .whole_side = TYPE_SKILL_HEAL_ALL, .ratio = TYPE_SKILL_PRING_CUBE_HP},
+    {.pet_index = INDEX_LANCE, .damage = {TYPE_SKILL_SHOCK_DAMAGE_ADD, NO_ABILITY}, .whole_side = TYPE_SKILL_SHOCK_ALL},
+    {.pet_index = INDEX_MORGAN,
+     .damage = {TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD, TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD}},
+    {.pet_index = INDEX_ALICE,
+     .whole_side = TYPE_SKILL_PINK_FLARE_ALL,
+     .whole_side_skill = skill_enum::INDEX_PINK_FLARE_ALL},
+    {.pet_index = INDEX_GUNBEAR, .damage = {TYPE_SKILL_GUNBEAR_DAMAGE_ADD, NO_ABILITY}},
+    {.pet_index = INDEX_MAY, .damage = {TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD, NO_ABILITY}},
+    {.pet_index = INDEX_MIU, .ratio = TYPE_SKILL_MIU_CUBE_HP},
+    {.pet_index = INDEX_TIME_MASTER, .whole_side = TYPE_SKILL_TIME_TRAP_ALL},
+};
+
+gifts gifts_of(const pet& in_pet) {
+    for (const gifts& row : GIFTS) {
+        if (row.pet_index == in_pet.index()) return row;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<pet::skill_cast> pet_gifted::roll_skill_variant() {
+    const gifts own = gifts_of(*this);
+    if (ability_data_.number(own.whole_side) <= 0 && !ability_data_.roll(own.whole_side)) return std::nullopt;
+    if (own.whole_side_skill != -1)
+        return skill_cast{own.whole_side_skill, util_skill::find_target(own.whole_side_skill, this)};
+    const skill_data* skill = util_skill::get_skill(skill_index());
+    if (!skill) return std::nullopt;
+    return skill_cast{skill->index, util_skill::find_target2(this, skill->index, skill->action_type,
+                                                             skill_enum::TARGET_TYPE_ALL, skill->target_team)};
+}
+
+double pet_gifted::skill_ratio() const {
+    const double rolled = ability_data_.rolled_ratio(gifts_of(*this).ratio);
+    return rolled > 0 ? rolled : pet::skill_ratio();
+}
+
+void pet_gifted::stat_buff_passive() {
+    pet::stat_buff_passive();
+    const gifts own = gifts_of(*this);
+    for (const int ability : own.damage) ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(ability));
+}
+
+bool pet_pochi::use_skill_auto() {
+    if (skill_index() == -1) return false;
+    const unit_vec targets = util_skill::find_target(skill_index(), this);
+    use_skill_using_target(skill_index(), targets, true);
+    if (skill_index() == skill_enum::INDEX_SHIELD) ability_triggers::use_ability_heal_when_shield_use(*this, targets);
+    return true;
+}
+
+bool pet_may::reset_stat() {
+    if (!pet_gifted::reset_stat()) return false;
+    if (const ability_stat_data* stun = ability_data_.record(TYPE_BLIZZARD_SKILL_STUN)) {
+        stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
+        stat_.skill_duration = engine::to_int(stun->duration);
+        stat_.skill_probability = BLIZZARD_STUN_CHANCE;
+        ability_data_.attack_skill_damage_add_ratio_add(stun->ratio);
+    }
+    if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec.empty()) {
+        for (unit_bullet_info& bullet : stat_.bullet_info_vec) bullet.bullet_type = bullet_enum::TYPE_ICE2;
+        ability_data_.attack_damage_add_ratio_add(ice);
+    }
+    return true;
+}
+
+bool pet_may::is_skill_immunity(int in_skill_index) const {
+    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    return skill && (skill->attribute == skill_enum::ATTRIBUTE_FIREBALL || pet::is_skill_immunity(in_skill_index));
+}
+
+void pet_miu::stat_buff_passive() {
+    pet_gifted::stat_buff_passive();
+    stat_.skill_ratio += ability_data_.number(TYPE_SKILL_HEAL_RATIO_ADD);
+}
+
+bool pet_miu::attack_internal(bool in_need_remove_target, int) {
+    unit_vec targets = attack_targets();
+    if (targets.empty()) return false;
+    const auto is_another = [&targets](const unit& in_monster) {
+        return !in_monster.is_dead() && !in_monster.is_clocking() &&
+               std::find(targets.begin(), targets.end(), &in_monster) == targets.end();
+    };
+    if (monster* second = battlefield::monsters() ? battlefield::monsters()->find(is_another) : nullptr)
+        targets.push_back(second);
+    if (targets.size() == 1) targets.push_back(targets.front());
+    return attack_spread(targets, MIU_BULLET_INTERVAL, in_need_remove_target);
+}
+
+bool pet_mumu::reset_stat() {
+    if (!pet::reset_stat()) return false;
+    refill_skill_count(ability_data_.whole(TYPE_MUMU_SKILL_COUNT_ADD));
+    const int halves = ability_data_.whole(TYPE_SKILL_REFLECT_50_PERCENT);
+    skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(TYPE_SKILL_REFLECT_100_PERCENT);
+    skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
+    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data) ability_data_.init_item_using_etc(*row()->ability_data);
+    return true;
+}
+
+// The skill is the guard, which has done its work by now.
+bool pet_mumu::use_skill() {
+    if (is_dead()) return false;
+    dispatch_skill_remain_time(0);
+    return true;
+}
+
+bool pet_mumu::check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) {
+    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    if (skill_reflect_count_ < 1 || !in_from || is_dead() || !skill ||
+        skill->trigger_type == skill_enum::TRIGGER_TYPE_BULLET)
+        return false;
+    --skill_reflect_count_;
+    const skill_effect_data reflection{.index = in_skill_index,
+                                       .duration = -1,
+                                       .ratio = 1,
+                                       .probability = 1,
+                                       .damage = engine::to_int(in_damage * skill_reflect_ratio_)};
+    use_skill_using_target(in_skill_index, {in_from}, false, reflection);
+    return true;
+}
+
+bool pet_akadi::refresh_equipment_sub() {
+    if (!pet::refresh_equipment_sub()) return false;
+    if (const double ratio = ability_data_.number(TYPE_EQUIPMENT_SUB_ARROW_ADD); ratio != 0)
+        equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_ARROW2, ratio);
+    return true;
+}
+
+} // namespace packbound::obj

@@ -1,0 +1,41 @@
+#include "game/obj/unit/family/obj_slime.h"
+
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::obj {
+namespace {
+
+constexpr engine::point BACK_POS{35, -110};
+constexpr engine::point FRONT_POS{20, -20};
+
+} // namespace
+
+obj_slime::obj_slime() = default;
+obj_slime::~obj_slime() = default;
+
+void obj_slime::init() {
+    deco_back_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime", 0, 0, {.play_after_init = false});
+    deco_front_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime_f", 0, 0, {.play_after_init = false});
+    hide();
+}
+
+void obj_slime::show_back() {
+    set_position(BACK_POS.x, BACK_POS.y);
+    deco_front_->hide();
+    deco_back_->show(unit_enum::ANI_NAME_IDLE);
+}
+
+void obj_slime::show_front() {
+    set_position(FRONT_POS.x, FRONT_POS.y);
+    deco_back_->hide();
+    deco_front_->show(unit_enum::ANI_NAME_IDLE);
+}
+
+void obj_slime::hide() {
+    deco_back_->hide();
+    deco_front_->hide();
+}
+
+} // namespace packbound::obj

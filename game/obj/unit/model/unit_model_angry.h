@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/obj/unit/model/unit_model.h"
+
+namespace packbound::obj {
+
+/// A figure with a second idle for when it is angry.
+class unit_model_angry : public unit_model {
+public:
+    static constexpr const char* ANI_NORMAL_ANGRY = "normal_angry";
+
+    using unit_model::unit_model;
+
+    bool is_angry_mode() const { return is_angry_mode_; }
+    void set_is_angry_mode(bool in_value) { is_angry_mode_ = in_value; }
+    bool ani_idle() override { return start_angry(ANI_NORMAL_ANGRY) || unit_model::ani_idle(); }
+
+protected:
+    /// False while calm, and when the skeleton lacks the animation.
+    bool start_angry(std::string_view in_name) {
+        return is_angry_mode_ && (ani_name() == in_name || start_ani(in_name));
+    }
+
+private:
+    bool is_angry_mode_ = false;
+};
+
+} // namespace packbound::obj

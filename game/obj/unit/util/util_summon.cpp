@@ -1,0 +1,156 @@
+#include "game/obj/unit/util/util_summon.h"
+
+#include <algorithm>
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
+#include "game/logic/enums.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/battlefield.h"
+
+namespace packbound::obj::util_summon {
+namespace {
+
+using namespace ability_enum;
+using namespace game_obj_enum;
+
+/// Between a summoner and its summons, and from one of them to the next.
+constexpr double SPACING = 100;
+
+constexpr int TOWER_LIMIT = 4;
+constexpr int RAISED_TOWER_LIMIT = 6;
+constexpr double TOWER_MARGIN = 50;
+constexpr double THIRD_GHOST_CHANCE = 0.4;
+
+constexpr int RED_SLIME_COUNT = 3;
+constexpr double RED_SLIME_SPACING = 40;
+constexpr double ENEMY_RED_SLIME_ATTACK_FACTOR = 1.2;
+constexpr engine::point ENEMY_THROW{20, 35};
+
+int rounded(double in_value) { return engine::to_int(engine::round(in_value)); }
+
+/// A pair beside the summoner and, when asked, one more further out on either side.
+void flank(const unit& in_summoner, int in_index, double in_y, bool in_far_left, bool in_far_right,
+           const summoner_stat& in_stat, const game_obj_additional_info& in_info) {
+    const std::pair<double, bool> places[] = {{-1, true}, {1, true}, {-2, in_far_left}, {2, in_far_right}};
+    for (const auto& [steps, is_taken] : places) {
+        if (!is_taken) continue;
+        const double x = in_summoner.center_x() + steps * SPACING;
+        battlefield::make_effect(effect_enum::TYPE_DEAD, x, in_y);
+        battlefield::objs_of(in_summoner)->make_item(in_index, x, in_y, in_stat, in_info);
+    }
+}
+
+/// A pet's ghosts look like the hero or, after his fall, like the teammate who stands furthest to the front.
+const unit* choose_ghost_look(const unit& in_summoner) {
+    if (in_summoner.is_monster()) return &in_summoner;
+    if (const hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) return leader;
+    if (!battlefield::pets() || !battlefield::pets()->is_exist()) return nullptr;
+    const unit* front = nullptr;
+    for (const pet* mate : battlefield::pets()->data()) {
+        if (mate != &in_summoner && (!front || mate->range() < front->range())) front = mate;
+    }
+    return front ? front : &in_summoner;
+}
+
+bool is_living_slime(const unit& in_obj) { return is_slime(in_obj.index()) && !in_obj.is_dead(); }
+
+engine::point landing_spot(const unit& in_summoner, engine::point in_hand) {
+    return in_summoner.is_monster() ? engine::point{in_hand.x + ENEMY_THROW.x, in_hand.y + ENEMY_THROW.y} : in_hand;
+}
+
+game_obj_additional_info slime_info(const unit& in_summoner) {
+    const ability_stat_data* shock = in_summoner.ability_data().record(TYPE_SLIME_SHOCK_ATTACK_INFO);
+    return {.shock = shock ? std::optional(*shock) : std::nullopt};
+}
+
+summoner_stat red_slime_stat(const unit& in_summoner) {
+    const summoner_stat own = summoner_stat::of(in_summoner);
+    if (in_summoner.is_monster())
+        return {engine::to_int(in_summoner.stat().attack() * ENEMY_RED_SLIME_ATTACK_FACTOR), own.defence, own.hp};
+    const double factor = 1 + in_summoner.ability_data().number(TYPE_SLIME_RED_STAT_ADD);
+    return {rounded(own.attack * factor), rounded(own.defence * factor), own.hp};
+}
+
+} // namespace
+
+void build_towers(const unit& in_summoner) {
+    game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
+    if (!list) return;
+    const double bonus = in_summoner.ability_data().number(TYPE_AKADI_SKILL_TOWER_ADD);
+    summoner_stat stat = summoner_stat::of(in_summoner);
+    stat.attack = engine::to_int(stat.attack + stat.attack * bonus);
+
+    int right = list->get_item_count(INDEX_AKADI_OBJ_RIGHT);
+    int left = list->get_item_count(INDEX_AKADI_OBJ_LEFT);
+    const auto build = [&](bool in_is_right) {
+        if (right + left >= (bonus > 0 ? RAISED_TOWER_LIMIT : TOWER_LIMIT)) return;
+        const double x = in_summoner.x() + (in_is_right ? ++right : -++left) * SPACING;
+        list->make_item(in_is_right ? INDEX_AKADI_OBJ_RIGHT : INDEX_AKADI_OBJ_LEFT,
+                        std::clamp(x, TOWER_MARGIN, enums::WIDTH - TOWER_MARGIN), in_summoner.y(), stat);
+    };
+    build(true);
+    build(false);
+    if (bonus > 0) build(right < left);
+}
+
+void raise_archers(const unit& in_summoner) {
+    game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
+    if (!list) return;
+    list->remove_item_using_index(INDEX_SKELETON_ARCHER, false);
+    const unit_ability_data& abilities = in_summoner.ability_data();
+    const int extra = abilities.whole(TYPE_SKELETON_ARCHER_COUNT_ADD);
+    flank(in_summoner, INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), extra >= 1, extra >= 2,
+          summoner_stat::of(in_summoner),
+          {.damage_add_ratio = abilities.number(TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
+}
+
+void call_ghosts(const unit& in_summoner) {
+    game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
+    if (!list) return;
+    list->remove_item_using_index(INDEX_GHOST, false);
+    const unit* look = choose_ghost_look(in_summoner);
+    if (!look) return;
+
+    const unit_ability_data& abilities = in_summoner.ability_data();
+    summoner_stat stat = summoner_stat::of(in_summoner);
+    stat.defence = rounded(stat.defence * (1 + abilities.number(TYPE_GHOST_DEF_ADD)));
+    if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.number(TYPE_GHOST_ATK_ADD));
+    const bool has_more = abilities.record(TYPE_SKILL_SILHOUETTE) != nullptr;
+    flank(in_summoner, INDEX_GHOST, in_summoner.y(), has_more && engine::random() < THIRD_GHOST_CHANCE, has_more, stat,
+          {.look_unit_type = look->unit_type(), .look_unit_index = look->index()});
+}
+
+bool has_living_slime(const unit& in_summoner) {
+    const game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
+    return list && list->find(is_living_slime);
+}
+
+bool throw_slime(const unit& in_summoner, engine::point in_hand) {
+    game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
+    if (!list || has_living_slime(in_summoner)) return false;
+    summoner_stat stat = summoner_stat::of(in_summoner);
+    if (in_summoner.is_monster()) stat.attack = in_summoner.stat().attack();
+    const engine::point spot = landing_spot(in_summoner, in_hand);
+    return list->make_item(INDEX_SLIME, spot.x, spot.y, stat, slime_info(in_summoner));
+}
+
+void throw_red_slimes(const unit& in_summoner, engine::point in_hand) {
+    game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
+    if (!list) return;
+    list->remove_item_using_index(INDEX_SLIME, false);
+    list->remove_item_using_index(INDEX_SLIME_RED, false);
+
+    const engine::point spot = landing_spot(in_summoner, in_hand);
+    const double first_x = spot.x + (in_summoner.is_monster() ? RED_SLIME_SPACING : -RED_SLIME_SPACING);
+    const int count = RED_SLIME_COUNT + in_summoner.ability_data().whole(TYPE_SLIME_RED_COUNT_ADD);
+    for (int place = 0; place < count; ++place)
+        list->make_item(INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y, red_slime_stat(in_summoner),
+                        slime_info(in_summoner));
+    battlefield::make_effect(effect_enum::TYPE_DEAD, spot.x, spot.y);
+}
+
+} // namespace packbound::obj::util_summon
