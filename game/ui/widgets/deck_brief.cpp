@@ -1,0 +1,124 @@
+#include "game/ui/widgets/deck_brief.h"
+
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/deck_enum.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/reward_slot.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound {
+namespace {
+
+using logic::deck::deck_manager;
+using logic::deck::data::deck_data;
+using logic::deck::info::deck_info_manager;
+
+struct action_look {
+    int text_id;
+    theme::color color;
+    kit::hue hue;
+};
+constexpr action_look ACTIONS[] = {
+    {lang_enum::DECK_VIEW, theme::WHITE, kit::hue::blue},
+    {lang_enum::CARD_EQUIP, theme::WHITE, kit::hue::green},
+    {lang_enum::REWARD_TAKE, 0xFF9900, kit::hue::violet},
+};
+
+constexpr engine::rect PLACE{0, 0, 40, card_list::HEIGHT};
+constexpr theme::text_style HELD_MARK{32, 0xFFCC00, true};
+constexpr double ACTION_WIDTH = 160;
+constexpr double REWARD_RIM = 8;
+constexpr double TUTORIAL_DELAY_MS = 100;
+
+} // namespace
+
+deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback) {
+    set_position(in_box.x, in_box.y);
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, kit::hue::blue, "", std::move(in_callback));
+}
+
+int deck_action_btn::type_for(const deck_data& in_deck) {
+    const deck_manager& decks = deck_manager::getInstance();
+    if (decks.is_complete(in_deck.index)) return TYPE_REWARD_RECEIVE;
+    const bool can_place =
+        in_deck.type != logic::deck::deck_enum::TYPE_BOSS && decks.has_equip_enable_card(in_deck.index);
+    return can_place ? TYPE_EQUIP : TYPE_SHOW_DETAIL;
+}
+
+void deck_action_btn::set_info(int in_type) {
+    type_ = in_type;
+    if (in_type < 0 || in_type >= std::ssize(ACTIONS)) return;
+    btn_->set_text(lang_text(ACTIONS[in_type].text_id));
+    btn_->text_field()->set_color(ACTIONS[in_type].color);
+    btn_->set_hue(ACTIONS[in_type].hue);
+}
+
+void deck_action_btn::act(int in_deck_index) const {
+    if (type_ == TYPE_REWARD_RECEIVE)
+        deck_manager::getInstance().receive_reward(in_deck_index);
+    else
+        deck_manager::getInstance().show_detail_have_popup(in_deck_index, type_ == TYPE_EQUIP);
+}
+
+bool card_list::refresh(const deck_data* in_deck) {
+    remove_children(true);
+    const auto* const owned = in_deck ? deck_info_manager::getInstance().get_item(in_deck->index) : nullptr;
+    if (!owned) return false;
+    engine::rect place = PLACE;
+    for (const int card : in_deck->card_index_vec) {
+        const bool is_filled = owned->is_equipped_card(card);
+        ui_util::init_img(this, common_atlas(), is_filled ? "card/card_fill" : "card/card_empty", place.x, place.y);
+        if (!is_filled && logic::card::info::card_info_manager::getInstance().get_count(card) > 0)
+            kit::add_text(this, place, "!", HELD_MARK);
+        place.x += SLOT_PITCH;
+    }
+    return true;
+}
+
+deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callback<> in_on_leave)
+    : deck_index_(in_deck.index), is_owned_(deck_info_manager::getInstance().get_item(in_deck.index)),
+      on_leave_(std::move(in_on_leave)) {
+    const engine::rect whole{0, 0, in_width, HEIGHT};
+    kit::add_surface(this, kit::surface::well, whole);
+    add_touch_area(this, whole, {this, &deck_brief::on_touch});
+
+    engine::rect room = whole.grown(-theme::GAP);
+    const engine::rect ground = kit::take_left(room, room.height);
+    kit::add_slot(this, reward_hue({in_deck.reward_type, in_deck.reward_index}), ground);
+    const engine::rect prize = ground.grown(-REWARD_RIM);
+    if (const auto slot = reward_slot_factory::make_for_deck(&in_deck, false, 1, prize.width, prize.height))
+        add_child(slot)->set_position(prize.x, prize.y);
+
+    const engine::rect button = kit::centered(kit::take_right(room, ACTION_WIDTH), ACTION_WIDTH, kit::BUTTON_HEIGHT);
+    btn_action_ = add_child(engine::make<deck_action_btn>(button, engine::callback<>{this, &deck_brief::on_action}));
+    btn_action_->set_info(is_owned_ ? deck_action_btn::type_for(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
+
+    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
+    kit::add_text(this, room, in_deck.name() + " " + deck_manager::getInstance().str_progress(deck_index_), theme::BODY,
+                  text_align::left);
+    card_list* const places = add_child(engine::make<card_list>());
+    places->set_position(strip.x, strip.y);
+    if (!places->refresh(&in_deck))
+        kit::add_text(this, strip, lang_text(lang_enum::TXT_DECK_NOT_HAVE), theme::CAPTION, text_align::left);
+}
+
+void deck_brief::on_action() {
+    if (!is_owned_) return on_touch();
+    on_leave_();
+    btn_action_->act(deck_index_);
+    auto& tutorials = tutorial::tutorial_manager::getInstance();
+    if (tutorials.is_playing(tutorial::tutorial_enum::TYPE_CARD_TAKE)) tutorials.next_step(TUTORIAL_DELAY_MS);
+}
+
+void deck_brief::on_touch() {
+    on_leave_();
+    if (is_owned_)
+        deck_manager::getInstance().show_detail_have_popup(deck_index_, false);
+    else
+        deck_manager::getInstance().show_detail_popup(deck_index_);
+}
+
+} // namespace packbound

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/ui/kit.h"
+
+namespace packbound {
+
+namespace logic::deck::data {
+struct deck_data;
+}
+
+/// The one thing to do next with an owned deck: look at it, place cards, or take its reward.
+class deck_action_btn : public engine::sprite {
+public:
+    static constexpr int TYPE_SHOW_DETAIL = 0;
+    static constexpr int TYPE_EQUIP = 1;
+    static constexpr int TYPE_REWARD_RECEIVE = 2;
+
+    /// The button plays the click itself.
+    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback);
+
+    static int type_for(const logic::deck::data::deck_data& in_deck);
+    void set_info(int in_type);
+    int type() const { return type_; }
+    /// Does to a deck what the caption says.
+    void act(int in_deck_index) const;
+
+private:
+    engine::ref<kit::button> btn_;
+    int type_ = TYPE_SHOW_DETAIL;
+};
+
+/// The strip of an owned deck's places: filled, marked "!" where a copy is at hand, or empty.
+class card_list : public engine::sprite {
+public:
+    static constexpr double SLOT_PITCH = 46;
+    static constexpr double HEIGHT = 54;
+
+    /// False, leaving it empty, for a deck that is not owned.
+    bool refresh(const logic::deck::data::deck_data* in_deck);
+};
+
+/// A deck at a glance: its reward, name and progress, and a button that leads on.
+class deck_brief : public engine::sprite {
+public:
+    static constexpr double HEIGHT = 144;
+
+    /// `in_on_leave` runs just before a touch leads to another screen.
+    deck_brief(const logic::deck::data::deck_data& in_deck, double in_width, engine::callback<> in_on_leave);
+
+    deck_action_btn* action_btn() const { return btn_action_; }
+
+private:
+    void on_action();
+    void on_touch();
+
+    int deck_index_;
+    bool is_owned_;
+    engine::callback<> on_leave_;
+    engine::ref<deck_action_btn> btn_action_;
+};
+
+} // namespace packbound

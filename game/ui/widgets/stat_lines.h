@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/ui/kit.h"
+
+namespace packbound {
+
+namespace logic::ability::data {
+struct ability_stat_data;
+}
+namespace logic::cube::data {
+struct cube_data;
+}
+namespace logic::equipment::data {
+struct equipment_data;
+}
+namespace logic::equipment::info {
+class equipment_info;
+}
+namespace logic::stat_obj {
+class stat_obj_info;
+}
+
+/// One stat in a line: its name, its value and, when asked, how it compares. White, for a dark ground.
+class stat_obj : public engine::sprite {
+public:
+    static constexpr double WIDTH = 268;
+    static constexpr double HEIGHT = 27;
+
+    stat_obj();
+
+    void set_info(int in_stat_index, std::string_view in_value, const std::string& in_prefix = {});
+    /// Such as "(+12)" at the right end; nothing for no difference.
+    void set_diff_stat(int in_stat_index, double in_difference);
+    void reset_diff_stat() { txt_diff_->set_text(""); }
+    /// Of the name and the value.
+    void set_color(theme::color in_color);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_value_;
+    engine::ref<engine::text_field> txt_diff_;
+};
+
+/// One bonus of an equipment set: how many pieces earn it, and beside that what it does, in up to two lines.
+class set_obj : public engine::sprite {
+public:
+    /// The description starts here.
+    static constexpr double TITLE_WIDTH = 84;
+
+    explicit set_obj(double in_desc_width);
+
+    /// False without a bonus.
+    bool set_info(int in_count, const logic::ability::data::ability_stat_data* in_bonus, bool in_is_active);
+    /// Empties and hides it.
+    void reset();
+    double text_height() const;
+
+private:
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+/// Everything that a piece or a cube does, on a dark ground: stats in columns, then options, then set bonuses.
+/// It grows downward from its origin as it is filled.
+class stat_sheet : public engine::sprite {
+public:
+    explicit stat_sheet(double in_width) : width_(in_width) {}
+
+    /// An owned piece or cube, reinforcement included. With `in_worn` each stat is compared with that one's.
+    void add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade, int in_equipment_type = -1,
+                    const logic::stat_obj::stat_obj_info* in_worn = nullptr);
+    // The ranges from which a row is rolled.
+    void add_ranges(const logic::equipment::data::equipment_data& in_row, int in_equipment_type);
+    void add_ranges(const logic::cube::data::cube_data& in_row);
+    /// The bonuses of the set to which a design belongs; those that the hero has earned are lit.
+    void add_set_bonuses(int in_base_index);
+
+    stat_obj* add_stat(int in_stat_index, std::string_view in_value, theme::color in_color = theme::LIGHT);
+    /// A paragraph of up to two lines; nothing for an empty one.
+    void add_line(std::string_view in_text, theme::color in_color);
+
+    double used_height() const { return bottom_; }
+
+private:
+    void add_rule();
+
+    double width_;
+    double bottom_ = 0;
+    /// Where the next stat of the last line goes; none when a new line is due.
+    std::optional<double> next_stat_x_;
+};
+
+} // namespace packbound
