@@ -4,6 +4,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/login/stage_login.h"
+#include "game/stages/test/stage_test.h"
 
 namespace packbound::app {
 
@@ -12,6 +13,7 @@ void register_stages() {
     registry& rows = registry::getInstance();
     rows.add_stage<stages::stage_field>(stage_enum::ID_FIELD);
     rows.add_stage<stages::login::stage_login>(stage_enum::ID_LOGIN);
+    rows.add_stage<stages::test::stage_test>(stage_enum::ID_TEST);
 }
 
 } // namespace packbound::app

@@ -51,7 +51,6 @@ protected:
     virtual void on_screen_opened(int /*in_popup_id*/) {}
     /// Answers a tutorial that wants to point at a button.
     virtual void on_tutorial_state(int in_state) = 0;
-    static void point_tutorial_at(const engine::display_object* in_button);
 
     offer up_;
     offer down_;

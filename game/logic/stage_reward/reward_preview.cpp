@@ -1,0 +1,75 @@
+#include "game/logic/stage_reward/reward_preview.h"
+
+#include "game/logic/equipment/appear_set_data/local_data.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stage_reward/local_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include <algorithm>
+
+namespace packbound::logic::stage_reward {
+
+namespace {
+
+namespace reward_enum = obj::reward_enum;
+using obj::reward_data;
+using stage_data::stage_data_manager;
+
+/// The candidates of a stage that pass the test, with each set replaced by its pieces.
+template <class Test> std::vector<reward_data> candidates(const stage_data::data::stage_data* in_stage, Test in_test) {
+    std::vector<reward_data> found;
+    const stage_reward_data* const row =
+        in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index) : nullptr;
+    if (!row) return found;
+    for (const reward_data& reward : row->reward_data) {
+        if (reward.type != reward_enum::TYPE_EQUIPMENT_SET) {
+            if (in_test(reward)) found.push_back(reward);
+        } else if (const auto* const set =
+                       equipment::appear_set_data::local_data::getInstance().get_data_using_index(reward.index)) {
+            found.insert(found.end(), set->reward_vec.begin(), set->reward_vec.end());
+        }
+    }
+    return found;
+}
+
+bool is_same_drop(const reward_data& in_first, const reward_data& in_second) {
+    if (reward_enum::is_gold_type(in_first.type) && reward_enum::is_gold_type(in_second.type)) return true;
+    return in_first.type == in_second.type && in_first.index == in_second.index;
+}
+
+} // namespace
+
+std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
+    const auto is_offered = [=](const reward_data& in_reward) {
+        return reward_enum::is_enable_duplicate_type(in_reward.type) ||
+               !stage_data::info::stage_data_info_manager::getInstance().is_exist_reward(
+                   in_level, in_stage, in_reward.type, in_reward.index);
+    };
+    std::vector<reward_data> rewards =
+        candidates(stage_data_manager::getInstance().get_data_using_level(in_level, in_stage), is_offered);
+    std::stable_sort(rewards.begin(), rewards.end(), [](const reward_data& in_first, const reward_data& in_second) {
+        return std::pair(in_first.type, in_first.index) < std::pair(in_second.type, in_second.index);
+    });
+    return rewards;
+}
+
+std::vector<floor_drop> floor_drops(int in_level, int in_first_stage) {
+    std::vector<floor_drop> drops;
+    const int last_stage = stage_data_manager::get_stage_lv_floor_end(in_first_stage);
+    for (const auto* stage :
+         stage_data_manager::getInstance().get_stage_data_vec_using_range(in_level, in_first_stage, last_stage)) {
+        for (const reward_data& reward : candidates(stage, [](const reward_data&) { return true; })) {
+            const auto is_listed = [&](const floor_drop& in_drop) { return is_same_drop(in_drop.reward, reward); };
+            if (std::any_of(drops.begin(), drops.end(), is_listed)) continue;
+            drops.push_back({reward, obj::reward_manager::getInstance().is_exist_reward_in_range(
+                                         in_level, in_first_stage, reward)});
+        }
+    }
+    std::stable_sort(drops.begin(), drops.end(), [](const floor_drop& in_first, const floor_drop& in_second) {
+        return in_first.reward.type < in_second.reward.type;
+    });
+    return drops;
+}
+
+} // namespace packbound::logic::stage_reward

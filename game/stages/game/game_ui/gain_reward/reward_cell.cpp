@@ -1,0 +1,33 @@
+#include "game/stages/game/game_ui/gain_reward/reward_cell.h"
+
+#include "game/ui/screen.h"
+#include "game/ui/widgets/reward_slot.h"
+
+namespace packbound::stages::game_ui {
+
+namespace {
+
+constexpr double COUNT_HEIGHT = 30;
+constexpr double COUNT_MARGIN = 7;
+constexpr double COUNT_TEXT_SIZE = 20;
+
+} // namespace
+
+reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_on_click) {
+    btn_ = ui_util::init_btn_using_texture(this, in_background, std::move(in_on_click));
+    box_ = local_bounds();
+    holder_ = ui_util::init_sprite(btn_ ? btn_->contents() : this);
+    holder_->set_touchable(false);
+}
+
+void reward_cell::set_reward(const obj::reward_data& in_reward) {
+    holder_->remove_children(true);
+    kit::add_reward(holder_, box_, in_reward);
+    if (in_reward.value <= 1) return;
+    const engine::rect count_box{0, box_.height - COUNT_HEIGHT - COUNT_MARGIN / 2, box_.width - COUNT_MARGIN,
+                                 COUNT_HEIGHT};
+    kit::add_text(holder_, count_box, fill_text("x{0}", in_reward.value), theme::LABEL.sized(COUNT_TEXT_SIZE),
+                  text_align::right);
+}
+
+} // namespace packbound::stages::game_ui

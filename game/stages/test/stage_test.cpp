@@ -1,0 +1,238 @@
+#include "game/stages/test/stage_test.h"
+
+#include "engine/kinemo/world_clock.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/skill_obj/skill_obj_list.h"
+#include "game/stages/game/character/character_layer.h"
+#include "game/stages/test/unit_panel.h"
+
+namespace packbound::stages::test {
+
+namespace {
+
+namespace full_set = logic::dress::full_set;
+using namespace obj::unit_enum;
+
+constexpr engine::rect LEVEL_LABEL_BOX{500, 16, 150, 40};
+constexpr engine::rect LEVEL_INPUT_BOX{656, 20, 96, 32};
+constexpr int LEVEL_MAX_CHARS = 4;
+constexpr engine::rect BATTLE_BOX{624, 80, 128, 72};
+constexpr engine::rect RESET_BOX{624, 168, 128, 72};
+constexpr double TEAM_PANEL_ABOVE_BOTTOM = 400;
+constexpr double RETURN_SECONDS = 1;
+
+template <class Table>
+void add_choices(std::vector<unit_choice>& out_choices, int in_type, const std::string& in_prefix) {
+    for (const auto& row : Table::getInstance().data())
+        out_choices.push_back({{in_type, row.index}, in_prefix + row.name()});
+}
+
+void send_home(obj::unit& in_unit) {
+    in_unit.reset();
+    in_unit.return_home(RETURN_SECONDS);
+    in_unit.set_position(in_unit.home_x(), in_unit.home_y());
+}
+
+void send_to_fight(obj::unit& in_unit) {
+    in_unit.start_move();
+    in_unit.stat().hp = in_unit.stat().max_hp;
+    in_unit.refresh_hp_gauge();
+}
+
+void sort_units() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL); }
+
+} // namespace
+
+void stage_test::show() {
+    if (check_loading()) return;
+    add_event();
+    logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_2X);
+    set_visible(true);
+}
+
+void stage_test::hide() {
+    game_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().vexel_root->remove_event_listeners(this);
+    obj::bullet_manager::getInstance().remove_event_listeners(this);
+    obj::skill_obj_manager::getInstance().remove_event_listeners(this);
+    stage_abstract::hide();
+}
+
+void stage_test::on_dispose() {
+    monster_list_.dispose_and_reset();
+    pet_list_.dispose_and_reset();
+    stage_abstract::on_dispose();
+}
+
+// The fighters' gauges and effects come from the battle's atlases.
+void stage_test::setup() {
+    image_manager& images = image_manager::getInstance();
+    if (images.init_game()) return load_background();
+    images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &stage_test::load_background);
+}
+
+void stage_test::load_background() {
+    image_manager::getInstance().remove_event_listeners(this);
+    file_loader::getInstance().load_img(enums::img_path("full_img/game/2.jpg"), {this, &stage_test::init_contents});
+}
+
+void stage_test::init_contents(engine::texture* in_background) {
+    if (engine::image* const ground = ui_util::init_img_using_texture(this, in_background))
+        ground->set_scale(std::max(1.0, enums::HEIGHT() / ground->height()));
+    character_layer_ = add_child(engine::make<character_layer>());
+    monster_list_ = engine::make<obj::monster_list>(character_layer_);
+    monster_list_->add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &stage_test::place_monsters);
+    pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
+    bullet_list_ = add_child(engine::make<obj::bullet_list>());
+    bullet_list_->add_event_listener(
+        obj::bullet_list::EVENT_HURT_TARGET, this,
+        [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
+    skill_obj_list_ = add_child(engine::make<obj::skill_obj_list>());
+    replace_hero(full_set::full_set_enum::TYPE_NORMAL);
+    place_team();
+    init_controls();
+    complete_load();
+    show();
+}
+
+void stage_test::init_controls() {
+    controls_ = ui_util::init_sprite(this);
+    kit::add_text(controls_, LEVEL_LABEL_BOX, "레벨 선택 : ", theme::LABEL, text_align::right);
+    ui_util::init_rect(controls_, LEVEL_INPUT_BOX, theme::NIGHT);
+    const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
+    level_input_ =
+        controls_->add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
+    level_input_->set_position(LEVEL_INPUT_BOX.x, LEVEL_INPUT_BOX.y);
+    level_input_->set_max_chars(LEVEL_MAX_CHARS);
+    level_input_->set_text("1");
+
+    kit::add_button(this, BATTLE_BOX, kit::hue::green, "전투",
+                    {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }});
+    const auto clear_field = [this] {
+        pet_list_->clear_items();
+        monster_list_->clear_items();
+        place_team();
+    };
+    kit::add_button(controls_, RESET_BOX, kit::hue::red, "리셋", {this, clear_field});
+
+    using panel_callback = engine::callback<unit_panel::action>;
+    std::vector<unit_choice> monsters;
+    add_choices<obj::monster_table>(monsters, UNIT_TYPE_MONSTER, {});
+    const auto on_monsters = [this](unit_panel::action in_action) { monster_list_->for_each(in_action); };
+    controls_->add_child(engine::make<unit_panel>(monsters, panel_callback{this, on_monsters}));
+
+    std::vector<unit_choice> team;
+    add_choices<full_set::data::local_data>(team, UNIT_TYPE_HERO, "영웅 - ");
+    add_choices<obj::pet_table>(team, UNIT_TYPE_PET, "용병 - ");
+    const auto on_team = [this](unit_panel::action in_action) {
+        in_action(*hero_);
+        pet_list_->for_each(in_action);
+    };
+    controls_->add_child(engine::make<unit_panel>(team, panel_callback{this, on_team}))
+        ->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
+}
+
+void stage_test::add_event() {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_SELECT, this, &stage_test::on_select);
+    game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
+    obj::bullet_manager::getInstance().add_event_listener(
+        obj::bullet_manager::EVENT_MAKE_BULLET, this,
+        [this](const obj::bullet_obj_data& in_bullet) { bullet_list_->make_item(in_bullet); });
+    obj::skill_obj_manager::getInstance().add_event_listener(
+        obj::skill_obj_manager::EVENT_MAKE_SKILL, this,
+        [this](const obj::skill_obj_data& in_cast) { skill_obj_list_->make_item(in_cast); });
+}
+
+void stage_test::on_frame() {
+    const double elapsed = game_manager::getInstance().elapsed_time();
+    if (elapsed == 0) return;
+    const auto& settings = logic::game::save_data::getInstance();
+    const double scaled = elapsed * settings.game_speed();
+    bullet_list_->update(scaled);
+    pet_list_->update(scaled, is_battle_ing_);
+    monster_list_->update(scaled, is_battle_ing_);
+    hero_->update(scaled, is_battle_ing_);
+    const bool has_team_fallen = !pet_list_->is_exist() && hero_->is_dead();
+    if (is_battle_ing_ && (has_team_fallen || !monster_list_->is_exist())) stop_battle();
+    engine::kinemo::world_clock::getInstance().advance_time(elapsed * settings.game_speed_kinemo());
+}
+
+void stage_test::start_battle() {
+    is_battle_ing_ = true;
+    send_to_fight(*hero_);
+    pet_list_->for_each(send_to_fight);
+    monster_list_->for_each(send_to_fight);
+    controls_->set_visible(false);
+}
+
+void stage_test::stop_battle() {
+    is_battle_ing_ = false;
+    place_team();
+    place_monsters();
+    bullet_list_->reset();
+    controls_->set_visible(true);
+}
+
+void stage_test::on_select(const character_id& in_unit) {
+    if (in_unit.type == UNIT_TYPE_MONSTER) return add_monster(in_unit.index);
+    if (in_unit.type == UNIT_TYPE_HERO)
+        replace_hero(in_unit.index);
+    else
+        add_pet(in_unit.index);
+    place_team();
+}
+
+void stage_test::add_monster(int in_index) {
+    const std::string& text = level_input_->text();
+    const int level = text.empty() ? 0 : engine::to_int(engine::round(engine::parse_number(text, 1)));
+    if (monster_list_->reserve_item_to_make(in_index, level, obj::monster_enum::TYPE_NORMAL))
+        monster_list_->make_reserved_item();
+}
+
+void stage_test::add_pet(int in_index) {
+    const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(in_index);
+    if (!row) return;
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    if (!pets.get_item(in_index)) pets.add_item(*row, false);
+    pets.get_item(in_index)->refresh_stat();
+    pet_list_->make_item(in_index);
+}
+
+void stage_test::replace_hero(int in_full_set_index) {
+    hero_.dispose_and_reset();
+    full_set::full_set_info_manager::getInstance().add_item(in_full_set_index, false);
+    full_set::full_set_manager::getInstance().set_current_full_set(in_full_set_index, false, false, false);
+    hero_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    game_manager& game = game_manager::getInstance();
+    game.hero = hero_;
+    game.pet_list = pet_list_;
+    game.monster_list = monster_list_;
+    hero_->reset();
+}
+
+void stage_test::place_team() {
+    pet_list_->refresh_pos(true);
+    pet_list_->for_each(send_home);
+    send_home(*hero_);
+    sort_units();
+}
+
+void stage_test::place_monsters() {
+    monster_list_->refresh_pos(true);
+    monster_list_->for_each(send_home);
+    monster_list_->show_hp_gauge();
+    sort_units();
+}
+
+} // namespace packbound::stages::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/vexel/text_input.h"
+#include "engine/vexel/texture.h"
+#include "game/common_lib/stage/stage_abstract.h"
+#include "game/logic/game/game_event_data.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+
+namespace packbound::stages::test {
+
+/// A developer's sandbox: any hero, pets and monsters on one field, to play single animations or a free battle.
+/// The game never enters it by itself.
+class stage_test : public stage_abstract {
+public:
+    void show() override;
+    void hide() override;
+    bool is_battle_ing() const { return is_battle_ing_; }
+
+protected:
+    void init() override { set_visible(false); }
+    void setup() override;
+    void on_dispose() override;
+
+private:
+    void load_background();
+    void init_contents(engine::texture* in_background);
+    void init_controls();
+    void add_event();
+    void on_frame();
+    void start_battle();
+    void stop_battle();
+    void on_select(const character_id& in_unit);
+    void add_monster(int in_index);
+    void add_pet(int in_index);
+    void replace_hero(int in_full_set_index);
+    void place_team();
+    void place_monsters();
+
+    engine::ref<character_layer> character_layer_;
+    engine::ref<obj::monster_list> monster_list_;
+    engine::ref<obj::pet_list> pet_list_;
+    engine::ref<obj::hero> hero_;
+    engine::ref<obj::bullet_list> bullet_list_;
+    engine::ref<obj::skill_obj_list> skill_obj_list_;
+    /// Everything that a battle hides.
+    engine::ref<engine::sprite> controls_;
+    engine::ref<engine::text_input> level_input_;
+    bool is_battle_ing_ = false;
+};
+
+} // namespace packbound::stages::test

@@ -1,0 +1,150 @@
+#include "game/ui/popups/appear_info/appear_info.h"
+
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/logic/reward_names.h"
+#include "game/ui/widgets/reward_slot.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+namespace reward_enum = obj::reward_enum;
+using logic::stage_data::stage_data_manager;
+using logic::stage_reward::floor_drop;
+
+constexpr double PANEL_WIDTH = 720;
+constexpr double PANEL_HEIGHT = 756;
+constexpr double HEADER_HEIGHT = 128;
+constexpr double ICON_COLUMN_WIDTH = 132;
+constexpr double ICON_SIZE = 88;
+constexpr double GRID_WIDTH = 634;
+constexpr double GRID_HEIGHT = 354;
+constexpr engine::rect CELL_BOX{0, 0, 104, 104};
+constexpr list_layout LAYOUT{.item_width = CELL_BOX.width,
+                             .item_height = CELL_BOX.height,
+                             .line_length = 5,
+                             .gap_h = 28,
+                             .gap_v = 17,
+                             .start_y = 12};
+constexpr std::size_t MIN_CELLS = 15;
+constexpr double NOT_TAKEN_ALPHA = 0.3;
+constexpr double DETAIL_HEIGHT = 128;
+constexpr double DETAIL_SLOT_SIZE = 95;
+
+class drop_cell : public list_row<std::optional<floor_drop>> {
+public:
+    explicit drop_cell(engine::texture_atlas* in_atlas) {
+        ui_util::init_img(this, in_atlas, "slot");
+        holder_ = ui_util::init_sprite(this);
+        img_select_ = ui_util::init_img(this, in_atlas, "slot_select");
+    }
+
+    void refresh() override {
+        img_select_->set_visible(is_selected());
+        holder_->remove_children(true);
+        if (!info()) return;
+        kit::add_reward(holder_, CELL_BOX, info()->reward);
+        holder_->set_alpha(info()->is_taken ? 1 : NOT_TAKEN_ALPHA);
+    }
+
+private:
+    engine::ref<engine::sprite> holder_;
+    engine::ref<engine::image> img_select_;
+};
+
+std::string title_of(const obj::reward_data& in_reward) {
+    if (reward_enum::is_gold_type(in_reward.type)) return lang_text(lang_enum::TXT_GOLD);
+    if (in_reward.type == reward_enum::TYPE_RUBY) return lang_text(lang_enum::TXT_RUBY);
+    if (in_reward.type == reward_enum::TYPE_STORY_NOTE) return lang_text(lang_enum::TXT_STORY_NOTE);
+    if (in_reward.type != reward_enum::TYPE_ITEM) return obj::str_reward(in_reward);
+    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index);
+    return item ? fill_text("{0}x{1}", item->name(), in_reward.value) : std::string();
+}
+
+theme::color color_of(const obj::reward_data& in_reward) {
+    if (in_reward.type != reward_enum::TYPE_EQUIPMENT) return theme::LIGHT;
+    const auto* const piece = logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    return piece ? logic::equipment::equipment_enum::get_grade_color(piece->grade) : theme::LIGHT;
+}
+
+} // namespace
+
+appear_info_arg appear_info::sample_arg() {
+    const stage_data_manager& progress = stage_data_manager::getInstance();
+    return {progress.current_level(),
+            stage_data_manager::get_stage_lv_floor_start(std::max(1, progress.last_clear_stage()))};
+}
+
+void appear_info::init_contents() {
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::APPEAR_INFO));
+    init_header(kit::take_top(room, HEADER_HEIGHT));
+    init_detail(kit::take_bottom(room, DETAIL_HEIGHT));
+    kit::add_surface(group_, kit::surface::well, room);
+    list_ = add_list<drop_cell>(group_, kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, atlas_);
+    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &appear_info::on_touch_cell);
+    complete_init();
+}
+
+void appear_info::init_header(engine::rect in_box) {
+    engine::rect icon = kit::take_left(in_box, ICON_COLUMN_WIDTH);
+    kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
+    kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
+    kit::add_text(group_, kit::row(in_box, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
+                  text_align::left);
+    kit::add_text(group_, kit::row(in_box, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2), theme::CAPTION,
+                  text_align::left);
+}
+
+void appear_info::init_detail(engine::rect in_box) {
+    ui_util::on_tap(kit::add_surface(group_, kit::surface::inset, in_box), {this, &appear_info::show_detail_popup});
+    const engine::rect slot =
+        kit::centered(kit::take_left(in_box, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
+    detail_slot_ = ui_util::init_sprite(group_, slot.x, slot.y);
+    detail_slot_->set_touchable(false);
+    txt_detail_ = kit::add_text(group_, in_box.grown(-theme::GAP), {}, theme::BUTTON, text_align::left);
+}
+
+void appear_info::refresh() {
+    txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
+                                   stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
+    const std::vector<floor_drop> drops = logic::stage_reward::floor_drops(arg_.level, arg_.stage_level);
+    std::vector<std::optional<floor_drop>> cells(drops.begin(), drops.end());
+    cells.resize(std::max(cells.size(), MIN_CELLS));
+    list_->make_list(std::move(cells));
+    select(0);
+}
+
+void appear_info::on_touch_cell(int in_position) {
+    if (!list_->records()[in_position]) return;
+    play_click();
+    if (in_position == list_->selected_index())
+        show_detail_popup();
+    else
+        select(in_position);
+}
+
+void appear_info::select(int in_position) {
+    list_->select(in_position);
+    const std::optional<floor_drop>& drop = *list_->selected();
+    if (!drop) return;
+    txt_detail_->set_text(title_of(drop->reward));
+    txt_detail_->set_color(color_of(drop->reward));
+    detail_slot_->remove_children(true);
+    const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
+    if (drop->reward.type == reward_enum::TYPE_CARD)
+        detail_slot_->add_child(reward_slot_factory::make_for_appear_info(drop->reward, false, box.width, box.height));
+    else
+        kit::add_reward(detail_slot_, box, drop->reward);
+}
+
+void appear_info::show_detail_popup() {
+    if (list_->selected() && *list_->selected())
+        obj::reward_manager::getInstance().show_detail_popup((*list_->selected())->reward);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,154 @@
+#include "game/ui/popups/map/map.h"
+
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/args/appear_info_arg.h"
+#include "game/ui/popups/map/stage_panels.h"
+#include "game/ui/popups/map/stage_view.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+namespace stage_data_enum = logic::stage_data::stage_data_enum;
+namespace tutorial_enum = tutorial::tutorial_enum;
+using logic::stage_data::stage_data_manager;
+using tutorial::tutorial_manager;
+
+constexpr double PANEL_WIDTH = 720;
+constexpr double PANEL_HEIGHT = 916;
+constexpr double LEFT = 32;
+constexpr engine::rect MENU_BAR{LEFT, 32, 656, 148};
+constexpr engine::point ICON_PLACE{44, 42};
+constexpr engine::point FIRST_MENU{202, 44};
+constexpr double MENU_STEP = 119;
+constexpr engine::rect MENU_NAME_BOX{-14, 92, 116, 36};
+constexpr engine::rect LABEL_ROW{LEFT, 188, 656, 56};
+constexpr int LABEL_COUNT = 3;
+constexpr double FLOOR_VIEW_Y = 252;
+constexpr double PANELS_Y = 536;
+
+stage_data_manager& progress() { return stage_data_manager::getInstance(); }
+
+} // namespace
+
+void map::init_contents() {
+    init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
+    kit::add_surface(group_, kit::surface::inset, MENU_BAR);
+    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    add_menu(0, "menu_item", lang_enum::APPEAR_INFO, game_enum::TXT_COLOR_RUBY, &map::show_drops);
+    btn_difficulty_ = add_menu(1, "menu_level", lang_enum::LEVEL_SELECT, theme::LIGHT, &map::show_difficulties);
+    add_menu(2, "menu_last_floor", lang_enum::LAST_FLOOR, theme::LIGHT, &map::go_to_challenge_stage);
+    add_menu(3, "menu_ok", lang_enum::SELECT_OK, theme::LIGHT, &map::check_select_stage);
+    group_->add_child(btn_close_);
+    txt_level_ = add_label(0);
+    txt_floor_ = add_label(1);
+    txt_stage_ = add_label(2);
+
+    stage_view_ = group_->add_child(engine::make<stage_view>(atlas_));
+    stage_view_->set_position(LEFT, FLOOR_VIEW_Y);
+    constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
+    stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
+    stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
+    panels_ = group_->add_child(engine::make<stage_panels>());
+    panels_->set_position(LEFT, PANELS_Y);
+
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_STAGE_OVERVIEW, this, &map::on_touch_stage);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
+    tutorial_manager::getInstance().add_event_listener(
+        tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
+            if (in_state == tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND)
+                tutorial_manager::getInstance().point_at(btn_difficulty_);
+        });
+    complete_init();
+}
+
+engine::button* map::add_menu(int in_place, const char* in_frame, int in_name_id, theme::color in_color,
+                              void (map::*in_action)()) {
+    engine::sprite* const menu = ui_util::init_sprite(group_, FIRST_MENU.x + MENU_STEP * in_place, FIRST_MENU.y);
+    kit::add_text(menu, MENU_NAME_BOX, lang_text(in_name_id), {theme::SIZE_CAPTION, in_color});
+    const auto press = [this, in_action] {
+        if (did_click_) return;
+        play_click();
+        (this->*in_action)();
+    };
+    return ui_util::init_btn(menu, atlas_, in_frame, {this, press});
+}
+
+engine::text_field* map::add_label(int in_place) {
+    const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
+    kit::add_surface(group_, kit::surface::pill, box);
+    return kit::add_text(group_, box.grown(-theme::GRID), {}, {theme::SIZE_TAB, game_enum::TXT_COLOR_RUBY});
+}
+
+void map::refresh() {
+    reset();
+    remove_click_event();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_LEVEL_SELECT);
+}
+
+void map::onHide() {
+    logic::save_data::save_data_manager::getInstance().sync();
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    popup_base::onHide();
+}
+
+void map::reset() {
+    select_level_ = progress().current_level();
+    txt_level_->set_text(stage_data_enum::str_lv(select_level_));
+    select_stage(std::max(1, progress().get_current_stage_using_level(select_level_)));
+}
+
+void map::select_stage(int in_stage) {
+    select_stage_ = in_stage;
+    txt_stage_->set_text(fill_text("{0}F", in_stage));
+    panels_->refresh(select_level_, in_stage);
+    view_floor(stage_data_manager::get_stage_lv_floor_start(in_stage));
+}
+
+void map::view_floor(int in_floor_start) {
+    if (!stage_view::is_exist_floor(select_level_, in_floor_start)) return;
+    floor_start_ = in_floor_start;
+    txt_floor_->set_text(
+        fill_text("{0}F~{1}F", floor_start_, stage_data_manager::get_stage_lv_floor_end(floor_start_)));
+    stage_view_->refresh(select_level_, floor_start_, select_stage_);
+}
+
+void map::on_touch_stage(int in_stage) {
+    if (in_stage != select_stage_)
+        select_stage(in_stage);
+    else if (!did_click_)
+        check_select_stage();
+}
+
+void map::show_drops() {
+    popup_manager::getInstance().show(popup_enums::POPUP_APPEAR_INFO, {select_level_, floor_start_});
+}
+
+void map::show_difficulties() {
+    popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT);
+    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_LEVEL_SELECT);
+}
+
+void map::go_to_challenge_stage() {
+    const int challenge = progress().get_challenge_stage_using_level(select_level_);
+    if (challenge == select_stage_)
+        view_floor(stage_data_manager::get_stage_lv_floor_start(challenge));
+    else
+        select_stage(challenge);
+}
+
+void map::check_select_stage() {
+    if (!progress().check_enter_stage(select_level_, select_stage_)) return;
+    did_click_ = true;
+    hide();
+    progress().set_current_stage_using_level(select_level_, select_stage_);
+    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) return;
+    notice_manager::getInstance().show_notice(
+        lang_text(lang_enum::FLOOR_SELECT_OK, stage_data_enum::str_lv(select_level_), select_stage_));
+}
+
+} // namespace packbound::ui::popups

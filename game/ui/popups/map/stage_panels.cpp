@@ -1,0 +1,112 @@
+#include "game/ui/popups/map/stage_panels.h"
+
+#include "game/common_lib/image/embed_image_names.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stage_reward/reward_preview.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/args/monster_detail_arg.h"
+#include "game/ui/widgets/reward_slot.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+constexpr engine::rect PANEL_BOX{0, 0, 656, 168};
+constexpr double PANEL_STEP = 176;
+constexpr engine::rect TITLE_BOX{24, 10, 150, 34};
+constexpr theme::text_style TITLE_STYLE{theme::SIZE_SMALL, 0x00FFCC};
+constexpr engine::rect DESC_BOX{176, 10, 456, 34};
+constexpr theme::text_style DESC_STYLE{20, theme::LIGHT};
+constexpr engine::rect LIST_BOX{24, 48, 610, 108};
+constexpr engine::rect CELL_BOX{0, 0, 115, 108};
+constexpr double SLOT_SIZE = 95;
+constexpr list_layout LAYOUT{
+    .axis = list_axis::horizontal, .item_width = CELL_BOX.width, .item_height = CELL_BOX.height, .gap_h = 5};
+constexpr std::size_t MIN_CELLS = 5;
+
+template <class Record> std::vector<std::optional<Record>> padded(const std::vector<Record>& in_records) {
+    std::vector<std::optional<Record>> cells(in_records.begin(), in_records.end());
+    cells.resize(std::max(cells.size(), MIN_CELLS));
+    return cells;
+}
+
+/// A cell that draws its record anew each time, but not during a fast fling.
+template <class Record> class cell : public list_row<std::optional<Record>> {
+public:
+    void refresh() override {
+        holder_->remove_children(true);
+        if (this->info() && !this->is_strong_auto_move()) draw_record(holder_, *this->info());
+    }
+
+protected:
+    void init() override {
+        kit::add_icon(this, CELL_BOX, common_texture(embed_image_common_name::slot_bg));
+        holder_ = ui_util::init_sprite(this);
+    }
+
+    virtual void draw_record(engine::sprite* in_parent, const Record& in_record) = 0;
+
+private:
+    engine::ref<engine::sprite> holder_;
+};
+
+class reward_item : public cell<obj::reward_data> {
+    void draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
+        kit::add_reward(in_parent, kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE), in_reward);
+    }
+};
+
+class enemy_item : public cell<obj::unit_index_lv_data> {
+    void draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
+        if (const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index))
+            kit::add_pic(in_parent, CELL_BOX, row->file_path);
+    }
+};
+
+} // namespace
+
+template <class Row>
+list_view<typename Row::record_type>* stage_panels::add_panel(int in_index, int in_title_id, int in_desc_id) {
+    engine::sprite* const panel = ui_util::init_sprite(this, 0, PANEL_STEP * in_index);
+    kit::add_surface(panel, kit::surface::inset, PANEL_BOX);
+    kit::add_text(panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align::left);
+    kit::add_text(panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align::right);
+    return add_list<Row>(panel, LIST_BOX, LAYOUT);
+}
+
+void stage_panels::init() {
+    rewards_ = add_panel<reward_item>(0, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
+    rewards_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &stage_panels::show_reward);
+    enemies_ = add_panel<enemy_item>(1, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+    enemies_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &stage_panels::show_enemies);
+}
+
+void stage_panels::refresh(int in_level, int in_stage) {
+    const auto* const stage =
+        logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
+    if (!stage) return;
+    std::vector<obj::unit_index_lv_data> enemies = stage->enemy_data;
+    if (stage->boss_data) enemies.insert(enemies.begin(), *stage->boss_data);
+    enemies_->make_list(padded(enemies));
+    rewards_->make_list(padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
+}
+
+void stage_panels::show_reward(int in_position) {
+    const std::optional<obj::reward_data>& reward = rewards_->records()[in_position];
+    if (!reward) return;
+    obj::reward_manager::getInstance().show_detail_popup(*reward);
+    play_click();
+}
+
+void stage_panels::show_enemies(int in_position) {
+    if (!enemies_->records()[in_position]) return;
+    std::vector<obj::unit_index_lv_data> enemies;
+    for (const auto& enemy : enemies_->records()) {
+        if (enemy) enemies.push_back(*enemy);
+    }
+    popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL, {enemies});
+    play_click();
+}
+
+} // namespace packbound::ui::popups

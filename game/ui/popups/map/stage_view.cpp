@@ -1,0 +1,135 @@
+#include "game/ui/popups/map/stage_view.h"
+
+#include "game/common_lib/image/embed_image_names.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/util/util_time.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+using logic::stage_data::stage_data_manager;
+using logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
+
+constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
+constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
+
+constexpr engine::rect LABEL_BOX{20, 8, 200, 36};
+constexpr engine::point FIRST_BUTTON{50, 56};
+constexpr int COLUMNS = 5;
+constexpr double COLUMN_STEP = 114;
+constexpr double ROW_STEP = 107;
+constexpr engine::rect LEFT_ARROW_BOX{-22, 122, 64, 72};
+constexpr engine::rect RIGHT_ARROW_BOX{614, 122, 64, 72};
+
+// Within a button.
+constexpr engine::rect NUMBER_BOX{0, 26, 100, 40};
+constexpr theme::text_style NUMBER_STYLE{theme::SIZE_HEADING, TXT_COLOR_CLEAR};
+constexpr engine::point BOSS_PLACE{64, -12};
+constexpr engine::rect BOSS_TEXT_BOX{0, 58, 100, 26};
+constexpr theme::text_style BOSS_STYLE{theme::SIZE_CAPTION, 0xFF0000};
+constexpr engine::point SELECTED_PLACE{-16, -20};
+constexpr engine::rect LOCK_BOX{-8, 54, 42, 42};
+constexpr engine::rect COOLTIME_BOX{0, -6, 100, 38};
+constexpr double TICK_MS = 1000;
+
+} // namespace
+
+/// One stage: its number, whether it is open, a boss or selected, and the time until its boss returns.
+class stage_item : public engine::sprite {
+public:
+    explicit stage_item(const engine::texture_atlas* in_atlas) {
+        btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", {this, &stage_item::onClick});
+        btn_->alpha_when_disabled = 1;
+        txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
+        img_selected_ = ui_util::init_img(this, in_atlas, "character", SELECTED_PLACE.x, SELECTED_PLACE.y);
+        boss_mark_ = ui_util::init_sprite(this);
+        ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
+        kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
+        cooltime_mark_ = ui_util::init_sprite(this);
+        kit::add_icon(cooltime_mark_, LOCK_BOX, common_texture(embed_image_common_name::lock));
+        txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, theme::BUTTON);
+    }
+
+    void set_info(int in_level, int in_stage, bool in_is_open, bool in_is_selected) {
+        level_ = in_level;
+        stage_level_ = in_stage;
+        btn_->set_enabled(in_is_open || in_is_selected);
+        txt_stage_->set_text(to_text(in_stage));
+        txt_stage_->set_color(in_is_open ? TXT_COLOR_CLEAR : TXT_COLOR_NOT_CLEAR);
+        img_selected_->set_visible(in_is_selected);
+        boss_mark_->set_visible(stage_data_manager::is_boss_stage(in_stage));
+        check_cooltime();
+    }
+
+private:
+    void check_cooltime() {
+        const auto& records = logic::stage_data::info::stage_data_info_manager::getInstance();
+        const std::optional<time_data> wait =
+            util_time::time_to_str(records.get_cooltime_remain_sec(level_, stage_level_));
+        cooltime_mark_->set_visible(wait.has_value());
+        if (!wait) return;
+        txt_cooltime_->set_text(fill_text("{0}:{1}", wait->min, wait->sec));
+        tick_.set_timeout({this, &stage_item::check_cooltime}, TICK_MS);
+    }
+
+    void onClick() {
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, stage_level_);
+        play_click();
+    }
+
+    int level_ = 0;
+    int stage_level_ = 0;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_stage_;
+    engine::ref<engine::image> img_selected_;
+    engine::ref<engine::sprite> boss_mark_;
+    engine::ref<engine::sprite> cooltime_mark_;
+    engine::ref<engine::text_field> txt_cooltime_;
+    timeout_obj tick_;
+};
+
+stage_view::stage_view(engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "floor_bg");
+    kit::add_text(this, LABEL_BOX, "Stage", theme::LABEL.colored(TXT_COLOR_CLEAR), text_align::left);
+    for (int at = 0; at < MAX_STAGE_IN_FLOOR; ++at) {
+        stage_item* const item = add_child(engine::make<stage_item>(in_atlas));
+        item->set_position(FIRST_BUTTON.x + COLUMN_STEP * (at % COLUMNS), FIRST_BUTTON.y + ROW_STEP * (at / COLUMNS));
+        item_vec_.emplace_back(item);
+    }
+    btn_left_ = add_arrow(LEFT_ARROW_BOX, EVENT_ARROW_LEFT);
+    btn_right_ = add_arrow(RIGHT_ARROW_BOX, EVENT_ARROW_RIGHT);
+    btn_right_->set_x(btn_right_->x() + btn_right_->width());
+    btn_right_->set_scale_x(-btn_right_->scale_x());
+}
+
+engine::button* stage_view::add_arrow(const engine::rect& in_box, const engine::event<>& in_event) {
+    const auto press = [this, in_event] {
+        dispatch_event(in_event);
+        play_click();
+    };
+    engine::button* const arrow =
+        ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, {this, press});
+    kit::fit(arrow, in_box);
+    return arrow;
+}
+
+void stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {
+    const stage_data_manager& progress = stage_data_manager::getInstance();
+    const int next = progress.get_last_clear_stage_using_level(in_level) + 1;
+    int stage = in_floor_start;
+    for (stage_item* item : item_vec_) {
+        item->set_visible(progress.get_data_using_level(in_level, stage) != nullptr);
+        item->set_info(in_level, stage, stage <= next, stage == in_selected_stage);
+        ++stage;
+    }
+    btn_left_->set_visible(is_exist_floor(in_level, in_floor_start - MAX_STAGE_IN_FLOOR));
+    btn_right_->set_visible(is_exist_floor(in_level, in_floor_start + MAX_STAGE_IN_FLOOR));
+}
+
+bool stage_view::is_exist_floor(int in_level, int in_floor_start) {
+    return stage_data_manager::getInstance().get_data_using_level(in_level, in_floor_start) != nullptr;
+}
+
+} // namespace packbound::ui::popups

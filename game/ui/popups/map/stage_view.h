@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+class stage_item;
+
+/// The ten stage buttons of one floor, between arrows to the neighbouring floors. It keeps no selection of its own.
+class stage_view : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_ARROW_LEFT{"event_arrow_left"};
+    static constexpr engine::event<> EVENT_ARROW_RIGHT{"event_arrow_right"};
+
+    explicit stage_view(engine::texture_atlas* in_atlas);
+
+    void refresh(int in_level, int in_floor_start, int in_selected_stage);
+    static bool is_exist_floor(int in_level, int in_floor_start);
+
+private:
+    engine::button* add_arrow(const engine::rect& in_box, const engine::event<>& in_event);
+
+    std::vector<engine::ref<stage_item>> item_vec_;
+    engine::ref<engine::button> btn_left_;
+    engine::ref<engine::button> btn_right_;
+};
+
+} // namespace packbound::ui::popups

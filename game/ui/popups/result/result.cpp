@@ -1,0 +1,240 @@
+#include "game/ui/popups/result/result.h"
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_enum.h"
+#include "game/logic/story/story_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popups/result/exp/exp_list.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+namespace stage_data_enum = logic::stage_data::stage_data_enum;
+namespace tutorial_enum = tutorial::tutorial_enum;
+
+constexpr double PET_GAUGES_Y = 730;
+constexpr double TIMER_POS_Y_NEXT = 207;
+constexpr double TIMER_POS_Y_RETRY = 617;
+// The countdown stands after the stage's name, further right for a longer one.
+constexpr double TIMER_X = 410;
+constexpr double TIMER_X_PER_LETTER = 13;
+
+constexpr int LAST_BLOOD_STAGE = 120;
+constexpr int REVIEW_STAGES[] = {60, 70, 90};
+constexpr int DUNGEON_TUTORIAL_STAGE = 30;
+constexpr int BRIDGE_TUTORIAL_STAGE = 50;
+
+logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
+tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
+bool is_normal_level() { return progress().current_level() == stage_data_enum::LEVEL_NORMAL; }
+bool is_repeat_on() { return logic::game::save_data::getInstance().stage_repeat_use(); }
+
+void set_team_touchable(bool in_touchable) {
+    const game_manager& game = game_manager::getInstance();
+    if (game.hero) game.hero->set_touchable(in_touchable);
+    if (game.pet_list) game.pet_list->set_touch(in_touchable);
+}
+
+/// The story scene that closes a difficulty; false when it has none or it has been seen.
+bool show_ending(int in_level) {
+    namespace story = logic::story;
+    if (in_level != stage_data_enum::LEVEL_NORMAL && in_level != stage_data_enum::LEVEL_VERY_HARD) return false;
+    const int scene =
+        in_level == stage_data_enum::LEVEL_NORMAL ? story::story_enum::INDEX_SCENE12 : story::story_enum::INDEX_SCENE13;
+    if (story::story_data_manager::getInstance().is_exist(scene)) return false;
+    story::story_manager::getInstance().reserved_show_index = scene;
+    stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
+    return true;
+}
+
+} // namespace
+
+result_arg result::sample_arg() {
+    using namespace obj::reward_enum;
+    return {std::max(1, progress().last_clear_stage()),
+            1240,
+            {{TYPE_RUBY, 0, 5}, {TYPE_ITEM, 0, 2}, {TYPE_GOLD_BOX, 0, 300}}};
+}
+
+void result::init_own_contents() {
+    group_->add_child(engine::make<exp_list>(atlas_, PET_GAUGES_Y));
+    timer_ = group_->add_child(engine::make<auto_start_timer>());
+    reward_queue_.on_tutorial = {this, &result::check_tuto_start};
+}
+
+void result::refresh() {
+    set_dark_alpha(0, false);
+    game_manager& game = game_manager::getInstance();
+    game.add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, this, &result::show_reward_take_popup);
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &result::on_touch_unit);
+    game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
+    set_team_touchable(true);
+    up_.text->set_text(did_clear_final_stage() ? lang_text(lang_enum::WORLD_GO)
+                                               : fill_text("{0}F", arg_.stage_level + 1));
+    down_.text->set_text(fill_text("{0}F", arg_.stage_level));
+    present(arg_.gold, arg_.reward_vec);
+}
+
+bool result::hide(bool in_use_tween) {
+    if (!run_end_screen::hide(in_use_tween)) return false;
+    timer_->stop();
+    set_team_touchable(false);
+    return true;
+}
+
+bool result::did_clear_final_stage() const { return arg_.stage_level >= progress().final_stage(); }
+
+void result::pop_choices() {
+    pop({down_.arrow, down_.text, up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_},
+        result_gold::COUNT_SECONDS);
+}
+
+void result::on_popped(engine::display_object* in_part) {
+    if (in_part != btn_world_) return;
+    show_status();
+    reward_queue_.make(arg_.reward_vec);
+    show_reward_take_popup();
+}
+
+void result::show_reward_take_popup() {
+    if (!reward_queue_.show_next()) set_action_enable_state();
+}
+
+void result::set_action_enable_state() {
+    logic::deck::deck_manager::getInstance().take_boss_deck();
+    if (check_prompts())
+        timer_->stop();
+    else if (!check_tutorials())
+        start_ready_timer();
+}
+
+bool result::check_prompts() {
+    popup_manager& popups = popup_manager::getInstance();
+    if (progress().current_level() == stage_data_enum::LEVEL_BLOOD && arg_.stage_level == LAST_BLOOD_STAGE) {
+        popups.show_message(lang_text(lang_enum::LAST_STAGE_CLEAR));
+        return true;
+    }
+    const bool is_review_stage = std::count(std::begin(REVIEW_STAGES), std::end(REVIEW_STAGES), arg_.stage_level) > 0;
+    if (enums::is_ios() || !is_normal_level() || !is_review_stage) return false;
+    if (tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_REVIEW)) return false;
+    const auto review = [] {
+        tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW);
+        game_manager::getInstance().show_webpage(enums::market_url());
+    };
+    popups.show_common_confirm_popup(lang_text(lang_enum::REVIEW), lang_text(lang_enum::REVIEW_CONFIRM),
+                                     {this, review});
+    return true;
+}
+
+bool result::check_tutorials() {
+    const bool has_equipment = std::any_of(arg_.reward_vec.begin(), arg_.reward_vec.end(), [](const auto& in_reward) {
+        return in_reward.type == obj::reward_enum::TYPE_EQUIPMENT;
+    });
+    const std::pair<int, bool> due[] = {
+        {tutorial_enum::TYPE_DUNGEON, is_normal_level() && arg_.stage_level == DUNGEON_TUTORIAL_STAGE},
+        {tutorial_enum::TYPE_INFINITE_BRIDGE, !is_normal_level() || arg_.stage_level >= BRIDGE_TUTORIAL_STAGE},
+        {tutorial_enum::TYPE_LEVEL_SELECT, is_normal_level() && did_clear_final_stage()},
+        {tutorial_enum::TYPE_EQUIPMENT_TAKE, has_equipment},
+    };
+    for (const auto& [type, is_due] : due) {
+        if (is_due && check_tuto_start(type)) return true;
+    }
+    return false;
+}
+
+bool result::check_tuto_start(int in_type) {
+    if (did_click_ || !tutorials().start(in_type)) return false;
+    timer_->stop();
+    return true;
+}
+
+void result::start_ready_timer() {
+    const bool repeats = is_repeat_on();
+    if (!timer_->can_start() || (!repeats && did_clear_final_stage())) return;
+    if (!progress().check_enable_start2(progress().current_level(), arg_.stage_level + (repeats ? 0 : 1), false))
+        return;
+
+    const auto letters = std::ssize((repeats ? down_ : up_).text->text());
+    timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * (letters - 2), repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
+    // The setting is read again at the end, since the player may have changed it meanwhile.
+    timer_->start(AUTO_START_READY_SEC, {this, [this] { is_repeat_on() ? retry_stage() : go_next_stage(); }});
+    notice_manager::getInstance().show_notice(
+        lang_text(repeats ? lang_enum::STAGE_AUTO_START_CURRENT : lang_enum::STAGE_AUTO_START, AUTO_START_READY_SEC));
+}
+
+void result::go_next_stage() {
+    if (did_clear_final_stage()) return on_world();
+    const int level = progress().current_level();
+    progress().set_current_stage_using_level(level, arg_.stage_level + 1);
+    // After a refusal, a retry must still play the stage that was just cleared.
+    if (!leave_for_run(game_enum::EVENT_NEXT_STAGE)) progress().set_current_stage_using_level(level, arg_.stage_level);
+}
+
+void result::retry_stage() {
+    if (!leave_for_run(game_enum::EVENT_RETRY_STAGE)) return;
+    logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_RESTART_AFTER_CLEAR,
+                                               progress().current_stage_for_log());
+}
+
+bool result::leave_for_run(const engine::event<>& in_event) {
+    timer_->stop();
+    if (!progress().check_enable_start(true)) return false;
+    did_click_ = true;
+    hide();
+    popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
+    game_manager::getInstance().dispatch_event(in_event);
+    return true;
+}
+
+void result::on_world() {
+    did_click_ = true;
+    hide();
+    progress().set_current_stage_when_clear_this_time();
+    if (did_clear_final_stage()) {
+        if (is_normal_level()) tutorials().advance();
+        if (show_ending(progress().current_level())) return;
+    }
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    tutorials().advance();
+}
+
+void result::on_screen_opened(int in_popup_id) {
+    timer_->stop();
+    if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorials().advance();
+}
+
+void result::on_touch_unit(obj::unit* in_unit) {
+    obj::unit* const previous = select_unit_;
+    select_unit_.reset();
+    if (previous) previous->show_back();
+    if (previous == in_unit) return;
+    in_unit->show_front();
+    select_unit_ = in_unit;
+    timer_->stop();
+}
+
+void result::on_pet_taken() {
+    if (!popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_MANAGE))
+        check_tuto_start(tutorial_enum::TYPE_PET_TAKE);
+}
+
+void result::on_tutorial_state(int in_state) {
+    if (!tutorials().is_playing()) return;
+    if (in_state == tutorial_enum::STATE_INVENTORY_BTN_FIND) tutorials().point_at(btn_inventory_);
+    if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorials().point_at(btn_world_);
+}
+
+} // namespace packbound::ui::popups

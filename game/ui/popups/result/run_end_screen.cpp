@@ -1,0 +1,151 @@
+#include "game/ui/popups/result/run_end_screen.h"
+
+#include "game/common_lib/image/embed_image_names.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+constexpr double GROUP_HEIGHT = 1024;
+constexpr engine::point TITLE_PLACE{161, 56};
+constexpr engine::point PANEL_PLACE{8, 268};
+constexpr engine::point GOLD_PLACE{28, 312};
+constexpr engine::point LIST_PLACE{28, 384};
+constexpr engine::point UP_ARROW_PLACE{316, 258};
+constexpr engine::point DOWN_ARROW_PLACE{316, 526};
+constexpr engine::rect UP_TEXT_BOX{270, 196, 202, 64};
+constexpr engine::rect DOWN_TEXT_BOX{270, 606, 202, 64};
+constexpr double OFFER_TEXT_SIZE = 48;
+constexpr engine::rect FIRST_BUTTON_BOX{644, 300, 108, 108};
+constexpr double BUTTON_STEP = 124;
+
+constexpr double POP_SECONDS = 0.3;
+constexpr double POP_INTERVAL = 0.2;
+
+} // namespace
+
+void run_end_screen::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = GROUP_HEIGHT;
+    img_title_ = ui_util::init_img(group_, atlas_, is_success_ ? "clear" : "fail", TITLE_PLACE.x, TITLE_PLACE.y);
+    img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
+    result_gold_ = group_->add_child(engine::make<result_gold>());
+    result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
+    reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
+    reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
+    buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+
+    btn_world_ = add_menu_button(atlas_->get_texture("btn_world"), 0, choice(&run_end_screen::on_world));
+    btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
+                                     opener(popup_enums::POPUP_CHARACTER_MANAGE));
+    btn_card_ =
+        add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
+    up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
+    down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
+    init_own_contents();
+}
+
+run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine::point in_arrow_place,
+                                                const engine::rect& in_text_box, void (run_end_screen::*in_action)()) {
+    offer made;
+    made.arrow = ui_util::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
+    ui_util::on_tap(made.arrow, choice(in_action));
+    deco_options at_rest;
+    at_rest.play_after_init = false;
+    ++arrows_loading_;
+    made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest, {this, &run_end_screen::on_arrow_loaded});
+    made.deco->set_touchable(true);
+    made.text = kit::add_text(group_, in_text_box, {}, theme::LABEL.sized(OFFER_TEXT_SIZE));
+    return made;
+}
+
+engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action) {
+    engine::button* const button = ui_util::init_btn_using_texture(group_, in_face, std::move(in_action));
+    engine::rect box = FIRST_BUTTON_BOX;
+    box.y += BUTTON_STEP * in_row;
+    if (button) kit::fit(button, box);
+    return button;
+}
+
+engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {
+    return {this, [this, in_action] {
+                if (did_click_) return;
+                play_click();
+                (this->*in_action)();
+            }};
+}
+
+engine::callback<> run_end_screen::opener(int in_popup_id) {
+    return {this, [this, in_popup_id] {
+                play_click();
+                popup_manager::getInstance().show(in_popup_id);
+                on_screen_opened(in_popup_id);
+            }};
+}
+
+void run_end_screen::on_arrow_loaded() {
+    if (--arrows_loading_ > 0) return;
+    complete_init();
+    buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());
+}
+
+void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+    remove_click_event();
+    gold_ = in_gold;
+    reward_list_->set_info(in_rewards);
+    buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    hide_parts();
+    tutorial::tutorial_manager::getInstance().add_event_listener(
+        tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
+    sound_manager::getInstance().play_effect(is_success_ ? sound_enum::SOUND_RESULT_SUCCESS
+                                                         : sound_enum::SOUND_RESULT_FAIL);
+    pop({img_title_, img_result_, result_gold_}, 0);
+}
+
+void run_end_screen::pop(const std::vector<engine::display_object*>& in_parts, double in_delay) {
+    tween_scale_brief::play_tween_queue(in_parts, POP_SECONDS, in_delay, POP_INTERVAL, 0, 1,
+                                        {this, &run_end_screen::on_part_popped});
+}
+
+void run_end_screen::on_part_popped(engine::display_object* in_part) {
+    // The player may choose before the last parts are in; a screen on its way out must open nothing more.
+    if (did_click_) return;
+    for (const offer* way : {&up_, &down_}) {
+        if (in_part == way->arrow) way->deco->start_ani("normal");
+    }
+    if (in_part != result_gold_) return on_popped(in_part);
+    result_gold_->set_info(gold_);
+    pop_choices();
+}
+
+void run_end_screen::hide_parts() {
+    const std::vector<engine::display_object*> parts{img_title_, img_result_,    result_gold_, reward_list_,
+                                                     up_.arrow,  up_.text,       down_.arrow,  down_.text,
+                                                     btn_world_, btn_inventory_, btn_card_};
+    for (engine::display_object* part : parts) {
+        if (!part) continue;
+        tween_scale_brief::kill_tween(part);
+        part->set_visible(false);
+    }
+    buff_doll_list_->hide(0, 0);
+}
+
+void run_end_screen::show_status() {
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    buff_doll_list_->show(POP_SECONDS);
+}
+
+bool run_end_screen::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    game_manager::getInstance().remove_event_listeners(this);
+    tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,135 @@
+#include "game/ui/popups/revival/revival.h"
+
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+namespace log_enum = logic::log::log_enum;
+namespace shop_enum = logic::shop::shop_enum;
+namespace tutorial_enum = tutorial::tutorial_enum;
+
+constexpr double BACKDROP_ALPHA = 0.8;
+constexpr engine::point TOMB_PLACE{330, 390};
+constexpr engine::rect WARNING_BOX{24, 800, 720, 96};
+// Both offers take two lines here.
+constexpr double OFFER_TEXT_HEIGHT = 88;
+constexpr double OFFER_TEXT_SIZE = 32;
+constexpr int FALLBACK_PRICE = 100;
+
+logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
+tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
+
+void track(const char* in_category, const std::string& in_label = {}) {
+    logic::log::log::getInstance().track_event(in_category, progress().current_stage_for_log(), in_label);
+}
+
+} // namespace
+
+revival::revival() : run_end_screen(false, BACKDROP_ALPHA) {}
+
+revival_arg revival::sample_arg() {
+    return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2}}};
+}
+
+void revival::init_own_contents() {
+    tomb_ = group_->add_child(engine::make<tomb>());
+    tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
+    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
+    txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
+    up_.text->set_y(up_.text->y() + up_.text->height() - OFFER_TEXT_HEIGHT);
+    for (engine::text_field* text : {up_.text.get(), down_.text.get()}) {
+        text->set_height(OFFER_TEXT_HEIGHT);
+        text->set_font_size(OFFER_TEXT_SIZE);
+    }
+}
+
+void revival::refresh() {
+    up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby()));
+    down_.text->set_text(fill_text("{0}F\n", progress().current_stage()) + lang_text(lang_enum::RETRY));
+    present(arg_.gold, arg_.reward_vec);
+    track(log_enum::CATEGORY_STAGE_FAIL);
+    tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
+}
+
+void revival::pop_choices() {
+    std::vector<engine::display_object*> parts{down_.text, down_.arrow};
+    if (arg_.revival_count < game_enum::MAX_REVIVAL_COUNT) parts.insert(parts.end(), {up_.text, up_.arrow});
+    parts.insert(parts.end(), {btn_world_, btn_inventory_, btn_card_, txt_warning_, reward_list_});
+    pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
+}
+
+void revival::on_popped(engine::display_object* in_part) {
+    if (in_part != txt_warning_) return;
+    show_status();
+    tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+}
+
+void revival::hide_parts() {
+    run_end_screen::hide_parts();
+    txt_warning_->set_visible(false);
+}
+
+int revival::shop_type() const {
+    if (arg_.is_boss_phase) return shop_enum::TYPE_REVIVAL_BOSS;
+    if (arg_.phase == 2) return shop_enum::TYPE_REVIVAL2;
+    return arg_.phase == 3 ? shop_enum::TYPE_REVIVAL3 : shop_enum::TYPE_REVIVAL1;
+}
+
+int revival::need_ruby() const {
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_type());
+    return price ? engine::to_int(price->cost) : FALLBACK_PRICE;
+}
+
+void revival::on_up() {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                                           lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby()),
+                                                           {this, &revival::buy_revival});
+}
+
+void revival::buy_revival() {
+    using logic::user::user_data;
+    if (did_click_) return;
+    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, need_ruby(), log_enum::GOODS_REASON_REVIVAL)) return;
+    logic::shop::shop_connect_manager::getInstance().buy_goods(shop_type(), false, false);
+    did_click_ = true;
+    hide_parts();
+    track(log_enum::CATEGORY_REVIVAL, fill_text("ruby {0}", need_ruby()));
+    // The price is paid, so a tombstone that cannot play must not hold the revival back.
+    if (!tomb_->ani_rebirth()) revive();
+}
+
+void revival::revive() {
+    if (hide()) game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL);
+}
+
+void revival::on_down() {
+    did_click_ = true;
+    track(log_enum::CATEGORY_RESTART_AFTER_FAIL);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_START);
+    hide();
+}
+
+void revival::on_world() {
+    did_click_ = true;
+    hide();
+    progress().set_current_stage_when_clear_this_time();
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+}
+
+void revival::on_tutorial_state(int in_state) {
+    if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND && tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT))
+        tutorials().point_at(btn_world_);
+}
+
+} // namespace packbound::ui::popups
