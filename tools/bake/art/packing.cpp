@@ -3,6 +3,7 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bake {
@@ -21,6 +22,23 @@ std::optional<int> try_width(std::vector<stbrp_rect>& out_rects, int in_width) {
     int height = 1;
     for (const stbrp_rect& each : out_rects) height = std::max(height, each.y + each.h);
     return height;
+}
+
+/// Copies of one drawing made in different places differ by rounding only.
+bool look_alike(const canvas& in_a, const canvas& in_b) {
+    constexpr int TOLERANCE = 4;
+    if (in_a.width() != in_b.width() || in_a.height() != in_b.height()) return false;
+    for (int y = 0; y < in_a.height(); ++y) {
+        for (int x = 0; x < in_a.width(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [&](const canvas& in_picture) {
+                    return static_cast<int>(in_picture.pixel(x, y) >> shift & 0xff);
+                };
+                if (std::abs(channel(in_a) - channel(in_b)) > TOLERANCE) return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -61,7 +79,16 @@ std::string pack_page(std::vector<cutout>& out_cutouts, double in_pixels_per_uni
     std::vector<stbrp_rect> rects;
     double area = 0;
     int widest = 4;
+    // Frames that look alike share their pixels: an effect has dozens of the same spark.
+    std::vector<canvas> pictures;
+    std::vector<std::size_t> picture_of;
     for (const cutout& each : out_cutouts) {
+        const canvas picture = each.render();
+        const auto same = std::find_if(pictures.begin(), pictures.end(),
+                                       [&](const canvas& in_known) { return look_alike(in_known, picture); });
+        picture_of.push_back(same - pictures.begin());
+        if (same != pictures.end()) continue;
+        pictures.push_back(picture);
         rects.push_back({0, each.width + 2 * BORDER, each.height + 2 * BORDER, 0, 0, 0});
         area += 1.0 * rects.back().w * rects.back().h;
         widest = std::max(widest, rects.back().w);
@@ -81,11 +108,10 @@ std::string pack_page(std::vector<cutout>& out_cutouts, double in_pixels_per_uni
     try_width(rects, best_width);
 
     canvas page(best_width, best_height);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        cutout& each = out_cutouts[i];
-        each.x = rects[i].x + BORDER;
-        each.y = rects[i].y + BORDER;
-        page.stamp(each.render(), each.x, each.y);
+    for (std::size_t i = 0; i < rects.size(); ++i) page.stamp(pictures[i], rects[i].x + BORDER, rects[i].y + BORDER);
+    for (std::size_t i = 0; i < out_cutouts.size(); ++i) {
+        out_cutouts[i].x = rects[picture_of[i]].x + BORDER;
+        out_cutouts[i].y = rects[picture_of[i]].y + BORDER;
     }
     return page.png(point{1.0 * best_width, 1.0 * best_height} * (1 / in_pixels_per_unit), in_pixels_per_unit);
 }
