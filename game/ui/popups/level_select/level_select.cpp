@@ -24,11 +24,12 @@ constexpr level_look LOOKS[stage_data_enum::LEVEL_COUNT] = {
 
 constexpr double PANEL_WIDTH = 720;
 constexpr double PANEL_HEIGHT = 916;
-constexpr engine::rect HELP_BOX{40, 52, 640, 52};
-constexpr engine::point FIRST_ROW{36, 110};
+constexpr engine::rect GROUND_BOX{26, 56, 668, 830};
+constexpr engine::rect HELP_BOX{40, 62, 640, 44};
+constexpr engine::point FIRST_ROW{36, 108};
 constexpr double ROW_STEP = 194;
-constexpr engine::rect NAME_BOX{208, 8, 420, 44};
-constexpr engine::rect FIRST_LINE_BOX{208, 52, 420, 30};
+constexpr engine::rect NAME_BOX{212, 12, 420, 44};
+constexpr engine::rect FIRST_LINE_BOX{212, 54, 416, 30};
 constexpr double LOCKED_ALPHA = 0.5;
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
@@ -37,7 +38,8 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 
 void level_select::init_contents() {
     init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(LEVEL_SELECT));
-    txt_help_ = kit::add_text(group_, HELP_BOX, {});
+    kit::add_surface(group_, kit::surface::inset, GROUND_BOX);
+    txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
     for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) add_row(level);
     complete_init();
 }
