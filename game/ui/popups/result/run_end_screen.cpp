@@ -11,7 +11,7 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double GROUP_HEIGHT = 1024;
-constexpr engine::point TITLE_PLACE{161, 56};
+constexpr engine::point TITLE_PLACE{161, 40};
 constexpr engine::point PANEL_PLACE{8, 268};
 constexpr engine::point GOLD_PLACE{28, 312};
 constexpr engine::point LIST_PLACE{28, 384};
@@ -20,7 +20,7 @@ constexpr engine::point DOWN_ARROW_PLACE{316, 526};
 constexpr engine::rect UP_TEXT_BOX{270, 196, 202, 64};
 constexpr engine::rect DOWN_TEXT_BOX{270, 606, 202, 64};
 constexpr double OFFER_TEXT_SIZE = 48;
-constexpr engine::rect FIRST_BUTTON_BOX{644, 300, 108, 108};
+constexpr engine::point FIRST_BUTTON{636, 296};
 constexpr double BUTTON_STEP = 124;
 
 constexpr double POP_SECONDS = 0.3;
@@ -65,11 +65,8 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
 }
 
 engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action) {
-    engine::button* const button = ui_util::init_btn_using_texture(group_, in_face, std::move(in_action));
-    engine::rect box = FIRST_BUTTON_BOX;
-    box.y += BUTTON_STEP * in_row;
-    if (button) kit::fit(button, box);
-    return button;
+    return ui_util::init_btn_using_texture(group_, in_face, std::move(in_action), FIRST_BUTTON.x,
+                                           FIRST_BUTTON.y + BUTTON_STEP * in_row);
 }
 
 engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {

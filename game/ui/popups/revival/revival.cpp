@@ -20,7 +20,7 @@ namespace tutorial_enum = tutorial::tutorial_enum;
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr engine::point TOMB_PLACE{330, 390};
-constexpr engine::rect WARNING_BOX{24, 800, 720, 96};
+constexpr engine::rect WARNING_BOX{104, 780, 560, 96};
 // Both offers take two lines here.
 constexpr double OFFER_TEXT_HEIGHT = 88;
 constexpr double OFFER_TEXT_SIZE = 32;
