@@ -1,0 +1,147 @@
+#include "game/ui/popups/reward_detail/deck_reward_detail.h"
+
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_names.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/widgets/card_frame.h"
+#include "game/ui/widgets/deck_brief.h"
+#include "game/ui/widgets/reward_slot.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using namespace popup_enums;
+using logic::deck::deck_manager;
+using logic::deck::data::deck_data;
+using logic::deck::info::deck_info_manager;
+using tutorial::tutorial_manager;
+using deck_table = logic::deck::data::local_data;
+namespace deck_enum = logic::deck::deck_enum;
+namespace tutorial_enum = tutorial::tutorial_enum;
+
+constexpr double DECK_STAGE_HEIGHT = 260;
+constexpr double DECK_PICTURE_SIZE = 160;
+constexpr double SMALL_CARD_SIZE = 104;
+constexpr double CARD_STAGE_HEIGHT = card_frame_front::HEIGHT + 2 * theme::GAP;
+
+bool is_deck_screen_open() {
+    const popup_manager& popups = popup_manager::getInstance();
+    return popups.get_popup(POPUP_DECK_DETAIL_HAVE) || popups.get_popup(POPUP_DECK_DETAIL_HAVE_BOSS) ||
+           popups.get_popup(POPUP_DECK_DETAIL_BOSS);
+}
+
+void add_small_cards(engine::container* in_parent, const engine::rect& in_strip, const deck_data& in_deck) {
+    const double pitch = SMALL_CARD_SIZE + theme::GRID;
+    double x = kit::centered(in_strip, pitch * in_deck.card_count() - theme::GRID, 0).x;
+    for (const int card : in_deck.card_index_vec) {
+        card_frame* const frame =
+            in_parent->add_child(engine::make<card_frame>(nullptr, SMALL_CARD_SIZE, SMALL_CARD_SIZE));
+        frame->set_info(card);
+        frame->set_position(std::exchange(x, x + pitch), in_strip.y);
+    }
+}
+
+} // namespace
+
+void deck_reward_detail::init() {
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &deck_reward_detail::on_tutorial_request);
+}
+
+std::string deck_reward_detail::draw_deck(int in_deck_index) {
+    const bool is_boss_popup = id() == POPUP_REWARD_DETAIL_DECK_BOSS;
+    if (is_boss_popup || !tutorial_manager::getInstance().is_playing()) close_later();
+
+    const engine::rect picture = add_stage(DECK_STAGE_HEIGHT, DECK_PICTURE_SIZE);
+    const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index);
+    if (!deck) return lang_text(lang_enum::TXT_DECK);
+    if (const auto slot = reward_slot_factory::make_for_deck(deck, false, 1, picture.width, picture.height))
+        page_->add_child(slot)->set_position(picture.x, picture.y);
+
+    add_paragraph(is_boss_popup ? lang_text(lang_enum::TXT_DECK_COMPLETE, deck->name())
+                                : lang_text(lang_enum::TXT_DECK3, deck->name()),
+                  theme::HEADING);
+    add_paragraph(lang_text(lang_enum::DECK_REWARD_TAKE_CONFIRM,
+                            obj::str_reward(deck->reward_type, deck->reward_index, deck->reward_value)));
+    if (deck->type != deck_enum::TYPE_BOSS) add_small_cards(page_, next(SMALL_CARD_SIZE), *deck);
+
+    const engine::callback<> open{this, [this, in_deck_index] { show_deck(in_deck_index); }};
+    lead_button_ = add_closing_button(lang_enum::TXT_DECK_SHOW, open);
+    add_touch_area(page_, {0, 0, ROOM_WIDTH, DECK_STAGE_HEIGHT}, {this, [this, open] {
+                                                                      if (!claim_click()) return;
+                                                                      hide();
+                                                                      open();
+                                                                  }});
+    if (!is_boss_popup) tutorial_request_ = tutorial_enum::STATE_DETAIL_BTN_FIND;
+    return lang_text(lang_enum::TXT_DECK);
+}
+
+std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) {
+    if (!tutorial_manager::getInstance().is_playing(tutorial_enum::TYPE_CARD_TAKE)) close_later();
+
+    const engine::rect middle = add_stage(CARD_STAGE_HEIGHT, 0);
+    card_frame_front* const face = page_->add_child(engine::make<card_frame_front>());
+    face->set_position(middle.x - card_frame_front::WIDTH / 2, middle.y - card_frame_front::HEIGHT / 2);
+    face->set_info(logic::card::data::local_data::getInstance().get_data_using_index(in_card_index), false, 1);
+
+    if (const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index)) {
+        add_paragraph(lang_text(lang_enum::DECK_INCLUDE_CARD), theme::BODY, 1);
+        deck_brief* const brief = page_->add_child(
+            engine::make<deck_brief>(*deck, ROOM_WIDTH, engine::callback<>{this, &deck_reward_detail::leave}));
+        brief->set_y(next(deck_brief::HEIGHT).y);
+        lead_button_ = brief->action_btn();
+    }
+    if (id() == POPUP_REWARD_DETAIL_CARD_DECK_HAVE) tutorial_request_ = tutorial_enum::STATE_EQUIP_BTN_FIND;
+    return lang_text(lang_enum::TXT_CARD);
+}
+
+void deck_reward_detail::on_tutorial_request(int in_state) {
+    if (in_state == tutorial_request_)
+        tutorial_manager::getInstance().point_at(is_hiding() ? nullptr : lead_button_.get());
+}
+
+void deck_reward_detail::leave() {
+    page_->set_touchable(false);
+    hide();
+    game_etc_manager::getInstance().dispatch_result_auto_timer_stop();
+}
+
+void deck_reward_detail::show_deck(int in_deck_index) {
+    leave();
+    if (deck_info_manager::getInstance().get_item(in_deck_index))
+        deck_manager::getInstance().show_detail_have_popup(in_deck_index, false);
+    else
+        deck_manager::getInstance().show_detail_popup(in_deck_index);
+    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_DECK_TAKE);
+}
+
+void deck_reward_detail::onHide() {
+    detail_popup::onHide();
+    // An owned deck's screen tells the result itself when it closes.
+    if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+}
+
+void open_deck_reward_sample(int in_id) {
+    const bool is_boss = in_id == POPUP_REWARD_DETAIL_DECK_BOSS;
+    const auto decks =
+        deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
+    const deck_data& deck = in_id == POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE ? *decks.back() : *decks.front();
+    const int card = deck.card_index_vec.front();
+    popup_manager& popups = popup_manager::getInstance();
+    if (is_boss) popups.show(POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index});
+    if (in_id == POPUP_REWARD_DETAIL_DECK) popups.show(POPUP_REWARD_DETAIL_DECK, {deck.index});
+    if (in_id == POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE)
+        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {deck.index, card});
+    if (in_id == POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
+        deck_manager::getInstance().take(deck.index, false);
+        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index, card});
+    }
+}
+
+} // namespace packbound::ui::popups

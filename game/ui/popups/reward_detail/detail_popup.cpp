@@ -1,0 +1,86 @@
+#include "game/ui/popups/reward_detail/detail_popup.h"
+
+#include "game/logic/game/game_etc_manager.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+// What the panel adds around its page.
+constexpr double FRAME_WIDTH = 72;
+constexpr double FRAME_HEIGHT = 106;
+constexpr double MAX_PAGE_HEIGHT = 824;
+constexpr double LINE_SPACING = 1.5;
+constexpr double BUTTON_WIDTH = 320;
+constexpr double AUTO_CLOSE_MS = 15000;
+constexpr double RAYS_RADIANS_PER_SECOND = 0.2;
+
+} // namespace
+
+void add_rays(engine::container* in_parent, const engine::rect& in_box) {
+    engine::image* const rays = ui_util::init_img(in_parent, common_atlas(), "reward/rays");
+    rays->center_pivot();
+    rays->set_scale(std::min(in_box.width, in_box.height) / rays->width());
+    rays->set_position(in_box.x + in_box.width / 2, in_box.y + in_box.height / 2);
+    rays->add_event_listener(engine::ENTER_FRAME, rays, [rays](double in_seconds) {
+        rays->set_rotation(rays->rotation() + in_seconds * RAYS_RADIANS_PER_SECOND);
+    });
+}
+
+void detail_popup::init_contents() {
+    init_group();
+    complete_init();
+}
+
+void detail_popup::refresh() {
+    auto_close_.clear();
+    group_->remove_children(true);
+    page_ = engine::make<engine::sprite>();
+    page_height_ = 0;
+    const std::string title = draw();
+
+    const double height = std::max(page_height_ - theme::GAP, 0.0);
+    const double scale = height > MAX_PAGE_HEIGHT ? MAX_PAGE_HEIGHT / height : 1;
+    const engine::rect room = init_panel(ROOM_WIDTH * scale + FRAME_WIDTH, height * scale + FRAME_HEIGHT, title);
+    page_->set_scale(scale);
+    group_->add_child(page_)->set_position(room.x, room.y);
+    refresh_pos();
+}
+
+void detail_popup::onHide() {
+    popup_base::onHide();
+    if (!popup_manager::getInstance().is_show_anyting()) game_etc_manager::getInstance().dispatch_resume();
+}
+
+engine::rect detail_popup::next(double in_height) {
+    const engine::rect strip{0, page_height_, ROOM_WIDTH, in_height};
+    page_height_ += in_height + theme::GAP;
+    return strip;
+}
+
+engine::rect detail_popup::add_stage(double in_height, double in_picture_size) {
+    const engine::rect strip = next(in_height);
+    kit::add_surface(page_, kit::surface::inset, strip);
+    add_rays(page_, strip);
+    return kit::centered(strip, in_picture_size, in_picture_size);
+}
+
+void detail_popup::add_paragraph(std::string_view in_text, const theme::text_style& in_style, int in_lines) {
+    if (in_text.empty()) return;
+    engine::text_field* const text =
+        kit::add_text(page_, {0, page_height_, ROOM_WIDTH, in_style.size * LINE_SPACING * in_lines}, in_text, in_style,
+                      text_align::center, text_align::top);
+    next(text->text_bounds().height);
+}
+
+kit::button* detail_popup::add_closing_button(int in_text_id, engine::callback<> in_action) {
+    return kit::add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), BUTTON_WIDTH, kit::BUTTON_HEIGHT),
+                           kit::hue::green, lang_text(in_text_id), {this, [this, in_action] {
+                                                                        if (!claim_click()) return;
+                                                                        hide();
+                                                                        in_action();
+                                                                    }});
+}
+
+void detail_popup::close_later() { auto_close_.set_timeout({this, &detail_popup::onClose}, AUTO_CLOSE_MS); }
+
+} // namespace packbound::ui::popups

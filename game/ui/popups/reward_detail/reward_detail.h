@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/args/reward_detail_arg.h"
+#include "game/ui/popup/args/reward_detail_cube_card_arg.h"
+#include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
+#include "game/ui/popup/args/reward_detail_item_buff_doll_arg.h"
+#include "game/ui/popup/args/reward_detail_item_card_arg.h"
+#include "game/ui/popup/args/reward_detail_pet_arg.h"
+#include "game/ui/popup/args/reward_detail_skill_arg.h"
+#include "game/ui/popups/reward_detail/detail_popup.h"
+
+namespace packbound::ui::popups {
+
+/// Any reward without a popup of its own: its picture and its name.
+class reward_detail : public popup_with<reward_detail_arg, detail_popup> {
+public:
+    static reward_detail_arg sample_arg() { return {obj::reward_enum::TYPE_GOLD_BOX, 0, 1500, true}; }
+
+private:
+    std::string draw() override;
+};
+
+class reward_detail_item_buff_doll : public popup_with<reward_detail_item_buff_doll_arg, detail_popup> {
+public:
+    static reward_detail_item_buff_doll_arg sample_arg() { return {7, false}; }
+
+private:
+    std::string draw() override;
+};
+
+/// A skill; one that has just been gained can go straight into a slot.
+class reward_detail_skill : public popup_with<reward_detail_skill_arg, detail_popup> {
+public:
+    static reward_detail_skill_arg sample_arg() { return {0, true, false}; }
+
+private:
+    std::string draw() override;
+    void onHide() override;
+    void equip() const;
+};
+
+/// A pet's figure, level and stats.
+class reward_detail_pet : public popup_with<reward_detail_pet_arg, detail_popup> {
+public:
+    reward_detail_pet() : popup_with(1) {}
+    static reward_detail_pet_arg sample_arg() { return {0, true}; }
+
+private:
+    std::string draw() override;
+    void onHide() override;
+};
+
+/// A ticket for a pick of equipment, of a cube or of an item. The player who has just won one may go and use it.
+class ticket_detail : public detail_popup {
+protected:
+    ticket_detail() : detail_popup(DARK) {}
+    std::string draw_ticket(int in_reward_type, int in_index, bool in_is_take);
+};
+
+template <class Arg, int REWARD_TYPE> class ticket_detail_of : public popup_with<Arg, ticket_detail> {
+public:
+    static Arg sample_arg() { return {2, true}; }
+
+private:
+    std::string draw() override { return this->draw_ticket(REWARD_TYPE, this->arg_.index, this->arg_.is_take); }
+};
+
+using reward_detail_equipment_card =
+    ticket_detail_of<reward_detail_equipment_card_arg, obj::reward_enum::TYPE_EQUIPMENT_CARD>;
+using reward_detail_item_card = ticket_detail_of<reward_detail_item_card_arg, obj::reward_enum::TYPE_ITEM_CARD>;
+using reward_detail_cube_card = ticket_detail_of<reward_detail_cube_card_arg, obj::reward_enum::TYPE_CUBE_CARD>;
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/ui/kit.h"
+
+namespace packbound {
+
+namespace obj {
+struct unit_base_stat;
+}
+
+/// Writes the six fighting stats of a kind of unit at a level into the box, in one or two columns.
+void add_unit_stats(engine::container* in_parent, const engine::rect& in_box, const obj::unit_base_stat& in_base,
+                    int in_level, int in_unit_type, int in_columns, const theme::text_style& in_style);
+
+} // namespace packbound
