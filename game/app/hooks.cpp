@@ -1,12 +1,17 @@
 #include "game/app/registries.h"
 #include "game/common_lib/registry.h"
-
+#include "game/logic/event/event_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace packbound::app {
 
-// One line a row, in any order: rows.after_activation.push_back([] { ... });
+// One line a row, in any order.
 void register_hooks() {
-    [[maybe_unused]] registry& rows = registry::getInstance();
+    registry& rows = registry::getInstance();
+    rows.after_activation.push_back([] { logic::event::event_manager::getInstance().check_like_complete(); });
+    rows.after_activation.push_back([] { logic::event::event_manager::getInstance().check_cafe_complete(); });
+    rows.is_tutorial_playing = [] { return tutorial::tutorial_manager::getInstance().is_playing(); };
+    rows.end_tutorial = [] { tutorial::tutorial_manager::getInstance().end(); };
 }
 
 } // namespace packbound::app

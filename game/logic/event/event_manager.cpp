@@ -1,0 +1,43 @@
+#include "game/logic/event/event_manager.h"
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/user_currency.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+#include <utility>
+
+namespace packbound::logic::event {
+namespace {
+
+using tutorial::tutorial_data_manager;
+using tutorial::tutorial_enum::TYPE_EVENT_LIKE;
+
+constexpr const char* LIKE_REASON = "fb_like";
+
+} // namespace
+
+bool event_manager::is_exist_event() const { return !tutorial_data_manager::getInstance().is_exist(TYPE_EVENT_LIKE); }
+
+bool event_manager::check_like_complete() {
+    return std::exchange(game_etc_manager::getInstance().is_deactivate_for_like, false) &&
+           connect_manager::getInstance().like_complete();
+}
+
+bool connect_manager::like_complete() {
+    if (!event_manager::getInstance().is_exist_event()) return false;
+    // The gift comes first, so that the sync of the flag carries it too.
+    user::user_data::getInstance().gold_add(LIKE_GOLD, LIKE_REASON);
+    user::user_data::getInstance().ruby_add(LIKE_RUBY, LIKE_REASON);
+    tutorial_data_manager::getInstance().push_data(TYPE_EVENT_LIKE);
+    popup_manager::getInstance().show_message(
+        lang_text(lang_enum::TXT_EVENT_LIKE, UserCurrency::thousandsSeperate(LIKE_GOLD), LIKE_RUBY));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_EVENT_REFRESH);
+    return true;
+}
+
+} // namespace packbound::logic::event

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/vexel/geometry.h"
+#include "engine/vexel/text_format.h"
+#include "game/ui/theme.h"
+
+#include <span>
+
+namespace packbound::stages {
+
+/// Words laid over a picture of the story, or over a note.
+struct story_text {
+    /// Stands in place of a text id for a row of dots, which is the same in every language.
+    static constexpr int SILENCE = -1;
+
+    struct look {
+        theme::color color = theme::BLACK;
+        engine::text_align halign = engine::text_align::left;
+        engine::text_align valign = engine::text_align::top;
+        /// Clockwise about the box's top-left corner.
+        double degrees = 0;
+        bool has_white_outline = false;
+        double leading = 0;
+    };
+
+    int id;
+    engine::rect box;
+    double size;
+    look style = {};
+};
+
+/// A text of one page. Scenes count from 1 and pages from 0.
+struct story_page_text {
+    int scene;
+    int page;
+    story_text text;
+};
+
+std::span<const story_page_text> story_page_texts();
+
+} // namespace packbound::stages

@@ -1,0 +1,83 @@
+#include "game/stages/story/stage_story.h"
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_enum.h"
+#include "game/logic/story/story_manager.h"
+#include "game/sound/sound_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/args/story_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+namespace {
+
+using logic::story::story_manager;
+
+constexpr double OPEN_DELAY_MS = 1;
+constexpr double CURTAIN_SEC = 0.3;
+
+} // namespace
+
+void stage_picture_book::setup() { opening_.set_timeout({this, &stage_picture_book::init_internal}, OPEN_DELAY_MS); }
+
+void stage_picture_book::init_internal() {
+    complete_load();
+    show();
+    popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene_index()});
+}
+
+void stage_picture_book::show() {
+    if (check_loading()) return;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_PLAY_BGM, this, &stage_picture_book::onPlayBgm);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_STORY_END, this, &stage_picture_book::onStoryEnd);
+    onPlayBgm();
+    set_visible(true);
+    did_action_ = false;
+}
+
+void stage_picture_book::hide() {
+    set_visible(false);
+    opening_.clear();
+    reset_load();
+    game_manager::getInstance().remove_event_listeners(this);
+    popup_manager::getInstance().remove_item(popup_enums::POPUP_STORY);
+}
+
+void stage_picture_book::onPlayBgm() {
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_STORY, sound_enum::BGM_VOLUMN_STORY);
+}
+
+void stage_picture_book::onStoryEnd() {
+    if (std::exchange(did_action_, true)) return;
+    logic::story::story_data_manager::getInstance().push_data(scene_index());
+    loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::next_stage}, CURTAIN_SEC);
+}
+
+int stage_prologue::scene_index() const { return logic::story::story_enum::INDEX_SCENE1; }
+
+void stage_prologue::next_stage() { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }
+
+void stage_story::show() {
+    stage_picture_book::show();
+    if (visible()) loading_manager::getInstance().hide_curtain(true);
+}
+
+void stage_story::hide() {
+    stage_picture_book::hide();
+    story_manager::getInstance().reserved_show_index = -1;
+}
+
+int stage_story::scene_index() const { return story_manager::getInstance().reserved_show_index; }
+
+void stage_story::next_stage() {
+    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
+    const logic::story::story_data* const scene = story_manager::getInstance().get_data(scene_index());
+    stage_manager::getInstance().change_stage(scene && scene->returns_to_field() ? stage_enum::ID_FIELD
+                                                                                 : stage_enum::ID_WORLD);
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,105 @@
+#include "game/stages/world/object/scenery.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/stages/game/deco/door.h"
+#include "game/ui/screen.h"
+
+namespace packbound::stages::world {
+namespace {
+
+constexpr double BG_OVERLAP = 3;
+constexpr engine::point DOOR_PLACE{215, 20};
+constexpr engine::point GABRIEL_PLACE{450, 260};
+constexpr engine::point LIGHT_PLACE{110, 158};
+constexpr double LIGHT_ALPHA = 0.7;
+constexpr double LIGHT_FADE_SEC = 0.5;
+
+std::string map_path(const char* in_name) {
+    using namespace logic::stage_data;
+    const bool is_blood = stage_data_manager::getInstance().current_level() == stage_data_enum::LEVEL_BLOOD;
+    return enums::img_path(std::string(is_blood ? "full_img/worldmap/blood/" : "full_img/worldmap/") + in_name);
+}
+
+} // namespace
+
+engine::texture* outgame_texture(std::string_view in_name) {
+    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_OUTGAME, in_name);
+}
+
+void map_piece::load() {
+    file_loader::getInstance().reset_callback(this);
+    load_picture(0);
+}
+
+void map_piece::load_picture(std::size_t in_index) {
+    if (in_index == names_.size()) {
+        place_pictures();
+        is_loaded_ = true;
+        return dispatch_event(EVENT_LOADED);
+    }
+    const auto keep = [this, in_index](engine::texture* in_picture) {
+        pictures_[in_index] = in_picture;
+        load_picture(in_index + 1);
+    };
+    file_loader::getInstance().load_img(map_path(names_[in_index]), {this, keep});
+}
+
+void map_piece::on_dispose() {
+    pictures_ = {};
+    sprite::on_dispose();
+}
+
+void bg::place_pictures() {
+    remove_children(true);
+    double y = 0;
+    for (engine::texture* picture : pictures_) {
+        engine::image* const img = ui_util::init_img_using_texture(this, picture, 0, y, -1, true);
+        if (!img) continue;
+        img->set_blending(false);
+        y += img->height() - BG_OVERLAP;
+    }
+}
+
+void roof::init() {
+    set_touchable(false);
+    door_ = add_child(engine::make<door>());
+    door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
+    img_ = add_child(engine::make<engine::image>(nullptr));
+}
+
+void roof::door_open() { door_->ani_open(); }
+
+void roof::door_close() { door_->ani_close(); }
+
+void roof::set_dark(bool in_is_dark) {
+    constexpr engine::color_filter DIMMED{.brightness = -0.3};
+    is_dark_ = in_is_dark;
+    img_->set_texture(pictures_[in_is_dark ? 1 : 0]);
+    door_->set_filter(in_is_dark ? std::optional(DIMMED) : std::nullopt);
+}
+
+void infinite_bridge_light::init() { ui_util::init_img_using_texture(this, outgame_texture("infinite_bridge/light")); }
+
+void infinite_bridge_light::refresh() {
+    if (!logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) {
+        hide();
+        return;
+    }
+    engine::kill_tweens_of(this);
+    set_visible(true);
+    set_alpha(0);
+    engine::tween_to(this, LIGHT_FADE_SEC).alpha(LIGHT_ALPHA);
+}
+
+void deco_scene::init() {
+    set_touchable(false);
+    gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
+    light_ = add_child(engine::make<infinite_bridge_light>());
+    light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
+}
+
+void deco_scene::show_deco() { gabriel_->show(); }
+
+} // namespace packbound::stages::world

@@ -1,0 +1,71 @@
+#include "game/stages/world/scene/character_scene.h"
+
+#include "game/common_lib/image/image_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
+
+#include <cmath>
+
+namespace packbound::stages::world {
+namespace {
+
+/// From the hero's feet.
+constexpr engine::point PET_PLACES[obj::pet_enum::USE_PET_COUNT] = {{30, 140}, {-60, 255}, {10, 370}};
+// From the middle of the selected character.
+constexpr engine::point MARK_OFFSET{-15, -90};
+constexpr engine::point CIRCLE_OFFSET{-45, 0};
+
+} // namespace
+
+void character_scene::init() {
+    circle_ = ui_util::init_img(this, common_atlas(), "character/circle");
+    engine::sprite* const layer = ui_util::init_sprite(this);
+    hero_ = layer->add_child(engine::make<obj::hero>(false));
+    hero_->hide_hp_gauge();
+    hero_->hide_mp_gauge();
+    hero_->show();
+    hero_->set_touchable(true);
+    pet_list_ = engine::make<obj::pet_list>(layer, true);
+    mark_ = deco_util::init_deco(this, "kinemo/worldmap/select_mark", 0, 0);
+}
+
+void character_scene::on_dispose() {
+    pet_list_.dispose_and_reset();
+    sprite::on_dispose();
+}
+
+void character_scene::reset(double in_hero_x, double in_hero_y) {
+    hero_->set_position(in_hero_x, in_hero_y);
+    refresh_pet();
+    show_select(nullptr);
+    set_touchable(true);
+}
+
+void character_scene::refresh_pet() {
+    pet_list_->refresh(false, false, false);
+    const engine::point* place = PET_PLACES;
+    for (obj::pet* member : pet_list_->items()) {
+        member->set_position(hero_->x() + place->x, hero_->y() + place->y);
+        member->hide_hp_gauge();
+        member->set_touchable(true);
+        ++place;
+    }
+}
+
+void character_scene::move_pet(double in_distance) { pet_list_->move_pet(in_distance); }
+
+void character_scene::show_select(obj::unit* in_unit) {
+    hero_->show_back();
+    pet_list_->show_back();
+    circle_->set_visible(in_unit != nullptr);
+    mark_->set_shown(in_unit != nullptr);
+    if (!in_unit) return;
+    in_unit->show_front();
+    const engine::point center{std::trunc(in_unit->center_x()), std::trunc(in_unit->center_y())};
+    mark_->set_rect_info(center.x + MARK_OFFSET.x, center.y + MARK_OFFSET.y);
+    circle_->set_position(center.x + CIRCLE_OFFSET.x, center.y + CIRCLE_OFFSET.y);
+}
+
+} // namespace packbound::stages::world

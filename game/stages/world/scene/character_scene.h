@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "game/stages/world/stage_world_enum.h"
+
+namespace engine {
+class image;
+}
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::obj {
+class hero;
+class pet_list;
+class unit;
+} // namespace packbound::obj
+
+namespace packbound::stages::world {
+
+/// The hero with the team's pets in file behind, and the marks on whoever is selected.
+class character_scene : public engine::sprite {
+public:
+    /// Puts the hero there and the pets behind, with nobody selected.
+    void reset(double in_hero_x = stage_world_enum::HERO_DEFAULT_POS_X,
+               double in_hero_y = stage_world_enum::HERO_DEFAULT_POS_Y);
+    /// Makes the team's pets anew.
+    void refresh_pet();
+    void move_pet(double in_distance);
+    /// Marks one character and turns it to the player, and everybody else away. Null selects nobody.
+    void show_select(obj::unit* in_unit);
+
+    obj::hero* hero() const { return hero_; }
+    obj::pet_list* pet_list() const { return pet_list_; }
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    engine::ref<engine::image> circle_;
+    engine::ref<obj::hero> hero_;
+    engine::ref<obj::pet_list> pet_list_;
+    engine::ref<decoration> mark_;
+};
+
+} // namespace packbound::stages::world

@@ -1,0 +1,116 @@
+#include "game/stages/world/scene/ui_scene.h"
+
+#include "game/logic/event/event_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::stages::world {
+namespace {
+
+using namespace menu_enum;
+using logic::infinite_bridge::infinite_bridge_info_manager;
+using logic::stage_data::stage_data_manager;
+
+struct menu_place {
+    int type;
+    double x;
+    double y;
+};
+
+constexpr menu_place UPPER_MENUS[] = {
+    {TYPE_OPTION, 641, 17}, {TYPE_DUNGEON, 641, 191}, {TYPE_INFINITE_BRIDGE, 649, 321}, {TYPE_EVENT, 25, 160}};
+constexpr engine::point START_ARROW_PLACE{337, 399};
+constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
+
+// These are measured up from the bottom of the screen.
+constexpr menu_place LOWER_MENUS[] = {{TYPE_LEVELUP, 641, 266}, {TYPE_MAP, 641, 144},       {TYPE_INVENTORY, 641, 387},
+                                      {TYPE_CARD, 10, 430},     {TYPE_SHOP, 10, 604},       {TYPE_PLATFORM, 96, 83},
+                                      {TYPE_SYNC, 15, 83},      {TYPE_BLACKSMITH, 10, 311}, {TYPE_PLUS_EVENT, 15, 187}};
+constexpr engine::point STAT_PLACE{490, 632};
+constexpr engine::point ITEMS_PLACE{500, 207};
+
+constexpr double FLOOR_SIZE = 32;
+constexpr theme::color CAMPAIGN_COLOR = 0xFFDC1A;
+constexpr theme::color BRIDGE_COLOR = 0x00CCCC;
+constexpr double DOLLS_FADE_SEC = 0.1;
+
+} // namespace
+
+menu_abstract* menu_scene::get_menu(int in_type) const {
+    for (engine::display_object* child : children()) {
+        if (auto* const found = dynamic_cast<menu_abstract*>(child); found && found->type() == in_type) return found;
+    }
+    return nullptr;
+}
+
+void menu_scene::refresh_menu(int in_type) {
+    if (menu_abstract* const found = get_menu(in_type)) found->refresh();
+}
+
+void ui_btm_scene::init() {
+    for (const menu_place& place : LOWER_MENUS) {
+        if (place.type == TYPE_PLUS_EVENT && !logic::event::event_manager::getInstance().is_exist_event()) continue;
+        add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
+    }
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
+                                                   [this] { refresh_menu(TYPE_PLUS_EVENT); });
+}
+
+void ui_scene::init() {
+    for (const menu_place& place : UPPER_MENUS) add_menu(this, place.type, place.x, place.y);
+    deco_start_arrow_ =
+        deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, START_ARROW_PLACE.y);
+    ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
+    txt_stage_ = kit::add_text(this, FLOOR_BOX, "", theme::LABEL.sized(FLOOR_SIZE));
+
+    stat_ = add_child(engine::make<stat>());
+    stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
+    stat_item_ = add_child(engine::make<stat_item_list>());
+    stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
+    arrows_ = add_child(engine::make<select_character_arrow>());
+    buff_doll_list_ = add_child(engine::make<buff_doll_list>());
+    buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
+                                                   [this] { refresh_menu(TYPE_EVENT); });
+}
+
+void ui_scene::reset() {
+    buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    buff_doll_list_->show(DOLLS_FADE_SEC);
+    arrows_->hide();
+    stat_->hide();
+    stat_item_->hide();
+    refresh_stage();
+    for (const menu_place& place : UPPER_MENUS) refresh_menu(place.type);
+    deco_start_arrow_->start_ani("normal");
+    is_start_ = false;
+    show(0);
+}
+
+void ui_scene::refresh_stage() {
+    const infinite_bridge_info_manager& bridge = infinite_bridge_info_manager::getInstance();
+    const int floor = bridge.is_mode() ? bridge.current_stage() : stage_data_manager::getInstance().current_stage();
+    txt_stage_->set_text(std::to_string(floor) + "F");
+    txt_stage_->set_color(bridge.is_mode() ? BRIDGE_COLOR : CAMPAIGN_COLOR);
+}
+
+void ui_scene::on_touch_start() {
+    if (is_start_) return;
+    const bool is_bridge = infinite_bridge_info_manager::getInstance().is_mode();
+    game_manager& game = game_manager::getInstance();
+    game.set_game_type(is_bridge ? game_enum::GAME_TYPE_INFINITE_DUNGEON : game_enum::GAME_TYPE_NORMAL);
+    if (!is_bridge && !stage_data_manager::getInstance().check_enable_start(true)) return;
+
+    is_start_ = true;
+    deco_start_arrow_->start_ani("touch");
+    play_click();
+    game.dispatch_event(game_enum::EVENT_ENTER_GAME);
+    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_INTRO);
+}
+
+} // namespace packbound::stages::world

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/stages/world/ui/menu/menu.h"
+#include "game/stages/world/ui/select_character_arrow.h"
+#include "game/stages/world/ui/stat/stat.h"
+#include "game/stages/world/ui/stat/stat_item_list.h"
+
+namespace packbound {
+class buff_doll_list;
+class decoration;
+} // namespace packbound
+
+namespace packbound::stages::world {
+
+/// A layer of the hub's controls that holds menus.
+class menu_scene : public game_ui::ui_sprite {
+public:
+    /// Null when it holds none of that type.
+    menu_abstract* get_menu(int in_type) const;
+    void refresh_menu(int in_type);
+};
+
+/// The menus along the sides and the bottom, which dim while a character is selected.
+class ui_btm_scene : public menu_scene {
+public:
+    void reset() { show(0); }
+
+protected:
+    void init() override;
+};
+
+/// The upper menus, the start arrow under the floor sign, and the panels of a selected character.
+class ui_scene : public menu_scene {
+public:
+    /// Readies it for a new start.
+    void reset();
+    void refresh_stage();
+
+    select_character_arrow* arrows() const { return arrows_; }
+    stat* stat_panel() const { return stat_; }
+    stat_item_list* stat_item() const { return stat_item_; }
+
+protected:
+    void init() override;
+
+private:
+    void on_touch_start();
+
+    engine::ref<decoration> deco_start_arrow_;
+    engine::ref<engine::text_field> txt_stage_;
+    engine::ref<select_character_arrow> arrows_;
+    engine::ref<stat> stat_;
+    engine::ref<stat_item_list> stat_item_;
+    engine::ref<buff_doll_list> buff_doll_list_;
+    bool is_start_ = false;
+};
+
+} // namespace packbound::stages::world

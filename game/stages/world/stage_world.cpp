@@ -1,0 +1,452 @@
+#include "game/stages/world/stage_world.h"
+
+#include "engine/kinemo/world_clock.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/world/brain.h"
+#include "game/stages/world/object/scenery.h"
+#include "game/stages/world/scene/character_scene.h"
+#include "game/stages/world/scene/ui_scene.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
+#include "game/ui/popup/args/level_up_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::stages::world {
+namespace {
+
+using namespace tutorial::tutorial_enum;
+using logic::dress::full_set::full_set_manager;
+using logic::stage_data::stage_data_manager;
+using logic::stage_data::stage_data_enum::LEVEL_NORMAL;
+using obj::pet_info_manager;
+using tutorial::tutorial_manager;
+
+constexpr engine::point TITLE_PLACE{161, 632};
+constexpr theme::color DARK_COLOR = 0x2D2826;
+constexpr double DARK_ALPHA = 0.57;
+constexpr double DARK_OVERHANG = 1.2;
+constexpr double UI_FADE_SEC = 1.5;
+constexpr double CURTAIN_SEC = 1;
+constexpr double PET_POINTER_MARGIN = 20;
+
+// The title on arriving from the login, and in the intro.
+constexpr double TITLE_IN_SEC = 2;
+constexpr double TITLE_DELAY_SEC = 1;
+constexpr double TITLE_STAY_MS = 3000;
+constexpr double TITLE_OUT_SEC = 1.5;
+constexpr double TITLE_TO_UI_MS = 1300;
+constexpr double INTRO_TITLE_DELAY_SEC = 0.5;
+constexpr double INTRO_TITLE_OUT_SEC = 2.5;
+constexpr double INTRO_TITLE_STEP_MS = 2300;
+
+/// Where the gate leads in one game type.
+struct route {
+    int game_type;
+    int stage_id;
+    const char* loading_picture;
+};
+
+constexpr route ROUTES[] = {
+    {game_enum::GAME_TYPE_NORMAL, stage_enum::ID_FIELD, "full_img/game/loading.jpg"},
+    {game_enum::GAME_TYPE_DUNGEON, stage_enum::ID_DUNGEON, "full_img/dungeon/loading.jpg"},
+    {game_enum::GAME_TYPE_BOSS_DUNGEON, stage_enum::ID_BOSS_DUNGEON, "full_img/dungeon/loading.jpg"},
+    {game_enum::GAME_TYPE_INFINITE_DUNGEON, stage_enum::ID_INFINITE_BRIDGE, "full_img/infinite_bridge/loading.jpg"},
+    {game_enum::GAME_TYPE_PVP, stage_enum::ID_PVP_HERO, "full_img/pvp_hero/loading.jpg"},
+    {game_enum::GAME_TYPE_FIRE_MOUNTAIN, stage_enum::ID_FIRE_MOUNTAIN, "full_img/dungeon/loading.jpg"},
+    {game_enum::GAME_TYPE_CUBE_DUNGEON, stage_enum::ID_CUBE_DUNGEON, "full_img/dungeon/loading.jpg"},
+};
+
+const route& current_route() {
+    for (const route& candidate : ROUTES) {
+        if (candidate.game_type == game_manager::getInstance().game_type()) return candidate;
+    }
+    return ROUTES[0];
+}
+
+/// Reserves the scene in which the hero sets out, if this is that first journey.
+bool check_show_intro() {
+    using namespace logic::story;
+    const stage_data_manager& progress = stage_data_manager::getInstance();
+    if (story_data_manager::getInstance().is_exist(story_enum::INDEX_SCENE2) ||
+        progress.current_level() != LEVEL_NORMAL || progress.current_stage() != 1)
+        return false;
+    story_manager::getInstance().reserved_show_index = story_enum::INDEX_SCENE2;
+    return true;
+}
+
+/// At most one piece of news greets an arrival; the others wait for the next.
+void check_show_additional_popup() {
+    if (tutorial_manager::getInstance().is_playing()) return;
+    popup_manager& popups = popup_manager::getInstance();
+    int& new_pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().recent_gain_count;
+    if (logic::Session& session = logic::Session::getInstance(); session.need_minor_update()) {
+        session.reset_need_minor_update();
+        popups.show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_UPDATE),
+                                         {&popups, [] { game_manager::getInstance().show_webpage(enums::market_url()); }});
+    } else if (new_pieces > 0) {
+        const auto open_pieces = [] {
+            popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
+        };
+        popups.show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                         lang_text(lang_enum::TXT_REBIRTH_PIECE_GET, std::exchange(new_pieces, 0)),
+                                         {&popups, open_pieces});
+    } else if (std::exchange(logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui,
+                             false)) {
+        popups.show(popup_enums::POPUP_DUNGEON_READY, {dungeon_ready_arg::TAB_INFINITE_BRIDGE});
+    }
+}
+
+void play_music() { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME); }
+
+void ask_to_quit() {
+    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_EXIT),
+                                               {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+}
+
+bool has_spare_costume() { return logic::dress::full_set::full_set_info_manager::getInstance().item_length() > 1; }
+
+bool has_spare_pet() { return pet_info_manager::getInstance().data_length() > obj::pet_enum::USE_PET_COUNT; }
+
+} // namespace
+
+template <class Event, class Function>
+void stage_world::listen(engine::event_dispatcher& in_source, const Event& in_event, Function in_function) {
+    in_source.add_event_listener(in_event, this, in_function);
+    sources_.emplace_back(&in_source);
+}
+
+void stage_world::setup() {
+    if (image_manager::getInstance().init_outgame()) return init_contents();
+    listen(image_manager::getInstance(), image_manager::EVENT_COMPLETE_LOAD, &stage_world::init_contents);
+}
+
+void stage_world::init_contents() {
+    image_manager::getInstance().remove_event_listeners(this);
+    contents_ = ui_util::init_sprite(this);
+    bg_ = contents_->add_child(engine::make<bg>());
+    ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
+    img_dark_ = ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+    ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
+    characters_ = contents_->add_child(engine::make<character_scene>());
+    roof_ = contents_->add_child(engine::make<roof>());
+    deco_ = contents_->add_child(engine::make<deco_scene>());
+    ui_ = contents_->add_child(engine::make<ui_scene>());
+    title_ = contents_->add_child(engine::make<game_ui::ui_sprite>());
+    ui_util::init_img_using_texture(title_, outgame_texture("title"), TITLE_PLACE.x, TITLE_PLACE.y);
+    brain_ = engine::make<brain>(characters_, roof_);
+
+    for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) {
+        piece->add_event_listener(map_piece::EVENT_LOADED, this, &stage_world::check_complete_load);
+        piece->load();
+    }
+}
+
+void stage_world::check_complete_load() {
+    if (loading_state() != LOADING || !bg_->is_loaded() || !roof_->is_loaded()) return;
+    complete_load();
+    show();
+}
+
+void stage_world::show() {
+    if (visible() || check_loading()) return;
+    notice_manager::getInstance().show_notice("");
+    reset();
+    add_events();
+    add_record_events();
+    loading_manager::getInstance().hide_curtain(true);
+    refresh();
+    deco_->show_deco();
+    play_music();
+    set_visible(true);
+    check_tuto();
+    reset_ui();
+    logic::buff_doll::buff_doll_time_manager::getInstance().stop_timer();
+    logic::log::log::getInstance().track_page_view("world");
+}
+
+void stage_world::hide() {
+    set_visible(false);
+    for (engine::event_dispatcher* source : std::exchange(sources_, {})) {
+        if (source) source->remove_event_listeners(this);
+    }
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    title_timer_.clear();
+    brain_.dispose_and_reset();
+    contents_.dispose_and_reset();
+    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
+    reset_load();
+}
+
+void stage_world::add_events() {
+    using namespace game_enum;
+    game_manager& game = game_manager::getInstance();
+    listen(*game.vexel_root, engine::ENTER_FRAME, &stage_world::on_frame);
+    listen(game, EVENT_ENTER_GAME, &stage_world::on_enter_game);
+    listen(game, EVENT_START, &stage_world::on_start);
+    listen(game, EVENT_TOUCH_UNIT, &stage_world::onTouchUnit);
+    listen(game, EVENT_TOUCH_BACK_BTN, ask_to_quit);
+    listen(game, EVENT_PLAY_BGM, play_music);
+    listen(game, EVENT_TOTURIAL_END, &stage_world::on_tutorial_end);
+    listen(game, EVENT_CURRENT_LEVEL_REFRESH, [this] {
+        ui_->refresh_stage();
+        bg_->load();
+        roof_->load();
+    });
+    listen(tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+           &stage_world::on_tutorial_request);
+}
+
+void stage_world::add_record_events() {
+    using logic::deck::deck_manager;
+    using logic::infinite_bridge::infinite_bridge_info_manager;
+    using logic::rebirth_piece::rebirth_piece_manager;
+    using obj::pet_manager;
+    listen(stage_data_manager::getInstance(), stage_data_manager::EVENT_SELECT_CURRENT_STAGE,
+           [this] { ui_->refresh_stage(); });
+    listen(infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH_MODE,
+           &stage_world::refresh_infinite_bridge_mode);
+
+    listen(full_set_manager::getInstance(), full_set_manager::EVENT_REFRESH, &stage_world::refresh_hero_stat);
+    listen(rebirth_piece_manager::getInstance(), rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE,
+           &stage_world::refresh_hero_stat);
+    listen(full_set_manager::getInstance(), full_set_manager::EVENT_BUY, [this] {
+        if (ui_->arrows()->is_select_hero() && has_spare_costume()) ui_->arrows()->show();
+    });
+
+    const auto refresh_cards = [this] { ui_btm_->refresh_menu(menu_enum::TYPE_CARD); };
+    listen(deck_manager::getInstance(), deck_manager::EVENT_TAKE, refresh_cards);
+    listen(deck_manager::getInstance(), deck_manager::EVENT_RECEIVE_REWARD, refresh_cards);
+    listen(deck_manager::getInstance(), deck_manager::EVENT_REFRESH_NEW, refresh_cards);
+
+    listen(pet_manager::getInstance(), pet_manager::EVENT_REFRESH_SLOT, &stage_world::on_pet_slot);
+    listen(pet_manager::getInstance(), pet_manager::EVENT_REFRESH, [this] {
+        characters_->refresh_pet();
+        hide_stat();
+    });
+}
+
+void stage_world::reset() {
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    ui_->reset();
+    ui_btm_->reset();
+    characters_->reset();
+    characters_->set_visible(true);
+    title_->hide(0, 0);
+    hide_stat();
+    brain_->change_state(brain::state_idle);
+    set_touchable(true);
+}
+
+void stage_world::refresh() {
+    obj::hero_manager::getInstance().refresh_stat();
+    logic::deck::deck_manager::getInstance().take_boss_deck();
+    refresh_infinite_bridge_mode();
+}
+
+void stage_world::refresh_infinite_bridge_mode() {
+    ui_->refresh_menu(menu_enum::TYPE_INFINITE_BRIDGE);
+    deco_->light()->refresh();
+    ui_->refresh_stage();
+}
+
+void stage_world::on_frame() {
+    const double elapsed = game_manager::getInstance().elapsed_time();
+    if (elapsed == 0) return;
+    brain_->update(elapsed);
+    engine::kinemo::world_clock::getInstance().advance_time(elapsed);
+}
+
+void stage_world::reset_ui() {
+    const int came_from = stage_manager::getInstance().prev_stage_id();
+    awaits_intro_ = tutorial_manager::getInstance().is_playing(TYPE_INTRO);
+    if (awaits_intro_) {
+        characters_->set_visible(false);
+        hide_ui();
+    } else if (came_from == stage_enum::ID_LOGIN || came_from == stage_enum::ID_PROLOGUE) {
+        hide_ui();
+        title_->show_using_delay(TITLE_IN_SEC, TITLE_DELAY_SEC);
+        const auto take_title_down = [this] {
+            title_->hide(0, TITLE_OUT_SEC);
+            title_timer_.set_timeout({this, &stage_world::show_ui}, TITLE_TO_UI_MS);
+        };
+        title_timer_.set_timeout({this, take_title_down}, TITLE_STAY_MS);
+    } else {
+        show_ui();
+    }
+}
+
+void stage_world::show_ui() {
+    awaits_intro_ = false;
+    ui_->show(UI_FADE_SEC);
+    ui_btm_->show(UI_FADE_SEC);
+    characters_->set_touchable(true);
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    check_show_additional_popup();
+}
+
+void stage_world::hide_ui() {
+    ui_->hide(0, 0);
+    ui_btm_->hide(0, 0);
+    characters_->set_touchable(false);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+void stage_world::onTouchUnit(obj::unit* in_unit) {
+    // The figures of a screen above the hub report their touches too.
+    if (!characters_->contains(in_unit)) return;
+    const bool is_hero = in_unit == characters_->hero();
+    select_character_arrow* const arrows = ui_->arrows();
+    const bool is_new = is_hero ? arrows->select_hero(in_unit->center_x(), in_unit->center_y())
+                                : arrows->select_unit(pet_info_manager::getInstance().get_slot_index(in_unit->index()),
+                                                      in_unit->center_x(), in_unit->center_y());
+    if (!is_new) return obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
+
+    set_selected(in_unit);
+    if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);
+    if (is_hero) return refresh_hero_stat();
+    ui_->stat_panel()->refresh_pet(in_unit->index());
+    tutorial_manager::getInstance().advance();
+}
+
+void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
+    obj::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
+    if (!joined) return;
+    joined->set_touchable(true);
+    if (!ui_->arrows()->is_select_slot(in_change.slot_index)) return;
+    set_selected(joined);
+    ui_->stat_panel()->refresh_pet(in_change.new_index);
+    ui_->arrows()->set_pos(joined->center_x(), joined->center_y());
+}
+
+void stage_world::refresh_hero_stat() {
+    if (ui_->arrows()->is_select_hero())
+        ui_->stat_panel()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
+}
+
+void stage_world::set_selected(obj::unit* in_unit) {
+    const bool is_any = in_unit != nullptr;
+    characters_->show_select(in_unit);
+    img_dark_->set_visible(is_any);
+    roof_->set_dark(is_any);
+    ui_->stat_panel()->set_visible(is_any);
+    is_any ? ui_->stat_item()->show() : ui_->stat_item()->hide();
+}
+
+void stage_world::hide_stat() {
+    ui_->arrows()->hide();
+    set_selected(nullptr);
+}
+
+void stage_world::on_enter_game() {
+    if (brain_->current_state() != brain::state_idle) return;
+    title_timer_.clear();
+    title_->hide();
+    hide_stat();
+    ui_->hide();
+    ui_btm_->hide();
+    set_touchable(false);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    switch (game_manager::getInstance().game_type()) {
+    case game_enum::GAME_TYPE_PVP: return brain_->change_state(brain::state_enter_game);
+    case game_enum::GAME_TYPE_FIRE_MOUNTAIN: return brain_->change_state(brain::state_move_back);
+    default: return brain_->change_state(brain::state_move);
+    }
+}
+
+void stage_world::on_start() {
+    set_touchable(false);
+    loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
+                                                enums::img_path(current_route().loading_picture));
+}
+
+void stage_world::next_stage() {
+    if (!visible()) return;
+    file_loader_one_by_one::getInstance().reset();
+    int stage_id = current_route().stage_id;
+    if (stage_id == stage_enum::ID_FIELD && check_show_intro()) stage_id = stage_enum::ID_STORY;
+    const bool lacks_dungeon =
+        stage_id == stage_enum::ID_DUNGEON && logic::dungeon::dungeon_manager::getInstance().dungeon_index == -1;
+    if (!lacks_dungeon && stage_manager::getInstance().change_stage(stage_id)) return;
+
+    // The gate led nowhere, so the team is back in the square.
+    reset();
+    show_ui();
+    loading_manager::getInstance().hide_curtain(true);
+}
+
+void stage_world::check_tuto() {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (guide.is_playing()) {
+        for (const int type : {TYPE_MAP_SELECT, TYPE_LEVEL_SELECT, TYPE_DUNGEON, TYPE_INFINITE_BRIDGE})
+            guide.advance(type);
+        return;
+    }
+    if (stage_data_manager::getInstance().is_clear(LEVEL_NORMAL, 1))
+        tutorial::tutorial_data_manager::getInstance().push_data(TYPE_INTRO);
+    if (!guide.start(TYPE_INTRO) && has_spare_pet()) guide.start(TYPE_PET_CHANGE);
+}
+
+void stage_world::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    switch (in_state) {
+    case STATE_INTRO_TITLE_SHOW:
+        title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);
+        guide.next_step(INTRO_TITLE_STEP_MS);
+        break;
+    case STATE_INTRO_CHARACTER_WALK:
+        characters_->set_visible(true);
+        brain_->change_state(brain::state_intro_move);
+        break;
+    case STATE_INTRO_TITLE_HIDE:
+        title_->hide(0, INTRO_TITLE_OUT_SEC);
+        guide.next_step(INTRO_TITLE_STEP_MS);
+        break;
+    case STATE_INTRO_UI_SHOW: show_ui(); break;
+    case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->get_menu(menu_enum::TYPE_MAP)->btn()); break;
+    case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->get_menu(menu_enum::TYPE_DUNGEON)->btn()); break;
+    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->get_menu(menu_enum::TYPE_OPTION)->btn()); break;
+    case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->arrows()->btn_arrow_left()); break;
+    case STATE_PET_CHANGE_SRC_FIND:
+        if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {
+            const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
+            guide.next_step(0, body.grown(PET_POINTER_MARGIN));
+        } else {
+            guide.end();
+        }
+        break;
+    default: break;
+    }
+}
+
+// A skipped intro never gets to the steps that bring the team and the controls.
+void stage_world::on_tutorial_end() {
+    if (!awaits_intro_) return;
+    reset();
+    show_ui();
+}
+
+} // namespace packbound::stages::world

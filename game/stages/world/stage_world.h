@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/common_lib/stage/stage_abstract.h"
+#include "game/logic/util/timeout_obj.h"
+
+namespace engine {
+class image;
+}
+
+namespace packbound::obj {
+class unit;
+struct pet_slot_change;
+} // namespace packbound::obj
+
+namespace packbound::stages::game_ui {
+class ui_sprite;
+}
+
+namespace packbound::stages::world {
+
+class bg;
+class brain;
+class character_scene;
+class deco_scene;
+class roof;
+class ui_btm_scene;
+class ui_scene;
+
+/// The hub: the village square where the team stands between battles, with a menu for every screen and a gate to every
+/// mode. It is built anew at each arrival and keeps nothing while it is hidden.
+class stage_world : public stage_abstract {
+public:
+    void show() override;
+    void hide() override;
+
+protected:
+    void setup() override;
+
+private:
+    // Building and arriving.
+    void init_contents();
+    void check_complete_load();
+    void add_events();
+    void add_record_events();
+    /// Subscribes until the hub is hidden.
+    template <class Event, class Function>
+    void listen(engine::event_dispatcher& in_source, const Event& in_event, Function in_function);
+    void reset();
+    void refresh();
+    void refresh_infinite_bridge_mode();
+    void on_frame();
+    void reset_ui();
+    void show_ui();
+    void hide_ui();
+
+    // The selected character.
+    void onTouchUnit(obj::unit* in_unit);
+    void on_pet_slot(const obj::pet_slot_change& in_change);
+    void refresh_hero_stat();
+    /// Null for nobody.
+    void set_selected(obj::unit* in_unit);
+    void hide_stat();
+
+    // Leaving for a battle.
+    void on_enter_game();
+    void on_start();
+    void next_stage();
+
+    // Tutorials.
+    void check_tuto();
+    void on_tutorial_request(int in_state);
+    void on_tutorial_end();
+
+    engine::ref<engine::sprite> contents_;
+    engine::weak<bg> bg_;
+    engine::weak<ui_btm_scene> ui_btm_;
+    engine::weak<engine::image> img_dark_;
+    engine::weak<character_scene> characters_;
+    engine::weak<roof> roof_;
+    engine::weak<deco_scene> deco_;
+    engine::weak<ui_scene> ui_;
+    engine::weak<game_ui::ui_sprite> title_;
+    engine::ref<brain> brain_;
+    std::vector<engine::weak<engine::event_dispatcher>> sources_;
+    timeout_obj title_timer_;
+    /// The intro has hidden the controls and not yet brought them back.
+    bool awaits_intro_ = false;
+};
+
+} // namespace packbound::stages::world

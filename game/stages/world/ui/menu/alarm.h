@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/vexel/button.h"
+
+namespace packbound::stages::world {
+
+/// A badge on a menu or a tab. A touch on it does what a touch on its owner does.
+class alarm : public engine::sprite {
+public:
+    enum kind { TYPE_NORMAL, TYPE_NEW, TYPE_SUCCESS };
+
+    explicit alarm(engine::callback<> in_callback);
+
+    void set_type(kind in_kind);
+    /// Mirrors it within its own box.
+    void set_inverse();
+    void set_normal();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    engine::ref<engine::button> btn_;
+};
+
+} // namespace packbound::stages::world

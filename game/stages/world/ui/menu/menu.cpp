@@ -1,0 +1,221 @@
+#include "game/stages/world/ui/menu/menu.h"
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/dungeon_special/dungeon_special_enum.h"
+#include "game/logic/dungeon_special/dungeon_special_manager.h"
+#include "game/logic/event/event_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/leaderboard/leaderboard_manager.h"
+#include "game/stages/world/object/scenery.h"
+#include "game/stages/world/ui/menu/alarm.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popup/args/event_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+#include <algorithm>
+
+namespace packbound::stages::world {
+namespace {
+
+using namespace menu_enum;
+using namespace popup_enums;
+
+constexpr engine::point ALARM_PLACE{80, -40};
+constexpr engine::point EVENT_BADGE_PLACE{60, -60};
+constexpr double PLUS_EVENT_BUTTON_Y = 24;
+constexpr double PLATFORM_PITCH = 78;
+
+/// The words on a menu.
+struct menu_caption {
+    int text_id = -1;
+    engine::rect box = {5, 5, 115, 50};
+    double size = theme::SIZE_CAPTION;
+    text_align halign = text_align::left;
+};
+
+struct menu_row {
+    int type;
+    /// Of the "common" atlas, unless it is the hub's own.
+    const char* frame;
+    menu_caption caption;
+    void (*act)();
+    bool is_hub_frame = false;
+};
+
+bool is_event_open() { return logic::event::event_manager::getInstance().is_exist_event(); }
+
+template <int Popup> void open() { popup_manager::getInstance().show(Popup); }
+
+/// For the menus that a tutorial may be waiting on.
+template <int Popup> void open_and_advance() {
+    open<Popup>();
+    tutorial::tutorial_manager::getInstance().advance();
+}
+
+void open_event_list() {
+    if (is_event_open()) popup_manager::getInstance().show(POPUP_EVENT, {event_arg::TAB_EVENT_LIST});
+}
+
+constexpr menu_row MENUS[] = {
+    {TYPE_CARD, "menu/card", {lang_enum::MENU_CARD}, open<POPUP_DECK_HOME>},
+    {TYPE_DUNGEON, "menu/dungeon", {lang_enum::MENU_DUNGEON}, open_and_advance<POPUP_DUNGEON_READY>},
+    {TYPE_INVENTORY, "menu/inventory", {lang_enum::MENU_INVENTORY}, open<POPUP_CHARACTER_MANAGE>},
+    {TYPE_LEVELUP, "menu/upgrade", {lang_enum::MENU_LEVEL_UP}, open<POPUP_LEVELUP_CHARACTER>},
+    {TYPE_MAP, "menu/map", {lang_enum::MENU_MAP}, open_and_advance<POPUP_MAP>},
+    {TYPE_SHOP, "menu/shop", {lang_enum::MENU_MARKET}, open<POPUP_SHOP>},
+    {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<POPUP_BLACKSMITH>},
+    {TYPE_OPTION, "menu/option", {lang_enum::MENU_OPTION}, open_and_advance<POPUP_OPTION>},
+    {TYPE_RANKING, "menu/ranking", {}, [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
+    {TYPE_ACHIEVEMENT, "menu/achievement", {},
+     [] { logic::achievement::achievement_manager::getInstance().dispatch_show(); }},
+    {TYPE_SYNC, "menu/save", {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align::center},
+     [] { game_etc_manager::getInstance().sync_manual(); }},
+    {TYPE_PLUS_EVENT, "plus_icon", {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align::center}, open_event_list, true},
+    {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<POPUP_EVENT>},
+    {TYPE_INFINITE_BRIDGE, "infinite_bridge/btn", {},
+     [] { logic::infinite_bridge::infinite_bridge_manager::getInstance().toggle_mode(); }, true},
+    {TYPE_PLATFORM, "menu/google_play", {}, [] {}},
+};
+
+const menu_row& row_of(int in_type) {
+    return *std::find_if(std::begin(MENUS), std::end(MENUS), [=](const menu_row& in_row) { return in_row.type == in_type; });
+}
+
+/// The card and blacksmith menus, which carry a badge that nothing lights.
+class menu_with_alarm : public menu_abstract {
+public:
+    using menu_abstract::menu_abstract;
+    void refresh() override { alarm_->hide(); }
+
+private:
+    void init() override {
+        menu_abstract::init();
+        alarm_ = add_child(engine::make<alarm>(engine::callback<>{this, [this] { on_touch(); }}));
+        alarm_->set_position(ALARM_PLACE.x, ALARM_PLACE.y);
+        refresh();
+    }
+
+    engine::ref<alarm> alarm_;
+};
+
+/// Leads to the list of events while one is open.
+class menu_plus_event : public menu_abstract {
+public:
+    using menu_abstract::menu_abstract;
+    void refresh() override { set_visible(is_event_open()); }
+
+private:
+    void init() override {
+        menu_abstract::init();
+        if (btn_) btn_->set_y(PLUS_EVENT_BUTTON_Y);
+    }
+};
+
+/// The hopping gift that leads to the free goods.
+class menu_event : public menu_abstract {
+public:
+    using menu_abstract::menu_abstract;
+    void refresh() override {
+        if (badge_) badge_->set_visible(is_event_open());
+    }
+
+private:
+    void init() override {
+        deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", 0, 0);
+        deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this] { deco_->start_ani("normal"); });
+        ui_util::on_tap(deco_, {this, &menu_event::on_touch});
+        menu_abstract::init();
+        badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
+                                                 EVENT_BADGE_PLACE.y);
+    }
+
+    void on_touch() override {
+        menu_abstract::on_touch();
+        deco_->start_ani("touch", true);
+    }
+
+    engine::ref<decoration> deco_;
+    engine::ref<engine::image> badge_;
+};
+
+/// Switches the gate between the campaign and the infinite bridge, once that is open.
+class menu_infinite_bridge : public menu_abstract {
+public:
+    using menu_abstract::menu_abstract;
+    void refresh() override {
+        using namespace logic::dungeon_special;
+        const auto* const row =
+            data::local_data::getInstance().get_data_using_index(dungeon_special_enum::INDEX_INFINITE_BRIDGE);
+        set_visible(row && !dungeon_special_manager::getInstance().is_locked(row) &&
+                    stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
+        const bool is_on = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode();
+        if (btn_) btn_->set_texture(outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn"));
+    }
+};
+
+/// Unfolds the game service's lists beside it.
+class menu_platform : public menu_abstract {
+public:
+    using menu_abstract::menu_abstract;
+
+private:
+    void init() override {
+        menu_abstract::init();
+        lists_ = ui_util::init_sprite(this);
+        lists_->set_visible(false);
+        add_menu(lists_, TYPE_RANKING, PLATFORM_PITCH, 0);
+        if (!enums::is_ios()) add_menu(lists_, TYPE_ACHIEVEMENT, 2 * PLATFORM_PITCH, 0);
+    }
+
+    void on_touch() override {
+        menu_abstract::on_touch();
+        lists_->set_visible(!lists_->visible());
+    }
+
+    engine::ref<engine::sprite> lists_;
+};
+
+engine::ref<menu_abstract> make_menu(int in_type) {
+    switch (in_type) {
+    case TYPE_CARD:
+    case TYPE_BLACKSMITH: return engine::make<menu_with_alarm>(in_type);
+    case TYPE_PLUS_EVENT: return engine::make<menu_plus_event>(in_type);
+    case TYPE_EVENT: return engine::make<menu_event>(in_type);
+    case TYPE_INFINITE_BRIDGE: return engine::make<menu_infinite_bridge>(in_type);
+    case TYPE_PLATFORM: return engine::make<menu_platform>(in_type);
+    default: return engine::make<menu_abstract>(in_type);
+    }
+}
+
+} // namespace
+
+void menu_abstract::init() {
+    const menu_row& row = row_of(type_);
+    if (row.frame) {
+        engine::texture* const face = row.is_hub_frame ? outgame_texture(row.frame) : common_texture(row.frame);
+        btn_ = ui_util::init_btn_using_texture(this, face, {this, &menu_abstract::on_touch});
+    }
+    const menu_caption& caption = row.caption;
+    if (caption.text_id < 0) return;
+    kit::add_text(this, caption.box, lang_text(caption.text_id), theme::LABEL.sized(caption.size), caption.halign,
+                  text_align::top);
+}
+
+void menu_abstract::on_touch() {
+    play_click();
+    row_of(type_).act();
+}
+
+menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y) {
+    menu_abstract* const made = in_parent->add_child(make_menu(in_type));
+    made->set_position(in_x, in_y);
+    return made;
+}
+
+} // namespace packbound::stages::world

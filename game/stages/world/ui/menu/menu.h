@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/vexel/button.h"
+#include "game/stages/world/ui/menu/menu_enum.h"
+
+namespace packbound::stages::world {
+
+/// A button of the hub that leads to a screen or a mode. The lobbies borrow the save and game-service menus.
+class menu_abstract : public engine::sprite {
+public:
+    explicit menu_abstract(int in_type) : type_(in_type) {}
+
+    int type() const { return type_; }
+    /// Brings its look in line with the game's state.
+    virtual void refresh() {}
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// What a tutorial points at; null for a menu that is drawn without a button.
+    engine::button* btn() const { return btn_; }
+
+protected:
+    void init() override;
+    /// The click, and then what the menu stands for.
+    virtual void on_touch();
+
+    engine::ref<engine::button> btn_;
+
+private:
+    int type_;
+};
+
+/// Makes the menu of one of menu_enum::TYPE_*.
+menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y);
+
+} // namespace packbound::stages::world

@@ -1,0 +1,51 @@
+#include "game/stages/world/ui/select_character_arrow.h"
+
+#include "game/common_lib/image/image_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages::world {
+namespace {
+
+constexpr engine::point LEFT_PLACE{-15, 5};
+constexpr engine::point RIGHT_PLACE{152, 5};
+constexpr double CENTER_SHIFT = 20;
+
+} // namespace
+
+void select_character_arrow::init() {
+    set_visible(false);
+    btn_arrow_left_ = ui_util::init_btn(this, common_atlas(), "character/choice_left", {this, [this] { step(-1); }},
+                                        LEFT_PLACE.x, LEFT_PLACE.y);
+    ui_util::init_btn(this, common_atlas(), "character/choice_right", {this, [this] { step(1); }}, RIGHT_PLACE.x,
+                      RIGHT_PLACE.y);
+}
+
+bool select_character_arrow::select(int in_selection, double in_x, double in_y) {
+    if (std::exchange(selected_, in_selection) == in_selection) return false;
+    show();
+    set_pos(in_x, in_y);
+    return true;
+}
+
+void select_character_arrow::set_pos(double in_center_x, double in_center_y) {
+    set_position(in_center_x - width() / 2 + CENTER_SHIFT, in_center_y - height() / 2 + CENTER_SHIFT);
+}
+
+void select_character_arrow::hide(bool in_need_reset) {
+    if (in_need_reset) selected_ = NOBODY;
+    set_visible(false);
+}
+
+void select_character_arrow::step(int in_offset) {
+    if (is_select_hero()) {
+        logic::dress::full_set::full_set_manager::getInstance().change_use(in_offset);
+    } else if (selected_ != NOBODY) {
+        obj::pet_info_manager::getInstance().change_use_pet(selected_, in_offset);
+        if (in_offset < 0) tutorial::tutorial_manager::getInstance().advance();
+    }
+}
+
+} // namespace packbound::stages::world

@@ -1,0 +1,102 @@
+#include "game/stages/world/ui/stat/stat.h"
+
+#include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/logic/local_data.h"
+#include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::stages::world {
+namespace {
+
+namespace equipment = logic::equipment;
+namespace full_set = logic::dress::full_set;
+
+constexpr double LINE_HEIGHT = 39;
+constexpr double LAVA_SET_HEIGHT = 100;
+constexpr int LAVA_SET_GRADE = 3;
+constexpr int LAVA_SET_PERCENT = 30;
+constexpr double GROUND_MARGIN = 14;
+
+std::string exp_text(const obj::unit_base_stat& in_base, double in_exp) {
+    const auto level = logic::unit_level::unit_level_manager::getInstance().calc_data(in_base, in_exp);
+    return obj::stat_manager::getInstance().str_exp(in_exp - level.prev_exp, level.next_exp - level.prev_exp);
+}
+
+bool wears_lava_set(int in_full_set_index) {
+    using namespace equipment::equipment_enum;
+    const full_set::full_set_info* const set = full_set::full_set_info_manager::getInstance().get_item(in_full_set_index);
+    const auto worn = [set](int in_slot) {
+        return equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+            set->get_inventory_index(in_slot));
+    };
+    return set && equipment::equipment_manager::getInstance().is_lava_set(worn(TYPE_WEAPON), worn(TYPE_SHIELD),
+                                                                          worn(TYPE_ACCESSORY));
+}
+
+} // namespace
+
+void stat::init() {
+    set_touchable(false);
+    ground_ = ui_util::init_sprite(this);
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        lines_[line] = ui_util::init_text(this, 0, line * POS_Y_OFFSET, WIDTH,
+                                          line == LINE_LAVA_SET ? LAVA_SET_HEIGHT : LINE_HEIGHT, theme::SIZE_SMALL,
+                                          theme::WHITE, font_finder::title_font_vexel());
+    }
+    lines_[LINE_LAVA_SET]->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
+    lines_[LINE_LAVA_SET]->set_text(lang_text(lang_enum::TXT_BERSERKER_START, LAVA_SET_PERCENT, LAVA_SET_PERCENT));
+    lines_[LINE_LAVA_SET]->set_visible(false);
+}
+
+bool stat::refresh_hero(int in_full_set_index) {
+    const auto* const row = full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
+    const obj::hero_data* const growth = obj::hero_table::getInstance().get_data();
+    if (!row || !growth) return false;
+    obj::hero_manager& hero = obj::hero_manager::getInstance();
+    hero.refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
+    const double exp = full_set::full_set_info_manager::getInstance().get_exp(in_full_set_index);
+    fill(hero.level(), hero.stat(), row->name(), exp_text(growth->base_stat, exp), wears_lava_set(in_full_set_index));
+    return true;
+}
+
+bool stat::refresh_pet(int in_pet_index) {
+    obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
+    if (!pet || !pet->data()) return false;
+    pet->refresh_stat();
+    fill(pet->level(), pet->stat(), pet->data()->name(), exp_text(pet->data()->base_stat, pet->exp()), false);
+    show();
+    return true;
+}
+
+void stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
+                bool in_has_lava_set) {
+    const obj::stat_manager& words = obj::stat_manager::getInstance();
+    lines_[LINE_NAME]->set_text(words.str_level_name(in_level, in_name));
+    lines_[LINE_ATTACK]->set_text(words.str_attack(in_stat.attack()));
+    lines_[LINE_DEFENCE]->set_text(words.str_defence(in_stat.defence()));
+    lines_[LINE_HP]->set_text(words.str_hp(in_stat.hp));
+    lines_[LINE_MP]->set_text(words.str_mp(in_stat.mp));
+    lines_[LINE_MP]->set_visible(in_stat.mp != 0);
+    lines_[LINE_EXP]->set_text(in_exp_text);
+    lines_[LINE_EXP]->set_y((in_stat.mp != 0 ? LINE_EXP : LINE_MP) * POS_Y_OFFSET);
+    lines_[LINE_LAVA_SET]->set_y(lines_[LINE_EXP]->y() + POS_Y_OFFSET);
+    lines_[LINE_LAVA_SET]->set_visible(in_has_lava_set);
+
+    double bottom = lines_[in_exp_text.empty() ? LINE_EXP : LINE_LAVA_SET]->y();
+    if (in_has_lava_set) bottom += LAVA_SET_HEIGHT;
+    ground_->remove_children(true);
+    kit::add_surface(ground_, kit::surface::inset, engine::rect{0, 0, WIDTH, bottom}.grown(GROUND_MARGIN));
+}
+
+void stat::set_color(std::uint32_t in_color) {
+    for (engine::text_field* line : lines_) line->set_color(in_color);
+}
+
+} // namespace packbound::stages::world

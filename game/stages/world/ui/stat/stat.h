@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class text_field;
+}
+
+namespace packbound::obj {
+class unit_stat;
+}
+
+namespace packbound::stages::world {
+
+/// Lists a character's level, name, stats and experience, on the hub and in the lobbies.
+class stat : public engine::sprite {
+public:
+    static constexpr double WIDTH = 220;
+    static constexpr double POS_Y_OFFSET = 30;
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// False, and no change, for a set that does not exist.
+    bool refresh_hero(int in_full_set_index);
+    /// Shows the panel too. False, and no change, for a pet that is not owned.
+    bool refresh_pet(int in_pet_index);
+    /// Without a name or experience.
+    void refresh_using_stat(int in_level, const obj::unit_stat& in_stat) { fill(in_level, in_stat, {}, {}, false); }
+    void set_color(std::uint32_t in_color);
+
+protected:
+    void init() override;
+
+private:
+    enum line_id { LINE_NAME, LINE_ATTACK, LINE_DEFENCE, LINE_HP, LINE_MP, LINE_EXP, LINE_LAVA_SET, LINE_COUNT };
+
+    void fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
+              bool in_has_lava_set);
+
+    engine::ref<engine::sprite> ground_;
+    std::array<engine::ref<engine::text_field>, LINE_COUNT> lines_;
+};
+
+} // namespace packbound::stages::world

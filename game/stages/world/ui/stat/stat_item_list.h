@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+
+#include <array>
+
+namespace engine {
+class text_field;
+}
+
+namespace packbound::stages::world {
+
+/// The five battle items with their counts, in a grid of six slots. Each slot leads to the shop.
+class stat_item_list : public engine::sprite {
+public:
+    /// The counts follow the player's stock only while it shows.
+    void show();
+    void hide();
+
+protected:
+    void init() override;
+
+private:
+    static constexpr int ITEM_COUNT = 5;
+
+    void set_count(int in_item_index, int in_count);
+
+    std::array<engine::ref<engine::text_field>, ITEM_COUNT> counts_;
+};
+
+} // namespace packbound::stages::world

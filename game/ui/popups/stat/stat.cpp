@@ -1,0 +1,65 @@
+#include "game/ui/popups/stat/stat.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using logic::user::user_data;
+
+constexpr engine::point RUBY_PLACE{16, 18};
+constexpr engine::point GOLD_PLACE{250, 18};
+constexpr engine::rect PILL_BOX{-6, -2, 226, 52};
+constexpr engine::rect ICON_BOX{0, 4, 40, 40};
+constexpr engine::rect COUNT_BOX{37, 7, 130, 34};
+constexpr double COUNT_SIZE = 26;
+constexpr engine::point MORE_CENTER{195, 24};
+
+constexpr int SHOP_GOODS_TAB = 3;
+constexpr int SHOP_GOLD_PACKS = 2;
+
+} // namespace
+
+void stat::init_contents() {
+    init_group();
+    // Starstones are not for sale: they come from the free goods of the event screen.
+    txt_ruby_ = add_counter(RUBY_PLACE, "ruby", [] { popup_manager::getInstance().show(popup_enums::POPUP_EVENT); });
+    txt_gold_ = add_counter(GOLD_PLACE, "gold",
+                            [] { logic::shop::shop_manager::getInstance().show_shop(SHOP_GOODS_TAB, SHOP_GOLD_PACKS); });
+    complete_init();
+}
+
+engine::text_field* stat::add_counter(engine::point in_place, const char* in_icon, void (*in_open_shop)()) {
+    engine::sprite* const counter = ui_util::init_sprite(group_, in_place.x, in_place.y);
+    const auto press = [in_open_shop] {
+        play_click();
+        in_open_shop();
+    };
+    ui_util::on_tap(kit::add_surface(counter, kit::surface::pill, PILL_BOX), {this, press});
+    kit::add_icon(counter, ICON_BOX, common_texture(in_icon));
+    if (engine::button* const more = ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}))
+        more->set_position(MORE_CENTER.x - more->width() / 2, MORE_CENTER.y - more->height() / 2);
+    return kit::add_text(counter, COUNT_BOX, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
+}
+
+bool stat::show() {
+    if (visible() || !popup::show()) return false;
+    for (const auto& change : {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
+        user_data::getInstance().add_event_listener(change, this, &stat::refresh);
+    return true;
+}
+
+void stat::refresh() {
+    txt_ruby_->set_text(std::to_string(engine::to_int64(user_data::getInstance().ruby())));
+    txt_gold_->set_text(std::to_string(engine::to_int64(user_data::getInstance().gold())));
+}
+
+void stat::onHide() {
+    user_data::getInstance().remove_event_listeners(this);
+    popup::onHide();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,99 @@
+#include "game/ui/popups/story/story.h"
+
+#include "game/logic/story/story_manager.h"
+#include "game/stages/prologue/story_img.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using stages::story_img;
+
+// From the left and the bottom edge of the screen.
+constexpr engine::point PREV_PLACE{-3, 96};
+constexpr engine::point NEXT_PLACE{634, 91};
+constexpr engine::point SKIP_PLACE{630, 210};
+constexpr engine::point START_PLACE{578, 93};
+constexpr engine::rect PAGE_BOX{360, 80, 45, 74};
+constexpr double PAGE_SIZE = 40;
+
+constexpr double PULSE_SEC = 1.5;
+constexpr double PULSE_ALPHA = 0.3;
+
+} // namespace
+
+void story::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = enums::HEIGHT();
+    const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(arg_.story_index);
+    if (!scene) return complete_init();
+
+    story_ = group_->add_child(engine::make<story_img>(*scene));
+    story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
+    story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, &story::complete_init);
+    init_controls();
+}
+
+void story::init_controls() {
+    const double bottom = enums::HEIGHT();
+    const auto add_arrow = [&](const char* in_frame, engine::point in_place, int in_offset) {
+        return ui_util::init_btn(this, atlas_, in_frame, {this, [this, in_offset] { turn_page(in_offset); }},
+                                 in_place.x, bottom - in_place.y);
+    };
+    const auto add_action = [&](const char* in_frame, engine::point in_place, int in_caption, void (story::*in_act)()) {
+        const auto press = [this, in_act] {
+            play_click();
+            (this->*in_act)();
+        };
+        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, lang_text(in_caption),
+                                      in_place.x, bottom - in_place.y);
+    };
+    txt_page_ = ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
+                                   theme::WHITE, font_finder::floor_font(), text_align::center, text_align::center);
+    btn_arrow_left_ = add_arrow("prev", PREV_PLACE, -1);
+    btn_arrow_right_ = add_arrow("next", NEXT_PLACE, 1);
+    skip_ = add_action("skip", SKIP_PLACE, lang_enum::TXT_SKIP, &story::ask_to_skip);
+    start_ = add_action("start", START_PLACE, lang_enum::TXT_CONFIRM, &story::finish);
+    pulse_ = engine::make<tween_alpha>(start_, PULSE_SEC, 0, PULSE_ALPHA);
+    pulse_->start();
+}
+
+void story::refresh() {
+    if (!story_) return finish();
+    remove_click_event();
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SKIP, this, &story::ask_to_skip);
+    btn_arrow_left_->set_visible(!story_->is_first_page());
+    btn_arrow_right_->set_visible(!story_->is_last_page());
+    skip_->set_visible(!story_->is_last_page());
+    start_->set_visible(story_->is_last_page());
+    txt_page_->set_text(std::to_string(story_->current_index() + 1));
+}
+
+void story::turn_page(int in_offset) {
+    story_->set_page(story_->current_index() + in_offset);
+    refresh();
+    play_click();
+}
+
+void story::ask_to_skip() {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                                           lang_text(lang_enum::SKIP), {this, &story::finish});
+}
+
+void story::finish() {
+    if (claim_click()) hide();
+}
+
+bool story::hide(bool) {
+    if (!popup::hide()) return false;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STORY_END);
+    return true;
+}
+
+void story::onHide() {
+    popup::onHide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/ui/popup/args/story_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+class text_button;
+}
+
+namespace packbound::stages {
+class story_img;
+}
+
+namespace packbound::ui::popups {
+
+/// The picture book: one scene of the story, turned page by page to its start button, or skipped.
+class story : public popup_with<story_arg> {
+public:
+    story() : popup_with(true, true, 1) {}
+    static story_arg sample_arg() { return {1}; }
+
+    /// Always fades, and announces the end of the scene at once.
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void setup() override { make_atlas("prologue/prologue"); }
+    void init_contents() override;
+    void init_controls();
+    void refresh() override;
+    void onHide() override;
+    void turn_page(int in_offset);
+    void ask_to_skip();
+    void finish();
+
+    engine::ref<stages::story_img> story_;
+    engine::ref<engine::button> btn_arrow_left_;
+    engine::ref<engine::button> btn_arrow_right_;
+    engine::ref<engine::text_field> txt_page_;
+    engine::ref<text_button> skip_;
+    engine::ref<text_button> start_;
+    engine::ref<tween_alpha> pulse_;
+};
+
+} // namespace packbound::ui::popups
