@@ -1,4 +1,6 @@
 #include "game/app/registries.h"
+#include "game/ui/popups/stat/stat.h"
+#include "game/ui/popups/story/story.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -23,6 +25,8 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);

@@ -1,4 +1,6 @@
 #include "game/app/registries.h"
+#include "game/stages/story/stage_story.h"
+#include "game/stages/world/stage_world.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -12,6 +14,9 @@ namespace packbound::app {
 void register_stages() {
     registry& rows = registry::getInstance();
     rows.add_stage<stages::stage_field>(stage_enum::ID_FIELD);
+    rows.add_stage<stages::world::stage_world>(stage_enum::ID_WORLD);
+    rows.add_stage<stages::stage_prologue>(stage_enum::ID_PROLOGUE);
+    rows.add_stage<stages::stage_story>(stage_enum::ID_STORY);
     rows.add_stage<stages::login::stage_login>(stage_enum::ID_LOGIN);
     rows.add_stage<stages::test::stage_test>(stage_enum::ID_TEST);
 }

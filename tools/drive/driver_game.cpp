@@ -11,6 +11,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/profiles.h"
@@ -21,6 +22,7 @@ namespace packbound::drive {
 namespace {
 
 constexpr double LOGIN_LIMIT_SECONDS = 120;
+constexpr double WALK_OUT_LIMIT_SECONDS = 15;
 constexpr double SETTLE_SECONDS = 5;
 
 int current_stage() { return stage_manager::getInstance().current_stage_id(); }
@@ -34,6 +36,7 @@ game_state driver::state() const {
     return {.stage = current_stage(),
             .popups = popup_manager::getInstance().showing_ids(),
             .loading = loading_manager::getInstance().is_loading(),
+            .tutorial = tutorial::tutorial_manager::getInstance().current_type(),
             .online = conf::use_server() && logic::Session::getInstance().did_login(),
             .gold = user.gold(),
             .ruby = user.ruby(),
@@ -60,7 +63,8 @@ bool driver::battle(int in_difficulty, int in_stage) {
     progress.set_current_stage_using_level(in_difficulty, in_stage);
     popup_manager::getInstance().hide_all();
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    return stage_manager::getInstance().change_stage(stage_enum::ID_FIELD);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
+    return run_until([] { return current_stage() != stage_enum::ID_WORLD; }, WALK_OUT_LIMIT_SECONDS);
 }
 
 void driver::write_profile_save() {

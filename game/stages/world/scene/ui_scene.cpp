@@ -4,6 +4,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/stages/world/object/scenery.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/screen.h"
@@ -25,6 +26,7 @@ struct menu_place {
 constexpr menu_place UPPER_MENUS[] = {
     {TYPE_OPTION, 641, 17}, {TYPE_DUNGEON, 641, 191}, {TYPE_INFINITE_BRIDGE, 649, 321}, {TYPE_EVENT, 25, 160}};
 constexpr engine::point START_ARROW_PLACE{337, 399};
+constexpr engine::point SIGN_PLACE{436, 180};
 constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
 
 // These are measured up from the bottom of the screen.
@@ -66,6 +68,7 @@ void ui_scene::init() {
     deco_start_arrow_ =
         deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, START_ARROW_PLACE.y);
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
+    ui_util::init_img_using_texture(this, outgame_texture("floor_sign"), SIGN_PLACE.x, SIGN_PLACE.y);
     txt_stage_ = kit::add_text(this, FLOOR_BOX, "", theme::LABEL.sized(FLOOR_SIZE));
 
     stat_ = add_child(engine::make<stat>());

@@ -85,7 +85,7 @@ void stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
     lines_[LINE_MP]->set_text(words.str_mp(in_stat.mp));
     lines_[LINE_MP]->set_visible(in_stat.mp != 0);
     lines_[LINE_EXP]->set_text(in_exp_text);
-    lines_[LINE_EXP]->set_y((in_stat.mp != 0 ? LINE_EXP : LINE_MP) * POS_Y_OFFSET);
+    lines_[LINE_EXP]->set_y(lines_[LINE_MP]->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
     lines_[LINE_LAVA_SET]->set_y(lines_[LINE_EXP]->y() + POS_Y_OFFSET);
     lines_[LINE_LAVA_SET]->set_visible(in_has_lava_set);
 
