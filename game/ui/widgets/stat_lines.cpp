@@ -7,6 +7,7 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
@@ -161,6 +162,11 @@ void stat_sheet::add_ranges(const logic::cube::data::cube_data& in_row) {
              theme::LIGHT_MUTED);
     for (const auto& range : in_row.ability_vec)
         add_line(ability_manager::getInstance().str_ability_minmax_using_data(range, true), OPTION_COLOR);
+}
+
+void stat_sheet::add_sub_equipment(int in_sub_index) {
+    if (const auto* const row = obj::equipment_sub_table::getInstance().get_data_using_index(in_sub_index))
+        add_line(row->str(), OPTION_COLOR);
 }
 
 void stat_sheet::add_set_bonuses(int in_base_index) {

@@ -77,6 +77,8 @@ public:
     // The ranges from which a row is rolled.
     void add_ranges(const logic::equipment::data::equipment_data& in_row, int in_equipment_type);
     void add_ranges(const logic::cube::data::cube_data& in_row);
+    /// What the armed companion of a piece does; nothing for -1.
+    void add_sub_equipment(int in_sub_index);
     /// The bonuses of the set to which a design belongs; those that the hero has earned are lit.
     void add_set_bonuses(int in_base_index);
 

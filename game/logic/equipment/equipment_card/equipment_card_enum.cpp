@@ -48,7 +48,8 @@ struct pick {
 pick pick_of(int in_card) {
     if (in_card == NONE) return {};
     for (int kind = 0; kind < std::ssize(CARDS); ++kind) {
-        for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ALL})
+        for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
+                               equipment_enum::TYPE_ALL})
             if (card_of(kind, type) == in_card) return {kind, type};
     }
     return {};
@@ -63,6 +64,12 @@ int get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
 int get_type(int in_equipment_type, int in_grade_type) {
     const bool has_own_cards = in_grade_type >= 0 && in_grade_type < equipment_enum::GRADE_TYPE_TOP10;
     return card_of(has_own_cards ? in_grade_type : equipment_enum::GRADE_TYPE_NORMAL, in_equipment_type);
+}
+
+int get_paying_card(int in_grade_type, int in_equipment_type) {
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return TYPE_ALL_TOP10;
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return TYPE_ALL_TOP20;
+    return get_type(in_equipment_type, in_grade_type);
 }
 
 std::uint32_t get_grade_color(int in_grade_type) {

@@ -40,6 +40,9 @@ int get_equipment_type(int in_type);
 /// The card for an equipment type and pick kind, or -1. The top-list cards are reached only by their ids.
 int get_type(int in_equipment_type, int in_grade_type);
 
+/// The card that pays for a pick, the top-list ones included; -1 when there is none.
+int get_paying_card(int in_grade_type, int in_equipment_type);
+
 std::uint32_t get_grade_color(int in_grade_type);
 std::uint32_t get_grade_color_using_type(int in_type);
 

@@ -61,7 +61,11 @@ constexpr paid_pick PAID_PICKS[] = {
 };
 
 /// The top 20, of which the first half is the top 10.
-constexpr int TOP_ROWS[] = {INDEX_WEAPON_WOOD, INDEX_SHIELD_WOOD, INDEX_RING_WOOD, INDEX_WEAPON_BLOOD, INDEX_SHIELD_BLOOD, INDEX_RING_BLOOD, INDEX_WEAPON_MARTIN, INDEX_RING_MARTIN, INDEX_SHIELD_ATTRACTION, INDEX_RING_ATTRACTION, INDEX_WEAPON_RICH, INDEX_SHIELD_RICH, INDEX_RING_RICH, INDEX_RING_DARK, INDEX_RING_MIU, INDEX_RING_ARINA, INDEX_RING_DRAGON, INDEX_RING_ICE, INDEX_RING_POCHI, INDEX_RING_CLOCKING};
+constexpr int TOP_ROWS[] = {INDEX_WEAPON_WOOD,       INDEX_SHIELD_WOOD,     INDEX_RING_WOOD,     INDEX_WEAPON_BLOOD,
+                            INDEX_SHIELD_BLOOD,      INDEX_RING_BLOOD,      INDEX_WEAPON_MARTIN, INDEX_RING_MARTIN,
+                            INDEX_SHIELD_ATTRACTION, INDEX_RING_ATTRACTION, INDEX_WEAPON_RICH,   INDEX_SHIELD_RICH,
+                            INDEX_RING_RICH,         INDEX_RING_DARK,       INDEX_RING_MIU,      INDEX_RING_ARINA,
+                            INDEX_RING_DRAGON,       INDEX_RING_ICE,        INDEX_RING_POCHI,    INDEX_RING_CLOCKING};
 
 const paid_pick* find_paid_pick(int in_grade_type, int in_type) {
     for (const paid_pick& pick : PAID_PICKS)
@@ -73,26 +77,25 @@ std::optional<shop::cost_data> price_of(const paid_pick* in_pick) {
     return in_pick ? shop::shop_manager::getInstance().calc_product_cost_info(in_pick->goods_type) : std::nullopt;
 }
 
-/// The card that pays for a pick, or -1.
-int card_of(int in_grade_type, int in_type) {
-    if (in_grade_type == GRADE_TYPE_TOP10) return card_enum::TYPE_ALL_TOP10;
-    if (in_grade_type == GRADE_TYPE_TOP20) return card_enum::TYPE_ALL_TOP20;
-    return card_enum::get_type(in_type, in_grade_type);
-}
-
 /// The shop lists these kinds always, and the others only while the player holds their card.
 bool is_for_sale(int in_grade_type) { return find_paid_pick(in_grade_type, TYPE_WEAPON); }
 
 /// -1 for a kind that has no grade roll.
 int roll_grade(int in_grade_type) {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
-    const auto with_class = [](int in_grade) { return in_grade == GRADE_A ? chance::roll({{LV61_PROB, GRADE_A_61}}, GRADE_A) : in_grade; };
+    const auto with_class = [](int in_grade) {
+        return in_grade == GRADE_A ? chance::roll({{LV61_PROB, GRADE_A_61}}, GRADE_A) : in_grade;
+    };
     switch (in_grade_type) {
-    case GRADE_TYPE_NORMAL: return with_class(chance::roll({{odds.normal_prob_a, GRADE_A}, {odds.normal_prob_b, GRADE_B}, {odds.normal_prob_c, GRADE_C}}, GRADE_D));
-    case GRADE_TYPE_PREMIUM: return with_class(chance::roll({{odds.premium_prob_a, GRADE_A}, {odds.premium_prob_b, GRADE_B}}, GRADE_C));
+    case GRADE_TYPE_NORMAL:
+        return with_class(chance::roll(
+            {{odds.normal_prob_a, GRADE_A}, {odds.normal_prob_b, GRADE_B}, {odds.normal_prob_c, GRADE_C}}, GRADE_D));
+    case GRADE_TYPE_PREMIUM:
+        return with_class(chance::roll({{odds.premium_prob_a, GRADE_A}, {odds.premium_prob_b, GRADE_B}}, GRADE_C));
     case GRADE_TYPE_B: return with_class(chance::roll({{ABOVE_B_PROB_A, GRADE_A}}, GRADE_B));
     case GRADE_TYPE_A: return with_class(GRADE_A);
-    case GRADE_TYPE_PREMIUM_61: return chance::roll({{odds.premium_prob_a, GRADE_A_61}, {odds.premium_prob_b, GRADE_B_61}}, GRADE_C_61);
+    case GRADE_TYPE_PREMIUM_61:
+        return chance::roll({{odds.premium_prob_a, GRADE_A_61}, {odds.premium_prob_b, GRADE_B_61}}, GRADE_C_61);
     case GRADE_TYPE_B_61: return chance::roll({{ABOVE_B_61_PROB_A, GRADE_A_61}}, GRADE_B_61);
     case GRADE_TYPE_A_61: return GRADE_A_61;
     default: return -1;
@@ -116,7 +119,9 @@ util_pick::rows top_rows(std::size_t in_count) {
     return found;
 }
 
-bool is_storable(const data::equipment_data* in_row) { return in_row && equipment_info_manager::getInstance().can_add(in_row->index); }
+bool is_storable(const data::equipment_data* in_row) {
+    return in_row && equipment_info_manager::getInstance().can_add(in_row->index);
+}
 
 info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save) {
     equipment_info_manager& inventory = equipment_info_manager::getInstance();
@@ -128,7 +133,8 @@ info::equipment_info* add_picked(const data::equipment_data& in_row, int in_aske
 /// Ends a single pick. The detail popup offers to repeat it from the kind and the type that were asked for.
 int hand_over(const data::equipment_data& in_row, int in_grade_type, int in_asked_type) {
     info::equipment_info* piece = add_picked(in_row, in_asked_type, true);
-    obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index, piece, true, true, true, in_grade_type, in_asked_type);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index, piece, true, true, true, in_grade_type,
+                                                                   in_asked_type);
     equipment_manager::getInstance().dispatch_refresh_pick();
     return enums::BUY_OK;
 }
@@ -147,14 +153,15 @@ int util_pick::pick_paid(int in_grade_type, int in_type) {
 
     const int paid = shop::shop_manager::getInstance().sub_cost(pick->goods_type, pick->reason);
     if (paid != enums::BUY_OK) return paid;
-    if (pity.add_count(in_grade_type, in_type) == PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
+    if (pity.add_count(in_grade_type, in_type) == PICK_PREMIUM_FIX_GRADE_A_COUNT)
+        pity.reset_count(in_grade_type, in_type);
     return hand_over(*row, in_grade_type, in_type);
 }
 
 int util_pick::pick_with_card(int in_grade_type, int in_type, bool in_use_card) {
     if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
     equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
-    const int card = card_of(in_grade_type, in_type);
+    const int card = card_enum::get_paying_card(in_grade_type, in_type);
     if (in_use_card && (card < 0 || cards.get_count(card) < 1)) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
 
     int result = enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -193,7 +200,8 @@ int util_pick::pick_normal_multi(int in_type) {
 
 int util_pick::pick_normal_free_ten(int in_type) {
     if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
-    if (!equipment_card_info_manager::getInstance().use_card(card_of(GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
+    if (!equipment_card_info_manager::getInstance().use_card(card_enum::get_paying_card(GRADE_TYPE_NORMAL, in_type),
+                                                             PICK_NORMAL_MULTI_COUNT))
         return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
     return draw_ten(in_type, false);
 }
@@ -225,14 +233,15 @@ const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in
     if (in_grade_type == GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
     if (in_grade_type == GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
     const int grade = roll_grade(in_grade_type);
-    const bool draws_type = in_type == TYPE_ALL && card_of(in_grade_type, TYPE_ALL) >= 0;
+    const bool draws_type = in_type == TYPE_ALL && card_enum::get_paying_card(in_grade_type, TYPE_ALL) >= 0;
     return choose_row(draws_type ? draw_type() : in_type, grade);
 }
 
 util_pick::rows util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
     rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
     std::erase_if(found, [](const data::equipment_data* in_row) {
-        return !in_row->pick_enable || (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));
+        return !in_row->pick_enable ||
+               (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));
     });
     return found;
 }

@@ -33,7 +33,7 @@ constexpr double PET_STAGE_HEIGHT = 300;
 constexpr double PET_SIZE = 220;
 constexpr double PET_STATS_HEIGHT = 128;
 constexpr double DOLL_BADGE_SIZE = 84;
-constexpr int CUBE_SHOP_SUB_TAB = 3;
+constexpr int CUBE_SHOP_SUB_TAB = 99;
 constexpr theme::text_style TAKEN_STYLE = theme::HEADING.colored(theme::TEXT_GOOD);
 
 void place_reward(engine::container* in_parent, const engine::rect& in_box, const obj::reward_data& in_reward,

@@ -38,6 +38,7 @@ constexpr double NAME_HEIGHT = 92;
 constexpr theme::text_style NAME_STYLE{34, theme::LIGHT, true};
 constexpr double SHEET_PADDING = 20;
 constexpr double BUTTON_WIDTH = 280;
+constexpr double BUTTON_HEIGHT = 104;
 constexpr double LAYER_DELAY_SECONDS = 0.35;
 constexpr double LAYER_FADE_SECONDS = 0.3;
 constexpr int SAMPLE_EQUIPMENT = equipment_enum::INDEX_WEAPON_BLOOD;
@@ -106,7 +107,7 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     const int count = (in_equip ? 1 : 0) + (can_repeat ? 1 : 0);
     if (count == 0) return;
     const engine::rect strip =
-        kit::centered(next(kit::BUTTON_HEIGHT), count * (BUTTON_WIDTH + theme::GAP) - theme::GAP, kit::BUTTON_HEIGHT);
+        kit::centered(next(BUTTON_HEIGHT), count * (BUTTON_WIDTH + theme::GAP) - theme::GAP, BUTTON_HEIGHT);
     if (in_equip)
         kit::add_button(layer, kit::column(strip, 0, count), kit::hue::green, lang_text(lang_enum::TXT_EQUIP),
                         in_equip);
@@ -120,7 +121,8 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     if (in_repeat.cards_held > 0)
         layer->add_child(engine::make<free_btn>(box, on_press))->set_info(in_repeat.cards_held);
     else
-        layer->add_child(engine::make<repick_btn>(box, on_press))->set_info(price->pay_type, price->cost);
+        layer->add_child(engine::make<buy_btn>(box, on_press, kit::hue::gold))
+            ->set_info2(price->pay_type, price->cost, lang_text(lang_enum::PICK));
 }
 
 reward_detail_equipment_arg reward_detail_equipment::sample_arg() {
@@ -208,11 +210,11 @@ stat_obj_detail::repeat_pick reward_detail_equipment::make_repeat_pick() {
     if (kind < 0) return {};
     namespace cards = logic::equipment::equipment_card;
     const engine::callback<> pay{this, [=] { equipment_manager::getInstance().pick_paid(kind, type); }};
-    return {
-        cards::equipment_card_info_manager::getInstance().get_count(cards::equipment_card_enum::card_of(kind, type)),
-        equipment_manager::getInstance().get_pick_cost_index(type, kind),
-        {this, [=] { equipment_manager::getInstance().pick_with_card(kind, type, true); }},
-        {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};
+    return {cards::equipment_card_info_manager::getInstance().get_count(
+                cards::equipment_card_enum::get_paying_card(kind, type)),
+            equipment_manager::getInstance().get_pick_cost_index(type, kind),
+            {this, [=] { equipment_manager::getInstance().pick_with_card(kind, type, true); }},
+            {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};
 }
 
 reward_detail_cube_have_arg reward_detail_cube_have::sample_arg() {
