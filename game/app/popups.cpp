@@ -1,6 +1,4 @@
 #include "game/app/registries.h"
-#include "game/ui/popups/stat/stat.h"
-#include "game/ui/popups/story/story.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -11,11 +9,17 @@
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/map/map.h"
+#include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/pause/pause.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
+#include "game/ui/popups/reward_detail/deck_reward_detail.h"
+#include "game/ui/popups/reward_detail/reward_detail.h"
+#include "game/ui/popups/reward_detail/stat_obj_detail.h"
+#include "game/ui/popups/stat/stat.h"
+#include "game/ui/popups/story/story.h"
 #include "game/ui/popups/update_notice/update_notice.h"
 
 namespace packbound::app {
@@ -36,6 +40,24 @@ void register_popups() {
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
+    rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
+    rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
+    rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);
+    rows.add<ui::popups::reward_detail_skill>(POPUP_REWARD_DETAIL_SKILL);
+    rows.add<ui::popups::reward_detail_pet>(POPUP_REWARD_DETAIL_PET);
+    rows.add<ui::popups::reward_detail_equipment_card>(POPUP_REWARD_DETAIL_EQUIPMENT_CARD);
+    rows.add<ui::popups::reward_detail_item_card>(POPUP_REWARD_DETAIL_ITEM_CARD);
+    rows.add<ui::popups::reward_detail_cube_card>(POPUP_REWARD_DETAIL_CUBE_CARD);
+    rows.add<ui::popups::reward_detail_equipment>(POPUP_REWARD_DETAIL_EQUIPMENT);
+    rows.add<ui::popups::reward_detail_equipment_not_have>(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
+    rows.add<ui::popups::reward_detail_cube_have>(POPUP_REWARD_DETAIL_CUBE_HAVE);
+    rows.add<ui::popups::reward_detail_cube_not_have>(POPUP_REWARD_DETAIL_CUBE_NOT_HAVE);
+    rows.add<ui::popups::reward_detail_deck>(POPUP_REWARD_DETAIL_DECK, ui::popups::open_deck_reward_sample);
+    rows.add<ui::popups::reward_detail_deck_boss>(POPUP_REWARD_DETAIL_DECK_BOSS, ui::popups::open_deck_reward_sample);
+    rows.add<ui::popups::reward_detail_card_deck_have>(POPUP_REWARD_DETAIL_CARD_DECK_HAVE,
+                                                       ui::popups::open_deck_reward_sample);
+    rows.add<ui::popups::reward_detail_card_deck_not_have>(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE,
+                                                           ui::popups::open_deck_reward_sample);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);

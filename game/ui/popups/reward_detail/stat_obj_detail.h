@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/popup/args/reward_detail_cube_have_arg.h"
-#include "game/ui/popup/args/reward_detail_equipment_arg.h"
+#include "game/ui/popup/args/reward_detail_cube_not_have_arg.h"
+#include "game/ui/popup/args/reward_detail_equipment_not_have_arg.h"
 #include "game/ui/popups/reward_detail/detail_popup.h"
 
 namespace packbound {

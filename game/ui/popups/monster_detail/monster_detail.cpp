@@ -1,0 +1,87 @@
+#include "game/ui/popups/monster_detail/monster_detail.h"
+
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/monster.h"
+#include "game/obj/monster/ui/monster_factory.h"
+#include "game/ui/widgets/unit_stats.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr double STRIP_HEIGHT = 650;
+constexpr double ROW_WIDTH = 264;
+constexpr double ROW_GAP = 110;
+constexpr int POOL_ROWS = 4;
+constexpr position CLOSE_CENTER{enums::WIDTH - 46, 51};
+
+// A row: the monster stands on a plinth, whose face carries the texts.
+constexpr double PLINTH_TOP = 320;
+constexpr position FEET{ROW_WIDTH / 2, PLINTH_TOP + 30};
+constexpr position CHAIN_POS{ROW_WIDTH - 8, PLINTH_TOP + 16};
+constexpr engine::rect NAME_BOX{16, PLINTH_TOP + 68, ROW_WIDTH - 32, 44};
+constexpr engine::rect STATS_BOX{28, PLINTH_TOP + 118, ROW_WIDTH - 56, 186};
+constexpr engine::rect BODY_LIMIT{0, 0, 270, 290};
+constexpr double MAX_BODY_SCALE = 2;
+
+class monster_row : public list_row<obj::unit_index_lv_data> {
+public:
+    explicit monster_row(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override {
+        img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x, CHAIN_POS.y);
+        img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
+        contents_ = ui_util::init_sprite(this);
+    }
+
+    void reset() override { contents_->remove_children(true); }
+
+    void refresh() override {
+        reset();
+        img_bg_->set_texture(atlas_->get_texture(index() % 2 == 0 ? "btm_monster1" : "btm_monster2"));
+        img_chain_->set_visible(index() + 1 < std::ssize(static_cast<list_view<record_type>*>(owner())->records()));
+        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
+        if (!row) return;
+        if (!is_strong_auto_move()) add_model();
+        kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv),
+                      theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
+        add_unit_stats(contents_, STATS_BOX, row->base_stat, info().lv, obj::unit_enum::UNIT_TYPE_MONSTER, 1,
+                       theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+    }
+
+    void add_model() {
+        engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x, FEET.y);
+        stand->set_touchable(false);
+        obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info().index}));
+        model->remove_touch_event();
+        model->hide_hp_gauge();
+        model->show();
+        stand->set_scale(
+            std::min({MAX_BODY_SCALE, BODY_LIMIT.width / model->width(), BODY_LIMIT.height / model->height()}));
+    }
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_chain_;
+    engine::ref<engine::sprite> contents_;
+};
+
+} // namespace
+
+void monster_detail::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = enums::HEIGHT();
+    list_ = add_list<monster_row>(group_, {0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT},
+                                  {.axis = list_axis::horizontal,
+                                   .item_width = ROW_WIDTH,
+                                   .item_height = STRIP_HEIGHT,
+                                   .gap_h = ROW_GAP,
+                                   .start_x = (enums::WIDTH - ROW_WIDTH) / 2,
+                                   .pool_lines = POOL_ROWS},
+                                  atlas_.get());
+    kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &monster_detail::onClose});
+    complete_init();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/popup/args/monster_detail_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+/// A whole screen on which the enemies of a stage stand side by side, each above its stats.
+class monster_detail : public popup_with<monster_detail_arg> {
+public:
+    monster_detail() : popup_with(true, true, 1) {}
+    static monster_detail_arg sample_arg() { return {{{1, 5}, {19, 10}, {65, 60}}}; }
+
+private:
+    void setup() override { make_atlas("popups/monster_detail/monster_detail"); }
+    void init_contents() override;
+    void refresh() override { list_->make_list(arg_.monster_vec); }
+
+    engine::ref<list_view<obj::unit_index_lv_data>> list_;
+};
+
+} // namespace packbound::ui::popups
