@@ -1,5 +1,7 @@
 #include "tools/drive/commands.h"
 
+#include "tools/drive/staged_fight.h"
+
 #include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/texture.h"
@@ -98,6 +100,17 @@ void require(bool in_done, const char* in_otherwise) {
     if (!in_done) throw std::runtime_error(in_otherwise);
 }
 
+// The pets' indexes, then -1, then the monsters'.
+fight_plan read_fight_plan(arguments& in_words) {
+    fight_plan plan;
+    plan.speed_type = in_words.whole();
+    plan.level = in_words.whole();
+    std::istringstream indexes(in_words.rest());
+    for (int index = 0; indexes >> index && index != -1;) plan.pets.push_back(index);
+    for (int index = 0; indexes >> index;) plan.monsters.push_back(index);
+    return plan;
+}
+
 json carry_out(driver& in_game, arguments& in_words) {
     const std::string command = in_words.word();
     if (command == "state") return describe_state(in_game.state());
@@ -130,6 +143,8 @@ json carry_out(driver& in_game, arguments& in_words) {
     } else if (command == "battle") {
         const int difficulty = in_words.whole();
         require(in_game.battle(difficulty, in_words.whole()), "that stage cannot be started from here");
+    } else if (command == "fight") {
+        require(start_staged_fight(in_game, read_fight_plan(in_words)), "that fight did not begin");
     } else {
         require(command == "quit", "unknown command");
     }

@@ -116,6 +116,9 @@ constexpr bool is_martin_mini(int in_index) {
     return in_index == INDEX_MARTIN_MINI || in_index == INDEX_MARTIN_MINI_MID_RANGE;
 }
 
+/// The folder below "kinemo/" in which a monster's skeleton lies.
+const char* get_skeleton_folder(int in_index);
+
 /// The pet of which this monster is an enemy copy, or -1.
 int convert_monster_index_to_pet_index(int in_index);
 

@@ -73,8 +73,6 @@ protected:
     void on_dispose() override;
     /// Its row of the monster table; null only for a monster that was never built.
     const monster_data* row() const;
-    /// The folder below "kinemo/" in which its skeleton lies.
-    virtual std::string_view skeleton_folder() const { return "monster"; }
     /// Takes the body box and the skeleton of a row.
     void init_armature_set(const monster_data& in_row);
     void on_loaded_armature_set() override;

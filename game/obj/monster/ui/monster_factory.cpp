@@ -59,10 +59,8 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_PET_RIA: return engine::make<monster_pet_skeleton_master>(in_args);
     case INDEX_PET_LENA: return engine::make<monster_pet_lena>(in_args);
     case INDEX_PET_UNDERTAKER: return engine::make<monster_pet_undertaker>(in_args);
-    default: break;
+    default: return engine::make<monster>(in_args);
     }
-    if (convert_monster_index_to_pet_index(in_args.index) != -1) return engine::make<monster_pet>(in_args);
-    return engine::make<monster>(in_args);
 }
 
 } // namespace packbound::obj::monster_factory

@@ -11,7 +11,7 @@
 #include "game/obj/unit/util/util_skill.h"
 #include "game/obj/unit/util/util_summon.h"
 
-// The ways of fighting that a pet shares with its twin on the enemy side. `Base` is `pet` or `monster_pet`.
+// The ways of fighting that a pet shares with its twin on the enemy side. `Base` is `pet` or `monster`.
 namespace packbound::obj {
 
 /// Its skill calls field objects, and so needs no target.

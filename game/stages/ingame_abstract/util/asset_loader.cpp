@@ -15,20 +15,6 @@
 #include "game/obj/unit/util/util_skill.h"
 
 namespace packbound::stages {
-namespace {
-
-const char* body_folder(int in_monster_index) {
-    using namespace obj::monster_enum;
-    switch (in_monster_index) {
-    case INDEX_VARID: return "character";
-    case INDEX_BOMB_SHORT_RANGE:
-    case INDEX_BOMB_MID_RANGE:
-    case INDEX_BOMB_LONG_RANGE: return "game_obj";
-    default: return convert_monster_index_to_pet_index(in_monster_index) >= 0 ? "pet" : "monster";
-    }
-}
-
-} // namespace
 
 void asset_loader::init() {
     kinemo_loader_ = engine::make<kinemo_loader_queue>();
@@ -78,7 +64,7 @@ void asset_loader::push_skill(int in_skill_index) {
 void asset_loader::push_monster(int in_monster_index) {
     const obj::monster_data* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
     if (!monster) return;
-    push(body_folder(in_monster_index), monster->filename);
+    push(obj::monster_enum::get_skeleton_folder(in_monster_index), monster->filename);
     push_skill(monster->base_stat.skill_index);
     for (const obj::unit_bullet_info& shot : monster->base_stat.bullet_info_vec) {
         const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);

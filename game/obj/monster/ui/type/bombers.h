@@ -51,9 +51,6 @@ public:
     bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
     bool hurt(const hit& in_hit) override;
     bool set_move() override { return false; }
-
-protected:
-    std::string_view skeleton_folder() const override { return "game_obj"; }
 };
 
 } // namespace packbound::obj

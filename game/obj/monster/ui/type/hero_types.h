@@ -13,7 +13,6 @@ public:
     using monster::monster;
 
 protected:
-    std::string_view skeleton_folder() const override { return "character"; }
     /// Takes a skill as the skill table has it; answers its row, or null when there is none.
     const skill_data* learn_skill(int in_skill_index);
     /// Takes off all its sub-equipment, for a new set to be added.

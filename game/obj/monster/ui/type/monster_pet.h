@@ -5,24 +5,16 @@
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/family/twin_families.h"
 
+// The pets' twins on the enemy side that fight in a way of their own. The others are plain monsters in a pet's figure.
 namespace packbound::obj {
 
-/// A pet's twin on the enemy side: the pet's figure on a row of the monster table.
-class monster_pet : public monster {
-public:
-    using monster::monster;
-
-protected:
-    std::string_view skeleton_folder() const override { return "pet"; }
-};
-
-using monster_pet_akadi = tower_builder<monster_pet>;
-using monster_pet_arina = ghost_caller<monster_pet>;
-using monster_pet_lena = slime_thrower<monster_pet>;
-using monster_pet_dark_arron = volley_shooter<monster_pet>;
+using monster_pet_akadi = tower_builder<monster>;
+using monster_pet_arina = ghost_caller<monster>;
+using monster_pet_lena = slime_thrower<monster>;
+using monster_pet_dark_arron = volley_shooter<monster>;
 
 /// It borrows the pet's own ability, which raises the skeletons.
-class monster_pet_skeleton_master : public skeleton_master<monster_pet> {
+class monster_pet_skeleton_master : public skeleton_master<monster> {
 public:
     using skeleton_master::skeleton_master;
 
@@ -34,7 +26,7 @@ protected:
 };
 
 /// Unlike the pet, it spends a use only when its skill animation comes to the cast.
-class monster_pet_mumu : public decoy<monster_pet> {
+class monster_pet_mumu : public decoy<monster> {
 public:
     using decoy::decoy;
 
@@ -49,9 +41,9 @@ protected:
 };
 
 /// Monsters leave no tombs, so it never casts.
-class monster_pet_undertaker : public monster_pet {
+class monster_pet_undertaker : public monster {
 public:
-    using monster_pet::monster_pet;
+    using monster::monster;
 
     bool set_skill_state() override { return false; }
 };

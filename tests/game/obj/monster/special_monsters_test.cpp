@@ -1,0 +1,192 @@
+#include "game/logic/skill/data/skill_data.h"
+#include "game/obj/monster/logic/change_mode_states.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/ui/type/form_changers.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace monster_enum;
+
+class special_monsters : public fight_test {
+protected:
+    // The hero only stands there and takes it.
+    special_monsters() {
+        leader->stat().hp = leader->stat().max_hp = 100'000'000;
+        leader->stat().set_origin_dodge_ratio(-1);
+        leader->stat().set_origin_attack(0);
+    }
+
+    static void wound(unit* in_unit, int in_hp_left) {
+        in_unit->stat().set_origin_dodge_ratio(-1);
+        EXPECT_TRUE(in_unit->hurt({.damage = in_unit->hp() - in_hp_left, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT}));
+    }
+    // A monster that has come within reach and chosen the hero.
+    monster* add_attacker(int in_index) {
+        monster* attacker = add_monster(in_index);
+        attacker->remove_cooltime(cooltime_enum::TYPE_SKILL);
+        attacker->start_move();
+        EXPECT_TRUE(fight_until([&] { return !attacker->is_moving(); }));
+        return attacker;
+    }
+    void cast(unit* in_caster) {
+        in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
+        in_caster->set_skill_state();
+        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<state_use_skill>(); }));
+    }
+};
+
+TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
+    monster* judice = add_monster(INDEX_JUDICE, 384, 400);
+    judice->stat().hp = judice->stat().max_hp = 2000;
+    const unit_stat calm = judice->stat();
+    wound(judice, 1001);
+    EXPECT_FALSE(judice->is_changing_mode());
+    wound(judice, 1000);
+    EXPECT_TRUE(judice->is_in<state_back_step>());
+    ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
+    EXPECT_EQ(judice->y(), 250);
+    judice->ani_idle();
+    EXPECT_EQ(judice->model()->ani_name(), "normal_angry");
+    EXPECT_DOUBLE_EQ(judice->stat().attack_speed(), calm.attack_speed() / 2);
+    EXPECT_DOUBLE_EQ(judice->move_vel(), calm.move_speed * 1.5);
+    EXPECT_TRUE(fight_until([&] { return judice->is_moving(); }, 2));
+    wound(judice, 10);
+    EXPECT_FALSE(judice->is_changing_mode());
+}
+
+TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
+    auto* bear = static_cast<monster_knife_bear*>(add_monster(INDEX_KNIFE_BEAR));
+    afflict(bear, buff_enum::TYPE_TIME_STOP, 1);
+    wound(bear, 20);
+    EXPECT_FALSE(bear->is_angry_mode());
+    fight(1.1);
+    wound(bear, 10);
+    EXPECT_TRUE(bear->is_angry_mode());
+    EXPECT_TRUE(bear->is_moving());
+}
+
+TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
+    auto* king = static_cast<monster_king*>(add_monster(INDEX_DUST_KING, 384, 300, 5));
+    king->stat().set_origin_attack(101);
+    king->start_move();
+    ASSERT_TRUE(fight_until([&] { return monsters->count() == 3; }, 3));
+    EXPECT_EQ(king->state(), 1);
+    EXPECT_EQ(monsters->get_item(1)->lv(), 4);
+    EXPECT_EQ(monsters->get_item(2)->x(), 640);
+
+    fight(0.3);
+    wound(king, 5);
+    ASSERT_TRUE(fight_until([&] { return king->state() == 2; }, 5));
+    EXPECT_EQ(king->stat().attack(), 121);
+    king->ani_hurt(true, unit_enum::DAMAGE_TYPE_CRITICAL);
+    EXPECT_EQ(king->model()->ani_name(), "bridge02");
+    ASSERT_TRUE(fight_until([&] { return king->is_moving(); }, 2));
+
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+    monsters->remove_item(monsters->get_item(2));
+    cast(king);
+    EXPECT_EQ(monsters->get_item_count(INDEX_DUST), 2) << "the boss dungeon's limit";
+}
+
+TEST_F(special_monsters, TheRobotRevivesOnceAndRefillsTheBossPanel) {
+    double reported = -1;
+    monsters->add_event_listener(monster_list::EVENT_BOSS_HP_REFRESH, owner(),
+                                 [&](int, double in_ratio) { reported = in_ratio; });
+    monster* robot = add_monster(INDEX_SKELETON_ROBOT, 384, 300, 1, TYPE_BOSS);
+    wound(robot, 0);
+    fight(0.1);
+    EXPECT_TRUE(robot->is_max_hp() && robot->is_moving());
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(robot->height(), monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat.offset_height);
+    wound(robot, 0);
+    step();
+    EXPECT_FALSE(monsters->is_exist());
+}
+
+TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
+    monster* first = add_monster(INDEX_BOMB_SHORT_RANGE, 100);
+    monster* second = add_monster(INDEX_BOMB_SHORT_RANGE, 300);
+    monster* third = add_monster(INDEX_BOMB_SHORT_RANGE, 500.01);
+    afflict(first, buff_enum::TYPE_SHIELD, 1);
+    afflict(first, buff_enum::TYPE_CLOCKING, 1);
+    fight(2);
+    EXPECT_FALSE(first->is_clocking());
+    wound(first, 0);
+    EXPECT_TRUE(second->is_dead());
+    EXPECT_TRUE(third->is_max_hp());
+}
+
+TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
+    for (const auto& [caller, called, count] : {std::tuple(INDEX_MARTIN, INDEX_MARTIN_MINI, 4), {INDEX_ROI, INDEX_MARTIN_BOMB, 2}}) {
+        monster* boss = add_monster(caller, 384, 400, 30);
+        cast(boss);
+        if (caller == INDEX_ROI) cast(boss); // his bombs still live
+        EXPECT_EQ(monsters->get_item_count(called), count);
+        monsters->remove_item(boss);
+        EXPECT_TRUE(fight_until([&] { return !monsters->is_exist(); })) << called;
+    }
+}
+
+TEST_F(special_monsters, TheUmparusSkillIsSixCriticalHitsAndAStunEndsIt) {
+    monster* umparu = add_attacker(INDEX_UMPARU);
+    umparu->stat().set_origin_critical_ratio(-1);
+    cast(umparu);
+    ASSERT_EQ(numbers.size(), 6U);
+    for (const auto& number : numbers) EXPECT_EQ(number.damage_type, unit_enum::DAMAGE_TYPE_CRITICAL);
+
+    umparu->remove_cooltime(cooltime_enum::TYPE_SKILL);
+    umparu->set_skill_state();
+    ASSERT_TRUE(fight_until([&] { return umparu->is_critical(); }));
+    afflict(umparu, buff_enum::TYPE_TIME_STOP, 1);
+    EXPECT_FALSE(umparu->is_critical());
+}
+
+TEST_F(special_monsters, TheSkeletonKingCastsFourTimesAndKeepsStriking) {
+    monster* king = add_attacker(INDEX_SKELETON_KING);
+    int casts = 0;
+    skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(), [&] { ++casts; });
+    cast(king);
+    EXPECT_EQ(casts, 4);
+    fight(1);
+    numbers.clear();
+    fight(king->stat().attack_speed() * 4);
+    EXPECT_GE(numbers.size(), 2U);
+}
+
+TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
+    unit_inventory_data loadout;
+    loadout.lv = 10;
+    loadout.skill_index = skill_enum::INDEX_DRAGONS_CLAW;
+    const int cost = util_skill::get_skill(loadout.skill_index)->need_mp;
+    monsters->make_item(INDEX_VARID, 10, TYPE_NORMAL, 384, 300, &loadout);
+    turn();
+    monster* duellist = monsters->get_item(0);
+    EXPECT_EQ(duellist->mp(), 100);
+    duellist->stat().mp = cost - 1;
+    EXPECT_FALSE(duellist->set_skill_state());
+    EXPECT_EQ(duellist->skill_remain_cooltime(), 3);
+    duellist->stat().mp = cost;
+    cast(duellist);
+    EXPECT_EQ(duellist->mp(), 0);
+}
+
+TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
+    monster* guard = add_monster(INDEX_PET_MUMU);
+    monster* other = add_dummy();
+    const auto targets = [&] {
+        using namespace skill_enum;
+        return util_skill::find_target2(leader, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ALL, TARGET_TEAM_ENEMY);
+    };
+    for (int use = 0; use < 2; ++use) {
+        EXPECT_EQ(targets(), (unit_vec{guard, guard}));
+        cast(guard);
+    }
+    EXPECT_EQ(targets(), (unit_vec{guard, other}));
+}
+
+} // namespace
+} // namespace packbound::obj

@@ -1,0 +1,172 @@
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/state/unit_states.h"
+#include "game/obj/unit/util/util_skill.h"
+#include "tests/support/fight_test.h"
+
+namespace packbound::obj {
+namespace {
+
+using namespace ability_enum;
+using namespace pet_enum;
+
+class pet_families : public fight_test {
+protected:
+    // The pet as the only one of the team, standing idle beside an idle hero.
+    pet* field_pet(int in_index, const ability& in_cube_option = {}) {
+        pet_info& owned = take_pet(in_index);
+        if (in_cube_option.index != -1) wear_cube(owned, {0, 1}, in_cube_option);
+        pet_info_manager::getInstance().set_use_pet(0, in_index);
+        start_fight();
+        leader->set_idle();
+        pets->set_idle();
+        pet* fielded = pets->get_pet(in_index);
+        fielded->set_x(384);
+        return fielded;
+    }
+    void cast(unit* in_caster) {
+        in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
+        in_caster->set_skill_state();
+        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<state_use_skill>(); }));
+        in_caster->set_idle();
+    }
+    // Where the player's objects of a kind stand, measured from the pet.
+    std::vector<double> places_of(int in_obj_index) const {
+        std::vector<double> places;
+        for (const unit* summoned : my_objs->data())
+            if (summoned->index() == in_obj_index) places.push_back(summoned->x() - 384);
+        return places;
+    }
+};
+
+TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
+    pet* caster = field_pet(INDEX_TIME_MASTER);
+    add_dummy(200);
+    add_dummy(500);
+    EXPECT_FALSE(caster->roll_skill_variant());
+    give(caster, {TYPE_SKILL_TIME_TRAP_ALL, 1, 1});
+    std::size_t target_count = 0;
+    skill_obj_manager::getInstance().add_event_listener(
+        skill_obj_manager::EVENT_MAKE_SKILL, owner(),
+        [&](const skill_obj_data& in_cast) { target_count = in_cast.target_vec.size(); });
+    cast(caster);
+    EXPECT_EQ(target_count, 2U);
+}
+
+TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
+    pet* may = field_pet(INDEX_MAY, {TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
+    may->reset();
+    EXPECT_EQ(may->skill_index(), skill_enum::INDEX_BLIZZARD_STUN);
+    EXPECT_DOUBLE_EQ(may->ability_data().number(TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25) << "resets must not stack";
+    hit blow{.damage = 5, .damage_type = unit_enum::DAMAGE_TYPE_SKILL, .skill_index = skill_enum::INDEX_FIREBALL_RED};
+    EXPECT_FALSE(may->hurt(blow));
+    blow.skill_index = skill_enum::INDEX_THUNDER_QUEEN;
+    EXPECT_TRUE(may->hurt(blow));
+}
+
+TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
+    std::vector<double> shots;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target->x()); });
+    const std::pair<int, std::vector<double>> cases[] = {{INDEX_MIU, {400, 100}}, {INDEX_DARK_ARRON, {100, 300, 400}}};
+    for (const auto& [index, expected] : cases) {
+        pet* shooter = field_pet(index);
+        for (const double x : {100, 200, 300, 400}) add_dummy(x);
+        afflict(monsters->get_item(1), buff_enum::TYPE_CLOCKING, 10);
+        shots.clear();
+        shooter->attack(monsters->get_item(3));
+        fight(ANI_SECONDS * 2);
+        EXPECT_EQ(shots, expected);
+    }
+}
+
+TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
+    using namespace skill_enum;
+    pet* guard = field_pet(INDEX_MUMU, {TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
+    monster* caster = add_dummy();
+    for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
+        EXPECT_EQ(util_skill::find_target2(caster, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ALL, TARGET_TEAM_ENEMY), expected);
+
+    for (int blow = 0; blow < 2; ++blow)
+        guard->hurt({caster, 7, unit_enum::DAMAGE_TYPE_REFLECT, 0, INDEX_THUNDER_QUEEN, -1, true});
+    fight(2);
+    EXPECT_EQ(caster->stat().max_hp - caster->hp(), 7);
+}
+
+TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
+    pet* akadi = field_pet(INDEX_AKADI);
+    for (int casts = 0; casts < 3; ++casts) cast(akadi);
+    EXPECT_EQ(my_objs->count(), 4);
+
+    my_objs->clear_items();
+    give(akadi, {TYPE_AKADI_SKILL_TOWER_ADD, 0.1, 1});
+    for (int casts = 0; casts < 3; ++casts) cast(akadi);
+    EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_RIGHT), (std::vector<double>{100, 200, 300}));
+    EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_LEFT), (std::vector<double>{-100, -200, -300}));
+}
+
+TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
+    pet* master = field_pet(INDEX_SKELETON_MASTER, {TYPE_SKELETON_APPEAR, 1, 1});
+    EXPECT_EQ(my_objs->count(), 2);
+    my_objs->clear_items();
+    master->start_move();
+    EXPECT_EQ(my_objs->count(), 0);
+
+    add_dummy();
+    give(master, {TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1});
+    for (int casts = 0; casts < 2; ++casts) cast(master);
+    EXPECT_EQ(places_of(game_obj_enum::INDEX_SKELETON_ARCHER), (std::vector<double>{-100, 100, -200}));
+}
+
+TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
+    pet* lena = field_pet(INDEX_LENA);
+    monster* dummy = add_dummy();
+    for (int swing = 0; swing < 2; ++swing) {
+        lena->attack(dummy);
+        fight(ANI_SECONDS * 3);
+    }
+    ASSERT_EQ(my_objs->count(), 1);
+    lena->remove_cooltime(cooltime_enum::TYPE_ATTACK);
+    my_objs->get_item(0)->dead();
+    step();
+    EXPECT_FALSE(lena->is_attack_cooltime_ok()) << "the next throw waits a whole interval";
+    give(lena, {TYPE_SLIME_RED_COUNT_ADD, 2, 1});
+    cast(lena);
+    EXPECT_EQ(my_objs->get_item_count(game_obj_enum::INDEX_SLIME_RED), 5);
+}
+
+TEST_F(pet_families, ReviversWaitForAFall) {
+    int requests = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_HERO, owner(), [&] { ++requests; });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_ONE, owner(), [&] { ++requests; });
+    for (const int index : {INDEX_MOMO, INDEX_UNDERTAKER}) {
+        const engine::ref<pet> reviver = field_pet(index);
+        requests = 0;
+        reviver->remove_cooltime(cooltime_enum::TYPE_SKILL);
+        EXPECT_FALSE(reviver->set_skill_state());
+        leader->dead();
+        EXPECT_TRUE(reviver->set_skill_state());
+        fight(2);
+        EXPECT_EQ(requests, 1);
+        EXPECT_EQ(reviver->is_dead(), index == INDEX_MOMO);
+    }
+}
+
+TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
+    pet* morgan = field_pet(INDEX_MORGAN, {TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    morgan->stat().hp = morgan->stat().max_hp = 1000;
+    const auto rages_after = [&](int in_damage) {
+        morgan->hurt({.damage = in_damage, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        return morgan->is_berserker_mode();
+    };
+    EXPECT_FALSE(rages_after(650));
+    EXPECT_TRUE(rages_after(100));
+    morgan->ani_attack_start();
+    EXPECT_EQ(morgan->model()->ani_name(), "attack_angry");
+    morgan->set_move();
+    ASSERT_TRUE(fight_until([&] { return !morgan->is_berserker_mode(); }, 11));
+    EXPECT_FALSE(rages_after(1));
+}
+
+} // namespace
+} // namespace packbound::obj
