@@ -1,4 +1,9 @@
 #include "game/app/registries.h"
+#include "game/ui/popups/stat/stat.h"
+#include "game/ui/popups/developer/developer.h"
+#include "game/ui/popups/option/option.h"
+#include "game/ui/popups/story/story.h"
+#include "game/ui/popups/story_note/story_note.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -31,6 +36,9 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::stat>(POPUP_STAT);
     rows.add<ui::popups::story>(POPUP_STORY);
+    rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
+    rows.add<ui::popups::option>(POPUP_OPTION);
+    rows.add<ui::popups::developer>(POPUP_DEVELOPER);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);

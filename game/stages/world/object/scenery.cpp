@@ -11,7 +11,7 @@ namespace {
 
 constexpr double BG_OVERLAP = 3;
 constexpr engine::point DOOR_PLACE{215, 20};
-constexpr engine::point GABRIEL_PLACE{450, 260};
+constexpr engine::point GABRIEL_PLACE{470, 316};
 constexpr engine::point LIGHT_PLACE{110, 158};
 constexpr double LIGHT_ALPHA = 0.7;
 constexpr double LIGHT_FADE_SEC = 0.5;
@@ -74,10 +74,8 @@ void roof::door_open() { door_->ani_open(); }
 void roof::door_close() { door_->ani_close(); }
 
 void roof::set_dark(bool in_is_dark) {
-    constexpr engine::color_filter DIMMED{.brightness = -0.3};
     is_dark_ = in_is_dark;
     img_->set_texture(pictures_[in_is_dark ? 1 : 0]);
-    door_->set_filter(in_is_dark ? std::optional(DIMMED) : std::nullopt);
 }
 
 void infinite_bridge_light::init() { ui_util::init_img_using_texture(this, outgame_texture("infinite_bridge/light")); }

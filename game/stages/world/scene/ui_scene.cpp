@@ -33,7 +33,7 @@ constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
 constexpr menu_place LOWER_MENUS[] = {{TYPE_LEVELUP, 641, 266}, {TYPE_MAP, 641, 144},       {TYPE_INVENTORY, 641, 387},
                                       {TYPE_CARD, 10, 430},     {TYPE_SHOP, 10, 604},       {TYPE_PLATFORM, 96, 83},
                                       {TYPE_SYNC, 15, 83},      {TYPE_BLACKSMITH, 10, 311}, {TYPE_PLUS_EVENT, 15, 187}};
-constexpr engine::point STAT_PLACE{490, 632};
+constexpr engine::point STAT_PLACE{528, 632};
 constexpr engine::point ITEMS_PLACE{500, 207};
 
 constexpr double FLOOR_SIZE = 32;

@@ -19,24 +19,23 @@ constexpr double COUNT_SIZE = 26;
 constexpr engine::point MORE_CENTER{195, 24};
 
 constexpr int SHOP_GOODS_TAB = 3;
+constexpr int SHOP_FIRST_GOODS = 0;
 constexpr int SHOP_GOLD_PACKS = 2;
 
 } // namespace
 
 void stat::init_contents() {
     init_group();
-    // Starstones are not for sale: they come from the free goods of the event screen.
-    txt_ruby_ = add_counter(RUBY_PLACE, "ruby", [] { popup_manager::getInstance().show(popup_enums::POPUP_EVENT); });
-    txt_gold_ = add_counter(GOLD_PLACE, "gold",
-                            [] { logic::shop::shop_manager::getInstance().show_shop(SHOP_GOODS_TAB, SHOP_GOLD_PACKS); });
+    txt_ruby_ = add_counter(RUBY_PLACE, "ruby", SHOP_FIRST_GOODS);
+    txt_gold_ = add_counter(GOLD_PLACE, "gold", SHOP_GOLD_PACKS);
     complete_init();
 }
 
-engine::text_field* stat::add_counter(engine::point in_place, const char* in_icon, void (*in_open_shop)()) {
+engine::text_field* stat::add_counter(engine::point in_place, const char* in_icon, int in_shop_sub_tab) {
     engine::sprite* const counter = ui_util::init_sprite(group_, in_place.x, in_place.y);
-    const auto press = [in_open_shop] {
+    const auto press = [in_shop_sub_tab] {
         play_click();
-        in_open_shop();
+        logic::shop::shop_manager::getInstance().show_shop(SHOP_GOODS_TAB, in_shop_sub_tab);
     };
     ui_util::on_tap(kit::add_surface(counter, kit::surface::pill, PILL_BOX), {this, press});
     kit::add_icon(counter, ICON_BOX, common_texture(in_icon));

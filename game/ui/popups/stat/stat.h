@@ -14,7 +14,7 @@ public:
 private:
     void init_contents() override;
     /// Answers the text of the amount.
-    engine::text_field* add_counter(engine::point in_place, const char* in_icon, void (*in_open_shop)());
+    engine::text_field* add_counter(engine::point in_place, const char* in_icon, int in_shop_sub_tab);
     void refresh_pos(double, double) override {}
     void refresh() override;
     void onHide() override;

@@ -41,20 +41,20 @@ void story::init_controls() {
         return ui_util::init_btn(this, atlas_, in_frame, {this, [this, in_offset] { turn_page(in_offset); }},
                                  in_place.x, bottom - in_place.y);
     };
-    const auto add_action = [&](const char* in_frame, engine::point in_place, int in_caption, void (story::*in_act)()) {
+    const auto add_action = [&](const char* in_frame, engine::point in_place, const std::string& in_caption, void (story::*in_act)()) {
         const auto press = [this, in_act] {
             play_click();
             (this->*in_act)();
         };
-        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, lang_text(in_caption),
+        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, in_caption,
                                       in_place.x, bottom - in_place.y);
     };
     txt_page_ = ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
                                    theme::WHITE, font_finder::floor_font(), text_align::center, text_align::center);
     btn_arrow_left_ = add_arrow("prev", PREV_PLACE, -1);
     btn_arrow_right_ = add_arrow("next", NEXT_PLACE, 1);
-    skip_ = add_action("skip", SKIP_PLACE, lang_enum::TXT_SKIP, &story::ask_to_skip);
-    start_ = add_action("start", START_PLACE, lang_enum::TXT_CONFIRM, &story::finish);
+    skip_ = add_action("skip", SKIP_PLACE, lang_text(lang_enum::TXT_SKIP), &story::ask_to_skip);
+    start_ = add_action("start", START_PLACE, "", &story::finish);
     pulse_ = engine::make<tween_alpha>(start_, PULSE_SEC, 0, PULSE_ALPHA);
     pulse_->start();
 }

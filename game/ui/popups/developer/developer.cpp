@@ -1,0 +1,51 @@
+#include "game/ui/popups/developer/developer.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr engine::point LEFT_FIGURE{200, 570};
+constexpr engine::point RIGHT_FIGURE{475, 570};
+
+} // namespace
+
+void developer::setup() {
+    const auto on_loaded = [this](engine::texture* in_picture) {
+        picture_ = in_picture;
+        picture_ ? init_contents() : fail_load();
+    };
+    loading_manager::getInstance().show_circle();
+    file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, on_loaded});
+}
+
+void developer::init_contents() {
+    init_group();
+    img_bg_ = ui_util::init_img_using_texture(group_, picture_);
+    ui_util::on_tap(img_bg_, {this, &developer::onClose});
+    figures_ = ui_util::init_sprite(group_);
+    deco_util::init_deco(figures_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
+    deco_util::init_deco(figures_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
+    complete_init();
+}
+
+void developer::refresh() {
+    figures_->set_visible(true);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    logic::log::log::getInstance().track_event(
+        "developer show", logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+}
+
+bool developer::hide(bool in_use_tween) {
+    if (figures_) figures_->set_visible(false);
+    popup::hide(in_use_tween);
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::ui::popups {
+
+/// The credits: one picture with the makers waving from it. Any touch closes it.
+class developer : public popup_base {
+public:
+    developer() : popup_base(true, true, 1) {}
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void setup() override;
+    void init_contents() override;
+    void refresh() override;
+
+    engine::ref<engine::texture> picture_;
+    engine::ref<engine::sprite> figures_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,120 @@
+#include "game/ui/popups/option/option.h"
+
+#include "game/conf.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popups/pause/btn_select.h"
+#include "game/ui/screen.h"
+
+#include <span>
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr double BACKDROP_ALPHA = 0.85;
+/// The panel is centred as if it were this much taller.
+constexpr double LIFT = 100;
+constexpr int COLUMNS = 3;
+constexpr int ROWS = 2;
+constexpr double GRID_TOP_MARGIN = 8;
+constexpr double INFO_HEIGHT = 96;
+constexpr double MAKER_HEIGHT = 32;
+constexpr engine::point ICON_PLACE{150, -22};
+constexpr engine::point RESET_PLACE{-4, -16};
+
+constexpr const char* TITLE = "Option";
+constexpr const char* MAKER = "The Packbound Team";
+
+using enum option::btn_type;
+constexpr option::btn_type LAYOUT[] = {BTN_TYPE_BGM,  BTN_TYPE_EFFECT, BTN_TYPE_REVIEW,
+                                       BTN_TYPE_SAVE, BTN_TYPE_CREDIT, BTN_TYPE_FACEBOOK};
+constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TYPE_SAVE, BTN_TYPE_CREDIT,
+                                           BTN_TYPE_FACEBOOK};
+
+/// A button that leads to a screen or a web page.
+class btn_link : public btn_select {
+public:
+    btn_link(int in_type, const engine::texture_atlas* in_atlas, const char* in_icon, int in_caption_id,
+             void (*in_open)())
+        : btn_select(in_type, in_atlas, in_icon, in_caption_id), open_(in_open) {}
+
+private:
+    void onClick() override {
+        play_click();
+        open_();
+    }
+
+    void (*open_)();
+};
+
+} // namespace
+
+option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
+
+void option::init_contents() {
+    engine::rect room = init_panel(TITLE);
+    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+
+    const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
+    kit::add_surface(group_, kit::surface::inset, info);
+    const engine::rect lines{info.x + theme::MARGIN, info.y + theme::GRID, info.width - 2 * theme::MARGIN,
+                             info.height - 2 * theme::GRID};
+    txt_user_id_ = kit::add_text(group_, kit::row(lines, 0, 2, 0), "", theme::BODY_LIGHT, text_align::left);
+    txt_version_ = kit::add_text(group_, kit::row(lines, 1, 2, 0), "", theme::BODY_LIGHT, text_align::left);
+    kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
+
+    kit::take_top(room, GRID_TOP_MARGIN, 0);
+    init_buttons(room);
+    if (conf::is_debug())
+        ui_util::init_btn(group_, atlas_, "icon", {this, &option::ask_to_reset}, RESET_PLACE.x, RESET_PLACE.y);
+    complete_init();
+}
+
+void option::init_buttons(const engine::rect& in_box) {
+    int place = 0;
+    for (const btn_type type : enums::is_ios() ? std::span<const btn_type>(LAYOUT_IOS) : LAYOUT) {
+        const engine::rect cell = kit::column(kit::row(in_box, place / COLUMNS, ROWS), place % COLUMNS, COLUMNS);
+        const engine::rect box = kit::centered(cell, btn_select::WIDTH, btn_select::HEIGHT);
+        btn_select* const btn = group_->add_child(make_btn(type));
+        btn->set_position(box.x, box.y);
+        btn->refresh();
+        ++place;
+    }
+}
+
+engine::ref<btn_select> option::make_btn(btn_type in_type) const {
+    const auto link = [&](const char* in_icon, int in_caption_id, void (*in_open)()) {
+        return engine::make<btn_link>(in_type, atlas_, in_icon, in_caption_id, in_open);
+    };
+    switch (in_type) {
+    case BTN_TYPE_BGM: return engine::make<btn_select_bgm>(atlas_);
+    case BTN_TYPE_EFFECT: return engine::make<btn_select_sound>(atlas_);
+    case BTN_TYPE_SAVE: return engine::make<btn_select_sync>(atlas_);
+    case BTN_TYPE_LEVEL_SELECT:
+        return link("btn_level", lang_enum::LEVEL_SELECT,
+                    [] { popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT); });
+    case BTN_TYPE_REVIEW:
+        return link("review", lang_enum::REVIEW, [] { game_manager::getInstance().show_webpage(enums::market_url()); });
+    case BTN_TYPE_CREDIT:
+        return link("credit", lang_enum::CREDIT, [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); });
+    case BTN_TYPE_FACEBOOK: break;
+    }
+    return link("btn_facebook", lang_enum::FACEBOOK, [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); });
+}
+
+void option::refresh_pos(double in_offset_x, double in_offset_y) { popup::refresh_pos(in_offset_x, in_offset_y + LIFT); }
+
+void option::refresh() {
+    txt_user_id_->set_text(lang_text(lang_enum::USER_ID, logic::user::user_data::getInstance().uid_seperate()));
+    txt_version_->set_text(lang_text(lang_enum::GAME_VERSION, conf::CURRENT_VERSION()));
+}
+
+void option::ask_to_reset() {
+    const auto reset = [this] {
+        hide(false);
+        game_manager::getInstance().reset_saved_data(true, true);
+    };
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), "Erase all saved data?",
+                                                           {this, reset});
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::ui::popups {
+
+class btn_select;
+
+/// The sound settings, the cloud save and the outside links, over the player's id and the game's version.
+class option : public popup_base {
+public:
+    enum btn_type {
+        BTN_TYPE_BGM,
+        BTN_TYPE_EFFECT,
+        BTN_TYPE_SAVE,
+        BTN_TYPE_LEVEL_SELECT,
+        BTN_TYPE_REVIEW,
+        BTN_TYPE_CREDIT,
+        BTN_TYPE_FACEBOOK = 8,
+    };
+
+    option();
+
+private:
+    void setup() override { make_atlas("popups/option/option"); }
+    void init_contents() override;
+    void init_buttons(const engine::rect& in_box);
+    engine::ref<btn_select> make_btn(btn_type in_type) const;
+    void refresh_pos(double in_offset_x, double in_offset_y) override;
+    void refresh() override;
+    void ask_to_reset();
+
+    engine::ref<engine::text_field> txt_user_id_;
+    engine::ref<engine::text_field> txt_version_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,116 @@
+#include "game/ui/popups/story_note/story_note.h"
+
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/story_note/story_note_manager.h"
+#include "game/stages/prologue/story_img.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using namespace lang_enum;
+using enum engine::text_align;
+
+constexpr double BACKDROP_ALPHA = 0.8;
+
+// The boxes that several notes share.
+constexpr engine::rect BOSS_TITLE{100, 573, 356, 32};
+constexpr engine::rect BOSS_BODY{100, 623, 450, 250};
+constexpr engine::rect QUEEN_TITLE{100, 553, 356, 32};
+constexpr engine::rect QUEEN_BODY{100, 603, 450, 250};
+constexpr engine::rect WIDE_TITLE{50, 553, 356, 32};
+constexpr engine::rect WIDE_BODY{50, 603, 500, 250};
+constexpr engine::rect DUNGEON_TITLE{35, 195, 541, 50};
+constexpr engine::rect DUNGEON_BODY{31, 299, 592, 494};
+
+struct note_text {
+    int note_index;
+    stages::story_text text;
+};
+
+constexpr note_text TEXTS[] = {
+    {0, {NOTE1_1, {413, 128, 200, 32}, 23, {.halign = right}}},
+    {0, {NOTE1_2, {39, 176, 200, 32}, 18}},
+    {0, {NOTE1_5, {366, 176, 200, 32}, 18}},
+    {0, {NOTE1_10, {39, 535, 200, 32}, 18}},
+    {0, {NOTE1_11, {366, 535, 200, 32}, 18}},
+    {0, {NOTE1_3, {39, 198, 330, 60}, 18}},
+    {0, {NOTE1_4, {39, 248, 330, 60}, 18}},
+    {0, {NOTE1_6, {367, 198, 290, 100}, 18}},
+    {0, {NOTE1_12, {50, 727, 600, 40}, 18}},
+    {0, {NOTE1_13, {50, 752, 600, 40}, 18}},
+    {0, {NOTE1_14, {50, 777, 600, 40}, 18}},
+    {1, {NOTE2_1, {31, 208, 607, 150}, 19}},
+    {1, {NOTE2_4, {368, 624, 264, 150}, 19}},
+    {2, {NOTE3_1, {350, 130, 228, 32}, 24}},
+    {2, {NOTE3_2, {350, 185, 285, 600}, 18, {.leading = -5}}},
+    {3, {NOTE4_1, BOSS_TITLE, 24}},
+    {3, {NOTE4_2, {100, 623, 450, 150}, 19}},
+    {4, {NOTE5_1, BOSS_TITLE, 24}}, {4, {NOTE5_2, BOSS_BODY, 19}},
+    {4, {NOTE5_3, {-20, 332, 150, 32}, 24, {.halign = right}}},
+    {4, {NOTE5_4, {434, 374, 99, 32}, 24}},
+    {5, {NOTE6_1, BOSS_TITLE, 24}}, {5, {NOTE6_2, BOSS_BODY, 19}},
+    {6, {NOTE7_1, BOSS_TITLE, 24}}, {6, {NOTE7_2, BOSS_BODY, 19}},
+    {7, {NOTE8_1, BOSS_TITLE, 24}}, {7, {NOTE8_2, BOSS_BODY, 19}},
+    // These two were numbered the other way round.
+    {8, {NOTE10_1, BOSS_TITLE, 24}}, {8, {NOTE10_2, BOSS_BODY, 19}},
+    {9, {NOTE9_1, BOSS_TITLE, 24}}, {9, {NOTE9_2, BOSS_BODY, 19}},
+    {10, {NOTE11_1, QUEEN_TITLE, 24}}, {10, {NOTE11_2, QUEEN_BODY, 19}},
+    {11, {NOTE12_1, WIDE_TITLE, 24}}, {11, {NOTE12_2, WIDE_BODY, 19}},
+    {12, {NOTE13_1, WIDE_TITLE, 24}}, {12, {NOTE13_2, WIDE_BODY, 19}},
+    {13, {NOTE14_1, {42, 250, 550, 548}, 20, {.valign = bottom}}},
+    {14, {NOTE15_1, {242, 227, 400, 52}, 20}},
+    {14, {NOTE15_2, {242, 252, 400, 52}, 20}},
+    {14, {NOTE15_3, {242, 290, 386, 160}, 18}},
+    {14, {NOTE15_4, {242, 436, 400, 52}, 20}},
+    {14, {NOTE15_5, {242, 461, 400, 52}, 20}},
+    {14, {NOTE15_6, {242, 507, 386, 160}, 18}},
+    {14, {NOTE15_7, {242, 620, 390, 52}, 20}},
+    {14, {NOTE15_8, {242, 645, 390, 52}, 20}},
+    {14, {NOTE15_9, {242, 680, 386, 160}, 18}},
+    {15, {NOTE16_1, {15, 219, 632, 580}, 19, {.valign = bottom}}},
+    {16, {NOTE17_1, {15, 219, 632, 580}, 19, {.valign = bottom}}},
+    {17, {NOTE18_1, DUNGEON_BODY, 19, {.valign = bottom}}},
+    {18, {NOTE19_1, DUNGEON_TITLE, 22}}, {18, {NOTE19_2, DUNGEON_BODY, 19, {.valign = bottom}}},
+    {19, {NOTE20_1, DUNGEON_TITLE, 22}}, {19, {NOTE20_2, DUNGEON_BODY, 19, {.valign = bottom}}},
+    {20, {NOTE21_1, DUNGEON_TITLE, 22}}, {20, {NOTE21_2, DUNGEON_BODY, 19, {.valign = bottom}}},
+    {21, {NOTE22_1, DUNGEON_TITLE, 22}}, {21, {NOTE22_2, DUNGEON_BODY, 19, {.valign = bottom}}},
+};
+
+} // namespace
+
+story_note::story_note() : popup_with(true, true, BACKDROP_ALPHA) {}
+
+void story_note::init_contents() {
+    init_group();
+    group_width_ = WIDTH;
+    group_height_ = HEIGHT;
+    complete_init();
+}
+
+void story_note::refresh() {
+    if (arg_.note_index >= logic::story_note::story_note_manager::getInstance().item_length()) {
+        hide(false);
+        return;
+    }
+    group_->remove_children(true);
+    if (arg_.note_index < 0) return;
+    const std::string path = enums::img_path("full_img/story/note/" + std::to_string(arg_.note_index) + ".png");
+    ui_util::on_tap(kit::add_pic(group_, {0, 0, WIDTH, HEIGHT}, path), {this, &story_note::onClose});
+    for (const note_text& row : TEXTS) {
+        if (row.note_index == arg_.note_index) stages::add_story_text(group_, row.text);
+    }
+}
+
+bool story_note::hide(bool in_use_tween) {
+    popup::hide(in_use_tween);
+    game_etc_manager::getInstance().dispatch_resume();
+    return true;
+}
+
+void story_note::onHide() {
+    popup::onHide();
+    game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,186 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/event/event_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/story/story_manager.h"
+#include "game/logic/story_note/story_note_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/stages/world/stage_world_enum.h"
+#include "game/ui/popup/args/story_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+#include <algorithm>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using namespace stage_enum;
+
+constexpr engine::point FIRST_PET{400, 740};
+constexpr engine::point EMPTY_GROUND{200, 500};
+
+class hub : public journey_test {
+protected:
+    bool shows_text(const std::string& in_part) const {
+        const auto nodes = game->nodes();
+        return std::any_of(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+            return in_node.text.find(in_part) != std::string::npos;
+        });
+    }
+
+    void confirm(int in_caption) {
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(press(lang_text(in_caption)));
+    }
+
+    void skip_story() {
+        ASSERT_TRUE(await_popup(POPUP_STORY, 10));
+        game->back();
+        confirm(lang_enum::TXT_CONFIRM);
+    }
+};
+
+TEST_F(hub, a_new_player_reads_the_prologue_watches_the_intro_and_walks_out_of_the_gate) {
+    start();
+    ASSERT_TRUE(await_popup(POPUP_STORY));
+    EXPECT_FALSE(game->find("prev"));
+    for (int page = 1; page < 8; ++page) ASSERT_TRUE(press("next"));
+    EXPECT_FALSE(game->find("next") || game->find("skip"));
+    ASSERT_TRUE(press("start"));
+
+    ASSERT_TRUE(await_stage(ID_WORLD));
+    EXPECT_EQ(game->state().tutorial, 1);
+    EXPECT_FALSE(game->find("menu/map"));
+    ASSERT_TRUE(press("start_btn", 20));
+    ASSERT_TRUE(await_stage(ID_STORY));
+    skip_story();
+    ASSERT_TRUE(await_stage(ID_FIELD));
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(game->state().stage, ID_WORLD);
+    EXPECT_EQ(game->state().tutorial, 0);
+}
+
+TEST_F(hub, skipping_the_intro_at_any_moment_leaves_the_team_and_the_controls) {
+    for (const double seconds : {0.0, 3.0, 7.0}) {
+        SCOPED_TRACE(seconds);
+        if (!game) start();
+        else {
+            game_manager::getInstance().reset_saved_data(true, true);
+            ASSERT_TRUE(game->log_in());
+        }
+        skip_story();
+        ASSERT_TRUE(game->run_until([&] { return game->state().tutorial == 1; }, 5));
+        game->run(seconds);
+        game->back();
+        confirm(lang_enum::TXT_SKIP);
+        game->run(5);
+        EXPECT_TRUE(game->find("start_btn"));
+        EXPECT_TRUE(game->state().shows(POPUP_STAT));
+        using namespace stages::world::stage_world_enum;
+        game->tap({HERO_DEFAULT_POS_X, HERO_DEFAULT_POS_Y - 40});
+        EXPECT_TRUE(shows_text("LV1 "));
+    }
+}
+
+TEST_F(hub, a_gate_that_leads_nowhere_gives_the_hub_back) {
+    start({.profile = "mid"});
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
+    game->run(12);
+    EXPECT_EQ(game->state().stage, ID_WORLD);
+    EXPECT_FALSE(game->state().loading);
+    ASSERT_TRUE(press("start_btn"));
+    EXPECT_TRUE(await_stage(ID_FIELD));
+}
+
+TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) {
+    start({.profile = "mid"});
+    const auto first_pet = [] { return obj::pet_info_manager::getInstance().get_use_index(0); };
+    const auto shows_first_pet = [&] { return shows_text(obj::pet_manager::getInstance().get_name(first_pet())); };
+    const int before = first_pet();
+    game->tap(FIRST_PET);
+    EXPECT_TRUE(shows_first_pet());
+    EXPECT_FALSE(game->find("menu/map"));
+
+    ASSERT_TRUE(press("choice_right"));
+    EXPECT_NE(first_pet(), before);
+    EXPECT_TRUE(shows_first_pet());
+
+    game->tap(EMPTY_GROUND);
+    EXPECT_FALSE(shows_first_pet());
+    game->run(1);
+    game->tap(FIRST_PET);
+    EXPECT_TRUE(shows_first_pet());
+}
+
+TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_back) {
+    start({.profile = "early"});
+    ASSERT_TRUE(press("menu/option"));
+    ASSERT_TRUE(await_popup(POPUP_OPTION));
+    ASSERT_TRUE(press("bgm"));
+    ASSERT_TRUE(press("effect"));
+    ASSERT_TRUE(press("credit"));
+    ASSERT_TRUE(await_popup(POPUP_DEVELOPER));
+    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    game->tap({384, 600});
+    game->run(1);
+    EXPECT_EQ(game->state().popups, (std::vector<int>{POPUP_OPTION, POPUP_STAT}));
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_FALSE(logic::game::save_data::getInstance().use_bgm());
+    EXPECT_FALSE(logic::game::save_data::getInstance().use_effect());
+}
+
+TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_away) {
+    start({.profile = "early"});
+    const double gold = game->state().gold + logic::event::connect_manager::LIKE_GOLD;
+    ASSERT_TRUE(game->find("plus_icon"));
+    for (int visit = 0; visit < 2; ++visit) {
+        game_etc_manager::getInstance().is_deactivate_for_like = true;
+        game->deactivate();
+        game->activate();
+        game->run(3);
+        EXPECT_EQ(game->state().gold, gold);
+    }
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    EXPECT_TRUE(shows_text(std::to_string(static_cast<int>(gold))));
+    EXPECT_TRUE(game->find("menu/map"));
+    EXPECT_FALSE(game->find("plus_icon"));
+}
+
+class hub_in_language : public hub, public testing::WithParamInterface<const char*> {};
+
+// The fixture fails the test on a missing picture or a text that does not fit.
+TEST_P(hub_in_language, every_page_and_note_of_the_story_can_be_read) {
+    start({.profile = "early", .device = {.language = GetParam()}});
+    for (const logic::story::story_data& scene : logic::story::story_manager::getInstance().item_vec()) {
+        popup_manager::getInstance().show(POPUP_STORY, {scene.index});
+        ASSERT_TRUE(await_popup(POPUP_STORY));
+        for (int page = 1; page < scene.img_count; ++page) ASSERT_TRUE(press("next"));
+        ASSERT_TRUE(press("start"));
+        game->run(1);
+    }
+    auto& notes = logic::story_note::story_note_manager::getInstance();
+    for (int note = 0; note < notes.item_length(); ++note) {
+        notes.show_detail_popup(note, false);
+        ASSERT_TRUE(await_popup(POPUP_STORY_NOTE));
+        game->tap({384, 600});
+        game->run(1);
+        ASSERT_FALSE(game->state().shows(POPUP_STORY_NOTE));
+    }
+    EXPECT_EQ(game->state().stage, ID_WORLD);
+}
+
+INSTANTIATE_TEST_SUITE_P(all, hub_in_language, testing::Values("en", "ja", "zh-TW", "zh-CN"));
+
+} // namespace
+} // namespace packbound
