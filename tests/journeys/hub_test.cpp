@@ -29,8 +29,22 @@ protected:
     bool shows_text(const std::string& in_part) const {
         const auto nodes = game->nodes();
         return std::any_of(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
-            return in_node.text.find(in_part) != std::string::npos;
+            return in_node.description.text.find(in_part) != std::string::npos;
         });
+    }
+
+    /// For a picture that lies on a button.
+    void tap_picture(const std::string& in_frame) {
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.name == in_frame) return game->tap(node.box.center());
+        }
+        FAIL() << "nothing shows " << in_frame;
+    }
+
+    void take_first_gift() {
+        ASSERT_TRUE(await_popup(POPUP_COMMON));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        game->run(1);
     }
 
     void confirm(int in_caption) {
@@ -47,6 +61,7 @@ protected:
 
 TEST_F(hub, a_new_player_reads_the_prologue_watches_the_intro_and_walks_out_of_the_gate) {
     start();
+    take_first_gift();
     ASSERT_TRUE(await_popup(POPUP_STORY));
     EXPECT_FALSE(game->find("prev"));
     for (int page = 1; page < 8; ++page) ASSERT_TRUE(press("next"));
@@ -67,17 +82,14 @@ TEST_F(hub, a_new_player_reads_the_prologue_watches_the_intro_and_walks_out_of_t
     EXPECT_EQ(game->state().tutorial, 0);
 }
 
-TEST_F(hub, skipping_the_intro_at_any_moment_leaves_the_team_and_the_controls) {
-    for (const double seconds : {0.0, 3.0, 7.0}) {
-        SCOPED_TRACE(seconds);
-        if (!game) start();
-        else {
-            game_manager::getInstance().reset_saved_data(true, true);
-            ASSERT_TRUE(game->log_in());
-        }
+class intro_skipped_after : public hub, public testing::WithParamInterface<double> {};
+
+TEST_P(intro_skipped_after, leaves_the_team_and_the_controls) {
+        start();
+        take_first_gift();
         skip_story();
         ASSERT_TRUE(game->run_until([&] { return game->state().tutorial == 1; }, 5));
-        game->run(seconds);
+        game->run(GetParam());
         game->back();
         confirm(lang_enum::TXT_SKIP);
         game->run(5);
@@ -86,8 +98,10 @@ TEST_F(hub, skipping_the_intro_at_any_moment_leaves_the_team_and_the_controls) {
         using namespace stages::world::stage_world_enum;
         game->tap({HERO_DEFAULT_POS_X, HERO_DEFAULT_POS_Y - 40});
         EXPECT_TRUE(shows_text("LV1 "));
-    }
 }
+
+// Before the title, under it, and in the middle of the walk.
+INSTANTIATE_TEST_SUITE_P(seconds, intro_skipped_after, testing::Values(0.0, 3.0, 5.5));
 
 TEST_F(hub, a_gate_that_leads_nowhere_gives_the_hub_back) {
     start({.profile = "mid"});
@@ -124,9 +138,9 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     start({.profile = "early"});
     ASSERT_TRUE(press("menu/option"));
     ASSERT_TRUE(await_popup(POPUP_OPTION));
-    ASSERT_TRUE(press("bgm"));
-    ASSERT_TRUE(press("effect"));
-    ASSERT_TRUE(press("credit"));
+    tap_picture("bgm");
+    tap_picture("effect");
+    tap_picture("credit");
     ASSERT_TRUE(await_popup(POPUP_DEVELOPER));
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
     game->tap({384, 600});

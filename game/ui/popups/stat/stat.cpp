@@ -8,6 +8,7 @@
 namespace packbound::ui::popups {
 namespace {
 
+namespace shop_enum = logic::shop::shop_enum;
 using logic::user::user_data;
 
 constexpr engine::point RUBY_PLACE{16, 18};
@@ -18,16 +19,14 @@ constexpr engine::rect COUNT_BOX{37, 7, 130, 34};
 constexpr double COUNT_SIZE = 26;
 constexpr engine::point MORE_CENTER{195, 24};
 
-constexpr int SHOP_GOODS_TAB = 3;
 constexpr int SHOP_FIRST_GOODS = 0;
-constexpr int SHOP_GOLD_PACKS = 2;
 
 } // namespace
 
 void stat::init_contents() {
     init_group();
     txt_ruby_ = add_counter(RUBY_PLACE, "ruby", SHOP_FIRST_GOODS);
-    txt_gold_ = add_counter(GOLD_PLACE, "gold", SHOP_GOLD_PACKS);
+    txt_gold_ = add_counter(GOLD_PLACE, "gold", shop_enum::SUB_TAB_GOLD);
     complete_init();
 }
 
@@ -35,7 +34,7 @@ engine::text_field* stat::add_counter(engine::point in_place, const char* in_ico
     engine::sprite* const counter = ui_util::init_sprite(group_, in_place.x, in_place.y);
     const auto press = [in_shop_sub_tab] {
         play_click();
-        logic::shop::shop_manager::getInstance().show_shop(SHOP_GOODS_TAB, in_shop_sub_tab);
+        logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_shop_sub_tab);
     };
     ui_util::on_tap(kit::add_surface(counter, kit::surface::pill, PILL_BOX), {this, press});
     kit::add_icon(counter, ICON_BOX, common_texture(in_icon));

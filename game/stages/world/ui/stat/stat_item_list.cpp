@@ -17,13 +17,12 @@ constexpr engine::point PITCH{84, 91};
 constexpr engine::rect GROUND_BOX{-16, -20, 270, 197};
 constexpr engine::rect ICON_BOX{5, 6, 60, 60};
 constexpr engine::rect COUNT_BOX{-8, -8, 78, 29};
-constexpr int SHOP_ITEM_TAB = 2;
 
 } // namespace
 
 void stat_item_list::init() {
     kit::add_surface(this, kit::surface::inset, GROUND_BOX);
-    const engine::callback<> open_shop{this, [] { logic::shop::shop_manager::getInstance().show_shop(SHOP_ITEM_TAB, 0); }};
+    const engine::callback<> open_shop{this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const int row = slot / COLUMNS;
         engine::sprite* const cell = ui_util::init_sprite(this, slot % COLUMNS * PITCH.x, row * PITCH.y);
