@@ -9,6 +9,8 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/stages/world/stage_world_enum.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -33,12 +35,13 @@ protected:
         });
     }
 
-    /// For a picture that lies on a button.
-    void tap_picture(const std::string& in_frame) {
+    /// The options' buttons are told apart by the captions under them.
+    void tap_option(int in_caption) {
         for (const engine::shown_node& node : game->nodes()) {
-            if (node.description.name == in_frame) return game->tap(node.box.center());
+            if (node.description.text == lang_text(in_caption))
+                return game->tap({node.box.center().x, node.box.y - 60});
         }
-        FAIL() << "nothing shows " << in_frame;
+        FAIL() << "no option is called " << lang_text(in_caption);
     }
 
     void take_first_gift() {
@@ -85,19 +88,19 @@ TEST_F(hub, a_new_player_reads_the_prologue_watches_the_intro_and_walks_out_of_t
 class intro_skipped_after : public hub, public testing::WithParamInterface<double> {};
 
 TEST_P(intro_skipped_after, leaves_the_team_and_the_controls) {
-        start();
-        take_first_gift();
-        skip_story();
-        ASSERT_TRUE(game->run_until([&] { return game->state().tutorial == 1; }, 5));
-        game->run(GetParam());
-        game->back();
-        confirm(lang_enum::TXT_SKIP);
-        game->run(5);
-        EXPECT_TRUE(game->find("start_btn"));
-        EXPECT_TRUE(game->state().shows(POPUP_STAT));
-        using namespace stages::world::stage_world_enum;
-        game->tap({HERO_DEFAULT_POS_X, HERO_DEFAULT_POS_Y - 40});
-        EXPECT_TRUE(shows_text("LV1 "));
+    start();
+    take_first_gift();
+    skip_story();
+    ASSERT_TRUE(game->run_until([&] { return game->state().tutorial == 1; }, 5));
+    game->run(GetParam());
+    game->back();
+    confirm(lang_enum::TXT_SKIP);
+    game->run(5);
+    EXPECT_TRUE(game->find("start_btn"));
+    EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    using namespace stages::world::stage_world_enum;
+    game->tap({HERO_DEFAULT_POS_X, HERO_DEFAULT_POS_Y - 40});
+    EXPECT_TRUE(shows_text("LV1 "));
 }
 
 // Before the title, under it, and in the middle of the walk.
@@ -134,13 +137,39 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     EXPECT_TRUE(shows_first_pet());
 }
 
+TEST_F(hub, a_tutorial_lets_only_the_control_that_it_points_at_be_touched) {
+    start({.profile = "mid"});
+    auto& guide = tutorial::tutorial_manager::getInstance();
+    constexpr int PET_CHANGE = tutorial::tutorial_enum::TYPE_PET_CHANGE;
+    EXPECT_FALSE(guide.start(PET_CHANGE));
+    tutorial::tutorial_data_manager::getInstance().reset();
+    ASSERT_TRUE(guide.start(PET_CHANGE));
+    EXPECT_FALSE(guide.next_step()) << "the overlay is still loading";
+    game->run(1);
+    game->tap(EMPTY_GROUND);
+    game->run(2);
+
+    const int pointing = guide.current_step();
+    game->tap(EMPTY_GROUND);
+    game->run(1);
+    EXPECT_EQ(guide.current_step(), pointing);
+    EXPECT_FALSE(game->find("menu/map") || game->find("start_btn"));
+    game->tap(FIRST_PET);
+    game->run(2);
+    ASSERT_TRUE(press("choice_left"));
+    game->tap(EMPTY_GROUND);
+    game->run(1);
+    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.start(PET_CHANGE));
+}
+
 TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_back) {
     start({.profile = "early"});
     ASSERT_TRUE(press("menu/option"));
     ASSERT_TRUE(await_popup(POPUP_OPTION));
-    tap_picture("bgm");
-    tap_picture("effect");
-    tap_picture("credit");
+    tap_option(lang_enum::BGM);
+    tap_option(lang_enum::EFFECT);
+    tap_option(lang_enum::CREDIT);
     ASSERT_TRUE(await_popup(POPUP_DEVELOPER));
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
     game->tap({384, 600});
