@@ -134,6 +134,7 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     obj::reward_maker& white = *field().reward_maker();
     while (!white.did_appear()) white.check_appear();
     game->run(5);
+    field().reward_list()->set_touchable(false); // or the coins would catch the touches
     for (int touch = 0; touch < 40; ++touch) tap_cloud(white);
     EXPECT_EQ(field().reward_list()->data().size(), 31U);
 
