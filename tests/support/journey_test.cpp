@@ -41,3 +41,10 @@ testing::AssertionResult journey_test::await_stage(int in_id, double in_limit_se
     const auto has_arrived = [&] { return game->state().stage == in_id && !game->state().loading; };
     return outcome(game->run_until(has_arrived, in_limit_seconds), *game, "stage " + std::to_string(in_id));
 }
+
+bool journey_test::shows(const std::string& in_text_or_name) const {
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+        return in_node.description.text == in_text_or_name || in_node.description.name == in_text_or_name;
+    });
+}

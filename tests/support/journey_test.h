@@ -13,6 +13,8 @@ protected:
 
     // Waits for something touchable with that text or name, then taps it.
     testing::AssertionResult press(const std::string& in_text_or_name, double in_limit_seconds = 5);
+    // Whether anything visible has that text or name.
+    bool shows(const std::string& in_text_or_name) const;
     // Waits until the popup shows and has faded in.
     testing::AssertionResult await_popup(int in_id, double in_limit_seconds = 5);
     // Waits until the stage is current and nothing loads.

@@ -138,9 +138,10 @@ std::optional<engine::point> driver::find(const std::string& in_text_or_name) co
         const engine::point center = next->box.center();
         if (next->touchable) return center;
         // A label takes no touch itself, but what it is written on may.
-        const engine::display_object* const hit = stage_->hit_test(to_pixels(center));
-        if (hit && next->description.kind == engine::node_kind::text && next->node->parent()->contains(hit))
-            return center;
+        engine::display_object* const hit = stage_->hit_test(to_pixels(center));
+        if (!hit || next->description.kind != engine::node_kind::text) continue;
+        const bool is_inside_hit = hit->as_container() && hit->as_container()->contains(next->node);
+        if (is_inside_hit || next->node->parent()->contains(hit)) return center;
     }
     return std::nullopt;
 }

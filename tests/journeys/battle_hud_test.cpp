@@ -1,0 +1,293 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/ui/popup/args/result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "tests/support/journey_test.h"
+
+namespace {
+
+using namespace packbound;
+using namespace popup_enums;
+namespace item_enum = obj::item_enum;
+
+constexpr double STAGE_SECONDS = 240;
+
+logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
+logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
+obj::item_manager& items() { return obj::item_manager::getInstance(); }
+
+class battle_hud_test : public journey_test {
+protected:
+    void SetUp() override {
+        drive::options options;
+        options.profile = "mid";
+        start(options);
+    }
+
+    static stages::stage_ingame_abstract& field() {
+        return static_cast<stages::stage_ingame_abstract&>(*stage_manager::getInstance().get_stage(stage_enum::ID_FIELD));
+    }
+
+    bool await_fight() {
+        return game->run_until([] { return field().brain() && field().brain()->is_battle_mode(); }, 30);
+    }
+
+    bool fight(int in_stage = 12) { return await_stage(stage_enum::ID_WORLD) && game->battle(0, in_stage) && await_fight(); }
+
+    // A fight that neither side can end by itself.
+    bool endless_fight() {
+        if (!fight()) return false;
+        field().monster_list()->for_each([](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 1e8; });
+        game->run(0.5);
+        return true;
+    }
+
+    static void fell_team() {
+        field().hero()->dead();
+        field().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+    }
+
+    void tap(const engine::display_object* in_widget) {
+        const engine::rect box = in_widget->bounds();
+        game->tap({box.center().x + in_widget->parent()->x(), box.center().y + in_widget->parent()->y()});
+    }
+
+    // Waits until a part of a result has popped in.
+    testing::AssertionResult press_when_settled(const std::string& in_name) {
+        game->run_until([&] { return game->find(in_name).has_value(); }, 10);
+        game->run(0.35);
+        return press(in_name);
+    }
+
+    // Touches whoever is marked as a target, when the skill asks for one.
+    void pick_target() {
+        if (field().game_data()->select_skill_index == -1) return;
+        const obj::unit* target = field().monster_list()->find([](const obj::unit& in_unit) { return in_unit.is_visible_point(); });
+        if (!target) target = field().hero();
+        game->tap({target->center_x(), target->center_y()});
+    }
+
+    void choose_control(int in_name_id) {
+        game->tap({722, 310});
+        ASSERT_TRUE(await_popup(POPUP_CONTROL_CONFIG));
+        EXPECT_TRUE(field().game_data()->is_pause);
+        ASSERT_TRUE(press(lang_text(in_name_id)));
+        game->back();
+        game->run(0.5);
+        EXPECT_FALSE(field().game_data()->is_pause);
+    }
+};
+
+TEST_F(battle_hud_test, speed_steps_through_its_cycle_and_is_kept) {
+    ASSERT_TRUE(endless_fight());
+    const std::pair<const char*, double> presses[] = {{"x2", 2}, {"x3", 3.5}, {"x5", 1}};
+    for (const auto& [face, speed] : presses) {
+        ASSERT_TRUE(press(std::string("hud/speed/") + face));
+        EXPECT_EQ(field().game_data()->game_speed, speed);
+    }
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    ASSERT_TRUE(fight());
+    EXPECT_TRUE(shows("hud/speed/x1"));
+}
+
+TEST_F(battle_hud_test, pause_holds_the_fight_and_leaving_grants_nothing) {
+    const drive::game_state before = game->state();
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(game->run_until([] { return field().game_data()->gain_gold() > 0; }, 60));
+    ASSERT_TRUE(press("hud/pause"));
+    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    const int gold = field().game_data()->gain_gold();
+    game->tap({10, 10});
+    game->run(30);
+    EXPECT_EQ(field().game_data()->gain_gold(), gold);
+
+    ASSERT_TRUE(press("btn2")); // the topmost toggle saves
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_TRUE(field().game_data()->is_pause);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_RESUME)));
+    EXPECT_FALSE(field().game_data()->is_pause);
+
+    game->back();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    EXPECT_EQ(game->state().gold, before.gold);
+}
+
+TEST_F(battle_hud_test, the_hero_casts_on_a_touch_or_in_auto_control_by_itself) {
+    ASSERT_TRUE(endless_fight());
+    using logic::skill::skill_manager;
+    std::vector<int> casts;
+    skill_manager::getInstance().add_event_listener(skill_manager::EVENT_USE_SKILL, &field(),
+                                                    [&casts](int in_index) { casts.push_back(in_index); });
+    game->run(3);
+    EXPECT_TRUE(casts.empty());
+
+    const auto* const first = static_cast<stages::game_ui::skill_item*>(field().skill()->child_at(0));
+    for (int touch = 0; touch < 2; ++touch) {
+        tap(first);
+        pick_target();
+        game->run(2);
+    }
+    EXPECT_EQ(casts, std::vector{first->index()}) << "the second touch falls into the cooltime";
+    EXPECT_TRUE(shows("game/skill_cooltime_gauge"));
+
+    choose_control(lang_enum::CONTROL_TYPE_AUTO);
+    EXPECT_FALSE(field().pet_pic()->visible());
+    EXPECT_TRUE(game->run_until([&] { return casts.size() >= 3; }, 60));
+    skill_manager::getInstance().remove_event_listeners(&field());
+}
+
+TEST_F(battle_hud_test, in_manual_control_a_pet_waits_for_a_touch_on_its_portrait) {
+    ASSERT_TRUE(endless_fight());
+    choose_control(lang_enum::CONTROL_TYPE_MANUAL);
+    const obj::pet* const pet = field().pet_list()->get_item(0);
+    ASSERT_TRUE(game->run_until([pet] { return pet->is_skill_cooltime_ok(); }, 60));
+    game->run(3);
+    ASSERT_TRUE(pet->is_skill_cooltime_ok());
+
+    tap(field().pet_pic()->child_at(0));
+    pick_target();
+    EXPECT_TRUE(game->run_until([pet] { return !pet->is_skill_cooltime_ok(); }, 3));
+}
+
+TEST_F(battle_hud_test, a_potion_asks_for_its_drinker_and_then_cools_down) {
+    ASSERT_TRUE(endless_fight());
+    const int owned = items().get_count(item_enum::TYPE_HP_POTION);
+    const engine::point hp_potion{710, game->screen_size().y - 190};
+    const engine::point hero_portrait{600, game->screen_size().y - 450};
+    obj::hero* const hero = field().hero();
+    const int hurt = hero->stat().hp = hero->stat().max_hp / 2;
+
+    game->tap(hp_potion);
+    ASSERT_TRUE(shows("potion/select"));
+    game->tap({300, 300});
+    EXPECT_FALSE(shows("potion/select"));
+    EXPECT_EQ(items().get_count(item_enum::TYPE_HP_POTION), owned);
+
+    game->tap(hp_potion);
+    game->tap(hero_portrait);
+    EXPECT_GT(hero->hp(), hurt);
+    EXPECT_EQ(items().get_count(item_enum::TYPE_HP_POTION), owned - 1);
+    game->tap(hp_potion);
+    EXPECT_FALSE(shows("potion/select"));
+}
+
+TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_the_same) {
+    const auto finish_stage = [this] {
+        if (!await_popup(POPUP_RESULT, STAGE_SECONDS)) return false;
+        // A reward's own popup holds the countdown back until it is closed.
+        const auto is_running = [this] {
+            if (popup_manager::getInstance().is_show_anyting()) game->back();
+            return field().brain()->is_battle_mode();
+        };
+        return game->run_until(is_running, 60);
+    };
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(finish_stage());
+    EXPECT_EQ(progress().current_stage(), 13);
+
+    ASSERT_TRUE(press("hud/repeat/off"));
+    EXPECT_TRUE(settings().stage_repeat_use());
+    ASSERT_TRUE(finish_stage());
+    EXPECT_EQ(progress().current_stage(), 13);
+}
+
+TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) {
+    logic::stage_data::info::stage_data_info_manager::getInstance().clear_stage(0, 20, true, false);
+    ASSERT_TRUE(fight(19));
+    ASSERT_TRUE(await_popup(POPUP_RESULT, STAGE_SECONDS));
+    game->run(12);
+    while (popup_manager::getInstance().is_show_anyting()) {
+        game->back();
+        game->run(1);
+    }
+    ASSERT_TRUE(press("arrow_up")) << "no countdown leads to a locked boss";
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(press("arrow_down"));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(progress().current_stage(), 19);
+}
+
+TEST_F(battle_hud_test, rewards_get_their_popups_last_first) {
+    using namespace obj::reward_enum;
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    popup_manager::getInstance().show(POPUP_RESULT, {12, 0, {{TYPE_DECK, 0, 1}, {TYPE_RUBY, 0, 5}, {TYPE_SKILL, 1, 1}, {TYPE_STORY_NOTE, 0, 1}}});
+    for (const int popup : {POPUP_STORY_NOTE.value, POPUP_REWARD_DETAIL_SKILL.value, POPUP_REWARD_DETAIL_DECK.value}) {
+        ASSERT_TRUE(await_popup(popup, 6));
+        game->back();
+    }
+    EXPECT_TRUE(game->run_until([this] { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }, 2));
+}
+
+TEST_F(battle_hud_test, a_stone_revives_once_then_rubies_do_until_the_second_revival) {
+    ASSERT_TRUE(endless_fight());
+    const int stones = items().get_count(item_enum::TYPE_REVIVAL_STONE);
+    fell_team();
+    ASSERT_TRUE(await_popup(POPUP_REVIVAL_STONE_USE_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(items().get_count(item_enum::TYPE_REVIVAL_STONE), stones - 1);
+    EXPECT_FALSE(field().hero()->is_dead());
+
+    game->run(2);
+    const double rubies = game->state().ruby;
+    fell_team();
+    ASSERT_TRUE(await_popup(POPUP_REVIVAL));
+    ASSERT_TRUE(press_when_settled("arrow_up"));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(game->state().ruby, rubies - 3);
+
+    game->run(2);
+    fell_team();
+    ASSERT_TRUE(await_popup(POPUP_REVIVAL));
+    game->run(6);
+    EXPECT_FALSE(shows("arrow_up"));
+    ASSERT_TRUE(press("arrow_down"));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().game_data()->revival_count, 0) << "a retry is a new run";
+}
+
+TEST_F(battle_hud_test, without_rubies_a_fallen_team_can_only_give_up_and_keeps_nothing) {
+    logic::user::user_data::getInstance().ruby_sub(game->state().ruby);
+    const drive::game_state before = game->state();
+    const int stones = items().get_count(item_enum::TYPE_REVIVAL_STONE);
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(game->run_until([] { return field().game_data()->gain_gold() > 0; }, 60));
+    fell_team();
+    ASSERT_TRUE(await_popup(POPUP_REVIVAL_STONE_USE_CONFIRM));
+    ASSERT_TRUE(press("btn/btn_close"));
+    ASSERT_TRUE(press_when_settled("arrow_up"));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(2);
+    game->back(); // the shortage message
+    EXPECT_TRUE(field().hero()->is_dead());
+
+    ASSERT_TRUE(press("btn_world"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    EXPECT_EQ(game->state().gold, before.gold);
+    EXPECT_EQ(items().get_count(item_enum::TYPE_REVIVAL_STONE), stones);
+}
+
+} // namespace

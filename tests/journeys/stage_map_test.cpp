@@ -1,0 +1,129 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stage_reward/reward_preview.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/test/stage_test.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/journey_test.h"
+
+namespace {
+
+using namespace packbound;
+using namespace popup_enums;
+
+logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
+logic::stage_data::info::stage_data_info_manager& records() { return logic::stage_data::info::stage_data_info_manager::getInstance(); }
+
+class stage_map_test : public journey_test {
+protected:
+    void enter_hub(const char* in_profile) {
+        drive::options options;
+        options.profile = in_profile;
+        start(options);
+        EXPECT_TRUE(await_stage(stage_enum::ID_WORLD));
+    }
+
+    void open_map() {
+        game->popup(POPUP_MAP);
+        EXPECT_TRUE(await_popup(POPUP_MAP));
+    }
+};
+
+TEST_F(stage_map_test, a_stage_is_selected_by_one_touch_and_confirmed_by_a_second) {
+    enter_hub("mid");
+    open_map();
+    ASSERT_TRUE(press("62"));
+    EXPECT_FALSE(shows("62F")) << "it is locked";
+
+    game->tap({66, game->screen_size().y / 2 - 48});
+    EXPECT_TRUE(shows("51F~60F"));
+    ASSERT_TRUE(press("55"));
+    EXPECT_TRUE(shows("55F"));
+    EXPECT_EQ(progress().current_stage(), 61);
+
+    ASSERT_TRUE(press("menu_last_floor"));
+    EXPECT_TRUE(shows("61F~70F"));
+    game->tap({66, game->screen_size().y / 2 - 48});
+    ASSERT_TRUE(press("53"));
+    ASSERT_TRUE(press("53"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_MAP));
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(progress().current_stage(), 53);
+}
+
+TEST_F(stage_map_test, a_boss_shows_its_lock_until_it_returns) {
+    enter_hub("early");
+    records().clear_stage(0, 10, true, false);
+    game->run(1790);
+    open_map();
+    EXPECT_TRUE(game->run_until([this] { return shows("0:5"); }, 6));
+    EXPECT_TRUE(shows("lock"));
+    game->run(6);
+    EXPECT_FALSE(shows("lock"));
+}
+
+TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows_it) {
+    enter_hub("mid");
+    for (int stage = 61; stage <= 100; ++stage) progress().clear_challenge_stage(0, stage);
+    open_map();
+    ASSERT_TRUE(press("menu_level"));
+    ASSERT_TRUE(await_popup(POPUP_LEVEL_SELECT));
+    ASSERT_TRUE(press("lv_grimveil/normal"));
+    EXPECT_TRUE(shows(lang_text(lang_enum::LV_SELECT_LIMIT, lang_text(lang_enum::TXT_LV_HARD), 100)));
+    EXPECT_EQ(game->state().difficulty, 0);
+
+    ASSERT_TRUE(press("lv_difficult/normal"));
+    game->back();
+    game->run(1);
+    EXPECT_EQ(game->state().difficulty, 1);
+    EXPECT_TRUE(shows("1F~10F"));
+}
+
+TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_the_drops) {
+    using namespace logic::stage_reward;
+    using namespace obj::reward_enum;
+    enter_hub("early");
+    const std::vector<obj::reward_data> before = remaining_rewards(1, 51);
+    const auto card = std::find_if(before.begin(), before.end(), [](const auto& in_reward) { return in_reward.type == TYPE_CARD; });
+    ASSERT_NE(card, before.end());
+    records().take_reward(1, 51, TYPE_CARD, card->index, 1);
+    records().take_reward(1, 51, TYPE_GOLD_BOX, 0, 1);
+    EXPECT_EQ(remaining_rewards(1, 51).size(), before.size() - 1) << "gold can be won again";
+
+    int gold_cells = 0;
+    for (const floor_drop& drop : floor_drops(1, 51)) {
+        const bool is_gold = is_gold_type(drop.reward.type);
+        gold_cells += is_gold;
+        EXPECT_NE(drop.reward.type, TYPE_EQUIPMENT_SET);
+        EXPECT_EQ(drop.is_taken, is_gold || (drop.reward.type == TYPE_CARD && drop.reward.index == card->index));
+    }
+    EXPECT_EQ(gold_cells, 1);
+}
+
+TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
+    enter_hub("mid");
+    stage_manager::getInstance().change_stage(stage_enum::ID_TEST);
+    game->run(2);
+    const auto& sandbox = static_cast<stages::test::stage_test&>(*stage_manager::getInstance().current_stage());
+    game_manager& hub = game_manager::getInstance();
+    hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_HERO, 0});
+    hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_PET, 12});
+    game->tap({198, 50}); // the first monster
+    game->run(1);
+    ASSERT_EQ(hub.monster_list->count(), 1);
+
+    ASSERT_TRUE(press("전투"));
+    EXPECT_FALSE(shows("리셋"));
+    EXPECT_TRUE(game->run_until([&] { return !sandbox.is_battle_ing(); }, 60));
+    EXPECT_EQ(hub.monster_list->count(), 0);
+    EXPECT_TRUE(shows("리셋"));
+}
+
+} // namespace
