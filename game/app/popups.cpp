@@ -8,6 +8,16 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/card_big_list/card_big_list.h"
+#include "game/ui/popups/card_manage/card_manage.h"
+#include "game/ui/popups/card_pick/card_choice.h"
+#include "game/ui/popups/card_pick/card_pick.h"
+#include "game/ui/popups/card_pick/card_pick_multi_result.h"
+#include "game/ui/popups/deck_detail/deck_detail.h"
+#include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/popups/deck_home/deck_home.h"
+#include "game/ui/popups/deck_home/deck_home_help.h"
+#include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/common/common_confirm.h"
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/control_config/control_config.h"
@@ -66,6 +76,19 @@ void register_popups() {
                                                        ui::popups::open_deck_reward_sample);
     rows.add<ui::popups::reward_detail_card_deck_not_have>(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE,
                                                            ui::popups::open_deck_reward_sample);
+    rows.add<ui::popups::deck_home>(POPUP_DECK_HOME);
+    rows.add<ui::popups::deck_home_help>(POPUP_DECK_HOME_HELP);
+    rows.add<ui::popups::deck_manage>(POPUP_DECK_MANAGE);
+    rows.add<ui::popups::deck_detail>(POPUP_DECK_DETAIL);
+    rows.add<ui::popups::deck_detail_have>(POPUP_DECK_DETAIL_HAVE);
+    rows.add<ui::popups::deck_detail_boss>(POPUP_DECK_DETAIL_BOSS);
+    rows.add<ui::popups::deck_detail_have_boss>(POPUP_DECK_DETAIL_HAVE_BOSS);
+    rows.add<ui::popups::card_manage>(POPUP_CARD_MANAGE);
+    rows.add<ui::popups::card_big_list>(POPUP_CARD_BIG_LIST);
+    rows.add<ui::popups::card_pick>(POPUP_CARD_PICK);
+    rows.add<ui::popups::card_pick_select>(POPUP_CARD_PICK_SELECT, &ui::popups::card_pick_select::open_sample);
+    rows.add<ui::popups::card_pick_multi>(POPUP_CARD_PICK_MULTI);
+    rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);

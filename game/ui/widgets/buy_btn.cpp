@@ -59,7 +59,7 @@ bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_tim
 
     price_->remove_children(true);
     engine::rect room = face_;
-    if (!in_time.empty()) add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_time, LINE_STYLE);
+    if (!in_time.empty()) add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_time, LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
     const engine::rect icon = is_wide() || !in_time.empty()
                                   ? kit::take_left(room, std::min({room.height, room.width / 3, MAX_ICON_SIZE}), 4)
                                   : kit::take_top(room, room.height - COST_HEIGHT - theme::GRID, 0);

@@ -37,9 +37,12 @@ public:
     /// The same below a line such as a remaining time; an empty one takes no room.
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
     void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+    /// The colour of that line from the next `set_info2` on.
+    void set_desc_color(theme::color in_color) { desc_color_ = in_color; }
 
 private:
     engine::ref<engine::sprite> price_;
+    std::optional<theme::color> desc_color_;
 };
 
 using buy_cooltime_btn = buy_btn;

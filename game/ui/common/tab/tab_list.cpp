@@ -5,24 +5,40 @@
 namespace packbound {
 namespace {
 
-/// A tab drawn by the kit.
+/// Dark words need a light ground and no outline.
+constexpr bool is_dark(theme::color in_color) { return (in_color & 0x808080) == 0; }
+
+/// A tab drawn by the kit: gold while selected, or night blue in a gold frame under a label of a bright colour.
 class kit_tab : public tab_btn_abstract {
 public:
-    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label) : tab_btn_abstract(in_type) {
-        face_ = kit::add_button(this, in_box, kit::hue::slate, in_label, {this, &kit_tab::onClick});
+    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors)
+        : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal), colors_(in_colors) {
+        face_ = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::choose});
         face_->is_gray_when_disabled = false;
         btn_ = face_;
+        if (is_dark(in_colors.normal)) kit::add_surface(face_->contents(), kit::surface::paper, in_box);
+        if (in_colors.selected != theme::LIGHT && !is_dark(in_colors.selected)) {
+            plate_ = ui_util::init_sprite(face_->contents());
+            kit::add_surface(plate_, kit::surface::inset, in_box);
+            kit::add_surface(plate_, kit::surface::highlight, in_box);
+        }
         txt_ = face_->text_field();
+        txt_->set_text(in_label);
         txt_->set_font_size(theme::SIZE_TAB);
+        txt_->parent()->set_child_index(txt_, -1);
     }
 
     void set_selected(bool in_selected) override {
         face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
+        if (plate_) plate_->set_visible(in_selected);
         tab_btn_abstract::set_selected(in_selected);
+        txt_->set_outline(is_dark(in_selected ? colors_.selected : colors_.normal) ? std::nullopt : std::optional(theme::INK));
     }
 
 private:
+    kit::tab_colors colors_;
     engine::ref<kit::button> face_;
+    engine::ref<engine::sprite> plate_;
 };
 
 } // namespace
@@ -36,9 +52,12 @@ void tab_btn_abstract::set_selected(bool in_selected) {
 }
 
 void tab_btn_abstract::onClick() {
-    if (!owner_) return;
     play_click();
-    owner_->select(this);
+    choose();
+}
+
+void tab_btn_abstract::choose() {
+    if (owner_) owner_->select(this);
 }
 
 void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {
@@ -72,14 +91,14 @@ bool tab_list_abstract::unselect() {
 
 tab_list_abstract* kit::add_tabs(engine::container* in_parent, const engine::rect& in_box,
                                  const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
-                                 const std::vector<int>& in_types) {
+                                 const std::vector<int>& in_types, tab_colors in_colors) {
     constexpr double TAB_GAP = 4;
     tab_list_abstract* const bar = in_parent->add_child(engine::make<tab_list_abstract>());
     bar->set_position(in_box.x, in_box.y);
     const int count = static_cast<int>(in_labels.size());
     for (int at = 0; at < count; ++at) {
         const engine::rect box = column({0, 0, in_box.width, in_box.height}, at, count, TAB_GAP);
-        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at], engine::rect{0, 0, box.width, box.height}, in_labels[at]);
+        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at], engine::rect{0, 0, box.width, box.height}, in_labels[at], in_colors);
         tab->set_x(box.x);
         bar->add_tab(tab);
     }

@@ -27,6 +27,8 @@ public:
 
 protected:
     virtual void onClick();
+    /// The same without the sound, for a button that plays its own.
+    void choose();
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;
@@ -64,11 +66,17 @@ private:
 
 namespace kit {
 
+/// The colours of a bar's labels. A tab draws a ground on which its label reads.
+struct tab_colors {
+    theme::color selected = theme::LIGHT;
+    theme::color normal = theme::LIGHT;
+};
+
 /// A bar of equal tabs that fills the box, gold for the selected one. Their types are 0, 1, 2... unless given.
 /// Call `reset(type)` on it to select the first.
 tab_list_abstract* add_tabs(engine::container* in_parent, const engine::rect& in_box,
                             const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
-                            const std::vector<int>& in_types = {});
+                            const std::vector<int>& in_types = {}, tab_colors in_colors = {});
 
 } // namespace kit
 } // namespace packbound

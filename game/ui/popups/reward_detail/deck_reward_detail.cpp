@@ -60,7 +60,7 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
 
     const engine::rect picture = add_stage(DECK_STAGE_HEIGHT, DECK_PICTURE_SIZE);
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index);
-    if (!deck) return lang_text(lang_enum::TXT_DECK);
+    if (!deck) return lang_text(lang_enum::TXT_ALBUM_DECK);
     if (const auto slot = reward_slot_factory::make_for_deck(deck, false, 1, picture.width, picture.height))
         page_->add_child(slot)->set_position(picture.x, picture.y);
 
@@ -79,7 +79,7 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
                                                                       open();
                                                                   }});
     if (!is_boss_popup) tutorial_request_ = tutorial_enum::STATE_DETAIL_BTN_FIND;
-    return lang_text(lang_enum::TXT_DECK);
+    return lang_text(lang_enum::TXT_ALBUM_DECK);
 }
 
 std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) {

@@ -1,0 +1,55 @@
+#include "game/ui/common/tabbed_popup.h"
+
+#include <algorithm>
+
+#include "game/logic/enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound {
+namespace {
+
+constexpr double PANEL_WIDTH = 736;
+/// The currency bar and the ribbon stand above the panel.
+constexpr double ROOM_ABOVE = 120;
+constexpr double ROOM_BELOW = 8;
+
+} // namespace
+
+engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
+                                             const std::vector<std::string>& in_labels, kit::tab_colors in_colors) {
+    engine::rect room =
+        init_panel(PANEL_WIDTH, std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW), in_title);
+    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
+                              {this, &tabbed_popup::show_part}, {}, in_colors);
+    return room;
+}
+
+void tabbed_popup::add_part(part_abstract* in_part) {
+    in_part->hide();
+    parts_.emplace_back(group_->add_child(in_part));
+}
+
+void tabbed_popup::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y + ROOM_BELOW - ROOM_ABOVE);
+}
+
+void tabbed_popup::refresh() {
+    remove_click_event();
+    tab_list_->reset(first_tab());
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+}
+
+bool tabbed_popup::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void tabbed_popup::show_part(int in_tab) {
+    if (current_part_ == parts_[in_tab]) return;
+    if (current_part_) current_part_->hide();
+    current_part_ = parts_[in_tab];
+    current_part_->show();
+}
+
+} // namespace packbound

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+
+/// A large panel under the currency bar that shows one part for each of its tabs. Outside touches leave it open.
+class tabbed_popup : public popup_base {
+public:
+    using popup_base::popup_base;
+
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    /// Makes a panel as tall as the screen allows, up to `in_max_height`, and its tabs. Answers the room for the parts.
+    engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height,
+                                   const std::vector<std::string>& in_labels, kit::tab_colors in_colors);
+    /// Appends the part of the next tab.
+    void add_part(part_abstract* in_part);
+    /// The tab on which every show starts.
+    virtual int first_tab() const { return 0; }
+
+    void refresh() override;
+    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+
+private:
+    void show_part(int in_tab);
+
+    engine::ref<tab_list_abstract> tab_list_;
+    std::vector<engine::ref<part_abstract>> parts_;
+    engine::ref<part_abstract> current_part_;
+};
+
+} // namespace packbound

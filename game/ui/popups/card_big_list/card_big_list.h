@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/popup/args/card_big_list_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::ui::popups {
+
+/// The cards of a deck at full size. A touch above or below them closes it.
+class card_big_list : public popup_with<card_big_list_arg> {
+public:
+    card_big_list();
+
+    static card_big_list_arg sample_arg() { return {{3, 34, 12}, 34}; }
+
+private:
+    void init_contents() override;
+    void refresh() override;
+
+    engine::ref<list_view<int>> strip_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,56 @@
+#include "game/ui/popups/card_big_list/card_strip.h"
+
+#include <algorithm>
+
+#include "game/ui/popups/card_pick/card_shop_util.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::card_strip {
+namespace {
+
+constexpr double ITEM_WIDTH = 409;
+constexpr double ITEM_GAP = -1;
+/// The grade mark juts out on the card's left.
+constexpr double CARD_X = ITEM_WIDTH - card_frame_front::WIDTH;
+constexpr engine::rect TAKE_BUTTON{CARD_X + 24, HEIGHT + theme::GAP, card_frame_front::WIDTH - 48, kit::BUTTON_HEIGHT};
+
+class item : public list_row<int> {
+public:
+    explicit item(engine::callback<int> in_on_take) : on_take_(std::move(in_on_take)) {}
+
+private:
+    void init() override {
+        add_child(engine::make<card_frame_back>())->set_x(CARD_X);
+        front_ = add_child(engine::make<card_frame_front>());
+        front_->set_x(CARD_X);
+        if (!on_take_) return;
+        kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
+                        unless_dragged({this, [this] { on_take_(info()); }}));
+    }
+
+    void refresh() override {
+        if (!is_strong_auto_move()) front_->set_info(card_shop_util::find_card(info()), true);
+    }
+    void reset() override { front_->reset(); }
+
+    engine::callback<int> on_take_;
+    engine::ref<card_frame_front> front_;
+};
+
+} // namespace
+
+list_view<int>* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take) {
+    const engine::rect box{0, in_y, enums::WIDTH, in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
+    return add_list<item>(in_parent, box, {.axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP},
+                          in_on_take);
+}
+
+void fill(list_view<int>* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {
+    std::erase_if(in_card_index_vec, [](int in_index) { return !card_shop_util::find_card(in_index); });
+    const auto last = std::find(in_card_index_vec.rbegin(), in_card_index_vec.rend(), in_select_card_index);
+    const int position = static_cast<int>(in_card_index_vec.rend() - last) - 1;
+    in_strip->make_list(std::move(in_card_index_vec));
+    if (position >= 0) in_strip->list()->scroll_to(position);
+}
+
+} // namespace packbound::ui::popups::card_strip

@@ -1,0 +1,58 @@
+#include "game/ui/popups/card_manage/card_inventory.h"
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/card_frame.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x10A8A3, .normal = theme::BLACK};
+constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
+                           .item_height = card_frame_detail::HEIGHT,
+                           .line_length = 4,
+                           .gap_h = 20,
+                           .gap_v = 12,
+                           .start_x = 14,
+                           .start_y = 8};
+
+class cell : public list_row<int> {
+    void init() override { card_ = add_child(engine::make<card_frame_detail>()); }
+    void refresh() override { card_->set_info(info(), false); }
+    void on_click() override {
+        play_click();
+        logic::card::card_manager::getInstance().show_pick_card(info(), false, false);
+    }
+
+    engine::ref<card_frame_detail> card_;
+};
+
+bool is_listed(int in_card_index, int in_sub_tab) {
+    if (in_sub_tab == card_inventory::TYPE_ALL) return true;
+    const auto* const owned = logic::card::info::card_info_manager::getInstance().get_item(in_card_index);
+    return owned && (owned->count != 0) == (in_sub_tab == card_inventory::TYPE_HAVE);
+}
+
+} // namespace
+
+void card_inventory::init() {
+    sub_tab_list_ = kit::add_tabs(
+        this, kit::take_top(room_, kit::TAB_HEIGHT, theme::GRID),
+        {lang_text(lang_enum::CARD_TAB1), lang_text(lang_enum::CARD_TAB2), lang_text(lang_enum::CARD_TAB3)},
+        {this, &card_inventory::fill}, {}, SUB_TAB_COLORS);
+    kit::add_surface(this, kit::surface::well, room_);
+    grid_ = add_list<cell>(this, room_.grown(-theme::GRID), GRID);
+    list_obj_ = grid_;
+}
+
+void card_inventory::fill(int in_sub_tab) {
+    std::vector<int> cards;
+    for (const auto& row : logic::card::data::local_data::getInstance().data()) {
+        if (is_listed(row.index, in_sub_tab)) cards.push_back(row.index);
+    }
+    grid_->make_list(std::move(cards));
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
+
+namespace packbound::ui::popups {
+
+/// Every card of the game with the player's counts: all of them, those at hand, or those used up in decks.
+class card_inventory : public part_abstract {
+public:
+    enum sub_tab { TYPE_ALL, TYPE_HAVE, TYPE_USED };
+
+    explicit card_inventory(const engine::rect& in_room) : room_(in_room) {}
+
+private:
+    void init() override;
+    void make_list() override { sub_tab_list_->reset(TYPE_ALL); }
+    void fill(int in_sub_tab);
+
+    engine::rect room_;
+    engine::ref<tab_list_abstract> sub_tab_list_;
+    engine::ref<list_view<int>> grid_;
+};
+
+} // namespace packbound::ui::popups

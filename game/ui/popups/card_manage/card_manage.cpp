@@ -1,0 +1,33 @@
+#include "game/ui/popups/card_manage/card_manage.h"
+
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popups/card_manage/card_inventory.h"
+#include "game/ui/popups/card_manage/card_shop.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr double MAX_HEIGHT = 1080;
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x333333, .normal = 0x00FFCC};
+
+} // namespace
+
+card_manage::card_manage() = default;
+card_manage::~card_manage() = default;
+
+void card_manage::init_contents() {
+    const engine::rect room =
+        init_tabbed_panel(lang_text(lang_enum::CARD_SHOP), MAX_HEIGHT,
+                          {lang_text(lang_enum::CARD_MANAGE_TAB1), lang_text(lang_enum::CARD_MANAGE_TAB2)}, TAB_COLORS);
+    card_shop_ = engine::make<card_shop>(atlas_, room);
+    add_part(card_shop_);
+    add_part(engine::make<card_inventory>(room));
+    complete_init();
+}
+
+void card_manage::onHide() {
+    card_shop_->deliver_paid_pick();
+    tabbed_popup::onHide();
+}
+
+} // namespace packbound::ui::popups

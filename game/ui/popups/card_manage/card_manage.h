@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/common/tabbed_popup.h"
+
+namespace packbound::ui::popups {
+
+class card_shop;
+
+/// The card shop and the player's cards, on two tabs.
+class card_manage : public tabbed_popup {
+public:
+    card_manage();
+    ~card_manage() override;
+
+private:
+    void setup() override { make_atlas("popups/card_manage/card_manage"); }
+    void init_contents() override;
+    void onHide() override;
+
+    engine::ref<card_shop> card_shop_;
+};
+
+} // namespace packbound::ui::popups

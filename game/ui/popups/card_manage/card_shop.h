@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/common/part_abstract.h"
+
+namespace packbound::ui::popups {
+
+class pick_normal;
+class pick_3;
+
+/// The counter at which cards are bought: one, ten, or one out of three.
+class card_shop : public part_abstract {
+public:
+    card_shop(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    ~card_shop() override;
+
+    /// Opens the choice of a three-card pick whose cards are still turning.
+    void deliver_paid_pick();
+
+private:
+    void init() override;
+    void turn_cards_back();
+
+    engine::rect room_;
+    engine::ref<pick_normal> pick_normal_;
+    engine::ref<pick_3> pick_3_;
+};
+
+} // namespace packbound::ui::popups

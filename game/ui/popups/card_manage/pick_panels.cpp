@@ -1,0 +1,135 @@
+#include "game/ui/popups/card_manage/pick_panels.h"
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popup/args/card_pick_multi_arg.h"
+#include "game/ui/popups/card_pick/card_shop_util.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace shop_enum = logic::shop::shop_enum;
+using card_shop_util::confirm;
+using card_shop_util::show_price;
+using logic::card::card_manager;
+using logic::card::card_enum::PICK_NORMAL_MULTI_COUNT;
+
+constexpr engine::rect CARD{0, 0, pick_card::SIZE, pick_card::SIZE};
+constexpr double QUESTION_SIZE = 64;
+constexpr double CARD_ANI_DURATION = 0.2;
+constexpr double TURN_INTERVAL_SEC = 0.1;
+
+constexpr double CONTENTS_HEIGHT = 264;
+constexpr double TITLE_HEIGHT = 44;
+constexpr double DESC_HEIGHT = 68;
+constexpr double CARD_GAP = 12;
+constexpr theme::color PICK_DESC_COLOR = 0xFFCC00;
+
+engine::sprite* make_card_back(const engine::texture_atlas* in_atlas) {
+    engine::sprite* const back = ui_util::init_sprite(nullptr);
+    ui_util::init_img(back, in_atlas, "shop/card_back");
+    kit::add_icon(back, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
+    return back;
+}
+
+} // namespace
+
+pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>()) {}
+
+pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
+    : turning_card(make_card_back(in_atlas), in_face, SIZE), face_(in_face) {}
+
+void pick_card::set_ani(int in_card_index, double in_delay, engine::callback<> in_on_turned) {
+    face_->set_info(in_card_index, 1);
+    turn(in_delay, CARD_ANI_DURATION, std::move(in_on_turned));
+}
+
+void pick_card::reset() {
+    if (!is_turning()) lay(false);
+}
+
+engine::rect pick_panel::init_plate(std::string_view in_title, std::string_view in_subtitle, std::string_view in_desc) {
+    kit::add_surface(this, kit::surface::inset, box_);
+    engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
+    const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
+    kit::add_text(this, kit::column(title, 0, 2, 0), in_title, theme::HEADING_LIGHT, text_align::left);
+    kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE), text_align::right);
+    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT, text_align::left);
+    return room;
+}
+
+void pick_panel::add_card(engine::rect& out_row) {
+    const engine::rect place = kit::take_left(out_row, pick_card::SIZE, CARD_GAP);
+    card_vec_.emplace_back(add_child(engine::make<pick_card>(atlas_)))->set_position(place.x, place.y);
+}
+
+buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click, kit::hue in_hue) {
+    buy_btn* const button = add_child(engine::make<buy_btn>(in_box, std::move(in_on_click), in_hue));
+    button->set_desc_color(PICK_DESC_COLOR);
+    return button;
+}
+
+void pick_panel::card_reset() {
+    for (pick_card* const card : card_vec_) card->reset();
+}
+
+void pick_normal::init() {
+    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
+    add_card(row);
+    const auto ask_ten = [this] { confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten}); };
+    show_price(add_buy_btn(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}, kit::hue::blue),
+               shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
+    btn_pick_one_ = add_buy_btn(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
+    show_price(btn_pick_one_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_1));
+}
+
+void pick_normal::pick_one() {
+    const int index = card_manager::getInstance().pick_normal();
+    if (index < 0) return;
+    const auto show_card = [this, index] {
+        btn_pick_one_->set_enabled(true);
+        card_manager::getInstance().show_pick_card(index, false, true);
+        card_shop_util::show_take_notice(index);
+    };
+    btn_pick_one_->set_enabled(false);
+    card_vec_.front()->set_ani(index, 0, {this, show_card});
+}
+
+void pick_normal::pick_ten() {
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL);
+    if (price && logic::user::user_data::getInstance().check_enough_cost(price->pay_type, price->cost * PICK_NORMAL_MULTI_COUNT)) {
+        card_manager::getInstance().pick_normal_multi(PICK_NORMAL_MULTI_COUNT);
+    }
+}
+
+void pick_3::init() {
+    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_PREMIUM), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
+                                  lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
+    for (int count = 0; count < CARD_COUNT; ++count) add_card(row);
+    const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
+    btn_buy_ = add_buy_btn(row, {this, ask}, kit::hue::violet);
+    show_price(btn_buy_, shop_enum::TYPE_CARD_PICK3_1);
+}
+
+void pick_3::pick() {
+    const auto drawn = card_manager::getInstance().pick_3();
+    if (!drawn) return;
+    pick_index_vec_ = *drawn;
+    btn_buy_->hide();
+    for (int at = 0; at < CARD_COUNT; ++at) {
+        const bool is_last = at == CARD_COUNT - 1;
+        card_vec_[at]->set_ani(pick_index_vec_[at], at * TURN_INTERVAL_SEC,
+                               is_last ? engine::callback<>{this, &pick_3::open_choice} : engine::callback<>{});
+    }
+}
+
+void pick_3::open_choice() {
+    if (pick_index_vec_.empty()) return;
+    btn_buy_->show();
+    popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_MULTI, {std::exchange(pick_index_vec_, {})});
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/popups/card_pick/turning_card.h"
+#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/widgets/card_frame.h"
+
+namespace packbound::ui::popups {
+
+/// A small card that lies face down on the shop's counter until it is picked.
+class pick_card : public turning_card {
+public:
+    static constexpr double SIZE = card_frame::DEFAULT_PIC_WIDTH;
+
+    explicit pick_card(const engine::texture_atlas* in_atlas);
+
+    void set_ani(int in_card_index, double in_delay, engine::callback<> in_on_turned);
+    /// Face down again, unless it is just turning to a newer card.
+    void reset();
+
+private:
+    pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face);
+
+    engine::ref<card_frame> face_;
+};
+
+/// One offer of the card shop: a dark plate with a title and a description, above its cards and buttons.
+class pick_panel : public engine::sprite {
+public:
+    pick_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+
+    void card_reset();
+
+protected:
+    /// Answers the row that is left for cards and buttons.
+    engine::rect init_plate(std::string_view in_title, std::string_view in_subtitle, std::string_view in_desc);
+    /// Takes its place from the left of the row.
+    void add_card(engine::rect& out_row);
+    buy_btn* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click, kit::hue in_hue = kit::hue::green);
+
+    std::vector<engine::ref<pick_card>> card_vec_;
+
+private:
+    const engine::texture_atlas* atlas_;
+    engine::rect box_;
+};
+
+/// One card, or ten, for gold.
+class pick_normal : public pick_panel {
+public:
+    using pick_panel::pick_panel;
+
+private:
+    void init() override;
+    void pick_one();
+    void pick_ten();
+
+    engine::ref<buy_btn> btn_pick_one_;
+};
+
+/// Three different cards for rubies, of which the player keeps one.
+class pick_3 : public pick_panel {
+public:
+    static constexpr int CARD_COUNT = 3;
+
+    using pick_panel::pick_panel;
+
+    /// Hands the drawn cards over to the choice, if there are any.
+    void open_choice();
+
+private:
+    void init() override;
+    void pick();
+
+    engine::ref<buy_btn> btn_buy_;
+    std::vector<int> pick_index_vec_;
+};
+
+} // namespace packbound::ui::popups

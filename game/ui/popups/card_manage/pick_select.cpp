@@ -1,0 +1,97 @@
+#include "game/ui/popups/card_manage/pick_select.h"
+
+#include <cmath>
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/card/card_shop_info/card_shop_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/util/util_time.h"
+#include "game/obj/hero/hero.h"
+#include "game/ui/popups/card_pick/card_shop_util.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace shop_enum = logic::shop::shop_enum;
+using card_shop_util::confirm;
+using card_shop_util::show_price;
+using logic::shop::shop_manager;
+
+constexpr int OFFER_HOURS = logic::card::card_enum::SHOP_COOLTIME_SEC / 3600;
+constexpr double TICK_MS = 1000;
+constexpr double BUTTON_WIDTH = 136;
+constexpr double LINE_HEIGHT = 30;
+constexpr theme::text_style CAPTION_STYLE{theme::SIZE_CAPTION, 0x330000};
+
+void pay_for_refresh() {
+    if (shop_manager::getInstance().sub_cost(shop_enum::TYPE_CARD_SELECT_RESET, "card slot reset") != enums::BUY_OK) return;
+    logic::shop::shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_SELECT_RESET, false, false);
+}
+
+} // namespace
+
+void pick_select::init() {
+    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
+    kit::add_surface(this, kit::surface::paper, row.grown(theme::GRID));
+    const auto add_captioned = [&](int in_caption_id, engine::callback<> in_on_click) {
+        engine::rect box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
+        kit::add_text(this, kit::take_bottom(box, LINE_HEIGHT, 0), lang_text(in_caption_id), CAPTION_STYLE);
+        return add_buy_btn(box, std::move(in_on_click));
+    };
+    const auto ask_buy = [this] {
+        confirm(lang_text(lang_enum::CARD_PICK_SELECT_CONFIRM), {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
+    };
+    btn_buy_ = add_captioned(lang_enum::CARD_TAKE2, {this, ask_buy});
+    btn_refresh_ = add_captioned(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
+    txt_time_ = kit::add_text(this, kit::take_bottom(row, LINE_HEIGHT, 0), "", CAPTION_STYLE);
+    cards_box_ = row;
+    cards_ = ui_util::init_sprite(this);
+}
+
+void pick_select::refresh() {
+    const std::vector<int>& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance().info().index_vec;
+    const int count = static_cast<int>(offer.size());
+    cards_->remove_children(true);
+    for (int at = 0; at < count; ++at) {
+        card_frame_detail* const card = cards_->add_child(engine::make<card_frame_detail>());
+        card->set_info(offer[at], true);
+        kit::fit(card, kit::column(cards_box_, at, count, theme::GRID));
+    }
+    btn_buy_->set_enabled(show_price(btn_buy_, shop_enum::TYPE_CARD_SELECT_1) && count > 0);
+    show_price(btn_refresh_, shop_enum::TYPE_CARD_SELECT_RESET);
+}
+
+void pick_select::ask_refresh() {
+    const auto price = shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_SELECT_RESET);
+    if (price) confirm(lang_text(lang_enum::CARD_REFRESH_CONFIRM, price->cost), {this, [] { pay_for_refresh(); }});
+}
+
+void pick_select::set_cooltime(double in_end_sec) {
+    clear_timer();
+    const double seconds = std::floor(in_end_sec - game_manager::getInstance().current_date_sec() + 0.5);
+    if (in_end_sec < 1 || seconds < 0) return;
+    const std::string time = util_time::time_to_str_brief(seconds);
+    txt_time_->set_text(time + lang_text(lang_enum::CARD_REFRESH2));
+    show_price(btn_refresh_, shop_enum::TYPE_CARD_SELECT_RESET, time);
+    timer_.set_timeout({this, [this, in_end_sec] { set_cooltime(in_end_sec); }}, TICK_MS);
+}
+
+void pick_offline::init() {
+    const engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE));
+    obj::hero* const figure = add_child(engine::make<obj::hero>(false));
+    figure->set_position(kit::column(row, 0, 3).center().x, row.bottom());
+    figure->set_touchable(false);
+    figure->hide_hp_gauge();
+    figure->hide_mp_gauge();
+    figure->show_front();
+    kit::add_text(this, kit::column(row, 1, 3), "nothing", theme::CAPTION_LIGHT);
+    const engine::rect place = kit::column(row, 2, 3);
+    kit::add_button(this, kit::centered(place, place.width, kit::BUTTON_HEIGHT), kit::hue::green, lang_text(lang_enum::ONLINE_CONNECT),
+                    {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
+}
+
+} // namespace packbound::ui::popups

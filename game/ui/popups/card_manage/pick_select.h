@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/popups/card_manage/pick_panels.h"
+
+// The select offer, whose cards and clock would come from a server. The card shop places neither panel.
+namespace packbound::ui::popups {
+
+/// The cards on offer, of which the player may buy the choice of one, and the time until they change.
+class pick_select : public pick_panel {
+public:
+    using pick_panel::pick_panel;
+
+    void refresh();
+    /// Counts down to that second of the game's clock; below 1 it only stops.
+    void set_cooltime(double in_end_sec);
+    void clear_timer() { timer_.clear(); }
+
+private:
+    void init() override;
+    void ask_refresh();
+
+    engine::rect cards_box_;
+    engine::ref<engine::sprite> cards_;
+    engine::ref<engine::text_field> txt_time_;
+    engine::ref<buy_btn> btn_refresh_;
+    engine::ref<buy_btn> btn_buy_;
+    timeout_obj timer_;
+};
+
+/// Stands in for the select offer while the game is offline.
+class pick_offline : public pick_panel {
+public:
+    using pick_panel::pick_panel;
+
+private:
+    void init() override;
+};
+
+} // namespace packbound::ui::popups

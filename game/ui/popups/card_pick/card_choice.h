@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/popup/args/card_pick_multi_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::ui::popups {
+
+/// Cards that have been paid for, of which the player keeps one. There is no other way out.
+class card_choice : public popup_base {
+public:
+    card_choice();
+
+protected:
+    virtual std::vector<int> offer() const = 0;
+    virtual int caption_id() const = 0;
+    /// Runs once the card is the player's.
+    virtual void on_taken(int /*in_card_index*/) {}
+
+private:
+    void init_contents() override;
+    void refresh() override;
+    void ask(int in_card_index);
+    void take(int in_card_index);
+
+    engine::ref<list_view<int>> strip_;
+};
+
+/// The choice of a three-card pick.
+class card_pick_multi : public popup_with<card_pick_multi_arg, card_choice> {
+public:
+    static card_pick_multi_arg sample_arg() { return {{30, 2, 16}}; }
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    std::vector<int> offer() const override { return arg_.card_index_vec; }
+    int caption_id() const override;
+};
+
+/// The choice from the card shop's select offer.
+class card_pick_select : public card_choice {
+public:
+    /// Rolls an offer and opens the screen on it.
+    static void open_sample(int in_id);
+
+private:
+    std::vector<int> offer() const override;
+    int caption_id() const override;
+    void on_taken(int in_card_index) override;
+};
+
+} // namespace packbound::ui::popups

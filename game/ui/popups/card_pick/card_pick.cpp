@@ -1,0 +1,83 @@
+#include "game/ui/popups/card_pick/card_pick.h"
+
+#include <numbers>
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/ui/popups/card_pick/card_shop_util.h"
+#include "game/ui/popups/card_pick/turning_card.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/card_frame.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr double BACKDROP_ALPHA = 0.8;
+constexpr double CARD_SCALE = 1.25;
+constexpr engine::rect CARD{0, 0, card_frame_front::WIDTH * CARD_SCALE, card_frame_front::HEIGHT * CARD_SCALE};
+constexpr engine::rect PICK_BUTTON = kit::centered({0, CARD.height + theme::MARGIN, CARD.width, 128}, 288, 128);
+constexpr engine::point CLOSE_CENTER{CARD.width + 44, 24};
+constexpr engine::rect RAYS = kit::centered(CARD, 1040, 1040);
+constexpr double RAYS_RADIANS_PER_SEC = std::numbers::pi / 24;
+constexpr theme::color PICK_DESC_COLOR = 0x009999;
+constexpr double TURN_DELAY_SEC = 0.5;
+constexpr double HALF_TURN_SEC = 0.1;
+
+} // namespace
+
+card_pick::card_pick() : popup_with(true, true, BACKDROP_ALPHA) {}
+card_pick::~card_pick() = default;
+
+void card_pick::init_contents() {
+    init_group();
+    engine::image* const rays = kit::add_icon(group_, RAYS, atlas_->get_texture("rays"));
+    rays->center_pivot();
+    rays->set_position(RAYS.center().x, RAYS.center().y);
+    add_event_listener(engine::ENTER_FRAME, rays, [rays](double in_sec) {
+        rays->set_rotation(rays->rotation() + in_sec * RAYS_RADIANS_PER_SEC);
+    });
+
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &card_pick::onClose});
+    btn_pick_ = group_->add_child(engine::make<buy_btn>(PICK_BUTTON, engine::callback<>{this, &card_pick::pick_again}));
+    btn_pick_->set_desc_color(PICK_DESC_COLOR);
+    card_shop_util::show_price(btn_pick_, logic::shop::shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::PICK_DIRECT));
+    group_width_ = CARD.width;
+    group_height_ = arg_.is_pick ? PICK_BUTTON.bottom() : CARD.height;
+    complete_init();
+}
+
+void card_pick::refresh() {
+    ui_util::clear(card_);
+    front_ = engine::make<card_frame_front>();
+    card_ = group_->add_child(engine::make<turning_card>(engine::make<card_frame_back>(arg_.pick_idx), front_, card_frame_front::WIDTH));
+    card_->set_scale(CARD_SCALE);
+    if (!front_->set_info(card_shop_util::find_card(arg_.pick_idx))) {
+        hide(false);
+        return;
+    }
+
+    // No card is bought before the last one has been seen.
+    btn_pick_->set_visible(arg_.is_pick);
+    btn_pick_->set_enabled(!arg_.need_ani);
+    if (arg_.need_ani) {
+        card_->turn(TURN_DELAY_SEC, HALF_TURN_SEC, {this, [this] { btn_pick_->set_enabled(true); }});
+    } else {
+        card_->lay(true);
+    }
+}
+
+void card_pick::pick_again() {
+    if (is_hiding()) return;
+    auto& cards = logic::card::card_manager::getInstance();
+    cards.show_pick_card(cards.pick_normal(), true, true);
+}
+
+bool card_pick::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    game_etc_manager::getInstance().dispatch_resume();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET);
+    return true;
+}
+
+} // namespace packbound::ui::popups

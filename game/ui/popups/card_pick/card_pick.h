@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/ui/popup/args/card_pick_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+class buy_btn;
+class card_frame_front;
+} // namespace packbound
+
+namespace packbound::ui::popups {
+
+class turning_card;
+
+/// One card at full size: one that the player has won, picked or asked about.
+class card_pick : public popup_with<card_pick_arg> {
+public:
+    card_pick();
+    ~card_pick() override;
+
+    static card_pick_arg sample_arg() { return {.pick_idx = 1, .need_ani = true, .is_pick = true}; }
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void setup() override { make_atlas("popups/card_pick/card_pick"); }
+    void init_contents() override;
+    void refresh() override;
+    void pick_again();
+
+    engine::ref<turning_card> card_;
+    engine::ref<card_frame_front> front_;
+    engine::ref<buy_btn> btn_pick_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,61 @@
+#include "game/ui/popups/deck_detail/deck_card.h"
+
+#include "game/logic/card/card_manager.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using logic::deck::info::deck_info_manager;
+
+constexpr double OVERLAY_ALPHA = 0.5;
+constexpr double SLIDE_SEC = 1;
+constexpr engine::rect ALARM{deck_card::WIDTH - 30, -12, 40, 40};
+
+} // namespace
+
+void deck_card::init() {
+    card_ = add_frame();
+    card_overlay_ = add_frame();
+    card_overlay_->set_y(-OVERLAY_LIFT);
+    card_overlay_->set_alpha(OVERLAY_ALPHA);
+    img_alarm_ = kit::add_icon(this, ALARM, common_texture("alarm/alarrm"));
+    refresh_equip();
+}
+
+card_frame* deck_card::add_frame() {
+    card_frame* const frame = add_child(engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card::on_touch}, WIDTH, HEIGHT));
+    frame->set_info(card_index_, 1);
+    return frame;
+}
+
+void deck_card::refresh_equip() {
+    const auto* const owned = has_deck_ ? deck_info_manager::getInstance().get_item(deck_index_) : nullptr;
+    const bool is_equipped = owned && (owned->did_receive_reward || owned->is_equipped_card(card_index_));
+    const bool is_at_hand = !is_equipped && logic::card::info::card_info_manager::getInstance().get_count(card_index_) > 0;
+    card_->set_count(card_index_, is_equipped || !has_deck_ ? 1 : 0);
+    card_overlay_->set_visible(is_at_hand);
+    img_alarm_->set_visible(is_at_hand && !did_click_overlay_);
+}
+
+void deck_card::on_touch() {
+    if (has_deck_ && card_overlay_->visible()) {
+        equip();
+    } else {
+        logic::card::card_manager::getInstance().show_card_big_list_using_deck(deck_index_, card_index_);
+    }
+}
+
+bool deck_card::equip() {
+    if (!card_overlay_->visible() || did_click_overlay_ || !deck_info_manager::getInstance().get_item(deck_index_)) return false;
+    did_click_overlay_ = true;
+    img_alarm_->set_visible(false);
+    const auto place = [this] { did_click_overlay_ = logic::deck::deck_manager::getInstance().equip_card(deck_index_, card_index_); };
+    engine::tween_to(card_overlay_, SLIDE_SEC).y(0).on_complete({this, place});
+    return true;
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/widgets/card_frame.h"
+
+namespace packbound::ui::popups {
+
+/// One place of a deck. A copy at hand hovers above it and, in an owned deck, slides in when touched.
+class deck_card : public engine::sprite {
+public:
+    static constexpr double WIDTH = 130;
+    static constexpr double HEIGHT = 131;
+    /// How far the hovering copy reaches above the card.
+    static constexpr double OVERLAY_LIFT = 70;
+
+    deck_card(int in_deck_index, int in_card_index, bool in_has_deck)
+        : deck_index_(in_deck_index), card_index_(in_card_index), has_deck_(in_has_deck) {}
+
+    /// Reads its state from the records.
+    void refresh_equip();
+    /// Starts putting the card in; false when there is nothing to put in, or it is on its way.
+    bool equip();
+
+private:
+    void init() override;
+    card_frame* add_frame();
+    void on_touch();
+
+    int deck_index_;
+    int card_index_;
+    bool has_deck_;
+    bool did_click_overlay_ = false;
+    engine::ref<card_frame> card_;
+    engine::ref<card_frame> card_overlay_;
+    engine::ref<engine::image> img_alarm_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,201 @@
+#include "game/ui/popups/deck_detail/deck_detail.h"
+
+#include <algorithm>
+
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/popups/deck_detail/deck_reward.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace tutorial_enum = tutorial::tutorial_enum;
+using logic::deck::deck_manager;
+using logic::deck::info::deck_info_manager;
+using logic::shop::shop_manager;
+using tutorial::tutorial_manager;
+using deck_table = logic::deck::data::local_data;
+
+constexpr double PANEL_WIDTH = 704;
+constexpr double PANEL_HEIGHT = 856;
+/// The panel stands lower, to leave room for the currency bar.
+constexpr double BAR_ROOM = 80;
+constexpr double HEADER_HEIGHT = 168;
+constexpr double DESC_HEIGHT = 56;
+constexpr double BUTTON_WIDTH = 320;
+constexpr double BUTTON_HEIGHT = 88;
+constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
+constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
+
+constexpr int MAX_IN_ONE_ROW = 4;
+constexpr int IN_UPPER_ROW = 2;
+constexpr engine::point CARD_PITCH{deck_card::WIDTH + 20, deck_card::HEIGHT + deck_card::OVERLAY_LIFT + 8};
+
+/// The deck with the most places, or -1.
+int fullest_deck(const logic::deck::util_deck_shop::deck_list& in_decks) {
+    const auto found = std::max_element(in_decks.begin(), in_decks.end(), [](const auto* in_first, const auto* in_second) {
+        return in_first->card_count() < in_second->card_count();
+    });
+    return found == in_decks.end() ? -1 : (*found)->index;
+}
+
+} // namespace
+
+void deck_detail_abstract::init_contents() {
+    room_ = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_ALBUM_DECK));
+    btn_box_ = kit::centered(kit::take_bottom(room_, BUTTON_HEIGHT), BUTTON_WIDTH, BUTTON_HEIGHT);
+    contents_ = ui_util::init_sprite(group_);
+    add_events();
+    complete_init();
+}
+
+void deck_detail_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y - BAR_ROOM);
+}
+
+bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) {
+    if (!in_deck) {
+        hide(false);
+        return false;
+    }
+    contents_->remove_children(true);
+    engine::rect room = room_;
+    add_header(kit::take_top(room, HEADER_HEIGHT), *in_deck);
+    add_cards(room, *in_deck, in_has_deck);
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_deck) {
+    kit::add_surface(contents_, kit::surface::inset, in_box);
+    in_box = in_box.grown(-theme::GAP);
+    const engine::rect reward = kit::take_left(in_box, in_box.height);
+    deck_reward::add_slot(contents_, reward, in_deck);
+    add_touch_area(contents_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
+
+    const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type);
+    kit::add_text(contents_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
+    kit::add_text(contents_, in_box, lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets), TITLE_STYLE);
+}
+
+void deck_detail_abstract::add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck) {
+    kit::add_surface(contents_, kit::surface::well, in_box);
+    card_vec_.clear();
+    const int count = in_deck.card_count();
+    const int in_upper = count > MAX_IN_ONE_ROW ? IN_UPPER_ROW : count;
+    const double top = in_upper == count ? in_box.center().y - deck_card::HEIGHT / 2
+                                         : in_box.center().y - CARD_PITCH.y + deck_card::OVERLAY_LIFT;
+    for (int at = 0; at < count; ++at) {
+        const bool is_lower = at >= in_upper;
+        const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
+        deck_card* const card = contents_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
+        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2, top + (is_lower ? CARD_PITCH.y : 0));
+        card_vec_.emplace_back(card);
+    }
+}
+
+deck_detail_arg deck_detail::sample_arg() { return {fullest_deck(deck_manager::getInstance().get_shop_item_vec())}; }
+
+void deck_detail::add_events() {
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
+}
+
+void deck_detail::refresh() {
+    const deck_data* const deck = deck_table::getInstance().get_data_using_index(arg_.deck_index);
+    if (set_info(deck, false)) add_btn(*deck);
+}
+
+void deck_detail::add_btn(const deck_data& in_deck) {
+    const deck_manager& decks = deck_manager::getInstance();
+    const auto offer = decks.get_shop_item_vec_part(in_deck.type, false);
+    if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
+    const engine::callback<> on_click{this, &deck_detail::buy};
+    if (decks.is_locked(&in_deck)) {
+        contents_->add_child(engine::make<take_btn>(btn_box_, on_click))->set_info(true);
+    } else {
+        contents_->add_child(engine::make<buy_btn>(btn_box_, on_click))->set_info(in_deck.cost_type, in_deck.cost_value);
+    }
+}
+
+void deck_detail::buy() {
+    if (!did_click_ && deck_manager::getInstance().buy(arg_.deck_index)) did_click_ = true;
+}
+
+void deck_detail::on_take(int in_deck_index) {
+    const deck_manager& decks = deck_manager::getInstance();
+    if (decks.is_enable_receive_reward(in_deck_index, true)) decks.show_detail_have_popup(in_deck_index, false);
+    hide();
+}
+
+bool deck_detail::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    shop_manager::getInstance().check_hide_stat();
+    game_etc_manager::getInstance().dispatch_resume();
+    return true;
+}
+
+deck_detail_have_arg deck_detail_have::sample_arg() {
+    logic::deck::util_deck_shop::deck_list owned;
+    for (const auto& [index, info] : deck_info_manager::getInstance().dic()) {
+        const deck_data* const deck = deck_table::getInstance().get_data_using_index(index);
+        if (deck && deck->type != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
+    }
+    return {owned.empty() ? deck_detail::sample_arg().deck_index : fullest_deck(owned), false};
+}
+
+void deck_detail_have::add_events() {
+    deck_manager& decks = deck_manager::getInstance();
+    decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
+    decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
+    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this](int in_deck_index, int) { refresh_after_equip(in_deck_index); });
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &deck_detail_have::on_tutorial_request);
+}
+
+void deck_detail_have::refresh() {
+    const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
+    if (!set_info(is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index), true)) return;
+    btn_take_reward_ = kit::add_button(contents_, btn_box_, kit::hue::green, lang_text(lang_enum::REWARD_TAKE), {this, &deck_detail_have::take_reward});
+    refresh_btn();
+    if (!arg_.is_auto_equip) return;
+    for (deck_card* const card : card_vec_) card->equip();
+}
+
+void deck_detail_have::refresh_btn() {
+    btn_take_reward_->set_visible(deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false));
+}
+
+void deck_detail_have::refresh_after_equip(int in_deck_index) {
+    if (in_deck_index != arg_.deck_index || !btn_take_reward_) return;
+    for (deck_card* const card : card_vec_) card->refresh_equip();
+    refresh_btn();
+}
+
+void deck_detail_have::take_reward() {
+    if (did_click_) return;
+    if (deck_manager::getInstance().receive_reward(arg_.deck_index)) did_click_ = true;
+    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_CARD_TAKE);
+}
+
+void deck_detail_have::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (in_state != tutorial_enum::STATE_REWARD_BTN_FIND || !guide.is_playing(tutorial_enum::TYPE_CARD_TAKE)) return;
+    // The button of a deck that still lacks a card never appears, and the player could touch nothing else.
+    const bool will_appear = deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, arg_.is_auto_equip);
+    guide.point_at(will_appear ? btn_take_reward_.get() : nullptr);
+}
+
+bool deck_detail_have::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    shop_manager::getInstance().check_hide_stat();
+    game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+    return true;
+}
+
+} // namespace packbound::ui::popups

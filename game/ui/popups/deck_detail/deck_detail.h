@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "game/logic/deck/data/deck_data.h"
+#include "game/ui/popup/args/deck_detail_arg.h"
+#include "game/ui/popup/args/deck_detail_have_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/deck_detail/deck_card.h"
+
+namespace packbound::ui::popups {
+
+/// A deck's reward, title and places, above one button.
+class deck_detail_abstract : public popup_base {
+protected:
+    using deck_data = logic::deck::data::deck_data;
+
+    void init_contents() override;
+    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+    virtual void add_events() = 0;
+
+    /// Draws the deck anew. For a missing one it closes the screen at once and answers false.
+    bool set_info(const deck_data* in_deck, bool in_has_deck);
+
+    /// Everything that belongs to the deck shown.
+    engine::ref<engine::sprite> contents_;
+    std::vector<engine::ref<deck_card>> card_vec_;
+    engine::rect btn_box_;
+
+private:
+    void add_header(engine::rect in_box, const deck_data& in_deck);
+    void add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck);
+
+    engine::rect room_;
+};
+
+/// A deck that the player does not own, with its price while the shop offers it.
+class deck_detail : public popup_with<deck_detail_arg, deck_detail_abstract> {
+public:
+    static deck_detail_arg sample_arg();
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void add_events() override;
+    void refresh() override;
+    void add_btn(const deck_data& in_deck);
+    void buy();
+    void on_take(int in_deck_index);
+};
+
+/// An owned deck: here cards go in and the reward is taken.
+class deck_detail_have : public popup_with<deck_detail_have_arg, deck_detail_abstract> {
+public:
+    static deck_detail_have_arg sample_arg();
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void add_events() override;
+    void refresh() override;
+    void refresh_btn();
+    void refresh_after_equip(int in_deck_index);
+    void take_reward();
+    void on_tutorial_request(int in_state);
+
+    engine::ref<kit::button> btn_take_reward_;
+};
+
+} // namespace packbound::ui::popups

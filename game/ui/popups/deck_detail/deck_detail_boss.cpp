@@ -1,0 +1,102 @@
+#include "game/ui/popups/deck_detail/deck_detail_boss.h"
+
+#include "game/logic/card/data/card_data.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popups/deck_detail/deck_reward.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/reward_slot.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using logic::deck::deck_manager;
+using deck_table = logic::deck::data::local_data;
+
+constexpr double PANEL_WIDTH = 688;
+constexpr double PANEL_HEIGHT = 728;
+constexpr engine::rect BOARD{36, 64, 616, 360};
+constexpr engine::point POSTER{208, 80};
+constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
+constexpr engine::rect TAKE_BUTTON{492, 200, 148, 120};
+constexpr engine::rect DESC{36, 432, 616, 96};
+constexpr engine::rect INFO{36, 536, 616, 148};
+constexpr engine::point INFO_BUTTON{56, 578};
+constexpr engine::rect INFO_TITLE{132, 544, 424, 36};
+constexpr engine::rect BOUNTY{132, 584, 424, 88};
+constexpr double AMOUNT_SIZE = 36;
+constexpr double NAME_SIZE = 26;
+
+} // namespace
+
+void boss_poster::init_contents() {
+    // The ribbon gets the boss's name at every show.
+    init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::DECK_BOSS));
+    kit::add_surface(group_, kit::surface::inset, BOARD);
+    ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
+    contents_ = ui_util::init_sprite(group_);
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
+    complete_init();
+}
+
+const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_is_caught, int in_desc_id) {
+    const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index);
+    const auto* const boss = deck_manager::getInstance().get_card_data(deck);
+    if (!boss) {
+        hide(false);
+        return nullptr;
+    }
+    contents_->remove_children(true);
+    txt_title_->set_text(boss->name());
+    contents_->add_child(reward_slot_factory::make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height))
+        ->set_position(CARD.x, CARD.y);
+    kit::add_text(contents_, DESC, lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
+    add_info_reward(*deck);
+    return deck;
+}
+
+void boss_poster::add_info_reward(const deck_data& in_deck) {
+    kit::add_surface(contents_, kit::surface::inset, INFO);
+    kit::add_text(contents_, INFO_TITLE, lang_text(lang_enum::DECK_BOSS), theme::HEADING_LIGHT.sized(theme::SIZE_BODY));
+    deck_reward::add_bounty(contents_, BOUNTY, in_deck, AMOUNT_SIZE, NAME_SIZE, text_align::center);
+    ui_util::init_btn(contents_, atlas_, "info", {this, [&in_deck] { deck_reward::show_detail(in_deck); }}, INFO_BUTTON.x, INFO_BUTTON.y);
+}
+
+bool boss_poster::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+    return true;
+}
+
+deck_detail_boss_arg deck_detail_boss::sample_arg() {
+    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS).front()->index};
+}
+
+void deck_detail_boss::init_contents() {
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { hide(); });
+    boss_poster::init_contents();
+}
+
+void deck_detail_boss::refresh() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
+
+bool deck_detail_boss::hide(bool in_use_tween) {
+    if (!boss_poster::hide(in_use_tween)) return false;
+    game_etc_manager::getInstance().dispatch_resume();
+    return true;
+}
+
+void deck_detail_have_boss::refresh() {
+    const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
+    if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index, false)) return;
+    kit::add_button(contents_, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::REWARD_TAKE), {this, [this, deck] { take_reward(*deck); }});
+}
+
+void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
+    const bool shows_detail = in_deck.reward_type == obj::reward_enum::TYPE_EQUIPMENT;
+    if (!did_click_ && deck_manager::getInstance().receive_reward(in_deck.index, shows_detail)) did_click_ = true;
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/logic/deck/data/deck_data.h"
+#include "game/ui/popup/args/deck_detail_boss_arg.h"
+#include "game/ui/popup/args/deck_detail_have_boss_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::ui::popups {
+
+/// A boss deck as a wanted poster, with its bounty.
+class boss_poster : public popup_base {
+public:
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    using deck_data = logic::deck::data::deck_data;
+
+    void setup() override { make_atlas("popups/deck_detail_boss/deck_detail_boss"); }
+    void init_contents() override;
+
+    /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers null.
+    const deck_data* set_info(int in_deck_index, bool in_is_caught, int in_desc_id);
+
+    /// Everything that belongs to the deck shown.
+    engine::ref<engine::sprite> contents_;
+
+private:
+    void add_info_reward(const deck_data& in_deck);
+};
+
+/// A boss whose card is still missing.
+class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
+public:
+    static deck_detail_boss_arg sample_arg();
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void init_contents() override;
+    void refresh() override;
+};
+
+/// A boss whose card is in place, with the button that takes the bounty until it has been paid.
+class deck_detail_have_boss : public popup_with<deck_detail_have_boss_arg, boss_poster> {
+public:
+    static deck_detail_have_boss_arg sample_arg() { return {deck_detail_boss::sample_arg().deck_index}; }
+
+private:
+    void refresh() override;
+    void take_reward(const deck_data& in_deck);
+};
+
+} // namespace packbound::ui::popups

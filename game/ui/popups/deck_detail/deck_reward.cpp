@@ -1,0 +1,59 @@
+#include "game/ui/popups/deck_detail/deck_reward.h"
+
+#include "game/logic/deck/deck_enum.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/util/text_format.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/ui/reward_icons.h"
+#include "game/ui/widgets/reward_slot.h"
+
+namespace packbound::ui::popups::deck_reward {
+namespace {
+
+namespace reward_enum = obj::reward_enum;
+
+constexpr double SLOT_RIM_SHARE = 0.08;
+
+} // namespace
+
+std::string name(const deck_data& in_deck) {
+    return obj::str_reward(in_deck.reward_type, in_deck.reward_index, in_deck.reward_value);
+}
+
+void show_detail(const deck_data& in_deck) {
+    obj::reward_manager::getInstance().show_detail_popup(in_deck.reward_type, in_deck.reward_index, in_deck.reward_value);
+}
+
+void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck) {
+    engine::rect box = in_box;
+    if (in_deck.type != logic::deck::deck_enum::TYPE_BOSS) {
+        kit::add_slot(in_parent, reward_hue({in_deck.reward_type, in_deck.reward_index, in_deck.reward_value}), in_box);
+        box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
+    }
+    const engine::ref<reward_slot> slot = reward_slot_factory::make_for_deck(&in_deck, false, 1, box.width, box.height);
+    if (slot) in_parent->add_child(slot)->set_position(box.x, box.y);
+}
+
+void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
+                double in_name_size, text_align in_name_align) {
+    const int type = in_deck.reward_type;
+    if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
+        if (in_name_align == text_align::center) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
+        kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID), obj::get_reward_icon_texture(type, in_deck.reward_index));
+        kit::add_text(in_parent, in_box, fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value),
+                      theme::LABEL.sized(in_amount_size), text_align::left);
+        return;
+    }
+    theme::text_style style = theme::LABEL.sized(in_name_size);
+    if (type == reward_enum::TYPE_EQUIPMENT) {
+        const auto* const design = logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index);
+        if (!design) return;
+        style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
+    }
+    kit::add_text(in_parent, in_box, fill_text("{0} x{1}", name(in_deck), in_deck.reward_value), style, in_name_align);
+}
+
+} // namespace packbound::ui::popups::deck_reward

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/ui/common/tabbed_popup.h"
+#include "game/ui/popup/args/deck_manage_arg.h"
+
+namespace packbound::ui::popups {
+
+/// The deck shop and the owned decks, on two tabs.
+class deck_manage : public popup_with<deck_manage_arg, tabbed_popup> {
+public:
+    enum tab { TYPE_SHOP, TYPE_INVENTORY };
+
+private:
+    void init_contents() override;
+    int first_tab() const override { return arg_.tab; }
+};
+
+} // namespace packbound::ui::popups

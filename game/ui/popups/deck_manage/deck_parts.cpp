@@ -1,0 +1,115 @@
+#include "game/ui/popups/deck_manage/deck_parts.h"
+
+#include <algorithm>
+
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/ui/popups/deck_manage/deck_rows.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace deck_enum = logic::deck::deck_enum;
+using logic::deck::deck_manager;
+using logic::deck::info::deck_info_manager;
+
+constexpr double HEADER_HEIGHT = 48;
+constexpr double TITLE_WIDTH = 168;
+constexpr double SHOP_ROW_GAP = 7;
+constexpr double INVENTORY_ROW_GAP = 1;
+/// A list of this length or more is left in the order of the decks' indices.
+constexpr int UNSORTED_FROM = 50;
+
+int sub_tab_of(int in_deck_type) {
+    const bool is_tool = in_deck_type == deck_enum::TYPE_HAMMER || in_deck_type == deck_enum::TYPE_SHORT_SWORD;
+    return is_tool ? deck_enum::TYPE_EQUIPMENT : in_deck_type;
+}
+
+/// The share of placed cards, then the share with those at hand.
+std::pair<double, double> fullness(const logic::deck::data::deck_data* in_deck) {
+    const deck_manager& decks = deck_manager::getInstance();
+    return {decks.get_progress_ratio_using_data(in_deck, false), decks.get_progress_ratio_using_data(in_deck, true)};
+}
+
+} // namespace
+
+void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
+    engine::rect header = kit::take_top(room_, HEADER_HEIGHT, theme::GRID);
+    kit::add_text(this, kit::take_left(header, TITLE_WIDTH, theme::GRID), lang_text(in_title_id),
+                  theme::HEADING.sized(theme::SIZE_TAB), text_align::left);
+    kit::add_text(this, header, lang_text(in_desc_id), theme::CAPTION, text_align::right);
+}
+
+template <class Row> void deck_part_abstract::init_list(double in_gap) {
+    kit::add_surface(this, kit::surface::well, room_);
+    decks_ = add_list<Row>(this, room_.grown(-theme::GRID), {.item_height = Row::HEIGHT, .gap_v = in_gap});
+    list_obj_ = decks_;
+}
+
+bool deck_part_abstract::add_event() {
+    if (!part_abstract::add_event()) return false;
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { make_list(); });
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this, &deck_part_abstract::clear_new_flag);
+    return true;
+}
+
+bool deck_part_abstract::remove_event() {
+    deck_manager::getInstance().remove_event_listeners(this);
+    return part_abstract::remove_event();
+}
+
+bool deck_part_abstract::reset() {
+    make_list();
+    clear_new_flag();
+    return true;
+}
+
+void deck_shop::init() {
+    init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC);
+    init_list<deck_shop_row>(SHOP_ROW_GAP);
+}
+
+void deck_shop::make_list() { decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true); }
+
+void deck_shop::clear_new_flag() { deck_manager::getInstance().reset_shop_new(); }
+
+void deck_inventory::init() {
+    init_text(lang_enum::DECK_INVEN, lang_enum::DECK_INVEN_DESC);
+    sub_tab_list_ = kit::add_tabs(
+        this, kit::take_top(room_, kit::TAB_HEIGHT, theme::GRID),
+        {lang_text(lang_enum::DECK_BOSS), lang_text(lang_enum::PET), lang_text(lang_enum::TXT_EQUIPMENT), lang_text(lang_enum::ITEM_GOODS)},
+        {this, &deck_inventory::fill},
+        {deck_enum::TYPE_BOSS, deck_enum::TYPE_PET, deck_enum::TYPE_EQUIPMENT, deck_enum::TYPE_ITEM}, DECK_TAB_COLORS);
+    sub_tab_list_->select_using_type(deck_enum::TYPE_BOSS, false);
+    init_list<deck_inventory_row>(INVENTORY_ROW_GAP);
+}
+
+bool deck_inventory::add_event() {
+    if (!deck_part_abstract::add_event()) return false;
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { decks_->refresh(); });
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { make_list(); });
+    return true;
+}
+
+void deck_inventory::make_list() { fill(sub_tab_list_->select_type()); }
+
+void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_inventory_new(); }
+
+void deck_inventory::fill(int in_type) {
+    const deck_info_manager& owned = deck_info_manager::getInstance();
+    std::vector<const deck_data*> rows;
+    for (const auto& [index, info] : owned.dic()) {
+        const deck_data* const deck = logic::deck::data::local_data::getInstance().get_data_using_index(index);
+        if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type) == in_type) rows.push_back(deck);
+    }
+    if (std::ssize(rows) < UNSORTED_FROM) {
+        std::stable_sort(rows.begin(), rows.end(), [](const deck_data* in_first, const deck_data* in_second) {
+            return fullness(in_first) > fullness(in_second);
+        });
+    }
+    decks_->make_list(std::move(rows), true);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/logic/deck/data/deck_data.h"
+#include "game/ui/common/list_obj.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
+
+namespace packbound::ui::popups {
+
+inline constexpr kit::tab_colors DECK_TAB_COLORS{.selected = 0x00CCCC};
+
+/// A list of decks under a title and a line of advice. It is made anew at every show and whenever a deck becomes owned.
+class deck_part_abstract : public part_abstract {
+public:
+    explicit deck_part_abstract(const engine::rect& in_room) : room_(in_room) {}
+
+protected:
+    using deck_data = logic::deck::data::deck_data;
+
+    void init_text(int in_title_id, int in_desc_id);
+    /// Fills the rest of the room.
+    template <class Row> void init_list(double in_gap);
+
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+    /// What is on show is not new.
+    virtual void clear_new_flag() = 0;
+
+    engine::rect room_;
+    engine::ref<list_view<const deck_data*>> decks_;
+};
+
+/// The decks on offer.
+class deck_shop : public deck_part_abstract {
+public:
+    using deck_part_abstract::deck_part_abstract;
+
+private:
+    void init() override;
+    void make_list() override;
+    void clear_new_flag() override;
+};
+
+/// The owned decks whose reward is still to be taken, by type, the fullest first.
+class deck_inventory : public deck_part_abstract {
+public:
+    using deck_part_abstract::deck_part_abstract;
+
+private:
+    void init() override;
+    bool add_event() override;
+    void make_list() override;
+    void clear_new_flag() override;
+    void fill(int in_type);
+
+    engine::ref<tab_list_abstract> sub_tab_list_;
+};
+
+} // namespace packbound::ui::popups
