@@ -59,7 +59,9 @@ bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_tim
 
     price_->remove_children(true);
     engine::rect room = face_;
-    if (!in_time.empty()) add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_time, LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
+    if (!in_time.empty())
+        add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_time,
+                LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
     const engine::rect icon = is_wide() || !in_time.empty()
                                   ? kit::take_left(room, std::min({room.height, room.width / 3, MAX_ICON_SIZE}), 4)
                                   : kit::take_top(room, room.height - COST_HEIGHT - theme::GRID, 0);
@@ -76,7 +78,7 @@ free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback)
         return is_wide() ? kit::column(face_, in_index, 2, 0) : kit::row(face_.grown(-4), in_index, 2, 0);
     };
     txt_count_ = add_tag(btn_->contents(), half(0), "", LINE_STYLE);
-    kit::add_text(btn_->contents(), half(1), lang_text(lang_enum::TXT_PICK_FREE), TAKE_STYLE);
+    kit::add_text(btn_->contents(), half(1), lang_text(lang_enum::TXT_PICK_FREE), TAKE_STYLE)->set_word_wrap(false);
 }
 
 bool free_btn::set_info(int in_count) {

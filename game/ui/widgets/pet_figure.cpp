@@ -9,7 +9,7 @@ namespace packbound {
 namespace {
 
 // Ears, tails and weapons reach beyond the body's box.
-constexpr double BODY_SHARE = 0.9;
+constexpr double BODY_SHARE = 0.82;
 
 } // namespace
 

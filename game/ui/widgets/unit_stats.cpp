@@ -13,7 +13,7 @@ void add_unit_stats(engine::container* in_parent, const engine::rect& in_box, co
     stats.refresh_stat(stat, in_base, in_level, in_unit_type);
     const std::string lines[] = {stats.str_attack(stat.attack()),
                                  stats.str_defence(stat.defence()),
-                                 stats.str_hp(stat.max_hp),
+                                 stats.str_hp(stat.hp),
                                  stats.str_attack_speed(in_base.attack_speed),
                                  stats.str_critical(in_base.critical_ratio),
                                  stats.str_range(in_base.range)};

@@ -6,6 +6,7 @@
 
 namespace packbound::obj {
 
+/// Opens the screen that tells about monsters.
 class monster_manager : public engine::singleton<monster_manager> {
 public:
     /// Shows those monsters side by side; false for none.

@@ -4,8 +4,8 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stage_reward/reward_preview.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/ui/popup/args/monster_detail_arg.h"
 #include "game/ui/widgets/reward_slot.h"
 
 namespace packbound::ui::popups {
@@ -105,7 +105,7 @@ void stage_panels::show_enemies(int in_position) {
     for (const auto& enemy : enemies_->records()) {
         if (enemy) enemies.push_back(*enemy);
     }
-    popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL, {enemies});
+    obj::monster_manager::getInstance().show_detail_info_popup(enemies);
     play_click();
 }
 

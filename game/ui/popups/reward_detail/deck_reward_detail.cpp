@@ -1,5 +1,7 @@
 #include "game/ui/popups/reward_detail/deck_reward_detail.h"
 
+#include <algorithm>
+
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -28,7 +30,8 @@ namespace tutorial_enum = tutorial::tutorial_enum;
 constexpr double DECK_STAGE_HEIGHT = 260;
 constexpr double DECK_PICTURE_SIZE = 160;
 constexpr double SMALL_CARD_SIZE = 104;
-constexpr double CARD_STAGE_HEIGHT = card_frame_front::HEIGHT + 2 * theme::GAP;
+// Small enough for the panel to clear the currency bar on the shortest screen.
+constexpr double CARD_STAGE_HEIGHT = 476;
 
 bool is_deck_screen_open() {
     const popup_manager& popups = popup_manager::getInstance();
@@ -85,9 +88,9 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
 std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) {
     if (!tutorial_manager::getInstance().is_playing(tutorial_enum::TYPE_CARD_TAKE)) close_later();
 
-    const engine::rect middle = add_stage(CARD_STAGE_HEIGHT, 0);
+    const engine::rect stage = add_stage(CARD_STAGE_HEIGHT, CARD_STAGE_HEIGHT - theme::MARGIN);
     card_frame_front* const face = page_->add_child(engine::make<card_frame_front>());
-    face->set_position(middle.x - card_frame_front::WIDTH / 2, middle.y - card_frame_front::HEIGHT / 2);
+    kit::fit(face, stage);
     face->set_info(logic::card::data::local_data::getInstance().get_data_using_index(in_card_index), false, 1);
 
     if (const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index)) {
@@ -131,7 +134,11 @@ void open_deck_reward_sample(int in_id) {
     const bool is_boss = in_id == POPUP_REWARD_DETAIL_DECK_BOSS;
     const auto decks =
         deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
-    const deck_data& deck = in_id == POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE ? *decks.back() : *decks.front();
+    const auto unowned = std::find_if(decks.begin(), decks.end() - 1, [](const deck_data* in_deck) {
+        deck_info_manager& records = deck_info_manager::getInstance();
+        return !records.get_item(in_deck->index) && !records.is_complete(in_deck->index);
+    });
+    const deck_data& deck = **unowned;
     const int card = deck.card_index_vec.front();
     popup_manager& popups = popup_manager::getInstance();
     if (is_boss) popups.show(POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index});

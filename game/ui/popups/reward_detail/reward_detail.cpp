@@ -30,7 +30,7 @@ using logic::skill::skill_manager;
 constexpr double STAGE_HEIGHT = 260;
 constexpr double PICTURE_SIZE = 150;
 constexpr double PET_STAGE_HEIGHT = 300;
-constexpr double PET_SIZE = 220;
+constexpr double PET_SIZE = 200;
 constexpr double PET_STATS_HEIGHT = 128;
 constexpr double DOLL_BADGE_SIZE = 84;
 constexpr int CUBE_SHOP_SUB_TAB = 99;

@@ -1,0 +1,274 @@
+#include "engine/runtime/log.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/logic/reward_names.h"
+#include "game/ui/popup/args/reward_detail_card_deck_have_arg.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/widgets/reward_slot.h"
+#include "game/ui/widgets/show_window.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+#include "tests/support/game_test.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace obj::reward_enum;
+using namespace popup_enums;
+using namespace testing_gear;
+using ids = std::vector<int>;
+using texts = std::vector<std::string>;
+
+class reward_screens : public game_test {
+protected:
+    static popup_manager& popups() { return popup_manager::getInstance(); }
+    static obj::reward_manager& rewards() { return obj::reward_manager::getInstance(); }
+
+    static void make_hero() {
+        logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+        hero().set_exp(1e12);
+    }
+
+    template <class Widget> Widget* put(const engine::ref<Widget>& in_widget) {
+        game_manager::getInstance().vexel_root->add_child(in_widget);
+        run(0.3);
+        return in_widget;
+    }
+
+    bool shows_part_of(std::string_view in_name) {
+        const auto nodes = screen->shown_nodes();
+        return std::any_of(nodes.begin(), nodes.end(), [=](const engine::shown_node& in_node) {
+            return in_node.description.name.find(in_name) != std::string::npos;
+        });
+    }
+
+    void count(const engine::event<>& in_event, int& out_count) {
+        game_manager::getInstance().add_event_listener(in_event, owner(), [&out_count] { ++out_count; });
+    }
+};
+
+class reward_screens_in : public reward_screens, public ::testing::WithParamInterface<const char*> {
+protected:
+    reward_screens_in() { device.language = GetParam(); }
+};
+
+TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
+    constexpr int ELSEWHERE = -1;
+    const struct {
+        int type;
+        int index;
+        const char* picture;
+        bool is_named;
+        int popup;
+    } cases[] = {
+        {TYPE_GOLD_BOX, 0, "reward_icon/gold_box", true, 15},
+        {TYPE_RUBY, 0, "reward_icon/ruby", true, 15},
+        {TYPE_CARD, 66, "reward_icon/card_boss", true, ELSEWHERE},
+        {TYPE_PET, 1, "pet_magician_f", true, 44},
+        {TYPE_EQUIPMENT_CARD, 21, "equipment/question", true, 50},
+        {TYPE_EQUIPMENT_CARD, 23, "ui/txt_top10", false, 50},
+        {TYPE_DECK, 251, "reward_icon/deck", true, 45},
+        {TYPE_SKILL, 0, "skill", true, 49},
+        {TYPE_GOLD, 0, "reward_icon/gold_box", true, 15},
+        {TYPE_EQUIPMENT, 207, "equipment/symbol_legend", true, 60},
+        {TYPE_PET_CARD, 0, "pet_", true, ELSEWHERE},
+        {TYPE_ITEM, 0, "item", true, 15},
+        {TYPE_ITEM, 7, "item", true, 75},
+        {TYPE_ITEM_CARD, 0, "item", true, 70},
+        {TYPE_STORY_NOTE, 3, "reward_icon/story_note", true, 15},
+        {TYPE_EQUIPMENT_USING_BASE_INDEX, 97, "symbol_wood", true, 60},
+        {TYPE_KEY, 0, "reward_icon/key", true, 15},
+        {TYPE_INGREDIENT, 1, "ingredient/tear", false, ELSEWHERE},
+        {TYPE_CUBE, 71, "cube/2", false, 134},
+        {TYPE_CUBE_CARD, 1, "equipment/lv_51", true, 143},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
+        const obj::reward_data reward{each.type, each.index, 1500};
+        EXPECT_EQ(!obj::str_reward(reward).empty(), each.is_named);
+        reward_slot* const slot = put(reward_slot_factory::make(reward));
+        EXPECT_TRUE(shows_part_of(each.picture));
+        slot->dispose();
+        if (each.popup == ELSEWHERE) continue;
+        EXPECT_TRUE(rewards().show_detail_popup(reward));
+        run(0.3);
+        EXPECT_EQ(popups().showing_ids(), ids{each.popup});
+        popups().hide_all();
+    }
+    EXPECT_EQ(engine::problems(), texts{});
+}
+
+TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
+    const auto look = [](int in_type, int in_index) {
+        rewards().show_detail_popup(in_type, in_index, 1);
+        run(0.1);
+    };
+    for (const auto& row : logic::equipment::data::local_data::getInstance().data())
+        if (!is_blacksmith_piece(row.index)) look(TYPE_EQUIPMENT, row.index);
+    for (const auto& row : logic::cube::data::local_data::getInstance().data()) look(TYPE_CUBE, row.index);
+    EXPECT_EQ(engine::problems(), texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, reward_screens_in, ::testing::Values("en", "ja", "zh-TW", "zh-CN"));
+
+TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
+    EXPECT_EQ(obj::str_reward(TYPE_GOLD, 1, 1500), "1,500 Gold");
+    EXPECT_EQ(obj::str_reward(TYPE_EQUIPMENT_CARD, 21, 1), lang_text(lang_enum::TXT_CARD_ARMOR_A51));
+    EXPECT_TRUE(obj::str_reward_equipment(INDEX_WEAPON_BLOOD).ends_with("(51)"));
+    EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
+    EXPECT_EQ(obj::str_reward(TYPE_PET, 9999, 1), "");
+    EXPECT_FALSE(reward_slot_factory::make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1}));
+}
+
+TEST_F(reward_screens, deck_popups_hand_on_to_the_next_reward_once_however_they_close) {
+    int handed_on = 0;
+    count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
+    const std::function<void()> ways[] = {press_back_key, [this] { press("btn/btn_close"); }, [this] { tap(2, 500); },
+                                          [] { run(15); }};
+    for (const int id : {45, 47, 48, 68}) {
+        for (const auto& close : ways) {
+            handed_on = 0;
+            popup_factory::getInstance().open_sample(id);
+            run(1);
+            ASSERT_TRUE(popups().is_show(id));
+            close();
+            run(1);
+            EXPECT_FALSE(popups().get_popup(id)) << id;
+            EXPECT_EQ(handed_on, 1) << id;
+        }
+    }
+}
+
+TEST_F(reward_screens, a_won_card_leads_to_its_deck_which_hands_on_in_its_place) {
+    const auto& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(251);
+    logic::deck::deck_manager::getInstance().take(deck.index, false);
+    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec[0]);
+    int handed_on = 0;
+    int stops = 0;
+    count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
+    count(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, stops);
+    popups().show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index, deck.card_index_vec[0]});
+    run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::CARD_EQUIP)));
+    run(1);
+    EXPECT_TRUE(popups().is_show(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(handed_on, 0);
+}
+
+TEST_F(reward_screens, a_picked_piece_can_be_worn_and_the_pick_repeated_while_tickets_last) {
+    make_hero();
+    auto& tickets = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    const int ticket = logic::equipment::equipment_card::equipment_card_enum::TYPE_WEAPON_GRADE_B;
+    tickets.take_card(ticket, 1);
+    const int place = add_piece(17);
+    rewards().show_detail_popup_equipment(17, piece_at(place), false, true, true, GRADE_TYPE_B, TYPE_WEAPON);
+    run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_EQUIP)));
+    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), place);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_EQUIP)));
+
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_PICK_FREE)));
+    run(3);
+    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 2u);
+    EXPECT_EQ(tickets.get_count(ticket), 0);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_PICK_FREE)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::PICK))) << "this kind has no price";
+}
+
+TEST_F(reward_screens, a_new_skill_is_equipped_and_an_item_card_opened_from_their_popups) {
+    make_hero();
+    logic::skill::skill_manager::getInstance().take(0);
+    rewards().show_detail_popup_skill(0, true, false);
+    run(20);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_EQUIP)));
+    EXPECT_TRUE(hero().is_equipped_skill(0));
+    run(1);
+
+    int resumes = 0;
+    count(game_enum::EVENT_RESUME, resumes);
+    obj::item_manager::getInstance().take_card(2);
+    rewards().show_detail_popup_item_card(0, true);
+    run(1);
+    press(lang_text(lang_enum::PICK_NOW));
+    press(lang_text(lang_enum::PICK_NOW));
+    run(1);
+    EXPECT_EQ(obj::item_manager::getInstance().card_count(), 1);
+    EXPECT_EQ(resumes, 0) << "the drawn item is still on show";
+    press_back_key();
+    run(1);
+    EXPECT_EQ(resumes, 1);
+}
+
+TEST_F(reward_screens, every_monster_can_be_looked_at) {
+    EXPECT_FALSE(obj::monster_manager::getInstance().show_detail_info_popup({}));
+    for (const obj::monster_data& row : obj::monster_table::getInstance().data()) {
+        obj::monster_manager::getInstance().show_detail_info_popup({{row.index, 7}});
+        run(0.2);
+        EXPECT_TRUE(shows(row.name() + " Lv.7")) << row.index;
+        EXPECT_FALSE(shows("HP 0")) << row.index;
+        EXPECT_FALSE(shows("chain"));
+    }
+    EXPECT_EQ(engine::problems(), texts{});
+}
+
+TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
+    show_window* const window = put(engine::make<item_show_window>(90, 90));
+    const auto shown = [window] {
+        ids visible;
+        for (int at = 0; at < window->num_children(); ++at)
+            if (window->child_at(at)->visible()) visible.push_back(at);
+        return visible;
+    };
+    EXPECT_EQ(shown(), ids{});
+    window->show();
+    ids order = shown();
+    for (int step = 0; step < 220 && order.size() < 5; ++step) {
+        run(0.1);
+        ASSERT_EQ(shown().size(), 1u);
+        if (shown()[0] == order.back()) continue;
+        order.push_back(shown()[0]);
+        window->hide();
+        window->show();
+    }
+    EXPECT_EQ(order, (ids{3, 2, 1, 0, 3}));
+}
+
+TEST_F(reward_screens, badges_follow_grade_and_level) {
+    equipment_pic* const picture = put(engine::make<equipment_pic>());
+    picture->set_lv(4);
+    picture->set_info(INDEX_WEAPON_BLOOD);
+    EXPECT_TRUE(shows("equipment/symbol_legend") && shows("equipment/lv_51") && shows("equipment/plus4"));
+    picture->set_lv(6);
+    picture->set_info(INDEX_BILLY_SHORT_SWORD_GRADE_A);
+    EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
+}
+
+TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
+    int presses = 0;
+    buy_btn* const button =
+        put(engine::make<buy_btn>(engine::rect{0, 0, 144, 136}, engine::callback<>{owner(), [&] { ++presses; }}));
+    button->set_info(logic::shop::shop_enum::PAY_TYPE_KEY, 1000);
+    EXPECT_FALSE(button->set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, -1));
+    EXPECT_TRUE(press("x1,000"));
+    button->set_enabled(false);
+    press("x1,000");
+    EXPECT_EQ(presses, 1);
+}
+
+} // namespace
+} // namespace packbound
