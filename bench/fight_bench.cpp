@@ -17,7 +17,7 @@ constexpr int LEVEL = 100;
 // Enough for the hero, the pets and the wave to outlast the measurement.
 constexpr int ENDLESS_HP = 1'000'000'000;
 constexpr double WARM_UP_SECONDS = 15;
-constexpr double MEASURED_SECONDS = 20;
+constexpr double MEASURED_SECONDS = 10;
 
 // Three summoner pets against a martin and four more callers, at speed 3.5, once both sides' summons are out.
 template <class Measure> void in_heaviest_fight(benchmark::State& in_state, Measure in_measure) {
