@@ -30,6 +30,7 @@ using logic::stage_data::stage_data_manager;
 using namespace popup_enums;
 
 constexpr double LONGEST_STAGE_SECONDS = 900;
+constexpr std::int64_t BATTLE_TEXTURE_BUDGET = 96'000'000;
 
 class campaign : public journey_test {
 protected:
@@ -49,6 +50,7 @@ protected:
     int await_ending() {
         int ending = -1;
         const auto has_ended = [&] {
+            peak_texture_bytes = std::max(peak_texture_bytes, engine::texture::live_bytes());
             for (const int id : {int{POPUP_RESULT}, int{POPUP_REVIVAL}, int{POPUP_REVIVAL_STONE_USE_CONFIRM}})
                 if (popup_manager::getInstance().is_show(id)) ending = id;
             return ending >= 0;
@@ -70,6 +72,8 @@ protected:
     void tap_cloud(const obj::reward_cloud& in_cloud) {
         game->tap({in_cloud.x() + in_cloud.width() / 2, in_cloud.y() + in_cloud.height() / 2});
     }
+
+    std::int64_t peak_texture_bytes = 0;
 };
 
 TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before_the_next_stage) {
@@ -178,7 +182,7 @@ std::vector<std::pair<int, int>> stage_groups() {
     return groups;
 }
 
-TEST_P(every_stage, runs_to_its_end) {
+TEST_P(every_stage, runs_to_its_end_within_the_texture_budget) {
     const auto [level, first] = GetParam();
     start({.profile = "late", .seed = first});
     play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
@@ -186,7 +190,9 @@ TEST_P(every_stage, runs_to_its_end) {
     for (int stage = IS_OPTIMISED ? first : first + 19; stage < first + 20; ++stage) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(game->battle(level, stage));
+        peak_texture_bytes = 0;
         ASSERT_GE(await_ending(), 0);
+        EXPECT_LT(peak_texture_bytes, BATTLE_TEXTURE_BUDGET);
         ASSERT_TRUE(leave_for_hub());
     }
 }

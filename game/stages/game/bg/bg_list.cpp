@@ -39,8 +39,10 @@ class field_bg_list : public bg_list_abstract {
             complete_load();
         });
         light_ = ui_util::init_sprite(this);
-        if (engine::image* const picture = ui_util::init_img(light_, ingame_atlas(), "light/light_end"))
+        if (engine::image* const picture = ui_util::init_img(light_, ingame_atlas(), "light/light_end")) {
+            picture->set_scale(SOFT_FRAME_SCALE);
             picture->set_x((enums::WIDTH - picture->width()) / 2);
+        }
     }
 
     bool set_bg(int in_stage_level) override {
