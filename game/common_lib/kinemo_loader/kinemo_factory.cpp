@@ -16,6 +16,13 @@ bool kinemo_factory::check_preloading(const std::string& in_name, armature_callb
         deliver(in_name, found->second.data, in_callback);
         return true;
     }
+    const auto is_named = [&](const skeleton_data* in_spare) { return in_spare->name() == in_name; };
+    if (const auto spare = std::find_if(spares_.begin(), spares_.end(), is_named); spare != spares_.end()) {
+        skeleton_data* const data = *spare;
+        spares_.erase(spare);
+        deliver(in_name, data, in_callback);
+        return true;
+    }
     const auto parsing = waiters_.find(in_name);
     if (parsing == waiters_.end()) return false;
     std::vector<armature_callback>& waiters = parsing->second;
@@ -56,8 +63,15 @@ bool kinemo_factory::remove_data(const std::string& in_name, bool in_is_force) {
     const auto found = loaded_.find(in_name);
     if (found == loaded_.end()) return true;
     if (!in_is_force && --found->second.users > 0) return false;
+    if (!in_is_force) spares_.insert(spares_.begin(), found->second.data);
     loaded_.erase(found);
+    set_spare_limit(spare_limit_);
     return true;
+}
+
+void kinemo_factory::set_spare_limit(std::size_t in_limit) {
+    spare_limit_ = in_limit;
+    if (spares_.size() > in_limit) spares_.resize(in_limit);
 }
 
 armature* kinemo_factory::build_armature(const std::string& in_name) const {

@@ -27,6 +27,8 @@ public:
                                     armature_callback in_callback, bool in_is_load_force = false);
     /// One user lets go, or all at once when forced. True when the data is gone.
     bool remove_data(const std::string& in_name, bool in_is_force = false);
+    /// Keeps that many of the skeletons that last lost their users at hand, for those that come and go. At first none.
+    void set_spare_limit(std::size_t in_limit);
 
     /// A new, uncounted armature of a parsed name, or null.
     engine::kinemo::armature* build_armature(const std::string& in_name) const;
@@ -44,6 +46,9 @@ private:
 
     std::map<std::string, parsed> loaded_;
     std::map<std::string, std::vector<armature_callback>> waiters_;
+    /// Newest first.
+    std::vector<engine::ref<engine::kinemo::skeleton_data>> spares_;
+    std::size_t spare_limit_ = 0;
 };
 
 } // namespace packbound

@@ -2,6 +2,7 @@
 
 #include "engine/kinemo/world_clock.h"
 #include "game/common_lib/image/image_manager.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/conf.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
@@ -32,6 +33,8 @@ using self = stage_ingame_abstract;
 
 // Lets the loading circle show before the first file is read.
 constexpr double SETUP_DELAY_MS = 10;
+// Casts and summons come and go all through a fight; without spares each would read and parse its file again.
+constexpr std::size_t SPARE_SKELETONS = 24;
 constexpr engine::rect DEBUG_TEXT_BOX{0, 160, enums::WIDTH, 40};
 
 template <class Layer, class Part>
@@ -85,6 +88,7 @@ void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
 }
 
 void stage_ingame_abstract::init_contents() {
+    kinemo_factory::getInstance().set_spare_limit(SPARE_SKELETONS);
     brain_ = make_brain();
     controller_ = make_controller();
     skill_helper_ = engine::make<stages::skill_helper>(this);
@@ -138,6 +142,7 @@ void stage_ingame_abstract::leave() {
 }
 
 void stage_ingame_abstract::clear_contents() {
+    kinemo_factory::getInstance().set_spare_limit(0);
     scene_.dispose_and_reset();
     ui_scene_.reset();
     effect_scene_.reset();
