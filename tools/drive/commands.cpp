@@ -6,6 +6,8 @@
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/texture.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/player.h"
+#include "tools/drive/profiles.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +34,10 @@ public:
     }
     int whole() { return engine::to_int(number()); }
     engine::point place() { return {number(), number()}; }
+    campaign_step step() {
+        const int difficulty = whole();
+        return campaign_step::of(difficulty, whole());
+    }
     std::string rest() {
         std::string all;
         std::getline(words_ >> std::ws, all);
@@ -96,6 +102,32 @@ json let_monkey_play(driver& in_game, arguments& in_words) {
                          {"problems", array_of(player.problems)}});
 }
 
+json describe_run(const run_record& in_run) {
+    return json::object({{"difficulty", in_run.step.difficulty()},
+                         {"stage", in_run.step.stage()},
+                         {"won", in_run.won},
+                         {"seconds", engine::round(in_run.seconds)},
+                         {"played_seconds", engine::round(in_run.played_seconds)},
+                         {"hero_level", in_run.hero_level}});
+}
+
+json let_player_play(driver& in_game, arguments& in_words) {
+    constexpr double HOUR = 3600;
+    rule_hands by_rules;
+    player someone(in_game, by_rules);
+    const campaign_step goal = in_words.step();
+    const bool cleared = someone.play_through(goal, in_words.number() * HOUR);
+    json runs = json::array();
+    for (const run_record& run : someone.runs()) runs.push(describe_run(run));
+    return json::object({{"cleared", cleared}, {"runs", runs}});
+}
+
+json let_player_fight(driver& in_game, campaign_step in_step) {
+    open_stage(in_step.difficulty(), in_step.stage());
+    rule_hands by_rules;
+    return describe_run(player(in_game, by_rules).fight(in_step));
+}
+
 void require(bool in_done, const char* in_otherwise) {
     if (!in_done) throw std::runtime_error(in_otherwise);
 }
@@ -116,6 +148,8 @@ json carry_out(driver& in_game, arguments& in_words) {
     if (command == "state") return describe_state(in_game.state());
     if (command == "nodes") return describe_nodes(in_game.nodes());
     if (command == "monkey") return let_monkey_play(in_game, in_words);
+    if (command == "play") return let_player_play(in_game, in_words);
+    if (command == "fight") return let_player_fight(in_game, in_words.step());
     if (command == "measure") return describe_cost(in_game.measure(in_words.number()));
 
     if (command == "run") {

@@ -131,10 +131,17 @@ void driver::drag(engine::point in_from, engine::point in_to, double in_seconds)
     turn();
 }
 
+std::vector<engine::shown_node> driver::find_all(const std::string& in_text_or_name) const {
+    std::vector<engine::shown_node> shown = nodes();
+    std::erase_if(shown, [&](const engine::shown_node& in_node) {
+        return in_node.description.text != in_text_or_name && !in_node.description.name.ends_with(in_text_or_name);
+    });
+    return shown;
+}
+
 std::optional<engine::point> driver::find(const std::string& in_text_or_name) const {
-    const std::vector<engine::shown_node> shown = nodes();
+    const std::vector<engine::shown_node> shown = find_all(in_text_or_name);
     for (auto next = shown.rbegin(); next != shown.rend(); ++next) {
-        if (next->description.text != in_text_or_name && !next->description.name.ends_with(in_text_or_name)) continue;
         const engine::point center = next->box.center();
         if (next->touchable) return center;
         // A label takes no touch itself, but what it is written on may.

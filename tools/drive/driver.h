@@ -46,6 +46,8 @@ struct game_state {
     int cleared = 0;
 
     bool shows(int in_popup) const { return std::find(popups.begin(), popups.end(), in_popup) != popups.end(); }
+    // The stage, the tutorial and the popups, for messages.
+    std::string describe() const;
 };
 
 // What frames cost, without the GL driver's time.
@@ -90,6 +92,8 @@ public:
     std::vector<engine::shown_node> nodes() const;
     // Where a tap reaches the thing that `press` would press.
     std::optional<engine::point> find(const std::string& in_text_or_name) const;
+    // Everything visible that has this text or name, in drawing order.
+    std::vector<engine::shown_node> find_all(const std::string& in_text_or_name) const;
     engine::point screen_size() const;
     bool shot(const std::string& in_path);
     frame_cost measure(double in_seconds);

@@ -29,6 +29,12 @@ int current_stage() { return stage_manager::getInstance().current_stage_id(); }
 
 } // namespace
 
+std::string game_state::describe() const {
+    std::string text = "stage " + std::to_string(stage) + ", tutorial " + std::to_string(tutorial) + ", popups";
+    for (const int id : popups) text += " " + std::to_string(id);
+    return text;
+}
+
 game_state driver::state() const {
     const auto& user = logic::user::user_data::getInstance();
     const auto& progress = logic::stage_data::stage_data_manager::getInstance();

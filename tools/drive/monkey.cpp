@@ -9,13 +9,6 @@ namespace {
 constexpr int MOST_FRUITLESS_ACTIONS = 600;
 constexpr double LONGEST_LOAD_SECONDS = 90;
 
-std::string describe(const game_state& in_state) {
-    std::string text =
-        "stage " + std::to_string(in_state.stage) + ", tutorial " + std::to_string(in_state.tutorial) + ", popups";
-    for (const int id : in_state.popups) text += " " + std::to_string(id);
-    return text;
-}
-
 } // namespace
 
 std::optional<std::string> monkey::play(int in_actions) {
@@ -25,13 +18,13 @@ std::optional<std::string> monkey::play(int in_actions) {
         // Mostly it waits for the game to be ready, but an impatient player must do no harm either.
         if (roll() < 0.7 && !game_.run_until([this] { return !game_.state().loading || !game_.state().popups.empty(); },
                                              LONGEST_LOAD_SECONDS))
-            return "action " + std::to_string(done) + ": loading for ever on " + describe(game_.state());
+            return "action " + std::to_string(done) + ": loading for ever on " + game_.state().describe();
 
         const game_state state = game_.state();
         stages_seen.insert(state.stage);
         popups_seen.insert(state.popups.begin(), state.popups.end());
         problems.insert(engine::problems().begin(), engine::problems().end());
-        fruitless = std::exchange(scene, describe(state)) == describe(state) ? fruitless + 1 : 0;
+        fruitless = std::exchange(scene, state.describe()) == state.describe() ? fruitless + 1 : 0;
         if (fruitless > MOST_FRUITLESS_ACTIONS) return "action " + std::to_string(done) + ": no way out of " + scene;
         if (engine::host::getInstance().exit_requested()) restart();
     }

@@ -344,6 +344,16 @@ void write(const profile& in_profile) {
 
 } // namespace
 
+void open_stage(int in_level, int in_stage) {
+    auto& progress = stage_data_manager::getInstance();
+    for (int level = 0; level <= in_level; ++level) {
+        for (int stage = 1; progress.get_data_using_level(level, stage); ++stage) {
+            if (level == in_level && stage == in_stage) return;
+            if (!progress.is_clear(level, stage)) progress.clear_challenge_stage(level, stage);
+        }
+    }
+}
+
 bool write_profile(std::string_view in_name) {
     for (const profile& candidate : PROFILES) {
         if (candidate.name != in_name) continue;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tools/drive/driver.h"
+#include "tools/drive/errands.h"
+
+namespace packbound::drive {
+
+// A stage of the campaign, counted on through the difficulties: 101 is hard 1.
+struct campaign_step {
+    static constexpr int STAGES_PER_DIFFICULTY = 100;
+    static constexpr int LAST_DIFFICULTY = 3;
+
+    int number = 0;
+
+    static campaign_step of(int in_difficulty, int in_stage) {
+        return {STAGES_PER_DIFFICULTY * in_difficulty + in_stage};
+    }
+    int difficulty() const { return std::min((number - 1) / STAGES_PER_DIFFICULTY, LAST_DIFFICULTY); }
+    int stage() const { return number - STAGES_PER_DIFFICULTY * difficulty(); }
+    auto operator<=>(const campaign_step&) const = default;
+};
+
+struct run_record {
+    campaign_step step;
+    bool won = false;
+    // From the start of the run to the popup that ends it.
+    double seconds = 0;
+    // Since the player began.
+    double played_seconds = 0;
+    int hero_level = 0;
+};
+
+// Plays the campaign as a sensible new player would: on after a clear, back to an earlier stage for a while after a
+// defeat. It reads the game's records to decide, and finds its way and fights by touches.
+class player {
+public:
+    player(driver& in_game, hands& in_hands);
+
+    // Plays until that stage is cleared; false when the time runs out first.
+    // Throws std::runtime_error where it finds no way on.
+    bool play_through(campaign_step in_goal, double in_limit_seconds);
+    // One run of an open stage, with the team as it is.
+    run_record fight(campaign_step in_step);
+
+    const std::vector<run_record>& runs() const { return runs_; }
+
+private:
+    campaign_step choose_step() const;
+    void learn_from(const run_record& in_run);
+
+    // Deals with tutorials, stories and popups until the hub, a battle or its end waits for the player.
+    void settle();
+    bool clear_the_way();
+    void follow_tutorial();
+    void set_out_for(campaign_step in_step);
+    void choose_on_map(campaign_step in_step);
+    void choose_auto_control();
+    void use_potions();
+    void press(const std::string& in_text_or_name);
+    [[noreturn]] void give_up(const std::string& in_reason) const;
+
+    driver& game_;
+    hands& hands_;
+    const double start_seconds_;
+    std::vector<run_record> runs_;
+    // Defeats on the stage that is next to conquer, and the earlier one that is repeated before the next try.
+    int defeats_ = 0;
+    int repeats_left_ = 0;
+    campaign_step practice_;
+};
+
+} // namespace packbound::drive
