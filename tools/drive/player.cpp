@@ -32,7 +32,8 @@ constexpr double LONGEST_RUN_SECONDS = 900;
 constexpr int REPEATS_PER_DEFEAT = 2;
 constexpr int MOST_REPEATS = 10;
 constexpr double WOUNDED_HP_RATIO = 0.3;
-constexpr const char* DIFFICULTY_ROWS[] = {"lv_normal/normal", "lv_difficult/normal", "lv_grimveil/normal", "lv_blood/normal"};
+constexpr const char* DIFFICULTY_ROWS[] = {"lv_normal/normal", "lv_difficult/normal", "lv_grimveil/normal",
+                                           "lv_blood/normal"};
 
 double now() { return engine::wall_clock_ms() / 1000; }
 
@@ -118,11 +119,15 @@ run_record player::fight(campaign_step in_step) {
     runs_.push_back({in_step, state.shows(POPUP_RESULT), now() - start, now() - start_seconds_, state.hero_level});
     // The rewards' popups and the tutorials follow the last of the buttons.
     game_.run_until([&] { return game_.state().shows(POPUP_STAT); }, PATIENCE_SECONDS);
+    game_.run(FADE_SECONDS);
     settle();
+    // Touching the hero stops the countdown to the next run.
+    game_.press("hero");
     return runs_.back();
 }
 
 void player::settle() {
+    if (!clear_the_way()) return;
     const double start = now();
     // One popup of a queue follows another after a moment.
     for (double busy = start; now() - busy < FADE_SECONDS; game_.run(GLANCE_SECONDS)) {
@@ -135,10 +140,10 @@ bool player::clear_the_way() {
     const game_state state = game_.state();
     const int top = top_popup(state);
     if (top == POPUP_STORY) {
-        if (!game_.press("next")) game_.press(lang_text(lang_enum::TXT_CONFIRM));
+        if (!game_.press("next")) game_.press("start");
     } else if (state.tutorial != 0) {
         follow_tutorial();
-    } else if (top == POPUP_REVIVAL_STONE_USE_CONFIRM) {
+    } else if (top == POPUP_COMMON || top == POPUP_REVIVAL_STONE_USE_CONFIRM) {
         game_.press(lang_text(lang_enum::TXT_CONFIRM));
     } else if (top >= 0 && top != POPUP_RESULT && top != POPUP_REVIVAL) {
         game_.run(FADE_SECONDS);
@@ -157,7 +162,8 @@ void player::follow_tutorial() {
 
 void player::set_out_for(campaign_step in_step) {
     if (game_.state().stage == stage_enum::ID_FIELD) {
-        const int ahead = in_step.number - campaign_step::of(progress().current_level(), field().run().stage_level).number;
+        const int ahead =
+            in_step.number - campaign_step::of(progress().current_level(), field().run().stage_level).number;
         if (ahead == 0) return press("arrow_down");
         if (ahead == 1 && in_step.stage() > 1 && game_.state().shows(POPUP_RESULT)) return press("arrow_up");
         press("btn_world");
@@ -214,7 +220,7 @@ void player::use_potions() {
         game_.tap(found[in_place].box.center());
         return true;
     };
-    if (tap_nth("hud/potion_bg", 0)) tap_nth(embed_image_common_name::potion_shape, weakest - team.begin());
+    if (tap_nth("hud/potion_bg", 0)) tap_nth(embed_image_ingame_name::potion_shape, weakest - team.begin());
 }
 
 void player::press(const std::string& in_text_or_name) {
