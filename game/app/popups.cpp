@@ -1,4 +1,5 @@
 #include "game/app/registries.h"
+#include "game/contents/character_manage/character_manage.h"
 #include "game/ui/popups/stat/stat.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/option/option.h"
@@ -90,6 +91,7 @@ void register_popups() {
     rows.add<ui::popups::card_pick_multi>(POPUP_CARD_PICK_MULTI);
     rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
+    rows.add<contents::character_manage::character_manage>(POPUP_CHARACTER_MANAGE);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);

@@ -1,0 +1,146 @@
+#include "game/contents/character_manage/character_manage.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/hero_stat/hero_stat.h"
+#include "game/contents/character_manage/inventory/inventory.h"
+#include "game/contents/character_manage/pet/pet_manage.h"
+#include "game/contents/character_manage/pet_inventory/pet_inventory.h"
+#include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/log/log.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using tutorial::tutorial_manager;
+
+constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+
+} // namespace
+
+void character_manage::setup() { make_atlas("popups/character_manage/character_manage"); }
+
+void character_manage::init_contents() {
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &character_manage::build});
+}
+
+void character_manage::build(engine::texture* in_background) {
+    if (!in_background) return fail_load();
+    init_group();
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
+    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+
+    view_ = group_->add_child(engine::make<character_view>(atlas_));
+    view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage::show_hero_info);
+    view_->add_event_listener(character_view::EVENT_SHOW_PET_INFO, this, &character_manage::show_pet_info);
+    view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &character_manage::onClose});
+    build_parts();
+
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                   &character_manage::on_touch_unit);
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &character_manage::on_tutorial_state);
+    complete_init();
+}
+
+void character_manage::build_parts() {
+    const engine::rect room = layout::sheet();
+    not_owned_hint_ = add_hint(group_, atlas_, room, "hint/not_owned", lang_text(lang_enum::MANAGE_PET_NOT_OWNED));
+    pet_part_ = engine::make<pet_manage>(atlas_, room);
+    pet_inventory_part_ = engine::make<pet_inventory>(atlas_, room);
+    part_vec_ = {engine::make<hero_stat>(atlas_, room), engine::make<inventory>(atlas_, room),
+                 engine::make<skill_manage>(atlas_, room), pet_part_, pet_inventory_part_};
+    for (manage_part_abstract* const part : part_vec_) group_->add_child(part);
+}
+
+void character_manage::refresh() {
+    remove_click_event();
+    const int slot = obj::pet_info_manager::getInstance().get_slot_index(arg_.pet_index);
+    view_->refresh(arg_.is_hero ? 0 : std::max(slot, 0) + 1, arg_.pet_index);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    logic::log::log::getInstance().track_page_view("inventory");
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
+}
+
+bool character_manage::hide(bool in_use_tween) {
+    popup_with::hide(in_use_tween);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void character_manage::onHide() {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
+    popup_with::onHide();
+}
+
+void character_manage::select_part(part_type in_type) {
+    not_owned_hint_->set_visible(false);
+    if (select_part_ == part_vec_[in_type]) return;
+    if (select_part_) select_part_->hide();
+    select_part_ = part_vec_[in_type];
+    select_part_->show();
+}
+
+void character_manage::show_hero_info() {
+    select_part(TYPE_HERO_STAT);
+    view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
+    view_->set_current_view_type(character_view::VIEW_TYPE_STAT);
+}
+
+void character_manage::show_pet_info(int in_pet_index) {
+    select_part(TYPE_PET_MANAGE);
+    pet_part_->set_info(in_pet_index, view_->slot_index(), true);
+}
+
+void character_manage::on_select_menu(int in_menu) {
+    switch (in_menu) {
+    case menu_icon::MENU_ICON_SKILL: return select_part(TYPE_SKILL_MANAGE);
+    case menu_icon::MENU_ICON_INVENTORY: return select_part(TYPE_INVENTORY);
+    case menu_icon::MENU_ICON_PET_SKILL:
+        select_part(TYPE_PET_MANAGE);
+        return pet_part_->show_skill_info(view_->character_index());
+    case menu_icon::MENU_ICON_PET_INVENTORY:
+        select_part(TYPE_PET_INVENTORY);
+        return not_owned_hint_->set_visible(!pet_inventory_part_->set_info(view_->character_index()));
+    }
+}
+
+void character_manage::on_touch_unit(const character_id& in_unit) {
+    if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) return show_hero_info();
+    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return;
+    // While the stage slides on to the hero, the pet that is leaving has no slot to be shown for.
+    if (view_->slot_index() < 0) return;
+    select_part(TYPE_PET_MANAGE);
+    view_->set_current_view_type(character_view::VIEW_TYPE_STAT);
+    view_->refresh_character_pet(in_unit.index);
+    view_->select_menu(menu_icon::MENU_ICON_PET);
+    pet_part_->set_info(in_unit.index, view_->slot_index(), false);
+}
+
+void character_manage::on_tutorial_state(int in_state) {
+    using namespace tutorial::tutorial_enum;
+    const engine::display_object* control = nullptr;
+    switch (in_state) {
+    case STATE_INVENTORY_ARROW_FIND: control = view_->btn_arrow_right(); break;
+    case STATE_PET_ACCESSORY_BTN_FIND: control = view_->get_icon(menu_icon::MENU_ICON_PET_INVENTORY); break;
+    case STATE_EQUIPMENT_BTN_FIND: control = view_->get_icon(menu_icon::MENU_ICON_INVENTORY); break;
+    case STATE_PET_ACCESSORY_FIND:
+    case STATE_PET_EQUIP_BTN_FIND: control = pet_inventory_part_->tuto_pet_inventory_find(in_state); break;
+    default: return;
+    }
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (!guide.is_playing(in_state == STATE_EQUIPMENT_BTN_FIND ? TYPE_EQUIPMENT_TAKE : TYPE_PET_TAKE)) return;
+    // By their bounds, since the arrow is mirrored.
+    control ? guide.next_step(0, control->global_bounds()) : guide.end();
+}
+
+} // namespace packbound::contents::character_manage

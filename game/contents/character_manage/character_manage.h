@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/ui/popup/args/character_manage_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::character_manage {
+
+class character_view;
+class manage_part_abstract;
+class pet_inventory;
+class pet_manage;
+
+/// The screen on which the player looks after the hero and the pets. It changes nothing itself: it chooses the part
+/// that suits the unit on the stage and the menu icon last touched.
+class character_manage : public popup_with<character_manage_arg> {
+public:
+    enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE, TYPE_PET_MANAGE, TYPE_PET_INVENTORY };
+
+    character_manage() : popup_with(true, true, 1) {}
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void setup() override;
+    void init_contents() override;
+    void build(engine::texture* in_background);
+    void build_parts();
+    void refresh() override;
+    void onHide() override;
+
+    void select_part(part_type in_type);
+    void show_hero_info();
+    void show_pet_info(int in_pet_index);
+    void on_select_menu(int in_menu);
+    void on_touch_unit(const character_id& in_unit);
+    void on_tutorial_state(int in_state);
+
+    engine::ref<character_view> view_;
+    /// By part type.
+    std::vector<engine::ref<manage_part_abstract>> part_vec_;
+    engine::ref<manage_part_abstract> select_part_;
+    engine::ref<pet_manage> pet_part_;
+    engine::ref<pet_inventory> pet_inventory_part_;
+    /// Stands in for the equipment of a pet that the player does not own.
+    engine::ref<engine::sprite> not_owned_hint_;
+};
+
+} // namespace packbound::contents::character_manage

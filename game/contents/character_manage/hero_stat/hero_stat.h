@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/contents/character_manage/manage_part_abstract.h"
+
+namespace packbound::obj {
+class unit_stat;
+}
+
+namespace packbound::contents::character_manage {
+
+/// A hero's level and stats on seven tiles in three rows.
+class stat_tiles : public engine::sprite {
+public:
+    stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    void refresh(int in_level, const obj::unit_stat& in_stat);
+
+private:
+    std::vector<engine::ref<engine::text_field>> texts_;
+};
+
+/// The part that shows the stats with which the hero would enter a battle.
+class hero_stat : public manage_part_abstract {
+public:
+    using manage_part_abstract::manage_part_abstract;
+    void show() override;
+
+private:
+    void init() override;
+
+    engine::ref<stat_tiles> stat_;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,115 @@
+#include "game/contents/character_manage/inventory/gear_part.h"
+
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/warehouse/warehouse_info_manager.h"
+#include "game/logic/warehouse/warehouse_manager.h"
+#include "game/obj/hero/outfit.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_manager;
+using logic::warehouse::warehouse_manager;
+
+constexpr double CHANGE_WIDTH = 204;
+constexpr double SLOT_PADDING = 6;
+
+comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
+    comparison against{.worn = equipment_manager::getInstance().get_equipped_info(in_wearer.slot_for(in_piece.type()), in_wearer.unit_type, in_wearer.unit_index)};
+    const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
+    for (std::size_t at = 0; hero && at < PIECE_TYPES.size(); ++at) {
+        if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], false))
+            against.hero_designs[at] = worn->base_index();
+    }
+    return against;
+}
+
+} // namespace
+
+void gear_part::init() {
+    engine::rect room = room_;
+    const double gap = layout::stretched(theme::GRID, theme::GAP);
+    info_box_ = kit::take_top(room, layout::stretched(236, 268), gap);
+    engine::rect strip = kit::take_top(room, layout::stretched(100, 124), gap);
+    panel_layout_.change = kit::take_right(strip, CHANGE_WIDTH, theme::GRID);
+    panel_layout_.tabs = kit::take_top(room, layout::TAB_HEIGHT, gap / 2);
+    panel_layout_.grid = room;
+    slot_strip_ = strip.grown(-SLOT_PADDING);
+
+    kit::add_surface(this, kit::surface::well, strip);
+    add_hint(this, atlas_, info_box_, "hint/item", lang_text(lang_enum::MANAGE_ITEM_HINT));
+    info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
+}
+
+void gear_part::on_dispose() {
+    file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
+    manage_part_abstract::on_dispose();
+}
+
+void gear_part::add_event() {
+    equipment_manager& pieces = equipment_manager::getInstance();
+    listen(pieces, equipment_manager::EVENT_TOUCH, this, &gear_part::on_touch);
+    listen(pieces, equipment_manager::EVENT_EQUIP, this, &gear_part::on_equip);
+    listen(pieces, equipment_manager::EVENT_SELL, this, &gear_part::on_piece_gone);
+    listen(warehouse_manager::getInstance(), warehouse_manager::EVENT_TRANSFER, this, &gear_part::on_piece_gone);
+}
+
+void gear_part::show() {
+    manage_part_abstract::show();
+    open_mode(true);
+}
+
+void gear_part::hide() {
+    manage_part_abstract::hide();
+    if (panel_) panel_->hide();
+}
+
+void gear_part::open_mode(bool in_is_bag) {
+    const bool is_fresh = !panel_ || is_bag_mode_ != in_is_bag;
+    if (is_fresh) {
+        panel_.dispose_and_reset();
+        is_bag_mode_ = in_is_bag;
+        panel_ = in_is_bag ? make_bag() : engine::ref<inven_abstract>(engine::make<warehouse>(atlas_, panel_layout_, target().unit_type));
+        add_child_at(panel_, 0);
+        panel_->add_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
+        info_->hide();
+    }
+    panel_->show();
+    panel_->set_unit_info(target());
+    is_fresh ? on_fresh_panel() : panel_->refresh_list(false);
+}
+
+void gear_part::on_change_mode() {
+    play_click();
+    open_mode(!is_bag_mode_);
+    warehouse_manager::getInstance().show_enter_notice(!is_bag_mode_);
+}
+
+void gear_part::on_piece_gone() {
+    info_->hide();
+    panel_->refresh();
+}
+
+int gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY : EQUIP_STATE_WAREHOUSE; }
+
+equipment_info* gear_part::find_piece(int in_inventory_index, int in_equip_state) const {
+    if (in_equip_state == EQUIP_STATE_WAREHOUSE)
+        return logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+    return logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+}
+
+void gear_part::show_piece(equipment_info* in_piece, int in_equip_state) {
+    if (!in_piece) return info_->hide();
+    info_->set_info(in_piece, in_equip_state, target(), compare_for(target(), *in_piece));
+}
+
+void gear_part::show_taken_off() {
+    show_piece(is_bag_mode_ ? info_->piece() : nullptr, EQUIP_STATE_INVENTORY);
+    panel_->grid()->select(info_->piece());
+}
+
+} // namespace packbound::contents::character_manage

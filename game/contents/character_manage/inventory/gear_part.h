@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
+
+namespace packbound::contents::character_manage {
+
+/// What the equipment parts of the hero and of a pet share: an info panel, a strip for the slots, and below it either
+/// the bag or the warehouse. Every show starts in the bag.
+class gear_part : public manage_part_abstract {
+public:
+    using manage_part_abstract::manage_part_abstract;
+
+    void show() override;
+    void hide() override;
+
+protected:
+    void init() override;
+    void on_dispose() override;
+    void add_event() override;
+
+    virtual engine::ref<inven_abstract> make_bag() const = 0;
+    /// Whose slot an equip fills now.
+    virtual wearer target() const = 0;
+    /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.
+    virtual void on_fresh_panel() = 0;
+    /// A piece has been touched in the grid or in a slot.
+    virtual void on_touch(int in_inventory_index, int in_equip_state) = 0;
+    virtual void on_equip(int in_slot, int in_inventory_index) = 0;
+
+    bool is_bag_mode() const { return is_bag_mode_; }
+    /// The state of an item that is not worn.
+    int loose_state() const;
+    equipment_info* find_piece(int in_inventory_index, int in_equip_state) const;
+    /// Shows it beside what the target wears; null hides the panel.
+    void show_piece(equipment_info* in_piece, int in_equip_state);
+    /// After an unequip: the piece on show becomes the selected one of the bag.
+    void show_taken_off();
+
+    engine::rect info_box_;
+    engine::rect slot_strip_;
+    inven_layout panel_layout_;
+    engine::ref<info_equipment> info_;
+    engine::ref<inven_abstract> panel_;
+
+private:
+    void open_mode(bool in_is_bag);
+    void on_change_mode();
+    void on_piece_gone();
+
+    bool is_bag_mode_ = true;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,102 @@
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/warehouse/warehouse_info_manager.h"
+#include "game/logic/warehouse/warehouse_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_manager;
+using logic::warehouse::warehouse_manager;
+
+constexpr double WAREHOUSE_BUTTON_OFFSET = 76;
+
+/// Both answer the piece's new index or an error code.
+int take_out(int in_warehouse_index) {
+    if (logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return ERROR_CODE_MAX;
+    return warehouse_manager::getInstance().move_to_equipment(in_warehouse_index);
+}
+
+int store(int in_inventory_index) {
+    if (logic::warehouse::warehouse_info_manager::getInstance().is_max()) return ERROR_CODE_MAX;
+    return warehouse_manager::getInstance().move_to_warehouse(in_inventory_index);
+}
+
+std::string object_particle(const equipment_info& in_piece) { return util_lang::str_name_sub_type3(in_piece.name_sub_type()); }
+
+} // namespace
+
+bool is_in_bag(const stat_obj_info* in_piece) {
+    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    return in_piece && bag.get_item_using_inventory_index(in_piece->inventory_index()) == in_piece;
+}
+
+void info_equipment::init() {
+    info_item::init();
+    btn_warehouse_ = add_child(engine::make<icon_btn>(atlas_, "equipment/btn_warehouse_in", engine::callback<>{this, &info_equipment::on_warehouse}));
+}
+
+void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer, const comparison& in_against) {
+    if (!in_piece) return hide();
+    wearer_ = in_wearer;
+    show_item(in_piece, in_equip_state);
+    refresh_title();
+
+    const bool is_stored = in_equip_state == EQUIP_STATE_WAREHOUSE;
+    btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED);
+    btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
+    is_stored ? btn_warehouse_->set_face("equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
+              : btn_warehouse_->set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
+
+    const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(in_piece->base_index());
+    fit_lines(stat_->set_info(*in_piece, in_against, interval_y(in_piece->total_stat_size(), set != nullptr)));
+}
+
+void info_equipment::refresh_title() {
+    const equipment_manager& pieces = equipment_manager::getInstance();
+    const auto& row = *piece()->data();
+    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    txt_name_->set_text(wearers.empty() ? piece()->name() : fill_text("{0}({1})", piece()->name(), wearers));
+    txt_grade_->set_text(pieces.has_grade(row.index, piece()->type()) ? fill_text("<{0}>", str_grade(row.grade, true)) : "");
+    txt_name_->set_color(get_grade_color(row.grade));
+    txt_grade_->set_color(get_grade_color(row.grade));
+}
+
+void info_equipment::set_equip(int in_inventory_index) {
+    equipment_manager::getInstance().set_equip(wearer_.slot_for(piece()->type()), wearer_.unit_type, wearer_.unit_index, in_inventory_index, true, true);
+    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
+}
+
+std::string info_equipment::sell_question(const std::string& in_price) const {
+    return lang_text(lang_enum::EQUIPMENT_SELL_CONFIRM, in_price, piece()->name(), object_particle(*piece()));
+}
+
+void info_equipment::sell(const stat_obj_info& in_item) {
+    if (is_in_bag(&in_item)) equipment_manager::getInstance().sell(in_item.inventory_index());
+}
+
+void info_equipment::show_detail() {
+    obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false, true);
+}
+
+void info_equipment::on_warehouse() {
+    // The part hides this panel during the move.
+    const equipment_info& moved = *piece();
+    const bool was_stored = equip_state() == EQUIP_STATE_WAREHOUSE;
+    const int result = was_stored ? take_out(moved.inventory_index()) : store(moved.inventory_index());
+    if (result >= 0) sync_saves();
+    const int done_id = was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO;
+    const std::string notice = result < 0 ? get_error_str(result) : lang_text(done_id, moved.name(), object_particle(moved));
+    if (!notice.empty()) notice_manager::getInstance().show_notice(notice);
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,117 @@
+#include "game/contents/character_manage/inventory/info/info_item.h"
+
+#include "game/logic/equipment/equipment_enum.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using namespace logic::equipment::equipment_enum;
+
+constexpr double PADDING = 12;
+constexpr double PICTURE_SIZE = 112;
+constexpr double GRADE_HEIGHT = 56;
+constexpr double NAME_HEIGHT = 38;
+constexpr double BUTTON_WIDTH = 140;
+constexpr double BUTTON_HEIGHT = 64;
+constexpr engine::rect ICON_CAPTION{-6, 60, 76, 26};
+constexpr double ICON_BUTTON_HEIGHT = ICON_CAPTION.y + ICON_CAPTION.height;
+
+constexpr double INTERVAL_SET = 23;
+constexpr double INTERVAL_MANY = 27;
+constexpr double INTERVAL_FEW = 31;
+constexpr int FEW_LINES = 3;
+
+} // namespace
+
+icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback) : atlas_(in_atlas) {
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, {this, [in_callback] {
+                                                            play_click();
+                                                            in_callback();
+                                                        }});
+    txt_ = kit::add_text(this, ICON_CAPTION, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
+}
+
+void icon_btn::set_face(std::string_view in_frame, int in_caption_id) {
+    btn_->set_texture(atlas_->get_texture(in_frame));
+    txt_->set_text(lang_text(in_caption_id));
+}
+
+void info_item::init() {
+    set_visible(false);
+    img_bg_ = add_info_ground(this, atlas_, box_);
+    img_bg_->set_touchable(true);
+    head_ = ui_util::init_sprite(this);
+    engine::rect room = box_.grown(-PADDING);
+
+    engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
+    const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
+    icon_ = head_->add_child(engine::make<item_icon>(picture));
+    add_touch_area(head_, picture, {this, &info_item::show_detail});
+    txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
+
+    engine::rect right = kit::take_right(room, BUTTON_WIDTH, theme::GRID);
+    const double gap = layout::stretched(2, layout::GAP);
+    btn_equip_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "", {this, [this] {
+        set_equip(equip_state_ == EQUIP_STATE_EQUIPPED ? -1 : item_->inventory_index());
+    }});
+    btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::slate, lang_text(lang_enum::SELL), {this, &info_item::on_sell});
+    btn_lock_ = add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock}));
+    btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
+
+    txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align::left);
+    const double zoom = layout::stretched(100, 115) / 100;
+    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom));
+    stat_->set_scale(zoom);
+    stat_->set_position(room.x, room.y);
+}
+
+void info_item::hide() {
+    set_visible(false);
+    item_.reset();
+}
+
+void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
+    item_ = in_item;
+    equip_state_ = in_equip_state;
+    const bool is_worn = equip_state_ == EQUIP_STATE_EQUIPPED;
+    icon_->set_item(in_item);
+    btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
+    btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
+    btn_equip_->text_field()->set_text(lang_text(is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP));
+    btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY);
+    btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY);
+    refresh_lock();
+    set_visible(true);
+}
+
+double info_item::interval_y(int in_line_count, bool in_is_set_member) {
+    if (in_is_set_member) return INTERVAL_SET;
+    return in_line_count > FEW_LINES ? INTERVAL_MANY : INTERVAL_FEW;
+}
+
+void info_item::fit_lines(double in_height) {
+    const double rise = std::max(0.0, std::ceil(stat_->y() + in_height * stat_->scale_y() + PADDING - box_.bottom()));
+    head_->set_y(-rise);
+    img_bg_->set_y(box_.y - rise);
+    img_bg_->set_height(box_.height + rise);
+}
+
+void info_item::refresh_lock() {
+    item_->is_lock() ? btn_lock_->set_face("equipment/btn_unlock", lang_enum::UNEQUIP)
+                     : btn_lock_->set_face("equipment/btn_lock", lang_enum::LOCK_DO);
+}
+
+void info_item::on_sell() {
+    if (item_->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::SELL),
+                                                           sell_question(UserCurrency::thousandsSeperate(item_->sell_cost())),
+                                                           {this, [this, asked = item_] { sell(*asked); }});
+}
+
+void info_item::on_lock() {
+    toggle_lock();
+    refresh_lock();
+    notice_manager::getInstance().show_notice(lang_text(words().lock_changed, lang_text(item_->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/info/info_stat.h"
+
+namespace packbound::contents::character_manage {
+
+/// A small picture button with a caption under it, whose face can change.
+class icon_btn : public engine::sprite {
+public:
+    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback);
+    void set_face(std::string_view in_frame, int in_caption_id);
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_;
+};
+
+/// What the panels of a piece and of a cube share: picture, name, lines, and the buttons to equip, sell and lock.
+/// It acts through the managers and leaves it to its part to answer their events. It starts hidden.
+class info_item : public engine::sprite {
+public:
+    /// Lines that need more room than the box has make the panel grow upward.
+    info_item(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+
+    /// Also forgets the item.
+    void hide();
+    /// Null while it is hidden.
+    stat_obj_info* item() const { return item_; }
+    /// One of equipment_enum::EQUIP_STATE_*.
+    int equip_state() const { return equip_state_; }
+    /// Null while it does not show.
+    const engine::display_object* btn_equip() const { return item_ && btn_equip_->visible() ? btn_equip_.get() : nullptr; }
+
+protected:
+    /// The texts in which the two kinds differ.
+    struct wording {
+        int locked_not_sold;
+        int lock_changed;
+    };
+
+    void init() override;
+    /// Shows the picture, and the buttons that suit the state.
+    void show_item(stat_obj_info* in_item, int in_equip_state);
+    /// Makes room for lines of that height.
+    void fit_lines(double in_height);
+    /// Tighter for an item with many lines.
+    static double interval_y(int in_line_count, bool in_is_set_member);
+
+    virtual wording words() const = 0;
+    /// Inventory index -1 empties the slot.
+    virtual void set_equip(int in_inventory_index) = 0;
+    virtual std::string sell_question(const std::string& in_price) const = 0;
+    /// Does nothing once the item has left the bag.
+    virtual void sell(const stat_obj_info& in_item) = 0;
+    virtual void toggle_lock() = 0;
+    virtual void show_detail() = 0;
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<info_stat> stat_;
+    engine::ref<icon_btn> btn_lock_;
+
+private:
+    void refresh_lock();
+    void on_sell();
+    void on_lock();
+
+    engine::rect box_;
+    engine::ref<scale9_image> img_bg_;
+    /// The picture and the texts, which rise when the panel grows.
+    engine::ref<engine::sprite> head_;
+    engine::ref<item_icon> icon_;
+    engine::ref<kit::button> btn_equip_;
+    engine::ref<kit::button> btn_sell_;
+    engine::ref<stat_obj_info> item_;
+    int equip_state_ = 0;
+};
+
+} // namespace packbound::contents::character_manage

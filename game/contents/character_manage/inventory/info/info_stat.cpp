@@ -1,0 +1,109 @@
+#include "game/contents/character_manage/inventory/info/info_stat.h"
+
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+
+constexpr double LINE_HEIGHT = 38;
+constexpr double DIFFERENCE_WIDTH = 160;
+constexpr double DIFFERENCE_GAP = 6;
+/// The type size of a stat, as a share of the line spacing.
+constexpr double SIZE_SHARE = 0.8;
+constexpr double OPTION_HEIGHT = 120;
+constexpr double OPTION_LEADING = -4;
+constexpr double SET_LINE_GAP = 3;
+
+std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
+    std::vector<std::string> texts;
+    for (const auto& option : in_item.ability_vec())
+        texts.push_back(logic::ability::ability_manager::getInstance().str_ability_using_data(option, in_equipment_type));
+    return texts;
+}
+
+} // namespace
+
+info_stat::info_stat(double in_width) {
+    const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
+        return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align::left, text_align::top);
+    };
+    for (stat_line& line : stats_)
+        line = {add_line(in_width, LINE_HEIGHT, theme::BODY_LIGHT), add_line(DIFFERENCE_WIDTH, LINE_HEIGHT, theme::BODY_LIGHT)};
+    for (auto& option : options_) {
+        option = add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
+        option->set_leading(OPTION_LEADING);
+    }
+    for (auto& line : set_lines_) line = add_child(engine::make<set_obj>(in_width - set_obj::TITLE_WIDTH));
+}
+
+double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y) {
+    std::vector<std::string> options = option_texts(in_piece, in_piece.type());
+    if (const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
+        options.push_back(sub->str());
+    const double y = fill_stats(in_piece, in_against.worn, equipment_enum::get_stat_color(in_piece.grade()), in_interval_y);
+    return fill_set(&in_piece, in_against, fill_options(options, y));
+}
+
+double info_stat::set_info_using_cube(const cube_info& in_cube, double in_interval_y) {
+    const double y = fill_stats(in_cube, nullptr, theme::WHITE, in_interval_y);
+    return fill_set(nullptr, {}, fill_options(option_texts(in_cube, -1), y));
+}
+
+double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color, double in_interval_y) {
+    const obj::stat_manager& words = obj::stat_manager::getInstance();
+    const std::vector<obj::stat_data> stats = in_item.stat_include_reinforcement_vec();
+    // Indexes tell apart only the items of one store.
+    const int identity = in_worn == &in_item ? in_item.inventory_index() : -1;
+    double y = 0;
+    for (std::size_t at = 0; at < stats_.size(); ++at) {
+        const auto& [text, difference] = stats_[at];
+        text->set_text("");
+        difference->set_text("");
+        if (at >= stats.size()) continue;
+
+        const double gain = words.diff_stat(stats[at], in_worn, identity);
+        for (engine::text_field* const field : {text, difference}) field->set_font_size(std::floor(in_interval_y * SIZE_SHARE));
+        text->set_text(words.str_stat(stats[at].index, stats[at].value));
+        text->set_color(in_color);
+        text->set_y(y);
+        difference->set_text(words.str_diff_stat_using_value(stats[at].index, gain));
+        difference->set_color(equipment_enum::get_diff_stat_color(gain));
+        difference->set_position(text->text_bounds().right() + DIFFERENCE_GAP, y);
+        y += in_interval_y;
+    }
+    return y;
+}
+
+double info_stat::fill_options(const std::vector<std::string>& in_options, double in_y) {
+    for (std::size_t at = 0; at < options_.size(); ++at) {
+        options_[at]->set_text(at < in_options.size() ? in_options[at] : "");
+        options_[at]->set_y(in_y);
+        if (at < in_options.size()) in_y += options_[at]->text_bounds().height;
+    }
+    return in_y;
+}
+
+double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
+    for (set_obj* const line : set_lines_) line->reset();
+    const auto& sets = logic::equipment::set_data::local_data::getInstance();
+    const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
+    if (!set) return in_y;
+
+    const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
+    const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
+    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX; ++count) {
+        set_obj* const line = set_lines_[count - equipment_enum::EQUIPMENT_SET_COUNT_MIN];
+        if (!line->set_info(count, set->get_ability(count), worn_count >= count)) continue;
+        line->set_y(in_y);
+        in_y += line->text_height() + SET_LINE_GAP;
+    }
+    return in_y;
+}
+
+} // namespace packbound::contents::character_manage

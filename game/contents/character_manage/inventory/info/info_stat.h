@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "game/contents/character_manage/inventory/item_icon.h"
+#include "game/ui/widgets/stat_lines.h"
+
+namespace packbound::contents::character_manage {
+
+/// What a piece is judged against.
+struct comparison {
+    /// The piece that the unit wears in the slot, or null.
+    const equipment_info* worn = nullptr;
+    /// The designs of the hero's weapon, shield, ring and armour, or -1; they decide which set bonuses are lit.
+    std::array<int, 4> hero_designs{-1, -1, -1, -1};
+};
+
+/// An item's stats with their differences to what is worn, then its options, then the bonuses of its set.
+/// Its lines are made once.
+class info_stat : public engine::sprite {
+public:
+    explicit info_stat(double in_width);
+
+    // Both answer the height of the lines.
+    double set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y);
+    /// A cube is compared with nothing.
+    double set_info_using_cube(const cube_info& in_cube, double in_interval_y);
+
+private:
+    struct stat_line {
+        engine::ref<engine::text_field> text;
+        engine::ref<engine::text_field> difference;
+    };
+
+    double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color, double in_interval_y);
+    double fill_options(const std::vector<std::string>& in_options, double in_y);
+    double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
+
+    std::array<stat_line, 4> stats_;
+    std::array<engine::ref<engine::text_field>, 3> options_;
+    std::array<engine::ref<set_obj>, 3> set_lines_;
+};
+
+} // namespace packbound::contents::character_manage

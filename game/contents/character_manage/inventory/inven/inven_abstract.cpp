@@ -1,0 +1,50 @@
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
+
+#include "game/logic/equipment/equipment_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using logic::equipment::equipment_manager;
+
+constexpr engine::rect BACKGROUND_GRID{24, 24, 16, 16};
+constexpr double BACKGROUND_RIM = 4;
+constexpr double CHANGE_HEIGHT = 64;
+constexpr double COUNT_HEIGHT = 30;
+/// Beside the emblem on the change button.
+constexpr engine::rect CHANGE_CAPTION{62, 4, 132, 50};
+
+} // namespace
+
+void inven_abstract::build(const look& in_look) {
+    engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
+    const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
+    ui_util::init_text_btn(this, atlas_->get_texture(in_look.change_frame), {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
+                           lang_text(in_look.change_caption_id), change.x, change.y, {.box = CHANGE_CAPTION, .size = theme::SIZE_SMALL});
+    kit::take_right(corner, theme::GRID, 0);
+    txt_count_ = kit::add_text(this, corner, "", theme::CAPTION, text_align::right);
+
+    tab_ = add_tab_bar(this, layout_.tabs, in_look.tabs, {this, [this] { refresh_list(false); }});
+    ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
+    grid_ = add_child(engine::make<item_grid>(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
+    grid_->on_select = {this, &inven_abstract::on_select};
+}
+
+void inven_abstract::add_event() {
+    equipment_manager& pieces = equipment_manager::getInstance();
+    listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, &inven_abstract::refresh);
+    listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, &inven_abstract::refresh);
+    listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, [this] { grid_->refresh(); });
+}
+
+void inven_abstract::show() {
+    listening_sprite::show();
+    txt_count_->set_text(count_text());
+}
+
+void inven_abstract::refresh() {
+    refresh_list(true);
+    txt_count_->set_text(count_text());
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/contents/character_manage/inventory/wearer.h"
+#include "game/contents/character_manage/manage_part_abstract.h"
+
+namespace packbound::contents::character_manage {
+
+/// Where a bag panel puts its pieces.
+struct inven_layout {
+    /// The button to the other store, with the counter on it.
+    engine::rect change;
+    engine::rect tabs;
+    engine::rect grid;
+};
+
+/// A store of items: a tab bar over a grid, a counter, and a button that leads to the other store.
+class inven_abstract : public listening_sprite {
+public:
+    static constexpr engine::event<> EVENT_CHANGE_MODE{"event_change_mode"};
+
+    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout) : atlas_(in_atlas), layout_(in_layout) {}
+
+    void show() override;
+    /// Whose slot a second touch on a cell fills.
+    void set_unit_info(const wearer& in_wearer) { wearer_ = in_wearer; }
+    /// Selects a tab and lists it from the top.
+    void reset_tab(int in_type) { tab_->reset(in_type); }
+    int tab_type() const { return tab_->select_type(); }
+    void refresh_list(bool in_keep_offset) { grid_->make(listing(), in_keep_offset); }
+    /// The grid, where it stands, and the counter.
+    void refresh();
+    item_grid* grid() const { return grid_; }
+
+protected:
+    struct look {
+        const char* background;
+        const char* change_frame;
+        int change_caption_id;
+        std::vector<tab_entry> tabs;
+        grid_options grid;
+    };
+
+    /// A subclass calls it from `init`.
+    void build(const look& in_look);
+    void add_event() override;
+    /// What the selected tab lists.
+    virtual grid_listing listing() const = 0;
+    virtual std::string count_text() const = 0;
+    virtual void on_select(stat_obj_info* in_item) = 0;
+
+    wearer wearer_;
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+    inven_layout layout_;
+    engine::ref<engine::text_field> txt_count_;
+    engine::ref<tab_list_abstract> tab_;
+    engine::ref<item_grid> grid_;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+
+#include "game/contents/character_manage/inventory/item_icon.h"
+
+namespace packbound::contents::character_manage {
+
+/// How a cell draws its item: the icon with a grade label and a lock mark. A subclass may add to it.
+class item_cell : public engine::sprite {
+public:
+    /// The grids' pictures wait in the queue under this name.
+    static constexpr const char* CATEGORY = "inventory";
+
+    item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    /// Null when the cell is empty or scrolls away.
+    virtual void refresh(const stat_obj_info* in_item);
+
+private:
+    engine::ref<item_icon> icon_;
+    engine::ref<engine::image> img_grade_c_;
+    engine::ref<engine::image> img_grade_b_;
+    engine::ref<engine::image> img_lock_;
+};
+
+struct grid_options {
+    int columns = 6;
+    /// Empty cells fill the grid up to this many.
+    int least_cells = 18;
+    /// The atlas frame under every cell, and how much of it shows around an item.
+    std::string slot_frame = "slot";
+    double slot_rim = 0;
+    /// The caption of a button that ends the first row; none when it is empty.
+    std::string action_caption = {};
+    /// Above 1, a touch adds an item to the selection or takes it out.
+    int max_selected = 1;
+    /// For cells of another class than `item_cell`.
+    std::function<engine::ref<item_cell>(const engine::rect&)> make_cell = {};
+};
+
+/// What a grid lists. Each rule is optional.
+struct grid_listing {
+    std::vector<stat_obj_info*> items;
+    std::function<bool(const stat_obj_info&)> filter = {};
+    std::function<bool(const stat_obj_info&, const stat_obj_info&)> order = {};
+    std::function<bool(const stat_obj_info&)> is_dimmed = {};
+};
+
+/// A scrolling grid of pieces or cubes. It knows them by their records, since each store numbers its items apart.
+class item_grid : public engine::sprite {
+public:
+    /// A touch has selected this item.
+    engine::callback<stat_obj_info*> on_select;
+    /// A touch on an item that was selected. A single selection stays, while one of many has been dropped.
+    engine::callback<stat_obj_info*> on_touch_selected;
+    engine::callback<> on_action;
+
+    item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options);
+
+    /// Lists other items, none of them selected. A grid whose items fit its first row returns to the top in any case.
+    void make(grid_listing in_listing, bool in_keep_offset);
+    /// Selects only this item, without a callback; nothing when it is not listed.
+    void select(const stat_obj_info* in_item);
+    void unselect() { select(nullptr); }
+    const std::vector<engine::ref<stat_obj_info>>& selected() const { return selected_; }
+    /// Redraws the cells that show.
+    void refresh() { list_obj_->refresh(); }
+
+    /// The cell at a position while it shows an item, else null.
+    const engine::display_object* get_cell(int in_position) const;
+
+private:
+    struct entry {
+        engine::ref<stat_obj_info> item = {};
+        bool is_action = false;
+        bool is_dimmed = false;
+    };
+    class cell_holder;
+
+    void init() override;
+    bool is_selected(const stat_obj_info* in_item) const;
+    void on_click(int in_position);
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::rect box_;
+    grid_options options_;
+    engine::ref<list_view<entry>> list_obj_;
+    std::vector<engine::ref<stat_obj_info>> selected_;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,139 @@
+#include "game/contents/character_manage/inventory/inven/panels.h"
+
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/cube_data.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/warehouse/warehouse_info_manager.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using namespace logic::equipment::equipment_enum;
+using namespace logic::stat_obj::stat_obj_enum;
+using logic::cube::cube_manager;
+using logic::equipment::equipment_manager;
+using logic::warehouse::warehouse_info_manager;
+
+constexpr double CRATE_RIM = 7;
+
+const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cast<const equipment_info*>(&in_item); }
+const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<const cube_info*>(&in_item); }
+
+/// Only the hero has a tab for armour.
+std::vector<tab_entry> type_tabs(int in_unit_type) {
+    std::vector<tab_entry> tabs;
+    for (const int type : PIECE_TYPES) {
+        if (type != TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) tabs.push_back({type, str_equipment(type)});
+    }
+    return tabs;
+}
+
+grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type, bool (*in_filter)(const stat_obj_info&)) {
+    const std::vector<equipment_info*> pieces = in_store.get_item_vec(in_type);
+    return {.items = {pieces.begin(), pieces.end()},
+            .filter = in_filter,
+            .order = [](auto& in_left, auto& in_right) { return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right)); }};
+}
+
+grid_listing list_cubes(int in_pet_index) {
+    const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
+    const auto is_foreign = [in_pet_index](const stat_obj_info& in_cube) { return as_cube(in_cube)->data()->unit_index != in_pet_index; };
+    return {.items = {cubes.begin(), cubes.end()},
+            .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
+            .order =
+                [is_foreign](auto& in_left, auto& in_right) {
+                    if (is_foreign(in_left) != is_foreign(in_right)) return is_foreign(in_right);
+                    return cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
+                },
+            .is_dimmed = is_foreign};
+}
+
+} // namespace
+
+void equipment::init() {
+    build({"inventory_bg", "equipment/btn_go_warehouse", lang_enum::MANAGE_WAREHOUSE, tabs(), {.action_caption = lang_text(lang_enum::SELL_ALL)}});
+    grid()->on_touch_selected = {this, &equipment::equip};
+    grid()->on_action = {this, &equipment::request_sell_all};
+}
+
+void equipment::add_event() {
+    inven_abstract::add_event();
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
+           [this] { equipment_manager::getInstance().sell_all_confirm(piece_type()); });
+}
+
+std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum::UNIT_TYPE_HERO); }
+
+grid_listing equipment::listing() const {
+    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), piece_type(), [](const stat_obj_info& in_piece) {
+        return !is_blacksmith_piece(in_piece.obj_index()) && !equipment_manager::getInstance().is_equipped_using_info(as_piece(in_piece));
+    });
+}
+
+std::string equipment::count_text() const {
+    return fill_text("{0}/{1}", logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(), INVENTORY_COUNT_MAX);
+}
+
+void equipment::on_select(stat_obj_info* in_item) {
+    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
+}
+
+void equipment::equip(stat_obj_info* in_item) {
+    equipment_manager::getInstance().set_equip(wearer_.slot_for(as_piece(*in_item)->type()), wearer_.unit_type,
+                                               wearer_.unit_index, in_item->inventory_index(), true, true);
+}
+
+void equipment::request_sell_all() { game_manager::getInstance().dispatch_event(game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM); }
+
+void pet_equipment::add_event() {
+    equipment::add_event();
+    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this] { grid()->refresh(); });
+    listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this, [] { cube_manager::getInstance().sell_all_confirm(); });
+}
+
+std::vector<tab_entry> pet_equipment::tabs() const {
+    return {{TAB_ACC, str_equipment(TYPE_ACCESSORY)}, {TAB_CUBE, lang_text(lang_enum::CUBE)}};
+}
+
+int pet_equipment::piece_type() const { return TYPE_ACCESSORY; }
+
+grid_listing pet_equipment::listing() const { return lists_cubes() ? list_cubes(wearer_.unit_index) : equipment::listing(); }
+
+void pet_equipment::on_select(stat_obj_info* in_item) {
+    if (!lists_cubes()) return equipment::on_select(in_item);
+    cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_INVENTORY);
+}
+
+void pet_equipment::equip(stat_obj_info* in_item) {
+    if (!lists_cubes()) return equipment::equip(in_item);
+    cube_manager::getInstance().set_equip(wearer_.unit_index, in_item->inventory_index(), true, true);
+}
+
+void pet_equipment::request_sell_all() {
+    if (!lists_cubes()) return equipment::request_sell_all();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
+}
+
+void warehouse::init() {
+    build({"warehouse_bg", "equipment/btn_go_inven", lang_enum::MENU_INVENTORY, type_tabs(unit_type_), {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
+}
+
+grid_listing warehouse::listing() const {
+    return list_pieces(warehouse_info_manager::getInstance(), tab_type(),
+                       [](const stat_obj_info& in_piece) { return !is_croong_hammer(in_piece.obj_index()); });
+}
+
+std::string warehouse::count_text() const {
+    return fill_text("{0}/{1}", warehouse_info_manager::getInstance().total_size(), WAREHOUSE_COUNT_MAX);
+}
+
+void warehouse::on_select(stat_obj_info* in_item) {
+    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), EQUIP_STATE_WAREHOUSE);
+}
+
+} // namespace packbound::contents::character_manage

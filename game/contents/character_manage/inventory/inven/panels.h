@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
+
+namespace packbound::contents::character_manage {
+
+/// The bag as the hero sees it: the pieces that nobody wears, by type. A second touch on one equips it.
+class equipment : public inven_abstract {
+public:
+    using inven_abstract::inven_abstract;
+
+protected:
+    void init() override;
+    void add_event() override;
+    grid_listing listing() const override;
+    std::string count_text() const override;
+    void on_select(stat_obj_info* in_item) override;
+
+    virtual std::vector<tab_entry> tabs() const;
+    /// The type of the pieces that are listed.
+    virtual int piece_type() const { return tab_type(); }
+    virtual void equip(stat_obj_info* in_item);
+    virtual void request_sell_all();
+};
+
+/// The bag as a pet sees it: rings on one tab, and on the other the cubes, those made for that pet first.
+class pet_equipment : public equipment {
+public:
+    enum tab { TAB_CUBE, TAB_ACC };
+
+    using equipment::equipment;
+
+private:
+    void add_event() override;
+    grid_listing listing() const override;
+    void on_select(stat_obj_info* in_item) override;
+    std::vector<tab_entry> tabs() const override;
+    int piece_type() const override;
+    void equip(stat_obj_info* in_item) override;
+    void request_sell_all() override;
+
+    bool lists_cubes() const { return tab_type() == TAB_CUBE; }
+};
+
+/// The stored pieces, which can only be looked at and taken back.
+class warehouse : public inven_abstract {
+public:
+    warehouse(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
+        : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
+
+private:
+    void init() override;
+    grid_listing listing() const override;
+    std::string count_text() const override;
+    void on_select(stat_obj_info* in_item) override;
+
+    int unit_type_;
+};
+
+} // namespace packbound::contents::character_manage

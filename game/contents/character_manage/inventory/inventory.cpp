@@ -1,0 +1,72 @@
+#include "game/contents/character_manage/inventory/inventory.h"
+
+#include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage {
+
+using namespace logic::equipment::equipment_enum;
+using logic::equipment::equipment_manager;
+
+void inventory::init() {
+    gear_part::init();
+    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
+    slot_ = add_child(engine::make<slot_list>(atlas_, slot_strip_, has_armor));
+    slot_->on_select = {this, &inventory::on_select_slot};
+    slot_->on_take_off = {this, &inventory::take_off};
+}
+
+void inventory::show() {
+    gear_part::show();
+    refresh_slots();
+    // A pet's part may have sold, stored or locked the piece meanwhile.
+    show_piece(is_in_bag(info_->piece()) ? info_->piece() : nullptr, info_->equip_state());
+}
+
+engine::ref<inven_abstract> inventory::make_bag() const { return engine::make<equipment>(atlas_, panel_layout_); }
+
+wearer inventory::target() const {
+    return {obj::unit_enum::UNIT_TYPE_HERO, obj::outfit::full_set_manager::getInstance().current_full_set_index()};
+}
+
+void inventory::on_fresh_panel() {
+    panel_->reset_tab(TYPE_WEAPON);
+    slot_->unselect();
+}
+
+void inventory::refresh_slots() {
+    if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info()) slot_->refresh(hero->equipment_info());
+}
+
+void inventory::on_select_slot(int in_slot) {
+    equipment_manager& pieces = equipment_manager::getInstance();
+    pieces.dispatch_touch(pieces.get_equip_index(in_slot, target().unit_type, target().unit_index), EQUIP_STATE_EQUIPPED);
+}
+
+void inventory::take_off(int in_slot) {
+    equipment_manager::getInstance().set_equip(in_slot, target().unit_type, target().unit_index, -1, true, true);
+}
+
+void inventory::on_touch(int in_inventory_index, int in_equip_state) {
+    const bool is_worn = in_equip_state == EQUIP_STATE_EQUIPPED;
+    const int state = is_worn ? EQUIP_STATE_EQUIPPED : loose_state();
+    show_piece(find_piece(in_inventory_index, state), state);
+    if (!is_worn) slot_->unselect();
+    panel_->grid()->select(info_->piece());
+}
+
+void inventory::on_equip(int in_slot, int in_inventory_index) {
+    refresh_slots();
+    panel_->refresh_list(true);
+    if (in_inventory_index < 0) {
+        slot_->unselect();
+        return show_taken_off();
+    }
+    show_piece(find_piece(in_inventory_index, EQUIP_STATE_EQUIPPED), EQUIP_STATE_EQUIPPED);
+    slot_->select_using_type(in_slot);
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/gear_part.h"
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
+
+namespace packbound::contents::character_manage {
+
+/// The part in which the hero's equipment is compared, worn, sold, locked and stored.
+class inventory : public gear_part {
+public:
+    using gear_part::gear_part;
+    void show() override;
+
+private:
+    void init() override;
+    engine::ref<inven_abstract> make_bag() const override;
+    wearer target() const override;
+    void on_fresh_panel() override;
+    void on_touch(int in_inventory_index, int in_equip_state) override;
+    void on_equip(int in_slot, int in_inventory_index) override;
+
+    void refresh_slots();
+    void on_select_slot(int in_slot);
+    void take_off(int in_slot);
+
+    engine::ref<slot_list> slot_;
+};
+
+} // namespace packbound::contents::character_manage

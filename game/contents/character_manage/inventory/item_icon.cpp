@@ -1,0 +1,41 @@
+#include "game/contents/character_manage/inventory/item_icon.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+constexpr double RIM_SHARE = 0.06;
+
+}
+
+item_icon::item_icon(const engine::rect& in_box, std::string in_category)
+    : face_(in_box.grown(-in_box.width * RIM_SHARE)), category_(std::move(in_category)) {
+    img_bg_ = kit::add_slot(this, kit::hue::slate, in_box);
+    set_touchable(false);
+    set_visible(false);
+}
+
+template <class Pic> Pic* item_icon::show_pic(engine::ref<Pic>& out_pic) {
+    if (!out_pic) {
+        out_pic = add_child(engine::make<Pic>(category_, face_.width, face_.height));
+        out_pic->set_position(face_.x, face_.y);
+    }
+    return out_pic;
+}
+
+void item_icon::set_item(const stat_obj_info* in_item) {
+    if (piece_pic_) piece_pic_->reset();
+    if (cube_pic_) cube_pic_->reset();
+    set_visible(in_item != nullptr);
+
+    const bool is_direct = category_.empty();
+    if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item)) {
+        kit::set_slot_hue(img_bg_, equipment_grade_hue(piece->grade()));
+        show_pic(piece_pic_)->set_info_using_info(piece, is_direct);
+    } else if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) {
+        kit::set_slot_hue(img_bg_, cube_grade_hue(cube->grade()));
+        show_pic(cube_pic_)->set_info_using_info(cube, is_direct);
+        if (marks_cube_by_grade) cube_pic_->set_info(cube->cube_index(), is_direct);
+    }
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/contents/character_manage/widgets.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound::contents::character_manage {
+
+using logic::cube::info::cube_info;
+using logic::equipment::info::equipment_info;
+using logic::stat_obj::stat_obj_info;
+
+/// A piece or a cube with its badges, on a ground in the colour of its grade.
+class item_icon : public engine::sprite {
+public:
+    /// With a category the pictures wait their turn in the queue; without one they load at once.
+    explicit item_icon(const engine::rect& in_box, std::string in_category = {});
+
+    /// Null hides it.
+    void set_item(const stat_obj_info* in_item);
+    /// A cube then carries the legend symbol by its grade, not by its options.
+    bool marks_cube_by_grade = false;
+
+private:
+    template <class Pic> Pic* show_pic(engine::ref<Pic>& out_pic);
+
+    engine::rect face_;
+    std::string category_;
+    engine::ref<scale9_image> img_bg_;
+    engine::ref<equipment_pic> piece_pic_;
+    engine::ref<cube_pic> cube_pic_;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,78 @@
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
+
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/obj/pet/logic/pet_enum.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV;
+
+constexpr double OUTLINE_SHARE = 0.2;
+constexpr double LEVEL_CAPTION_HEIGHT = 26;
+constexpr double LEVEL_CAPTION_RISE = 9;
+/// In the order of equipment_enum::PIECE_TYPES.
+constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
+
+class hero_slot : public item_slot {
+public:
+    using item_slot::item_slot;
+    bool accept_touch() const override { return item() != nullptr; }
+};
+
+} // namespace
+
+item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline)
+    : slot_abstract(in_type, in_box, in_atlas->get_texture("btn_type1")) {
+    kit::add_icon(contents(), face().grown(-in_box.width * OUTLINE_SHARE), in_atlas->get_texture("icon_equipment/" + std::string(in_outline)));
+    icon_ = contents()->add_child(engine::make<item_icon>(face()));
+    icon_->marks_cube_by_grade = true;
+}
+
+void item_slot::set_info(stat_obj_info* in_item) {
+    item_ = in_item;
+    icon_->set_item(in_item);
+}
+
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor) {
+    using logic::equipment::equipment_enum::PIECE_TYPES;
+    const int count = static_cast<int>(PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
+    for (int at = 0; at < count; ++at) {
+        const engine::rect box = place(in_strip, at, count, theme::GRID);
+        add_slot(slots_.emplace_back(engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at])));
+    }
+}
+
+class pet_slot_list::slot_acc2 : public item_slot {
+public:
+    slot_acc2(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+        : item_slot(in_atlas, TYPE_ACC2, in_box, "accessory") {
+        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, in_box.width, LEVEL_CAPTION_HEIGHT},
+                      fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
+    }
+
+    bool accept_touch() const override {
+        if (unit_lv >= ACCESSORY2_EQIUP_ENABLE_LV) return true;
+        notice_manager::getInstance().show_notice(lang_text(lang_enum::UNABLE_LV, ACCESSORY2_EQIUP_ENABLE_LV));
+        return false;
+    }
+
+    int unit_lv = -1;
+};
+
+pet_slot_list::pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
+    const auto box = [&](int in_type) { return place(in_strip, in_type, TYPE_ACC2 + 1, theme::GAP); };
+    acc2_ = engine::make<slot_acc2>(in_atlas, box(TYPE_ACC2));
+    slots_ = {engine::make<item_slot>(in_atlas, TYPE_CUBE, box(TYPE_CUBE), "cube"),
+              engine::make<item_slot>(in_atlas, TYPE_ACC, box(TYPE_ACC), "accessory"), acc2_};
+    for (item_slot* const entry : slots_) add_slot(entry);
+}
+
+void pet_slot_list::refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory, equipment_info* in_accessory2) {
+    acc2_->unit_lv = in_level;
+    slots_[TYPE_CUBE]->set_info(in_cube);
+    slots_[TYPE_ACC]->set_info(in_accessory);
+    slots_[TYPE_ACC2]->set_info(in_accessory2);
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/item_icon.h"
+#include "game/contents/character_manage/inventory/slot/slot_row.h"
+
+namespace packbound::contents::character_manage {
+
+/// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
+class item_slot : public slot_abstract {
+public:
+    item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline);
+
+    /// Null empties it.
+    void set_info(stat_obj_info* in_item);
+    stat_obj_info* item() const { return item_; }
+
+private:
+    engine::ref<item_icon> icon_;
+    engine::ref<stat_obj_info> item_;
+};
+
+/// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
+/// and an empty one takes no touches.
+class slot_list : public slot_row {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+
+    /// From the record of a full set or of a duel loadout.
+    template <class Loadout> void refresh(const Loadout& in_loadout) {
+        for (item_slot* const entry : slots_) {
+            equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
+            entry->set_info(piece && piece->type() == entry->type() ? piece : nullptr);
+        }
+    }
+
+private:
+    std::vector<engine::ref<item_slot>> slots_;
+};
+
+/// What a pet wears: a cube and two rings, of which the second opens at a level.
+class pet_slot_list : public slot_row {
+public:
+    enum slot_type { TYPE_CUBE, TYPE_ACC, TYPE_ACC2 };
+
+    pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+
+    void refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory, equipment_info* in_accessory2);
+    /// Null for an empty slot.
+    stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
+
+private:
+    class slot_acc2;
+
+    std::vector<engine::ref<item_slot>> slots_;
+    engine::ref<slot_acc2> acc2_;
+};
+
+} // namespace packbound::contents::character_manage

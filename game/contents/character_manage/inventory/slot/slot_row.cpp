@@ -1,0 +1,43 @@
+#include "game/contents/character_manage/inventory/slot/slot_row.h"
+
+namespace packbound::contents::character_manage {
+
+slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
+    : type_(in_type), face_{0, 0, in_box.width, in_box.height} {
+    set_position(in_box.x, in_box.y);
+    kit::add_icon(this, face_, in_ground)->set_touchable(true);
+    contents_ = ui_util::init_sprite(this);
+    contents_->set_touchable(false);
+    mark_ = add_child(engine::make<select_mark>(face_));
+}
+
+engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
+    const double width = in_count * (in_strip.height + in_gap) - in_gap;
+    return kit::column(kit::centered(in_strip, width, in_strip.height), in_position, in_count, in_gap);
+}
+
+void slot_row::add_slot(slot_abstract* in_slot) {
+    item_vec_.emplace_back(add_child(in_slot));
+    ui_util::on_tap(in_slot, {this, [this, in_slot] { on_touch(*in_slot); }});
+}
+
+void slot_row::select_using_type(int in_type) {
+    select_type_ = -1;
+    for (slot_abstract* const entry : item_vec_) {
+        entry->set_selected(entry->type() == in_type);
+        if (entry->type() == in_type) select_type_ = in_type;
+    }
+}
+
+void slot_row::on_touch(const slot_abstract& in_slot) {
+    if (!in_slot.accept_touch()) return;
+    if (in_slot.type() == select_type_) {
+        on_take_off(in_slot.type());
+    } else {
+        select_using_type(in_slot.type());
+        on_select(in_slot.type());
+    }
+    play_click();
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/contents/character_manage/widgets.h"
+
+namespace packbound::contents::character_manage {
+
+/// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
+class slot_abstract : public engine::sprite {
+public:
+    slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
+
+    int type() const { return type_; }
+    void set_selected(bool in_selected) { mark_->set_selected(in_selected); }
+    /// Whether a touch counts. A slot that refuses it may tell the player why.
+    virtual bool accept_touch() const { return true; }
+
+protected:
+    engine::sprite* contents() const { return contents_; }
+    const engine::rect& face() const { return face_; }
+
+private:
+    int type_;
+    engine::rect face_;
+    engine::ref<engine::sprite> contents_;
+    engine::ref<select_mark> mark_;
+};
+
+/// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
+class slot_row : public engine::sprite {
+public:
+    // Both get the type of the slot that was touched.
+    engine::callback<int> on_select;
+    engine::callback<int> on_take_off;
+
+    /// The box of one of `in_count` square slots that stand in the middle of a strip.
+    static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
+
+    void add_slot(slot_abstract* in_slot);
+    /// Without a callback. A type that has no slot selects none.
+    void select_using_type(int in_type);
+    void unselect() { select_using_type(-1); }
+    /// -1 while none is selected.
+    int select_type() const { return select_type_; }
+
+private:
+    void on_touch(const slot_abstract& in_slot);
+
+    std::vector<engine::ref<slot_abstract>> item_vec_;
+    int select_type_ = -1;
+};
+
+} // namespace packbound::contents::character_manage

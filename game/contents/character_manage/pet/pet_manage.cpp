@@ -1,0 +1,172 @@
+#include "game/contents/character_manage/pet/pet_manage.h"
+
+#include <algorithm>
+
+#include "game/conf.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using obj::pet_data;
+
+constexpr double RAISE = 50;
+constexpr list_layout LIST{.axis = list_axis::horizontal,
+                           .item_width = PET_CARD.width,
+                           .item_height = PET_CARD.height,
+                           .gap_h = 8,
+                           .start_x = 7,
+                           .start_y = 87,
+                           .pool_lines = 5};
+constexpr engine::rect PROGRESS{56, 150, 90, 38};
+constexpr double LOCK_CORNER = 10;
+
+obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
+
+/// The team in the order of its slots, then the other owned pets, then the rest.
+std::vector<const pet_data*> listed_pets() {
+    std::vector<const pet_data*> listed = obj::pet_table::getInstance().filter([](const pet_data&) { return true; });
+    const auto rank = [](const pet_data* in_pet) {
+        if (pets().is_using_pet(in_pet->index)) return pets().get_slot_index(in_pet->index);
+        return obj::pet_enum::USE_PET_COUNT + (pets().get_item(in_pet->index) ? 0 : 1);
+    };
+    std::stable_sort(listed.begin(), listed.end(),
+                     [&](auto* in_left, auto* in_right) { return rank(in_left) < rank(in_right); });
+    return listed;
+}
+
+/// How far the owned deck that pays a pet is filled; empty without such a deck.
+std::string deck_progress(int in_pet_index) {
+    using namespace logic::deck;
+    const data::deck_data* const deck =
+        data::local_data::getInstance().get_data_include_reward(obj::reward_enum::TYPE_PET, in_pet_index);
+    if (!deck || !info::deck_info_manager::getInstance().get_item(deck->index)) return {};
+    return fill_text("{0}/{1}", deck_manager::getInstance().get_have_count_using_data(deck, false), deck->card_count());
+}
+
+class pet_row : public list_row<const pet_data*> {
+public:
+    explicit pet_row(const engine::texture_atlas* in_atlas) {
+        card_ = ui_util::init_sprite(this);
+        pic_ = add_pet_card(card_, in_atlas);
+        txt_name_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::LABEL.sized(theme::SIZE_SMALL));
+        img_lock_ = ui_util::init_img(card_, in_atlas, "lock", LOCK_CORNER, LOCK_CORNER);
+        progress_ground_ = kit::add_surface(card_, kit::surface::pill, PROGRESS);
+        txt_progress_ = kit::add_text(card_, PROGRESS, "", theme::LABEL);
+        img_select_ = kit::add_surface(card_, kit::surface::highlight, PET_CARD.grown(3));
+        ui_util::init_rect(card_, PET_CARD, theme::BLACK, 0, true);
+    }
+
+    void refresh() override {
+        const bool is_owned = pets().get_item(info()->index) != nullptr;
+        pic_->set_pic_using_url("", info()->file_path);
+        pic_->set_filter(is_owned ? std::nullopt : std::optional(ui_util::make_btn_down_filter()));
+        txt_name_->set_text(info()->name());
+        img_lock_->set_visible(!is_owned);
+        txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index));
+        progress_ground_->set_visible(!txt_progress_->text().empty());
+        img_select_->set_visible(is_selected());
+        card_->set_y(is_selected() ? -RAISE : 0);
+    }
+    void reset() override { pic_->reset(); }
+
+private:
+    engine::ref<engine::sprite> card_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::image> img_lock_;
+    engine::ref<scale9_image> progress_ground_;
+    engine::ref<engine::text_field> txt_progress_;
+    engine::ref<scale9_image> img_select_;
+};
+
+} // namespace
+
+void pet_manage::init() {
+    engine::rect room = room_;
+    const engine::rect shelf =
+        kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
+    const double height = LIST.start_y + PET_CARD.height;
+    list_obj_ = add_list<pet_row>(this, {0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID}, LIST, atlas_);
+    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+    stat_ = add_child(engine::make<pet_stat>(atlas_, room));
+    info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
+}
+
+void pet_manage::add_event() {
+    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this, &pet_manage::on_refresh_slot);
+}
+
+void pet_manage::show() {
+    manage_part_abstract::show();
+    if (list_obj_->records().empty()) list_obj_->make_list(listed_pets());
+}
+
+void pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_scroll) {
+    select_pet(in_pet_index, in_need_scroll);
+    show_stat(in_pet_index, in_slot_index);
+}
+
+void pet_manage::show_skill_info(int in_pet_index) {
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet) return;
+    select_pet(in_pet_index, false);
+    const obj::unit_base_stat& base = pet->base_stat;
+    stat_->set_visible(false);
+    info_skill_->set_visible(
+        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
+}
+
+void pet_manage::select_pet(int in_pet_index, bool in_need_scroll) {
+    pet_index_ = in_pet_index;
+    const auto& listed = list_obj_->records();
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
+    if (found == listed.end()) return;
+    const int position = static_cast<int>(found - listed.begin());
+    // A pet that came on stage while another part showed may be out of sight.
+    if (in_need_scroll || position != list_obj_->selected_index()) list_obj_->list()->scroll_to(position);
+    list_obj_->select(position);
+}
+
+void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    info_skill_->set_visible(false);
+    stat_->set_visible(pet != nullptr);
+    if (!pet) return;
+
+    obj::pet_info* const owned = pets().get_item(in_pet_index);
+    if (!owned) {
+        stat_->set_info_not_have(*pet);
+        if (conf::is_debug())
+            stat_->offer(lang_enum::TAKE2, {this, [=] { obj::pet_manager::getInstance().take(in_pet_index); }});
+        return;
+    }
+    owned->refresh_stat();
+    stat_->set_info(*pet, owned->level(), owned->stat());
+    if (!pets().is_using_pet(in_pet_index))
+        stat_->offer(lang_enum::CHANGE, {this, [=] { pets().set_use_pet(in_slot_index, in_pet_index); }});
+}
+
+void pet_manage::on_click(int in_position) {
+    if (in_position == list_obj_->selected_index()) return;
+    list_obj_->select(in_position);
+    game_manager::getInstance().dispatch_event(
+        game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+        {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[in_position]->index});
+    play_click();
+}
+
+void pet_manage::on_refresh_slot(obj::pet_slot_change in_change) {
+    const int pet_index = pets().get_use_index(in_change.slot_index);
+    if (pet_index != pet_index_) show_stat(pet_index, in_change.slot_index);
+}
+
+} // namespace packbound::contents::character_manage

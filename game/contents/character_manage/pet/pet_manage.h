@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+#include "game/obj/pet/logic/pet_manager.h"
+
+namespace packbound::contents::character_manage {
+
+/// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
+class pet_manage : public manage_part_abstract {
+public:
+    using manage_part_abstract::manage_part_abstract;
+
+    void show() override;
+    /// Shows a pet's stats; its button puts it into that team slot.
+    void set_info(int in_pet_index, int in_slot_index, bool in_need_scroll);
+    void show_skill_info(int in_pet_index);
+
+private:
+    void init() override;
+    void add_event() override;
+    void select_pet(int in_pet_index, bool in_need_scroll);
+    void show_stat(int in_pet_index, int in_slot_index);
+    void on_click(int in_position);
+    void on_refresh_slot(obj::pet_slot_change in_change);
+
+    engine::ref<pet_stat> stat_;
+    engine::ref<info_skill> info_skill_;
+    engine::ref<list_view<const obj::pet_data*>> list_obj_;
+    int pet_index_ = -1;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,99 @@
+#include "game/contents/character_manage/pet/pet_stat.h"
+
+#include "game/logic/ability/ability_manager.h"
+#include "game/obj/pet/logic/data/pet_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+constexpr double ALPHA_IMG = 0.5;
+constexpr engine::rect CARD_PICTURE{8, 14, 186, 176};
+constexpr double PADDING = 14;
+constexpr double HEADER_HEIGHT = 64;
+constexpr double BUTTON_WIDTH = 168;
+constexpr double MAX_PORTRAIT_WIDTH = 300;
+constexpr double MAX_ICON_SIZE = 56;
+constexpr const char* STAT_ICONS[] = {"stat/range", "stat/attack",   "stat/defence",
+                                      "stat/hp",    "stat/critical", "stat/speed"};
+constexpr int STAT_COUNT = std::size(STAT_ICONS);
+
+} // namespace
+
+user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(in_parent, in_atlas, "character_bg/type2");
+    return kit::add_pic(in_parent, CARD_PICTURE);
+}
+
+pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+    kit::add_surface(this, kit::surface::inset, in_box);
+    engine::rect room = in_box.grown(-PADDING);
+    const double gap = layout::stretched(2, theme::GAP);
+
+    engine::rect header = kit::take_top(room, HEADER_HEIGHT, gap);
+    btn_ = kit::add_button(this, kit::take_right(header, BUTTON_WIDTH), kit::hue::green, "",
+                           {this, [this] { action_(); }});
+    kit::take_left(header, theme::GRID, 0);
+    txt_name_ = kit::add_text(this, header, "", theme::HEADING_LIGHT.sized(layout::stretched(32, theme::SIZE_TITLE)),
+                              text_align::left);
+    txt_ability_ = kit::add_text(this, kit::take_bottom(room, layout::stretched(52, 96), gap), "",
+                                 theme::BODY_LIGHT.colored(theme::LIGHT_GOOD).sized(layout::stretched(21, 26)));
+
+    portrait_ = ui_util::init_sprite(this);
+    pic_ = add_pet_card(portrait_, in_atlas);
+    txt_job_ = kit::add_text(portrait_, PET_CARD_CAPTION, "", theme::LABEL.sized(theme::SIZE_SMALL));
+    const double width = std::min(MAX_PORTRAIT_WIDTH, room.height * PET_CARD.width / PET_CARD.height);
+    kit::fit(portrait_, kit::take_left(room, width));
+
+    for (int at = 0; at < STAT_COUNT; ++at) {
+        engine::rect line = kit::row(room, at, STAT_COUNT, layout::stretched(2, theme::GRID));
+        ui_util::init_scale9_img(this, in_atlas->get_texture("stat/line"), line, {12, 12, 8, 8});
+        const double size = std::min(line.height, MAX_ICON_SIZE);
+        kit::add_icon(this, kit::centered(kit::take_left(line, size + theme::GAP, 0), size, size),
+                      in_atlas->get_texture(STAT_ICONS[at]));
+        txt_stats_.emplace_back(
+            kit::add_text(this, line, "", theme::BODY_LIGHT.sized(layout::stretched(22, 30)), text_align::left));
+    }
+}
+
+void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat) {
+    fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, 1);
+}
+
+void pet_stat::set_info_not_have(const obj::pet_data& in_pet) {
+    obj::unit_stat stat;
+    obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat, 1, obj::unit_enum::UNIT_TYPE_PET);
+    fill(in_pet, in_pet.name(), stat, ALPHA_IMG);
+}
+
+void pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
+    action_ = std::move(in_action);
+    btn_->text_field()->set_text(lang_text(in_caption_id));
+    btn_->set_visible(true);
+}
+
+void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
+                    double in_alpha) {
+    const obj::stat_manager& words = obj::stat_manager::getInstance();
+    const std::string lines[STAT_COUNT] = {
+        words.str_range(in_stat.range),
+        words.str_attack(in_stat.attack()),
+        words.str_defence(in_stat.defence()),
+        words.str_hp(in_stat.hp),
+        words.str_critical(in_stat.critical_ratio()),
+        words.str_attack_speed(in_stat.attack_speed()),
+    };
+    for (int at = 0; at < STAT_COUNT; ++at) txt_stats_[at]->set_text(lines[at]);
+    txt_name_->set_text(in_title);
+    txt_job_->set_text(in_pet.job());
+    txt_ability_->set_text(in_pet.ability_data ? logic::ability::ability_manager::getInstance().str_ability_using_data(
+                                                     *in_pet.ability_data)
+                                               : "");
+    pic_->reset();
+    pic_->set_pic_using_url("", in_pet.file_path, true);
+    portrait_->set_alpha(in_alpha);
+    btn_->set_visible(false);
+}
+
+} // namespace packbound::contents::character_manage

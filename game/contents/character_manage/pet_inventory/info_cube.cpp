@@ -1,0 +1,38 @@
+#include "game/contents/character_manage/pet_inventory/info_cube.h"
+
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+
+namespace packbound::contents::character_manage {
+
+using logic::cube::cube_manager;
+
+void info_cube::set_info(cube_info* in_cube, int in_equip_state, int in_pet_index) {
+    if (!in_cube) return hide();
+    pet_index_ = in_pet_index;
+    show_item(in_cube, in_equip_state);
+    txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
+    txt_name_->set_color(theme::LIGHT_VIOLET);
+    fit_lines(stat_->set_info_using_cube(*in_cube, interval_y(in_cube->total_stat_size(), false)));
+}
+
+void info_cube::set_equip(int in_inventory_index) {
+    cube_manager::getInstance().set_equip(pet_index_, in_inventory_index, true, true);
+}
+
+std::string info_cube::sell_question(const std::string& in_price) const {
+    return lang_text(lang_enum::CUBE_SELL_CONFIRM, in_price, cube_manager::getInstance().str_name_using_data(cube()->data(), false));
+}
+
+void info_cube::sell(const stat_obj_info& in_item) {
+    const int index = in_item.inventory_index();
+    if (logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(index) == &in_item)
+        cube_manager::getInstance().sell(index);
+}
+
+void info_cube::show_detail() {
+    obj::reward_manager::getInstance().show_detail_popup_cube(cube()->cube_index(), cube(), false);
+}
+
+} // namespace packbound::contents::character_manage

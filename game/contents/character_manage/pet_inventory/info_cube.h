@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/info/info_item.h"
+
+namespace packbound::contents::character_manage {
+
+/// The panel of one cube.
+class info_cube : public info_item {
+public:
+    using info_item::info_item;
+
+    /// The pet is the one that would wear it. Null hides the panel.
+    void set_info(cube_info* in_cube, int in_equip_state, int in_pet_index);
+    cube_info* cube() const { return static_cast<cube_info*>(item()); }
+
+private:
+    wording words() const override { return {lang_enum::LOCK_CUBE_NOT_SELL, lang_enum::CUBE_LOCK}; }
+    void set_equip(int in_inventory_index) override;
+    std::string sell_question(const std::string& in_price) const override;
+    void sell(const stat_obj_info& in_item) override;
+    void toggle_lock() override { cube()->toggle_lock(); }
+    void show_detail() override;
+
+    int pet_index_ = -1;
+};
+
+} // namespace packbound::contents::character_manage

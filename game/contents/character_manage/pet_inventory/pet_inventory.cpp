@@ -1,0 +1,141 @@
+#include "game/contents/character_manage/pet_inventory/pet_inventory.h"
+
+#include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/tutorial/tutorial_enum.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using namespace logic::equipment::equipment_enum;
+using logic::cube::cube_manager;
+using logic::equipment::equipment_manager;
+
+int equipment_type_of(int in_slot_type) {
+    if (in_slot_type == pet_slot_list::TYPE_ACC) return TYPE_ACCESSORY;
+    return in_slot_type == pet_slot_list::TYPE_ACC2 ? TYPE_ACCESSORY2 : -1;
+}
+
+} // namespace
+
+void pet_inventory::init() {
+    gear_part::init();
+    info_cube_ = add_child(engine::make<info_cube>(atlas_, info_box_));
+    slot_ = add_child(engine::make<pet_slot_list>(atlas_, slot_strip_));
+    slot_->on_select = {this, &pet_inventory::announce_slot};
+    slot_->on_take_off = {this, &pet_inventory::take_off};
+}
+
+void pet_inventory::add_event() {
+    gear_part::add_event();
+    cube_manager& cubes = cube_manager::getInstance();
+    listen(cubes, cube_manager::EVENT_TOUCH, this, &pet_inventory::on_touch_cube);
+    listen(cubes, cube_manager::EVENT_EQUIP, this, &pet_inventory::on_equip_cube);
+    listen(cubes, cube_manager::EVENT_SELL, this, &pet_inventory::on_sell_cube);
+    listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, &pet_inventory::on_touch_slot);
+}
+
+bool pet_inventory::set_info(int in_pet_index) {
+    if (!obj::pet_info_manager::getInstance().get_item(in_pet_index)) {
+        pet_index_ = -1;
+        hide();
+        return false;
+    }
+    pet_index_ = in_pet_index;
+    if (!visible()) show();
+    show_item(nullptr, loose_state());
+    set_target(-1);
+    refresh_slots();
+    // The order of the cubes depends on the pet, and a ring left selected would go into a slot that nobody chose.
+    panel_->grid()->unselect();
+    if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);
+    return true;
+}
+
+const engine::display_object* pet_inventory::tuto_pet_inventory_find(int in_state) const {
+    if (!visible()) return nullptr;
+    if (in_state == tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND) return info_->btn_equip();
+    return is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_ACC ? panel_->grid()->get_cell(0) : nullptr;
+}
+
+engine::ref<inven_abstract> pet_inventory::make_bag() const { return engine::make<pet_equipment>(atlas_, panel_layout_); }
+
+wearer pet_inventory::target() const {
+    return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(slot_->select_type())};
+}
+
+void pet_inventory::on_fresh_panel() {
+    panel_->reset_tab(is_bag_mode() ? pet_equipment::TAB_ACC : TYPE_SHIELD);
+    set_target(-1);
+}
+
+void pet_inventory::set_target(int in_slot_type) {
+    slot_->select_using_type(in_slot_type);
+    panel_->set_unit_info(target());
+}
+
+void pet_inventory::refresh_slots() {
+    const obj::pet_info& pet = *obj::pet_info_manager::getInstance().get_item(pet_index_);
+    slot_->refresh(pet.level(), pet.cube(), pet.equipment_info().get_equipment_info(TYPE_ACCESSORY),
+                   pet.equipment_info().get_equipment_info(TYPE_ACCESSORY2));
+}
+
+void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
+    show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);
+    info_cube_->set_info(dynamic_cast<cube_info*>(in_item), in_equip_state, pet_index_);
+    panel_->grid()->select(in_item);
+}
+
+void pet_inventory::announce_slot(int in_slot_type) {
+    const stat_obj_info* const worn = slot_->get_item(in_slot_type);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH, {in_slot_type, worn ? worn->inventory_index() : -1});
+}
+
+void pet_inventory::take_off(int in_slot_type) {
+    if (in_slot_type == pet_slot_list::TYPE_CUBE) {
+        cube_manager::getInstance().set_equip(pet_index_, -1, true, true);
+    } else {
+        equipment_manager::getInstance().set_equip(target().equipment_type, target().unit_type, pet_index_, -1, true, true);
+    }
+}
+
+void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
+    set_target(in_touch.type);
+    show_item(slot_->get_item(in_touch.type), EQUIP_STATE_EQUIPPED);
+}
+
+void pet_inventory::on_touch(int in_inventory_index, int) {
+    if (target().equipment_type < 0) set_target(pet_slot_list::TYPE_ACC);
+    show_item(find_piece(in_inventory_index, loose_state()), loose_state());
+}
+
+void pet_inventory::on_touch_cube(int in_inventory_index, int) {
+    set_target(pet_slot_list::TYPE_CUBE);
+    show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index), loose_state());
+}
+
+void pet_inventory::on_equip(int in_slot, int in_inventory_index) {
+    refresh_slots();
+    panel_->refresh_list(true);
+    if (in_inventory_index < 0) return show_taken_off();
+    // From the slot, since a piece's detail popup may have put it on the hero instead.
+    show_item(slot_->get_item(in_slot == TYPE_ACCESSORY2 ? pet_slot_list::TYPE_ACC2 : pet_slot_list::TYPE_ACC), EQUIP_STATE_EQUIPPED);
+}
+
+void pet_inventory::on_equip_cube(int in_inventory_index) {
+    refresh_slots();
+    panel_->refresh_list(true);
+    if (in_inventory_index >= 0) return show_item(slot_->get_item(pet_slot_list::TYPE_CUBE), EQUIP_STATE_EQUIPPED);
+    show_item(is_bag_mode() ? info_cube_->cube() : nullptr, EQUIP_STATE_INVENTORY);
+}
+
+void pet_inventory::on_sell_cube() {
+    info_cube_->hide();
+    panel_->refresh();
+}
+
+} // namespace packbound::contents::character_manage

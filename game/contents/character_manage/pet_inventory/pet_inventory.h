@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/gear_part.h"
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
+#include "game/contents/character_manage/pet_inventory/info_cube.h"
+
+namespace packbound::contents::character_manage {
+
+/// The part with the rings and the cube of one pet. The selected slot is the one that an equip fills.
+class pet_inventory : public gear_part {
+public:
+    using gear_part::gear_part;
+
+    /// False for a pet that the player does not own; the part then hides until it is given one that is.
+    bool set_info(int in_pet_index);
+    /// The control that a tutorial asks for, or null.
+    const engine::display_object* tuto_pet_inventory_find(int in_state) const;
+
+private:
+    void init() override;
+    void add_event() override;
+    engine::ref<inven_abstract> make_bag() const override;
+    wearer target() const override;
+    void on_fresh_panel() override;
+    void on_touch(int in_inventory_index, int in_equip_state) override;
+    void on_equip(int in_slot, int in_inventory_index) override;
+
+    void set_target(int in_slot_type);
+    void refresh_slots();
+    /// Shows one of the two panels and hides the other; null hides both.
+    void show_item(stat_obj_info* in_item, int in_equip_state);
+    void announce_slot(int in_slot_type);
+    void take_off(int in_slot_type);
+    void on_touch_slot(const slot_touch& in_touch);
+    void on_touch_cube(int in_inventory_index, int in_equip_state);
+    void on_equip_cube(int in_inventory_index);
+    void on_sell_cube();
+
+    engine::ref<info_cube> info_cube_;
+    engine::ref<pet_slot_list> slot_;
+    int pet_index_ = -1;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,95 @@
+#include "game/contents/character_manage/skill/info_skill.h"
+
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/skill_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using logic::skill::data::skill_data;
+
+constexpr double PADDING = 12;
+constexpr double BUTTON_WIDTH = 152;
+/// The height of a line of text, as a share of its type size.
+constexpr double LINE = 1.45;
+
+/// The type sizes of a skill whose texts stand under its picture.
+struct column_sizes {
+    double picture;
+    double small;
+    double name;
+    double desc;
+    int desc_lines;
+};
+
+} // namespace
+
+info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style) {
+    add_info_ground(this, in_atlas, in_box);
+    const engine::rect room = in_box.grown(-PADDING);
+    in_style == banner ? init_banner(room) : init_column(room, in_style == showcase);
+    pic_ = kit::add_pic(this, pic_box_);
+}
+
+void info_skill::init_column(engine::rect in_room, bool in_is_large) {
+    using layout::stretched;
+    const column_sizes size =
+        in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
+                    : column_sizes{stretched(84, 136), stretched(18, 20), stretched(22, 26), stretched(18, 22), 4};
+    const double height = size.picture + LINE * (2 * size.small + size.name + size.desc * size.desc_lines);
+    const double gap = std::clamp((in_room.height - height) / 6, 0.0, theme::MARGIN);
+    engine::rect room = kit::centered(in_room, in_room.width, std::min(in_room.height, height + 4 * gap));
+
+    const auto add_line = [&](const theme::text_style& in_style) {
+        return kit::add_text(this, kit::take_top(room, in_style.size * LINE, gap), "", in_style);
+    };
+    if (in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
+    pic_box_ = kit::centered(kit::take_top(room, size.picture, gap), size.picture, size.picture);
+    if (!in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
+    txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
+    txt_cooltime_ = kit::add_text(this, kit::take_bottom(room, size.small * LINE, gap), "",
+                                  theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
+    txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(size.desc));
+}
+
+void info_skill::init_banner(engine::rect in_room) {
+    const double size = layout::stretched(104, 144);
+    const double name_size = layout::stretched(28, 34);
+    engine::rect room = kit::centered(in_room, in_room.width - theme::GRID, size + theme::SIZE_HEADING);
+    engine::rect left = kit::take_left(room, size);
+    pic_box_ = kit::take_top(left, size, 0);
+    txt_type_ = kit::add_text(this, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
+    button_box_ = kit::centered(kit::take_right(room, BUTTON_WIDTH, theme::GRID), BUTTON_WIDTH, kit::BUTTON_HEIGHT);
+    txt_name_ = kit::add_text(this, kit::take_top(room, name_size * LINE, 0), "", theme::HEADING_LIGHT.sized(name_size),
+                              text_align::left);
+    txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)), text_align::left,
+                              text_align::top);
+}
+
+bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {
+    const skill_data* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+    if (skill) fill(*skill, in_duration, in_ratio, lang_text(lang_enum::COOLTIME, in_cooltime));
+    return skill != nullptr;
+}
+
+void info_skill::set_info(const skill_data& in_skill) {
+    fill(in_skill, in_skill.duration, in_skill.ratio,
+         lang_text(lang_enum::SKILL_MP, in_skill.cooltime, in_skill.need_mp));
+}
+
+void info_skill::fill(const skill_data& in_skill, int in_duration, double in_ratio, const std::string& in_last_line) {
+    const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index, in_ratio);
+    pic_->set_pic_using_url("", in_skill.icon_file_path);
+    txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type)));
+    txt_name_->set_text(in_skill.name());
+    txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
+    if (txt_cooltime_) txt_cooltime_->set_text(in_last_line);
+}
+
+void info_skill::set_text_color(theme::color in_color) {
+    for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_, txt_cooltime_}) {
+        if (text) text->set_color(in_color);
+    }
+}
+
+} // namespace packbound::contents::character_manage

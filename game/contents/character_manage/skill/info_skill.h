@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/contents/character_manage/widgets.h"
+
+namespace packbound::logic::skill::data {
+struct skill_data;
+}
+
+namespace packbound::contents::character_manage {
+
+/// The picture of a skill with its type, name and description, and a last line for its cooltime.
+class info_skill : public engine::sprite {
+public:
+    enum style {
+        showcase, ///< a large panel, all in the middle
+        card,     ///< the same, narrow enough for a list
+        banner,   ///< the texts beside the picture, without the last line but with room for a button
+    };
+
+    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style);
+
+    /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
+    bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
+    /// A skill of the hero, with its own figures and its mana cost.
+    void set_info(const logic::skill::data::skill_data& in_skill);
+    void set_text_color(theme::color in_color);
+    void reset() { pic_->reset(); }
+
+    const engine::rect& pic_box() const { return pic_box_; }
+    const engine::rect& button_box() const { return button_box_; }
+
+private:
+    void init_column(engine::rect in_room, bool in_is_large);
+    void init_banner(engine::rect in_room);
+    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
+              const std::string& in_last_line);
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_type_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_cooltime_;
+    engine::rect pic_box_;
+    engine::rect button_box_;
+};
+
+} // namespace packbound::contents::character_manage

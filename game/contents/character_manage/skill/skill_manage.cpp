@@ -1,0 +1,200 @@
+#include "game/contents/character_manage/skill/skill_manage.h"
+
+#include <algorithm>
+
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/outfit.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using logic::skill::skill_manager;
+using logic::skill::data::skill_data;
+namespace skill_enum = logic::skill::skill_enum;
+
+constexpr int TYPE_ALL = -1;
+constexpr int ANY_SLOT = -1;
+constexpr int NO_SKILL = -1;
+constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
+constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
+constexpr double CARD_WIDTH = 212;
+constexpr double CHECK_OVERHANG = 26;
+constexpr double SLOT_PADDING = 8;
+
+int full_set_index() { return obj::outfit::full_set_manager::getInstance().current_full_set_index(); }
+bool is_equipped(int in_skill_index) {
+    return skill_manager::getInstance().is_equipped(in_skill_index, full_set_index());
+}
+
+const skill_data* find_skill(int in_index) {
+    return logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
+}
+
+void set_equip(int in_slot, int in_skill_index) {
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
+    skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
+}
+
+class skill_row : public list_row<const skill_data*> {
+public:
+    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+        card_ = add_child(engine::make<info_skill>(in_atlas, in_box, info_skill::card));
+        img_select_ = kit::add_surface(this, kit::surface::highlight, in_box.grown(2));
+        img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
+                                       card_->pic_box().y - theme::GRID);
+    }
+
+    void refresh() override {
+        card_->set_info(*info());
+        card_->set_text_color(is_equipped(info()->index) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        img_select_->set_visible(is_selected());
+        img_check_->set_visible(is_selected());
+    }
+    void reset() override { card_->reset(); }
+
+private:
+    engine::ref<info_skill> card_;
+    engine::ref<scale9_image> img_select_;
+    engine::ref<engine::image> img_check_;
+};
+
+} // namespace
+
+/// One of the hero's skill slots. The third is locked for good.
+class skill_slot : public slot_abstract {
+public:
+    skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
+        : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")) {
+        pic_ = kit::add_pic(contents(), face());
+        if (in_type == skill_enum::SLOT_3)
+            kit::add_icon(contents(), face().grown(-face().width / 4), common_texture("lock"));
+    }
+
+    void set_info(const skill_data* in_skill) {
+        skill_ = in_skill;
+        pic_->reset();
+        if (skill_) pic_->set_pic_using_url("", skill_->icon_file_path);
+    }
+    bool accept_touch() const override { return skill_ != nullptr; }
+
+private:
+    engine::ref<user_pic> pic_;
+    const skill_data* skill_ = nullptr;
+};
+
+void skill_manage::init() {
+    engine::rect room = room_;
+    const double gap = layout::stretched(layout::GAP, theme::GAP);
+    const engine::rect info_box = kit::take_top(room, layout::stretched(164, 232), gap);
+    hint_ = add_hint(this, atlas_, info_box, "hint/skill", lang_text(lang_enum::MANAGE_SKILL_HINT));
+    info_ = add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner));
+    btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
+    info_->set_visible(false);
+
+    init_slots(kit::take_top(room, layout::stretched(104, 152), gap));
+    tab_ = add_tab_bar(this, kit::take_top(room, layout::TAB_HEIGHT, gap),
+                       {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
+                        {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
+                        {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}},
+                       {this, &skill_manage::make_list});
+
+    constexpr double BLEED = 4;
+    const list_layout cards{.axis = list_axis::horizontal,
+                            .item_width = CARD_WIDTH,
+                            .item_height = room.height,
+                            .gap_h = theme::GRID,
+                            .start_x = theme::MARGIN,
+                            .start_y = BLEED,
+                            .pool_lines = 5};
+    list_obj_ = add_list<skill_row>(this, layout::edge_to_edge(room.grown(BLEED)), cards, atlas_,
+                                    engine::rect{0, 0, CARD_WIDTH, room.height});
+    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
+}
+
+void skill_manage::init_slots(const engine::rect& in_box) {
+    constexpr int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+    kit::add_surface(this, kit::surface::well, in_box);
+    slot_ = add_child(engine::make<slot_row>());
+    slot_->on_select = {this, &skill_manage::on_select_slot};
+    slot_->on_take_off = {this, [](int in_slot) { set_equip(in_slot, NO_SKILL); }};
+    for (int at = 0; at < COUNT; ++at) {
+        const engine::rect box = slot_row::place(in_box.grown(-SLOT_PADDING), at, COUNT, theme::MARGIN);
+        slot_->add_slot(slots_.emplace_back(engine::make<skill_slot>(atlas_, at, box)));
+    }
+}
+
+void skill_manage::add_event() {
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_manage::show_info);
+    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_manage::on_equip_skill);
+}
+
+void skill_manage::show() {
+    manage_part_abstract::show();
+    if (!std::exchange(did_reset_, true)) tab_->reset(TYPE_ALL);
+    refresh_slots();
+}
+
+void skill_manage::make_list(int in_type) {
+    std::vector<const skill_data*> listed;
+    for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
+        const skill_data* const skill = find_skill(owned.index);
+        if (skill && (in_type == TYPE_ALL || skill->type == in_type)) listed.push_back(skill);
+    }
+    list_obj_->make_list(std::move(listed));
+}
+
+void skill_manage::refresh_slots() {
+    for (skill_slot* const entry : slots_)
+        entry->set_info(find_skill(skill_manager::getInstance().get_equip_index(entry->type(), full_set_index())));
+}
+
+void skill_manage::show_info(int in_skill_index) {
+    const skill_data* const skill = find_skill(in_skill_index);
+    if (!skill) return;
+    skill_index_ = in_skill_index;
+    hint_->set_visible(false);
+    info_->set_visible(true);
+    info_->set_info(*skill);
+    const bool is_worn = is_equipped(skill_index_);
+    btn_equip_->set_visible(logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr);
+    btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
+    btn_equip_->text_field()->set_text(lang_text(is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP));
+}
+
+void skill_manage::on_select_slot(int in_slot) {
+    list_obj_->select(-1);
+    show_info(skill_manager::getInstance().get_equip_index(in_slot, full_set_index()));
+}
+
+void skill_manage::on_click(int in_position) {
+    const int skill_index = list_obj_->records()[in_position]->index;
+    if (in_position == list_obj_->selected_index()) {
+        set_equip(ANY_SLOT, skill_index);
+    } else {
+        list_obj_->select(in_position);
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
+    }
+    play_click();
+}
+
+void skill_manage::on_press() {
+    if (!is_equipped(skill_index_)) return set_equip(ANY_SLOT, skill_index_);
+    set_equip(obj::outfit::current_info()->get_skill_slot_index(skill_index_), NO_SKILL);
+}
+
+void skill_manage::on_equip_skill(int, int in_skill_index) {
+    refresh_slots();
+    if (in_skill_index != NO_SKILL) {
+        list_obj_->select(-1);
+        return show_info(in_skill_index);
+    }
+    show_info(skill_index_);
+    slot_->unselect();
+    const auto& listed = list_obj_->records();
+    list_obj_->select(
+        static_cast<int>(std::find(listed.begin(), listed.end(), find_skill(skill_index_)) - listed.begin()));
+}
+
+} // namespace packbound::contents::character_manage

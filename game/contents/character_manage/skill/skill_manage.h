@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/slot/slot_row.h"
+#include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+
+namespace packbound::contents::character_manage {
+
+class skill_slot;
+
+/// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
+class skill_manage : public manage_part_abstract {
+public:
+    using manage_part_abstract::manage_part_abstract;
+    void show() override;
+
+private:
+    using skill_data = logic::skill::data::skill_data;
+
+    void init() override;
+    void init_slots(const engine::rect& in_box);
+    void add_event() override;
+    void make_list(int in_type);
+    void refresh_slots();
+    void show_info(int in_skill_index);
+    void on_select_slot(int in_slot);
+    void on_click(int in_position);
+    void on_press();
+    void on_equip_skill(int in_slot, int in_skill_index);
+
+    engine::ref<engine::sprite> hint_;
+    engine::ref<info_skill> info_;
+    engine::ref<kit::button> btn_equip_;
+    engine::ref<slot_row> slot_;
+    std::vector<engine::ref<skill_slot>> slots_;
+    engine::ref<tab_list_abstract> tab_;
+    engine::ref<list_view<const skill_data*>> list_obj_;
+    /// The skill in the info panel, or -1.
+    int skill_index_ = -1;
+    bool did_reset_ = false;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,141 @@
+#include "game/contents/character_manage/view/character_view.h"
+
+#include "engine/tween/tween.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using obj::pet_enum::USE_PET_COUNT;
+
+constexpr double ANI_DURATION = 0.3;
+constexpr double ANI_DISTANCE = 1000;
+constexpr double FEET_ABOVE_SHEET = 60;
+constexpr double ARROW_MARGIN = 12;
+constexpr double ARROW_ABOVE_FEET = 128;
+constexpr double FACE_SIZE = 56;
+constexpr double FACE_PITCH = 60;
+constexpr double FACE_MARGIN = 16;
+constexpr double FACE_RIM = 5;
+
+obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
+
+/// The carousel reaches one slot beyond the highest that is filled.
+int last_position() {
+    int filled = USE_PET_COUNT;
+    while (filled > 0 && pets().get_use_index(filled - 1) < 0) --filled;
+    return std::min(filled + 1, USE_PET_COUNT);
+}
+
+/// An empty slot offers the first pet that is not in the team, owned or not.
+int pet_for_slot(int in_slot) {
+    if (const int index = pets().get_use_index(in_slot); index >= 0) return index;
+    const obj::pet_data* const free = obj::pet_table::getInstance().find(
+        [](const obj::pet_data& in_pet) { return !pets().is_using_pet(in_pet.index); });
+    return free ? free->index : -1;
+}
+
+engine::rect face_box(int in_position) {
+    return {FACE_MARGIN + in_position * FACE_PITCH, FACE_MARGIN, FACE_SIZE, FACE_SIZE};
+}
+
+void advance_pet_tutorial() {
+    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
+}
+
+} // namespace
+
+character_view::character_view(const engine::texture_atlas* in_atlas) {
+    const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
+    const double figure_scale = layout::stretched(190, 290) / 100;
+    layer_land_ = engine::make<layer_land>(in_atlas, figure_scale);
+    ui_util::init_sprite(this, enums::CENTER_X, feet)->add_child(layer_land_);
+    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
+
+    const auto add_arrow = [&](int in_step, double in_x) {
+        return ui_util::init_btn(this, common_atlas(), "ui/btn_arrow_left", {this, [this, in_step] { move(in_step); }},
+                                 in_x, feet - ARROW_ABOVE_FEET);
+    };
+    add_arrow(-1, ARROW_MARGIN);
+    btn_arrow_right_ = add_arrow(1, enums::WIDTH - ARROW_MARGIN);
+    btn_arrow_right_->set_scale_x(-1);
+    init_positions(in_atlas);
+}
+
+void character_view::init_positions(const engine::texture_atlas* in_atlas) {
+    kit::add_icon(this, face_box(0), in_atlas->get_texture("position/hero"));
+    for (int position = 1; position <= USE_PET_COUNT; ++position) {
+        kit::add_icon(this, face_box(position), in_atlas->get_texture("position/pet"));
+        slot_faces_.emplace_back(kit::add_pic(this, face_box(position)));
+    }
+    img_position_ = ui_util::init_img(this, in_atlas, "position/current");
+    obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH_SLOT, this,
+                                                       &character_view::refresh_positions);
+}
+
+void character_view::refresh_positions() {
+    for (int slot = 0; slot < USE_PET_COUNT; ++slot) {
+        if (const obj::pet_data* const pet =
+                obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(slot)))
+            slot_faces_[slot]->set_pic_using_url("", pet->file_small_path);
+    }
+    kit::fit(img_position_, face_box(current_index_).grown(FACE_RIM));
+}
+
+void character_view::refresh(int in_position, int in_pet_index) {
+    engine::kill_tweens_of(layer_land_);
+    layer_land_->set_x(0);
+    current_index_ = in_position;
+    current_view_type_ = VIEW_TYPE_STAT;
+    refresh_positions();
+    show_unit(in_pet_index);
+}
+
+void character_view::move(int in_step) {
+    const int count = last_position() + 1;
+    current_index_ = (current_index_ + in_step + count) % count;
+    refresh_positions();
+    engine::kill_tweens_of(layer_land_);
+    engine::tween_to(layer_land_, ANI_DURATION).x(-in_step * ANI_DISTANCE).on_complete({this, [this, in_step] {
+                                                                                            slide_in(in_step);
+                                                                                        }});
+    play_click();
+    if (in_step > 0) advance_pet_tutorial();
+}
+
+void character_view::slide_in(int in_step) {
+    show_unit(-1);
+    layer_land_->set_x(in_step * ANI_DISTANCE);
+    engine::tween_to(layer_land_, ANI_DURATION).x(0).on_complete({this, advance_pet_tutorial});
+}
+
+void character_view::show_unit(int in_pet_index) {
+    const bool is_hero = current_index_ == 0;
+    if (is_hero) {
+        layer_land_->refresh_character_hero(
+            logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
+    } else {
+        const bool is_known = obj::pet_table::getInstance().has_row(in_pet_index);
+        layer_land_->refresh_character_pet(is_known ? in_pet_index : pet_for_slot(slot_index()));
+    }
+    if (current_view_type_ == VIEW_TYPE_INVENTORY) {
+        const int menu = is_hero ? menu_icon::MENU_ICON_INVENTORY : menu_icon::MENU_ICON_PET_INVENTORY;
+        select_menu(menu);
+        dispatch_event(EVENT_SELECT_MENU, menu);
+    } else {
+        select_menu(is_hero ? menu_icon::MENU_ICON_HERO_STAT : menu_icon::MENU_ICON_PET);
+        dispatch_event(is_hero ? EVENT_SHOW_HERO_INFO : EVENT_SHOW_PET_INFO, character_index());
+    }
+}
+
+void character_view::on_select_menu(int in_menu) {
+    dispatch_event(EVENT_SELECT_MENU, in_menu);
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY || in_menu == menu_icon::MENU_ICON_PET_INVENTORY)
+        current_view_type_ = VIEW_TYPE_INVENTORY;
+}
+
+} // namespace packbound::contents::character_manage

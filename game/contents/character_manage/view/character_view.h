@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/contents/character_manage/view/layer_land.h"
+
+namespace packbound::contents::character_manage {
+
+/// The carousel on the screen's stage. Position 0 is the hero, position n the team slot n - 1.
+class character_view : public engine::sprite {
+public:
+    // What the screen is to show below it. The first two carry the index of the unit, the third a menu id.
+    static constexpr engine::event<int> EVENT_SHOW_HERO_INFO{"event_show_hero_info"};
+    static constexpr engine::event<int> EVENT_SHOW_PET_INFO{"event_show_pet_info"};
+    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
+
+    /// Whether the next unit arrives with its stats or with its equipment.
+    enum view_type { VIEW_TYPE_STAT, VIEW_TYPE_INVENTORY };
+
+    explicit character_view(const engine::texture_atlas* in_atlas);
+
+    /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
+    void refresh(int in_position, int in_pet_index);
+    void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
+    void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
+    void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
+
+    /// -1 on the hero.
+    int slot_index() const { return current_index_ - 1; }
+    int character_index() const { return layer_land_->character_index(); }
+    const engine::display_object* btn_arrow_right() const { return btn_arrow_right_; }
+    const engine::display_object* get_icon(int in_menu) const { return layer_land_->get_icon(in_menu); }
+
+private:
+    void init_positions(const engine::texture_atlas* in_atlas);
+    void refresh_positions();
+    void move(int in_step);
+    void slide_in(int in_step);
+    void show_unit(int in_pet_index);
+    void on_select_menu(int in_menu);
+
+    engine::ref<layer_land> layer_land_;
+    engine::ref<engine::button> btn_arrow_right_;
+    /// The small faces that tell which position this is.
+    std::vector<engine::ref<user_pic>> slot_faces_;
+    engine::ref<engine::image> img_position_;
+    int current_index_ = 0;
+    view_type current_view_type_ = VIEW_TYPE_STAT;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,89 @@
+#include "game/contents/character_manage/view/layer_land.h"
+
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+constexpr engine::point GROUND_CORNER{-300, -56};
+constexpr double ICON_DISTANCE = 222;
+constexpr double LEFT = -1;
+constexpr double MIDDLE = 0;
+constexpr double RIGHT = 1;
+constexpr double UNIT_RING_SCALE = 1.5;
+
+} // namespace
+
+layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode) {
+    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    land_obj_hero_ = ui_util::init_sprite(this);
+    land_obj_pet_ = ui_util::init_sprite(this);
+
+    using enum menu_icon::menu_id;
+    const auto emblem = [this](int in_menu, const char* in_skeleton, int in_caption_id) {
+        return engine::make<menu_icon_emblem>(in_skeleton, in_caption_id, toucher(in_menu));
+    };
+    add_icon(land_obj_hero_, MENU_ICON_HERO_STAT, engine::make<menu_icon>(UNIT_RING_SCALE), MIDDLE);
+    add_icon(land_obj_hero_, MENU_ICON_SKILL, emblem(MENU_ICON_SKILL, "inventory_icon_skill", lang_enum::SKILL), LEFT);
+    add_icon(land_obj_pet_, MENU_ICON_PET, engine::make<menu_icon>(UNIT_RING_SCALE), MIDDLE);
+    pet_skill_icon_ = engine::make<menu_icon_pet_skill>(toucher(MENU_ICON_PET_SKILL));
+    add_icon(land_obj_pet_, MENU_ICON_PET_SKILL, pet_skill_icon_, LEFT);
+    for (const int menu : {MENU_ICON_INVENTORY, MENU_ICON_PET_INVENTORY}) {
+        add_icon(menu == MENU_ICON_INVENTORY ? land_obj_hero_ : land_obj_pet_, menu,
+                 emblem(menu, "inventory_icon_equipment", lang_enum::EQUIPMENT), RIGHT);
+    }
+
+    character_ = add_child(engine::make<character>(in_is_pvp_mode));
+    character_->set_scale(in_figure_scale);
+}
+
+void layer_land::add_icon(engine::sprite* in_set, int in_menu, menu_icon* in_icon, double in_side) {
+    icons_[in_menu] = in_set->add_child(in_icon);
+    in_icon->set_x(in_side * ICON_DISTANCE);
+}
+
+engine::callback<> layer_land::toucher(int in_menu) {
+    return {this, [this, in_menu] { on_touch_icon(in_menu); }};
+}
+
+void layer_land::on_touch_icon(int in_menu) {
+    select_icon_using_type(in_menu);
+    dispatch_event(EVENT_SELECT_MENU, in_menu);
+    play_click();
+    auto& guide = tutorial::tutorial_manager::getInstance();
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY) guide.advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
+    if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) guide.advance();
+}
+
+void layer_land::select_icon_using_type(int in_menu) {
+    for (int menu = 0; menu < std::ssize(icons_); ++menu) icons_[menu]->set_selected(menu == in_menu);
+}
+
+const engine::display_object* layer_land::get_icon(int in_menu) const {
+    return icons_[in_menu]->parent()->visible() ? icons_[in_menu]->touch_area() : nullptr;
+}
+
+void layer_land::show_icons_of_hero(bool in_is_hero) {
+    land_obj_hero_->set_visible(in_is_hero);
+    land_obj_pet_->set_visible(!in_is_hero);
+    select_icon_using_type(in_is_hero ? menu_icon::MENU_ICON_HERO_STAT : menu_icon::MENU_ICON_PET);
+}
+
+bool layer_land::refresh_character_hero(int in_full_set_index) {
+    if (!character_->refresh({obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index})) return false;
+    show_icons_of_hero(true);
+    return true;
+}
+
+bool layer_land::refresh_character_pet(int in_pet_index) {
+    const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet || !character_->refresh({obj::unit_enum::UNIT_TYPE_PET, in_pet_index})) return false;
+    show_icons_of_hero(false);
+    icons_[menu_icon::MENU_ICON_PET]->set_text(pet->job());
+    pet_skill_icon_->set_info(pet->base_stat.skill_index);
+    return true;
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage/view/menu_icon.h"
+
+namespace packbound::contents::character_manage {
+
+/// The dais with one unit on it and that unit's menu icons beside it. Its origin is at the unit's feet.
+class layer_land : public engine::sprite {
+public:
+    /// The icon that was touched.
+    static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
+
+    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode = false);
+
+    // Both answer whether another unit stands there now.
+    bool refresh_character_hero(int in_full_set_index);
+    bool refresh_character_pet(int in_pet_index);
+    int character_index() const { return character_->character_index(); }
+
+    void select_icon_using_type(int in_menu);
+    /// Where an icon takes touches; null while it does not show.
+    const engine::display_object* get_icon(int in_menu) const;
+
+private:
+    void add_icon(engine::sprite* in_set, int in_menu, menu_icon* in_icon, double in_side);
+    engine::callback<> toucher(int in_menu);
+    void on_touch_icon(int in_menu);
+    void show_icons_of_hero(bool in_is_hero);
+
+    engine::ref<engine::sprite> land_obj_hero_;
+    engine::ref<engine::sprite> land_obj_pet_;
+    /// By menu id.
+    std::array<engine::ref<menu_icon>, menu_icon::MENU_ICON_PET_INVENTORY + 1> icons_;
+    engine::ref<menu_icon_pet_skill> pet_skill_icon_;
+    engine::ref<character> character_;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,61 @@
+#include "game/contents/character_manage/view/menu_icon.h"
+
+#include "game/logic/skill/data/local_data.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
+constexpr double ICON_RING_SCALE = 1;
+constexpr engine::point RING_CENTER{60, 25};
+constexpr engine::rect CAPTION{-90, 20, 180, 36};
+constexpr engine::rect TOUCH_AREA{-64, -108, 128, 164};
+constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
+
+} // namespace
+
+menu_icon::menu_icon(double in_ring_scale) {
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
+    deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
+    deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
+    txt_name_ = kit::add_text(this, CAPTION, "", theme::LABEL);
+}
+
+void menu_icon::add_touch(engine::callback<> in_callback) {
+    touch_area_ = add_touch_area(this, TOUCH_AREA, std::move(in_callback));
+}
+
+void menu_icon::set_selected(bool in_selected) {
+    deco_select_->set_shown(in_selected);
+    txt_name_->set_color(in_selected ? theme::LIGHT_GOLD : theme::LIGHT);
+    if (touch_area_) touch_area_->set_touchable(!in_selected);
+}
+
+menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
+    : menu_icon(ICON_RING_SCALE) {
+    deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
+    set_text(lang_text(in_caption_id));
+    add_touch(std::move(in_callback));
+}
+
+menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) : menu_icon(ICON_RING_SCALE) {
+    pic_ = kit::add_pic(this, SKILL_PICTURE);
+    mark_ = add_child(engine::make<select_mark>(SKILL_PICTURE));
+    set_text(lang_text(lang_enum::SKILL));
+    add_touch(std::move(in_callback));
+}
+
+bool menu_icon_pet_skill::set_info(int in_skill_index) {
+    pic_->reset();
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+    set_visible(skill != nullptr);
+    return skill && pic_->set_pic_using_url("", skill->icon_file_path);
+}
+
+void menu_icon_pet_skill::set_selected(bool in_selected) {
+    menu_icon::set_selected(in_selected);
+    mark_->set_selected(in_selected);
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/contents/character_manage/widgets.h"
+
+namespace packbound::contents::character_manage {
+
+/// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
+/// caption. Its origin is the middle of the ring. The plain one lies under the unit and takes no touches.
+class menu_icon : public engine::sprite {
+public:
+    enum menu_id {
+        MENU_ICON_HERO_STAT,
+        MENU_ICON_SKILL,
+        MENU_ICON_INVENTORY,
+        MENU_ICON_PET_SKILL,
+        MENU_ICON_PET,
+        MENU_ICON_PET_INVENTORY,
+    };
+
+    explicit menu_icon(double in_ring_scale);
+
+    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// A selected icon takes no touches.
+    virtual void set_selected(bool in_selected);
+    /// What a finger must hit; null for one that takes no touches.
+    const engine::display_object* touch_area() const { return touch_area_; }
+
+protected:
+    /// Makes it a button.
+    void add_touch(engine::callback<> in_callback);
+
+private:
+    engine::ref<decoration> deco_select_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::image> touch_area_;
+};
+
+/// An animated emblem on a pedestal.
+class menu_icon_emblem : public menu_icon {
+public:
+    menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
+};
+
+/// The picture of a pet's skill.
+class menu_icon_pet_skill : public menu_icon {
+public:
+    explicit menu_icon_pet_skill(engine::callback<> in_callback);
+
+    /// False, and no picture, for an unknown skill.
+    bool set_info(int in_skill_index);
+    void set_selected(bool in_selected) override;
+
+private:
+    engine::ref<user_pic> pic_;
+    engine::ref<select_mark> mark_;
+};
+
+} // namespace packbound::contents::character_manage

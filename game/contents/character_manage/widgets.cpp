@@ -1,0 +1,60 @@
+#include "game/contents/character_manage/widgets.h"
+
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+/// The size of the box that the selection skeleton is drawn around.
+constexpr double MARK_SIZE = 112;
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
+constexpr engine::rect GROUND_GRID{28, 28, 16, 104};
+constexpr double EMBLEM_SIZE = 88;
+constexpr double HINT_HEIGHT = 64;
+
+} // namespace
+
+select_mark::select_mark(const engine::rect& in_box) : box_(in_box) { set_touchable(false); }
+
+void select_mark::set_selected(bool in_selected) {
+    if (in_selected && !deco_) {
+        deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select_slot", 0, 0);
+        deco_->set_rect_info(box_.center().x, box_.center().y, box_.width / MARK_SIZE, box_.height / MARK_SIZE);
+    }
+    if (deco_ && deco_->visible() != in_selected) deco_->set_shown(in_selected);
+}
+
+tab_list_abstract* add_tab_bar(engine::container* in_parent,
+                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
+                               engine::callback<int> in_on_select) {
+    std::vector<std::string> labels;
+    std::vector<int> types;
+    for (const auto& [type, label] : in_tabs) {
+        labels.push_back(label);
+        types.push_back(type);
+    }
+    return kit::add_tabs(in_parent, in_box, labels, std::move(in_on_select), types, TAB_COLORS);
+}
+
+scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                              const engine::rect& in_box) {
+    return ui_util::init_scale9_img(in_parent, in_atlas->get_texture("info_bg"), in_box, GROUND_GRID);
+}
+
+engine::sprite* add_hint(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                         const engine::rect& in_box, std::string_view in_emblem, std::string_view in_text) {
+    engine::sprite* const hint = ui_util::init_sprite(in_parent);
+    kit::add_surface(hint, kit::surface::inset, in_box);
+    engine::rect room = kit::centered(in_box, in_box.width - 2 * theme::MARGIN, EMBLEM_SIZE + HINT_HEIGHT);
+    kit::add_icon(hint, kit::take_top(room, EMBLEM_SIZE, 0), in_atlas->get_texture(in_emblem));
+    kit::add_text(hint, room, in_text, theme::CAPTION_LIGHT);
+    return hint;
+}
+
+engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap) {
+    engine::image* const area = ui_util::init_rect(in_parent, in_box, theme::BLACK, 0, true);
+    ui_util::on_tap(area, std::move(in_on_tap));
+    return area;
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/contents/character_manage/layout.h"
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::contents::character_manage {
+
+/// The pulsing frame around a selected cell, slot or icon. Its skeleton is made when it first shows.
+class select_mark : public engine::sprite {
+public:
+    explicit select_mark(const engine::rect& in_box);
+    void set_selected(bool in_selected);
+
+private:
+    engine::rect box_;
+    engine::ref<decoration> deco_;
+};
+
+struct tab_entry {
+    int type = 0;
+    std::string label;
+};
+
+/// A bar of equal tabs with black labels, and a cyan one on the selected tab.
+tab_list_abstract* add_tab_bar(engine::container* in_parent,
+                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
+                               engine::callback<int> in_on_select);
+
+/// The nearly black ground on which the coloured texts of items and skills read well.
+scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                              const engine::rect& in_box);
+
+/// What fills the place of an info panel while that is hidden: an emblem and a line that says what to touch.
+engine::sprite* add_hint(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                         const engine::rect& in_box, std::string_view in_emblem, std::string_view in_text);
+
+/// An unseen area that calls back when a touch ends on it.
+engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap);
+
+} // namespace packbound::contents::character_manage
