@@ -91,6 +91,7 @@ void tutorial::on_guide_loaded() {
 
 void tutorial::reset() {
     mask_->reset();
+    awaited_touch_.reset();
     mask_->remove_event_listeners(this);
     guide_circle_->hide();
     guide_arrow_->hide();
@@ -125,10 +126,14 @@ void tutorial::report_progress(int in_step) {
 
 void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
     if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->cover();
-    if (in_form == step_mask::touch) mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+    if (in_form == step_mask::touch) {
+        mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+        awaited_touch_ = engine::rect{0, 0, enums::WIDTH, enums::HEIGHT()};
+    }
     if ((in_form != step_mask::hole && in_form != step_mask::hole_arrow) || !in_target) return;
 
     mask_->cut_hole(*in_target);
+    awaited_touch_ = in_target;
     const engine::point center = in_target->center();
     guide_arrow_->set_position(center.x + ARROW_OFFSET.x, in_target->y + ARROW_OFFSET.y);
     guide_arrow_->show();

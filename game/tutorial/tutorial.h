@@ -28,6 +28,7 @@ public:
     /// Whether the script has such a step.
     bool is_playing(int in_step) const { return in_step >= 0 && in_step < std::ssize(script_.steps); }
     bool is_complete_load() const { return is_complete_load_; }
+    const std::optional<engine::rect>& awaited_touch() const { return awaited_touch_; }
 
 protected:
     void init() override;
@@ -46,6 +47,7 @@ private:
     engine::ref<decoration> guide_circle_;
     engine::ref<decoration> guide_arrow_;
     engine::ref<msg> msg_;
+    std::optional<engine::rect> awaited_touch_;
     int guides_loading_ = 2;
     bool is_complete_load_ = false;
 };

@@ -25,6 +25,10 @@ bool tutorial_manager::start(int in_type) {
 
 bool tutorial_manager::is_ready() const { return view_ && view_->is_complete_load(); }
 
+std::optional<engine::rect> tutorial_manager::awaited_touch() const {
+    return is_ready() && !delayed_step_.is_pending() ? view_->awaited_touch() : std::nullopt;
+}
+
 bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
     const int step = ++current_step_;

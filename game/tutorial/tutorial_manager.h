@@ -42,6 +42,8 @@ public:
     bool is_playing(int in_type = tutorial_enum::TYPE_NONE) const {
         return view_ && (in_type == tutorial_enum::TYPE_NONE || in_type == current_type_);
     }
+    /// Where the step on show wants to be touched: on a control, or anywhere. Nothing while it waits for the game.
+    std::optional<engine::rect> awaited_touch() const;
     int current_type() const { return current_type_; }
     int current_step() const { return current_step_; }
     void dispatch_state_change_event(int in_state) { dispatch_event(EVENT_CHANGE_TUTORIAL_STATE, in_state); }

@@ -172,6 +172,8 @@ json carry_out(driver& in_game, arguments& in_words) {
         require(in_game.shot(in_words.rest()), "the picture could not be written");
     } else if (command == "login") {
         require(in_game.log_in(), "the login did not end");
+    } else if (command == "follow") {
+        require(in_game.follow_tutorial(), "the tutorial got stuck");
     } else if (command == "popup") {
         require(in_game.popup(in_words.whole()), "that popup cannot be opened");
     } else if (command == "battle") {

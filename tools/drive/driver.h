@@ -83,6 +83,11 @@ public:
 
     // Goes through the title screen, to the prologue or the hub.
     bool log_in();
+    // Waits until the running tutorial points somewhere, or has something to say, and taps there. False when it ends
+    // first or goes on waiting for something else.
+    bool touch_tutorial();
+    // Touches only where the tutorials point until none runs; false when one gets stuck.
+    bool follow_tutorial();
     // Opens a popup with a sample argument.
     bool popup(int in_id);
     // From the hub, starts a stage of the campaign.

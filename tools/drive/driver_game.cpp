@@ -24,6 +24,10 @@ namespace {
 constexpr double LOGIN_LIMIT_SECONDS = 120;
 constexpr double WALK_OUT_LIMIT_SECONDS = 15;
 constexpr double SETTLE_SECONDS = 5;
+constexpr double TUTORIAL_WAIT_SECONDS = 20;
+// Long enough for a screen to fade in and for a card to slide into its deck.
+constexpr double TUTORIAL_READING_SECONDS = 1.2;
+constexpr int MAX_TUTORIAL_TOUCHES = 40;
 
 int current_stage() { return stage_manager::getInstance().current_stage_id(); }
 
@@ -56,6 +60,20 @@ bool driver::log_in() {
     if (!run_until(has_entered, LOGIN_LIMIT_SECONDS)) return false;
     run(SETTLE_SECONDS);
     return true;
+}
+
+bool driver::touch_tutorial() {
+    const auto& guide = tutorial::tutorial_manager::getInstance();
+    run_until([&] { return !guide.is_playing() || guide.awaited_touch(); }, TUTORIAL_WAIT_SECONDS);
+    if (guide.is_playing()) run(TUTORIAL_READING_SECONDS);
+    const std::optional<engine::rect> place = guide.awaited_touch();
+    if (place) tap(place->center());
+    return place.has_value();
+}
+
+bool driver::follow_tutorial() {
+    for (int touches = 0; touches < MAX_TUTORIAL_TOUCHES && touch_tutorial();) ++touches;
+    return !tutorial::tutorial_manager::getInstance().is_playing();
 }
 
 bool driver::popup(int in_id) { return popup_factory::getInstance().open_sample(in_id); }

@@ -24,7 +24,8 @@ using tutorial::tutorial_manager;
 using deck_table = logic::deck::data::local_data;
 
 constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 856;
+/// With one row of places.
+constexpr double PANEL_HEIGHT = 668;
 /// The panel stands lower, to leave room for the currency bar.
 constexpr double BAR_ROOM = 80;
 constexpr double HEADER_HEIGHT = 168;
@@ -49,15 +50,9 @@ int fullest_deck(const logic::deck::util_deck_shop::deck_list& in_decks) {
 } // namespace
 
 void deck_detail_abstract::init_contents() {
-    room_ = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_ALBUM_DECK));
-    btn_box_ = kit::centered(kit::take_bottom(room_, BUTTON_HEIGHT), BUTTON_WIDTH, BUTTON_HEIGHT);
-    contents_ = ui_util::init_sprite(group_);
+    init_group();
     add_events();
     complete_init();
-}
-
-void deck_detail_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y - BAR_ROOM);
 }
 
 bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) {
@@ -65,8 +60,11 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) 
         hide(false);
         return false;
     }
-    contents_->remove_children(true);
-    engine::rect room = room_;
+    group_->remove_children(true);
+    const double second_row = in_deck->card_count() > MAX_IN_ONE_ROW ? CARD_PITCH.y : 0;
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT + second_row, lang_text(lang_enum::TXT_ALBUM_DECK));
+    refresh_pos(0, -BAR_ROOM);
+    btn_box_ = kit::centered(kit::take_bottom(room, BUTTON_HEIGHT), BUTTON_WIDTH, BUTTON_HEIGHT);
     add_header(kit::take_top(room, HEADER_HEIGHT), *in_deck);
     add_cards(room, *in_deck, in_has_deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
@@ -74,28 +72,27 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) 
 }
 
 void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_deck) {
-    kit::add_surface(contents_, kit::surface::inset, in_box);
+    kit::add_surface(group_, kit::surface::inset, in_box);
     in_box = in_box.grown(-theme::GAP);
     const engine::rect reward = kit::take_left(in_box, in_box.height);
-    deck_reward::add_slot(contents_, reward, in_deck);
-    add_touch_area(contents_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
+    deck_reward::add_slot(group_, reward, in_deck);
+    add_touch_area(group_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
 
     const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type);
-    kit::add_text(contents_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
-    kit::add_text(contents_, in_box, lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets), TITLE_STYLE);
+    kit::add_text(group_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
+    kit::add_text(group_, in_box, lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets), TITLE_STYLE);
 }
 
 void deck_detail_abstract::add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck) {
-    kit::add_surface(contents_, kit::surface::well, in_box);
+    kit::add_surface(group_, kit::surface::well, in_box);
     card_vec_.clear();
     const int count = in_deck.card_count();
     const int in_upper = count > MAX_IN_ONE_ROW ? IN_UPPER_ROW : count;
-    const double top = in_upper == count ? in_box.center().y - deck_card::HEIGHT / 2
-                                         : in_box.center().y - CARD_PITCH.y + deck_card::OVERLAY_LIFT;
+    const double top = in_box.y + deck_card::OVERLAY_LIFT + theme::GAP;
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
-        deck_card* const card = contents_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
+        deck_card* const card = group_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2, top + (is_lower ? CARD_PITCH.y : 0));
         card_vec_.emplace_back(card);
     }
@@ -118,9 +115,9 @@ void deck_detail::add_btn(const deck_data& in_deck) {
     if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
     const engine::callback<> on_click{this, &deck_detail::buy};
     if (decks.is_locked(&in_deck)) {
-        contents_->add_child(engine::make<take_btn>(btn_box_, on_click))->set_info(true);
+        group_->add_child(engine::make<take_btn>(btn_box_, on_click))->set_info(true);
     } else {
-        contents_->add_child(engine::make<buy_btn>(btn_box_, on_click))->set_info(in_deck.cost_type, in_deck.cost_value);
+        group_->add_child(engine::make<buy_btn>(btn_box_, on_click))->set_info(in_deck.cost_type, in_deck.cost_value);
     }
 }
 
@@ -161,7 +158,7 @@ void deck_detail_have::add_events() {
 void deck_detail_have::refresh() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
     if (!set_info(is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index), true)) return;
-    btn_take_reward_ = kit::add_button(contents_, btn_box_, kit::hue::green, lang_text(lang_enum::REWARD_TAKE), {this, &deck_detail_have::take_reward});
+    btn_take_reward_ = kit::add_button(group_, btn_box_, kit::hue::green, lang_text(lang_enum::REWARD_TAKE), {this, &deck_detail_have::take_reward});
     refresh_btn();
     if (!arg_.is_auto_equip) return;
     for (deck_card* const card : card_vec_) card->equip();

@@ -16,22 +16,17 @@ protected:
     using deck_data = logic::deck::data::deck_data;
 
     void init_contents() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     virtual void add_events() = 0;
 
-    /// Draws the deck anew. For a missing one it closes the screen at once and answers false.
+    /// Builds the panel anew, as tall as the deck needs. For a missing one it closes the screen at once and answers false.
     bool set_info(const deck_data* in_deck, bool in_has_deck);
 
-    /// Everything that belongs to the deck shown.
-    engine::ref<engine::sprite> contents_;
     std::vector<engine::ref<deck_card>> card_vec_;
     engine::rect btn_box_;
 
 private:
     void add_header(engine::rect in_box, const deck_data& in_deck);
     void add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck);
-
-    engine::rect room_;
 };
 
 /// A deck that the player does not own, with its price while the shop offers it.

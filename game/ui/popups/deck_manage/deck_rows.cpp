@@ -24,8 +24,9 @@ constexpr double NAME_HEIGHT = 42;
 constexpr theme::text_style SHOP_LINE = theme::CAPTION.sized(20);
 
 constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
-constexpr engine::rect OWNED_TEXTS{148, 8, 336, 132};
+constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
 constexpr engine::rect OWNED_BUTTON{492, 20, 140, 112};
+constexpr double STRIP_RIM = 4;
 constexpr theme::text_style COMPLETE_STYLE = theme::LABEL.colored(0xFFCC00);
 
 } // namespace
@@ -93,10 +94,11 @@ void deck_inventory_row::add_progress() {
         kit::add_text(contents_, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name()) + tickets, COMPLETE_STYLE.sized(size), text_align::left);
         return;
     }
-    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
+    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, STRIP_RIM);
     kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index) + tickets, theme::BODY_LIGHT.sized(size), text_align::left);
+    kit::add_surface(contents_, kit::surface::well, {strip.x, strip.y - STRIP_RIM, deck.card_count() * card_list::SLOT_PITCH + 2 * STRIP_RIM, strip.height + 2 * STRIP_RIM});
     card_list* const places = contents_->add_child(engine::make<card_list>());
-    places->set_position(strip.x, strip.y);
+    places->set_position(strip.x + STRIP_RIM, strip.y);
     places->refresh(&deck);
 }
 

@@ -29,6 +29,12 @@ constexpr int FALLBACK_PRICE = 100;
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
 
+/// The map tutorial leads through this screen's world button. A player who is quicker than it leaves it nothing to
+/// point at.
+void end_early_tutorial() {
+    if (tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT) && tutorials().current_step() == 0) tutorials().end();
+}
+
 void track(const char* in_category, const std::string& in_label = {}) {
     logic::log::log::getInstance().track_event(in_category, progress().current_stage_for_log(), in_label);
 }
@@ -91,6 +97,7 @@ int revival::need_ruby() const {
 }
 
 void revival::on_up() {
+    end_early_tutorial();
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
                                                            lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby()),
                                                            {this, &revival::buy_revival});
@@ -113,13 +120,17 @@ void revival::revive() {
 }
 
 void revival::on_down() {
+    end_early_tutorial();
     did_click_ = true;
     track(log_enum::CATEGORY_RESTART_AFTER_FAIL);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_START);
     hide();
 }
 
+void revival::on_screen_opened(int) { end_early_tutorial(); }
+
 void revival::on_world() {
+    end_early_tutorial();
     did_click_ = true;
     hide();
     progress().set_current_stage_when_clear_this_time();

@@ -24,6 +24,7 @@ protected:
     void on_up() override;
     void on_down() override;
     void on_world() override;
+    void on_screen_opened(int in_popup_id) override;
     void on_tutorial_state(int in_state) override;
 
 private:

@@ -1,0 +1,305 @@
+#include "game/logic/card/card_manager.h"
+#include "game/logic/card/card_shop_info/card_shop_info_manager.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/user_currency.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/card_manage/pick_select.h"
+#include "tests/support/journey_test.h"
+
+#include <algorithm>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using logic::card::info::card_info_manager;
+using logic::deck::deck_manager;
+using logic::deck::data::deck_data;
+using logic::deck::info::deck_info_manager;
+
+class cards : public journey_test {
+protected:
+    void enter(int in_door_id, int in_popup) {
+        start({.profile = "mid"});
+        ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(press_text(in_door_id));
+        ASSERT_TRUE(await_popup(in_popup));
+    }
+
+    testing::AssertionResult press_text(int in_text_id) { return press(lang_text(in_text_id)); }
+    void confirm() {
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(press_text(lang_enum::TXT_CONFIRM));
+    }
+
+    std::optional<engine::rect> box_of(const std::string& in_text) const {
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.text == in_text) return node.box;
+        }
+        return std::nullopt;
+    }
+    /// Taps the button at the right of the row that shows this text.
+    void press_row_button(const std::string& in_text) {
+        const auto box = box_of(in_text);
+        ASSERT_TRUE(box) << in_text;
+        game->tap({624, box->bottom() + 8});
+    }
+
+    static int cards_gained() {
+        int sum = 0;
+        for (const auto& card : card_info_manager::getInstance().item_vec()) sum += card.total_count;
+        return sum;
+    }
+    static const deck_data& gold_deck_on_offer() {
+        const auto offer = deck_manager::getInstance().get_shop_item_vec();
+        return **std::find_if(offer.begin(), offer.end(), [](const deck_data* in_deck) {
+            return obj::reward_enum::is_gold_type(in_deck->reward_type);
+        });
+    }
+};
+
+TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
+    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    const deck_data& deck = gold_deck_on_offer();
+    const int index = deck.index;
+    const double gold = game->state().gold;
+    press_row_button(deck.name());
+    EXPECT_EQ(game->state().gold, gold - deck.cost_value);
+    EXPECT_TRUE(deck_manager::getInstance().is_inventory_new());
+
+    for (const int card : deck.card_index_vec) card_info_manager::getInstance().add_item(card);
+    const int copies = card_info_manager::getInstance().get_count(deck.card_index_vec.front());
+    game->run(3);
+    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+    EXPECT_FALSE(deck_manager::getInstance().is_inventory_new());
+    ASSERT_TRUE(press_text(lang_enum::ITEM_GOODS));
+    press_row_button(deck.name() + " " + deck_manager::getInstance().str_progress(index));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE))) << "the cards are still sliding in";
+    game->run(1);
+    EXPECT_EQ(card_info_manager::getInstance().get_count(deck.card_index_vec.front()), copies - 1);
+
+    const auto claim = game->find(lang_text(lang_enum::REWARD_TAKE));
+    ASSERT_TRUE(claim);
+    game->tap(*claim);
+    game->tap(*claim);
+    game->run(1);
+    const double paid = gold - deck.cost_value + deck.reward_value;
+    EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(box_of(lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name())));
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(game->state().gold, paid);
+    EXPECT_TRUE(deck_info_manager::getInstance().is_complete(index));
+}
+
+TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {
+    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    const deck_data& deck = gold_deck_on_offer();
+    for (const int card : deck.card_index_vec) card_info_manager::getInstance().add_item(card);
+    const std::string first_card = "small/" + std::to_string(deck.card_index_vec.front()) + ".png";
+    game->tap(box_of(deck.name()).value().center());
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL));
+    ASSERT_TRUE(press(first_card));
+    ASSERT_TRUE(await_popup(POPUP_CARD_BIG_LIST));
+    game->tap({384, 100});
+    game->run(1);
+
+    ASSERT_TRUE(press(UserCurrency::thousandsSeperate(deck.cost_value)));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL));
+    ASSERT_TRUE(press(first_card));
+    game->run(1.5);
+    EXPECT_EQ(deck_info_manager::getInstance().get_item(deck.index)->card_index_vec, std::vector{deck.card_index_vec.front()});
+}
+
+TEST_F(cards, a_deck_without_a_price_is_taken_by_its_button) {
+    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());
+    const double price = std::exchange(deck.cost_value, 0);
+    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+    ASSERT_TRUE(press_text(lang_enum::DECK_BUY2));
+    EXPECT_TRUE(press_text(lang_enum::TAKE));
+    EXPECT_TRUE(deck_info_manager::getInstance().get_item(deck.index));
+    deck.cost_value = price;
+}
+
+TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
+    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    const deck_data& deck = *logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS).front();
+    const std::string row = lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
+    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+    game->tap(box_of(row).value().center());
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    card_info_manager::getInstance().add_item(deck.card_index_vec.front(), true, true);
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_BOSS));
+
+    const double ruby = game->state().ruby;
+    game->tap(box_of(row).value().center());
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE_BOSS));
+    ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
+    game->run(1);
+    EXPECT_EQ(game->state().ruby, ruby + deck.reward_value);
+    EXPECT_FALSE(box_of(row));
+}
+
+TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
+    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);
+    const int before = cards_gained();
+    const auto one = game->find(lang_text(lang_enum::CARD_PICK_1));
+    ASSERT_TRUE(one);
+    game->tap(*one);
+    game->tap(*one);
+    ASSERT_TRUE(await_popup(POPUP_CARD_PICK));
+    EXPECT_EQ(cards_gained(), before + 1) << "the button rests while the card turns";
+    ASSERT_TRUE(press_text(lang_enum::PICK_DIRECT));
+    game->back();
+    game->run(1);
+
+    ASSERT_TRUE(press_text(lang_enum::CARD_PICK_10));
+    confirm();
+    ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI_RESULT));
+    ASSERT_TRUE(press_text(lang_enum::TXT_CONFIRM));
+    game->run(1);
+    ASSERT_TRUE(press_text(lang_enum::CARD_PICK_10));
+    confirm();
+    ASSERT_TRUE(await_popup(POPUP_COMMON));
+    EXPECT_EQ(cards_gained(), before + 12);
+    EXPECT_EQ(game->state().gold, 59'999);
+}
+
+TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_card) {
+    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    for (const bool closes_shop : {false, true}) {
+        SCOPED_TRACE(closes_shop);
+        const int before = cards_gained();
+        const double ruby = game->state().ruby;
+        ASSERT_TRUE(press("x70"));
+        confirm();
+        if (closes_shop) popup_manager::getInstance().hide(POPUP_CARD_MANAGE);
+        ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI));
+        game->tap({384, 20});
+        ASSERT_TRUE(press_text(lang_enum::TAKE));
+        confirm();
+        game->run(0.35);
+        game->press(lang_text(lang_enum::TAKE));
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM) || game->state().shows(POPUP_CARD_PICK_MULTI));
+        EXPECT_EQ(cards_gained(), before + 1);
+        EXPECT_EQ(game->state().ruby, ruby - 70);
+    }
+}
+
+TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_panel) {
+    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    auto& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance();
+    offer.refresh(false);
+    const std::size_t offered = offer.info().index_vec.size();
+    const int before = cards_gained();
+    popup_base* const shop = popup_manager::getInstance().get_popup(POPUP_CARD_MANAGE);
+    shop->add_child(engine::make<ui::popups::pick_offline>(nullptr, engine::rect{52, 300, 664, 296}));
+    auto* const panel = shop->add_child(engine::make<ui::popups::pick_select>(nullptr, engine::rect{52, 600, 664, 296}));
+    panel->refresh();
+    panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
+
+    ASSERT_TRUE(press("100,000"));
+    confirm();
+    ASSERT_TRUE(await_popup(POPUP_CARD_PICK_SELECT));
+    ASSERT_TRUE(press_text(lang_enum::TAKE));
+    confirm();
+    EXPECT_EQ(cards_gained(), before + 1);
+    EXPECT_EQ(offer.info().index_vec.size(), offered - 1);
+}
+
+TEST_F(cards, the_inventory_tells_cards_at_hand_from_those_used_up) {
+    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    card_info_manager& owned = card_info_manager::getInstance();
+    owned.reset();
+    owned.add_item(1);
+    owned.add_item(2);
+    owned.sub_count(2);
+    ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
+    EXPECT_TRUE(box_of("vr000") && box_of("vr001") && box_of("vr002"));
+    ASSERT_TRUE(press_text(lang_enum::CARD_TAB2));
+    EXPECT_TRUE(!box_of("vr000") && box_of("vr001") && !box_of("vr002"));
+    ASSERT_TRUE(press_text(lang_enum::CARD_TAB3));
+    EXPECT_TRUE(!box_of("vr000") && !box_of("vr001") && box_of("vr002"));
+    ASSERT_TRUE(press("small/2.png"));
+    ASSERT_TRUE(await_popup(POPUP_CARD_PICK));
+    EXPECT_FALSE(box_of(lang_text(lang_enum::PICK_DIRECT)));
+}
+
+TEST_F(cards, a_visit_to_the_library_leaves_the_battle_s_team_fit_for_the_next_stage) {
+    start({.profile = "mid"});
+    const auto clear_stage = [this] {
+        const auto is_result_ready = [this] {
+            return game->state().shows(POPUP_RESULT) && !game->press("btn_close") && game->find("btn_card");
+        };
+        return game->run_until(is_result_ready, 300);
+    };
+    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
+    ASSERT_TRUE(game->battle(0, 3));
+    ASSERT_TRUE(clear_stage());
+    ASSERT_TRUE(press("btn_card"));
+    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    game->shot("/tmp/cs/lib.png");
+    game->back();
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    ASSERT_TRUE(press("arrow_up"));
+    game->run(3);
+    EXPECT_TRUE(clear_stage());
+    EXPECT_EQ(game_manager::getInstance().pet_list->pet_count(), 3);
+}
+
+class cards_in_language : public cards, public testing::WithParamInterface<const char*> {};
+
+// The fixture fails the test on a missing picture or a text that does not fit.
+TEST_P(cards_in_language, every_screen_deck_and_card_can_be_read) {
+    start({.profile = "mid", .device = {.language = GetParam()}});
+    const auto visit = [this](int in_popup, std::initializer_list<int> in_tabs = {}) {
+        ASSERT_TRUE(game->popup(in_popup));
+        ASSERT_TRUE(await_popup(in_popup));
+        for (const int tab : in_tabs) {
+            ASSERT_TRUE(press_text(tab));
+            game->drag({300, 900}, {300, 500}, 0.2);
+            game->run(3);
+        }
+        popup_manager::getInstance().remove_item(in_popup);
+    };
+    visit(POPUP_DECK_HOME);
+    visit(POPUP_DECK_HOME_HELP, {lang_enum::CARD_SHOP2, lang_enum::DECK_HOME});
+    visit(POPUP_CARD_MANAGE, {lang_enum::CARD_MANAGE_TAB2});
+    visit(POPUP_DECK_MANAGE, {lang_enum::DECK_HAVE, lang_enum::PET, lang_enum::TXT_EQUIPMENT, lang_enum::ITEM_GOODS});
+    for (const int id : std::initializer_list<int>{POPUP_CARD_PICK_SELECT, POPUP_CARD_PICK_MULTI, POPUP_CARD_PICK_MULTI_RESULT, POPUP_DECK_DETAIL_HAVE_BOSS})
+        visit(id);
+    for (const deck_data& deck : logic::deck::data::local_data::getInstance().data()) {
+        deck_manager::getInstance().show_detail_popup(deck.index);
+        game->run(0.05);
+    }
+    for (const auto& card : logic::card::data::local_data::getInstance().data()) {
+        logic::card::card_manager::getInstance().show_pick_card(card.index, false, true);
+        game->run(0.05);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(all, cards_in_language, testing::Values("en", "ja", "zh-TW", "zh-CN"));
+
+} // namespace
+} // namespace packbound

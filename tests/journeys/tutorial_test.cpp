@@ -1,0 +1,248 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_enum.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/stage_field.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_script.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+#include <map>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using namespace stage_enum;
+using namespace tutorial::tutorial_enum;
+using tutorial::tutorial_data_manager;
+
+constexpr int FIRST_DECK = 0;
+constexpr int FIRST_RING = 102;
+constexpr int MAX_ACTIONS = 1500;
+
+/// How often each tutorial asks to be touched.
+const std::map<int, int> TOUCHES{{TYPE_DECK_TAKE, 3},  {TYPE_CARD_TAKE, 4},    {TYPE_PET_TAKE, 9},  {TYPE_EQUIPMENT_TAKE, 5},
+                                 {TYPE_MAP_SELECT, 4}, {TYPE_LEVEL_SELECT, 5}, {TYPE_PET_CHANGE, 4}};
+
+/// Where a tutorial is skipped: in place of a touch, counted from 0, or on a step that waits for the game.
+struct skip {
+    int type = TYPE_NONE;
+    int touch = -1;
+    int waiting_step = -1;
+};
+
+void PrintTo(const skip& in_skip, std::ostream* out_stream) {
+    *out_stream << "tutorial " << in_skip.type << " touch " << in_skip.touch << " step " << in_skip.waiting_step;
+}
+
+/// A player who touches where a tutorial points and otherwise only closes what is in the way and walks on.
+/// The fights are decided for them.
+class tutorials : public journey_test {
+protected:
+    bool wins = true;
+    skip skip_at;
+    bool did_skip = false;
+    std::map<int, int> touches;
+
+    testing::AssertionResult play_until(const std::function<bool()>& in_goal) {
+        for (int action = 0; action < MAX_ACTIONS; ++action) {
+            if (game->state().tutorial == TYPE_NONE && in_goal()) return testing::AssertionSuccess();
+            act();
+            const auto is_due = [this] { return guide().current_type() == skip_at.type && guide().current_step() == skip_at.waiting_step; };
+            if (game->run_until(is_due, 0.3)) did_skip = guide().end();
+        }
+        return testing::AssertionFailure()
+               << "stuck on stage " << game->state().stage << " after clearing " << game->state().cleared << " with popups "
+               << testing::PrintToString(game->state().popups) << " in tutorial " << game->state().tutorial << ", step " << guide().current_step();
+    }
+    testing::AssertionResult play_through(int in_type) {
+        return play_until([=] { return tutorial_data_manager::getInstance().is_exist(in_type); });
+    }
+
+    /// Starts a player who has seen every tutorial but this one, just before it falls due.
+    void start_before(int in_type) {
+        const bool is_opening = in_type == TYPE_DECK_TAKE || in_type == TYPE_CARD_TAKE || in_type == TYPE_PET_TAKE;
+        start({.profile = is_opening ? "" : in_type == TYPE_LEVEL_SELECT ? "late" : "mid"});
+        if (is_opening) return;
+        forget(tutorial_data_manager::getInstance(), in_type);
+        wins = in_type != TYPE_MAP_SELECT;
+        if (in_type == TYPE_PET_CHANGE) {
+            game->restart();
+            ASSERT_TRUE(game->log_in());
+        } else {
+            logic::stage_data::stage_data_manager::getInstance().current_level_set(0);
+            ASSERT_TRUE(game->battle(0, in_type == TYPE_LEVEL_SELECT ? logic::stage_data::stage_data_manager::getInstance().final_stage() : 11));
+        }
+    }
+
+    static void forget(logic::util::id_record& out_record, int in_id) {
+        std::vector<int> kept;
+        for (int id = 0; id < 40; ++id) {
+            if (id != in_id && out_record.is_exist(id)) kept.push_back(id);
+        }
+        out_record.reset();
+        for (const int id : kept) out_record.push_data(id);
+    }
+
+    static tutorial::tutorial_manager& guide() { return tutorial::tutorial_manager::getInstance(); }
+
+    int top_popup() const {
+        std::vector<int> popups = game->state().popups;
+        std::erase_if(popups, [](int in_id) { return in_id == POPUP_STAT || in_id == POPUP_NOTICE; });
+        return popups.empty() ? -1 : popups.back();
+    }
+
+    void decide_fight() const {
+        auto& field = static_cast<stages::stage_field&>(*stage_manager::getInstance().get_stage(ID_FIELD));
+        if (top_popup() == POPUP_REVIVAL_STONE_USE_CONFIRM) game->press("btn_close");
+        if (game->state().stage != ID_FIELD || !field.brain() || !field.brain()->is_battle_mode()) return;
+        const auto fell = [](obj::unit& in_unit) { in_unit.dead(); };
+        if (wins) {
+            field.monster_list()->for_each(fell);
+        } else {
+            game_manager::getInstance().pet_list->for_each(fell);
+            fell(*game_manager::getInstance().hero);
+        }
+    }
+
+private:
+    void act() {
+        if (guide().awaited_touch()) return answer_tutorial();
+        const int top = top_popup();
+        if (guide().is_playing() && game->state().stage != ID_STORY) return;
+        if (top == POPUP_COMMON || top == POPUP_COMMON_CONFIRM) {
+            game->press(lang_text(lang_enum::TXT_CONFIRM));
+        } else if (top == POPUP_STORY) {
+            game->press("next") || game->press("start");
+        } else if (top == POPUP_RESULT) {
+            game->run(4);
+            if (top_popup() == POPUP_RESULT && !guide().is_playing()) game->press("arrow_up");
+        } else if (top == POPUP_REVIVAL) {
+            game->press("arrow_down");
+        } else if (top >= 0 && top != POPUP_REVIVAL_STONE_USE_CONFIRM) {
+            game->back();
+        } else if (!game->press("start_btn")) {
+            decide_fight();
+        }
+    }
+
+    void answer_tutorial() {
+        const int type = guide().current_type();
+        if (type != skip_at.type || touches[type] != skip_at.touch) {
+            touches[type] += game->touch_tutorial();
+            return;
+        }
+        game->back();
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKIP)));
+        did_skip = true;
+    }
+};
+
+TEST_F(tutorials, lead_a_new_player_to_a_deck_its_card_the_pet_and_its_ring_and_on_to_equipment_and_the_map) {
+    start();
+    ASSERT_TRUE(play_through(TYPE_PET_TAKE));
+    EXPECT_TRUE(logic::deck::info::deck_info_manager::getInstance().is_complete(FIRST_DECK));
+    const auto& pets = obj::pet_info_manager::getInstance().data();
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_TRUE(obj::pet_info_manager::getInstance().is_equipped_equipment_using_index(pets.front()->index(), FIRST_RING));
+
+    ASSERT_TRUE(play_through(TYPE_EQUIPMENT_TAKE));
+    wins = false;
+    ASSERT_TRUE(play_through(TYPE_MAP_SELECT));
+    EXPECT_EQ(top_popup(), POPUP_MAP);
+    for (const int type : {TYPE_DECK_TAKE, TYPE_CARD_TAKE, TYPE_PET_TAKE, TYPE_EQUIPMENT_TAKE, TYPE_MAP_SELECT})
+        EXPECT_EQ(touches[type], TOUCHES.at(type)) << "tutorial " << type;
+}
+
+class tutorial_with_story_due : public tutorials, public testing::WithParamInterface<bool> {};
+
+TEST_P(tutorial_with_story_due, leads_from_the_last_stage_to_the_difficulties) {
+    constexpr int CLOSING_STORY = logic::story::story_enum::INDEX_SCENE12;
+    start_before(TYPE_LEVEL_SELECT);
+    auto& stories = logic::story::story_data_manager::getInstance();
+    if (GetParam()) forget(stories, CLOSING_STORY);
+    ASSERT_TRUE(play_through(TYPE_LEVEL_SELECT));
+    EXPECT_EQ(touches[TYPE_LEVEL_SELECT], TOUCHES.at(TYPE_LEVEL_SELECT));
+    EXPECT_EQ(top_popup(), POPUP_LEVEL_SELECT);
+    EXPECT_TRUE(stories.is_exist(CLOSING_STORY));
+}
+
+INSTANTIATE_TEST_SUITE_P(or_not, tutorial_with_story_due, testing::Bool());
+
+TEST_F(tutorials, end_when_the_player_leaves_the_fail_screen_before_being_spoken_to) {
+    start_before(TYPE_MAP_SELECT);
+    for (const char* const way_out : {"arrow_down", "btn_world"}) {
+        SCOPED_TRACE(way_out);
+        forget(tutorial_data_manager::getInstance(), TYPE_MAP_SELECT);
+        ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
+        ASSERT_TRUE(press(way_out));
+        EXPECT_FALSE(guide().is_playing());
+        game->run(2);
+    }
+    EXPECT_TRUE(press("menu/map", 20));
+}
+
+class tutorials_in_language : public tutorials, public testing::WithParamInterface<const char*> {};
+
+// The fixture fails the test on a text that is missing or does not fit.
+TEST_P(tutorials_in_language, have_words_that_fit_their_box) {
+    start({.profile = "early", .device = {.language = GetParam()}});
+    tutorial_data_manager::getInstance().reset();
+    for (const auto& [type, count] : TOUCHES) {
+        ASSERT_TRUE(guide().start(type));
+        game->run(1);
+        const auto steps = tutorial::find_script(type)->steps;
+        for (int step = 0; step < std::ssize(steps); ++step) {
+            if (steps[step].mask != tutorial::step_mask::touch) continue;
+            ASSERT_TRUE(guide().show(step));
+            game->run(0.1);
+        }
+        guide().end();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(all, tutorials_in_language, testing::Values("en", "ja", "zh-TW", "zh-CN"));
+
+class tutorial_skipped : public tutorials, public testing::WithParamInterface<skip> {};
+
+TEST_P(tutorial_skipped, leaves_a_game_that_goes_on_to_clear_another_stage) {
+    skip_at = GetParam();
+    start_before(skip_at.type);
+    ASSERT_TRUE(play_until([&] { return did_skip; }));
+    const int touched = touches[skip_at.type];
+    wins = true;
+    if (skip_at.type == TYPE_LEVEL_SELECT) {
+        // The last stage's boss needs its rest.
+        ASSERT_TRUE(play_until([&] { return game->state().stage == ID_WORLD && top_popup() < 0; }));
+        ASSERT_TRUE(game->battle(0, 1));
+    }
+    ASSERT_TRUE(play_until([&] { return game->state().stage == ID_FIELD && top_popup() < 0; }));
+    EXPECT_TRUE(play_until([&] { return game->state().shows(POPUP_RESULT); }));
+    EXPECT_EQ(touches[skip_at.type], touched) << "it must not come back";
+}
+
+std::vector<skip> every_skip() {
+    std::vector<skip> all{{TYPE_PET_TAKE, -1, 6}, {TYPE_MAP_SELECT, -1, 0}, {TYPE_MAP_SELECT, -1, 4}, {TYPE_LEVEL_SELECT, -1, 5}};
+    for (const auto& [type, count] : TOUCHES) {
+        for (int touch = 0; touch < count; ++touch) all.push_back({type, touch});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(at, tutorial_skipped, testing::ValuesIn(every_skip()));
+
+} // namespace
+} // namespace packbound
