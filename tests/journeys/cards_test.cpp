@@ -1,3 +1,4 @@
+#include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 #include "game/logic/card/data/local_data.h"
@@ -7,10 +8,10 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
-#include "game/obj/pet/ui/pet_list.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -123,7 +124,8 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL));
     ASSERT_TRUE(press(first_card));
     game->run(1.5);
-    EXPECT_EQ(deck_info_manager::getInstance().get_item(deck.index)->card_index_vec, std::vector{deck.card_index_vec.front()});
+    EXPECT_EQ(deck_info_manager::getInstance().get_item(deck.index)->card_index_vec,
+              std::vector{deck.card_index_vec.front()});
 }
 
 TEST_F(cards, a_deck_without_a_price_is_taken_by_its_button) {
@@ -139,8 +141,11 @@ TEST_F(cards, a_deck_without_a_price_is_taken_by_its_button) {
 
 TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
-    const deck_data& deck = *logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS).front();
-    const std::string row = lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
+    const deck_data& deck = *logic::deck::data::local_data::getInstance()
+                                 .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
+                                 .front();
+    const std::string row =
+        lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     game->tap(box_of(row).value().center());
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
@@ -213,7 +218,8 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     const int before = cards_gained();
     popup_base* const shop = popup_manager::getInstance().get_popup(POPUP_CARD_MANAGE);
     shop->add_child(engine::make<ui::popups::pick_offline>(nullptr, engine::rect{52, 300, 664, 296}));
-    auto* const panel = shop->add_child(engine::make<ui::popups::pick_select>(nullptr, engine::rect{52, 600, 664, 296}));
+    auto* const panel =
+        shop->add_child(engine::make<ui::popups::pick_select>(nullptr, engine::rect{52, 600, 664, 296}));
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
 
@@ -248,17 +254,17 @@ TEST_F(cards, a_visit_to_the_library_leaves_the_battle_s_team_fit_for_the_next_s
     start({.profile = "mid"});
     const auto clear_stage = [this] {
         const auto is_result_ready = [this] {
-            return game->state().shows(POPUP_RESULT) && !game->press("btn_close") && game->find("btn_card");
+            return game->state().shows(POPUP_RESULT) && !game->press("btn_close") &&
+                   game->find(embed_image_common_name::btn_card);
         };
         return game->run_until(is_result_ready, 300);
     };
     logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
     ASSERT_TRUE(game->battle(0, 3));
     ASSERT_TRUE(clear_stage());
-    ASSERT_TRUE(press("btn_card"));
+    ASSERT_TRUE(press(embed_image_common_name::btn_card));
     ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
-    game->shot("/tmp/cs/lib.png");
     game->back();
     game->run(1);
     EXPECT_TRUE(game->state().shows(POPUP_STAT));
@@ -287,7 +293,8 @@ TEST_P(cards_in_language, every_screen_deck_and_card_can_be_read) {
     visit(POPUP_DECK_HOME_HELP, {lang_enum::CARD_SHOP2, lang_enum::DECK_HOME});
     visit(POPUP_CARD_MANAGE, {lang_enum::CARD_MANAGE_TAB2});
     visit(POPUP_DECK_MANAGE, {lang_enum::DECK_HAVE, lang_enum::PET, lang_enum::TXT_EQUIPMENT, lang_enum::ITEM_GOODS});
-    for (const int id : std::initializer_list<int>{POPUP_CARD_PICK_SELECT, POPUP_CARD_PICK_MULTI, POPUP_CARD_PICK_MULTI_RESULT, POPUP_DECK_DETAIL_HAVE_BOSS})
+    for (const int id : std::initializer_list<int>{POPUP_CARD_PICK_SELECT, POPUP_CARD_PICK_MULTI,
+                                                   POPUP_CARD_PICK_MULTI_RESULT, POPUP_DECK_DETAIL_HAVE_BOSS})
         visit(id);
     for (const deck_data& deck : logic::deck::data::local_data::getInstance().data()) {
         deck_manager::getInstance().show_detail_popup(deck.index);
