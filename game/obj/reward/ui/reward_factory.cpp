@@ -167,6 +167,11 @@ class reward_equipment_card : public reward_abstract {
                              (card < 3 ? "_normal" : "_premium"));
         return true;
     }
+
+    bool show_detail_popup(int) const override {
+        reward_manager::getInstance().show_detail_popup_equipment_card(index(), true);
+        return true;
+    }
 };
 
 class reward_equipment : public reward_abstract {

@@ -3,6 +3,7 @@
 #include "game/obj/effect/effect_enum.h"
 #include "game/stages/game/effect/floating_text.h"
 #include "game/stages/game/effect/kinemo_effect.h"
+#include "game/stages/game/effect/particle_effect.h"
 #include "game/stages/game/effect/sprite_effect.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -11,6 +12,7 @@ namespace packbound::stages {
 void effect_scene::init() {
     set_touchable(false);
     sprite_effect_ = ui_util::init_sprite(this);
+    particle_effect_ = add_child(engine::make<stages::particle_effect>().get());
     pop_effect_ = add_child(engine::make<stages::pop_effect>().get());
     gain_item_effect_ = add_child(engine::make<stages::gain_item_effect>().get());
     buff_effect_ = ui_util::init_sprite(this);

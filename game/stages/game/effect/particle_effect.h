@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "engine/vexel/texture.h"
+#include "game/logic/util/position.h"
+
+#include <string>
+
+// The place for particle effects. No effect type has one, so nothing here is ever drawn.
+namespace packbound::stages {
+
+/// Fetches the description and the picture of one particle effect.
+class particle_effect_data : public engine::sprite {
+public:
+    particle_effect_data(const std::string& in_data_path, const std::string& in_texture_path, double in_duration);
+
+    bool is_loaded() const { return !particle_data_.empty() && particle_tex_; }
+    double duration() const { return duration_; }
+
+private:
+    std::string particle_data_;
+    engine::ref<engine::texture> particle_tex_;
+    double duration_;
+};
+
+/// The layer of particle effects.
+class particle_effect : public engine::sprite {
+public:
+    /// False for a type without particles, which is every type.
+    bool make(int /*in_type*/, position /*in_target*/) { return false; }
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,123 @@
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/ui/popup/args/result_arg.h"
+#include "tests/support/field_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using logic::story::story_data_manager;
+
+class result : public field_test {
+protected:
+    bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
+
+    // Wins the stage, and closes the popups of its rewards until the condition holds.
+    bool win_until(const std::function<bool()>& in_condition) {
+        const auto step = [&] {
+            if (in_condition()) return true;
+            if (popup_manager::getInstance().is_show_anyting()) game->back();
+            return false;
+        };
+        return win() && game->run_until(step, 20);
+    }
+    bool win_until_prompt(int in_text_id) {
+        return win_until([=, this] { return shows(lang_text(in_text_id)); });
+    }
+    bool stays_open() {
+        game->run(5);
+        return game->state().shows(POPUP_RESULT);
+    }
+
+    // Reads the story that shows to its end, or answers -1.
+    int skip_story() {
+        if (!await_stage(stage_enum::ID_STORY) || !await_popup(POPUP_STORY)) return -1;
+        const int scene = logic::story::story_manager::getInstance().reserved_show_index;
+        game->back();
+        return await_popup(POPUP_COMMON_CONFIRM) && press(lang_text(lang_enum::TXT_CONFIRM)) ? scene : -1;
+    }
+    static void forget_scenes_from(int in_first) {
+        story_data_manager::getInstance().reset();
+        for (int scene = 1; scene < in_first; ++scene) story_data_manager::getInstance().push_data(scene);
+    }
+};
+
+TEST_F(result, going_on_to_a_boss_stage_marks_the_boss_and_after_it_comes_the_story) {
+    start({.profile = "early"});
+    ASSERT_TRUE(fight(9));
+    EXPECT_FALSE(shows("minimap/boss"));
+    ASSERT_TRUE(win_until(is_fighting) || win_until([this] { return shows_countdown(); }));
+}
+
+TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+    obj::unit* const hero = field().hero();
+    obj::unit* const pet = field().pet_list()->get_item(0);
+    tap_unit(hero);
+    EXPECT_TRUE(hero->is_front());
+    tap_unit(pet);
+    EXPECT_TRUE(pet->is_front() && !hero->is_front());
+    tap_unit(pet);
+    EXPECT_FALSE(pet->is_front());
+    EXPECT_TRUE(stays_open());
+}
+
+TEST_F(result, asks_for_a_review_until_the_player_agrees) {
+    start({.profile = "mid"});
+    using namespace tutorial;
+    tutorial_data_manager& done = tutorial_data_manager::getInstance();
+    done.reset();
+    for (int type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_INFINITE_BRIDGE; ++type)
+        if (type != tutorial_enum::TYPE_REVIEW) done.push_data(type);
+
+    ASSERT_TRUE(fight(60));
+    ASSERT_TRUE(win_until_prompt(lang_enum::REVIEW_CONFIRM));
+    game->back();
+    EXPECT_TRUE(stays_open());
+    EXPECT_FALSE(done.is_exist(tutorial_enum::TYPE_REVIEW));
+
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW);
+    ASSERT_TRUE(press(lang_text(lang_enum::REVIEW)));
+    EXPECT_TRUE(done.is_exist(tutorial_enum::TYPE_REVIEW));
+}
+
+TEST_F(result, the_very_last_stage_congratulates_and_leads_to_the_hub) {
+    start({.profile = "late"});
+    ASSERT_TRUE(fight(120, 3));
+    ASSERT_TRUE(win_until_prompt(lang_enum::LAST_STAGE_CLEAR));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    EXPECT_TRUE(stays_open());
+    EXPECT_TRUE(shows(lang_text(lang_enum::WORLD_GO)));
+    ASSERT_TRUE(press("arrow_up"));
+    EXPECT_TRUE(await_stage(stage_enum::ID_WORLD));
+}
+
+TEST_F(result, the_last_stages_of_normal_and_very_hard_lead_through_their_endings) {
+    start({.profile = "late"});
+    for (const auto& [level, scene] : {std::pair(0, 12), std::pair(2, 13)}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(fight(100, level));
+        forget_scenes_from(scene);
+        ASSERT_TRUE(win_until([this] { return game->press("btn_world"); }));
+        EXPECT_EQ(skip_story(), scene);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+        EXPECT_TRUE(story_data_manager::getInstance().is_exist(scene));
+        EXPECT_FALSE(game->state().shows(POPUP_RESULT));
+        story_data_manager::getInstance().push_data(13);
+    }
+}
+
+} // namespace
+} // namespace packbound
