@@ -1,14 +1,16 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
-#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
-#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
-#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/tutorial_enum.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "tests/support/field_test.h"
 
@@ -20,9 +22,10 @@ using logic::story::story_data_manager;
 
 class result : public field_test {
 protected:
+    static bool faces_player(const obj::unit* in_unit) { return !in_unit->model()->visible(); }
     bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
 
-    // Wins the stage, and closes the popups of its rewards until the condition holds.
+    // Wins the stage and closes the popups of its rewards until the condition holds.
     bool win_until(const std::function<bool()>& in_condition) {
         const auto step = [&] {
             if (in_condition()) return true;
@@ -39,7 +42,7 @@ protected:
         return game->state().shows(POPUP_RESULT);
     }
 
-    // Reads the story that shows to its end, or answers -1.
+    // Skips the story that comes and answers its scene, or -1.
     int skip_story() {
         if (!await_stage(stage_enum::ID_STORY) || !await_popup(POPUP_STORY)) return -1;
         const int scene = logic::story::story_manager::getInstance().reserved_show_index;
@@ -56,7 +59,16 @@ TEST_F(result, going_on_to_a_boss_stage_marks_the_boss_and_after_it_comes_the_st
     start({.profile = "early"});
     ASSERT_TRUE(fight(9));
     EXPECT_FALSE(shows("minimap/boss"));
-    ASSERT_TRUE(win_until(is_fighting) || win_until([this] { return shows_countdown(); }));
+    ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().run().stage_level, 10);
+    EXPECT_TRUE(shows("minimap/boss"));
+
+    ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+    EXPECT_EQ(skip_story(), 3);
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().run().stage_level, 11);
+    EXPECT_FALSE(shows("minimap/boss"));
 }
 
 TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
@@ -66,12 +78,38 @@ TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     obj::unit* const hero = field().hero();
     obj::unit* const pet = field().pet_list()->get_item(0);
     tap_unit(hero);
-    EXPECT_TRUE(hero->is_front());
+    EXPECT_TRUE(faces_player(hero));
     tap_unit(pet);
-    EXPECT_TRUE(pet->is_front() && !hero->is_front());
+    EXPECT_TRUE(faces_player(pet) && !faces_player(hero));
     tap_unit(pet);
-    EXPECT_FALSE(pet->is_front());
+    EXPECT_FALSE(faces_player(pet));
     EXPECT_TRUE(stays_open());
+}
+
+TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
+    using namespace logic::deck;
+    start({.profile = "early"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const auto presents = [this](int in_card_index, int in_popup_id) {
+        popup_manager::getInstance().remove_item(POPUP_RESULT);
+        popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1}}});
+        if (!await_popup(in_popup_id, 6) || shows_countdown()) return false;
+        return game->run_until([this] { return shows_countdown(); }, 10);
+    };
+    deck_manager& decks = deck_manager::getInstance();
+    const data::deck_data& offered = *decks.get_shop_item_vec().front();
+    EXPECT_TRUE(presents(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE));
+    ASSERT_TRUE(decks.take(offered.index, false));
+    EXPECT_TRUE(presents(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+
+    const data::deck_data& boss =
+        *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS).front();
+    decks.take(boss.index, false);
+    for (const int card : boss.card_index_vec) {
+        logic::card::info::card_info_manager::getInstance().add_item(card);
+        decks.equip_card(boss.index, card);
+    }
+    EXPECT_TRUE(presents(boss.card_index_vec.front(), POPUP_REWARD_DETAIL_DECK_BOSS));
 }
 
 TEST_F(result, asks_for_a_review_until_the_player_agrees) {
