@@ -23,7 +23,10 @@ void inventory::show() {
     gear_part::show();
     refresh_slots();
     // A pet's part may have sold, stored or locked the piece meanwhile.
-    show_piece(is_in_bag(info_->piece()) ? info_->piece() : nullptr, info_->equip_state());
+    equipment_info* const shown = info_->piece();
+    if (!is_in_bag(shown)) return info_->hide();
+    const bool is_worn = obj::outfit::current_info()->is_equipped_equipment(shown->inventory_index());
+    show_piece(shown, is_worn ? EQUIP_STATE_EQUIPPED : EQUIP_STATE_INVENTORY);
 }
 
 engine::ref<inven_abstract> inventory::make_bag() const { return engine::make<equipment>(atlas_, panel_layout_); }

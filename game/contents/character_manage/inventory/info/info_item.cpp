@@ -28,6 +28,7 @@ icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, e
                                                             play_click();
                                                             in_callback();
                                                         }});
+    ui_util::init_rect(btn_->contents(), ICON_CAPTION, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, ICON_CAPTION, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 

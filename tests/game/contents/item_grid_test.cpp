@@ -1,0 +1,74 @@
+#include "game/contents/character_manage/inventory/inven/item_grid.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+class grid_of_items : public game_test {
+protected:
+    void make_grid(grid_options in_options) {
+        engine::ref<engine::texture_atlas> atlas;
+        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
+                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        grid = game_manager::getInstance().vexel_root->add_child(engine::make<item_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
+    }
+
+    void list(int in_count, bool in_keep_offset = false) {
+        while (std::ssize(pieces) < in_count)
+            pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
+        grid->make({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
+    }
+
+    // A letter for each of the first cells: "i" for an item, "-" for anything else.
+    std::string cells(int in_count) const {
+        std::string kinds;
+        for (int at = 0; at < in_count; ++at) kinds += grid->get_cell(at) ? 'i' : '-';
+        return kinds;
+    }
+
+    void touch(int in_position) {
+        const engine::point center = grid->get_cell(in_position)->global_bounds().center();
+        tap(center.x, center.y);
+    }
+
+    engine::ref<item_grid> grid;
+    std::vector<engine::ref<equipment_info>> pieces;
+};
+
+TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are) {
+    make_grid({.action_caption = "Act"});
+    for (const auto& [count, expected, has_empty] : {std::tuple{0, "--------", true}, {3, "iii-----", true}, {6, "iiiii-i-", true},
+                                                     {16, "iiiii-ii", true}, {17, "iiiii-ii", false}, {20, "iiiii-ii", false}}) {
+        list(count);
+        EXPECT_EQ(cells(8), expected) << count;
+        EXPECT_EQ(shows("empty"), has_empty) << count;
+        EXPECT_TRUE(shows("Act")) << count;
+    }
+}
+
+TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_place) {
+    make_grid({});
+    list(60);
+    drag({100, 350}, {100, 150}, 2);
+    run(3);
+    EXPECT_TRUE(grid->selected().empty());
+    const double y = grid->get_cell(18)->global_bounds().y;
+    list(59, true);
+    EXPECT_EQ(grid->get_cell(18)->global_bounds().y, y);
+    list(59);
+    EXPECT_GT(grid->get_cell(18)->global_bounds().y, y);
+}
+
+TEST_F(grid_of_items, many_are_selected_up_to_the_limit_and_dropped_by_a_second_touch) {
+    make_grid({.columns = 4, .max_selected = 2});
+    list(5);
+    for (const int position : {0, 1, 2, 0, 4}) touch(position);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[1], pieces[4]}));
+}
+
+} // namespace
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,343 @@
+#include <algorithm>
+
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "engine/kinemo/armature.h"
+#include "engine/runtime/loop.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/screen.h"
+#include "tests/support/gear_test.h"
+#include "tests/support/journey_test.h"
+
+namespace packbound::testing_gear {
+namespace {
+
+using namespace popup_enums;
+
+constexpr int PLAIN_SWORD = 1;
+constexpr int PLAIN_RING = 104;
+
+class character_screen : public journey_test {
+protected:
+    void enter(const char* in_profile) {
+        start({.profile = in_profile});
+        game->run(2);
+    }
+
+    void open() {
+        ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE));
+        ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
+    }
+
+    void restart() {
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        game->run(2);
+    }
+
+    static void empty_bag() {
+        for (const equipment_info* piece : bag().get_item_vec(TYPE_ALL))
+            if (!gear().is_equipped_using_info(piece)) bag().remove_item(piece->inventory_index(), true);
+    }
+
+    // The places of the pictures of one name, in reading order.
+    std::vector<engine::point> places(std::string_view in_name) const {
+        std::vector<engine::point> found;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == in_name) found.push_back(node.box.center());
+        std::sort(found.begin(), found.end(), [](auto in_a, auto in_b) { return std::pair(in_a.y, in_a.x) < std::pair(in_b.y, in_b.x); });
+        return found;
+    }
+
+    void tap(engine::point in_place) {
+        game->tap(in_place);
+        game->run(0.3);
+    }
+    void tap_cell(int in_position) { tap(places(shows("slot") ? "slot" : "slot_warehouse").at(in_position)); }
+    void tap_slot(int in_position) { tap(places("btn_type1").at(in_position)); }
+    void tap_unit() { tap({enums::CENTER_X, places("layer_btm").at(0).y - 100}); }
+    // Its lowest appearance: a list's caption takes no touch, but its row does.
+    void tap_text(const std::string& in_text) {
+        std::optional<engine::point> lowest;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text == in_text && (!lowest || node.box.center().y > lowest->y)) lowest = node.box.center();
+        ASSERT_TRUE(lowest) << in_text;
+        tap(*lowest);
+    }
+    void push(const std::string& in_caption) {
+        ASSERT_TRUE(press(in_caption));
+        game->run(0.3);
+    }
+    void slide(int in_step) {
+        tap({in_step > 0 ? enums::WIDTH - 40 : 40, places("ui/btn_arrow_left").at(0).y});
+        game->run(0.5);
+    }
+    void confirm_sale() {
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        push("Sell");
+        game->run(1);
+    }
+
+    bool shows_attack_of_hero() const {
+        obj::hero_manager::getInstance().refresh_stat();
+        return shows(obj::stat_manager::getInstance().str_attack(obj::hero_manager::getInstance().stat().attack()));
+    }
+
+    // The picture in the hand of the topmost figure that has one.
+    std::string weapon_look() const {
+        std::string look;
+        for (const engine::shown_node& node : game->nodes()) {
+            auto* const figure = dynamic_cast<engine::kinemo::armature*>(node.node);
+            if (figure && figure->get_bone("weapon")) look = figure->get_bone("weapon")->picture_name();
+        }
+        return look;
+    }
+};
+
+TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
+    enter("early");
+    empty_bag();
+    const equipment_info* const old_sword = piece_at(hero().get_inventory_index(TYPE_WEAPON));
+    const int better = add_piece(INDEX_WEAPON_RICH);
+    const obj::stat_manager& words = obj::stat_manager::getInstance();
+    const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec().front(), old_sword, better);
+    open();
+    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    EXPECT_TRUE(shows_attack_of_hero());
+    const int old_attack = obj::hero_manager::getInstance().stat().attack();
+
+    push("Equipment");
+    const std::string worn_look = weapon_look();
+    tap_cell(0);
+    ASSERT_TRUE(gain.starts_with("(+"));
+    EXPECT_TRUE(shows(gain));
+    const std::string new_look = weapon_look();
+    EXPECT_NE(new_look, worn_look) << "the hero tries it on";
+    EXPECT_NE(hero().get_inventory_index(TYPE_WEAPON), better);
+
+    tap_cell(0);
+    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), better);
+    EXPECT_FALSE(shows(gain));
+    tap_slot(0);
+    EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), -1) << "the equip had selected that slot";
+    push("Equip");
+    tap_unit();
+    EXPECT_TRUE(shows_attack_of_hero());
+    const int new_attack = obj::hero_manager::getInstance().stat().attack();
+    EXPECT_GT(new_attack, old_attack);
+    push("btn/btn_close");
+    EXPECT_TRUE(await_popup(POPUP_STAT));
+
+    restart();
+    open();
+    EXPECT_TRUE(shows(fill_text("ATK {0}", new_attack)));
+    EXPECT_EQ(weapon_look(), new_look);
+}
+
+TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
+    enter("early");
+    empty_bag();
+    const int kept = add_piece(INDEX_WEAPON_RICH);
+    for (int copy = 0; copy < 4; ++copy) add_piece(PLAIN_SWORD);
+    open();
+    push("Equipment");
+
+    tap_cell(0);
+    push("Lock");
+    EXPECT_TRUE(shows("equipment/lock"));
+    push("Sell");
+    push("Store");
+    EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_EQ(stored().total_size(), 0);
+
+    for (int copy = 0; copy < 2; ++copy) {
+        tap_cell(1);
+        push("Store");
+    }
+    push("Warehouse");
+    EXPECT_TRUE(shows("2/100"));
+    tap_cell(0);
+    tap_cell(0);
+    EXPECT_FALSE(shows("Equip"));
+    push("Take");
+    push("equipment/btn_go_inven");
+
+    tap_cell(1);
+    const double gold = purse().gold();
+    push("Sell");
+    confirm_sale();
+    EXPECT_GT(purse().gold(), gold);
+    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 4u);
+    EXPECT_FALSE(shows("Equip"));
+    push("Sell All");
+    confirm_sale();
+    EXPECT_TRUE(shows(fill_text("{0}/150", logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count())));
+
+    const double final_gold = purse().gold();
+    restart();
+    EXPECT_EQ(bag().get_item_vec(TYPE_WEAPON).size(), 2u) << "the worn one and the locked one";
+    EXPECT_TRUE(piece_at(kept)->is_lock());
+    EXPECT_EQ(stored().total_size(), 1);
+    EXPECT_EQ(purse().gold(), final_gold);
+    EXPECT_EQ(find_inconsistency(), "");
+}
+
+TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_showed) {
+    enter("early");
+    empty_bag();
+    const int index = add_piece(PLAIN_SWORD);
+    open();
+    push("Equipment");
+    tap_cell(0);
+    tap_unit();
+    push("Equipment");
+    EXPECT_TRUE(shows("Sell"));
+
+    tap_unit();
+    gear().sell(index);
+    ASSERT_EQ(add_piece(INDEX_WEAPON_RICH), index);
+    push("Equipment");
+    EXPECT_FALSE(shows("Sell"));
+}
+
+TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
+    enter("mid");
+    const int first = pets().get_use_index(0), second = pets().get_use_index(1);
+    for (const int pet : {first, second})
+        for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2}) gear().set_equip(slot, UNIT_TYPE_PET, pet, -1, true, false);
+    empty_bag();
+    const int ring = add_piece(PLAIN_RING);
+    open();
+    slide(1);
+    push("Equipment");
+
+    // A ring that was chosen for one pet's second slot does not follow to the next pet.
+    tap_slot(2);
+    tap_cell(0);
+    slide(1);
+    tap_cell(0);
+    EXPECT_FALSE(gear().is_equipped(ring));
+    tap_slot(2);
+    tap_cell(0);
+    tap_cell(0);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
+
+    const int cube = pets().get_item(second)->cube_index();
+    push("Cube");
+    tap_slot(0);
+    push("Remove");
+    EXPECT_EQ(pets().get_item(second)->cube_index(), -1);
+    push("Lock");
+    push("Sell All");
+    confirm_sale();
+    EXPECT_EQ(cube_bag().total_size(), pets().data_length());
+
+    slide(-1);
+    tap_cell(0);
+    tap_cell(0);
+    EXPECT_FALSE(cubes().is_equipped(cube)) << "it is made for another pet";
+    slide(1);
+    tap_cell(0);
+    push("Equip");
+
+    restart();
+    EXPECT_EQ(pets().get_item(second)->cube_index(), cube);
+    EXPECT_EQ(pets().get_item(second)->get_inventory_index(TYPE_ACCESSORY2), ring);
+}
+
+TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
+    enter("early");
+    open();
+    slide(1);
+    push("Equipment");
+    tap_slot(2);
+    EXPECT_TRUE(shows("Opens at level 10."));
+
+    slide(1);
+    slide(1);
+    EXPECT_FALSE(shows("Sell All")) << "the empty third slot offers a pet that is not owned";
+    slide(-1);
+    EXPECT_TRUE(shows("Sell All"));
+
+    push("Skills");
+    const obj::unit_base_stat& base = pets().get_item(pets().get_use_index(1))->data()->base_stat;
+    EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(base.skill_index)->name()));
+    EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
+}
+
+TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
+    enter("mid");
+    const obj::pet_data spare = *obj::pet_table::getInstance().find(
+        [](const obj::pet_data& in_pet) { return pets().get_item(in_pet.index) && !pets().is_using_pet(in_pet.index); });
+    auto team = pets().use_index_data();
+    open();
+    slide(-1);
+    EXPECT_FALSE(shows("Swap In"));
+    tap_text(spare.name());
+    push("Swap In");
+
+    restart();
+    team[2] = spare.index;
+    EXPECT_EQ(pets().use_index_data(), team);
+    obj::hero_manager::getInstance().show_manage_popup(false, spare.index);
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
+    EXPECT_TRUE(shows("LV20 " + spare.name()));
+}
+
+TEST_F(character_screen, skills_fill_the_first_two_slots) {
+    enter("mid");
+    const auto slots = [] { return std::array{hero().get_skill_index(0), hero().get_skill_index(1), hero().get_skill_index(2)}; };
+    const auto support = *logic::skill::data::local_data::getInstance().find([](const auto& in_skill) {
+        return in_skill.type == 1 && logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index);
+    });
+    const int first = slots()[0];
+    open();
+    push("Skills");
+    EXPECT_FALSE(shows("Equip"));
+    push("Support");
+    tap_text(support.name());
+    tap_text(support.name());
+    EXPECT_EQ(slots(), (std::array{first, support.index, -1}));
+
+    push("Remove");
+    for (int touch = 0; touch < 2; ++touch) tap(places("slot_skill_empty").at(0));
+    EXPECT_EQ(slots(), (std::array{-1, -1, -1}));
+    tap_text(support.name());
+    push("Equip");
+
+    restart();
+    EXPECT_EQ(slots(), (std::array{support.index, -1, -1}));
+}
+
+// The harness fails on any text that is cut off or shrunk too far.
+TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
+    for (const char* language : {"en", "ja", "zh-TW", "zh-CN"}) {
+        drive::options options{.profile = "late"};
+        options.device.language = language;
+        options.device.screen_height = 1024;
+        start(options);
+        open();
+        push(lang_text(lang_enum::EQUIPMENT));
+        empty_bag();
+        for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+            const int index = add_piece(row.index);
+            gear().dispatch_touch(index, EQUIP_STATE_INVENTORY);
+            game->run(engine::FRAME_SECONDS);
+            bag().remove_item(index, false);
+        }
+        for (const obj::pet_data& pet : obj::pet_table::getInstance().data()) {
+            obj::hero_manager::getInstance().show_manage_popup(false, pet.index);
+            game->run(0.1);
+            EXPECT_TRUE(shows("LV61 " + pet.name()));
+            game->press(lang_text(lang_enum::SKILL));
+            game->run(0.1);
+        }
+    }
+}
+
+} // namespace
+} // namespace packbound::testing_gear
