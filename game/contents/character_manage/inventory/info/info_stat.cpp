@@ -19,6 +19,7 @@ constexpr double SIZE_SHARE = 0.8;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
 constexpr double SET_LINE_GAP = 3;
+constexpr double SET_LINE_SCALE = 0.9;
 
 std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
     std::vector<std::string> texts;
@@ -39,7 +40,10 @@ info_stat::info_stat(double in_width) {
         option = add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
         option->set_leading(OPTION_LEADING);
     }
-    for (auto& line : set_lines_) line = add_child(engine::make<set_obj>(in_width - set_obj::TITLE_WIDTH));
+    for (auto& line : set_lines_) {
+        line = add_child(engine::make<set_obj>(in_width / SET_LINE_SCALE - set_obj::TITLE_WIDTH));
+        line->set_scale(SET_LINE_SCALE);
+    }
 }
 
 double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y) {
@@ -101,7 +105,7 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
         set_obj* const line = set_lines_[count - equipment_enum::EQUIPMENT_SET_COUNT_MIN];
         if (!line->set_info(count, set->get_ability(count), worn_count >= count)) continue;
         line->set_y(in_y);
-        in_y += line->text_height() + SET_LINE_GAP;
+        in_y += line->text_height() * SET_LINE_SCALE + SET_LINE_GAP;
     }
     return in_y;
 }
