@@ -1,12 +1,10 @@
+#include "bench/scratch_game.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
-#include "tools/drive/driver.h"
 #include "tools/drive/staged_fight.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -23,27 +21,19 @@ constexpr double MEASURED_SECONDS = 10;
 template <class Measure> void in_heaviest_fight(benchmark::State& in_state, Measure in_measure) {
     using namespace obj::monster_enum;
     using namespace obj::pet_enum;
-    std::string folder = std::filesystem::temp_directory_path() / "packbound-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) return in_state.SkipWithError("cannot make a data folder");
-    {
-        drive::driver game({.data_dir = folder, .profile = "late"});
-        const drive::fight_plan plan{
-            FASTEST_SPEED,
-            LEVEL,
-            {INDEX_AKADI, INDEX_SKELETON_MASTER, INDEX_DARK_ARRON},
-            {INDEX_MARTIN_HIGH, INDEX_PET_AKADI, INDEX_PET_RIA, INDEX_PET_DARK_VARID, INDEX_ANDURIEL}};
-        if (game.log_in() && drive::start_staged_fight(game, plan)) {
-            for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
-                for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
-            game.run(WARM_UP_SECONDS);
-            for (auto _ : in_state) in_measure(game);
-            in_state.counters["fighters"] =
-                static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
-        } else {
-            in_state.SkipWithError("the fight did not begin");
-        }
-    }
-    std::filesystem::remove_all(folder);
+    scratch_game game("late");
+    const drive::fight_plan plan{
+        FASTEST_SPEED,
+        LEVEL,
+        {INDEX_AKADI, INDEX_SKELETON_MASTER, INDEX_DARK_ARRON},
+        {INDEX_MARTIN_HIGH, INDEX_PET_AKADI, INDEX_PET_RIA, INDEX_PET_DARK_VARID, INDEX_ANDURIEL}};
+    if (!drive::start_staged_fight(game, plan)) return in_state.SkipWithError("the fight did not begin");
+    for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
+        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
+    game.run(WARM_UP_SECONDS);
+    for (auto _ : in_state) in_measure(game);
+    in_state.counters["fighters"] =
+        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
 }
 
 // At most 1 ms a frame on average and 4 ms at the 99th percentile, in at most 100 draw calls.
