@@ -8,13 +8,16 @@
 
 namespace packbound::chance {
 
+/// A probability of 1 or more passes without a draw.
+inline bool passes(double in_probability) { return in_probability >= 1 || engine::random() <= in_probability; }
+
 /// One of `in_count` positions, each as likely as the others.
 inline std::size_t position(std::size_t in_count) {
     return static_cast<std::size_t>(engine::random() * static_cast<double>(in_count));
 }
 
 /// One element of a list that is not empty.
-template <class List> const auto& any_of(const List& in_list) { return in_list[position(in_list.size())]; }
+template <class List> const auto& any_of(const List& in_list) { return in_list[position(std::size(in_list))]; }
 
 /// One of the rows, or null when there is none.
 template <class Row> const Row* choose(const std::vector<const Row*>& in_rows) {

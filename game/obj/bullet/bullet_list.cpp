@@ -5,10 +5,10 @@
 
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/image.h"
+#include "game/logic/util/chance.h"
 #include "game/logic/util/util.h"
 #include "game/obj/bullet/logic/data/local_data.h"
 #include "game/obj/unit/ui/ingame_texture.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::obj {

@@ -20,7 +20,6 @@
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/state/unit_states.h"
-#include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj {
@@ -56,7 +55,6 @@ void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum:
 } // namespace
 
 hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
-hero::~hero() = default;
 
 engine::ref<unit_model> hero::make_model() const {
     auto made = engine::make<unit_model_hero>(is_pvp_mode_);
@@ -76,8 +74,7 @@ void hero::init() {
     init_data(row->name(), row->name_sub_type);
     set_rect(row->offset_width_back, row->offset_height_back);
     init_overlays();
-    if (const stat_gauge* above = ui_->hp_gauge(); above && (mp_gauge_ = stat_gauge::make("gauge/mp")))
-        ui_->add_child(mp_gauge_)->set_y(above->y() + above->height());
+    ui_->init_mp_gauge();
     set_equipment_sub_list_pos(-row->offset_x_back, -height());
     refresh_equipment();
 
@@ -166,18 +163,6 @@ void hero::stat_buff_passive() {
     borrow_from_cube(INDEX_MUSICIAN, {{TYPE_HERO_USE_SKILL_SONATA, TYPE_SKILL_SONATA}});
     borrow_from_cube(INDEX_UNDERTAKER, {{TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, TYPE_UNBEATABLE_AFTER_REVIVAL},
                                         {TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, TYPE_KILL_MONSTER}});
-}
-
-bool hero::refresh_mp_gauge() {
-    if (!mp_gauge_) return false;
-    mp_gauge_->show();
-    mp_gauge_->set_info(mp(), max_mp());
-    return true;
-}
-
-bool hero::hide_mp_gauge() {
-    if (mp_gauge_) mp_gauge_->hide();
-    return mp_gauge_ != nullptr;
 }
 
 // The skill bar may answer with a cast, so it is asked only once the hero has left the stun.

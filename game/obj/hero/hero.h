@@ -4,8 +4,6 @@
 
 namespace packbound::obj {
 
-class stat_gauge;
-
 /// The player's hero, as a fighter and as the figure on the screens. It has no stats until its first `reset`.
 class hero : public unit_my_team {
 public:
@@ -16,14 +14,12 @@ public:
 
     /// A duel hero wears the duel loadout.
     explicit hero(bool in_is_pvp_mode);
-    ~hero() override;
 
     int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
     int lv() const override;
     bool reset() override;
     bool hurt(const hit& in_hit) override;
     void refresh() { ani_idle(); }
-    bool hide_mp_gauge();
     /// Off, it keeps its look when the full set's equipment changes.
     void set_is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
 
@@ -66,7 +62,6 @@ protected:
     bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
     bool use_skill() override;
     void on_skill_ani_end() override;
-    bool refresh_mp_gauge() override;
 
 private:
     void check_models_loaded();
@@ -76,7 +71,6 @@ private:
     void stat_buff_passive();
     void strike_back(unit* in_killer);
 
-    engine::ref<stat_gauge> mp_gauge_;
     int skill_index_ = -1;
     bool is_pvp_mode_;
     bool is_refresh_full_set_auto_ = true;

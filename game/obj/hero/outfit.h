@@ -27,4 +27,7 @@ inline const logic::equipment::info::equipment_info* get_piece(const full_set_in
                           : in_set.equipment_info().get_equipment_info(in_slot);
 }
 
+/// Whether weapon, shield, accessory and armour all belong to one equipment set.
+bool wears_whole_set(int in_set_index);
+
 } // namespace packbound::obj::outfit

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "game/logic/equipment/equipment_enum.h"
-#include "game/logic/equipment/info/equipment_info.h"
-#include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/skill/data/skill_data.h"
@@ -30,20 +28,10 @@ void show_use_notice(const unit& in_caster, int in_skill_index) {
                                                         name, util_lang::str_name_sub_type3(skill->name_sub_type)));
 }
 
-bool wears_whole_blood_set() {
-    using namespace logic::equipment::equipment_enum;
-    const outfit::full_set_info* worn = outfit::current_info();
-    const auto* set = logic::equipment::set_data::local_data::getInstance().get_data_using_index(SET_INDEX_BLOOD);
-    return worn && set && std::all_of(PIECE_TYPES.begin(), PIECE_TYPES.end(), [&](int in_slot) {
-               const auto* piece = outfit::get_piece(*worn, in_slot, false);
-               return piece && set->is_exist_equipment(in_slot, piece->base_index());
-           });
-}
-
 /// What dark arron adds to every skill of a hero in the blood set.
 double get_blood_set_bonus() {
     const pet* dark_arron = battlefield::is_duel() ? nullptr : battlefield::get_pet(pet_enum::INDEX_DARK_ARRON);
-    if (!dark_arron || !wears_whole_blood_set()) return 0;
+    if (!dark_arron || !outfit::wears_whole_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD)) return 0;
     return dark_arron->ability_data().number(TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET);
 }
 

@@ -231,6 +231,9 @@ void unit::refresh_stone_using_dress_index(int in_index) {
 bool unit::show_hp_gauge() { return ui_->set_visible_hp_gauge(true); }
 bool unit::hide_hp_gauge() { return ui_->set_visible_hp_gauge(false); }
 bool unit::refresh_hp_gauge() { return ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
+bool unit::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+bool unit::hide_mp_gauge() { return ui_->hide_mp_gauge(); }
+
 bool unit::set_visible_circle(bool in_is_visible) { return ui_btm_->set_visible_circle(in_is_visible); }
 
 bool unit::set_visible_select(bool in_is_visible, bool in_is_change_touchable) {

@@ -245,6 +245,7 @@ public:
     virtual bool show_hp_gauge();
     bool hide_hp_gauge();
     bool refresh_hp_gauge();
+    bool hide_mp_gauge();
     bool set_visible_circle(bool in_is_visible);
     /// Shows or hides the arrow and the circle that invite a touch. A dead fighter shows none.
     bool set_visible_select(bool in_is_visible, bool in_is_change_touchable);
@@ -316,7 +317,8 @@ protected:
     /// The wind-up has ended: casts. False sends it back to moving.
     virtual bool use_skill();
     virtual void on_skill_ani_end() { set_move(); }
-    virtual bool refresh_mp_gauge() { return false; }
+    /// Shows the mana gauge too, where it has one.
+    bool refresh_mp_gauge();
     bool start_mp_auto_add();
 
     unit_stat stat_;

@@ -1,9 +1,9 @@
 #include "engine/runtime/random.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/unit/ability/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/unit.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/sound/sound_manager.h"
 
 // How a fighter makes an ordinary attack.
@@ -124,7 +124,8 @@ bool unit::is_critical() const { return !disposed() && engine::random() <= stat_
 
 void unit::attack_sound() const {
     constexpr int SOUND_COUNT = sound_enum::SOUND_ATTACK_5 - sound_enum::SOUND_ATTACK_1 + 1;
-    sound_manager::getInstance().play_effect(sound_enum::SOUND_ATTACK_1 + chance::below(SOUND_COUNT));
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_ATTACK_1 +
+                                             static_cast<int>(chance::position(SOUND_COUNT)));
 }
 
 } // namespace packbound::obj

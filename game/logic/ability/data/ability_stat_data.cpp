@@ -1,12 +1,12 @@
 #include "game/logic/ability/data/ability_stat_data.h"
 
-#include "engine/runtime/random.h"
+#include "game/logic/util/chance.h"
 
 namespace packbound::logic::ability::data {
 
 bool ability_stat_data::is_enable_use(double in_ratio, bool in_check_ratio) const {
     if (in_check_ratio && in_ratio > ratio) return false;
-    return probability >= 1 || engine::random() <= probability;
+    return chance::passes(probability);
 }
 
 engine::json ability_stat_data::save() const {

@@ -1,9 +1,8 @@
 #include "game/obj/game_obj/ui/game_obj_factory.h"
 
-#include "game/logic/dress/full_set/data/local_data.h"
-#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/hero/unit_model_hero.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -60,9 +59,7 @@ class game_obj_silhouette : public game_obj {
             const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
             return {"pet", pet->armature_name_back, model_box::of(pet->base_stat)};
         }
-        using namespace logic::dress::full_set;
-        const auto& set = *data::local_data::getInstance().get_data_using_index(
-            full_set_manager::getInstance().current_full_set_index());
+        const outfit::full_set_data& set = *outfit::current_row();
         return {"character",
                 set.armature_name_back,
                 {set.offset_x_back, set.offset_y_back, set.offset_width_back, set.offset_height_back}};

@@ -10,11 +10,12 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
-#include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/unit_level/unit_level_manager.h"
+#include "game/obj/hero/hero_enum.h"
 #include "game/obj/hero/logic/local_data.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
@@ -32,11 +33,8 @@ namespace packbound::obj {
 namespace ability_enum = logic::ability::ability_enum;
 namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::dress::full_set::full_set_info_manager;
-using logic::dress::full_set::full_set_manager;
 using logic::unit_level::unit_level_manager;
 using full_set_save = logic::dress::full_set::data::save_data;
-using full_set_table = logic::dress::full_set::data::local_data;
-using set_table = logic::equipment::set_data::local_data;
 
 namespace {
 
@@ -47,21 +45,9 @@ const unit_base_stat* hero_base() {
     return row ? &row->base_stat : nullptr;
 }
 
-auto* current_full_set() { return full_set_manager::getInstance().current_full_set_info(); }
-
 double current_exp() {
-    const auto* full_set = current_full_set();
+    const auto* full_set = outfit::current_info();
     return full_set ? full_set->exp() : 0;
-}
-
-bool wears_whole_set(int in_set_index) {
-    const auto* full_set = current_full_set();
-    const auto* set = set_table::getInstance().get_data_using_index(in_set_index);
-    if (!full_set || !set) return false;
-    return std::all_of(unit_inventory_data::SLOTS.begin(), unit_inventory_data::SLOTS.end(), [&](int in_slot) {
-        const auto* piece = full_set->equipment_info().get_equipment_info(in_slot);
-        return piece && set->is_exist_equipment(in_slot, piece->base_index());
-    });
 }
 
 void add_undertaker_passive(unit_stat& in_stat) {
@@ -79,11 +65,11 @@ void add_pet_passives(unit_stat& in_stat) {
     const auto& pets = pet_info_manager::getInstance();
     in_stat.buff_origin_ratio(stat_enum::INDEX_HP,
                               pets.get_team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
-    if (wears_whole_set(equipment_enum::SET_INDEX_BLOOD))
+    if (outfit::wears_whole_set(equipment_enum::SET_INDEX_BLOOD))
         in_stat.buff_origin_ratio(
             stat_enum::INDEX_ATTACK,
             pets.get_team_cube_ratio(pet_enum::INDEX_DARK_ARRON, ability_enum::TYPE_VARID_ATK_ADD_WHEN_BLOOD_4SET));
-    if (wears_whole_set(equipment_enum::SET_INDEX_LAVA))
+    if (outfit::wears_whole_set(equipment_enum::SET_INDEX_LAVA))
         in_stat.buff_origin_ratio(
             stat_enum::INDEX_ATTACK,
             pets.get_team_cube_ratio(pet_enum::INDEX_ELLY, ability_enum::TYPE_VARID_ATK_ADD_WHEN_LAVA_4SET));
@@ -104,7 +90,7 @@ int hero_manager::calc_level(double in_exp) const {
 }
 
 std::optional<unit_ability_data> hero_manager::ability_data() const {
-    auto* full_set = current_full_set();
+    auto* full_set = outfit::current_info();
     if (!full_set) return std::nullopt;
     unit_ability_data abilities;
     if (game_manager::getInstance().is_game_type_pvp())
@@ -119,8 +105,7 @@ bool hero_manager::refresh_stat(const unit_ability_data* in_ability_data, bool i
     if (!base) return false;
     stat_ = *base;
 
-    const auto* row =
-        full_set_table::getInstance().get_data_using_index(full_set_manager::getInstance().current_full_set_index());
+    const auto* row = outfit::current_row();
     if (!row) return false;
     stat_.range = row->range;
     stat_.range_offset = row->range_offset;
@@ -146,13 +131,13 @@ std::optional<unit_stat> hero_manager::base_stat(bool in_include_rebirth) const 
     if (!base) return std::nullopt;
     unit_stat result;
     stat_manager::getInstance().refresh_stat(result, *base, level(), unit_enum::UNIT_TYPE_HERO);
-    result.mp = BASE_MP;
+    result.mp = hero_enum::DEFAULT_MP;
     if (in_include_rebirth) rebirth_buff(result);
     return result;
 }
 
 bool hero_manager::rebirth_buff(unit_stat& in_stat) const {
-    const auto* full_set = current_full_set();
+    const auto* full_set = outfit::current_info();
     return full_set && stat_manager::getInstance().rebirth_buff(in_stat, full_set->rebirth_stat_vec());
 }
 
@@ -168,7 +153,7 @@ void hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::d
 }
 
 bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
-    auto* full_set = current_full_set();
+    auto* full_set = outfit::current_info();
     if (!full_set) return false;
     stat_manager::getInstance().stat_buff_loadout(in_stat, full_set->pvp_data());
     return true;
@@ -194,7 +179,7 @@ std::optional<unit_stat> hero_manager::make_loadout_stat(const unit_inventory_da
     unit_stat result;
     result.set_using_base_stat(*base);
     rules.refresh_stat(result, *base, in_loadout.lv, unit_enum::UNIT_TYPE_HERO);
-    result.mp = BASE_MP;
+    result.mp = hero_enum::DEFAULT_MP;
     rules.rebirth_buff(result, in_loadout.rebirth_stat_vec());
     rules.stat_buff_loadout(result, in_loadout);
     stat_buff_passive(result, abilities);
@@ -205,7 +190,7 @@ std::optional<unit_stat> hero_manager::make_loadout_stat(const unit_inventory_da
 
 bool hero_manager::level_up() {
     const unit_base_stat* base = hero_base();
-    const auto* full_set = current_full_set();
+    const auto* full_set = outfit::current_info();
     if (!base || !full_set) return false;
     const auto bought = unit_level_manager::getInstance().buy_next_level(*base, full_set->exp());
     if (!bought) return false;
@@ -227,7 +212,7 @@ void hero_manager::show_manage_popup(bool in_is_hero, int in_pet_index) const {
 }
 
 bool hero_manager::rebirth_stat_reset(bool in_need_refresh) {
-    auto* full_set = current_full_set();
+    auto* full_set = outfit::current_info();
     if (!full_set) return false;
     full_set->rebirth_stat_reset(in_need_refresh);
     return true;

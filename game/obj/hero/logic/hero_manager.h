@@ -17,7 +17,6 @@ namespace packbound::obj {
 class hero_manager : public engine::event_dispatcher, public engine::singleton<hero_manager> {
 public:
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
-    static constexpr int BASE_MP = 100;
 
     /// 0 until the hero table is loaded.
     int level() const;

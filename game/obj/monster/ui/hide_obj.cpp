@@ -2,10 +2,10 @@
 
 #include "engine/vexel/image.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/monster/ui/monster.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/ui/ingame_texture.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::obj {
@@ -18,7 +18,7 @@ constexpr const char* PICTURES[] = {"game/obj/tomb", "game/obj/tomb2", "game/obj
 hide_obj::hide_obj(monster* in_owner) : owner_(in_owner) {}
 
 void hide_obj::init() {
-    engine::image* picture = add_child(engine::make<engine::image>(ingame_texture(chance::pick(PICTURES))));
+    engine::image* picture = add_child(engine::make<engine::image>(ingame_texture(chance::any_of(PICTURES))));
     picture->set_position(-picture->width() * 0.5, -picture->height());
     add_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
 }

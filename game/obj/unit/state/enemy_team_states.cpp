@@ -4,13 +4,13 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/state/targeting.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::enemy_team {
@@ -46,7 +46,7 @@ bool strikes_whole_row(const unit& in_unit) {
 unit* choose_target(const unit& in_unit, bool in_is_force) {
     const unit_vec candidates = targeting::get_candidates(battlefield::my_side());
     if (candidates.empty()) return nullptr;
-    if (in_unit.is_martin_mini()) return chance::pick(candidates);
+    if (in_unit.is_martin_mini()) return chance::any_of(candidates);
 
     double bottom = in_is_force ? enums::HEIGHT() : in_unit.y() + in_unit.reach();
     const auto is_within = [&bottom](const unit* in_opponent) { return in_opponent->origin_y() <= bottom; };

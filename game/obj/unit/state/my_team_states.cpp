@@ -5,11 +5,11 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/state/targeting.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::my_team {
@@ -57,7 +57,7 @@ bool follow_drift(unit& in_unit, const unit& in_target) {
 unit* choose_target(const unit& in_unit, bool in_is_force) {
     const unit_vec candidates = targeting::get_candidates(battlefield::enemy_side());
     if (candidates.empty()) return nullptr;
-    if (in_unit.is_martin_mini()) return chance::pick(candidates);
+    if (in_unit.is_martin_mini()) return chance::any_of(candidates);
 
     double top = in_is_force ? 0 : reach_line(in_unit);
     const auto is_within = [&top](const unit* in_enemy) { return in_enemy->y() >= top; };

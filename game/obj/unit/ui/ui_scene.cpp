@@ -68,6 +68,24 @@ bool ui_scene::set_visible_hp_gauge(bool in_visible) {
     return hp_gauge_ != nullptr;
 }
 
+void ui_scene::init_mp_gauge(std::optional<double> in_drop) {
+    if (!hp_gauge_ || mp_gauge_) return;
+    mp_gauge_ = add_child(stat_gauge::make("gauge/mp"));
+    if (mp_gauge_) mp_gauge_->set_y(hp_gauge_->y() + in_drop.value_or(hp_gauge_->height()));
+}
+
+bool ui_scene::refresh_mp_gauge(int in_mp, int in_max_mp) {
+    if (!mp_gauge_) return false;
+    mp_gauge_->show();
+    mp_gauge_->set_info(in_mp, in_max_mp);
+    return true;
+}
+
+bool ui_scene::hide_mp_gauge() {
+    if (mp_gauge_) mp_gauge_->hide();
+    return mp_gauge_ != nullptr;
+}
+
 void ui_scene::init_bubble_msg(double in_x, double in_y) {
     if (bubble_) return;
     bubble_ = add_child(engine::make<bubble_msg_effect>());

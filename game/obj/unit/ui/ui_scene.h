@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/vexel/sprite.h"
 
 namespace packbound {
@@ -35,6 +37,12 @@ public:
     bool set_visible_hp_gauge(bool in_visible);
     stat_gauge* hp_gauge() const { return hp_gauge_; }
 
+    /// Hangs it that far below the top of the hit-point gauge, or else right under it. Without that gauge there is
+    /// none.
+    void init_mp_gauge(std::optional<double> in_drop = std::nullopt);
+    bool refresh_mp_gauge(int in_mp, int in_max_mp);
+    bool hide_mp_gauge();
+
     void init_bubble_msg(double in_x, double in_y);
     bool show_bubble_msg(int in_type);
 
@@ -49,6 +57,7 @@ private:
     engine::point unit_size_;
     engine::ref<decoration> point_;
     engine::ref<stat_gauge> hp_gauge_;
+    engine::ref<stat_gauge> mp_gauge_;
     engine::ref<bubble_msg_effect> bubble_;
     engine::ref<obj::buff_list> buff_list_;
 };

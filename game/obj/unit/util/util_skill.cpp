@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <tuple>
 
+#include "engine/runtime/numbers.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/sound/sound_manager.h"
 
 namespace packbound::obj::util_skill {
@@ -42,7 +43,7 @@ void let_decoy_step_in(unit_vec& out_side) {
 
 unit_vec pick_random(const unit_vec& in_side) {
     for (int tries = 0; tries < RANDOM_PICK_TRIES && !in_side.empty(); ++tries) {
-        if (unit* drawn = chance::pick(in_side); !drawn->is_dead()) return {drawn};
+        if (unit* drawn = chance::any_of(in_side); !drawn->is_dead()) return {drawn};
     }
     return {};
 }

@@ -66,8 +66,9 @@ TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
 
 TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
     std::vector<double> shots;
-    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
-                                                     [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target->x()); });
+    bullet_manager::getInstance().add_event_listener(
+        bullet_manager::EVENT_MAKE_BULLET, owner(),
+        [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target->x()); });
     const std::pair<int, std::vector<double>> cases[] = {{INDEX_MIU, {400, 100}}, {INDEX_DARK_ARRON, {100, 300, 400}}};
     for (const auto& [index, expected] : cases) {
         pet* shooter = field_pet(index);
@@ -85,7 +86,8 @@ TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
     pet* guard = field_pet(INDEX_MUMU, {TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
     monster* caster = add_dummy();
     for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
-        EXPECT_EQ(util_skill::find_target2(caster, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ALL, TARGET_TEAM_ENEMY), expected);
+        EXPECT_EQ(util_skill::find_target2(caster, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ALL, TARGET_TEAM_ENEMY),
+                  expected);
 
     for (int blow = 0; blow < 2; ++blow)
         guard->hurt({caster, 7, unit_enum::DAMAGE_TYPE_REFLECT, 0, INDEX_THUNDER_QUEEN, -1, true});
@@ -150,6 +152,17 @@ TEST_F(pet_families, ReviversWaitForAFall) {
         EXPECT_EQ(requests, 1);
         EXPECT_EQ(reviver->is_dead(), index == INDEX_MOMO);
     }
+}
+
+TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
+    pet* morgan = field_pet(INDEX_MORGAN, {TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    const monster* dummy = add_dummy();
+    morgan->berserker_mode_start(ANI_SECONDS / 2, 0, 0, 0);
+    morgan->remove_cooltime(cooltime_enum::TYPE_SKILL);
+    ASSERT_TRUE(morgan->set_skill_state());
+    ASSERT_TRUE(fight_until([&] { return !morgan->is_berserker_mode(); }));
+    EXPECT_TRUE(morgan->is_skill_ani_ing());
+    EXPECT_TRUE(fight_until([&] { return dummy->hp() < dummy->stat().max_hp; }, 2));
 }
 
 TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {

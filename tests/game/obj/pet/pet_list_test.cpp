@@ -65,6 +65,13 @@ TEST_F(pets_in_battle, TheReserveFillsItselfAndNeverSharesAnIdWithTheTeam) {
     EXPECT_EQ(ids.size(), 4U);
 }
 
+TEST_F(pets_in_battle, APetInTwoReserveSlotsIsFieldedOnce) {
+    field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
+    ASSERT_TRUE(pet_info_manager::getInstance().set_sub_use_pet(1, INDEX_LENE));
+    pets->refresh(true, true, false);
+    EXPECT_EQ(pets->sub_items().size(), 1U);
+}
+
 TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl) {
     std::vector<double> told;
     game_manager::getInstance().add_event_listener(

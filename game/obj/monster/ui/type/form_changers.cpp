@@ -5,13 +5,13 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/monster_models.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model_angry.h"
-#include "game/obj/unit/util/chance.h"
 
 namespace packbound::obj {
 namespace {
@@ -132,7 +132,7 @@ bool monster_king::use_skill() {
     const kin& called = index() == INDEX_DUST_KING ? DUSTS : SLIMES;
     for (const double place_x : SUMMONS_X) {
         if (!has_room_for(called, *owner())) continue;
-        const int kind = called.first + chance::below(called.last - called.first + 1);
+        const int kind = called.first + static_cast<int>(chance::position(called.last - called.first + 1));
         owner()->make_item(kind, lv() - called.levels_below, TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD);
     }
     owner()->settle_summons();

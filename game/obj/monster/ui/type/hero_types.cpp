@@ -17,7 +17,6 @@
 #include "game/obj/monster/logic/data/monster_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/model/unit_model_hero_type.h"
-#include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "game/obj/unit/util/util_skill.h"
 
@@ -120,16 +119,13 @@ monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in
     if (in_args.inventory) inventory_data_ = *in_args.inventory;
 }
 
-monster_varid::~monster_varid() = default;
-
 engine::ref<unit_model> monster_varid::make_model() const {
     return engine::make<unit_model_costumed>(inventory_data_ ? costume_of(*inventory_data_) : NO_COSTUME, usual_head);
 }
 
 void monster_varid::init() {
     monster::init();
-    if (const stat_gauge* above = ui_->hp_gauge(); above && (mp_gauge_ = stat_gauge::make("gauge/mp")))
-        ui_->add_child(mp_gauge_)->set_y(above->y() + MP_GAUGE_BELOW_HP_GAUGE);
+    ui_->init_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
     refresh_mp_gauge();
 
     if (!inventory_data_) return;
@@ -154,18 +150,6 @@ bool monster_varid::reset_stat() {
         need_mp_ = skill->need_mp;
     refresh_mp_gauge();
     return true;
-}
-
-bool monster_varid::refresh_mp_gauge() {
-    if (!mp_gauge_) return false;
-    mp_gauge_->show();
-    mp_gauge_->set_info(mp(), max_mp());
-    return true;
-}
-
-bool monster_varid::hide_mp_gauge() {
-    if (mp_gauge_) mp_gauge_->hide();
-    return mp_gauge_ != nullptr;
 }
 
 bool monster_varid::set_skill_state() {

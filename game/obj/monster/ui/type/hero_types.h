@@ -6,8 +6,6 @@
 // The enemies of the hero's build, dressed in equipment as the hero is.
 namespace packbound::obj {
 
-class stat_gauge;
-
 class monster_hero_type : public monster {
 public:
     using monster::monster;
@@ -23,23 +21,19 @@ protected:
 class monster_varid : public monster_hero_type {
 public:
     explicit monster_varid(const monster_args& in_args);
-    ~monster_varid() override;
 
     const std::optional<unit_inventory_data>& inventory_data() const { return inventory_data_; }
     bool reset() override;
     bool set_skill_state() override;
-    bool hide_mp_gauge();
 
 protected:
     void init() override;
     engine::ref<unit_model> make_model() const override;
     bool reset_stat() override;
-    bool refresh_mp_gauge() override;
     bool use_skill() override;
 
 private:
     std::optional<unit_inventory_data> inventory_data_;
-    engine::ref<stat_gauge> mp_gauge_;
     int need_mp_ = -1;
 };
 

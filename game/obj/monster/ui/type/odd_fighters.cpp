@@ -2,9 +2,9 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/skill/data/skill_data.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/monster/ui/type/monster_models.h"
 #include "game/obj/unit/state/enemy_team_states.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/obj/unit/util/util_skill.h"
 
 namespace packbound::obj {
@@ -48,7 +48,7 @@ skill_effect_data monster_anduriel::attack_effect() const { return ANDURIEL_ATTA
 
 bool monster_anduriel::use_skill() {
     if (is_dead()) return false;
-    skill_effect_data effect = chance::pick(ANDURIEL_SKILLS);
+    skill_effect_data effect = chance::any_of(ANDURIEL_SKILLS);
     const skill_data* skill = util_skill::get_skill(effect.index);
     if (!skill) return false;
     effect.buff_index = skill->buff_index;

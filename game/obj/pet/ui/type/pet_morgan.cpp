@@ -1,8 +1,8 @@
 #include "game/obj/pet/ui/type/pet_morgan.h"
 
+#include "game/logic/util/chance.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/unit/model/unit_model_angry.h"
-#include "game/obj/unit/util/chance.h"
 
 namespace packbound::obj {
 namespace {
@@ -77,7 +77,7 @@ bool pet_morgan::berserker_mode_start(double in_duration, double in_attack_ratio
 bool pet_morgan::berserker_mode_end(int in_id) {
     if (!pet::berserker_mode_end(in_id)) return false;
     set_angry_look(false);
-    ani_idle();
+    if (!is_skill_ani_ing()) ani_idle(); // the cast waits for the end of its wind-up
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "game/obj/pet/ui/type/revivers.h"
 
 #include "game/logic/game/game_manager.h"
+#include "game/logic/util/chance.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/state/unit_states.h"
-#include "game/obj/unit/util/chance.h"
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound::obj {
@@ -22,7 +22,7 @@ void kill_a_monster() {
     std::erase_if(victims, [](const unit* in_unit) {
         return !in_unit->is_monster() || in_unit->is_dead() || in_unit->is_origin_boss_type();
     });
-    if (!victims.empty()) chance::pick(victims)->dead();
+    if (!victims.empty()) chance::any_of(victims)->dead();
 }
 
 } // namespace
