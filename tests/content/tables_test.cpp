@@ -183,6 +183,8 @@ TEST_F(tables, every_card_deck_and_note_can_be_had) {
 
     std::set<int> dungeon_rewards = numbers("dungeon", "r#");
     dungeon_rewards.merge(numbers("dungeon", "r_s#_i"));
+    constexpr int UNIQUE_ARMOR_REWARD = 54; // The boss dungeon's deck pays that piece instead.
+    dungeon_rewards.insert(UNIQUE_ARMOR_REWARD);
     EXPECT_EQ(dungeon_rewards, numbers("dungeon_reward", "i"));
 
     std::set<int> decks = rewarded(reward_enum::TYPE_DECK);
@@ -212,6 +214,25 @@ TEST_F(tables, every_pet_comes_from_exactly_one_deck) {
     }
     const auto draws = [](const json& in_deck) { return in_deck["r_t"].as_int() == reward_enum::TYPE_PET_CARD; };
     EXPECT_EQ(std::count_if(rows("deck").begin(), rows("deck").end(), draws), drawn);
+}
+
+// The bag refuses a second unique piece without a word, so no repeatable source may offer one.
+TEST_F(tables, a_unique_piece_is_paid_only_once) {
+    std::multiset<int> paid;
+    const auto count = [&](const json& in_row) {
+        if (in_row["r_t"].as_int() == reward_enum::TYPE_EQUIPMENT) paid.insert(in_row["r_i"].as_int());
+    };
+    for (const char* table : {"deck", "boss_dungeon"})
+        for (const json& each : rows(table)) count(each);
+    const std::multiset<int> paid_once = paid;
+    for (const char* key : {"r#", "r_s#_i"})
+        for (const cell& drop : filled_cells("dungeon", key)) count(row("dungeon_reward", drop.number()));
+
+    for (const cell& piece : cells("equipment", "i")) {
+        if (!(*piece.row)["i_u"].as_bool()) continue;
+        EXPECT_EQ(paid_once.count(piece.number()), 1u) << piece.place();
+        EXPECT_EQ(paid.count(piece.number()), 1u) << piece.place();
+    }
 }
 
 TEST_F(tables, every_stage_can_be_fought_and_none_is_weaker_than_the_one_before) {

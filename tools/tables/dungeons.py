@@ -33,7 +33,7 @@ DUNGEONS = [
     dict(opens=(VERY_HARD, 80), level=(68, 2), price=200, exp=50, coin=50, note=19, waves=[1] * 5,
          acts=[[19, 58, 58], [51, 58, 58, 24], [52, 58, 13, 61], [51, 52, 61], [19, 58, 58, 61]],
          boss=(53, 78, 65, 285), subs=LATE_SUBS,
-         main={49: COMMON, 52: COMMON, 47: RARE, 48: SCARCE, 53: RARE, 54: RARE, 58: SCARCE}),
+         main={49: COMMON, 52: COMMON, 47: RARE, 48: SCARCE, 53: RARE, 58: SCARCE}),
     dict(opens=(VERY_HARD, 100), level=(84, 2), price=250, exp=60, coin=55, note=21, waves=[1, 2, 1, 2, 1],
          acts=[[26, 26, 59, 31, 31], [26, 59, 59, 69, 69, 31], [30, 26, 26, 69], [59, 59, 63, 26, 31, 31, 69, 69],
                [68, 26, 26]],

@@ -26,7 +26,6 @@ namespace packbound::logic::card {
 namespace achievement_enum = achievement::achievement_enum;
 namespace shop_enum = shop::shop_enum;
 using achievement::achievement_manager;
-using save_data::save_data_manager;
 using shop::shop_connect_manager;
 using shop::shop_manager;
 using deck_table = deck::data::local_data;
@@ -83,7 +82,7 @@ bool card_manager::pick_normal_multi(int in_count) {
     }
     if (gained.empty()) return false;
     data::save_data::getInstance().save();
-    save_data_manager::getInstance().sync();
+    sync_saves();
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_MULTI_RESULT, card_pick_multi_result_arg{gained});
     return true;
 }

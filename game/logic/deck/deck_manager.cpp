@@ -51,7 +51,6 @@ using obj::item_manager;
 using obj::pet_info_manager;
 using obj::pet_manager;
 using obj::reward_manager;
-using save_data::save_data_manager;
 using shop::shop_manager;
 using stage_data::stage_data_manager;
 using stat_obj::stat_obj_manager;
@@ -99,7 +98,7 @@ void retire(const data::deck_data& in_row) {
         decks().remove_item(in_row.index);
     else
         decks().complete(in_row.index);
-    save_data_manager::getInstance().sync();
+    sync_saves();
 }
 
 void show_reward_detail(const data::deck_data& in_row) {
@@ -136,7 +135,7 @@ bool deck_manager::buy(int in_index) {
     take(in_index, false);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));
     log::track_at_stage("deck buy", row->name());
-    save_data_manager::getInstance().sync();
+    sync_saves();
     return true;
 }
 
@@ -166,7 +165,7 @@ bool deck_manager::equip_card(int in_index, int in_card_index) {
     if (!owned || !owned->equip_card(in_card_index)) return false;
     data::save_data::getInstance().save();
     dispatch_event(EVENT_EQUIP_CARD, in_index, in_card_index);
-    save_data_manager::getInstance().sync();
+    sync_saves();
     return true;
 }
 

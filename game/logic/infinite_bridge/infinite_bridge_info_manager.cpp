@@ -21,16 +21,25 @@ void save_progress() { data::save_data::getInstance().save(); }
 
 } // namespace
 
-void infinite_bridge_info_manager::set_current_stage(int in_stage) {
-    progress_.current_stage = in_stage;
-    progress_.max_stage = std::max(progress_.max_stage, in_stage);
+void infinite_bridge_info_manager::set_revival_count(int in_count) {
+    progress_.revival_count = in_count;
     save_progress();
 }
 
+void infinite_bridge_info_manager::set_max_stage(int in_stage) {
+    progress_.max_stage = in_stage;
+    save_progress();
+}
+
+void infinite_bridge_info_manager::set_current_stage(int in_stage) {
+    progress_.current_stage = in_stage;
+    set_max_stage(std::max(max_stage(), in_stage));
+}
+
 void infinite_bridge_info_manager::revival() {
-    ++progress_.revival_count;
-    progress_.reserve_stage = NO_RESERVE;
+    set_revival_count(revival_count() + 1);
     set_current_stage(1);
+    reserve_stage_set(NO_RESERVE, false);
 }
 
 void infinite_bridge_info_manager::move_1f() {
@@ -54,7 +63,8 @@ void infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_no
 
 void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
     const auto show = [this, text = std::move(in_text)] {
-        infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM), text, {this, [] {}});
+        infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM), text,
+                                                                 {this, [] {}});
     };
     engine::set_timeout({this, show}, NOTICE_DELAY_MS);
 }
@@ -74,7 +84,8 @@ std::string infinite_bridge_info_manager::rebirth_keeper_name() const {
 }
 
 engine::json infinite_bridge_info_manager::save() const {
-    return engine::json::object({{"r_c", revival_count()}, {"c_s", current_stage()}, {"m_s", max_stage()}, {"r_s", reserve_stage()}});
+    return engine::json::object(
+        {{"r_c", revival_count()}, {"c_s", current_stage()}, {"m_s", max_stage()}, {"r_s", reserve_stage()}});
 }
 
 bool infinite_bridge_info_manager::load(const engine::json& in_data) {

@@ -10,7 +10,8 @@
 namespace packbound::logic::infinite_bridge {
 
 /// The player's progress on the infinite bridge. Every change of a floor or count is saved at once.
-class infinite_bridge_info_manager : public engine::event_dispatcher, public engine::singleton<infinite_bridge_info_manager> {
+class infinite_bridge_info_manager : public engine::event_dispatcher,
+                                     public engine::singleton<infinite_bridge_info_manager> {
 public:
     /// The player moved to another floor.
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
@@ -26,6 +27,8 @@ public:
     int reserve_stage() const { return progress_.reserve_stage; }
     bool has_speed_5x() const { return true; }
 
+    void set_revival_count(int in_count);
+    void set_max_stage(int in_stage);
     /// Raises the highest floor with it.
     void set_current_stage(int in_stage);
     /// Counts a rebirth and starts over from the first floor.

@@ -1,5 +1,7 @@
 #include "game/logic/warehouse/warehouse_info_manager.h"
 
+#include <utility>
+
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/warehouse/data/save_data.h"
 
@@ -14,8 +16,13 @@ int warehouse_info_manager::add_item(const equipment::info::equipment_info* in_i
 
 bool warehouse_info_manager::is_max() const { return total_size() >= stat_obj::stat_obj_enum::WAREHOUSE_COUNT_MAX; }
 
+bool warehouse_info_manager::load_from_client() {
+    return !std::exchange(did_load_from_save_data_, true) && equipment_store::load_from_client();
+}
+
 common_lib::save_data::save_data_abstract& warehouse_info_manager::record(int in_type) const {
-    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(in_type);
+    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
+        in_type);
 }
 
 } // namespace packbound::logic::warehouse

@@ -5,14 +5,19 @@
 namespace packbound::logic::warehouse {
 
 /// The pieces in the warehouse, which has a capacity and a numbering of its own.
-class warehouse_info_manager : public equipment::info::equipment_store, public engine::singleton<warehouse_info_manager> {
+class warehouse_info_manager : public equipment::info::equipment_store,
+                               public engine::singleton<warehouse_info_manager> {
 public:
     /// Stores and saves a copy; answers its warehouse index, or -1 when `can_add` says no.
     int add_item(const equipment::info::equipment_info* in_item);
     bool is_max() const override;
+    /// Works once; false after that.
+    bool load_from_client() override;
 
 private:
     common_lib::save_data::save_data_abstract& record(int in_type) const override;
+
+    bool did_load_from_save_data_ = false;
 };
 
 } // namespace packbound::logic::warehouse

@@ -7,12 +7,12 @@
 #include "game/logic/card/data/save_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/util/lists.h"
 #include "game/logic/util/saved_key.h"
 
 namespace packbound::logic::card::info {
 
 using deck::deck_manager;
-using save_data::save_data_manager;
 
 namespace {
 
@@ -29,7 +29,7 @@ const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bo
     item.total_count = one_more(item.total_count);
     if (in_need_save) {
         data::save_data::getInstance().save();
-        save_data_manager::getInstance().sync();
+        sync_saves();
     }
     if (in_need_auto_equip) deck_manager::getInstance().auto_equip_boss_card(in_index);
     return get_item(in_index);
@@ -42,11 +42,7 @@ bool card_info_manager::sub_count(int in_index) {
     return true;
 }
 
-const card_info* card_info_manager::get_item(int in_index) const {
-    const auto found = std::find_if(items_.begin(), items_.end(),
-                                    [in_index](const card_info& in_item) { return in_item.index == in_index; });
-    return found == items_.end() ? nullptr : &*found;
-}
+const card_info* card_info_manager::get_item(int in_index) const { return lists::find_index(items_, in_index); }
 
 card_info& card_info_manager::entry(int in_index) {
     const card_info* known = get_item(in_index);

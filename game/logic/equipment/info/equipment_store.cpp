@@ -13,17 +13,24 @@ using equipment_enum::TYPE_ALL;
 
 namespace {
 
-bool is_piece_type(int in_type) { return std::find(PIECE_TYPES.begin(), PIECE_TYPES.end(), in_type) != PIECE_TYPES.end(); }
+bool is_piece_type(int in_type) {
+    return std::find(PIECE_TYPES.begin(), PIECE_TYPES.end(), in_type) != PIECE_TYPES.end();
+}
 
 } // namespace
 
-equipment_info* equipment_store::get_item_using_inventory_index(int in_inventory_index) const { return pieces_.find(in_inventory_index); }
-
-equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment_index) const {
-    return pieces_.find_if([=](const equipment_info& in_piece) { return in_piece.equipment_index() == in_equipment_index; });
+equipment_info* equipment_store::get_item_using_inventory_index(int in_inventory_index) const {
+    return pieces_.find(in_inventory_index);
 }
 
-bool equipment_store::is_exist_equipment(int in_equipment_index) const { return get_item_using_equipment_index(in_equipment_index); }
+equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment_index) const {
+    return pieces_.find_if(
+        [=](const equipment_info& in_piece) { return in_piece.equipment_index() == in_equipment_index; });
+}
+
+bool equipment_store::is_exist_equipment(int in_equipment_index) const {
+    return get_item_using_equipment_index(in_equipment_index);
+}
 
 std::vector<equipment_info*> equipment_store::get_item_vec(int in_type) const {
     std::vector<equipment_info*> found;
@@ -78,10 +85,16 @@ void equipment_store::save_to_client(int in_type, bool in_is_force) {
         if (type == in_type || !is_piece_type(in_type)) record(type).save(in_is_force);
 }
 
+bool equipment_store::load_from_client() {
+    for (const int type : PIECE_TYPES) record(type).load();
+    return true;
+}
+
 engine::json equipment_store::save_info(int in_type) const { return lists::save(get_item_vec(in_type)); }
 
 bool equipment_store::load_info(int in_type, const engine::json& in_data) {
-    pieces_.remove_if([in_type](const equipment_info& in_piece) { return in_piece.type() == in_type; });
+    pieces_.remove_if(
+        [in_type](const equipment_info& in_piece) { return in_type == TYPE_ALL || in_piece.type() == in_type; });
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);
         piece->load(*entry);

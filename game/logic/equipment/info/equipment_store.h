@@ -34,8 +34,11 @@ public:
 
     /// Saves the record of one type, or for any other value all four.
     void save_to_client(int in_type, bool in_is_force = false);
+    /// Reads all four records from the local store again.
+    virtual bool load_from_client();
+    // These two also take TYPE_ALL, for the whole collection as one list.
     engine::json save_info(int in_type) const;
-    /// Replaces the pieces of one type, dropping those that cannot be held; null leaves none and answers false.
+    /// Replaces the pieces, dropping those that cannot be held; null leaves none and answers false.
     bool load_info(int in_type, const engine::json& in_data);
 
 protected:

@@ -22,7 +22,6 @@
 namespace packbound::obj {
 
 namespace shop_enum = logic::shop::shop_enum;
-using logic::save_data::save_data_manager;
 using logic::shop::shop_manager;
 
 namespace {
@@ -46,7 +45,7 @@ bool is_counted(int in_index) {
 
 void save_and_sync() {
     item_save_data::getInstance().save();
-    save_data_manager::getInstance().sync();
+    sync_saves();
 }
 
 } // namespace
