@@ -1,5 +1,4 @@
 #include "game/common_lib/stage/stage_enum.h"
-#include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -12,13 +11,14 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "game/obj/reward/logic/reward_enum.h"
-#include "tests/support/journey_test.h"
+#include "tests/support/field_test.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ logic::game::save_data& settings() { return logic::game::save_data::getInstance(
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 obj::item_manager& items() { return obj::item_manager::getInstance(); }
 
-class battle_hud_test : public journey_test {
+class battle_hud_test : public field_test {
 protected:
     void SetUp() override {
         drive::options options;
@@ -40,27 +40,12 @@ protected:
         start(options);
     }
 
-    static stages::stage_ingame_abstract& field() {
-        return static_cast<stages::stage_ingame_abstract&>(*stage_manager::getInstance().get_stage(stage_enum::ID_FIELD));
-    }
-
-    bool await_fight() {
-        return game->run_until([] { return field().brain() && field().brain()->is_battle_mode(); }, 30);
-    }
-
-    bool fight(int in_stage = 12) { return await_stage(stage_enum::ID_WORLD) && game->battle(0, in_stage) && await_fight(); }
-
     // A fight that neither side can end by itself.
     bool endless_fight() {
         if (!fight()) return false;
-        field().monster_list()->for_each([](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 1e8; });
+        make_monsters_endless();
         game->run(0.5);
         return true;
-    }
-
-    static void fell_team() {
-        field().hero()->dead();
-        field().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
     }
 
     void tap(const engine::display_object* in_widget) {
@@ -68,19 +53,13 @@ protected:
         game->tap({box.center().x + in_widget->parent()->x(), box.center().y + in_widget->parent()->y()});
     }
 
-    // Waits until a part of a result has popped in.
-    testing::AssertionResult press_when_settled(const std::string& in_name) {
-        game->run_until([&] { return game->find(in_name).has_value(); }, 10);
-        game->run(0.35);
-        return press(in_name);
-    }
-
     // Touches whoever is marked as a target, when the skill asks for one.
     void pick_target() {
         if (field().game_data()->select_skill_index == -1) return;
-        const obj::unit* target = field().monster_list()->find([](const obj::unit& in_unit) { return in_unit.is_visible_point(); });
+        const obj::unit* target =
+            field().monster_list()->find([](const obj::unit& in_unit) { return in_unit.is_visible_point(); });
         if (!target) target = field().hero();
-        game->tap({target->center_x(), target->center_y()});
+        tap_unit(target);
     }
 
     void choose_control(int in_name_id) {
@@ -191,6 +170,16 @@ TEST_F(battle_hud_test, a_potion_asks_for_its_drinker_and_then_cools_down) {
     EXPECT_FALSE(shows("potion/select"));
 }
 
+TEST_F(battle_hud_test, a_refused_mp_potion_costs_nothing_and_leaves_the_others_usable) {
+    ASSERT_TRUE(endless_fight());
+    const int owned = items().get_count(item_enum::TYPE_MP_POTION);
+    ASSERT_EQ(field().hero()->mp(), field().hero()->max_mp());
+    tap(field().potion()->child_at(1));
+    EXPECT_EQ(items().get_count(item_enum::TYPE_MP_POTION), owned);
+    tap(field().potion()->child_at(0));
+    EXPECT_TRUE(shows("potion/select"));
+}
+
 TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_the_same) {
     const auto finish_stage = [this] {
         if (!await_popup(POPUP_RESULT, STAGE_SECONDS)) return false;
@@ -230,7 +219,8 @@ TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) 
 TEST_F(battle_hud_test, rewards_get_their_popups_last_first) {
     using namespace obj::reward_enum;
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    popup_manager::getInstance().show(POPUP_RESULT, {12, 0, {{TYPE_DECK, 0, 1}, {TYPE_RUBY, 0, 5}, {TYPE_SKILL, 1, 1}, {TYPE_STORY_NOTE, 0, 1}}});
+    popup_manager::getInstance().show(
+        POPUP_RESULT, {12, 0, {{TYPE_DECK, 0, 1}, {TYPE_RUBY, 0, 5}, {TYPE_SKILL, 1, 1}, {TYPE_STORY_NOTE, 0, 1}}});
     for (const int popup : {POPUP_STORY_NOTE.value, POPUP_REWARD_DETAIL_SKILL.value, POPUP_REWARD_DETAIL_DECK.value}) {
         ASSERT_TRUE(await_popup(popup, 6));
         game->back();

@@ -1,7 +1,6 @@
 #include "engine/runtime/clock.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
-#include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
@@ -21,7 +20,7 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "tests/support/journey_test.h"
+#include "tests/support/field_test.h"
 
 namespace packbound {
 namespace {
@@ -32,20 +31,14 @@ using namespace popup_enums;
 constexpr double LONGEST_STAGE_SECONDS = 900;
 constexpr std::int64_t BATTLE_TEXTURE_BUDGET = 96'000'000;
 
-class campaign : public journey_test {
+class campaign : public field_test {
 protected:
-    static stages::stage_field& field() {
-        return static_cast<stages::stage_field&>(*stage_manager::getInstance().get_stage(stage_enum::ID_FIELD));
-    }
     static void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
     static void play_by_itself_at(int in_speed_type) {
         logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
         logic::game::save_data::getInstance().set_game_speed_type(in_speed_type);
     }
 
-    bool await_fight() {
-        return game->run_until([] { return field().brain() && field().brain()->is_battle_mode(); }, 60);
-    }
     // Answers the popup that ends the run, or -1 when none comes.
     int await_ending() {
         int ending = -1;
@@ -81,10 +74,10 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     ASSERT_TRUE(game->battle(0, 10));
     ASSERT_TRUE(game->run_until(
         [] {
-            if (!field().brain() || !field().brain()->is_battle_mode()) return false;
+            if (!is_fighting()) return false;
             const bool is_boss_wave = field().run().is_boss_appear_phase();
             EXPECT_EQ(field().scenery().gate->visible(), is_boss_wave);
-            field().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+            fell_monsters();
             return is_boss_wave;
         },
         120));
@@ -131,8 +124,7 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     start({.profile = "mid"});
     ASSERT_TRUE(game->battle(0, 58));
     ASSERT_TRUE(await_fight());
-    field().monster_list()->for_each(
-        [](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+    make_monsters_endless();
     field().hero()->unbeatable_start(600);
 
     obj::reward_maker& white = *field().reward_maker();

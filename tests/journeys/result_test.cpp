@@ -25,11 +25,16 @@ protected:
     static bool faces_player(const obj::unit* in_unit) { return !in_unit->model()->visible(); }
     bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
 
+    // A second back key during the fade would pause the battle.
+    void close_popup() {
+        game->back();
+        game->run_until([] { return !popup_manager::getInstance().is_show_anyting(); }, 0.6);
+    }
     // Wins the stage and closes the popups of its rewards until the condition holds.
     bool win_until(const std::function<bool()>& in_condition) {
         const auto step = [&] {
             if (in_condition()) return true;
-            if (popup_manager::getInstance().is_show_anyting()) game->back();
+            if (popup_manager::getInstance().is_show_anyting()) close_popup();
             return false;
         };
         return win() && game->run_until(step, 20);
@@ -90,17 +95,21 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     using namespace logic::deck;
     start({.profile = "early"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    const auto presents = [this](int in_card_index, int in_popup_id) {
-        popup_manager::getInstance().remove_item(POPUP_RESULT);
+    const auto expect_popup = [this](int in_card_index, int in_popup_id) {
         popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1}}});
-        if (!await_popup(in_popup_id, 6) || shows_countdown()) return false;
-        return game->run_until([this] { return shows_countdown(); }, 10);
+        SCOPED_TRACE(in_popup_id);
+        ASSERT_TRUE(await_popup(in_popup_id, 6));
+        EXPECT_FALSE(shows_countdown());
+        game->back();
+        EXPECT_TRUE(game->run_until([this] { return shows_countdown(); }, 1));
+        popup_manager::getInstance().remove_item(POPUP_RESULT);
+        game->run(3);
     };
     deck_manager& decks = deck_manager::getInstance();
     const data::deck_data& offered = *decks.get_shop_item_vec().front();
-    EXPECT_TRUE(presents(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE));
+    expect_popup(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE);
     ASSERT_TRUE(decks.take(offered.index, false));
-    EXPECT_TRUE(presents(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    expect_popup(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE);
 
     const data::deck_data& boss =
         *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS).front();
@@ -109,7 +118,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
         logic::card::info::card_info_manager::getInstance().add_item(card);
         decks.equip_card(boss.index, card);
     }
-    EXPECT_TRUE(presents(boss.card_index_vec.front(), POPUP_REWARD_DETAIL_DECK_BOSS));
+    expect_popup(boss.card_index_vec.front(), POPUP_REWARD_DETAIL_DECK_BOSS);
 }
 
 TEST_F(result, asks_for_a_review_until_the_player_agrees) {

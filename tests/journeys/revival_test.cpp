@@ -4,6 +4,7 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "tests/support/field_test.h"
@@ -17,14 +18,17 @@ using obj::unit_enum::UNIT_TYPE_PET;
 
 class revival : public field_test {
 protected:
-    void SetUp() override { start({.profile = "late", .server = "off"}); }
+    void SetUp() override { start({.profile = "mid", .server = "off"}); }
 
     // A fight in which only those fall whom the test fells.
     bool fight_with(std::vector<int> in_pets, int in_control_type = game_enum::CONTROL_TYPE_SEMI_AUTO) {
         logic::game::save_data::getInstance().set_control_type(in_control_type);
         logic::game::save_data::getInstance().set_game_speed_type(0);
-        for (int slot = 0; slot < std::ssize(in_pets); ++slot)
-            obj::pet_info_manager::getInstance().set_use_pet(slot, in_pets[slot]);
+        for (int slot = 0; slot < std::ssize(in_pets); ++slot) {
+            obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+            if (!pets.get_item(in_pets[slot])) obj::pet_manager::getInstance().take(in_pets[slot]);
+            pets.set_use_pet(slot, in_pets[slot]);
+        }
         if (!fight(3)) return false;
         make_monsters_endless();
         field().pet_list()->for_each([](obj::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
@@ -51,7 +55,7 @@ protected:
 TEST_F(revival, the_hero_counts_down_and_rises_while_a_pet_holds_out) {
     ASSERT_TRUE(fight_with({INDEX_ELLY, INDEX_POCHI, INDEX_LANCE}));
     pet(INDEX_LANCE)->dead();
-    field().hero()->dead();
+    fell_hero();
     ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
     EXPECT_TRUE(has_tomb(UNIT_TYPE_HERO));
     EXPECT_FALSE(has_tomb(UNIT_TYPE_PET, INDEX_LANCE)) << "nobody could raise it";
@@ -92,7 +96,7 @@ TEST_F(revival, a_ready_reviver_spares_the_hero_its_countdown_and_momo_dies_of_i
         SCOPED_TRACE(reviver);
         ASSERT_TRUE(fight_with({reviver, INDEX_ELLY, INDEX_POCHI}));
         ASSERT_TRUE(await_skill(reviver));
-        field().hero()->dead();
+        fell_hero();
         ASSERT_TRUE(game->run_until(is_hero_up, 6));
         game->run(4);
         EXPECT_FALSE(has_tomb(UNIT_TYPE_HERO));
@@ -105,7 +109,7 @@ TEST_F(revival, a_ready_reviver_spares_the_hero_its_countdown_and_momo_dies_of_i
 TEST_F(revival, under_manual_control_momo_steps_in_only_as_the_last_one_standing) {
     ASSERT_TRUE(fight_with({INDEX_MOMO, INDEX_ELLY, INDEX_POCHI}, game_enum::CONTROL_TYPE_MANUAL));
     ASSERT_TRUE(await_skill(INDEX_MOMO));
-    field().hero()->dead();
+    fell_hero();
     EXPECT_FALSE(game->run_until(is_hero_up, 4));
     pet(INDEX_ELLY)->dead();
     pet(INDEX_POCHI)->dead();

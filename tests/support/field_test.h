@@ -39,8 +39,12 @@ protected:
     static void fell_monsters() {
         field().monster_list()->for_each([](packbound::obj::unit& in_monster) { in_monster.dead(); });
     }
+    // By a blow that nothing softens, since only a hit sends the hero to its tomb.
+    static void fell_hero() {
+        field().hero()->hurt({.damage = 100'000'000, .damage_type = packbound::obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    }
     static void fell_team() {
-        field().hero()->dead();
+        fell_hero();
         field().pet_list()->for_each([](packbound::obj::unit& in_pet) { in_pet.dead(); });
     }
 
