@@ -13,6 +13,7 @@
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/game_ui/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "game/stages/game/scene/scene.h"
@@ -96,7 +97,11 @@ void stage_ingame_abstract::init_contents() {
     scene_ = add_child(engine::make<stages::scene>().get());
     effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
     character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
-    reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
+    reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD,
+                                                     [brain = brain_] { return brain->get_take_reward_mode_type(); });
+    reward_list_->add_event_listener(obj::reward_list::EVENT_GOLD_ARRIVED, this, [this](int in_gold) {
+        if (gold_ui()) gold_ui()->add_gold(in_gold);
+    });
     if (conf::is_debug()) add_debug_text(scene_->layer(scene_enum::SCENE_DECORATION_TOP));
     hide_internal();
 }

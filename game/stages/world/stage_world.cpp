@@ -105,8 +105,9 @@ void check_show_additional_popup() {
     int& new_pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().recent_gain_count;
     if (logic::Session& session = logic::Session::getInstance(); session.need_minor_update()) {
         session.reset_need_minor_update();
-        popups.show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_UPDATE),
-                                         {&popups, [] { game_manager::getInstance().show_webpage(enums::market_url()); }});
+        popups.show_common_confirm_popup(
+            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_UPDATE),
+            {&popups, [] { game_manager::getInstance().show_webpage(enums::market_url()); }});
     } else if (new_pieces > 0) {
         const auto open_pieces = [] {
             popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
@@ -149,13 +150,14 @@ void stage_world::init_contents() {
     contents_ = ui_util::init_sprite(this);
     bg_ = contents_->add_child(engine::make<bg>());
     ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
-    img_dark_ = ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+    img_dark_ =
+        ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = contents_->add_child(engine::make<character_scene>());
     roof_ = contents_->add_child(engine::make<roof>());
     deco_ = contents_->add_child(engine::make<deco_scene>());
     ui_ = contents_->add_child(engine::make<ui_scene>());
-    title_ = contents_->add_child(engine::make<game_ui::ui_sprite>());
+    title_ = contents_->add_child(engine::make<ui_sprite>());
     ui_util::init_img_using_texture(title_, outgame_texture("title"), TITLE_PLACE.x, TITLE_PLACE.y);
     brain_ = engine::make<brain>(characters_, roof_);
 

@@ -2,6 +2,7 @@
 
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/logic/util/timeout_obj.h"
+#include "game/ui/common/ui_sprite.h"
 
 namespace engine {
 class image;
@@ -11,10 +12,6 @@ namespace packbound::obj {
 class unit;
 struct pet_slot_change;
 } // namespace packbound::obj
-
-namespace packbound::stages::game_ui {
-class ui_sprite;
-}
 
 namespace packbound::stages::world {
 
@@ -79,7 +76,7 @@ private:
     engine::weak<roof> roof_;
     engine::weak<deco_scene> deco_;
     engine::weak<ui_scene> ui_;
-    engine::weak<game_ui::ui_sprite> title_;
+    engine::weak<ui_sprite> title_;
     engine::ref<brain> brain_;
     std::vector<engine::weak<engine::event_dispatcher>> sources_;
     timeout_obj title_timer_;

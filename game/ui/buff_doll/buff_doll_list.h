@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/ui/common/ui_sprite.h"
 
 namespace packbound {
 
 /// The buff dolls that have time left, each over its countdown. The row grows to the left, and starts hidden.
-class buff_doll_list : public stages::game_ui::ui_sprite {
+class buff_doll_list : public ui_sprite {
 public:
     /// Where every screen puts it.
     static constexpr engine::point SCREEN_PLACE{550, 12};

@@ -7,8 +7,6 @@
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
-#include "game/stages/game/game_ui/gold_ui.h"
-#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::obj {
@@ -26,8 +24,7 @@ reward_abstract::reward_abstract(reward_list* in_owner, reward_data in_reward)
 void reward_abstract::init() {
     is_init_ok_ = make_picture();
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (ui_util::is_touch_began(in_touch, this))
-            touch_reward(0, owner_->owner()->brain()->get_take_reward_mode_type());
+        if (ui_util::is_touch_began(in_touch, this)) touch_reward(0, owner_->take_reward_mode());
     });
 }
 
@@ -67,8 +64,6 @@ bool reward_abstract::show_detail_popup(int) const {
     return true;
 }
 
-void reward_abstract::count_gold() const {
-    if (stages::game_ui::gold_ui* const counter = owner_->owner()->gold_ui()) counter->add_gold(value());
-}
+void reward_abstract::count_gold() const { owner_->dispatch_event(reward_list::EVENT_GOLD_ARRIVED, value()); }
 
 } // namespace packbound::obj

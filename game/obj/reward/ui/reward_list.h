@@ -3,8 +3,8 @@
 #include "engine/vexel/container.h"
 #include "game/logic/util/position.h"
 #include "game/obj/reward/logic/reward_data.h"
-#include "game/stages/ingame_abstract/battle_parts.h"
 
+#include <functional>
 #include <vector>
 
 namespace packbound::obj {
@@ -15,7 +15,12 @@ class reward_after_ad;
 /// The layer of coins and prizes that lie on the field. They are only pictures: each was recorded when it dropped.
 class reward_list : public engine::sprite {
 public:
-    explicit reward_list(stages::stage_ingame_abstract* in_owner) : owner_(in_owner) {}
+    /// That much gold has reached the HUD's counter.
+    static constexpr engine::event<int> EVENT_GOLD_ARRIVED{"event_gold_arrived"};
+
+    /// The battle says, at each touch, which drops open their popup.
+    explicit reward_list(std::function<int()> in_take_reward_mode)
+        : take_reward_mode_(std::move(in_take_reward_mode)) {}
 
     /// Throws a drop to its place, or fades it in when it starts there. False for one that has no picture.
     bool make(const reward_data& in_reward, position in_start, position in_dest);
@@ -24,7 +29,7 @@ public:
 
     /// The drops, oldest first.
     std::vector<reward_abstract*> data() const;
-    stages::stage_ingame_abstract* owner() const { return owner_; }
+    int take_reward_mode() const { return take_reward_mode_(); }
     /// Removes every drop at once, without its parting effect; false when there is none.
     bool reset_item_vec();
     /// The drops stay.
@@ -34,7 +39,7 @@ public:
     void clear_reward_after_ad();
 
 private:
-    stages::stage_ingame_abstract* const owner_;
+    std::function<int()> take_reward_mode_;
     engine::weak<reward_after_ad> reward_after_ad_;
 };
 

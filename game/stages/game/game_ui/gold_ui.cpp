@@ -1,7 +1,7 @@
 #include "game/stages/game/game_ui/gold_ui.h"
 
-#include "game/stages/game/game_ui/gold_line.h"
 #include "game/stages/game/game_ui/hud_kit.h"
+#include "game/ui/widgets/gold_line.h"
 
 namespace packbound::stages::game_ui {
 

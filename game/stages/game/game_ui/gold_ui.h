@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/ui/common/ui_sprite.h"
+
+namespace packbound {
+class gold_line;
+}
 
 namespace packbound::stages::game_ui {
-
-class gold_line;
 
 /// The gold picked up in this run.
 class gold_ui : public ui_sprite {

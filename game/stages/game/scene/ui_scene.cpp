@@ -64,9 +64,9 @@ void ui_scene::init_boss_info() {
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-    const std::initializer_list<game_ui::ui_sprite*> panels{hud_btm_, skill_,       potion_,  minimap_,
-                                                            gold_ui_, gain_reward_, pet_pic_, buff_doll_list_};
-    for (game_ui::ui_sprite* panel : panels) {
+    const std::initializer_list<ui_sprite*> panels{hud_btm_, skill_,       potion_,  minimap_,
+                                                   gold_ui_, gain_reward_, pet_pic_, buff_doll_list_};
+    for (ui_sprite* panel : panels) {
         if (panel) panel->set_shown(in_visible);
     }
     if (!in_visible) hide_messages();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/ui/common/ui_sprite.h"
 
 #include <array>
 
@@ -77,7 +77,7 @@ private:
 };
 
 /// The glow about the gate while it leads to the infinite bridge.
-class infinite_bridge_light : public game_ui::ui_sprite {
+class infinite_bridge_light : public ui_sprite {
 public:
     void refresh();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/select_character_arrow.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
+#include "game/ui/common/ui_sprite.h"
 
 namespace packbound {
 class buff_doll_list;
@@ -14,7 +14,7 @@ class decoration;
 namespace packbound::stages::world {
 
 /// A layer of the hub's controls that holds menus.
-class menu_scene : public game_ui::ui_sprite {
+class menu_scene : public ui_sprite {
 public:
     /// Null when it holds none of that type.
     menu_abstract* get_menu(int in_type) const;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/stages/game/game_ui/gold_line.h"
+#include "game/ui/widgets/gold_line.h"
 
 namespace packbound::ui::popups {
 
 /// The gold of a finished run, which counts up once.
-class result_gold : public stages::game_ui::gold_line {
+class result_gold : public gold_line {
 public:
     static constexpr double COUNT_SECONDS = 2;
     static constexpr double TEXT_WIDTH = 150;

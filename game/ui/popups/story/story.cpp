@@ -1,13 +1,11 @@
 #include "game/ui/popups/story/story.h"
 
 #include "game/logic/story/story_manager.h"
-#include "game/stages/prologue/story_img.h"
+#include "game/ui/popups/story/story_img.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 namespace {
-
-using stages::story_img;
 
 // From the left and the bottom edge of the screen.
 constexpr engine::point PREV_PLACE{-3, 96};
@@ -41,13 +39,14 @@ void story::init_controls() {
         return ui_util::init_btn(this, atlas_, in_frame, {this, [this, in_offset] { turn_page(in_offset); }},
                                  in_place.x, bottom - in_place.y);
     };
-    const auto add_action = [&](const char* in_frame, engine::point in_place, const std::string& in_caption, void (story::*in_act)()) {
+    const auto add_action = [&](const char* in_frame, engine::point in_place, const std::string& in_caption,
+                                void (story::*in_act)()) {
         const auto press = [this, in_act] {
             play_click();
             (this->*in_act)();
         };
-        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, in_caption,
-                                      in_place.x, bottom - in_place.y);
+        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, in_caption, in_place.x,
+                                      bottom - in_place.y);
     };
     txt_page_ = ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
                                    theme::WHITE, font_finder::floor_font(), text_align::center, text_align::center);

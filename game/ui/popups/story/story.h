@@ -7,7 +7,7 @@ namespace packbound {
 class text_button;
 }
 
-namespace packbound::stages {
+namespace packbound {
 class story_img;
 }
 
@@ -32,7 +32,7 @@ private:
     void ask_to_skip();
     void finish();
 
-    engine::ref<stages::story_img> story_;
+    engine::ref<story_img> story_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
     engine::ref<engine::text_field> txt_page_;

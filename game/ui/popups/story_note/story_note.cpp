@@ -2,7 +2,7 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
-#include "game/stages/prologue/story_img.h"
+#include "game/ui/popups/story/story_img.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -25,7 +25,7 @@ constexpr engine::rect DUNGEON_BODY{31, 299, 592, 494};
 
 struct note_text {
     int note_index;
-    stages::story_text text;
+    story_text text;
 };
 
 constexpr note_text TEXTS[] = {
@@ -111,7 +111,7 @@ void story_note::refresh() {
     const std::string path = enums::img_path("full_img/story/note/" + std::to_string(arg_.note_index) + ".png");
     ui_util::on_tap(kit::add_pic(group_, {0, 0, WIDTH, HEIGHT}, path), {this, &story_note::onClose});
     for (const note_text& row : TEXTS) {
-        if (row.note_index == arg_.note_index) stages::add_story_text(group_, row.text);
+        if (row.note_index == arg_.note_index) add_story_text(group_, row.text);
     }
 }
 

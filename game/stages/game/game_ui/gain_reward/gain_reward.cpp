@@ -3,8 +3,8 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/stages/game/game_ui/gain_reward/reward_cell.h"
 #include "game/stages/game/game_ui/hud_kit.h"
+#include "game/ui/widgets/reward_cell.h"
 
 namespace packbound::stages::game_ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/obj/reward/logic/reward_data.h"
-#include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/ui/common/ui_sprite.h"
 
 namespace packbound::stages::game_ui {
 

@@ -3,8 +3,8 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/stages/game/game_ui/gain_reward/reward_cell.h"
 #include "game/ui/screen.h"
+#include "game/ui/widgets/reward_cell.h"
 
 namespace packbound::ui::popups {
 
@@ -37,14 +37,14 @@ public:
             play_click();
             show_detail(info(), in_is_success_result);
         };
-        cell_ = add_child(engine::make<stages::game_ui::reward_cell>(in_background, unless_dragged({this, open})));
+        cell_ = add_child(engine::make<reward_cell>(in_background, unless_dragged({this, open})));
         cell_->set_position(CELL_MARGIN, CELL_MARGIN);
     }
 
     void refresh() override { cell_->set_reward(info()); }
 
 private:
-    engine::ref<stages::game_ui::reward_cell> cell_;
+    engine::ref<reward_cell> cell_;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "game/stages/prologue/story_texts.h"
+#include "game/ui/popups/story/story_texts.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace packbound::logic::story {
 struct story_data;
 }
 
-namespace packbound::stages {
+namespace packbound {
 
 /// Lays one text over a page or a note, in the current language.
 void add_story_text(engine::container* in_parent, const story_text& in_text);
@@ -47,4 +47,4 @@ private:
     int current_index_ = 0;
 };
 
-} // namespace packbound::stages
+} // namespace packbound

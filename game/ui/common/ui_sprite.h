@@ -2,7 +2,7 @@
 
 #include "engine/vexel/container.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound {
 
 /// A panel or a word that starts hidden and fades in and out.
 class ui_sprite : public engine::sprite {
@@ -27,4 +27,4 @@ private:
     bool is_fully_shown() const { return visible() && alpha() == 1; }
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound

@@ -3,7 +3,7 @@
 #include "engine/vexel/button.h"
 #include "game/obj/reward/logic/reward_data.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound {
 
 /// A reward of a run on a button, with its amount when that is more than one.
 class reward_cell : public engine::sprite {
@@ -19,4 +19,4 @@ private:
     engine::rect box_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound

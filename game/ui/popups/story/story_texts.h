@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace packbound::stages {
+namespace packbound {
 
 /// Words laid over a picture of the story, or over a note.
 struct story_text {
@@ -38,4 +38,4 @@ struct story_page_text {
 
 std::span<const story_page_text> story_page_texts();
 
-} // namespace packbound::stages
+} // namespace packbound

@@ -1,9 +1,9 @@
-#include "game/stages/game/game_ui/gain_reward/reward_cell.h"
+#include "game/ui/widgets/reward_cell.h"
 
 #include "game/ui/screen.h"
 #include "game/ui/widgets/reward_slot.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound {
 
 namespace {
 
@@ -30,4 +30,4 @@ void reward_cell::set_reward(const obj::reward_data& in_reward) {
                   text_align::right);
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound

@@ -1,8 +1,8 @@
-#include "game/stages/prologue/story_texts.h"
+#include "game/ui/popups/story/story_texts.h"
 
 #include "lang_enum.h"
 
-namespace packbound::stages {
+namespace packbound {
 namespace {
 
 using namespace lang_enum;
@@ -123,4 +123,4 @@ constexpr story_page_text TEXTS[] = {
 
 std::span<const story_page_text> story_page_texts() { return TEXTS; }
 
-} // namespace packbound::stages
+} // namespace packbound

@@ -1,8 +1,8 @@
-#include "game/stages/game/game_ui/ui_sprite.h"
+#include "game/ui/common/ui_sprite.h"
 
 #include "engine/tween/tween.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound {
 
 void ui_sprite::set_shown(bool in_shown) {
     if (in_shown)
@@ -40,4 +40,4 @@ bool ui_sprite::hide(double in_delay, double in_duration) {
     return true;
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound

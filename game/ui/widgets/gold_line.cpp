@@ -1,6 +1,6 @@
-#include "game/stages/game/game_ui/gold_line.h"
+#include "game/ui/widgets/gold_line.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound {
 
 namespace {
 
@@ -44,4 +44,4 @@ void gold_line::set_spinning(bool in_is_spinning) {
 
 void gold_line::write(double in_gold) { txt_gold_->set_text(fill_text("x{0}", engine::to_int(in_gold))); }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound

@@ -4,7 +4,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_number.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound {
 
 /// A spinning coin and an amount that counts up, as "x120".
 class gold_line : public engine::sprite {
@@ -32,4 +32,4 @@ private:
     engine::ref<tween_number> count_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound

@@ -1,11 +1,11 @@
-#include "game/stages/prologue/story_img.h"
+#include "game/ui/popups/story/story_img.h"
 
 #include "engine/runtime/numbers.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/story/story_manager.h"
 #include "game/ui/screen.h"
 
-namespace packbound::stages {
+namespace packbound {
 namespace {
 
 constexpr const char* DOTS = "..........";
@@ -62,4 +62,4 @@ bool story_img::set_page(int in_index) {
     return true;
 }
 
-} // namespace packbound::stages
+} // namespace packbound
