@@ -176,6 +176,8 @@ json carry_out(driver& in_game, arguments& in_words) {
         require(in_game.follow_tutorial(), "the tutorial got stuck");
     } else if (command == "popup") {
         require(in_game.popup(in_words.whole()), "that popup cannot be opened");
+    } else if (command == "close") {
+        require(in_game.close(in_words.whole()), "that popup is not open");
     } else if (command == "battle") {
         const int difficulty = in_words.whole();
         require(in_game.battle(difficulty, in_words.whole()), "that stage cannot be started from here");

@@ -90,6 +90,8 @@ public:
     bool follow_tutorial();
     // Opens a popup with a sample argument.
     bool popup(int in_id);
+    // Takes a popup away at once, whatever it waits for.
+    bool close(int in_id);
     // From the hub, starts a stage of the campaign.
     bool battle(int in_difficulty, int in_stage);
 

@@ -78,6 +78,8 @@ bool driver::follow_tutorial() {
 
 bool driver::popup(int in_id) { return popup_factory::getInstance().open_sample(in_id); }
 
+bool driver::close(int in_id) { return popup_manager::getInstance().remove_item(in_id); }
+
 bool driver::battle(int in_difficulty, int in_stage) {
     auto& progress = logic::stage_data::stage_data_manager::getInstance();
     if (current_stage() != stage_enum::ID_WORLD || !progress.is_enable_level(in_difficulty) ||

@@ -1,6 +1,7 @@
 #include "game/stages/game/effect/skill_bg_effect.h"
 
 #include "engine/tween/tween.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/stages/game/effect/kinemo_effect.h"
 #include "game/stages/game/scene/scene.h"
 
@@ -20,6 +21,13 @@ void skill_bg_effect::alpha_ani(const skill_bg_flash_request& in_request) {
     engine::kill_tweens_of(img_alpha_ani_);
     img_alpha_ani_->set_visible(true);
     img_alpha_ani_->set_alpha(0);
+    // A shaded picture takes the glare off a pure colour. It may load after this layer is built.
+    if (engine::texture* const shaded = ingame_texture("skill_flash")) {
+        const engine::rect cover = img_alpha_ani_->bounds();
+        img_alpha_ani_->set_texture(shaded);
+        img_alpha_ani_->set_width(cover.width);
+        img_alpha_ani_->set_height(cover.height);
+    }
     img_alpha_ani_->set_color(in_request.color);
     const auto disappear = [this, in_request] {
         engine::tween_to(img_alpha_ani_, in_request.disappear_duration)

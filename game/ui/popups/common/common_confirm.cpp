@@ -19,7 +19,7 @@ void common_confirm::init_contents() {
 void common_confirm::refresh() {
     remove_click_event();
     btn_action_->set_text(arg_.btn_str);
-    txt_desc_->set_text(arg_.desc);
+    set_message(arg_.desc);
 }
 
 void common_confirm::on_action() {

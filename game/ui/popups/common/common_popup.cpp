@@ -27,7 +27,7 @@ void common_popup::init_contents() {
 }
 
 void common_popup::refresh() {
-    txt_desc_->set_text(arg_.desc);
+    set_message(arg_.desc);
     for (text_button* const former : std::exchange(buttons_, {})) former->dispose();
 
     const auto count = std::ssize(arg_.btn_data_vec);
@@ -35,9 +35,11 @@ void common_popup::refresh() {
     if (count > 2) return;
     for (int at = 0; at < count; ++at) {
         const int kind = arg_.btn_data_vec[at].index;
-        const button_place place = count == 1 ? button_place::center : at == 0 ? button_place::left : button_place::right;
-        buttons_.emplace_back(add_button(kind == btn_data::BTN_CANCEL ? "btn_no" : "btn_ok", lang_text(caption_of(kind)),
-                                         {this, [this, at] { on_press(at); }}, place));
+        const button_place place = count == 1 ? button_place::center
+                                   : at == 0  ? button_place::left
+                                              : button_place::right;
+        buttons_.emplace_back(add_button(kind == btn_data::BTN_CANCEL ? "btn_no" : "btn_ok",
+                                         lang_text(caption_of(kind)), {this, [this, at] { on_press(at); }}, place));
     }
 }
 

@@ -5,6 +5,9 @@ namespace {
 
 constexpr engine::rect MESSAGE_BOX{10, 25, 350, 335};
 constexpr theme::text_style MESSAGE_STYLE{28, theme::BLACK};
+constexpr engine::point HERALD_POSITION{20, 10};
+constexpr engine::point FLOURISH_POSITION{20, 290};
+constexpr double ROOM_BETWEEN_ORNAMENTS = 132;
 constexpr double BUTTON_ROW_Y = 377;
 constexpr double BUTTON_HALF_GAP = 5;
 constexpr double CAPTION_SIZE = 30;
@@ -21,15 +24,25 @@ void message_panel::init_contents() {
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     // This panel also reports that the shared atlas is missing, so its frame is its own.
     ui_util::init_img(group_, atlas_, "frame", -FRAME_WIDTH, -FRAME_WIDTH, 0);
+    ornaments_ = ui_util::init_sprite(group_);
+    ui_util::init_img(ornaments_, atlas_, "herald", HERALD_POSITION.x, HERALD_POSITION.y);
+    ui_util::init_img(ornaments_, atlas_, "flourish", FLOURISH_POSITION.x, FLOURISH_POSITION.y);
     txt_desc_ = kit::add_text(group_, MESSAGE_BOX, "", MESSAGE_STYLE);
 }
 
-bool message_panel::is_inside(double in_x, double in_y) const {
-    return engine::rect{group_->x(), group_->y(), group_width_, group_height_}.grown(FRAME_WIDTH).contains({in_x, in_y});
+void message_panel::set_message(std::string_view in_text) {
+    txt_desc_->set_text(in_text);
+    ornaments_->set_visible(txt_desc_->text_bounds().height <= ROOM_BETWEEN_ORNAMENTS);
 }
 
-text_button* message_panel::add_button(const char* in_frame, std::string_view in_caption, engine::callback<> in_callback,
-                                       button_place in_place) {
+bool message_panel::is_inside(double in_x, double in_y) const {
+    return engine::rect{group_->x(), group_->y(), group_width_, group_height_}
+        .grown(FRAME_WIDTH)
+        .contains({in_x, in_y});
+}
+
+text_button* message_panel::add_button(const char* in_frame, std::string_view in_caption,
+                                       engine::callback<> in_callback, button_place in_place) {
     text_button* const added = ui_util::init_text_btn(group_, atlas_->get_texture(in_frame), std::move(in_callback),
                                                       in_caption, 0, BUTTON_ROW_Y, {.size = CAPTION_SIZE});
     place_button(added, in_place);
@@ -46,7 +59,8 @@ void message_panel::place_button(text_button* in_button, button_place in_place) 
 }
 
 void message_panel::add_close_button(engine::callback<> in_callback) {
-    btn_close_ = ui_util::init_btn(group_, atlas_, "btn_close", std::move(in_callback), CLOSE_POSITION.x, CLOSE_POSITION.y);
+    btn_close_ =
+        ui_util::init_btn(group_, atlas_, "btn_close", std::move(in_callback), CLOSE_POSITION.x, CLOSE_POSITION.y);
 }
 
 } // namespace packbound

@@ -21,7 +21,13 @@ protected:
     void place_button(text_button* in_button, button_place in_place) const;
     void add_close_button(engine::callback<> in_callback);
 
+    /// A short message stands between ornaments, which give way to a long one.
+    void set_message(std::string_view in_text);
+
     engine::ref<engine::text_field> txt_desc_;
+
+private:
+    engine::ref<engine::sprite> ornaments_;
 };
 
 } // namespace packbound

@@ -9,7 +9,7 @@ void stop_popup::init_contents() {
     constexpr double TEXT_SIZE = 30;
     message_panel::init_contents();
     txt_desc_->set_font_size(TEXT_SIZE);
-    txt_desc_->set_text(lang_text(text_id_));
+    set_message(lang_text(text_id_));
     add_buttons();
     complete_init();
 }

@@ -30,6 +30,7 @@ constexpr engine::point FIRST_ROW{36, 108};
 constexpr double ROW_STEP = 194;
 constexpr engine::rect NAME_BOX{212, 12, 420, 44};
 constexpr engine::rect FIRST_LINE_BOX{212, 54, 416, 30};
+constexpr engine::rect LOCK_BOX{584, 14, 44, 52};
 constexpr double LOCKED_ALPHA = 0.5;
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
@@ -57,6 +58,9 @@ void level_select::add_row(int in_level) {
     for (int line = 0; line < look.line_count; ++line, box.y += box.height)
         kit::add_text(row->contents(), box, lang_text(look.lines[line]), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
                       text_align::left);
+    if (!progress().is_enable_level(in_level))
+        kit::add_icon(group_, {row->x() + LOCK_BOX.x, row->y() + LOCK_BOX.y, LOCK_BOX.width, LOCK_BOX.height},
+                      common_texture("lock"));
     rows_.emplace_back(row);
 }
 

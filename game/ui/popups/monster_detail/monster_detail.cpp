@@ -9,6 +9,7 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double STRIP_HEIGHT = 650;
+constexpr double HALL_HEIGHT = 1024;
 constexpr double ROW_WIDTH = 264;
 constexpr double ROW_GAP = 110;
 constexpr int POOL_ROWS = 4;
@@ -72,6 +73,8 @@ void monster_detail::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
+    kit::add_icon(group_, kit::centered({0, 0, group_width_, group_height_}, group_width_, HALL_HEIGHT),
+                  atlas_->get_texture("hall"));
     list_ = add_list<monster_row>(group_, {0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT},
                                   {.axis = list_axis::horizontal,
                                    .item_width = ROW_WIDTH,

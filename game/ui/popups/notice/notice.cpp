@@ -14,6 +14,13 @@ constexpr double HIDE_STEP_MS = 10;
 /// Keeps the text off the strip's round ends.
 constexpr double TEXT_PADDING = 10;
 
+/// Whether words of this colour would be lost on the night-blue strip.
+bool is_dark(theme::color in_color) {
+    constexpr double DARK_BELOW = 100;
+    const double luma = 0.299 * (in_color >> 16) + 0.587 * (in_color >> 8 & 0xFF) + 0.114 * (in_color & 0xFF);
+    return luma < DARK_BELOW;
+}
+
 } // namespace
 
 notice::notice() : popup_with(false, true) {
@@ -25,7 +32,8 @@ notice_arg notice::sample_arg() { return {.msg = lang_text(lang_enum::TXT_SAVE_C
 
 void notice::init_contents() {
     init_group();
-    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    strip_ = ui_util::init_img(group_, atlas_, "bg");
+    img_bg_ = strip_.get();
     txt_ = kit::add_text(group_, img_bg_->bounds().grown(-TEXT_PADDING), "", theme::LABEL);
     complete_init();
 }
@@ -38,6 +46,9 @@ void notice::refresh() {
     }
     txt_->set_text(arg_.msg);
     txt_->set_color(arg_.txt_color);
+    const bool is_on_paper = is_dark(arg_.txt_color);
+    strip_->set_texture(atlas_->get_texture(is_on_paper ? "bg_paper" : "bg"));
+    txt_->set_outline(is_on_paper ? std::nullopt : std::optional(theme::INK));
     group_->set_y(top_edge());
     show_tween();
     if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
@@ -45,7 +56,8 @@ void notice::refresh() {
 
 double notice::top_edge() const {
     if (arg_.position == notice_arg::POSITION_TOP) return EDGE_DISTANCE;
-    if (arg_.position == notice_arg::POSITION_BTM) return std::trunc(enums::HEIGHT() * BOTTOM_LINE_SHARE - group_height_ / 2);
+    if (arg_.position == notice_arg::POSITION_BTM)
+        return std::trunc(enums::HEIGHT() * BOTTOM_LINE_SHARE - group_height_ / 2);
     return std::trunc(enums::HEIGHT() - group_height_ - EDGE_DISTANCE);
 }
 

@@ -19,6 +19,7 @@ protected:
 private:
     double top_edge() const;
 
+    engine::ref<engine::image> strip_;
     engine::ref<engine::text_field> txt_;
     timeout_obj timed_hide_;
 };

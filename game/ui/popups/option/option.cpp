@@ -10,6 +10,8 @@
 namespace packbound::ui::popups {
 namespace {
 
+constexpr double PANEL_WIDTH = 620;
+constexpr double PANEL_HEIGHT = 640;
 constexpr double BACKDROP_ALPHA = 0.85;
 /// The panel is centred as if it were this much taller.
 constexpr double LIFT = 100;
@@ -51,7 +53,7 @@ private:
 option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
 
 void option::init_contents() {
-    engine::rect room = init_panel(TITLE);
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, TITLE);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
 
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
@@ -95,13 +97,17 @@ engine::ref<btn_select> option::make_btn(btn_type in_type) const {
     case BTN_TYPE_REVIEW:
         return link("review", lang_enum::REVIEW, [] { game_manager::getInstance().show_webpage(enums::market_url()); });
     case BTN_TYPE_CREDIT:
-        return link("credit", lang_enum::CREDIT, [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); });
+        return link("credit", lang_enum::CREDIT,
+                    [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); });
     case BTN_TYPE_FACEBOOK: break;
     }
-    return link("btn_facebook", lang_enum::FACEBOOK, [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); });
+    return link("btn_facebook", lang_enum::FACEBOOK,
+                [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); });
 }
 
-void option::refresh_pos(double in_offset_x, double in_offset_y) { popup::refresh_pos(in_offset_x, in_offset_y + LIFT); }
+void option::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup::refresh_pos(in_offset_x, in_offset_y + LIFT);
+}
 
 void option::refresh() {
     txt_user_id_->set_text(lang_text(lang_enum::USER_ID, logic::user::user_data::getInstance().uid_seperate()));

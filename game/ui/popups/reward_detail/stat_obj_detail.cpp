@@ -37,7 +37,7 @@ constexpr double SLOT_SIZE = 140;
 constexpr double NAME_HEIGHT = 92;
 constexpr theme::text_style NAME_STYLE{34, theme::LIGHT, true};
 constexpr double SHEET_PADDING = 20;
-constexpr double BUTTON_WIDTH = 280;
+constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 104;
 constexpr double LAYER_DELAY_SECONDS = 0.35;
 constexpr double LAYER_FADE_SECONDS = 0.3;

@@ -14,6 +14,7 @@ constexpr engine::point SKIP_PLACE{630, 210};
 constexpr engine::point START_PLACE{578, 93};
 constexpr engine::rect PAGE_BOX{360, 80, 45, 74};
 constexpr double PAGE_SIZE = 40;
+constexpr double SEAL_SIZE = 96;
 
 constexpr double PULSE_SEC = 1.5;
 constexpr double PULSE_ALPHA = 0.3;
@@ -27,10 +28,29 @@ void story::init_contents() {
     const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(arg_.story_index);
     if (!scene) return complete_init();
 
+    add_cover();
     story_ = group_->add_child(engine::make<story_img>(*scene));
     story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
     story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, &story::complete_init);
     init_controls();
+}
+
+// One corner of the cover, mirrored into the other three.
+void story::add_cover() {
+    for (const int down : {1, -1}) {
+        engine::sprite* const half =
+            ui_util::init_sprite(group_, enums::WIDTH / 2, (enums::HEIGHT() - down * story_img::HEIGHT) / 2);
+        half->set_scale_y(down);
+        for (const int across : {1, -1}) {
+            engine::image* const corner = ui_util::init_img(half, atlas_, "cover");
+            corner->set_position(-across * corner->width(), -corner->height());
+            corner->set_scale_x(across);
+        }
+    }
+    kit::add_icon(
+        group_,
+        {(enums::WIDTH - SEAL_SIZE) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2 - SEAL_SIZE, SEAL_SIZE, SEAL_SIZE},
+        atlas_->get_texture("seal"));
 }
 
 void story::init_controls() {

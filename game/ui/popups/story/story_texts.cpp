@@ -33,7 +33,7 @@ constexpr story_page_text TEXTS[] = {
     {3, 4, {STORY3_14, {50, 240, 392, 34}, 22, {.color = WHITE}}},
     {3, 4, {STORY3_15, {300, 720, 397, 34}, 22, {.color = WHITE}}},
     {3, 4, {STORY3_16, {10, 932, 588, 37}, 22, {.color = GREY}}},
-    {3, 4, {STORY3_17, {10, 970, 700, 37}, 22, {.color = GREY}}},
+    {3, 4, {STORY3_17, {10, 896, 600, 37}, 22, {.color = GREY}}},
     {3, 5, {STORY3_18, {56, 250, 300, 63}, 22, {.color = WHITE}}},
     {3, 5, {STORY3_19, {410, 390, 320, 63}, 22, {.color = WHITE}}},
     {3, 5, {STORY3_20, {380, 512, 379, 129}, 22, {.color = WHITE, .halign = right, .valign = bottom}}},

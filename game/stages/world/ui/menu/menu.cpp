@@ -34,7 +34,7 @@ constexpr double PLATFORM_PITCH = 78;
 /// The words on a menu.
 struct menu_caption {
     int text_id = -1;
-    engine::rect box = {11, 5, 104, 50};
+    engine::rect box = {14, 5, 98, 50};
     double size = theme::SIZE_CAPTION;
     text_align halign = text_align::left;
 };
@@ -72,19 +72,31 @@ constexpr menu_row MENUS[] = {
     {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<POPUP_BLACKSMITH>},
     {TYPE_OPTION, "menu/option", {lang_enum::MENU_OPTION}, open_and_advance<POPUP_OPTION>},
     {TYPE_RANKING, "menu/ranking", {}, [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
-    {TYPE_ACHIEVEMENT, "menu/achievement", {},
+    {TYPE_ACHIEVEMENT,
+     "menu/achievement",
+     {},
      [] { logic::achievement::achievement_manager::getInstance().dispatch_show(); }},
-    {TYPE_SYNC, "menu/save", {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align::center},
+    {TYPE_SYNC,
+     "menu/save",
+     {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align::center},
      [] { game_etc_manager::getInstance().sync_manual(); }},
-    {TYPE_PLUS_EVENT, "plus_icon", {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align::center}, open_event_list, true},
+    {TYPE_PLUS_EVENT,
+     "plus_icon",
+     {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align::center},
+     open_event_list,
+     true},
     {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<POPUP_EVENT>},
-    {TYPE_INFINITE_BRIDGE, "infinite_bridge/btn", {},
-     [] { logic::infinite_bridge::infinite_bridge_manager::getInstance().toggle_mode(); }, true},
+    {TYPE_INFINITE_BRIDGE,
+     "infinite_bridge/btn",
+     {},
+     [] { logic::infinite_bridge::infinite_bridge_manager::getInstance().toggle_mode(); },
+     true},
     {TYPE_PLATFORM, "menu/google_play", {}, [] {}},
 };
 
 const menu_row& row_of(int in_type) {
-    return *std::find_if(std::begin(MENUS), std::end(MENUS), [=](const menu_row& in_row) { return in_row.type == in_type; });
+    return *std::find_if(std::begin(MENUS), std::end(MENUS),
+                         [=](const menu_row& in_row) { return in_row.type == in_type; });
 }
 
 /// The card and blacksmith menus, which carry a badge that nothing lights.

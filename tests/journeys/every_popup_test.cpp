@@ -1,0 +1,55 @@
+#include "engine/runtime/log.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "tests/support/journey_test.h"
+
+#include <tuple>
+
+namespace packbound {
+namespace {
+
+// A language and the screen's height.
+class every_popup : public journey_test, public testing::WithParamInterface<std::tuple<std::string, int>> {
+protected:
+    void expect_sound_sample(int in_id) {
+        SCOPED_TRACE("popup " + std::to_string(in_id));
+        ASSERT_TRUE(game->popup(in_id));
+        EXPECT_TRUE(await_popup(in_id));
+        const engine::point size = game->screen_size();
+        const engine::rect screen{0, 0, size.x, size.y};
+        for (const engine::shown_node& shown : game->nodes()) {
+            if (shown.description.kind != engine::node_kind::button) continue;
+            EXPECT_TRUE(screen.contains(shown.box.center())) << shown.description.name << " is off the screen";
+        }
+        EXPECT_EQ(engine::problems(), std::vector<std::string>());
+        engine::clear_problems();
+        game->close(in_id);
+    }
+};
+
+TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
+    const auto& [language, height] = GetParam();
+    start({.profile = "mid", .device = {.language = language, .screen_height = height}});
+    for (const popup_enums::placement& row : popup_enums::placements()) {
+        if (popup_factory::getInstance().has_class(row.id) && row.id != popup_enums::POPUP_PAUSE)
+            expect_sound_sample(row.id);
+    }
+    // The pause screen refuses to show outside a battle.
+    ASSERT_TRUE(game->battle(0, 2));
+    ASSERT_TRUE(await_stage(stage_enum::ID_FIELD));
+    expect_sound_sample(popup_enums::POPUP_PAUSE);
+}
+
+std::string name_of(const testing::TestParamInfo<every_popup::ParamType>& in_case) {
+    auto [language, height] = in_case.param;
+    std::erase(language, '-');
+    return language + "_" + std::to_string(height);
+}
+
+INSTANTIATE_TEST_SUITE_P(screens, every_popup,
+                         testing::Combine(testing::Values("en", "ja", "zh-TW", "zh-CN"),
+                                          testing::Values(1024, 1365, 1707)),
+                         name_of);
+
+} // namespace
+} // namespace packbound
