@@ -74,6 +74,15 @@ bool skill_info_manager::load_info(const engine::json& in_data) {
     return true;
 }
 
+bool skill_info_manager::load_info_from_server(const engine::json& in_list) {
+    if (!in_list.is_array()) return false;
+    items_.clear();
+    for (int position = 1; position < static_cast<int>(in_list.size()); ++position)
+        add_item(in_list[position].as_int(-1), false);
+    data::save_data::getInstance().save();
+    return true;
+}
+
 void skill_info_manager::reset() {
     items_.clear();
     data::save_data::getInstance().save();

@@ -36,10 +36,12 @@ public:
     engine::json save_info() const;
     /// Skips the skills that the table lacks.
     bool load_info(const engine::json& in_data);
+    /// Takes a server's list of skill indexes, whose first entry is no skill, and saves.
+    bool load_info_from_server(const engine::json& in_list);
     void reset();
 
 private:
     std::vector<skill_info> items_;
 };
 
-}
+} // namespace packbound::logic::skill::info

@@ -30,6 +30,9 @@ public:
     engine::json save() const;
     /// Resolves the saved indexes against the bag, which must be loaded first. False for null.
     bool load(const engine::json& in_data);
+    // The same from a server's plain bag indexes.
+    void load_from_server(int in_weapon, int in_shield, int in_accessory, int in_accessory2);
+    void load_armor_from_server(int in_armor);
 
 private:
     static bool is_slot(int in_slot) { return in_slot >= 0 && in_slot < SLOT_COUNT; }
@@ -37,4 +40,4 @@ private:
     std::array<int, SLOT_COUNT> slots_{-1, -1, -1, -1, -1};
 };
 
-}
+} // namespace packbound::obj
