@@ -1,5 +1,7 @@
 #include "game/stages/world/ui/stat/stat.h"
 
+#include "engine/runtime/numbers.h"
+#include "game/logic/ability/ability_enum.h"
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -21,7 +23,6 @@ namespace full_set = logic::dress::full_set;
 constexpr double LINE_HEIGHT = 39;
 constexpr double LAVA_SET_HEIGHT = 100;
 constexpr int LAVA_SET_GRADE = 3;
-constexpr int LAVA_SET_PERCENT = 30;
 constexpr double GROUND_MARGIN = 14;
 
 std::string exp_text(const obj::unit_base_stat& in_base, double in_exp) {
@@ -31,7 +32,8 @@ std::string exp_text(const obj::unit_base_stat& in_base, double in_exp) {
 
 bool wears_lava_set(int in_full_set_index) {
     using namespace equipment::equipment_enum;
-    const full_set::full_set_info* const set = full_set::full_set_info_manager::getInstance().get_item(in_full_set_index);
+    const full_set::full_set_info* const set =
+        full_set::full_set_info_manager::getInstance().get_item(in_full_set_index);
     const auto worn = [set](int in_slot) {
         return equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
             set->get_inventory_index(in_slot));
@@ -51,7 +53,9 @@ void stat::init() {
                                           theme::WHITE, font_finder::title_font_vexel());
     }
     lines_[LINE_LAVA_SET]->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
-    lines_[LINE_LAVA_SET]->set_text(lang_text(lang_enum::TXT_BERSERKER_START, LAVA_SET_PERCENT, LAVA_SET_PERCENT));
+    lines_[LINE_LAVA_SET]->set_text(lang_text(lang_enum::TXT_BERSERKER_START,
+                                              logic::ability::ability_enum::LAVA_SET_COOLTIME,
+                                              engine::round(logic::ability::ability_enum::LAVA_SET_PROB * 100)));
     lines_[LINE_LAVA_SET]->set_visible(false);
 }
 
