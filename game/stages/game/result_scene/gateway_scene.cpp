@@ -36,6 +36,8 @@ void gateway_scene::hide() {
 
 void gateway_scene::show_gabriel() { gabriel_->show(); }
 
+void gateway_scene::hide_gabriel() { gabriel_->hide(); }
+
 position gateway_scene::get_gateway_pos() const { return ui_util::get_root_pos(this); }
 
 } // namespace packbound::stages

@@ -16,6 +16,7 @@ public:
     /// Hides the angel too.
     void hide();
     void show_gabriel();
+    void hide_gabriel();
     /// Where its picture begins on the screen.
     position get_gateway_pos() const;
 

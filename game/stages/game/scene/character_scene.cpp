@@ -111,6 +111,8 @@ void character_scene::update_clouds(double in_elapsed_time) {
     if (reward_ad_maker_) reward_ad_maker_->update(in_elapsed_time);
 }
 
+void character_scene::update_skill(double in_elapsed_time) { skill_obj_list_->update(in_elapsed_time); }
+
 bool character_scene::is_skill_ing() const {
     const auto is_casting = [](const obj::unit& in_unit) { return !in_unit.is_dead() && in_unit.is_skill_ani_ing(); };
     return is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting);

@@ -24,6 +24,8 @@ public:
     /// Hero, pets, monsters, then both sides' field objects.
     void update_units(double in_elapsed_time, bool in_need_update_cooltime);
     void update_clouds(double in_elapsed_time);
+    /// Not part of a frame: the skeletons' clock already moves the skill effects.
+    void update_skill(double in_elapsed_time);
     /// Whether any living fighter plays its skill animation.
     bool is_skill_ing() const;
 
