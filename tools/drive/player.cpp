@@ -15,19 +15,13 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 
-#include <stdexcept>
-
 namespace packbound::drive {
 namespace {
 
 using namespace popup_enums;
 using logic::stage_data::stage_data_manager;
 
-// How long the player takes to react.
-constexpr double GLANCE_SECONDS = 0.25;
-constexpr double FADE_SECONDS = 0.7;
-constexpr double PATIENCE_SECONDS = 15;
-constexpr double LONGEST_DETOUR_SECONDS = 300;
+constexpr double FADE_SECONDS = wayfinder::FADE_SECONDS;
 constexpr double LONGEST_RUN_SECONDS = 900;
 constexpr int REPEATS_PER_DEFEAT = 2;
 constexpr int MOST_REPEATS = 10;
@@ -57,26 +51,19 @@ campaign_step ordinary_step_before(campaign_step in_step) {
     return stage_data_manager::is_boss_stage(before.stage()) ? ordinary_step_before(before) : before;
 }
 
-// The currency bar and the passing notices cover nothing.
-int top_popup(const game_state& in_state) {
-    const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(),
-                                  [](int in_id) { return in_id != POPUP_STAT && in_id != POPUP_NOTICE; });
-    return top == in_state.popups.rend() ? -1 : *top;
-}
-
 bool has_run_ended(const game_state& in_state) { return in_state.shows(POPUP_RESULT) || in_state.shows(POPUP_REVIVAL); }
 
 } // namespace
 
-player::player(driver& in_game, hands& in_hands) : game_(in_game), hands_(in_hands), start_seconds_(now()) {}
+player::player(driver& in_game, hands& in_hands) : game_(in_game), way_(in_game), hands_(in_hands), start_seconds_(now()) {}
 
 bool player::play_through(campaign_step in_goal, double in_limit_seconds) {
     const double end = now() + in_limit_seconds;
-    settle();
+    way_.settle();
     while (last_cleared() < in_goal && now() < end) {
         learn_from(fight(choose_step()));
         run_errands(hands_);
-        settle();
+        way_.settle();
     }
     return last_cleared() >= in_goal;
 }
@@ -98,87 +85,54 @@ void player::learn_from(const run_record& in_run) {
 }
 
 run_record player::fight(campaign_step in_step) {
-    settle();
-    set_out_for(in_step);
-    game_.run(FADE_SECONDS);
-    if (!game_.run_until([&] { return game_.state().stage != stage_enum::ID_WORLD; }, PATIENCE_SECONDS))
-        give_up("the team did not set out");
-    settle();
+    way_.settle();
+    // An ending of the story leads back to the hub.
+    do {
+        set_out_for(in_step);
+        game_.run(FADE_SECONDS);
+        way_.await([&] { return game_.state().stage != stage_enum::ID_WORLD; }, "the team to set out");
+        way_.settle();
+    } while (game_.state().stage == stage_enum::ID_WORLD);
 
     const double start = now();
     game_state state = game_.state();
     for (; !has_run_ended(state); state = game_.state()) {
-        if (now() > start + LONGEST_RUN_SECONDS) give_up("the run does not end");
-        if (!clear_the_way() && field().brain() && field().brain()->is_battle_mode()) {
+        if (now() > start + LONGEST_RUN_SECONDS) way_.give_up("the run does not end");
+        if (!way_.clear_the_way() && field().brain() && field().brain()->is_battle_mode()) {
             choose_auto_control();
             use_potions();
         }
-        game_.run(GLANCE_SECONDS);
+        game_.run(wayfinder::GLANCE_SECONDS);
     }
-    if (field().run().stage_level != in_step.stage()) give_up("another stage was played");
+    if (field().run().stage_level != in_step.stage()) way_.give_up("another stage was played");
     runs_.push_back({in_step, state.shows(POPUP_RESULT), now() - start, now() - start_seconds_, state.hero_level});
     // The rewards' popups and the tutorials follow the last of the buttons.
-    game_.run_until([&] { return game_.state().shows(POPUP_STAT); }, PATIENCE_SECONDS);
-    game_.run(FADE_SECONDS);
-    settle();
+    way_.await_popup(POPUP_STAT);
+    way_.settle();
     // Touching the hero stops the countdown to the next run.
-    game_.press("hero");
+    if (game_.state().shows(POPUP_RESULT)) game_.press("hero");
     return runs_.back();
-}
-
-void player::settle() {
-    if (!clear_the_way()) return;
-    const double start = now();
-    // One popup of a queue follows another after a moment.
-    for (double busy = start; now() - busy < FADE_SECONDS; game_.run(GLANCE_SECONDS)) {
-        if (clear_the_way()) busy = now();
-        if (now() > start + LONGEST_DETOUR_SECONDS) give_up("there is no way on");
-    }
-}
-
-bool player::clear_the_way() {
-    const game_state state = game_.state();
-    const int top = top_popup(state);
-    if (top == POPUP_STORY) {
-        if (!game_.press("next")) game_.press("start");
-    } else if (state.tutorial != 0) {
-        follow_tutorial();
-    } else if (top == POPUP_COMMON || top == POPUP_REVIVAL_STONE_USE_CONFIRM) {
-        game_.press(lang_text(lang_enum::TXT_CONFIRM));
-    } else if (top >= 0 && top != POPUP_RESULT && top != POPUP_REVIVAL) {
-        game_.run(FADE_SECONDS);
-        if (top_popup(game_.state()) == top && game_.state().tutorial == 0) game_.back();
-    } else {
-        return state.loading || (state.stage != stage_enum::ID_WORLD && state.stage != stage_enum::ID_FIELD);
-    }
-    return true;
-}
-
-void player::follow_tutorial() {
-    game_.back();
-    game_.run(FADE_SECONDS);
-    game_.press(lang_text(lang_enum::TXT_SKIP));
 }
 
 void player::set_out_for(campaign_step in_step) {
     if (game_.state().stage == stage_enum::ID_FIELD) {
         const int ahead =
             in_step.number - campaign_step::of(progress().current_level(), field().run().stage_level).number;
-        if (ahead == 0) return press("arrow_down");
-        if (ahead == 1 && in_step.stage() > 1 && game_.state().shows(POPUP_RESULT)) return press("arrow_up");
-        press("btn_world");
-        game_.run_until([&] { return game_.state().stage != stage_enum::ID_FIELD; }, PATIENCE_SECONDS);
-        settle();
+        if (ahead == 0) return way_.press("arrow_down");
+        if (ahead == 1 && in_step.stage() > 1 && game_.state().shows(POPUP_RESULT)) return way_.press("arrow_up");
+        way_.press("btn_world");
+        way_.await([&] { return game_.state().stage != stage_enum::ID_FIELD; }, "the hub");
+        way_.settle();
     }
     if (campaign_step::of(progress().current_level(), progress().current_stage()) != in_step) choose_on_map(in_step);
-    press("start_btn");
+    way_.press("start_btn");
 }
 
 void player::choose_on_map(campaign_step in_step) {
-    press("menu/map");
+    way_.press("menu/map");
     if (progress().current_level() != in_step.difficulty()) {
-        press("menu_level");
-        press(DIFFICULTY_ROWS[in_step.difficulty()]);
+        way_.press("menu_level");
+        way_.press(DIFFICULTY_ROWS[in_step.difficulty()]);
         game_.run(FADE_SECONDS);
         if (game_.state().shows(POPUP_LEVEL_SELECT)) game_.back();
     }
@@ -192,15 +146,15 @@ void player::choose_on_map(campaign_step in_step) {
         if (!arrows.empty()) game_.tap((floors_ahead < 0 ? arrows.front() : arrows.back()).box.center());
     }
     // A tap on the stage that is marked already confirms it.
-    press(std::to_string(in_step.stage()));
+    way_.press(std::to_string(in_step.stage()));
     game_.press("menu_ok");
 }
 
 // In that mode the hero casts each skill as soon as it is ready.
 void player::choose_auto_control() {
     if (logic::game::save_data::getInstance().control_type() == game_enum::CONTROL_TYPE_AUTO) return;
-    press("hud/control/type2");
-    press(lang_text(lang_enum::CONTROL_TYPE_AUTO));
+    way_.press("hud/control/type2");
+    way_.press(lang_text(lang_enum::CONTROL_TYPE_AUTO));
     game_.back();
 }
 
@@ -221,17 +175,6 @@ void player::use_potions() {
         return true;
     };
     if (tap_nth("hud/potion_bg", 0)) tap_nth(embed_image_ingame_name::potion_shape, weakest - team.begin());
-}
-
-void player::press(const std::string& in_text_or_name) {
-    const double end = now() + PATIENCE_SECONDS;
-    for (; !game_.press(in_text_or_name); game_.run(GLANCE_SECONDS))
-        if (now() > end) give_up("nothing to press with " + in_text_or_name);
-}
-
-void player::give_up(const std::string& in_reason) const {
-    throw std::runtime_error(in_reason + " on " + game_.state().describe() + ", with step " +
-                             std::to_string(last_cleared().number) + " cleared");
 }
 
 } // namespace packbound::drive

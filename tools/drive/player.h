@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/drive/driver.h"
 #include "tools/drive/errands.h"
+#include "tools/drive/wayfinder.h"
 
 namespace packbound::drive {
 
@@ -48,18 +48,13 @@ private:
     campaign_step choose_step() const;
     void learn_from(const run_record& in_run);
 
-    // Deals with tutorials, stories and popups until the hub, a battle or its end waits for the player.
-    void settle();
-    bool clear_the_way();
-    void follow_tutorial();
     void set_out_for(campaign_step in_step);
     void choose_on_map(campaign_step in_step);
     void choose_auto_control();
     void use_potions();
-    void press(const std::string& in_text_or_name);
-    [[noreturn]] void give_up(const std::string& in_reason) const;
 
     driver& game_;
+    wayfinder way_;
     hands& hands_;
     const double start_seconds_;
     std::vector<run_record> runs_;

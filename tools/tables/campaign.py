@@ -4,13 +4,15 @@ import equipment
 from common import (BLOOD, DECK, EQUIPMENT_CARD, HARD, ITEM, ITEM_CARD, KEY, NORMAL, NOTE, RUBY, VERY_HARD, between,
                     columns)
 
-# By difficulty, then by floor.
+# By difficulty: the monsters' level where each floor begins, and where the last one ends. docs/balance.md shows what
+# these curves ask of a player.
 FLOOR_LEVEL = [
-    [1, 3, 5, 7, 9, 11, 13, 15, 17, 19],
-    [21, 23, 25, 27, 29, 31, 33, 35, 37, 39],
-    [41, 43, 45, 49, 54, 59, 64, 70, 76, 82],
-    [90, 95, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109],
+    [1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21],
+    [21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41],
+    [41, 43, 45, 52, 59, 65, 71, 76, 81, 86, 90],
+    [90, 95, 100, 103, 106, 109, 112, 115, 118, 121, 124, 127, 130],
 ]
+# By difficulty, then by floor.
 FLOOR_EXP = [
     [57, 57, 59, 68, 77, 86, 95, 104, 112, 119],
     [122, 122, 124, 133, 142, 151, 159, 167, 174, 180],
@@ -18,7 +20,7 @@ FLOOR_EXP = [
     [202, 202, 204, 240, 280, 320, 360, 400, 450, 500, 550, 600],
 ]
 FIRST_COIN_VALUE = [15, 31, 43, 53]  # one more on each floor
-DROP_POWER = [(10, 112), (112, 175), (175, 245), (235, 300)]  # of dropped equipment, on the first and the last floor
+DROP_POWER = [(10, 66), (72, 125), (135, 240), (240, 300)]  # of dropped equipment, on the first and the last floor
 DROP_CHANCE = {equipment.D: 0.3, equipment.C: 0.2, equipment.B: 0.08, equipment.A: 0.04, equipment.C51: 0.15,
                equipment.B51: 0.06, equipment.A51: 0.01}
 GOLD_BOX = [(300, 1500), (2000, 4000), (5000, 9000), (10000, 20000)]
@@ -71,24 +73,25 @@ def boss_of(difficulty, stage):
     return FLOOR_BOSSES[floor_of(stage)] if stage % 10 == 0 else None
 
 
-def monster_level(difficulty, stage):
-    """Halfway up a floor the level takes half the step to the next floor; on blood it holds."""
-    levels, floor = FLOOR_LEVEL[difficulty], floor_of(stage)
-    if difficulty == BLOOD or (stage - 1) % 10 < 5:
-        return levels[floor]
-    return levels[floor] + (levels[floor + 1] - levels[floor] if floor + 1 < len(levels) else 2) // 2
+def monster_level(difficulty, stage, entry=0):
+    """The level climbs evenly through a floor. Blood's first two floors know only the levels at their ends, so there
+    one entry of the pool after another takes the whole step."""
+    floor, place = divmod(stage - 1, 10)
+    low, high = FLOOR_LEVEL[difficulty][floor:floor + 2]
+    if difficulty == BLOOD and floor < 2:
+        return high if entry < place // 2 else low
+    return low + (high - low) * place // 10
 
 
 def boss(difficulty, stage):
-    level, monster = monster_level(difficulty, stage), boss_of(difficulty, stage)
+    """A floor's boss has the level of the next floor."""
+    monster = boss_of(difficulty, stage)
     if monster is None:
         roamer, lead = ROAMING_BOSSES.get((difficulty, stage), (None, 0))
-        return roamer and (roamer, level + lead)
+        return roamer and (roamer, monster_level(difficulty, stage) + lead)
     if difficulty >= VERY_HARD:
         monster = TOUGHER_BOSS.get(monster, monster)
-    if difficulty == BLOOD:
-        return monster, level + (5 if stage <= 20 else 1)
-    return monster, level + (2 if (difficulty, stage) == (NORMAL, 10) else 1)
+    return monster, FLOOR_LEVEL[difficulty][stage // 10] + ((difficulty, stage) == (NORMAL, 10))
 
 
 def pool(difficulty, stage):
@@ -114,9 +117,10 @@ def waves(difficulty, stage):
 
 def stage_rows(difficulty):
     result = []
-    for stage in range(1, 10 * len(FLOOR_LEVEL[difficulty]) + 1):
-        level, floor = monster_level(difficulty, stage), floor_of(stage)
-        monsters = [None if monster is None else (monster, level) for monster in pool(difficulty, stage)]
+    for stage in range(1, 10 * len(FLOOR_EXP[difficulty]) + 1):
+        floor = floor_of(stage)
+        monsters = [None if monster is None else (monster, monster_level(difficulty, stage, entry))
+                    for entry, monster in enumerate(pool(difficulty, stage))]
         result.append({
             "s": stage, "exp": FLOOR_EXP[difficulty][floor], "c_v": FIRST_COIN_VALUE[difficulty] + floor,
             **columns("ec_w{}", 3, waves(difficulty, stage)), **columns("e{}_i e{}_l", 5, monsters),
@@ -126,7 +130,7 @@ def stage_rows(difficulty):
 
 
 def along(ranges, difficulty, stage):
-    return between(*ranges[difficulty], floor_of(stage), len(FLOOR_LEVEL[difficulty]) - 1)
+    return between(*ranges[difficulty], floor_of(stage), len(FLOOR_EXP[difficulty]) - 1)
 
 
 def appear_set_rows():

@@ -45,11 +45,12 @@ GOLD_DECK_PROFIT = 4  # a gold deck pays its price this many times
 
 # Decks that pay a pick: (first step, steps between them, [(title, equipment card)]).
 PICKS = [
-    (3, 4, [("WEAPON_CARD_NORMAL", 0), ("ARMOR_CARD_NORMAL", 1), ("RING_CARD_NORMAL", 2)]),
-    (16, 6, [("RING_PREMIUM", 5), ("WEAPON_CARD_PREMIUM", 3), ("ARMOR_CARD_PREMIUM", 4), ("RING_CARD_PREMIUM", 5)] * 2),
-    (64, 8, [("WEAPON_CARD_B", 9), ("ARMOR_CARD_B", 10), ("RING_CARD_B", 11), ("RING_B", 11), ("ARMOR_B", 10)]),
-    (126, 14, [("WEAPON_CARD_A", 6), ("ARMOR_CARD_A", 7), ("RING_CARD_A", 8), ("WEAPON_A", 6), ("RING_CARD_A", 8)]),
-    (262, 12, [("WEAPON_CARD_PREMIUM_51", 12), ("ARMOR_CARD_PREMIUM_51", 13), ("RING_CARD_NORMAL_51", 14)] * 2),
+    (3, 8, [("WEAPON_CARD_NORMAL", 0), ("ARMOR_CARD_NORMAL", 1), ("RING_CARD_NORMAL", 2)] * 3),
+    (44, 14, [("WEAPON_PREMIUM", 3), ("RING_PREMIUM", 5), ("ARMOR_PREMIUM", 4)]),
+    (88, 12, [("RING_CARD_PREMIUM", 5), ("WEAPON_CARD_PREMIUM", 3), ("RING_CARD_PREMIUM", 5), ("ARMOR_CARD_PREMIUM", 4)] * 2),
+    (172, 9, [("WEAPON_CARD_B", 9), ("ARMOR_CARD_B", 10), ("RING_CARD_B", 11), ("RING_B", 11), ("ARMOR_B", 10)]),
+    (226, 12, [("WEAPON_CARD_A", 6), ("ARMOR_CARD_A", 7), ("RING_CARD_A", 8), ("WEAPON_A", 6), ("RING_CARD_A", 8)]),
+    (302, 10, [("WEAPON_CARD_PREMIUM_51", 12), ("ARMOR_CARD_PREMIUM_51", 13), ("RING_CARD_NORMAL_51", 14)] * 2),
     (340, 25, [("EQUIP_CARD_A_51", 16)] * 3),
 ]
 
@@ -61,8 +62,8 @@ RING_DECKS = [
     {486: 202}, {487: 203}, {488: 204}, {489: 206}, {493: 300}, {494: 302}, {495: 303},
 ]
 PIECE_DECKS = [
-    (78, 197), (98, 148), (112, 304), (135, 198), (150, 131), (165, 48), (178, 97), (192, 305), (220, 174), (245, 292),
-    (270, 205), (296, 163), (312, 215), (326, 216), (348, 164), (372, 219), (386, 220), (405, 175),
+    (148, 197), (186, 148), (204, 304), (222, 198), (232, 131), (244, 48), (256, 97), (268, 305), (280, 174), (288, 292),
+    (296, 205), (305, 163), (315, 215), (326, 216), (348, 164), (372, 219), (386, 220), (405, 175),
 ]
 
 # (type, title, equipment, steps)
@@ -143,8 +144,8 @@ def boss_decks():
 
 def dropped_decks():
     yield Deck(0, "PET_FIRST", PETS, [0], (PET, 7, 1), for_sale=False)
-    yield Deck(72, "WEAPON_PREMIUM", GEAR, [15], (EQUIPMENT_CARD, 3, 1), 10)
-    yield Deck(74, "ARMOR_PREMIUM", GEAR, [16], (EQUIPMENT_CARD, 4, 1), 12)
+    yield Deck(72, "WEAPON_CARD_NORMAL", GEAR, [15], (EQUIPMENT_CARD, 0, 1), 10)
+    yield Deck(74, "ARMOR_CARD_NORMAL", GEAR, [16], (EQUIPMENT_CARD, 1, 1), 12)
     yield Deck(283, "LENA", PETS, [61, 30, 56], (PET, 16, 1), for_sale=False)
     for index, title, card in [(251, "EQUIP_CARD_A_51", 16), (252, "EQUIP_CARD_A_51", 16), (253, "WEAPON_CARD_B", 9),
                                (254, "ARMOR_CARD_B", 10), (255, "RING_CARD_B", 11), (256, "WEAPON_CARD_A", 6)]:
