@@ -48,8 +48,8 @@ protected:
     }
 
     // Starts the game, and ends it that many turns after the sign-in has answered.
-    void kill_during_sync(int in_turns) {
-        boot();
+    void kill_during_sync(int in_turns, const drive::options& in_options = {}) {
+        boot(in_options);
         ASSERT_TRUE(game->run_until([] { return !player().platform_user_uid().empty(); }, 5));
         game->run(in_turns * engine::FRAME_SECONDS);
         quit();
@@ -99,6 +99,34 @@ TEST_F(cloud_sync, offline_play_is_uploaded_by_the_next_login) {
     EXPECT_TRUE(game->state().popups.empty());
 }
 
+TEST_F(cloud_sync, offline_play_survives_whatever_follows_a_login_without_the_server) {
+    for (int turns = 0; turns < 8; ++turns) {
+        boot();
+        engine::device::common_services::getInstance().is_in_flight_mode = true;
+        ASSERT_TRUE(game->log_in());
+        player().gold_add(1);
+        const double gold = player().gold();
+        kill_during_sync(turns, {.server = turns % 2 ? "off" : "local"});
+        enter({.server = "off"});
+        ASSERT_EQ(player().gold(), gold) << turns;
+        player().gold_add(1); // The program ends before this is uploaded.
+        enter({.server = turns < 4 ? "off" : "local"});
+        ASSERT_EQ(player().gold(), gold + 1) << turns;
+    }
+}
+
+TEST_F(cloud_sync, another_device_still_wins_after_a_run_without_the_server) {
+    for (const char* server : {"off", "local"}) {
+        enter({.server = "off"});
+        player().gold_add(1);
+        game->run(1);
+        quit();
+        play_on_another_device();
+        enter({.server = server});
+        EXPECT_EQ(player().gold(), OTHER_GOLD) << server;
+    }
+}
+
 TEST_F(cloud_sync, a_conflict_in_play_writes_nothing_and_logging_in_again_loads_the_other_save) {
     play_on_another_device();
     player().gold_add(5);
@@ -138,7 +166,7 @@ TEST_F(cloud_sync, a_device_with_progress_and_no_recorded_account_is_asked) {
     quit();
     play_on_another_device();
     for (const auto& [answer, expected] : {std::pair{lang_enum::TXT_NO, gold}, {lang_enum::TXT_YES, OTHER_GOLD}}) {
-        boot();
+        boot({.server = answer == lang_enum::TXT_NO ? "off" : "local"});
         ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
         ASSERT_TRUE(press(lang_text(answer)));
         ASSERT_TRUE(game->log_in());

@@ -49,6 +49,8 @@ bool check_exception_save() {
 
 void save_data_manager::init() {
     engine::store::getInstance().add_event_listener(engine::store::COMMIT_FAILED, this, &save_data_manager::on_commit_failed);
+    // A read that failed ends the sync too.
+    hub().add_event_listener(game_enum::EVENT_LOAD_DATA_COMPLETE, this, [this] { loading_version_ = NO_VERSION; });
     // A registration that never answered must not end a later login's sync.
     hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this, [this] { Session::getInstance().remove_event_listeners(this); });
 }
@@ -74,9 +76,13 @@ bool save_data_manager::sync(int in_state) {
 }
 
 void save_data_manager::repeat_sync() {
-    const bool is_asking = asked_version_ != NO_VERSION && popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON);
     const bool is_in_conflict = popup_manager::getInstance().get_popup(popup_enums::POPUP_DUPLICATE);
-    if (!is_in_login_stage() && !is_asking && !is_in_conflict) sync();
+    if (!is_in_login_stage() && !is_awaiting_cloud_copy() && !is_in_conflict) sync();
+}
+
+bool save_data_manager::is_awaiting_cloud_copy() const {
+    const bool is_asking = asked_version_ != NO_VERSION && popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON);
+    return is_asking || loading_version_ != NO_VERSION;
 }
 
 bool save_data_manager::complete_load_version_from_cloud(int in_version) {
@@ -91,10 +97,11 @@ void save_data_manager::auto_increment_version(int in_cloud_version) {
     const int raised = engine::to_int(in_cloud_version + 1.0);
     const std::string& recorded_account = player().prev_platform_user_uid();
     // Nobody else has signed in since this device did, so its saves are the newest and their version keeps step.
+    const bool keeps_step = in_cloud_version == player().save_version() && !recorded_account.empty() &&
+        recorded_account == player().platform_user_uid() && !player().is_recent_login_offline() && !is_local_incomplete_;
+    const bool catches_up_with_offline_play = raised == player().save_version();
     // That commits before the cloud is written: whenever the program dies, the local copy is not behind.
-    if (in_cloud_version == player().save_version() && !recorded_account.empty() &&
-        recorded_account == player().platform_user_uid() && !player().is_recent_login_offline() && !is_local_incomplete_)
-        player().set_save_version(raised);
+    if (keeps_step || catches_up_with_offline_play) player().set_save_version(raised);
     hub().dispatch_event(game_enum::EVENT_SAVE_VERSION, raised);
 }
 

@@ -21,6 +21,8 @@ public:
     bool sync(int in_state = STATE_IDLE);
     /// Runs a sync that came too late for the copy just written, unless the moment is wrong for one.
     void repeat_sync();
+    /// The cloud copy may be about to replace the saves: it is being read, or the player is being asked about it.
+    bool is_awaiting_cloud_copy() const;
 
     bool load_data_from_local();
     /// Writes every save object, also before the start-up load has finished.

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int UID_DIGITS = 16;
 constexpr std::size_t UID_GROUP_SIZE = 4;
+/// Written only while it is true.
+constexpr const char* KEY_OFFLINE_SETTLED = "is_offline_settled";
 
 } // namespace
 
@@ -36,20 +38,22 @@ bool user_data::load(const engine::json& in_record) {
                .gold = balance("gold"),
                .ruby = balance("ruby"),
                .key = balance("key"),
-               .is_recent_login_offline = in_record["is_recent_login_offline"].as_bool(),
+               .is_recent_login_offline = in_record["is_recent_login_offline"].as_bool() && !in_record[KEY_OFFLINE_SETTLED].as_bool(),
                .prev_platform_user_uid = in_record["p_p_u"].as_string()};
     did_raise_version_ = false;
     return true;
 }
 
 engine::json user_data::save() const {
-    return engine::json::object({{"uid", record_.uid},
+    engine::json stored = engine::json::object({{"uid", record_.uid},
                                  {"s_v", record_.save_version},
                                  {"gold", record_.gold},
                                  {"ruby", record_.ruby},
                                  {"key", record_.key},
                                  {"is_recent_login_offline", record_.is_recent_login_offline},
                                  {"p_p_u", record_.prev_platform_user_uid}});
+    if (record_.is_offline_settled) stored.set(KEY_OFFLINE_SETTLED, true);
+    return stored;
 }
 
 bool user_data::gold_add(double in_amount, const std::string& in_reason) {
@@ -136,6 +140,7 @@ bool user_data::make_random_uid() {
 
 void user_data::set_save_version(int in_version) {
     record_.save_version = in_version;
+    record_.is_offline_settled = record_.is_recent_login_offline;
     did_raise_version_ = false;
     save_data();
 }
@@ -156,6 +161,7 @@ void user_data::reconnect() {
 
 void user_data::set_is_recent_login_offline(bool in_is_offline) {
     record_.is_recent_login_offline = in_is_offline;
+    record_.is_offline_settled = false;
     save_data();
 }
 

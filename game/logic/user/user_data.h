@@ -52,6 +52,7 @@ public:
     bool make_random_uid();
 
     int save_version() const { return record_.save_version; }
+    /// Takes a version that the cloud shares. That uses up the rise of an offline period, which so ends with this run.
     void set_save_version(int in_version);
 
     /// Begins an offline period. When it counts, the save version rises, so that the next login keeps this device's saves.
@@ -79,6 +80,7 @@ private:
         double key = 0;
         bool is_recent_login_offline = false;
         std::string prev_platform_user_uid;
+        bool is_offline_settled = false;
     };
 
     /// Adds the amount times the sign to a balance and tells everyone.

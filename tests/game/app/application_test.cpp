@@ -2,7 +2,9 @@
 
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/registry.h"
+#include "game/common_lib/data/embed_data.h"
 #include "game/conf.h"
+#include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/ui/screen.h"
@@ -48,6 +50,34 @@ TEST_F(application_test, the_device_chooses_the_language) {
         restart_game();
         EXPECT_EQ(lang_text("TXT_YES"), yes);
         EXPECT_EQ(util_lang::str_name_sub_type3(1), device.language == "ja" ? "を" : "");
+    }
+}
+
+TEST_F(application_test, every_table_save_object_and_reset_is_registered) {
+    const registry& rows = registry::getInstance();
+    EXPECT_EQ(std::size(embed_data_name::LOGIN_TABLES), 30U);
+    for (const std::string_view name : embed_data_name::LOGIN_TABLES) EXPECT_TRUE(rows.tables.contains(name)) << name;
+
+    std::string stores;
+    for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items())
+        stores += item.key + "=" + item.instance->data_name() + " ";
+    EXPECT_EQ(stores,
+              "u=user_data g=game_data c=card_data d=deck_data d_c=deck_complete_data e_w=equipment_weapon_data "
+              "e_a=equipment_armor_data e_s=equipment_shield_data e_ac=equipment_acc_data e_e=equipment_etc_data "
+              "e_f=equipment_fix_data cb=cube_data cb_c=cube_card_data i=item_data st_e=stage_data_etc "
+              "st_n=stage_data_normal st_h=stage_data_hard st_vh=stage_data_very_hard st_b=stage_data_blood "
+              "sy=story_data s_n=story_note_data t=tutorial_data w_w=warehouse_weapon_data w_s=warehouse_shield_data "
+              "w_ac=warehouse_acc_data w_a=warehouse_armor_data in=ingredient_data rp=rebirth_piece_data "
+              "rp_u=rebirth_piece_use_data ib=infinite_bridge_data bd=boss_dungeon_data rf=reinforcement_data "
+              "s=skill_data f_s=fullset_data p=pet_data ");
+
+    // These two belong to a battle mode, and come with its stage.
+    const std::map<reset_step, int> modes{{reset_step::pvp_hero_connect_manager, stage_enum::ID_PVP_HERO},
+                                          {reset_step::cube_dungeon_manager, stage_enum::ID_CUBE_DUNGEON}};
+    for (int number = 0; number < static_cast<int>(reset_step::count); ++number) {
+        const auto step = static_cast<reset_step>(number);
+        if (modes.contains(step) && !rows.stages.contains(modes.at(step))) continue;
+        EXPECT_TRUE(rows.resets.contains(step)) << "reset step " << number;
     }
 }
 
