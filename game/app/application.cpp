@@ -5,6 +5,7 @@
 #include "engine/vexel/stage.h"
 #include "game/app/registries.h"
 #include "game/app/vexel_main.h"
+#include "game/common_lib/layer/layer_manager.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/conf.h"
@@ -55,6 +56,7 @@ public:
         ga_handler_ = engine::make<logic::log::ga_handler>();
         root_ = engine::make<app::vexel_main>(in_first_stage_id);
         in_stage->add_child(root_);
+        in_stage->add_child(&common_lib::layer::layer_manager::getInstance());
     }
 
 protected:
@@ -65,7 +67,8 @@ private:
         engine::device::screen* const screen = &engine::device::screen::getInstance();
         if (ane_handler_) {
             ane_handler_->set_full_screen(screen);
-            enums::set_screen_size(ane_handler_->full_screen_width_get(screen), ane_handler_->full_screen_height_get(screen));
+            enums::set_screen_size(ane_handler_->full_screen_width_get(screen),
+                                   ane_handler_->full_screen_height_get(screen));
         } else {
             enums::set_screen_size(screen->full_screen_width(), screen->full_screen_height());
         }
@@ -83,7 +86,8 @@ private:
     void init_event() {
         host().add_event_listener(engine::host::ACTIVATE, this, &application::onActivate);
         host().add_event_listener(engine::host::DEACTIVATE, this, &application::onDeactivate);
-        host().add_event_listener(engine::host::BACK_KEY, &back_btn_manager::getInstance(), &back_btn_manager::touch_back_btn);
+        host().add_event_listener(engine::host::BACK_KEY, &back_btn_manager::getInstance(),
+                                  &back_btn_manager::touch_back_btn);
         hub().add_event_listener(EVENT_ACTIVATE_MAIN, this, &application::onActivate);
         hub().add_event_listener(EVENT_DEACTIVATE_MAIN, this, &application::onDeactivate);
         hub().add_event_listener(EVENT_EXIT_GAME, this, &application::onExitGame);
@@ -97,14 +101,16 @@ private:
     void onUpdateData() { hub().dispatch_event(EVENT_COMPLETE_UPDATE_DATA); }
 
     void onNetworkStatusCheck() {
-        logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status() : NETWORK_STATUS_NOT_CONNECT);
+        logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status()
+                                                                      : NETWORK_STATUS_NOT_CONNECT);
     }
 
     void onActivate() {
         if (vexel_) vexel_->start();
         host().keep_awake = true;
         if (ane_handler_) {
-            timeout_.set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate}, AFTER_ACTIVATE_DELAY_MS);
+            timeout_.set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate},
+                                 AFTER_ACTIVATE_DELAY_MS);
         }
         if (!std::exchange(DEACTIVATE_NOT_PAUSE(), false)) hub().dispatch_event(EVENT_PLAY_BGM);
         send_packet_after_activate();
@@ -112,7 +118,8 @@ private:
 
     static void send_packet_after_activate() {
         const int id = stage_manager::getInstance().current_stage_id();
-        if (id == 0 || id == stage_enum::ID_LOGIN || id == stage_enum::ID_PROLOGUE || id == stage_enum::ID_STORY) return;
+        if (id == 0 || id == stage_enum::ID_LOGIN || id == stage_enum::ID_PROLOGUE || id == stage_enum::ID_STORY)
+            return;
         logic::user::user_connect_manager::getInstance().send_my_info_req();
         for (const registry::action check : registry::getInstance().after_activation) check();
     }
@@ -142,6 +149,8 @@ private:
 
 } // namespace
 
-void start_game(engine::stage* in_stage, int in_first_stage_id) { application::getInstance().start(in_stage, in_first_stage_id); }
+void start_game(engine::stage* in_stage, int in_first_stage_id) {
+    application::getInstance().start(in_stage, in_first_stage_id);
+}
 
 } // namespace packbound

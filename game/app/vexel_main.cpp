@@ -11,7 +11,8 @@ namespace packbound::app {
 void vexel_main::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &vexel_main::load_fonts); }
 
 void vexel_main::set_touchable(bool in_touchable) {
-    if (!in_touchable || ui::popup::popup_manager::showing_popup_count() == 0) sprite::set_touchable(in_touchable);
+    if (!in_touchable || ui::popup::popup_manager::getInstance().showing_popup_count() == 0)
+        sprite::set_touchable(in_touchable);
 }
 
 void vexel_main::load_fonts() {

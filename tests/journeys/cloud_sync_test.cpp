@@ -5,9 +5,11 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/notice/notice_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/theme.h"
 #include "tests/support/login_test.h"
 #include "tests/support/mutate.h"
 
@@ -83,6 +85,18 @@ TEST_F(cloud_sync, a_change_made_while_the_copy_is_being_written_follows_it) {
     game->run(1);
     EXPECT_EQ(cloud_gold(), player().gold());
     EXPECT_FALSE(game->state().loading);
+}
+
+TEST_F(cloud_sync, a_sync_closes_an_older_notice_but_not_the_one_of_its_own_change) {
+    notice_manager::getInstance().show_notice("Older", notice_arg::POSITION_TOP, theme::WHITE, 0);
+    game->run(1);
+    player().gold_add(1);
+    game->run(1);
+    EXPECT_FALSE(shows("Older"));
+    player().gold_add(1);
+    notice_manager::getInstance().show_notice("Sold");
+    game->run(1.5);
+    EXPECT_TRUE(shows("Sold"));
 }
 
 TEST_F(cloud_sync, offline_play_is_uploaded_by_the_next_login) {

@@ -66,7 +66,7 @@ void character_manage::refresh() {
     const int slot = obj::pet_info_manager::getInstance().get_slot_index(arg_.pet_index);
     view_->refresh(arg_.is_hero ? 0 : std::max(slot, 0) + 1, arg_.pet_index);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    logic::log::log::getInstance().track_page_view("inventory");
+    logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
 }
 

@@ -13,6 +13,7 @@
 #include "game/logic/network/reply.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::handler::play_game_service {
@@ -33,6 +34,13 @@ void trace(const std::string& in_message) {
     hub().dispatch_debug_msg(in_message);
 }
 
+/// A notice that is still fading in tells of the very change being synced, and has not been read yet.
+void close_notice() {
+    const popup_base* const notice = popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE);
+    if (notice && notice->tween_state() != tween_enum::STATE_PLAYING_SHOW)
+        popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE);
+}
+
 void set_identity(std::string in_uid, std::string in_name) {
     logic::user::user_data::getInstance().set_platform_user_uid(std::move(in_uid));
     logic::user::user_data::getInstance().set_platform_user_name(std::move(in_name));
@@ -40,7 +48,8 @@ void set_identity(std::string in_uid, std::string in_name) {
 
 } // namespace
 
-play_game_service_handler::play_game_service_handler(ane_handler_abstract* in_owner) : owner_(in_owner), ane_(engine::make<service>()) {}
+play_game_service_handler::play_game_service_handler(ane_handler_abstract* in_owner)
+    : owner_(in_owner), ane_(engine::make<service>()) {}
 
 void play_game_service_handler::init() {
     ane_->add_event_listener(service::LOGIN_ANS, this, &self::on_login_ans);
@@ -60,8 +69,12 @@ void play_game_service_handler::listen_to_game() {
         load(CLOUD_STATE_LOADING_VERSION, enums::FILENAME_VERSION);
     });
     hub().add_event_listener(EVENT_LOAD_DATA, this, [this] { load(CLOUD_STATE_LOADING_DATA, enums::FILENAME_SAVE); });
-    hub().add_event_listener(EVENT_SAVE_VERSION, this, [this](int in_version) { save(CLOUD_STATE_SAVING_VERIOSN, enums::FILENAME_VERSION, std::to_string(in_version)); });
-    hub().add_event_listener(EVENT_SAVE_DATA, this, [this](const std::string& in_blob) { save(CLOUD_STATE_SAVING_DATA, enums::FILENAME_SAVE, in_blob); });
+    hub().add_event_listener(EVENT_SAVE_VERSION, this, [this](int in_version) {
+        save(CLOUD_STATE_SAVING_VERIOSN, enums::FILENAME_VERSION, std::to_string(in_version));
+    });
+    hub().add_event_listener(EVENT_SAVE_DATA, this, [this](const std::string& in_blob) {
+        save(CLOUD_STATE_SAVING_DATA, enums::FILENAME_SAVE, in_blob);
+    });
 }
 
 void play_game_service_handler::listen_to_records() {
@@ -69,9 +82,10 @@ void play_game_service_handler::listen_to_records() {
     boards.add_event_listener(leaderboard_manager::EVENT_SHOW, this, [this] {
         if (is_signed_in()) ane_->leaderboard_show();
     });
-    boards.add_event_listener(leaderboard_manager::EVENT_SUBMIT, this, [this](const std::string& in_id, double in_value) {
-        if (is_signed_in()) ane_->leaderboard_submit(in_id, in_value);
-    });
+    boards.add_event_listener(leaderboard_manager::EVENT_SUBMIT, this,
+                              [this](const std::string& in_id, double in_value) {
+                                  if (is_signed_in()) ane_->leaderboard_submit(in_id, in_value);
+                              });
     achievement_manager& achievements = achievement_manager::getInstance();
     achievements.add_event_listener(achievement_manager::EVENT_SHOW, this, [this] {
         if (is_signed_in()) ane_->achievement_show();
@@ -81,7 +95,9 @@ void play_game_service_handler::listen_to_records() {
     });
 }
 
-bool play_game_service_handler::is_signed_in() const { return login_state_ == LOGIN_STATE_OK && owner_->is_network_enable(); }
+bool play_game_service_handler::is_signed_in() const {
+    return login_state_ == LOGIN_STATE_OK && owner_->is_network_enable();
+}
 
 void play_game_service_handler::on_platform_login() {
     if (login_state_ == LOGIN_STATE_FAIL) return;
@@ -148,11 +164,12 @@ void play_game_service_handler::save(cloud_state in_state, const char* in_file, 
 }
 
 void play_game_service_handler::finish_cloud_operation() {
-    popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE);
+    close_notice();
     loading_manager::getInstance().hide_circle();
     cloud_state_ = CLOUD_STATE_IDLE;
     // Writing the copy is the last step of every sync.
-    if (std::exchange(did_miss_sync_, false)) engine::post({&save_data_manager::getInstance(), &save_data_manager::repeat_sync});
+    if (std::exchange(did_miss_sync_, false))
+        engine::post({&save_data_manager::getInstance(), &save_data_manager::repeat_sync});
 }
 
 void play_game_service_handler::on_save_ans() {

@@ -10,6 +10,7 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/enums.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
@@ -44,7 +45,7 @@ bool pay(int in_goods_type, const char* in_reason) {
 /// Pays for one normal pick and grants its card; -1 when it cannot.
 int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
     const int index = in_manager.pick_internal(in_manager.random_type(ODDS_PICK_NORMAL));
-    if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, "card pick normal")) return -1;
+    if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return -1;
     info::card_info_manager::getInstance().add_item(index, in_need_save);
     return index;
 }
@@ -89,13 +90,15 @@ bool card_manager::pick_normal_multi(int in_count) {
 
 std::optional<std::vector<int>> card_manager::pick_3() {
     std::vector<int> drawn = draw_distinct(ODDS_PICK_3, PICK_3_COUNT);
-    if (std::ssize(drawn) < PICK_3_COUNT || !pay(shop_enum::TYPE_CARD_PICK3_1, "card pick 3_1")) return std::nullopt;
+    if (std::ssize(drawn) < PICK_3_COUNT ||
+        !pay(shop_enum::TYPE_CARD_PICK3_1, log::log_enum::GOODS_REASON_CARD_PICK_3_1))
+        return std::nullopt;
     shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_PICK3_1, false, false);
     return drawn;
 }
 
 bool card_manager::pick_select() {
-    if (!pay(shop_enum::TYPE_CARD_SELECT_1, "card pick select 1")) return false;
+    if (!pay(shop_enum::TYPE_CARD_SELECT_1, log::log_enum::GOODS_REASON_CARD_PICK_SELECT_1)) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_SELECT);
     return true;
 }

@@ -6,12 +6,15 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/cube/util/util_equip.h"
 #include "game/logic/cube/util/util_pick.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/stat_obj/stat_obj_facade.h"
 
 namespace packbound::logic::cube {
 
 /// The one entry point for acting on cubes: picks, equipping, selling, names and the events about them.
-class cube_manager : public stat_obj::stat_obj_facade, public util::util_pick, public util::util_equip,
+class cube_manager : public stat_obj::stat_obj_facade,
+                     public util::util_pick,
+                     public util::util_equip,
                      public engine::singleton<cube_manager> {
 public:
     /// The inventory index put on a pet, or -1.
@@ -41,7 +44,7 @@ private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
     void remove_owned(int in_inventory_index) override;
     void save_inventory() override;
-    const char* sell_reason() const override { return "cube sell"; }
+    const char* sell_reason() const override { return log::log_enum::GOODS_REASON_CUBE_SELL; }
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
 };
 

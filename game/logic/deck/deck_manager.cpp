@@ -15,6 +15,7 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/log/track_at_stage.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -130,11 +131,11 @@ void show_reward_notice(const data::deck_data& in_row) {
 
 bool deck_manager::buy(int in_index) {
     const data::deck_data* row = find_ownable(in_index);
-    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type, row->cost_value, "deck buy") != enums::BUY_OK)
+    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type, row->cost_value, log::log_enum::GOODS_REASON_DECK_BUY) != enums::BUY_OK)
         return false;
     take(in_index, false);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));
-    log::track_at_stage("deck buy", row->name());
+    log::track_at_stage(log::log_enum::CATEGORY_DECK_BUY, row->name());
     sync_saves();
     return true;
 }
@@ -206,7 +207,7 @@ void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_de
     else
         show_reward_notice(in_data);
     dispatch_event(EVENT_RECEIVE_REWARD, in_data.index);
-    log::track_at_stage("deck reward", in_data.name());
+    log::track_at_stage(log::log_enum::CATEGORY_DECK_REWARD, in_data.name());
 }
 
 bool deck_manager::is_enable_receive_reward(int in_index, bool in_include_unplaced) const {

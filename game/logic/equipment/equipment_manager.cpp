@@ -28,7 +28,9 @@ namespace {
 /// By tab.
 constexpr std::array NEW_MARK_KEYS{"n_w", "n_a", "n_acc"};
 /// By attack range.
-constexpr std::array<int, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT, lang_enum::TXT_EQUIPMENT_TYPE_PET_MID, lang_enum::TXT_EQUIPMENT_TYPE_PET_LONG};
+constexpr std::array<int, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT,
+                                             lang_enum::TXT_EQUIPMENT_TYPE_PET_MID,
+                                             lang_enum::TXT_EQUIPMENT_TYPE_PET_LONG};
 
 info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
 
@@ -40,14 +42,15 @@ int equipment_manager::buy(const equipment_info* in_info) {
     if (!inventory().can_add(in_info->equipment_index())) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     shop::shop_manager& shop = shop::shop_manager::getInstance();
-    const int paid = shop.sub_cost2(in_info->pay_type(), in_info->cost(), "equipment buy");
+    const int paid = shop.sub_cost2(in_info->pay_type(), in_info->cost(), log::log_enum::GOODS_REASON_EQUIPMENT_BUY);
     if (paid != enums::BUY_OK) return paid;
 
     equipment_info* piece = inventory().get_item_using_inventory_index(inventory().add_item(in_info, true, true));
     equipment_shop_info_manager::getInstance().buy_item(in_info);
     dispatch_refresh_shop(ALL_TYPES);
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
-    log::log::getInstance().track_event("equipment buy", str_equipment(piece->type()), to_text(piece->equipment_index()));
+    log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_BUY, str_equipment(piece->type()),
+                                        to_text(piece->equipment_index()));
     shop.dispatch_remake_list();
     return enums::BUY_OK;
 }
@@ -71,7 +74,8 @@ bool equipment_manager::sell_all_confirm(int in_type) {
     bool has_rare_piece = false;
     for (equipment_info* piece : inventory().get_item_vec(in_type)) {
         if (std::ssize(pieces) == SELL_COUNT_MAX) break;
-        if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) || is_equipped_using_info(piece)) continue;
+        if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) || is_equipped_using_info(piece))
+            continue;
         pieces.emplace_back(piece);
         if (get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
     }
@@ -90,21 +94,26 @@ void equipment_manager::remove_owned(int in_inventory_index) { inventory().remov
 void equipment_manager::save_inventory() { inventory().save_to_client(TYPE_ALL); }
 
 std::string equipment_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
-    return lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, in_item.name(), util_lang::str_name_sub_type3(in_item.name_sub_type()), in_gold);
+    return lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, in_item.name(),
+                     util_lang::str_name_sub_type3(in_item.name_sub_type()), in_gold);
 }
 
-bool equipment_manager::show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type, engine::callback<> in_callback) {
+bool equipment_manager::show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type,
+                                                        engine::callback<> in_callback) {
     if (!in_callback) return false;
-    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, {in_grade_type, in_equipment_type, std::move(in_callback)});
+    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM,
+                                      {in_grade_type, in_equipment_type, std::move(in_callback)});
     return true;
 }
 
-bool equipment_manager::is_lava_set(const equipment_info* in_weapon, const equipment_info* in_shield, const equipment_info* in_accessory) const {
+bool equipment_manager::is_lava_set(const equipment_info* in_weapon, const equipment_info* in_shield,
+                                    const equipment_info* in_accessory) const {
     if (!in_weapon || !in_shield || !in_accessory) return false;
     const int weapon = in_weapon->equipment_index();
     const int shield = in_shield->equipment_index();
     return (weapon == INDEX_WEAPON_LAVA || weapon == INDEX_WEAPON_LAVA_HIGH) &&
-           (shield == INDEX_SHIELD_LAVA || shield == INDEX_SHIELD_LAVA_HIGH) && is_lava_ring(in_accessory->equipment_index());
+           (shield == INDEX_SHIELD_LAVA || shield == INDEX_SHIELD_LAVA_HIGH) &&
+           is_lava_ring(in_accessory->equipment_index());
 }
 
 bool equipment_manager::has_grade(int in_equipment_index, int in_type) const {
@@ -128,12 +137,15 @@ int equipment_manager::get_random_equipment_index_using_base_index(int in_base_i
 
 bool equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
     const auto rank = [](const equipment_info& in_piece) {
-        return std::tuple(in_piece.is_lock(), grade_rank(in_piece.grade()), in_piece.lv(), -in_piece.type(), in_piece.equipment_index(), -in_piece.inventory_index());
+        return std::tuple(in_piece.is_lock(), grade_rank(in_piece.grade()), in_piece.lv(), -in_piece.type(),
+                          in_piece.equipment_index(), -in_piece.inventory_index());
     };
     return rank(*in_left) > rank(*in_right);
 }
 
-std::string equipment_manager::str_name(const base_data::equipment_base_data* in_base) const { return in_base ? in_base->name() : std::string(); }
+std::string equipment_manager::str_name(const base_data::equipment_base_data* in_base) const {
+    return in_base ? in_base->name() : std::string();
+}
 
 std::string equipment_manager::str_name_with_grade(const std::string& in_name, int in_grade) const {
     return fill_text("{0} <{1}>", in_name, str_grade(in_grade, true));

@@ -6,12 +6,15 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/equipment/util/util_equip.h"
 #include "game/logic/equipment/util/util_pick.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/stat_obj/stat_obj_facade.h"
 
 namespace packbound::logic::equipment {
 
 /// The one entry point for acting on equipment: picks, equipping, selling, buying, texts and the events about them.
-class equipment_manager : public stat_obj::stat_obj_facade, public util::util_pick, public util::util_equip,
+class equipment_manager : public stat_obj::stat_obj_facade,
+                          public util::util_pick,
+                          public util::util_equip,
                           public engine::singleton<equipment_manager> {
 public:
     /// The slot, and the inventory index put into it or -1.
@@ -46,7 +49,9 @@ public:
     /// Who may wear a row; empty when anyone may.
     std::string str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const;
 
-    void dispatch_equip(int in_slot, int in_inventory_index) { dispatch_event(EVENT_EQUIP, in_slot, in_inventory_index); }
+    void dispatch_equip(int in_slot, int in_inventory_index) {
+        dispatch_event(EVENT_EQUIP, in_slot, in_inventory_index);
+    }
 
     /// Clears the "new" mark of the weapon (0), shield (1) or accessory (2) tab; false when it was clear.
     bool view_tab(int in_tab);
@@ -58,7 +63,7 @@ private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
     void remove_owned(int in_inventory_index) override;
     void save_inventory() override;
-    const char* sell_reason() const override { return "equipment sell"; }
+    const char* sell_reason() const override { return log::log_enum::GOODS_REASON_EQUIPMENT_SELL; }
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
 
     std::array<bool, 3> is_new_{};

@@ -8,6 +8,7 @@
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/image/image_manager.h"
+#include "game/common_lib/layer/layer_manager.h"
 #include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -50,6 +51,7 @@ void game_manager::setup() {
     reset_time();
     layer_manager& layers = layer_manager::getInstance();
     layers.init_layer();
+    common_lib::layer::layer_manager::getInstance().init_layer();
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
     network_checker_ = engine::make<logic::network::network_checker>();
 }
@@ -61,11 +63,8 @@ bool game_manager::load_data() {
         queue_table(0);
         return true;
     case STATE_INIT_ETC_DATA_LOAD_COMPLETE:
-    case STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE:
-        dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
-        return true;
-    default:
-        return false;
+    case STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE: dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE); return true;
+    default: return false;
     }
 }
 
@@ -153,7 +152,8 @@ double game_manager::date_time() const { return engine::wall_clock_ms(); }
 void game_manager::set_game_type(int in_game_type) {
     if (in_game_type == game_type_) return;
     game_type_ = in_game_type;
-    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_is_mode(game_type_ == game_enum::GAME_TYPE_INFINITE_DUNGEON);
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_is_mode(
+        game_type_ == game_enum::GAME_TYPE_INFINITE_DUNGEON);
 }
 
 bool game_manager::is_vexel_started() const { return vexel && vexel->is_started(); }
@@ -163,7 +163,9 @@ bool game_manager::network_check_start() {
     return network_checker_ != nullptr;
 }
 
-bool game_manager::is_network_available_using_checker() const { return network_checker_ && network_checker_->is_available(); }
+bool game_manager::is_network_available_using_checker() const {
+    return network_checker_ && network_checker_->is_available();
+}
 
 bool game_manager::show_webpage(const std::string& in_url) {
     if (in_url.empty()) return false;

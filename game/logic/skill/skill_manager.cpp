@@ -10,6 +10,7 @@
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/log/track_at_stage.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -52,13 +53,14 @@ int skill_manager::buy(const data::skill_data* in_data) {
     if (owned().get_item(in_data->index)) return enums::BUY_FAIL_REASON_ALREADY_BUY;
     if (!hero_manager::getInstance().check_enough_level(in_data->enable_level))
         return enums::BUY_FAIL_REASON_ENABLE_LEVEL;
-    const int payment = shop_manager::getInstance().sub_cost2(in_data->cost_type, in_data->cost_value, "skill buy");
+    const int payment = shop_manager::getInstance().sub_cost2(in_data->cost_type, in_data->cost_value,
+                                                              log::log_enum::GOODS_REASON_SKILL_BUY);
     if (payment != enums::BUY_OK) return payment;
 
     take(in_data->index);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_SKILL_BUY, in_data->name()));
     reward_manager::getInstance().show_detail_popup_skill(in_data->index, true, true);
-    log::track_at_stage("skill buy", in_data->name());
+    log::track_at_stage(log::log_enum::CATEGORY_SKILL_BUY, in_data->name());
     return enums::BUY_OK;
 }
 

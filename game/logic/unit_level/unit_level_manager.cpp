@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
@@ -52,7 +53,7 @@ double unit_level_manager::calc_exp_ratio_using_data(const unit_level_data& in_d
 
 bool unit_level_manager::buy_exp(double in_exp) const {
     return user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_GOLD, engine::to_int(calc_cost(in_exp)),
-                                             "hero level up");
+                                             log::log_enum::GOODS_REASON_HERO_LEVEL_UP);
 }
 
 std::optional<double> unit_level_manager::buy_next_level(const obj::unit_base_stat& in_base, double in_exp) const {

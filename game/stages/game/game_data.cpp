@@ -9,6 +9,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/data/stage_data.h"
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
@@ -33,7 +34,7 @@ constexpr double EARLY_DROP_CHANCE = 0.5;
 constexpr int EARLY_DROP_TRIES = 21;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
-constexpr const char* GRANT_REASON = "stage clear";
+constexpr const char* GRANT_REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
 
 int current_level() { return stage_data_manager::getInstance().current_level(); }
 
@@ -154,8 +155,13 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
 
 bool game_data::clear_stage() {
     if (is_abusing()) return false;
+    auto& stopwatch = logic::log::log_game_speed::getInstance();
+    stopwatch.start("take reward");
     take_reward();
+    stopwatch.end("take reward");
+    stopwatch.start("stage info");
     stage_data_info_manager::getInstance().clear_stage(current_level(), stage_level, is_boss_stage(), false);
+    stopwatch.end("stage info");
     if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
         play_count_for_save_ = 0;
         game_etc_manager::getInstance().sync_game_mode();

@@ -115,7 +115,8 @@ void controller_abstract::onUseSkill(int in_skill_index) {
 void controller_abstract::log_skill_use(int in_skill_index) {
     if (const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index))
         logic::log::log::getInstance().track_event(
-            "skill use", row->name(), logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+            logic::log::log_enum::CATEGORY_SKILL_USE, row->name(),
+            logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
 }
 
 void controller_abstract::onCheckUseSkillHero() {

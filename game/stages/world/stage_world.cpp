@@ -187,7 +187,7 @@ void stage_world::show() {
     check_tuto();
     reset_ui();
     logic::buff_doll::buff_doll_time_manager::getInstance().stop_timer();
-    logic::log::log::getInstance().track_page_view("world");
+    logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_WORLD);
 }
 
 void stage_world::hide() {

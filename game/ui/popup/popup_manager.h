@@ -1,10 +1,33 @@
 #pragma once
 
+#include "engine/runtime/singleton.h"
+#include "game/ui/popup/popup.h"
+
+#include <map>
+
 namespace packbound::ui::popup {
 
-/// The older popups, which turn the game's touch off while one shows. This edition has none.
-struct popup_manager {
-    static constexpr int showing_popup_count() { return 0; }
+/// Makes the older popups by id. This edition registers none.
+struct popup_factory : engine::singleton<popup_factory> {
+    std::map<int, popup* (*)()> makers;
+
+    popup* make_popup(int in_id) const { return makers.contains(in_id) ? makers.at(in_id)() : nullptr; }
+};
+
+/// Keeps the older popups by id, on a layer stack of their own.
+class popup_manager : public engine::singleton<popup_manager> {
+public:
+    // All three answer false for an id without a popup.
+    bool show(int in_id);
+    bool hide(int in_id);
+    bool remove_item(int in_id);
+
+    bool is_show(int in_id) const { return popups_.contains(in_id) && popups_.at(in_id)->visible(); }
+    /// While this is above 0 the game's root stays untouchable.
+    int showing_popup_count() const;
+
+private:
+    std::map<int, engine::ref<popup>> popups_;
 };
 
 } // namespace packbound::ui::popup

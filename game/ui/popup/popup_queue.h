@@ -18,19 +18,24 @@ public:
         TYPE_SURVIVAL_SET_LEAGUE,
     };
 
-    void push(entry_type in_type) { entries_.push_back(in_type); }
+    struct entry {
+        entry_type type;
+        engine::ref<engine::object> obj;
+    };
+
+    void push(entry_type in_type, engine::object* in_obj = nullptr) { entries_.push_back({in_type, in_obj}); }
     void reset() { entries_.clear(); }
 
     /// Takes the next entry; a completed costume challenge lets the others go first. False when there is none.
     bool pop() {
         if (entries_.empty()) return false;
-        const bool head_waits = entries_.size() > 1 && entries_.front() == TYPE_DRESS_COMPLETE_CHALLENGE;
+        const bool head_waits = entries_.size() > 1 && entries_.front().type == TYPE_DRESS_COMPLETE_CHALLENGE;
         entries_.erase(entries_.begin() + (head_waits ? 1 : 0));
         return true;
     }
 
 private:
-    std::deque<entry_type> entries_;
+    std::deque<entry> entries_;
 };
 
 } // namespace packbound::ui::popup

@@ -22,6 +22,12 @@ void scale9_btn::on_dispose() {
 
 scale9_image* scale9_btn::picture(engine::button_state in_state) const { return pictures_[static_cast<int>(in_state)]; }
 
+void scale9_btn::set_picture(engine::button_state in_state, scale9_image* in_picture) {
+    if (!in_picture && in_state == engine::button_state::up) return;
+    pictures_[static_cast<int>(in_state)] = in_picture;
+    show_picture(state());
+}
+
 void scale9_btn::show_picture(engine::button_state in_state) {
     scale9_image* const next = picture(in_state) ? picture(in_state) : picture();
     if (next == current_) return;

@@ -5,6 +5,11 @@
 #include "game/logic/enums.h"
 
 namespace packbound::ui::util::util {
+namespace {
+
+double build_resolution() { return conf::is_mobile() ? enums::RESOLUTION_RATIO_PC() : enums::RESOLUTION_RATIO(); }
+
+} // namespace
 
 std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url,
                             bool in_dispose_bitmap_data) {
@@ -41,5 +46,9 @@ void set_origin_scale(engine::display_object* in_obj, double in_ratio) {
     in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_ratio),
                       convert_pos_using_ratio(in_obj->scale_y(), in_ratio));
 }
+
+double convert_pos_using_ratio3(double in_value) { return convert_pos_using_ratio(in_value, build_resolution()); }
+
+void set_origin_scale3(engine::display_object* in_obj) { set_origin_scale(in_obj, build_resolution()); }
 
 } // namespace packbound::ui::util::util

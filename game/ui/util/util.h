@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/vexel/container.h"
@@ -21,5 +22,23 @@ double get_proper_resolution();
 /// Turn a length, or an object's scale, from the game's resolution to another.
 double convert_pos_using_ratio(double in_value, double in_ratio = get_proper_resolution());
 void set_origin_scale(engine::display_object* in_obj, double in_ratio = get_proper_resolution());
+/// The same to the reference width of a device build, whatever the device can do.
+double convert_pos_using_ratio3(double in_value);
+void set_origin_scale3(engine::display_object* in_obj);
+
+/// A shadow behind a picture; the angle is in degrees.
+struct drop_shadow {
+    double distance = 0;
+    double angle = 0;
+    double blur = 0;
+    double strength = 1;
+    std::uint32_t color = 0;
+    double alpha = 1;
+    int quality = 1;
+};
+
+/// A dark halo, and a soft shadow that falls straight down.
+constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }
+constexpr drop_shadow make_drop_shadow2() { return {.distance = 3, .angle = 90, .blur = 4}; }
 
 } // namespace packbound::ui::util::util

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/log.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
@@ -94,6 +96,41 @@ TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_
     EXPECT_EQ(calls, "s");
     EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_DUNGEON_RESULT));
     EXPECT_FALSE(popups().is_show_anyting());
+}
+
+TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
+    struct kit_screen : plain_screen {
+        void setup() override { popup_base::setup(); }
+    };
+    popup_factory::getInstance().add<kit_screen>(POPUP_MAP);
+    popups().show(POPUP_MAP);
+    for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
+}
+
+TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_outside_it) {
+    struct older_screen : ui::popup::popup {
+        older_screen() : popup(true, true) {}
+        void setup() override {
+            set_mc_rect(ui_util::init_rect(nullptr, {0, 0, 200, 200}, theme::PAPER), false);
+            refresh_pos();
+        }
+    };
+    auto& older = ui::popup::popup_manager::getInstance();
+    EXPECT_FALSE(older.show(1));
+    ui::popup::popup_factory::getInstance().makers[1] = []() -> ui::popup::popup* {
+        return engine::make<older_screen>();
+    };
+    ASSERT_TRUE(older.show(1));
+    engine::sprite& root = *game_manager::getInstance().vexel_root;
+    root.set_touchable(true);
+    run(1);
+    tap(enums::CENTER_X, enums::HEIGHT() / 2);
+    run(1);
+    EXPECT_FALSE(root.touchable());
+    tap_outside();
+    run(1);
+    EXPECT_FALSE(older.is_show(1));
+    EXPECT_TRUE(root.touchable());
 }
 
 TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {

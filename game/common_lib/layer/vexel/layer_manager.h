@@ -1,27 +1,13 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
-#include "engine/vexel/sprite.h"
-#include "game/common_lib/layer/layer_enum.h"
+#include "game/common_lib/layer/layer_stack.h"
 
 namespace packbound {
 namespace common_lib::layer::vexel {
 
-/// The 19 layers on which everything is drawn, scaled so that what hangs on them is laid out in logical units.
-class layer_manager : public engine::sprite, public engine::singleton<layer_manager> {
-public:
-    void init_layer();
-
-    /// Puts an object on top of a layer, or at an index in it. False without the object or the layer.
-    bool add_obj(int in_layer, engine::display_object* in_obj, int in_index = -1);
-    bool remove_obj(int in_layer, engine::display_object* in_obj);
-
-protected:
-    void init() override;
-
-private:
-    engine::container* get_layer(int in_layer) const;
-};
+/// The layers on which the whole game is drawn.
+class layer_manager : public layer_stack, public engine::singleton<layer_manager> {};
 
 } // namespace common_lib::layer::vexel
 

@@ -48,12 +48,13 @@ struct paid_pick {
 };
 
 constexpr paid_pick PAID_PICKS[] = {
-    {GRADE_TYPE_NORMAL, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_NORMAL, "pick weapon normal"},
-    {GRADE_TYPE_NORMAL, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_NORMAL, "pick armor normal"},
-    {GRADE_TYPE_NORMAL, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_NORMAL, "pick acc normal"},
-    {GRADE_TYPE_PREMIUM, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_PREMIUM, "pick weapon premium"},
-    {GRADE_TYPE_PREMIUM, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_PREMIUM, "pick armor premium"},
-    {GRADE_TYPE_PREMIUM, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_PREMIUM, "pick acc premium"},
+    {GRADE_TYPE_NORMAL, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_NORMAL, log::log_enum::GOODS_REASON_PICK_WEAPON_NORMAL},
+    {GRADE_TYPE_NORMAL, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_NORMAL, log::log_enum::GOODS_REASON_PICK_ARMOR_NORMAL},
+    {GRADE_TYPE_NORMAL, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_NORMAL, log::log_enum::GOODS_REASON_PICK_ACC_NORMAL},
+    {GRADE_TYPE_PREMIUM, TYPE_WEAPON, goods::TYPE_PICK_WEAPON_PREMIUM, log::log_enum::GOODS_REASON_PICK_WEAPON_PREMIUM},
+    {GRADE_TYPE_PREMIUM, TYPE_SHIELD, goods::TYPE_PICK_ARMOR_PREMIUM, log::log_enum::GOODS_REASON_PICK_ARMOR_PREMIUM},
+    {GRADE_TYPE_PREMIUM, TYPE_ACCESSORY, goods::TYPE_PICK_ACCESSARY_PREMIUM,
+     log::log_enum::GOODS_REASON_PICK_ACC_PREMIUM},
     {GRADE_TYPE_PREMIUM_61, TYPE_WEAPON, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
     {GRADE_TYPE_PREMIUM_61, TYPE_SHIELD, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
     {GRADE_TYPE_PREMIUM_61, TYPE_ACCESSORY, goods::TYPE_PICK_EQUIPMENT_PREMIUM_61, ""},
@@ -126,7 +127,8 @@ bool is_storable(const data::equipment_data* in_row) {
 info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save) {
     equipment_info_manager& inventory = equipment_info_manager::getInstance();
     const int index = inventory.add_item_using_data_index(in_row.index, in_need_save, in_need_save);
-    log::log::getInstance().track_event("equipment pick", str_equipment(in_asked_type), std::to_string(in_row.index));
+    log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
+                                        std::to_string(in_row.index));
     return inventory.get_item_using_inventory_index(index);
 }
 

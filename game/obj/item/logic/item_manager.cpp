@@ -6,6 +6,7 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/log/track_at_stage.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -88,10 +89,11 @@ bool item_manager::buy_item(int in_index) {
     auto& shop = shop_manager::getInstance();
     const auto price =
         shop.calc_product_cost_info3(shop_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
-    if (shop.sub_cost2(price.pay_type, price.cost, "item buy") != enums::BUY_OK) return false;
+    if (shop.sub_cost2(price.pay_type, price.cost, logic::log::log_enum::GOODS_REASON_ITEM_BUY) != enums::BUY_OK)
+        return false;
     take_item(in_index, 1);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_ITEM_BUY, row->name(), 1));
-    logic::log::track_at_stage("item buy", row->name());
+    logic::log::track_at_stage(logic::log::log_enum::CATEGORY_ITEM_BUY, row->name());
     return true;
 }
 
@@ -100,7 +102,8 @@ bool item_manager::use_item(int in_index) {
     if ((is_revival && did_use_revival_item_) || !counts_.use(in_index, 1)) return false;
     if (is_revival) did_use_revival_item_ = true;
     announce_count(in_index);
-    if (const item_data* row = find_row(in_index)) logic::log::track_at_stage("item use", row->name());
+    if (const item_data* row = find_row(in_index))
+        logic::log::track_at_stage(logic::log::log_enum::CATEGORY_ITEM_USE, row->name());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
@@ -70,8 +71,12 @@ bool reward_manager::take_reward(const reward_data& in_reward) {
 bool reward_manager::take_reward(int in_type, int in_index, double in_value, engine::object* in_additional) {
     const int count = engine::to_int(in_value);
     switch (in_type) {
-    case reward_enum::TYPE_GOLD_BOX: user_data::getInstance().gold_add(in_value, "take gold box"); return true;
-    case reward_enum::TYPE_RUBY: user_data::getInstance().ruby_add(in_value, "take ruby"); return true;
+    case reward_enum::TYPE_GOLD_BOX:
+        user_data::getInstance().gold_add(in_value, logic::log::log_enum::GOODS_REASON_GOLD_BOX_TAKE);
+        return true;
+    case reward_enum::TYPE_RUBY:
+        user_data::getInstance().ruby_add(in_value, logic::log::log_enum::GOODS_REASON_RUBY_TAKE);
+        return true;
     case reward_enum::TYPE_KEY: return user_data::getInstance().key_add(in_value, "take");
     case reward_enum::TYPE_CARD: return card_info_manager::getInstance().add_item(in_index, true, true) != nullptr;
     case reward_enum::TYPE_DECK: return deck_manager::getInstance().take(in_index, false);

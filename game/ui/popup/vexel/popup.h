@@ -26,6 +26,8 @@ public:
 
     int id() const { return id_; }
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
+    /// It has been asked for, and its first show is still to come.
+    bool is_opening() const { return !is_built_ || first_show_.is_pending(); }
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
 
 protected:
@@ -113,8 +115,7 @@ private:
 using popup_base = ui::popup::vexel::popup;
 
 /// A screen that takes an argument. A show without one keeps the last.
-template <class Arg, class Base = popup_base>
-class popup_with : public Base {
+template <class Arg, class Base = popup_base> class popup_with : public Base {
 public:
     using arg_type = Arg;
     using Base::Base;

@@ -63,10 +63,12 @@ bool popup_manager::is_show(int in_id) const {
     return screen && screen->visible() && !screen->is_hiding();
 }
 
+// A screen without an atlas is built behind no loading circle, so nothing else holds a battle until it shows.
 bool popup_manager::is_show_anyting() const {
     return is_show(popup_enums::POPUP_COMMON_CONFIRM) ||
            std::any_of(popups_.begin(), popups_.end(), [](const auto& in_entry) {
-               return in_entry.second->visible() && find_placement(in_entry.first)->is_stacked;
+               const auto& [id, screen] = in_entry;
+               return (screen->visible() || screen->is_opening()) && find_placement(id)->is_stacked;
            });
 }
 

@@ -19,8 +19,7 @@ class popup_manager : public engine::object, public engine::singleton<popup_mana
 public:
     /// Makes the screen if need be; it shows itself once it is built. False for an id without a screen.
     bool show(int in_id) { return open(in_id, nullptr); }
-    template <class Arg>
-    bool show(popup_id<Arg> in_id, const std::type_identity_t<Arg>& in_arg) {
+    template <class Arg> bool show(popup_id<Arg> in_id, const std::type_identity_t<Arg>& in_arg) {
         return open(in_id, &in_arg);
     }
 
@@ -33,7 +32,7 @@ public:
 
     /// Visible and not fading out.
     bool is_show(int in_id) const;
-    /// Whether a screen that holds a battle paused is visible.
+    /// Whether a screen that holds a battle paused is visible, or about to be.
     bool is_show_anyting() const;
     /// The screen of an id, in whatever state; null when it does not exist.
     popup* get_popup(int in_id) const;
@@ -43,8 +42,7 @@ public:
     int pop_showing_index();
 
     /// The general message popup, with one button in the middle or two side by side.
-    template <class... Buttons>
-    void show_common_popup(std::string in_msg, Buttons... in_buttons) {
+    template <class... Buttons> void show_common_popup(std::string in_msg, Buttons... in_buttons) {
         show(popup_enums::POPUP_COMMON, {std::move(in_msg), {std::move(in_buttons)...}});
     }
     /// A statement with a Confirm button.

@@ -5,6 +5,7 @@
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
@@ -28,14 +29,17 @@ constexpr double LINE_HEIGHT = 30;
 constexpr theme::text_style CAPTION_STYLE{theme::SIZE_CAPTION, 0x330000};
 
 void pay_for_refresh() {
-    if (shop_manager::getInstance().sub_cost(shop_enum::TYPE_CARD_SELECT_RESET, "card slot reset") != enums::BUY_OK) return;
+    if (shop_manager::getInstance().sub_cost(shop_enum::TYPE_CARD_SELECT_RESET,
+                                             logic::log::log_enum::GOODS_REASON_CARD_SLOT_RESET) != enums::BUY_OK)
+        return;
     logic::shop::shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_SELECT_RESET, false, false);
 }
 
 } // namespace
 
 void pick_select::init() {
-    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
+    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "",
+                                  lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
     kit::add_surface(this, kit::surface::paper, row.grown(theme::GRID));
     const auto add_captioned = [&](int in_caption_id, engine::callback<> in_on_click) {
         engine::rect box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
@@ -43,7 +47,8 @@ void pick_select::init() {
         return add_buy_btn(box, std::move(in_on_click));
     };
     const auto ask_buy = [this] {
-        confirm(lang_text(lang_enum::CARD_PICK_SELECT_CONFIRM), {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
+        confirm(lang_text(lang_enum::CARD_PICK_SELECT_CONFIRM),
+                {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
     };
     btn_buy_ = add_captioned(lang_enum::CARD_TAKE2, {this, ask_buy});
     btn_refresh_ = add_captioned(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
@@ -81,7 +86,8 @@ void pick_select::set_cooltime(double in_end_sec) {
 }
 
 void pick_offline::init() {
-    const engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE));
+    const engine::rect row =
+        init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE));
     obj::hero* const figure = add_child(engine::make<obj::hero>(false));
     figure->set_position(kit::column(row, 0, 3).center().x, row.bottom());
     figure->set_touchable(false);
@@ -90,7 +96,8 @@ void pick_offline::init() {
     figure->show_front();
     kit::add_text(this, kit::column(row, 1, 3), "nothing", theme::CAPTION_LIGHT);
     const engine::rect place = kit::column(row, 2, 3);
-    kit::add_button(this, kit::centered(place, place.width, kit::BUTTON_HEIGHT), kit::hue::green, lang_text(lang_enum::ONLINE_CONNECT),
+    kit::add_button(this, kit::centered(place, place.width, kit::BUTTON_HEIGHT), kit::hue::green,
+                    lang_text(lang_enum::ONLINE_CONNECT),
                     {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
 }
 

@@ -56,7 +56,8 @@ void deck_home::init_contents() {
     kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/deck_home/bg.jpg"), true);
     init_figures();
 
-    ui_util::init_btn(scene_, atlas_, "btn_question", opening(this, popup_enums::POPUP_DECK_HOME_HELP), HELP_PLACE.x, HELP_PLACE.y);
+    ui_util::init_btn(scene_, atlas_, "btn_question", opening(this, popup_enums::POPUP_DECK_HOME_HELP), HELP_PLACE.x,
+                      HELP_PLACE.y);
     add_door("btn_inventory", MANAGE_DOOR, lang_enum::CARD_MANAGE, {this, [] { open_deck_manage(); }});
     add_door("btn_album", ALBUM_DOOR, lang_enum::DECK_ALBUM, opening(this, popup_enums::POPUP_ALBUM));
     add_door("btn_card_market", SHOP_DOOR, lang_enum::CARD_SHOP, opening(this, popup_enums::POPUP_CARD_MANAGE));
@@ -80,8 +81,10 @@ void deck_home::init_figures() {
     pet_list_ = engine::make<obj::pet_list>(party_, false);
 }
 
-void deck_home::add_door(std::string_view in_frame, engine::point in_place, int in_label_id, engine::callback<> in_open) {
-    engine::button* const door = ui_util::init_btn(scene_, atlas_, in_frame, std::move(in_open), in_place.x, in_place.y);
+void deck_home::add_door(std::string_view in_frame, engine::point in_place, int in_label_id,
+                         engine::callback<> in_open) {
+    engine::button* const door =
+        ui_util::init_btn(scene_, atlas_, in_frame, std::move(in_open), in_place.x, in_place.y);
     if (door) kit::add_text(door->contents(), DOOR_LABEL, lang_text(in_label_id), theme::LABEL);
 }
 
@@ -99,7 +102,7 @@ void deck_home::refresh() {
     remove_click_event();
     place_pets();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    logic::log::log::getInstance().track_page_view("deck home");
+    logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_DECK_HOME);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
 }
 

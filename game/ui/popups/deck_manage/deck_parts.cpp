@@ -5,6 +5,7 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/log/log.h"
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/screen.h"
 
@@ -51,7 +52,8 @@ template <class Row> void deck_part_abstract::init_list(double in_gap) {
 bool deck_part_abstract::add_event() {
     if (!part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { make_list(); });
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this, &deck_part_abstract::clear_new_flag);
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this,
+                                                   &deck_part_abstract::clear_new_flag);
     return true;
 }
 
@@ -79,7 +81,8 @@ void deck_inventory::init() {
     init_text(lang_enum::DECK_INVEN, lang_enum::DECK_INVEN_DESC);
     sub_tab_list_ = kit::add_tabs(
         this, kit::take_top(room_, kit::TAB_HEIGHT, theme::GRID),
-        {lang_text(lang_enum::DECK_BOSS), lang_text(lang_enum::PET), lang_text(lang_enum::TXT_EQUIPMENT), lang_text(lang_enum::ITEM_GOODS)},
+        {lang_text(lang_enum::DECK_BOSS), lang_text(lang_enum::PET), lang_text(lang_enum::TXT_EQUIPMENT),
+         lang_text(lang_enum::ITEM_GOODS)},
         {this, &deck_inventory::fill},
         {deck_enum::TYPE_BOSS, deck_enum::TYPE_PET, deck_enum::TYPE_EQUIPMENT, deck_enum::TYPE_ITEM}, DECK_TAB_COLORS);
     sub_tab_list_->select_using_type(deck_enum::TYPE_BOSS, false);
@@ -102,12 +105,15 @@ void deck_inventory::fill(int in_type) {
     std::vector<const deck_data*> rows;
     for (const auto& [index, info] : owned.dic()) {
         const deck_data* const deck = logic::deck::data::local_data::getInstance().get_data_using_index(index);
-        if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type) == in_type) rows.push_back(deck);
+        if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type) == in_type)
+            rows.push_back(deck);
     }
     if (std::ssize(rows) < UNSORTED_FROM) {
+        logic::log::log_game_speed::getInstance().start("sort");
         std::stable_sort(rows.begin(), rows.end(), [](const deck_data* in_first, const deck_data* in_second) {
             return fullness(in_first) > fullness(in_second);
         });
+        logic::log::log_game_speed::getInstance().end("sort");
     }
     decks_->make_list(std::move(rows), true);
 }

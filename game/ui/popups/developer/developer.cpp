@@ -38,7 +38,8 @@ void developer::refresh() {
     figures_->set_visible(true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_event(
-        "developer show", logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+        logic::log::log_enum::CATEGORY_DEVELOPER_SHOW,
+        logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
 }
 
 bool developer::hide(bool in_use_tween) {

@@ -2,6 +2,7 @@
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
+#include "game/logic/util/util.h"
 
 namespace packbound::ui::util::vexel::util {
 namespace {
@@ -9,7 +10,8 @@ namespace {
 constexpr const char* DEFAULT_FONT = "Verdana";
 
 template <class Node>
-Node* place(engine::container* in_parent, const engine::ref<Node>& in_node, double in_x, double in_y, int in_add_order = -1) {
+Node* place(engine::container* in_parent, const engine::ref<Node>& in_node, double in_x, double in_y,
+            int in_add_order = -1) {
     in_node->set_position(in_x, in_y);
     if (in_parent) in_parent->add_child_at(in_node, in_add_order);
     return in_node;
@@ -36,16 +38,16 @@ engine::image* init_img(engine::container* in_parent, const engine::texture_atla
     return init_img_using_texture(in_parent, frame(in_atlas, in_name), in_x, in_y, in_add_order, in_is_touch_img);
 }
 
-engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x, double in_y,
-                                      int in_add_order, bool in_is_touch_img) {
+engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x,
+                                      double in_y, int in_add_order, bool in_is_touch_img) {
     if (!in_texture) return nullptr;
     engine::image* const img = place(in_parent, engine::make<engine::image>(in_texture), in_x, in_y, in_add_order);
     img->set_touchable(in_is_touch_img);
     return img;
 }
 
-engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color, double in_alpha,
-                         bool in_is_touch_img) {
+engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
+                         double in_alpha, bool in_is_touch_img) {
     engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE);
     engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
     img->set_scale(in_box.width / white->width(), in_box.height / white->height());
@@ -59,14 +61,15 @@ engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in
 }
 
 engine::button* init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_name,
-                         engine::callback<> in_callback, double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
+                         engine::callback<> in_callback, double in_x, double in_y, bool in_use_down_filter,
+                         int in_add_order) {
     return init_btn_using_texture(in_parent, frame(in_atlas, in_name), std::move(in_callback), in_x, in_y,
                                   in_use_down_filter, in_add_order);
 }
 
 engine::button* init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
-                                       engine::callback<> in_callback, double in_x, double in_y, bool in_use_down_filter,
-                                       int in_add_order) {
+                                       engine::callback<> in_callback, double in_x, double in_y,
+                                       bool in_use_down_filter, int in_add_order) {
     if (!in_texture || in_callback.expired()) return nullptr;
     engine::button* const btn = place(in_parent, engine::make<engine::button>(in_texture), in_x, in_y, in_add_order);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
@@ -80,8 +83,10 @@ engine::button* init_btn_using_texture(engine::container* in_parent, engine::tex
 engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
                               double in_size, std::uint32_t in_color, std::string in_font, text_align in_halign,
                               text_align in_valign, double in_leading) {
-    const engine::text_format format{in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
-    engine::text_field* const text = place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
+    const engine::text_format format{
+        in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
+    engine::text_field* const text =
+        place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
     text->set_touchable(false);
     if (is_light(in_color)) text->set_outline(theme::INK);
     return text;
@@ -90,13 +95,15 @@ engine::text_field* init_text(engine::container* in_parent, double in_x, double 
 text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
                            std::string_view in_text, double in_x, double in_y, const text_button::label& in_label) {
     if (!in_texture || in_callback.expired()) return nullptr;
-    return place(in_parent, engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_label), in_x, in_y);
+    return place(in_parent, engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_label), in_x,
+                 in_y);
 }
 
 scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_box,
                               const engine::rect& in_grid, int in_add_order) {
     if (!in_texture) return nullptr;
-    scale9_image* const img = place(in_parent, engine::make<scale9_image>(in_texture, in_grid), in_box.x, in_box.y, in_add_order);
+    scale9_image* const img =
+        place(in_parent, engine::make<scale9_image>(in_texture, in_grid), in_box.x, in_box.y, in_add_order);
     img->set_size(in_box.width, in_box.height);
     img->set_touchable(false);
     return img;
@@ -125,6 +132,14 @@ engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double i
     return area;
 }
 
+void draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
+    constexpr double SHADE = 0.3;
+    init_rect(in_parent,
+              {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
+               in_box.height / in_parent->scale_y()},
+              theme::BLACK, SHADE);
+}
+
 position get_root_pos(const engine::display_object* in_obj) {
     position sum;
     for (; in_obj; in_obj = in_obj->parent()) sum = {sum.x + in_obj->x(), sum.y + in_obj->y()};
@@ -142,6 +157,11 @@ bool is_touch_began(const engine::touch_event& in_touch, const engine::display_o
 
 bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
     return is_touch(in_touch, in_obj, engine::touch_phase::ended);
+}
+
+bool is_click_using_native(const engine::display_object* in_obj, position in_point) {
+    const position corner = get_root_pos(in_obj);
+    return game_util::is_inside(in_point, {corner.x, corner.y, in_obj->width(), in_obj->height()}, true);
 }
 
 void on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {

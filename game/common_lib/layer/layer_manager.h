@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/common_lib/layer/layer_stack.h"
+
+namespace packbound::common_lib::layer {
+
+/// The layers of the older popups. They lie beside the game's root, so they take touches while that takes none.
+class layer_manager : public layer_stack, public engine::singleton<layer_manager> {};
+
+} // namespace packbound::common_lib::layer

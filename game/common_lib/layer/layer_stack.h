@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/vexel/sprite.h"
+#include "game/common_lib/layer/layer_enum.h"
+
+namespace packbound::common_lib::layer {
+
+/// The 19 layers, scaled so that what hangs on them is laid out in logical units.
+class layer_stack : public engine::sprite {
+public:
+    void init_layer();
+
+    /// Puts an object on top of a layer, or at an index in it. False without the object or the layer.
+    bool add_obj(int in_layer, engine::display_object* in_obj, int in_index = -1);
+    bool remove_obj(int in_layer, engine::display_object* in_obj);
+
+protected:
+    void init() override;
+
+private:
+    engine::container* get_layer(int in_layer) const;
+};
+
+} // namespace packbound::common_lib::layer

@@ -1,0 +1,78 @@
+#include "game/ui/popup/popup.h"
+
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
+#include "game/ui/util/vexel/util.h"
+
+#include <cmath>
+
+namespace packbound::ui::popup {
+namespace {
+
+constexpr double FADE_DURATION = 0.5;
+constexpr double BACKDROP_ALPHA = 0.3;
+constexpr double BACKDROP_OVERHANG = 1.2;
+constexpr engine::point BUTTON_OVERHANG{38, 29};
+
+void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root->set_touchable(in_allowed); }
+
+} // namespace
+
+popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
+    : is_add_showing_count_(in_is_add_showing_count) {
+    // Without a backdrop the same rectangle still catches the clicks.
+    ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
+                       in_need_bg ? BACKDROP_ALPHA : 0, true);
+    if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
+    add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
+        remove_event_listener(engine::ADDED_TO_STAGE, this);
+        setup();
+    });
+}
+
+bool popup::show() {
+    if (!clip_) return false;
+    set_visible(true);
+    did_click_ = false;
+    allow_game_touch(false);
+    if (fade_) fade_->start_show();
+    add_event_listener(engine::TOUCH, this, &popup::on_touch);
+    return true;
+}
+
+bool popup::hide(bool in_use_tween, bool in_need_change_touch_state) {
+    if (!visible() || (fade_ && fade_->state() == tween_enum::STATE_PLAYING_HIDE)) return false;
+    remove_event_listener(engine::TOUCH, this, &popup::on_touch);
+    if (in_use_tween && fade_)
+        fade_->start_hide({this, [this, in_need_change_touch_state] { onHide(in_need_change_touch_state); }});
+    else
+        onHide(in_need_change_touch_state);
+    return true;
+}
+
+void popup::onHide(bool in_need_change_touch_state) {
+    set_visible(false);
+    if (in_need_change_touch_state) allow_game_touch(true);
+}
+
+bool popup::set_mc_rect(engine::display_object* in_clip, bool in_use_btn, engine::point in_offset) {
+    if (!in_clip) return false;
+    clip_ = add_child(in_clip);
+    const engine::point overhang = in_use_btn ? BUTTON_OVERHANG : engine::point{};
+    size_ = {in_clip->width() + in_offset.x - overhang.x, in_clip->height() + in_offset.y - overhang.y};
+    return true;
+}
+
+void popup::refresh_pos() {
+    if (clip_)
+        clip_->set_position(std::trunc((enums::WIDTH / scale_x() - size_.x) * 0.5),
+                            std::trunc((enums::HEIGHT() / scale_y() - size_.y) * 0.5));
+}
+
+void popup::on_touch(const engine::touch_event& in_touch) {
+    const position finger = ui_util::touch_pos(in_touch);
+    const engine::rect content{clip_->x(), clip_->y(), size_.x, size_.y};
+    if (ui_util::is_touch_end(in_touch, this) && !content.contains({finger.x, finger.y})) hide();
+}
+
+} // namespace packbound::ui::popup

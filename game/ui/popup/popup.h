@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/vexel/sprite.h"
+#include "game/ui/tween/tween_alpha.h"
+
+namespace packbound::ui::popup {
+
+/// The base of the older popups, which turn the game's own touch off while they show and close on a click outside
+/// their content. This edition's screens all derive from ui::popup::vexel::popup instead.
+class popup : public engine::sprite {
+public:
+    popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count = true);
+
+    /// False without content.
+    virtual bool show();
+    /// False while it is invisible or fading out already.
+    virtual bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true);
+    /// Whether it keeps the game untouchable for as long as it is visible.
+    bool is_add_showing_count() const { return is_add_showing_count_; }
+
+protected:
+    /// Runs when the popup first joins the display; a subclass makes its content here.
+    virtual void setup() {}
+    virtual void onHide(bool in_need_change_touch_state);
+
+    /// Adopts the content and takes its size, plus the offset and less the overhang of a close button.
+    bool set_mc_rect(engine::display_object* in_clip, bool in_use_btn, engine::point in_offset = {});
+    /// Centres the content.
+    void refresh_pos();
+
+    bool did_click_ = false;
+
+private:
+    void on_touch(const engine::touch_event& in_touch);
+
+    engine::ref<tween_alpha> fade_;
+    engine::ref<engine::display_object> clip_;
+    engine::point size_;
+    bool is_add_showing_count_;
+};
+
+} // namespace packbound::ui::popup

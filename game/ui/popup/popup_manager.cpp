@@ -1,0 +1,36 @@
+#include "game/ui/popup/popup_manager.h"
+
+#include "game/common_lib/layer/layer_manager.h"
+
+namespace packbound::ui::popup {
+
+bool popup_manager::show(int in_id) {
+    if (!popups_.contains(in_id)) {
+        popup* const made = popup_factory::getInstance().make_popup(in_id);
+        if (!made) return false;
+        popups_[in_id] = made;
+        common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, made);
+    }
+    popups_[in_id]->show();
+    return true;
+}
+
+bool popup_manager::hide(int in_id) {
+    if (!popups_.contains(in_id)) return false;
+    popups_[in_id]->hide();
+    return true;
+}
+
+bool popup_manager::remove_item(int in_id) {
+    const auto entry = popups_.extract(in_id);
+    if (entry) entry.mapped()->dispose();
+    return !entry.empty();
+}
+
+int popup_manager::showing_popup_count() const {
+    int count = 0;
+    for (const auto& [id, shown] : popups_) count += shown->visible() && shown->is_add_showing_count();
+    return count;
+}
+
+} // namespace packbound::ui::popup
