@@ -32,6 +32,7 @@ constexpr double HEADER_HEIGHT = 168;
 constexpr double DESC_HEIGHT = 56;
 constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 88;
+constexpr double HINT_WIDTH = 600;
 constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
 constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
@@ -41,9 +42,10 @@ constexpr engine::point CARD_PITCH{deck_card::WIDTH + 20, deck_card::HEIGHT + de
 
 /// The deck with the most places, or -1.
 int fullest_deck(const logic::deck::util_deck_shop::deck_list& in_decks) {
-    const auto found = std::max_element(in_decks.begin(), in_decks.end(), [](const auto* in_first, const auto* in_second) {
-        return in_first->card_count() < in_second->card_count();
-    });
+    const auto found =
+        std::max_element(in_decks.begin(), in_decks.end(), [](const auto* in_first, const auto* in_second) {
+            return in_first->card_count() < in_second->card_count();
+        });
     return found == in_decks.end() ? -1 : (*found)->index;
 }
 
@@ -80,7 +82,9 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
 
     const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type);
     kit::add_text(group_, kit::take_bottom(in_box, DESC_HEIGHT, 0), deck_reward::name(in_deck), DESC_STYLE);
-    kit::add_text(group_, in_box, lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets), TITLE_STYLE);
+    kit::add_text(group_, in_box,
+                  lang_text(lang_enum::TXT_DECK, in_deck.name()) + (tickets.empty() ? "" : "\n" + tickets),
+                  TITLE_STYLE);
 }
 
 void deck_detail_abstract::add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck) {
@@ -92,8 +96,10 @@ void deck_detail_abstract::add_cards(const engine::rect& in_box, const deck_data
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
-        deck_card* const card = group_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
-        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2, top + (is_lower ? CARD_PITCH.y : 0));
+        deck_card* const card =
+            group_->add_child(engine::make<deck_card>(in_deck.index, in_deck.card_index_vec[at], in_has_deck));
+        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card::WIDTH / 2,
+                           top + (is_lower ? CARD_PITCH.y : 0));
         card_vec_.emplace_back(card);
     }
 }
@@ -151,14 +157,19 @@ void deck_detail_have::add_events() {
     deck_manager& decks = deck_manager::getInstance();
     decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
     decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
-    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this](int in_deck_index, int) { refresh_after_equip(in_deck_index); });
-    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &deck_detail_have::on_tutorial_request);
+    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this,
+                             [this](int in_deck_index, int) { refresh_after_equip(in_deck_index); });
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &deck_detail_have::on_tutorial_request);
 }
 
 void deck_detail_have::refresh() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
     if (!set_info(is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index), true)) return;
-    btn_take_reward_ = kit::add_button(group_, btn_box_, kit::hue::green, lang_text(lang_enum::REWARD_TAKE), {this, &deck_detail_have::take_reward});
+    txt_hint_ = kit::add_text(group_, kit::centered(btn_box_, HINT_WIDTH, BUTTON_HEIGHT),
+                              lang_text(lang_enum::DECK_INVEN_DESC), theme::CAPTION);
+    btn_take_reward_ = kit::add_button(group_, btn_box_, kit::hue::green, lang_text(lang_enum::REWARD_TAKE),
+                                       {this, &deck_detail_have::take_reward});
     refresh_btn();
     if (!arg_.is_auto_equip) return;
     for (deck_card* const card : card_vec_) card->equip();
@@ -166,6 +177,7 @@ void deck_detail_have::refresh() {
 
 void deck_detail_have::refresh_btn() {
     btn_take_reward_->set_visible(deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false));
+    txt_hint_->set_visible(!btn_take_reward_->visible());
 }
 
 void deck_detail_have::refresh_after_equip(int in_deck_index) {

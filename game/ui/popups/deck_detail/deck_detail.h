@@ -18,7 +18,8 @@ protected:
     void init_contents() override;
     virtual void add_events() = 0;
 
-    /// Builds the panel anew, as tall as the deck needs. For a missing one it closes the screen at once and answers false.
+    /// Builds the panel anew, as tall as the deck needs. For a missing one it closes the screen at once and answers
+    /// false.
     bool set_info(const deck_data* in_deck, bool in_has_deck);
 
     std::vector<engine::ref<deck_card>> card_vec_;
@@ -60,6 +61,8 @@ private:
     void on_tutorial_request(int in_state);
 
     engine::ref<kit::button> btn_take_reward_;
+    /// Stands in the button's place while a card is missing.
+    engine::ref<engine::text_field> txt_hint_;
 };
 
 } // namespace packbound::ui::popups

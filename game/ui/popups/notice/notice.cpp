@@ -12,7 +12,7 @@ constexpr double EDGE_DISTANCE = 70;
 constexpr double BOTTOM_LINE_SHARE = 0.9;
 constexpr double HIDE_STEP_MS = 10;
 /// Keeps the text off the strip's round ends.
-constexpr double TEXT_PADDING = 10;
+constexpr engine::rect TEXT_BOX{20, 7, 560, 55};
 
 /// Whether words of this colour would be lost on the night-blue strip.
 bool is_dark(theme::color in_color) {
@@ -34,7 +34,7 @@ void notice::init_contents() {
     init_group();
     strip_ = ui_util::init_img(group_, atlas_, "bg");
     img_bg_ = strip_.get();
-    txt_ = kit::add_text(group_, img_bg_->bounds().grown(-TEXT_PADDING), "", theme::LABEL);
+    txt_ = kit::add_text(group_, TEXT_BOX, "", theme::LABEL);
     complete_init();
 }
 

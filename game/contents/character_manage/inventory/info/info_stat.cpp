@@ -19,12 +19,14 @@ constexpr double SIZE_SHARE = 0.8;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
 constexpr double SET_LINE_GAP = 3;
+constexpr double SET_PADDING = 8;
 constexpr double SET_LINE_SCALE = 0.9;
 
 std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
     std::vector<std::string> texts;
     for (const auto& option : in_item.ability_vec())
-        texts.push_back(logic::ability::ability_manager::getInstance().str_ability_using_data(option, in_equipment_type));
+        texts.push_back(
+            logic::ability::ability_manager::getInstance().str_ability_using_data(option, in_equipment_type));
     return texts;
 }
 
@@ -35,11 +37,16 @@ info_stat::info_stat(double in_width) {
         return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align::left, text_align::top);
     };
     for (stat_line& line : stats_)
-        line = {add_line(in_width, LINE_HEIGHT, theme::BODY_LIGHT), add_line(DIFFERENCE_WIDTH, LINE_HEIGHT, theme::BODY_LIGHT)};
+        line = {add_line(in_width, LINE_HEIGHT, theme::BODY_LIGHT),
+                add_line(DIFFERENCE_WIDTH, LINE_HEIGHT, theme::BODY_LIGHT)};
     for (auto& option : options_) {
-        option = add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
+        option =
+            add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
         option->set_leading(OPTION_LEADING);
     }
+    // The bonuses' colours need a light ground.
+    set_ground_ =
+        kit::add_surface(this, kit::surface::paper, {-SET_PADDING, 0, in_width + 2 * SET_PADDING, LINE_HEIGHT});
     for (auto& line : set_lines_) {
         line = add_child(engine::make<set_obj>(in_width / SET_LINE_SCALE - set_obj::TITLE_WIDTH));
         line->set_scale(SET_LINE_SCALE);
@@ -48,9 +55,11 @@ info_stat::info_stat(double in_width) {
 
 double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y) {
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
-    if (const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
+    if (const auto* const sub =
+            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
         options.push_back(sub->str());
-    const double y = fill_stats(in_piece, in_against.worn, equipment_enum::get_stat_color(in_piece.grade()), in_interval_y);
+    const double y =
+        fill_stats(in_piece, in_against.worn, equipment_enum::get_stat_color(in_piece.grade()), in_interval_y);
     return fill_set(&in_piece, in_against, fill_options(options, y));
 }
 
@@ -59,7 +68,8 @@ double info_stat::set_info_using_cube(const cube_info& in_cube, double in_interv
     return fill_set(nullptr, {}, fill_options(option_texts(in_cube, -1), y));
 }
 
-double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color, double in_interval_y) {
+double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
+                             double in_interval_y) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats = in_item.stat_include_reinforcement_vec();
     // Indexes tell apart only the items of one store.
@@ -72,7 +82,8 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         if (at >= stats.size()) continue;
 
         const double gain = words.diff_stat(stats[at], in_worn, identity);
-        for (engine::text_field* const field : {text, difference}) field->set_font_size(std::floor(in_interval_y * SIZE_SHARE));
+        for (engine::text_field* const field : {text, difference})
+            field->set_font_size(std::floor(in_interval_y * SIZE_SHARE));
         text->set_text(words.str_stat(stats[at].index, stats[at].value));
         text->set_color(in_color);
         text->set_y(y);
@@ -97,16 +108,22 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
     for (set_obj* const line : set_lines_) line->reset();
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
+    set_ground_->set_visible(set != nullptr);
     if (!set) return in_y;
 
+    set_ground_->set_y(in_y);
+    in_y += SET_PADDING / 2;
     const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
     const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
-    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX; ++count) {
+    for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
+         ++count) {
         set_obj* const line = set_lines_[count - equipment_enum::EQUIPMENT_SET_COUNT_MIN];
         if (!line->set_info(count, set->get_ability(count), worn_count >= count)) continue;
         line->set_y(in_y);
         in_y += line->text_height() * SET_LINE_SCALE + SET_LINE_GAP;
     }
+    in_y += SET_PADDING;
+    set_ground_->set_height(in_y - set_ground_->y());
     return in_y;
 }
 

@@ -32,12 +32,14 @@ private:
         engine::ref<engine::text_field> difference;
     };
 
-    double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color, double in_interval_y);
+    double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
+                      double in_interval_y);
     double fill_options(const std::vector<std::string>& in_options, double in_y);
     double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
     std::array<stat_line, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> options_;
+    engine::ref<scale9_image> set_ground_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
 };
 
