@@ -22,7 +22,7 @@ constexpr double POSTER_HEIGHT = 400;
 constexpr double GAUGE_HEIGHT = 40;
 constexpr double BACKDROP_ALPHA = 0.94;
 
-constexpr service_text TITLE{"Advert", "広告", "廣告", "广告"};
+constexpr service_text TITLE{"Advertisement", "広告", "廣告", "广告"};
 constexpr service_text SLOGAN{"Pack a snack for the road!\nYour reward follows in a moment.",
                               "冒険のおともに、おやつをどうぞ！\nまもなく報酬を受け取れます。",
                               "上路別忘了帶點心！\n獎勵馬上送到。", "上路别忘了带点心！\n奖励马上送到。"};

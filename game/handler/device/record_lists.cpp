@@ -34,8 +34,8 @@ template <class Id> struct entry {
 
 constexpr entry<const char* (*)()> BOARDS[] = {
     {ID_STAGE, "flag", {"Campaign", "ステージ進行", "關卡進度", "关卡进度"}},
-    {ID_ATK_TOTAL, "sword", {"Party attack", "パーティー攻撃力", "隊伍攻擊力", "队伍攻击力"}},
-    {ID_DEF_TOTAK, "shield", {"Party defence", "パーティー防御力", "隊伍防禦力", "队伍防御力"}},
+    {ID_ATK_TOTAL, "sword", {"Party ATK", "パーティー攻撃力", "隊伍攻擊力", "队伍攻击力"}},
+    {ID_DEF_TOTAK, "shield", {"Party DEF", "パーティー防御力", "隊伍防禦力", "队伍防御力"}},
     {ID_BOSS_DUNGEON, "crown", {"Boss Dungeon", "ボスダンジョン", "首領地下城", "首领地下城"}},
     {ID_INFINITE_BRIDGE, "bridge", {"Infinite Bridge", "無限の橋", "無限之橋", "无限之桥"}},
 };
@@ -49,20 +49,17 @@ constexpr entry<const char*> FEATS[] = {
     {ID_REVIVAL, "heart", {"Revive in battle", "戦闘中に復活する", "在戰鬥中復活", "在战斗中复活"}},
     {ID_EQUIPMENT_GRADE_A_TAKE,
      "sword",
-     {"Gain grade A equipment", "Aランクの装備を手に入れる", "獲得A級裝備", "获得A级装备"}},
+     {"Find Legend equipment", "伝説の装備を手に入れる", "獲得傳說裝備", "获得传说装备"}},
     {ID_BOSS_DUNGEON_1_CLEAR,
      "crown",
      {"Clear the Boss Dungeon", "ボスダンジョンをクリア", "通關首領地下城", "通关首领地下城"}},
     {ID_STAGE_100_NORMAL_CLEAR,
      "cup_bronze",
-     {"Clear stage 100 on Normal", "ノーマルのステージ100をクリア", "通關普通難度第100關", "通关普通难度第100关"}},
-    {ID_STAGE_100_HARD_CLEAR,
-     "cup_steel",
-     {"Clear stage 100 on Hard", "ハードのステージ100をクリア", "通關困難難度第100關", "通关困难难度第100关"}},
+     {"Clear Normal 100F", "ノーマル100Fをクリア", "通過普通100F", "通过普通100F"}},
+    {ID_STAGE_100_HARD_CLEAR, "cup_steel", {"Clear Hard 100F", "ハード100Fをクリア", "通過困難100F", "通过困难100F"}},
     {ID_STAGE_100_VERY_HAD_CLEAR,
      "cup_gold",
-     {"Clear stage 100 on Very Hard", "ベリーハードのステージ100をクリア", "通關極難難度第100關",
-      "通关极难难度第100关"}},
+     {"Clear Very Hard 100F", "ベリーハード100Fをクリア", "通過極難100F", "通过极难100F"}},
 };
 
 } // namespace
