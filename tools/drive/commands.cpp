@@ -181,7 +181,7 @@ json carry_out(driver& in_game, arguments& in_words) {
     } else if (command == "battle") {
         const int difficulty = in_words.whole();
         require(in_game.battle(difficulty, in_words.whole()), "that stage cannot be started from here");
-    } else if (command == "fight") {
+    } else if (command == "wave") {
         require(start_staged_fight(in_game, read_fight_plan(in_words)), "that fight did not begin");
     } else {
         require(command == "quit", "unknown command");
