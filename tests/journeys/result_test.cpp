@@ -25,6 +25,11 @@ protected:
     static bool faces_player(const obj::unit* in_unit) { return !in_unit->model()->visible(); }
     bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
 
+    // One that is still loading holds the battle already, but the back key would pass it by.
+    bool has_popup_to_close() const {
+        const std::vector<int> shown = game->state().popups;
+        return std::any_of(shown.begin(), shown.end(), [](int in_id) { return find_placement(in_id)->is_stacked; });
+    }
     // A second back key during the fade would pause the battle.
     void close_popup() {
         game->back();
@@ -34,7 +39,7 @@ protected:
     bool win_until(const std::function<bool()>& in_condition) {
         const auto step = [&] {
             if (in_condition()) return true;
-            if (popup_manager::getInstance().is_show_anyting()) close_popup();
+            if (has_popup_to_close()) close_popup();
             return false;
         };
         return win() && game->run_until(step, 20);
