@@ -1,9 +1,12 @@
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/event/event_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -198,6 +201,35 @@ TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_
     EXPECT_TRUE(shows_text(std::to_string(static_cast<int>(gold))));
     EXPECT_TRUE(game->find("menu/map"));
     EXPECT_FALSE(game->find("plus_icon"));
+}
+
+TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next) {
+    start({.profile = "early", .device = {.version = "1.0.9"}});
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM, 10));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_UPDATE)));
+    confirm(lang_enum::TXT_CONFIRM);
+    game->run(1);
+
+    int& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().recent_gain_count;
+    bool& wants_bridge = logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui;
+    pieces = 3;
+    wants_bridge = true;
+    ASSERT_TRUE(game->battle(0, 1));
+    ASSERT_TRUE(await_stage(ID_FIELD));
+    stage_manager::getInstance().change_stage(ID_WORLD);
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REBIRTH_PIECE_GET, 3)));
+    EXPECT_EQ(pieces, 0);
+    EXPECT_TRUE(wants_bridge);
+}
+
+TEST_F(hub, a_device_without_a_back_key_skips_a_tutorial_by_its_button) {
+    start({.profile = "mid", .device = {.platform = engine::platform_kind::ios}});
+    tutorial::tutorial_data_manager::getInstance().reset();
+    ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_enum::TYPE_PET_CHANGE));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKIP)));
+    confirm(lang_enum::TXT_SKIP);
+    EXPECT_EQ(game->state().tutorial, 0);
 }
 
 class hub_in_language : public hub, public testing::WithParamInterface<const char*> {};

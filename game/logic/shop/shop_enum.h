@@ -19,6 +19,8 @@ inline constexpr int TAB_ITEM = 2;
 inline constexpr int TAB_GOODS = 3;
 inline constexpr int TAB_SPECIAL = 4;
 inline constexpr int SUB_TAB_GOLD = 2;
+/// Of the equipment tab, whose other sub-tabs are numbered by equipment type.
+inline constexpr int SUB_TAB_CUBE = 99;
 
 inline constexpr int CATEGORY_ETC = 0;
 inline constexpr int CATEGORY_GOLD = 2;
@@ -110,4 +112,4 @@ inline constexpr int TYPE_PICK_CUBE_GRADE_A_51 = 143;
 inline constexpr int TYPE_REBIRTH_PIECE_COMPOSE = 144;
 inline constexpr int TYPE_NONE = 9999;
 
-}
+} // namespace packbound::logic::shop::shop_enum

@@ -190,6 +190,14 @@ TEST_F(reward_screens, a_picked_piece_can_be_worn_and_the_pick_repeated_while_ti
     EXPECT_FALSE(shows(lang_text(lang_enum::PICK))) << "this kind has no price";
 }
 
+TEST_F(reward_screens, a_touch_on_the_page_of_a_kind_of_equipment_closes_it) {
+    popup_factory::getInstance().open_sample(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
+    run(1);
+    ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    tap(enums::WIDTH / 2, enums::HEIGHT() / 2);
+    EXPECT_FALSE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+}
+
 TEST_F(reward_screens, a_new_skill_is_equipped_and_an_item_card_opened_from_their_popups) {
     make_hero();
     logic::skill::skill_manager::getInstance().take(0);

@@ -76,11 +76,7 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
 
     const engine::callback<> open{this, [this, in_deck_index] { show_deck(in_deck_index); }};
     lead_button_ = add_closing_button(lang_enum::TXT_DECK_SHOW, open);
-    add_touch_area(page_, {0, 0, ROOM_WIDTH, DECK_STAGE_HEIGHT}, {this, [this, open] {
-                                                                      if (!claim_click()) return;
-                                                                      hide();
-                                                                      open();
-                                                                  }});
+    add_touch_area(page_, {0, 0, ROOM_WIDTH, DECK_STAGE_HEIGHT}, closing(open));
     if (!is_boss_popup) tutorial_request_ = tutorial_enum::STATE_DETAIL_BTN_FIND;
     return lang_text(lang_enum::TXT_ALBUM_DECK);
 }

@@ -43,6 +43,10 @@ void detail_popup::refresh() {
     const engine::rect room = init_panel(ROOM_WIDTH * scale + FRAME_WIDTH, height * scale + FRAME_HEIGHT, title);
     page_->set_scale(scale);
     group_->add_child(page_)->set_position(room.x, room.y);
+    if (closes_on_any_touch()) {
+        page_->set_touchable(false);
+        ui_util::on_tap(img_bg_, {this, &detail_popup::onClose});
+    }
     refresh_pos();
 }
 
@@ -72,13 +76,18 @@ void detail_popup::add_paragraph(std::string_view in_text, const theme::text_sty
     next(text->text_bounds().height);
 }
 
+engine::callback<> detail_popup::closing(engine::callback<> in_action) {
+    const auto close_and_act = [this, in_action] {
+        if (!claim_click()) return;
+        hide();
+        in_action();
+    };
+    return {this, close_and_act};
+}
+
 kit::button* detail_popup::add_closing_button(int in_text_id, engine::callback<> in_action) {
     return kit::add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), BUTTON_WIDTH, kit::BUTTON_HEIGHT),
-                           kit::hue::green, lang_text(in_text_id), {this, [this, in_action] {
-                                                                        if (!claim_click()) return;
-                                                                        hide();
-                                                                        in_action();
-                                                                    }});
+                           kit::hue::green, lang_text(in_text_id), closing(std::move(in_action)));
 }
 
 void detail_popup::close_later() { auto_close_.set_timeout({this, &detail_popup::onClose}, AUTO_CLOSE_MS); }

@@ -20,6 +20,8 @@ protected:
 
     /// Fills the page through `next`, and answers the title.
     virtual std::string draw() = 0;
+    /// True for a page with nothing to press, which a touch on the panel closes too.
+    virtual bool closes_on_any_touch() const { return false; }
     void onHide() override;
 
     /// The box of the next strip of the page.
@@ -28,6 +30,8 @@ protected:
     engine::rect add_stage(double in_height, double in_picture_size);
     /// Nothing for an empty text.
     void add_paragraph(std::string_view in_text, const theme::text_style& in_style = theme::BODY, int in_lines = 2);
+    /// A handler that closes the popup and then acts, once in a showing.
+    engine::callback<> closing(engine::callback<> in_action);
     /// A button in a strip of its own, which closes the popup and then acts.
     kit::button* add_closing_button(int in_text_id, engine::callback<> in_action = {});
     /// Closes it after a while, unless the player does first.

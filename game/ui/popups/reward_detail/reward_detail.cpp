@@ -33,7 +33,6 @@ constexpr double PET_STAGE_HEIGHT = 300;
 constexpr double PET_SIZE = 200;
 constexpr double PET_STATS_HEIGHT = 128;
 constexpr double DOLL_BADGE_SIZE = 84;
-constexpr int CUBE_SHOP_SUB_TAB = 99;
 constexpr theme::text_style TAKEN_STYLE = theme::HEADING.colored(theme::TEXT_GOOD);
 
 void place_reward(engine::container* in_parent, const engine::rect& in_box, const obj::reward_data& in_reward,
@@ -68,7 +67,7 @@ void use_ticket(int in_reward_type, int in_index) {
     logic::shop::shop_manager::getInstance().show_shop(
         logic::shop::shop_enum::TAB_EQUIPMENT,
         in_reward_type == TYPE_CUBE_CARD
-            ? CUBE_SHOP_SUB_TAB
+            ? logic::shop::shop_enum::SUB_TAB_CUBE
             : logic::equipment::equipment_card::equipment_card_enum::get_equipment_type(in_index));
 }
 

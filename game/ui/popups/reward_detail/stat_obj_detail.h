@@ -71,6 +71,9 @@ private:
 class reward_detail_equipment_not_have : public reward_detail_equipment {
 public:
     static reward_detail_equipment_arg sample_arg();
+
+private:
+    bool closes_on_any_touch() const override { return true; }
 };
 
 /// A rolled cube, or without one the ranges of its table row.
