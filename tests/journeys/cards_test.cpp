@@ -128,6 +128,38 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
               std::vector{deck.card_index_vec.front()});
 }
 
+TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {
+    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    const deck_data& deck = *logic::deck::data::local_data::getInstance().find(
+        [](const deck_data& in_deck) { return in_deck.card_count() == 5; });
+    card_info_manager& owned = card_info_manager::getInstance();
+    const auto picture = [](int in_card) { return "small/" + std::to_string(in_card) + ".png"; };
+    const int missing = deck.card_index_vec[2];
+    owned.reset();
+    for (const int card : deck.card_index_vec)
+        if (card != missing) owned.add_item(card);
+    ASSERT_TRUE(deck_manager::getInstance().take(deck.index, false));
+    deck_manager::getInstance().show_detail_have_popup(deck.index, false);
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    for (const int card : deck.card_index_vec)
+        if (card != missing) {
+            ASSERT_TRUE(press(picture(card)));
+        }
+    ASSERT_TRUE(press(picture(missing)));
+    ASSERT_TRUE(await_popup(POPUP_CARD_BIG_LIST));
+    game->tap({384, 140});
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_CARD_BIG_LIST));
+    EXPECT_EQ(deck_manager::getInstance().str_progress(deck.index), "4/5");
+    EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
+
+    owned.add_item(missing);
+    deck_manager::getInstance().show_detail_have_popup(deck.index, true);
+    ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
+    game->run(2);
+    EXPECT_TRUE(deck_info_manager::getInstance().is_complete(deck.index));
+}
+
 TEST_F(cards, a_deck_without_a_price_is_taken_by_its_button) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());

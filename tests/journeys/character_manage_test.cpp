@@ -1,17 +1,18 @@
 #include <algorithm>
 
-#include "game/logic/stat_obj/stat_obj_manager.h"
-#include "game/obj/hero/logic/hero_manager.h"
-#include "game/logic/equipment/data/local_data.h"
 #include "engine/kinemo/armature.h"
 #include "engine/runtime/loop.h"
-#include "game/obj/pet/logic/data/local_data.h"
+#include "game/common_lib/image/embed_image_names.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
+#include "tests/support/field_test.h"
 #include "tests/support/gear_test.h"
-#include "tests/support/journey_test.h"
 
 namespace packbound::testing_gear {
 namespace {
@@ -21,7 +22,7 @@ using namespace popup_enums;
 constexpr int PLAIN_SWORD = 1;
 constexpr int PLAIN_RING = 104;
 
-class character_screen : public journey_test {
+class character_screen : public field_test {
 protected:
     void enter(const char* in_profile) {
         start({.profile = in_profile});
@@ -49,7 +50,8 @@ protected:
         std::vector<engine::point> found;
         for (const engine::shown_node& node : game->nodes())
             if (node.description.name == in_name) found.push_back(node.box.center());
-        std::sort(found.begin(), found.end(), [](auto in_a, auto in_b) { return std::pair(in_a.y, in_a.x) < std::pair(in_b.y, in_b.x); });
+        std::sort(found.begin(), found.end(),
+                  [](auto in_a, auto in_b) { return std::pair(in_a.y, in_a.x) < std::pair(in_b.y, in_b.x); });
         return found;
     }
 
@@ -64,10 +66,13 @@ protected:
     void tap_text(const std::string& in_text) {
         std::optional<engine::point> lowest;
         for (const engine::shown_node& node : game->nodes())
-            if (node.description.text == in_text && (!lowest || node.box.center().y > lowest->y)) lowest = node.box.center();
+            if (node.description.text == in_text && (!lowest || node.box.center().y > lowest->y))
+                lowest = node.box.center();
         ASSERT_TRUE(lowest) << in_text;
         tap(*lowest);
     }
+    // The picture of the info panel, which stands at the left above the slots.
+    void tap_picture() { tap({90, places("info_bg").at(0).y + 60}); }
     void push(const std::string& in_caption) {
         ASSERT_TRUE(press(in_caption));
         game->run(0.3);
@@ -208,7 +213,8 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     enter("mid");
     const int first = pets().get_use_index(0), second = pets().get_use_index(1);
     for (const int pet : {first, second})
-        for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2}) gear().set_equip(slot, UNIT_TYPE_PET, pet, -1, true, false);
+        for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2})
+            gear().set_equip(slot, UNIT_TYPE_PET, pet, -1, true, false);
     empty_bag();
     const int ring = add_piece(PLAIN_RING);
     open();
@@ -271,8 +277,9 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
 
 TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
     enter("mid");
-    const obj::pet_data spare = *obj::pet_table::getInstance().find(
-        [](const obj::pet_data& in_pet) { return pets().get_item(in_pet.index) && !pets().is_using_pet(in_pet.index); });
+    const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {
+        return pets().get_item(in_pet.index) && !pets().is_using_pet(in_pet.index);
+    });
     auto team = pets().use_index_data();
     open();
     slide(-1);
@@ -290,7 +297,9 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
 
 TEST_F(character_screen, skills_fill_the_first_two_slots) {
     enter("mid");
-    const auto slots = [] { return std::array{hero().get_skill_index(0), hero().get_skill_index(1), hero().get_skill_index(2)}; };
+    const auto slots = [] {
+        return std::array{hero().get_skill_index(0), hero().get_skill_index(1), hero().get_skill_index(2)};
+    };
     const auto support = *logic::skill::data::local_data::getInstance().find([](const auto& in_skill) {
         return in_skill.type == 1 && logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index);
     });
@@ -311,6 +320,67 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
 
     restart();
     EXPECT_EQ(slots(), (std::array{support.index, -1, -1}));
+}
+
+TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
+    enter("mid");
+    const int pet = pets().get_use_index(0);
+    for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2})
+        gear().set_equip(slot, UNIT_TYPE_PET, pet, -1, true, false);
+    empty_bag();
+    ASSERT_TRUE(gear().set_equip(TYPE_ACCESSORY, UNIT_TYPE_PET, pet, add_piece(PLAIN_RING), true, false));
+    const int ring = add_piece(PLAIN_RING);
+    open();
+    slide(1);
+    push("Equipment");
+    tap_slot(0);
+    tap_picture();
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE));
+    game->back();
+    game->run(1);
+
+    tap_slot(2);
+    tap_cell(0);
+    tap_picture();
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    push(lang_text(lang_enum::TXT_EQUIP));
+    game->run(1);
+    EXPECT_EQ(hero().get_inventory_index(TYPE_ACCESSORY), ring);
+    EXPECT_FALSE(shows("Remove")) << "the ring went to the hero, and the pet's chosen slot is still empty";
+}
+
+TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
+    enter("mid");
+    empty_bag();
+    const int sword = add_piece(PLAIN_SWORD);
+    const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {
+        return pets().get_item(in_pet.index) && !pets().is_using_pet(in_pet.index);
+    });
+    ASSERT_TRUE(fight());
+    const int old_attack = field().hero()->stat().attack();
+    ASSERT_TRUE(win());
+    ASSERT_TRUE(game->run_until([this] { return !game->press("btn_close") && game->find("arrow_up"); }, 30));
+    ASSERT_TRUE(press_when_settled(embed_image_common_name::btn_inventory));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
+    game->run(5);
+    push("Equipment");
+    tap_cell(0);
+    tap_cell(0);
+    ASSERT_EQ(hero().get_inventory_index(TYPE_WEAPON), sword);
+    tap_unit();
+    slide(-1);
+    tap_text(spare.name());
+    push("Swap In");
+    game->back();
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+
+    ASSERT_TRUE(press("arrow_up"));
+    ASSERT_TRUE(await_fight());
+    EXPECT_LT(field().hero()->stat().attack(), old_attack);
+    EXPECT_EQ(field().pet_list()->pet_count(), 3);
+    EXPECT_TRUE(field().pet_list()->get_pet(spare.index));
+    EXPECT_TRUE(win());
 }
 
 // The harness fails on any text that is cut off or shrunk too far.

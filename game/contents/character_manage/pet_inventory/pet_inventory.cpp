@@ -62,7 +62,9 @@ const engine::display_object* pet_inventory::tuto_pet_inventory_find(int in_stat
     return is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_ACC ? panel_->grid()->get_cell(0) : nullptr;
 }
 
-engine::ref<inven_abstract> pet_inventory::make_bag() const { return engine::make<pet_equipment>(atlas_, panel_layout_); }
+engine::ref<inven_abstract> pet_inventory::make_bag() const {
+    return engine::make<pet_equipment>(atlas_, panel_layout_);
+}
 
 wearer pet_inventory::target() const {
     return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(slot_->select_type())};
@@ -92,14 +94,16 @@ void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
 
 void pet_inventory::announce_slot(int in_slot_type) {
     const stat_obj_info* const worn = slot_->get_item(in_slot_type);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH, {in_slot_type, worn ? worn->inventory_index() : -1});
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
+                                               {in_slot_type, worn ? worn->inventory_index() : -1});
 }
 
 void pet_inventory::take_off(int in_slot_type) {
     if (in_slot_type == pet_slot_list::TYPE_CUBE) {
         cube_manager::getInstance().set_equip(pet_index_, -1, true, true);
     } else {
-        equipment_manager::getInstance().set_equip(target().equipment_type, target().unit_type, pet_index_, -1, true, true);
+        equipment_manager::getInstance().set_equip(target().equipment_type, target().unit_type, pet_index_, -1, true,
+                                                   true);
     }
 }
 
@@ -115,15 +119,18 @@ void pet_inventory::on_touch(int in_inventory_index, int) {
 
 void pet_inventory::on_touch_cube(int in_inventory_index, int) {
     set_target(pet_slot_list::TYPE_CUBE);
-    show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index), loose_state());
+    show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
+              loose_state());
 }
 
-void pet_inventory::on_equip(int in_slot, int in_inventory_index) {
+void pet_inventory::on_equip(int, int in_inventory_index) {
     refresh_slots();
     panel_->refresh_list(true);
     if (in_inventory_index < 0) return show_taken_off();
-    // From the slot, since a piece's detail popup may have put it on the hero instead.
-    show_item(slot_->get_item(in_slot == TYPE_ACCESSORY2 ? pet_slot_list::TYPE_ACC2 : pet_slot_list::TYPE_ACC), EQUIP_STATE_EQUIPPED);
+    // The piece's detail popup may have put it on the hero instead.
+    const bool is_on_pet = equipment_manager::getInstance().get_equip_index(target().equipment_type, target().unit_type,
+                                                                            pet_index_) == in_inventory_index;
+    show_item(is_on_pet ? find_piece(in_inventory_index, EQUIP_STATE_EQUIPPED) : nullptr, EQUIP_STATE_EQUIPPED);
 }
 
 void pet_inventory::on_equip_cube(int in_inventory_index) {

@@ -26,6 +26,7 @@ public:
     /// -1 on the hero.
     int slot_index() const { return current_index_ - 1; }
     int character_index() const { return layer_land_->character_index(); }
+    character* figure() const { return layer_land_->figure(); }
     const engine::display_object* btn_arrow_right() const { return btn_arrow_right_; }
     const engine::display_object* get_icon(int in_menu) const { return layer_land_->get_icon(in_menu); }
 

@@ -19,6 +19,7 @@ public:
     bool refresh_character_hero(int in_full_set_index);
     bool refresh_character_pet(int in_pet_index);
     int character_index() const { return character_->character_index(); }
+    character* figure() const { return character_; }
 
     void select_icon_using_type(int in_menu);
     /// Where an icon takes touches; null while it does not show.

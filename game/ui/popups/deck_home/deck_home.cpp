@@ -4,6 +4,7 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/log/log.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
@@ -79,6 +80,9 @@ void deck_home::init_figures() {
     visitor->show_back();
     visitor->show();
     pet_list_ = engine::make<obj::pet_list>(party_, false);
+    // A full bag leads from here to the character screen, and after a swap the list would line up for a battle.
+    obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH_SLOT, this,
+                                                       &deck_home::place_pets);
 }
 
 void deck_home::add_door(std::string_view in_frame, engine::point in_place, int in_label_id,
