@@ -25,6 +25,7 @@ constexpr double FADE_SECONDS = wayfinder::FADE_SECONDS;
 constexpr double LONGEST_RUN_SECONDS = 900;
 constexpr int REPEATS_PER_DEFEAT = 2;
 constexpr int MOST_REPEATS = 10;
+constexpr int RETREAT_STAGES = 2;
 constexpr double WOUNDED_HP_RATIO = 0.3;
 constexpr const char* DIFFICULTY_ROWS[] = {"lv_normal/normal", "lv_difficult/normal", "lv_grimveil/normal",
                                            "lv_blood/normal"};
@@ -45,12 +46,6 @@ campaign_step last_cleared() {
     return {};
 }
 
-// A boss that has been beaten stays away for a while, so it cannot be repeated.
-campaign_step ordinary_step_before(campaign_step in_step) {
-    const campaign_step before{std::max(1, in_step.number - 1)};
-    return stage_data_manager::is_boss_stage(before.stage()) ? ordinary_step_before(before) : before;
-}
-
 bool has_run_ended(const game_state& in_state) { return in_state.shows(POPUP_RESULT) || in_state.shows(POPUP_REVIVAL); }
 
 } // namespace
@@ -69,18 +64,22 @@ bool player::play_through(campaign_step in_goal, double in_limit_seconds) {
 }
 
 campaign_step player::choose_step() const {
-    return repeats_left_ > 0 ? practice_ : campaign_step{last_cleared().number + 1};
+    const campaign_step next{last_cleared().number + 1};
+    if (repeats_left_ == 0) return next;
+    const campaign_step practice{std::max(1, next.number - practice_distance_)};
+    // A boss that has been beaten stays away for a while.
+    return {practice.number - stage_data_manager::is_boss_stage(practice.stage())};
 }
 
 void player::learn_from(const run_record& in_run) {
     if (repeats_left_ > 0) {
         --repeats_left_;
-        if (!in_run.won) practice_ = ordinary_step_before(practice_);
+        if (!in_run.won) practice_distance_ += RETREAT_STAGES;
     } else if (in_run.won) {
         defeats_ = 0;
+        practice_distance_ = std::max(1, practice_distance_ - 1);
     } else {
         repeats_left_ = std::min(++defeats_ * REPEATS_PER_DEFEAT, MOST_REPEATS);
-        practice_ = ordinary_step_before(in_run.step);
     }
 }
 

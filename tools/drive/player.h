@@ -58,10 +58,11 @@ private:
     hands& hands_;
     const double start_seconds_;
     std::vector<run_record> runs_;
-    // Defeats on the stage that is next to conquer, and the earlier one that is repeated before the next try.
+    // Defeats on the stage that is next to conquer, the runs on an earlier one that come before the next
+    // try, and how many stages earlier that is.
     int defeats_ = 0;
     int repeats_left_ = 0;
-    campaign_step practice_;
+    int practice_distance_ = 1;
 };
 
 } // namespace packbound::drive

@@ -17,6 +17,7 @@ constexpr double PATIENCE_SECONDS = 15;
 // One popup of a queue follows another within this time.
 constexpr double QUIET_SECONDS = 1.2;
 constexpr double LONGEST_DETOUR_SECONDS = 300;
+constexpr engine::point BARE_GROUND{200, 480};
 
 double now() { return engine::wall_clock_ms() / 1000; }
 
@@ -61,6 +62,8 @@ bool wayfinder::clear_the_way() {
     } else if (top >= 0 && top != POPUP_RESULT && top != POPUP_REVIVAL) {
         game_.run(FADE_SECONDS);
         if (top_popup(game_.state()) == top && game_.state().tutorial == 0) game_.back();
+    } else if (state.stage == stage_enum::ID_WORLD && !game_.find("menu/map")) {
+        game_.tap(BARE_GROUND); // a member of the team is selected
     } else {
         return state.loading || (state.stage != stage_enum::ID_WORLD && state.stage != stage_enum::ID_FIELD);
     }

@@ -9,8 +9,8 @@ from common import (BLOOD, DECK, EQUIPMENT_CARD, HARD, ITEM, ITEM_CARD, KEY, NOR
 FLOOR_LEVEL = [
     [1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21],
     [21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41],
-    [41, 43, 45, 52, 59, 65, 71, 76, 81, 86, 90],
-    [90, 95, 100, 103, 106, 109, 112, 115, 118, 121, 124, 127, 130],
+    [41, 43, 45, 52, 58, 65, 71, 77, 82, 87, 90],
+    [90, 95, 100, 103, 106, 108, 110, 112, 114, 116, 118, 120, 122],
 ]
 # By difficulty, then by floor.
 FLOOR_EXP = [
@@ -23,6 +23,7 @@ FIRST_COIN_VALUE = [15, 31, 43, 53]  # one more on each floor
 DROP_POWER = [(10, 66), (72, 125), (135, 240), (240, 300)]  # of dropped equipment, on the first and the last floor
 DROP_CHANCE = {equipment.D: 0.3, equipment.C: 0.2, equipment.B: 0.08, equipment.A: 0.04, equipment.C51: 0.15,
                equipment.B51: 0.06, equipment.A51: 0.01}
+LEVEL_51_STEP = 311  # from here on the team is about old enough for the grades that need level 51
 GOLD_BOX = [(300, 1500), (2000, 4000), (5000, 9000), (10000, 20000)]
 FLOOR_RUBY = [10, 15, 20, 30]
 CARD_CHANCE = [0.7, 0.5, 0.4, 0.35]  # of a card that a deck needs
@@ -139,7 +140,7 @@ def appear_set_rows():
     result = []
     for step in STEPS[::10]:
         difficulty, stage = decks.difficulty_and_stage(step)
-        grades = set(DROP_CHANCE) if difficulty == BLOOD else {equipment.D, equipment.C, equipment.B, equipment.A}
+        grades = set(DROP_CHANCE) if step >= LEVEL_51_STEP else {equipment.D, equipment.C, equipment.B, equipment.A}
         for bonus in (0, 10):
             power = along(DROP_POWER, difficulty, stage) + bonus
             drops = []
