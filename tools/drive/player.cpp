@@ -50,7 +50,8 @@ bool has_run_ended(const game_state& in_state) { return in_state.shows(POPUP_RES
 
 } // namespace
 
-player::player(driver& in_game, hands& in_hands) : game_(in_game), way_(in_game), hands_(in_hands), start_seconds_(now()) {}
+player::player(driver& in_game, hands& in_hands)
+    : game_(in_game), way_(in_game), hands_(in_hands), start_seconds_(now()) {}
 
 bool player::play_through(campaign_step in_goal, double in_limit_seconds) {
     const double end = now() + in_limit_seconds;
@@ -58,6 +59,7 @@ bool player::play_through(campaign_step in_goal, double in_limit_seconds) {
     while (last_cleared() < in_goal && now() < end) {
         learn_from(fight(choose_step()));
         run_errands(hands_);
+        game_.run(wayfinder::GLANCE_SECONDS); // a deck's prize takes a moment to show
         way_.settle();
     }
     return last_cleared() >= in_goal;
