@@ -1,5 +1,6 @@
 #include "engine/vexel/text/text_layout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -109,6 +110,17 @@ bool may_break_between(char32_t in_before, char32_t in_after) {
            NEVER_ENDS_A_LINE.find(in_before) == std::u32string_view::npos;
 }
 
+// Whether a break before this letter would leave it alone, but for punctuation, on its paragraph's last line.
+bool would_strand(const std::vector<letter>& in_letters, int in_at) {
+    if (!is_unspaced(in_letters[in_at - 1].character) || !is_unspaced(in_letters[in_at].character)) {
+        return false;
+    }
+    const auto next = std::find_if(in_letters.begin() + in_at + 1, in_letters.end(), [](const letter& in_letter) {
+        return NEVER_STARTS_A_LINE.find(in_letter.character) == std::u32string_view::npos;
+    });
+    return next == in_letters.end() || next->character == '\n';
+}
+
 // Breaks greedily at a width in ems. A word wider than that is split if allowed, and otherwise overflows.
 void break_lines(const std::vector<letter>& in_letters, double in_limit, bool in_split_words,
                  std::vector<line>& out_lines) {
@@ -119,7 +131,8 @@ void break_lines(const std::vector<letter>& in_letters, double in_limit, bool in
     double pen = 0;
     for (int at = 0; at < count; ++at) {
         const letter& next = in_letters[at];
-        if (at > current.first && may_break_between(in_letters[at - 1].character, next.character)) {
+        if (at > current.first && may_break_between(in_letters[at - 1].character, next.character) &&
+            !would_strand(in_letters, at)) {
             at_last_gap = {current.first, at, current.width};
         }
         const bool overflows = next.character != ' ' && pen + next.advance > in_limit + TOLERANCE;

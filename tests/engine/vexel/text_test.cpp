@@ -50,6 +50,14 @@ TEST_F(text, LinesBreakAtSpacesAndBetweenIdeographs) {
     }
 }
 
+TEST_F(text, NoIdeographIsLeftAloneOnTheLastLine) {
+    // Five fit a line, so the widest has four when one went down to join the sixth.
+    for (const char* words : {"一二三四五六", "一二三四五六。」", "一二三四五六。\n七"}) {
+        EXPECT_NEAR(add_text(words, 100, 200)->text_bounds().width, 80, 0.5) << words;
+    }
+    EXPECT_NEAR(add_text("一二三四五六七。", 100, 200)->text_bounds().width, 100, 0.5);
+}
+
 TEST_F(text, ItShrinksToFitRatherThanSplitAWord) {
     text_field* field = add_text("1,234,567,890", 100, 200);
     EXPECT_EQ(field->num_lines(), 1);
