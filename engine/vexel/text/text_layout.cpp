@@ -22,8 +22,8 @@ constexpr double SPACE_ADVANCE = 0.3;
 constexpr double TOLERANCE = 1e-6;
 
 constexpr std::u32string_view NEVER_STARTS_A_LINE =
-    U",.:;!?%)]}、。，．：；！？％）］｝」』】》〉・…～ーぁぃぅぇぉっゃゅょァィゥェォッャュョ々”’";
-constexpr std::u32string_view NEVER_ENDS_A_LINE = U"([{（［｛「『【《〈“‘";
+    U",.:;!?%)]}>、。，．：；！？％）］｝」』】》〉・…～ーぁぃぅぇぉっゃゅょァィゥェォッャュョ々”’";
+constexpr std::u32string_view NEVER_ENDS_A_LINE = U"([{<（［｛「『【《〈“‘";
 constexpr std::pair<std::string_view, char32_t> ENTITIES[] = {
     {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
 
