@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_game.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
-#include "bench/scratch_game.h"
 
 namespace {
 

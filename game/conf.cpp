@@ -1,12 +1,11 @@
 #include "game/conf.h"
 
-#include "engine/runtime/log.h"
 #include "config/settings.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/singleton.h"
 
 namespace packbound::conf {
 namespace {
-
 
 struct mode {
     const char* name;

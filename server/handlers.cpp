@@ -95,9 +95,7 @@ counter tokens_of(const request& in_request, std::int64_t in_player) {
     return {tokens.value + refills, tokens.since + refills * TOKEN_REFILL_SEC};
 }
 
-std::string play_count_name(std::int64_t in_index) {
-    return "day_dungeon_plays_" + to_string(in_index);
-}
+std::string play_count_name(std::int64_t in_index) { return "day_dungeon_plays_" + to_string(in_index); }
 
 std::string requested_play_count(const request& in_request) {
     return play_count_name(number_of(in_request, "index", CUBE_DUNGEON_COUNT - 1));
@@ -127,9 +125,7 @@ reply login_first_time(const request& in_request) {
     return {"ok", to_string(in_request.players.add_player(uid_of(in_request)))};
 }
 
-reply ban_get(const request& in_request) {
-    return {in_request.players.is_banned(uid_of(in_request)) ? "1" : "0"};
-}
+reply ban_get(const request& in_request) { return {in_request.players.is_banned(uid_of(in_request)) ? "1" : "0"}; }
 
 reply get_my_info(const request& in_request) {
     uid_of(in_request);
@@ -154,9 +150,7 @@ reply roulette_free_refresh(const request& in_request, std::int64_t in_player) {
 }
 
 /// Balances live in the player's saves, so a purchase only needs acknowledging.
-reply acknowledge(const request&, std::int64_t) {
-    return {"1"};
-}
+reply acknowledge(const request&, std::int64_t) { return {"1"}; }
 
 // Dungeons
 

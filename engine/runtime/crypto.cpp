@@ -30,9 +30,7 @@ const unsigned char* bytes_of(std::string_view in_text) {
     return reinterpret_cast<const unsigned char*>(in_text.data());
 }
 
-unsigned char* writable_bytes_of(std::string& in_text) {
-    return reinterpret_cast<unsigned char*>(in_text.data());
-}
+unsigned char* writable_bytes_of(std::string& in_text) { return reinterpret_cast<unsigned char*>(in_text.data()); }
 
 std::optional<std::string> run_aes(std::string in_blocks, std::string_view in_key, std::string_view in_iv,
                                    bool in_encrypt) {
@@ -60,7 +58,8 @@ std::optional<std::string> aes_cbc_encrypt(std::string_view in_plain, std::strin
     return run_aes(std::move(blocks), in_key, in_iv, true);
 }
 
-std::optional<std::string> aes_cbc_decrypt(std::string_view in_cipher, std::string_view in_key, std::string_view in_iv) {
+std::optional<std::string> aes_cbc_decrypt(std::string_view in_cipher, std::string_view in_key,
+                                           std::string_view in_iv) {
     return run_aes(std::string(in_cipher), in_key, in_iv, false);
 }
 

@@ -40,9 +40,7 @@ database::database(const std::string& in_path) {
     }
 }
 
-database::~database() {
-    sqlite3_close(handle_);
-}
+database::~database() { sqlite3_close(handle_); }
 
 std::vector<database::row> database::run(std::string_view in_sql, std::initializer_list<parameter> in_parameters) {
     sqlite3_stmt* statement = nullptr;

@@ -88,7 +88,8 @@ void store::write_waiting() {
     if (!database_) read_all();
     database_->transaction([this] {
         for (const address& place : waiting_)
-            database_->run("INSERT OR REPLACE INTO store VALUES (?, ?, ?)", {place.first, place.second, values_[place]});
+            database_->run("INSERT OR REPLACE INTO store VALUES (?, ?, ?)",
+                           {place.first, place.second, values_[place]});
     });
     waiting_.clear();
 }
@@ -96,7 +97,8 @@ void store::write_waiting() {
 bool store::move_aside() {
     database_.reset();
     std::string aside;
-    for (int number = 1; aside.empty() || file_exists(aside); ++number) aside = path_ + ".damaged-" + std::to_string(number);
+    for (int number = 1; aside.empty() || file_exists(aside); ++number)
+        aside = path_ + ".damaged-" + std::to_string(number);
     // The journal goes first, so that it can never be replayed into the new file.
     for (const char* suffix : {"-wal", "-shm"}) std::rename((path_ + suffix).c_str(), (aside + suffix).c_str());
     if (std::rename(path_.c_str(), aside.c_str()) != 0) return false;

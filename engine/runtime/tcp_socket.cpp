@@ -33,7 +33,8 @@ void tcp_socket::connect(const std::string& in_host, int in_port) {
         return;
     }
     descriptor_ = socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (descriptor_ < 0 || (::connect(descriptor_, found->ai_addr, found->ai_addrlen) != 0 && !must_wait())) error_ = errno;
+    if (descriptor_ < 0 || (::connect(descriptor_, found->ai_addr, found->ai_addrlen) != 0 && !must_wait()))
+        error_ = errno;
     freeaddrinfo(found);
 }
 

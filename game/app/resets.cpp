@@ -55,8 +55,10 @@ void register_resets() {
     rows.add_reset<logic::equipment::equipment_manager>(reset_step::equipment_manager);
     rows.add_reset<logic::equipment::info::equipment_info_manager, true>(reset_step::equipment_info_manager);
     rows.add_reset<logic::equipment::equipment_shop_info_manager>(reset_step::equipment_shop_info_manager);
-    rows.add_reset<logic::equipment::equipment_card::equipment_card_info_manager>(reset_step::equipment_card_info_manager);
-    rows.add_reset<logic::equipment::equipment_fix_grade_info_manager, true>(reset_step::equipment_fix_grade_info_manager);
+    rows.add_reset<logic::equipment::equipment_card::equipment_card_info_manager>(
+        reset_step::equipment_card_info_manager);
+    rows.add_reset<logic::equipment::equipment_fix_grade_info_manager, true>(
+        reset_step::equipment_fix_grade_info_manager);
     rows.add_reset<logic::dress::full_set::full_set_info_manager>(reset_step::full_set_info_manager);
     rows.add_reset<logic::dress::full_set::full_set_manager>(reset_step::full_set_manager);
     rows.add_reset<logic::story::story_data_manager>(reset_step::story_data_manager);
@@ -66,8 +68,10 @@ void register_resets() {
     rows.add_reset<logic::ingredient::ingredient_info_manager>(reset_step::ingredient_info_manager);
     rows.add_reset<logic::infinite_bridge::infinite_bridge_info_manager>(reset_step::infinite_bridge_info_manager);
     rows.add_reset<logic::rebirth_piece::rebirth_piece_info_manager>(reset_step::rebirth_piece_info_manager);
-    rows.add_reset<logic::rebirth_piece_use::rebirth_piece_use_info_manager>(reset_step::rebirth_piece_use_info_manager);
-    rows.add_reset<logic::blacksmith::reinforcement::reinforcement_info_manager>(reset_step::reinforcement_info_manager);
+    rows.add_reset<logic::rebirth_piece_use::rebirth_piece_use_info_manager>(
+        reset_step::rebirth_piece_use_info_manager);
+    rows.add_reset<logic::blacksmith::reinforcement::reinforcement_info_manager>(
+        reset_step::reinforcement_info_manager);
     rows.add_reset<logic::cube::info::cube_info_manager, true>(reset_step::cube_info_manager);
     rows.add_reset<logic::cube::cube_card::cube_card_info_manager>(reset_step::cube_card_info_manager);
     rows.add_reset<logic::cube::cube_fix_grade_info_manager>(reset_step::cube_fix_grade_info_manager);

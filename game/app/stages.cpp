@@ -1,12 +1,12 @@
 #include "game/app/registries.h"
-#include "game/stages/story/stage_story.h"
-#include "game/stages/world/stage_world.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/login/stage_login.h"
+#include "game/stages/story/stage_story.h"
 #include "game/stages/test/stage_test.h"
+#include "game/stages/world/stage_world.h"
 
 namespace packbound::app {
 

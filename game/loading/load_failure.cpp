@@ -15,7 +15,8 @@ void load_failure::report() {
 
 void load_failure::offer_retry(engine::callback<> in_retry) {
     retries_.push_back(std::move(in_retry));
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_HIDE_COMMON_POPUP, this, &load_failure::run_retries);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_HIDE_COMMON_POPUP, this,
+                                                   &load_failure::run_retries);
     report();
 }
 

@@ -28,7 +28,10 @@ void loading_curtain::show(bool in_need_ani, engine::callback<> in_callback, dou
     set_picture(in_img_path);
     set_alpha(in_need_ani ? 0 : 1);
     if (!in_need_ani) return call_back();
-    engine::tween_to(this, in_duration).alpha(1).ease(engine::easing::sine_out).on_complete({this, &loading_curtain::call_back});
+    engine::tween_to(this, in_duration)
+        .alpha(1)
+        .ease(engine::easing::sine_out)
+        .on_complete({this, &loading_curtain::call_back});
 }
 
 bool loading_curtain::hide(bool in_need_ani) {

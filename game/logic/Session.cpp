@@ -54,7 +54,8 @@ bool Session::send_server_ip_get_req() {
     if (!network::server_info_manager::getInstance().ip().empty())
         dispatch_event(EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
     else
-        http_connect::getInstance().send_with_url(conf::server_info_ip() + "server_ip_get_req.php", {}, {this, &Session::on_server_ip}, true);
+        http_connect::getInstance().send_with_url(conf::server_info_ip() + "server_ip_get_req.php", {},
+                                                  {this, &Session::on_server_ip}, true);
     return true;
 }
 
@@ -63,7 +64,8 @@ void Session::on_server_ip(const reply& in_reply) {
     const bool is_ok = in_reply.text(1) == "ok" && in_reply.integer(2) == 1;
     if (is_ok) {
         addresses.reset();
-        for (std::size_t field = FIRST_ADDRESS_FIELD; field < in_reply.size(); ++field) addresses.push_ip(in_reply.text(field));
+        for (std::size_t field = FIRST_ADDRESS_FIELD; field < in_reply.size(); ++field)
+            addresses.push_ip(in_reply.text(field));
     }
     if (!is_ok || !addresses.set_aside_last_ip()) conf::set_use_server(false);
     dispatch_event(EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
@@ -138,7 +140,8 @@ void Session::on_login(const reply& in_reply) {
         is_login_first_time_ = true;
         send_login(PACKET_LOGIN_FIRST_TIME_REQ);
     } else {
-        show_error_popup(lang_text(lang_enum::TXT_LOGIN_FAIL), {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+        show_error_popup(lang_text(lang_enum::TXT_LOGIN_FAIL),
+                         {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
     }
 }
 
@@ -180,7 +183,8 @@ bool Session::network_status_check() {
     if (conf::is_mobile())
         hub.dispatch_event(game_enum::EVENT_NETWORK_STATUS_CHECK);
     else
-        set_network_status(hub.is_network_available_using_checker() ? game_enum::NETWORK_STATUS_WIFI : game_enum::NETWORK_STATUS_NOT_CONNECT);
+        set_network_status(hub.is_network_available_using_checker() ? game_enum::NETWORK_STATUS_WIFI
+                                                                    : game_enum::NETWORK_STATUS_NOT_CONNECT);
     return true;
 }
 
@@ -190,11 +194,14 @@ void Session::set_network_status(int in_status) {
 }
 
 bool Session::show_error_popup(const std::string& in_text, engine::callback<> in_callback) {
-    popup_manager::getInstance().show_message(in_text.empty() ? lang_text(lang_enum::TXT_ERROR_RETRY) : in_text, std::move(in_callback));
+    popup_manager::getInstance().show_message(in_text.empty() ? lang_text(lang_enum::TXT_ERROR_RETRY) : in_text,
+                                              std::move(in_callback));
     return true;
 }
 
-std::string Session::get_hash_key(const std::string& in_text) const { return engine::hex_encode(engine::sha1(in_text + settings::HASH_SALT.value())); }
+std::string Session::get_hash_key(const std::string& in_text) const {
+    return engine::hex_encode(engine::sha1(in_text + settings::HASH_SALT.value()));
+}
 
 void Session::close() {
     network::GSession::getInstance().close();

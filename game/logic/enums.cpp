@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/runtime/host.h"
 #include "config/settings.h"
+#include "engine/runtime/host.h"
 #include "game/conf.h"
 
 namespace packbound::enums {
 namespace {
 
 constexpr double NORMAL_WIDTH = 500;
-
 
 /// The usable screen in pixels.
 struct screen_size {
@@ -39,7 +38,9 @@ std::string URL_CAFE() { return settings::URL_CAFE.value(); }
 std::string URL_CAFE_NOTICE() { return settings::URL_CAFE_NOTICE.value(); }
 std::string URL_FACEBOOK() { return settings::URL_FACEBOOK.value(); }
 std::string UNITY_ADS_ID() { return (is_ios() ? settings::UNITY_ADS_ID_IOS : settings::UNITY_ADS_ID_ANDROID).value(); }
-std::string UNITY_ADS_ZONE() { return (is_ios() ? settings::UNITY_ADS_ZONE_IOS : settings::UNITY_ADS_ZONE_ANDROID).value(); }
+std::string UNITY_ADS_ZONE() {
+    return (is_ios() ? settings::UNITY_ADS_ZONE_IOS : settings::UNITY_ADS_ZONE_ANDROID).value();
+}
 std::string GA_TRACK_ID() { return settings::GA_TRACK_ID.value(); }
 std::string GA_TRACK_ID_TEST() { return settings::GA_TRACK_ID_TEST.value(); }
 

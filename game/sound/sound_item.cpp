@@ -35,7 +35,8 @@ bool sound_item::play(double in_volumn, int in_loop_count) {
 bool sound_item::start_pass() {
     if (!game_manager::getInstance().is_vexel_started()) return false;
     std::erase_if(channels_, [](const engine::sound_channel* in_channel) { return !in_channel->is_playing(); });
-    engine::sound_channel* const channel = sound_->play(volumn_, loop_count_ == ENDLESS ? engine::sound::ENDLESS : loop_count_);
+    engine::sound_channel* const channel =
+        sound_->play(volumn_, loop_count_ == ENDLESS ? engine::sound::ENDLESS : loop_count_);
     if (channel) channels_.emplace_back(channel);
     return channel != nullptr;
 }
@@ -63,7 +64,9 @@ void sound_item::fade_out(double in_duration, engine::callback<> in_callback) {
         stop();
         in_callback();
     };
-    engine::tween_to(this, in_duration).property(&sound_item::volumn, &sound_item::set_volumn, 0).on_complete({this, finish});
+    engine::tween_to(this, in_duration)
+        .property(&sound_item::volumn, &sound_item::set_volumn, 0)
+        .on_complete({this, finish});
 }
 
 } // namespace packbound

@@ -30,7 +30,8 @@ void sound_manager::load() {
 }
 
 bool sound_manager::play_bgm(int in_type, double in_volumn, bool in_is_fade_current_bgm) {
-    return can_sound(in_volumn) && player_settings().use_bgm() && bgm_list_->play(in_type, in_volumn, in_is_fade_current_bgm);
+    return can_sound(in_volumn) && player_settings().use_bgm() &&
+           bgm_list_->play(in_type, in_volumn, in_is_fade_current_bgm);
 }
 
 bool sound_manager::stop_bgm(bool in_use_fade, double in_duration) { return bgm_list_->stop(in_use_fade, in_duration); }

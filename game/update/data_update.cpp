@@ -44,7 +44,9 @@ void data_update::onServerVersionInfoAns(int in_version, const std::string& in_a
     behind > 0 && (current_version_ == 0 || behind > MAX_PART_COUNT) ? load_all_files() : load_next_part();
 }
 
-void data_update::load_all_files() { file_loader::getInstance().load_obj(all_filename_, {this, &data_update::on_all_files}); }
+void data_update::load_all_files() {
+    file_loader::getInstance().load_obj(all_filename_, {this, &data_update::on_all_files});
+}
 
 void data_update::on_all_files(const std::string* in_bytes) {
     if (in_bytes) {

@@ -18,7 +18,8 @@ constexpr std::size_t MAX_FILE_SIZE = 256 << 20;
 
 std::size_t little_endian(std::string_view in_bytes) {
     std::size_t value = 0;
-    for (auto byte = in_bytes.rbegin(); byte != in_bytes.rend(); ++byte) value = value << 8 | static_cast<unsigned char>(*byte);
+    for (auto byte = in_bytes.rbegin(); byte != in_bytes.rend(); ++byte)
+        value = value << 8 | static_cast<unsigned char>(*byte);
     return value;
 }
 
@@ -28,8 +29,10 @@ bool stays_inside(std::string_view in_name) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
 }
 
-void write_entry(const std::string& in_folder, std::string_view in_name, std::string_view in_data, bool in_is_deflated) {
-    const std::optional<std::string> content = in_is_deflated ? engine::inflate(in_data, MAX_FILE_SIZE) : std::string(in_data);
+void write_entry(const std::string& in_folder, std::string_view in_name, std::string_view in_data,
+                 bool in_is_deflated) {
+    const std::optional<std::string> content =
+        in_is_deflated ? engine::inflate(in_data, MAX_FILE_SIZE) : std::string(in_data);
     if (content && stays_inside(in_name) && engine::write_file((in_folder + "/").append(in_name), *content)) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH);
     } else {
@@ -48,7 +51,8 @@ void uncompress(std::string_view in_bytes, const std::string& in_folder) {
         if (data_start + packed_size > in_bytes.size()) return;
 
         const std::string_view name = in_bytes.substr(HEADER_SIZE, name_size);
-        if (!name.ends_with('/')) write_entry(in_folder, name, in_bytes.substr(data_start, packed_size), method == METHOD_DEFLATE);
+        if (!name.ends_with('/'))
+            write_entry(in_folder, name, in_bytes.substr(data_start, packed_size), method == METHOD_DEFLATE);
         in_bytes.remove_prefix(data_start + packed_size);
     }
 }

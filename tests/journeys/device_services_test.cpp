@@ -28,7 +28,8 @@ protected:
     void SetUp() override { enter(); }
 
     static double cooldown(int in_type) {
-        return logic::game::save_data::getInstance().ad_cooltime_end_sec(in_type) - game_manager::getInstance().current_date_sec();
+        return logic::game::save_data::getInstance().ad_cooltime_end_sec(in_type) -
+               game_manager::getInstance().current_date_sec();
     }
 };
 
@@ -48,7 +49,8 @@ TEST_F(device_services, a_watched_advert_pays_and_rests) {
 
 TEST_F(device_services, an_advert_that_ends_in_the_background_pays_once_on_return) {
     std::vector<int> announced;
-    ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(), [&](int in_type) { announced.push_back(in_type); });
+    ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(),
+                                                 [&](int in_type) { announced.push_back(in_type); });
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_GOLD, AD_SHOW_TYPE_GAME);
     game->deactivate();
     game->run(ADVERT_SECONDS + 1);

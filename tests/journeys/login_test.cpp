@@ -30,7 +30,8 @@ class login_server : public scripted_server {
 public:
     using answers = std::map<std::string, std::string>;
 
-    login_server(const std::string& in_page, const std::string& in_answer) : login_server(answers{{in_page, in_answer}}) {}
+    login_server(const std::string& in_page, const std::string& in_answer)
+        : login_server(answers{{in_page, in_answer}}) {}
     explicit login_server(answers in_changed)
         : scripted_server([this, changed = std::move(in_changed)](const std::string& in_request) {
               answers all = changed;
@@ -146,7 +147,8 @@ TEST_F(login_road, garbled_replies_never_keep_the_player_out) {
             // An address is garbled only once encrypted, so that no stray host is ever looked up.
             const std::string encrypted =
                 engine::encrypt_text(reply, settings::CRYPTO_KEY.value(), settings::CRYPTO_IV.value());
-            const login_server server(page, ok(mutate_bytes(round % 2 || page == "server_ip_get_req" ? encrypted : reply, random)));
+            const login_server server(
+                page, ok(mutate_bytes(round % 2 || page == "server_ip_get_req" ? encrypted : reply, random)));
             boot({.server = server.address()});
             EXPECT_TRUE(enters_within(65)) << page;
         }

@@ -17,7 +17,9 @@ using namespace packbound;
 using namespace popup_enums;
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
-logic::stage_data::info::stage_data_info_manager& records() { return logic::stage_data::info::stage_data_info_manager::getInstance(); }
+logic::stage_data::info::stage_data_info_manager& records() {
+    return logic::stage_data::info::stage_data_info_manager::getInstance();
+}
 
 class stage_map_test : public journey_test {
 protected:
@@ -91,7 +93,8 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
     using namespace obj::reward_enum;
     enter_hub("early");
     const std::vector<obj::reward_data> before = remaining_rewards(1, 51);
-    const auto card = std::find_if(before.begin(), before.end(), [](const auto& in_reward) { return in_reward.type == TYPE_CARD; });
+    const auto card =
+        std::find_if(before.begin(), before.end(), [](const auto& in_reward) { return in_reward.type == TYPE_CARD; });
     ASSERT_NE(card, before.end());
     records().take_reward(1, 51, TYPE_CARD, card->index, 1);
     records().take_reward(1, 51, TYPE_GOLD_BOX, 0, 1);

@@ -33,8 +33,9 @@ constexpr int FIRST_RING = 102;
 constexpr int MAX_ACTIONS = 1500;
 
 /// How often each tutorial asks to be touched.
-const std::map<int, int> TOUCHES{{TYPE_DECK_TAKE, 3},  {TYPE_CARD_TAKE, 4},    {TYPE_PET_TAKE, 9},  {TYPE_EQUIPMENT_TAKE, 5},
-                                 {TYPE_MAP_SELECT, 4}, {TYPE_LEVEL_SELECT, 5}, {TYPE_PET_CHANGE, 4}};
+const std::map<int, int> TOUCHES{{TYPE_DECK_TAKE, 3},      {TYPE_CARD_TAKE, 4},  {TYPE_PET_TAKE, 9},
+                                 {TYPE_EQUIPMENT_TAKE, 5}, {TYPE_MAP_SELECT, 4}, {TYPE_LEVEL_SELECT, 5},
+                                 {TYPE_PET_CHANGE, 4}};
 
 /// Where a tutorial is skipped: in place of a touch, counted from 0, or on a step that waits for the game.
 struct skip {
@@ -60,12 +61,15 @@ protected:
         for (int action = 0; action < MAX_ACTIONS; ++action) {
             if (game->state().tutorial == TYPE_NONE && in_goal()) return testing::AssertionSuccess();
             act();
-            const auto is_due = [this] { return guide().current_type() == skip_at.type && guide().current_step() == skip_at.waiting_step; };
+            const auto is_due = [this] {
+                return guide().current_type() == skip_at.type && guide().current_step() == skip_at.waiting_step;
+            };
             if (game->run_until(is_due, 0.3)) did_skip = guide().end();
         }
         return testing::AssertionFailure()
-               << "stuck on stage " << game->state().stage << " after clearing " << game->state().cleared << " with popups "
-               << testing::PrintToString(game->state().popups) << " in tutorial " << game->state().tutorial << ", step " << guide().current_step();
+               << "stuck on stage " << game->state().stage << " after clearing " << game->state().cleared
+               << " with popups " << testing::PrintToString(game->state().popups) << " in tutorial "
+               << game->state().tutorial << ", step " << guide().current_step();
     }
     testing::AssertionResult play_through(int in_type) {
         return play_until([=] { return tutorial_data_manager::getInstance().is_exist(in_type); });
@@ -83,7 +87,9 @@ protected:
             ASSERT_TRUE(game->log_in());
         } else {
             logic::stage_data::stage_data_manager::getInstance().current_level_set(0);
-            ASSERT_TRUE(game->battle(0, in_type == TYPE_LEVEL_SELECT ? logic::stage_data::stage_data_manager::getInstance().final_stage() : 11));
+            ASSERT_TRUE(game->battle(0, in_type == TYPE_LEVEL_SELECT
+                                            ? logic::stage_data::stage_data_manager::getInstance().final_stage()
+                                            : 11));
         }
     }
 
@@ -157,7 +163,8 @@ TEST_F(tutorials, lead_a_new_player_to_a_deck_its_card_the_pet_and_its_ring_and_
     EXPECT_TRUE(logic::deck::info::deck_info_manager::getInstance().is_complete(FIRST_DECK));
     const auto& pets = obj::pet_info_manager::getInstance().data();
     ASSERT_EQ(pets.size(), 1u);
-    EXPECT_TRUE(obj::pet_info_manager::getInstance().is_equipped_equipment_using_index(pets.front()->index(), FIRST_RING));
+    EXPECT_TRUE(
+        obj::pet_info_manager::getInstance().is_equipped_equipment_using_index(pets.front()->index(), FIRST_RING));
 
     ASSERT_TRUE(play_through(TYPE_EQUIPMENT_TAKE));
     wins = false;
@@ -235,7 +242,8 @@ TEST_P(tutorial_skipped, leaves_a_game_that_goes_on_to_clear_another_stage) {
 }
 
 std::vector<skip> every_skip() {
-    std::vector<skip> all{{TYPE_PET_TAKE, -1, 6}, {TYPE_MAP_SELECT, -1, 0}, {TYPE_MAP_SELECT, -1, 4}, {TYPE_LEVEL_SELECT, -1, 5}};
+    std::vector<skip> all{
+        {TYPE_PET_TAKE, -1, 6}, {TYPE_MAP_SELECT, -1, 0}, {TYPE_MAP_SELECT, -1, 4}, {TYPE_LEVEL_SELECT, -1, 5}};
     for (const auto& [type, count] : TOUCHES) {
         for (int touch = 0; touch < count; ++touch) all.push_back({type, touch});
     }

@@ -23,7 +23,8 @@ void login_test::boot(drive::options in_options) {
     quit();
     in_options.data_dir = data_dir;
     game = std::make_unique<drive::driver>(std::move(in_options));
-    for (const int id : {stage_enum::ID_PROLOGUE, stage_enum::ID_WORLD}) registry::getInstance().add_stage<empty_stage>(id);
+    for (const int id : {stage_enum::ID_PROLOGUE, stage_enum::ID_WORLD})
+        registry::getInstance().add_stage<empty_stage>(id);
 }
 
 void login_test::enter(drive::options in_options) {
@@ -41,7 +42,9 @@ void login_test::enter_with_progress() {
     ASSERT_TRUE(cloud_copy().has("p"));
 }
 
-std::string login_test::cloud_file(const std::string& in_name) const { return engine::read_file(data_dir + "/cloud/" + in_name).value_or(""); }
+std::string login_test::cloud_file(const std::string& in_name) const {
+    return engine::read_file(data_dir + "/cloud/" + in_name).value_or("");
+}
 
 void login_test::set_cloud_file(const std::string& in_name, const std::string& in_content) const {
     ASSERT_TRUE(engine::write_file(data_dir + "/cloud/" + in_name, in_content));

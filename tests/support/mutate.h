@@ -23,7 +23,8 @@ inline std::string mutate_bytes(std::string in_text, std::mt19937& in_random) {
 inline engine::json mutate_values(const engine::json& in_value, std::mt19937& in_random, unsigned in_odds) {
     using engine::json;
     if (in_random() % in_odds == 0) {
-        const json strange[] = {nullptr, -1, 0, 7, 999, 2147483647, -2147483648.0, 1e300, 0.5, "", "text", true, json::array(), json::object()};
+        const json strange[] = {nullptr, -1,  0,  7,      999,  2147483647,    -2147483648.0,
+                                1e300,   0.5, "", "text", true, json::array(), json::object()};
         return strange[in_random() % std::size(strange)];
     }
     if (!in_value.is_array() && !in_value.is_object()) return in_value;

@@ -85,8 +85,8 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
     const bool is_hero = in_place.unit_type == obj::unit_enum::UNIT_TYPE_HERO;
     way_.press("menu/inventory");
     way_.await_popup(POPUP_CHARACTER_MANAGE);
-    for (int left = is_hero ? 0 : obj::pet_info_manager::getInstance().get_slot_index(in_place.unit_index) + 1; left > 0;
-         --left) {
+    for (int left = is_hero ? 0 : obj::pet_info_manager::getInstance().get_slot_index(in_place.unit_index) + 1;
+         left > 0; --left) {
         way_.press("btn_arrow_left"); // the topmost one is mirrored, and leads right
         game_.run(SLIDE_SECONDS);
     }

@@ -25,12 +25,14 @@ public:
     engine::device::native_value get_hash() const { return call("get_hash"); }
     engine::device::native_value network_status() const { return call("network_status"); }
     void vibrate(int in_millisec = 300) const { call("vibration", in_millisec); }
-    void notification(const std::string& in_title, const std::string& in_msg, int in_sec) const { call("notification", in_title, in_msg, in_sec); }
+    void notification(const std::string& in_title, const std::string& in_msg, int in_sec) const {
+        call("notification", in_title, in_msg, in_sec);
+    }
     void noti_cancel() const { call("noti_cancel"); }
     void web_show(const std::string& in_url) const { call("web_show", in_url); }
     void server_info(const server_information& in_info) const {
-        call("server_info", in_info.url, in_info.gcm_url, in_info.plat_form, in_info.uid, in_info.db_idx, in_info.is_debug,
-             in_info.crypto_key, in_info.crypto_iv, std::string());
+        call("server_info", in_info.url, in_info.gcm_url, in_info.plat_form, in_info.uid, in_info.db_idx,
+             in_info.is_debug, in_info.crypto_key, in_info.crypto_iv, std::string());
     }
 };
 

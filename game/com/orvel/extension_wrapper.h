@@ -15,7 +15,8 @@ protected:
     explicit extension_wrapper(const char* in_extension_id);
     void init() override;
 
-    template <class... Args> engine::device::native_value call(std::string_view in_name, const Args&... in_arguments) const {
+    template <class... Args>
+    engine::device::native_value call(std::string_view in_name, const Args&... in_arguments) const {
         return context_ ? context_->call(in_name, {{as_native(in_arguments)...}}) : engine::device::native_value();
     }
 

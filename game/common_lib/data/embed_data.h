@@ -15,11 +15,36 @@ namespace embed_data_name {
 inline constexpr std::string_view LANGUAGES[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
 
 /// The tables that the login reads, in its order.
-inline constexpr std::string_view LOGIN_TABLES[] = {
-    "dress", "fullset", "monster", "hero", "pet", "stage_data_normal", "stage_data_hard", "stage_data_very_hard",
-    "stage_data_blood", "card", "deck", "skill", "equipment_base", "equipment_appear_set", "equipment", "equipment_set",
-    "equipment_sub", "item", "ability", "shop_item_data", "bullet", "stage_reward", "buff", "game_object",
-    "dungeon_reward", "dungeon", "boss_dungeon", "dungeon_special", "blacksmith_reinforcement", "cube"};
+inline constexpr std::string_view LOGIN_TABLES[] = {"dress",
+                                                    "fullset",
+                                                    "monster",
+                                                    "hero",
+                                                    "pet",
+                                                    "stage_data_normal",
+                                                    "stage_data_hard",
+                                                    "stage_data_very_hard",
+                                                    "stage_data_blood",
+                                                    "card",
+                                                    "deck",
+                                                    "skill",
+                                                    "equipment_base",
+                                                    "equipment_appear_set",
+                                                    "equipment",
+                                                    "equipment_set",
+                                                    "equipment_sub",
+                                                    "item",
+                                                    "ability",
+                                                    "shop_item_data",
+                                                    "bullet",
+                                                    "stage_reward",
+                                                    "buff",
+                                                    "game_object",
+                                                    "dungeon_reward",
+                                                    "dungeon",
+                                                    "boss_dungeon",
+                                                    "dungeon_special",
+                                                    "blacksmith_reinforcement",
+                                                    "cube"};
 
 /// The tables that their modes read when they need them.
 inline constexpr std::string_view ON_DEMAND_TABLES[] = {"dungeon_cube", "fire_mountain", "infinite_bridge_reward"};

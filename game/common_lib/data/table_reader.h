@@ -40,8 +40,7 @@ private:
 ///     public:
 ///         local_data() : table_reader("card") {}
 ///     };
-template <class Row>
-class table_reader : public table_reader_base {
+template <class Row> class table_reader : public table_reader_base {
 public:
     /// Every row, in table order.
     const std::vector<Row>& data() const { return rows_; }
@@ -60,8 +59,7 @@ public:
     }
 
     /// The first row that passes the test, or null.
-    template <class Test>
-    const Row* find(Test in_test) const {
+    template <class Test> const Row* find(Test in_test) const {
         for (const Row& row : rows_) {
             if (in_test(row)) return &row;
         }
@@ -69,8 +67,7 @@ public:
     }
 
     /// Every row that passes the test, in table order.
-    template <class Test>
-    std::vector<const Row*> filter(Test in_test) const {
+    template <class Test> std::vector<const Row*> filter(Test in_test) const {
         std::vector<const Row*> passed;
         for (const Row& row : rows_) {
             if (in_test(row)) passed.push_back(&row);

@@ -17,15 +17,17 @@ bool file_loader::load_obj(const std::string& in_url, bytes_callback in_callback
     if (in_url.empty()) return false;
     const int request = next_request_++;
     requests_[request] = std::move(in_callback);
-    engine::load_asset(in_url, {this, [this, request, in_url](const std::string* in_bytes) { on_read(request, in_url, in_bytes); }});
+    engine::load_asset(
+        in_url, {this, [this, request, in_url](const std::string* in_bytes) { on_read(request, in_url, in_bytes); }});
     return true;
 }
 
 void file_loader::on_read(int in_request, const std::string& in_url, const std::string* in_bytes) {
     // iOS ends an application that touches the GPU while it is in the background.
     if (in_bytes && enums::is_ios() && !game_manager::getInstance().is_vexel_started()) {
-        engine::set_timeout({this, [this, in_request, in_url, bytes = *in_bytes] { on_read(in_request, in_url, &bytes); }},
-                            BACKGROUND_RETRY_MS);
+        engine::set_timeout(
+            {this, [this, in_request, in_url, bytes = *in_bytes] { on_read(in_request, in_url, &bytes); }},
+            BACKGROUND_RETRY_MS);
         return;
     }
     if (in_bytes) {

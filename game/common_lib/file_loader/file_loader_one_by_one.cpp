@@ -26,7 +26,8 @@ void file_loader_one_by_one::reset() {
 
 bool file_loader_one_by_one::reset_category(const std::string& in_category) {
     if (data_vec_.empty()) return false;
-    if (std::erase_if(data_vec_, [&](const entry& in_entry) { return in_entry.category == in_category; }) > 0) restart();
+    if (std::erase_if(data_vec_, [&](const entry& in_entry) { return in_entry.category == in_category; }) > 0)
+        restart();
     return true;
 }
 

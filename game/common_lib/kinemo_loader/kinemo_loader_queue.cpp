@@ -22,7 +22,8 @@ bool kinemo_loader_queue::start_load() {
         return false;
     }
     const entry head = entries_[finished_];
-    if (!kinemo_factory::getInstance().check_preloading(head.armature_name, {this, &kinemo_loader_queue::finish_head})) {
+    if (!kinemo_factory::getInstance().check_preloading(head.armature_name,
+                                                        {this, &kinemo_loader_queue::finish_head})) {
         file_loader::getInstance().load_obj(head.path, {this, &kinemo_loader_queue::on_bytes});
     }
     return true;
@@ -32,7 +33,8 @@ void kinemo_loader_queue::on_bytes(const std::string* in_bytes) {
     if (finished_ == entries_.size()) return;
     if (!in_bytes) return finish_head(nullptr);
     const std::string name = entries_[finished_].armature_name;
-    kinemo_factory::getInstance().load_data_using_byte_array(name, *in_bytes, {this, &kinemo_loader_queue::finish_head});
+    kinemo_factory::getInstance().load_data_using_byte_array(name, *in_bytes,
+                                                             {this, &kinemo_loader_queue::finish_head});
 }
 
 void kinemo_loader_queue::finish_head(engine::kinemo::armature* in_armature) {

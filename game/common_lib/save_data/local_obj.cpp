@@ -17,7 +17,8 @@ std::string local_obj::load(const std::string& in_name, const std::string& in_pa
     return text ? *text : std::string();
 }
 
-bool local_obj::save(const std::string& in_name, const std::string& in_path, const std::string& in_key, std::string in_text) {
+bool local_obj::save(const std::string& in_name, const std::string& in_path, const std::string& in_key,
+                     std::string in_text) {
     return engine::store::getInstance().put(stored_name(in_name, in_path), in_key, std::move(in_text));
 }
 

@@ -43,7 +43,9 @@ bool save_data_abstract::load_internal(const std::string& in_text, bool in_use_c
     }
 }
 
-bool save_data_abstract::load_using_obj(const engine::json& in_info) { return in_info.is_object() && set_info(in_info); }
+bool save_data_abstract::load_using_obj(const engine::json& in_info) {
+    return in_info.is_object() && set_info(in_info);
+}
 
 bool save_data_abstract::save(bool in_force) {
     if (!in_force && !(game_manager::getInstance().did_load_saved_data() && is_enable_save())) return false;
@@ -76,6 +78,8 @@ void save_data_abstract::loaded_from_cloud(const std::string& in_text) {
     dispatch_event(EVENT_LOADED_DATA);
 }
 
-std::string save_data_abstract::read_local() const { return local_obj::load(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT); }
+std::string save_data_abstract::read_local() const {
+    return local_obj::load(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT);
+}
 
 } // namespace packbound::common_lib::save_data

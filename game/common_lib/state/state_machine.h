@@ -6,8 +6,7 @@
 namespace packbound {
 
 /// One state of an `Owner`. A state is a singleton that all owners share, so whatever differs per owner lives there.
-template <class Owner>
-class state : public engine::object {
+template <class Owner> class state : public engine::object {
 public:
     virtual void enter(Owner*) {}
     virtual void execute(Owner*, double /*in_elapsed_time*/) {}
@@ -15,8 +14,7 @@ public:
 };
 
 /// Runs one state at a time for its owner, which keeps it as a member. Changes are immediate and may nest.
-template <class Owner>
-class state_machine {
+template <class Owner> class state_machine {
 public:
     using state_type = state<Owner>;
 
@@ -38,10 +36,7 @@ public:
         return true;
     }
     bool change_state(state_type& in_state) { return change_state(&in_state); }
-    template <class State>
-    bool change_state() {
-        return change_state(engine::instance<State>());
-    }
+    template <class State> bool change_state() { return change_state(engine::instance<State>()); }
 
     bool revert_to_prev_state() { return change_state(prev_state_); }
 
@@ -55,14 +50,8 @@ public:
     state_type* current_state() const { return current_state_; }
     state_type* prev_state() const { return prev_state_; }
 
-    template <class State>
-    bool is_in() const {
-        return current_state_ == &engine::instance<State>();
-    }
-    template <class State>
-    bool was_in() const {
-        return prev_state_ == &engine::instance<State>();
-    }
+    template <class State> bool is_in() const { return current_state_ == &engine::instance<State>(); }
+    template <class State> bool was_in() const { return prev_state_ == &engine::instance<State>(); }
 
 private:
     Owner* owner_;

@@ -24,9 +24,8 @@ void select_mark::set_selected(bool in_selected) {
     if (deco_ && deco_->visible() != in_selected) deco_->set_shown(in_selected);
 }
 
-tab_list_abstract* add_tab_bar(engine::container* in_parent,
-                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
-                               engine::callback<int> in_on_select) {
+tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect& in_box,
+                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select) {
     std::vector<std::string> labels;
     std::vector<int> types;
     for (const auto& [type, label] : in_tabs) {

@@ -28,9 +28,8 @@ struct tab_entry {
 };
 
 /// A bar of equal tabs with black labels, and a cyan one on the selected tab.
-tab_list_abstract* add_tab_bar(engine::container* in_parent,
-                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
-                               engine::callback<int> in_on_select);
+tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect& in_box,
+                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select);
 
 /// The nearly black ground on which the coloured texts of items and skills read well.
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,

@@ -26,7 +26,13 @@ private:
     using service = com::orvel::playgameservice::extensionplaygameservice;
 
     enum login_state { LOGIN_STATE_NONE, LOGIN_STATE_OK, LOGIN_STATE_FAIL, LOGIN_STATE_ING };
-    enum cloud_state { CLOUD_STATE_IDLE, CLOUD_STATE_SAVING_VERIOSN, CLOUD_STATE_SAVING_DATA, CLOUD_STATE_LOADING_VERSION, CLOUD_STATE_LOADING_DATA };
+    enum cloud_state {
+        CLOUD_STATE_IDLE,
+        CLOUD_STATE_SAVING_VERIOSN,
+        CLOUD_STATE_SAVING_DATA,
+        CLOUD_STATE_LOADING_VERSION,
+        CLOUD_STATE_LOADING_DATA
+    };
 
     void listen_to_game();
     void listen_to_records();

@@ -16,7 +16,8 @@ void unityads_handler::init() {
     ane_->add_event_listener(com::orvel::unityads::UNITY_ADS, this, &unityads_handler::on_status);
 }
 
-bool unityads_handler::show(const std::string& in_id, const std::string& in_zone, bool in_is_debug, int in_ad_type, int in_show_type) {
+bool unityads_handler::show(const std::string& in_id, const std::string& in_zone, bool in_is_debug, int in_ad_type,
+                            int in_show_type) {
     ad_type_ = in_ad_type;
     show_type_ = in_show_type;
     did_show_ad_ = true;
@@ -42,7 +43,8 @@ void unityads_handler::on_status(const std::string& in_level) {
     if (answer.text(0) != "ok") {
         const bool is_empty = answer.text(1) == "empty";
         if (is_empty) logic::log::log::getInstance().print_trace("unityads_handler", "unity ads zero ads");
-        ad_manager::getInstance().show_ad_fail(is_empty ? ad_enum::AD_FAIL_REASON_EMPTY : ad_enum::AD_FAIL_REASON_NORMAL);
+        ad_manager::getInstance().show_ad_fail(is_empty ? ad_enum::AD_FAIL_REASON_EMPTY
+                                                        : ad_enum::AD_FAIL_REASON_NORMAL);
     } else if (game_manager::getInstance().is_vexel_started()) {
         take_reward();
     } else {

@@ -168,4 +168,4 @@ int convert_to_stat_index(int in_index);
 /// Whether the ability's ratio is a share (0.1 is 10 %) rather than a count or seconds.
 bool is_percent_ratio(int in_index);
 
-}
+} // namespace packbound::logic::ability::ability_enum

@@ -23,4 +23,4 @@ public:
     double get_pet_ratio(int in_pet_index, int in_ability_index) const;
 };
 
-}
+} // namespace packbound::logic::ability

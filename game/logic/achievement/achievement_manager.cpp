@@ -8,7 +8,8 @@ namespace {
 
 constexpr int MILESTONE_STAGE = 100;
 /// By difficulty; the hardest has none.
-constexpr const char* MILESTONES[] = {achievement_enum::ID_STAGE_100_NORMAL_CLEAR, achievement_enum::ID_STAGE_100_HARD_CLEAR,
+constexpr const char* MILESTONES[] = {achievement_enum::ID_STAGE_100_NORMAL_CLEAR,
+                                      achievement_enum::ID_STAGE_100_HARD_CLEAR,
                                       achievement_enum::ID_STAGE_100_VERY_HAD_CLEAR};
 
 } // namespace
@@ -20,7 +21,8 @@ bool achievement_manager::dispatch_complete(const std::string& in_id) {
 }
 
 bool achievement_manager::check_complete_stage_clear(int in_level, int in_stage_lv) {
-    return in_stage_lv == MILESTONE_STAGE && in_level >= 0 && in_level < std::ssize(MILESTONES) && dispatch_complete(MILESTONES[in_level]);
+    return in_stage_lv == MILESTONE_STAGE && in_level >= 0 && in_level < std::ssize(MILESTONES) &&
+           dispatch_complete(MILESTONES[in_level]);
 }
 
 bool achievement_manager::dispatch_show() {
@@ -28,6 +30,8 @@ bool achievement_manager::dispatch_show() {
     return true;
 }
 
-std::string achievement_manager::str_condition(int, int in_condition_value) const { return fill_text("몬스터 {0}마리 처치하기", in_condition_value); }
+std::string achievement_manager::str_condition(int, int in_condition_value) const {
+    return fill_text("몬스터 {0}마리 처치하기", in_condition_value);
+}
 
 } // namespace packbound::logic::achievement

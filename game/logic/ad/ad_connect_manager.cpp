@@ -21,7 +21,8 @@ bool ad_connect_manager::complete_req(int in_ad_type) {
 
 bool ad_connect_manager::reward_ad_version_get() {
     const char* const page = conf::is_korro() ? "reward_ad_ver_korro_get_req.php" : "reward_ad_ver_get_req.php";
-    network::http_connect::getInstance().send_with_url(conf::server_info_ip() + page, {}, {this, &ad_connect_manager::on_reward_ad_version}, true);
+    network::http_connect::getInstance().send_with_url(conf::server_info_ip() + page, {},
+                                                       {this, &ad_connect_manager::on_reward_ad_version}, true);
     return true;
 }
 
@@ -31,7 +32,8 @@ bool ad_connect_manager::tnkad_get() {
 }
 
 bool ad_connect_manager::nas_ad_complete(int in_ruby) {
-    network::send_for_player(PACKET_NAS_AD_COMPLETE_REQ, {{"ruby", in_ruby}}, {this, &ad_connect_manager::on_offer_ruby});
+    network::send_for_player(PACKET_NAS_AD_COMPLETE_REQ, {{"ruby", in_ruby}},
+                             {this, &ad_connect_manager::on_offer_ruby});
     return true;
 }
 
@@ -44,7 +46,8 @@ void ad_connect_manager::on_complete(const network::reply& in_reply) {
 }
 
 void ad_connect_manager::on_reward_ad_version(const network::reply& in_reply) {
-    if (in_reply.size() >= 2) ad_manager::getInstance().set_is_enable_reward_ad(in_reply.integer(1) >= conf::AD_VERSION_CLIENT);
+    if (in_reply.size() >= 2)
+        ad_manager::getInstance().set_is_enable_reward_ad(in_reply.integer(1) >= conf::AD_VERSION_CLIENT);
 }
 
 void ad_connect_manager::on_offer_ruby(const network::reply& in_reply) {

@@ -39,7 +39,8 @@ void grant(int in_ad_type) {
     case AD_TYPE_GOLD_BUFF: return grant_buff_doll(obj::item_enum::TYPE_GOLD_DOLL_10M);
     case AD_TYPE_EXP_BUFF: return grant_buff_doll(obj::item_enum::TYPE_EXP_DOLL_10M);
     // The spin itself comes with the server's answer.
-    case AD_TYPE_ROULETTTE: return popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ROULLETE_AD_COMPLETE));
+    case AD_TYPE_ROULETTTE:
+        return popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ROULLETE_AD_COMPLETE));
     }
 }
 
@@ -64,7 +65,8 @@ bool ad_manager::show_ad_complete(int in_ad_type, int in_show_type) {
 bool ad_manager::show_ad_fail(int in_reason) {
     is_enable_show_ad_ = false;
     dispatch_refresh_ad_cooltime();
-    popup_manager::getInstance().show_message(lang_text(in_reason == AD_FAIL_REASON_EMPTY ? lang_enum::TXT_AD_EMPTY : lang_enum::TXT_AD_ERROR));
+    popup_manager::getInstance().show_message(
+        lang_text(in_reason == AD_FAIL_REASON_EMPTY ? lang_enum::TXT_AD_EMPTY : lang_enum::TXT_AD_ERROR));
     return true;
 }
 
@@ -79,7 +81,8 @@ bool ad_manager::ruby_free_show(int in_type) {
 }
 
 void ad_manager::track(const char* in_category) {
-    log::log::getInstance().track_event(in_category, "unity ads", stage_data::stage_data_manager::getInstance().current_stage_for_log());
+    log::log::getInstance().track_event(in_category, "unity ads",
+                                        stage_data::stage_data_manager::getInstance().current_stage_for_log());
 }
 
 } // namespace packbound::logic::ad

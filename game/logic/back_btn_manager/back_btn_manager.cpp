@@ -22,7 +22,8 @@ void back_btn_manager::touch_back_btn() {
 }
 
 void back_btn_manager::show_tuto_stop_popup() {
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SKIP), lang_text(lang_enum::TXT_TUTO_SKIP),
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SKIP),
+                                                           lang_text(lang_enum::TXT_TUTO_SKIP),
                                                            {this, registry::getInstance().end_tutorial});
 }
 

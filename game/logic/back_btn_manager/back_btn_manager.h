@@ -4,7 +4,8 @@
 
 namespace packbound {
 
-/// Decides what the back key does: it offers to skip a tutorial, skips a story, closes the top popup or tells the stage.
+/// Decides what the back key does: it offers to skip a tutorial, skips a story, closes the top popup or tells the
+/// stage.
 class back_btn_manager : public engine::object, public engine::singleton<back_btn_manager> {
 public:
     void touch_back_btn();

@@ -30,8 +30,10 @@ constexpr band LADDER_B[] = {{0.5, {C, 1}}, {0.8, {C, 2}}, {1, {C, 3}}};
 constexpr band LADDER_B_61[] = {{0.3, {C, 1}}, {0.8, {C, 2}}, {1, {C, 3}}};
 constexpr band LADDER_A[] = {{0.7, {B, 1}}, {1, {B, 2}}};
 constexpr band LADDER_A_61[] = {{0.4, {B, 1}}, {1, {B, 2}}};
-constexpr band LADDER_HAMMER_C[] = {{0.2, {D, 1}}, {0.6, {D, 2}}, {0.75, {D, 3}}, {0.83, {C, 1}}, {0.9, {C, 2}}, {0.95, {C, 3}}, {0.97, {B, 1}}, {0.99, {B, 2}}, {1, {B, 3}}};
-constexpr band LADDER_HAMMER_B[] = {{0.25, {C, 1}}, {0.55, {C, 2}}, {0.8, {C, 3}}, {0.9, {B, 1}}, {0.97, {B, 2}}, {1, {B, 3}}};
+constexpr band LADDER_HAMMER_C[] = {{0.2, {D, 1}},  {0.6, {D, 2}},  {0.75, {D, 3}}, {0.83, {C, 1}}, {0.9, {C, 2}},
+                                    {0.95, {C, 3}}, {0.97, {B, 1}}, {0.99, {B, 2}}, {1, {B, 3}}};
+constexpr band LADDER_HAMMER_B[] = {{0.25, {C, 1}}, {0.55, {C, 2}}, {0.8, {C, 3}},
+                                    {0.9, {B, 1}},  {0.97, {B, 2}}, {1, {B, 3}}};
 constexpr band LADDER_HAMMER_A[] = {{0.5, {B, 1}}, {0.85, {B, 2}}, {1, {B, 3}}};
 
 std::span<const band> ladder_of(const equipment::info::equipment_info& in_piece) {
@@ -54,7 +56,9 @@ std::span<const band> ladder_of(const equipment::info::equipment_info& in_piece)
 
 disassemble::blacksmith_type_value_data roll_yield(std::span<const band> in_ladder) {
     const double draw = engine::random();
-    return std::find_if(in_ladder.begin(), in_ladder.end(), [draw](const band& in_band) { return draw < in_band.bound; })->yield;
+    return std::find_if(in_ladder.begin(), in_ladder.end(),
+                        [draw](const band& in_band) { return draw < in_band.bound; })
+        ->yield;
 }
 
 } // namespace
@@ -71,7 +75,8 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
         inventory.remove_item(index, false);
     }
 
-    for (const auto& item : result.item_vec()) ingredient::ingredient_info_manager::getInstance().take_item(item.type, item.count, false);
+    for (const auto& item : result.item_vec())
+        ingredient::ingredient_info_manager::getInstance().take_item(item.type, item.count, false);
     ingredient::data::save_data::getInstance().save();
     inventory.save_to_client(TYPE_ALL);
     sync_saves();

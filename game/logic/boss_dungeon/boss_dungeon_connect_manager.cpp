@@ -11,14 +11,17 @@ using namespace network::PacketIDManager;
 
 void boss_dungeon_connect_manager::clear_user_get(int in_clear_count) {
     const auto announce = [](const network::reply& in_reply) {
-        boss_dungeon_manager::getInstance().dispatch_event(boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, in_reply.integer(1));
+        boss_dungeon_manager::getInstance().dispatch_event(boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT,
+                                                           in_reply.integer(1));
     };
-    http_connect::getInstance().send(PACKET_BOSS_DUNGEON_CLEAR_USER_GET_REQ, {{"clear_count", in_clear_count}}, {this, announce}, true);
+    http_connect::getInstance().send(PACKET_BOSS_DUNGEON_CLEAR_USER_GET_REQ, {{"clear_count", in_clear_count}},
+                                     {this, announce}, true);
 }
 
 bool boss_dungeon_connect_manager::clear_set(int in_count) {
     if (in_count < 0) return false;
-    http_connect::getInstance().send(PACKET_BOSS_DUNGEON_CLEAR_SET_REQ, {{"uid", user::user_data::getInstance().uid()}, {"count", in_count}}, {}, true);
+    http_connect::getInstance().send(PACKET_BOSS_DUNGEON_CLEAR_SET_REQ,
+                                     {{"uid", user::user_data::getInstance().uid()}, {"count", in_count}}, {}, true);
     return true;
 }
 

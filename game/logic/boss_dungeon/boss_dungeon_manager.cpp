@@ -12,7 +12,9 @@ bool boss_dungeon_manager::dungeon_clear() {
     ++clear_count_;
     data::save_data::getInstance().save();
     boss_dungeon_connect_manager::getInstance().clear_set(clear_count_);
-    if (clear_count_ == 1) achievement::achievement_manager::getInstance().dispatch_complete(achievement::achievement_enum::ID_BOSS_DUNGEON_1_CLEAR);
+    if (clear_count_ == 1)
+        achievement::achievement_manager::getInstance().dispatch_complete(
+            achievement::achievement_enum::ID_BOSS_DUNGEON_1_CLEAR);
     return true;
 }
 

@@ -35,4 +35,4 @@ constexpr std::uint32_t get_color(int in_type) {
     return in_type == TYPE_EQUIPMENT ? TXT_COLOR_TYPE_EQUIPMENT : TXT_COLOR_TYPE_NORMAL;
 }
 
-}
+} // namespace packbound::logic::card::card_enum

@@ -51,4 +51,4 @@ public:
     bool show_card_big_list_using_deck(int in_deck_index, int in_select_index) const;
 };
 
-}
+} // namespace packbound::logic::card

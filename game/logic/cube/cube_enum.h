@@ -25,16 +25,16 @@ constexpr bool is_grade(int in_grade) { return in_grade >= GRADE_NORMAL && in_gr
 
 /// 0 when the grades are equal, 1 when the left one is higher, 2 when the right one is.
 constexpr int grade_compare(int in_left, int in_right) {
-  if (in_left == in_right) return 0;
-  if (in_left == GRADE_NORMAL) return 2;
-  if (!is_grade(in_left) || !is_grade(in_right)) return 0;
-  return in_left > in_right ? 1 : 2;
+    if (in_left == in_right) return 0;
+    if (in_left == GRADE_NORMAL) return 2;
+    if (!is_grade(in_left) || !is_grade(in_right)) return 0;
+    return in_left > in_right ? 1 : 2;
 }
 
 /// The texture that the cube-pick decoration shows for a grade.
 constexpr std::string_view get_deco_tex_name(int in_grade) {
-  constexpr std::string_view NAMES[] = {"normal", "normal_51", "grade_a_51"};
-  return is_grade(in_grade) ? NAMES[in_grade] : "";
+    constexpr std::string_view NAMES[] = {"normal", "normal_51", "grade_a_51"};
+    return is_grade(in_grade) ? NAMES[in_grade] : "";
 }
 
 } // namespace packbound::logic::cube::cube_enum

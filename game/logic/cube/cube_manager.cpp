@@ -21,7 +21,11 @@ namespace {
 using namespace obj::pet_enum;
 
 /// The cube table holds three rows for each pet, in this order.
-constexpr std::array PETS_IN_TABLE_ORDER{INDEX_MORGAN, INDEX_MIU, INDEX_AKADI, INDEX_ARINA, INDEX_TIME_MASTER, INDEX_ROEN, INDEX_MUMU, INDEX_SCARLET, INDEX_RON, INDEX_SKELETON_MASTER, INDEX_DARK_ARRON, INDEX_ALICE, INDEX_LENA, INDEX_MAY, INDEX_GUNBEAR, INDEX_LANCE, INDEX_LUNA, INDEX_LENE, INDEX_PRING, INDEX_MOMO, INDEX_ELLY, INDEX_UNDERTAKER, INDEX_POCHI, INDEX_MUSICIAN};
+constexpr std::array PETS_IN_TABLE_ORDER{
+    INDEX_MORGAN, INDEX_MIU,     INDEX_AKADI,   INDEX_ARINA,           INDEX_TIME_MASTER, INDEX_ROEN,
+    INDEX_MUMU,   INDEX_SCARLET, INDEX_RON,     INDEX_SKELETON_MASTER, INDEX_DARK_ARRON,  INDEX_ALICE,
+    INDEX_LENA,   INDEX_MAY,     INDEX_GUNBEAR, INDEX_LANCE,           INDEX_LUNA,        INDEX_LENE,
+    INDEX_PRING,  INDEX_MOMO,    INDEX_ELLY,    INDEX_UNDERTAKER,      INDEX_POCHI,       INDEX_MUSICIAN};
 constexpr int ROWS_PER_PET = 3;
 
 info::cube_info_manager& inventory() { return info::cube_info_manager::getInstance(); }
@@ -36,10 +40,13 @@ bool cube_manager::sell_all_confirm() {
         if (std::ssize(cubes) == equipment::equipment_enum::SELL_COUNT_MAX) break;
         if (!owned->is_lock() && !is_equipped_using_info(owned)) cubes.emplace_back(owned);
     }
-    return confirm_sell_all(cubes, {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)});
+    return confirm_sell_all(cubes,
+                            {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)});
 }
 
-stat_obj::stat_obj_info* cube_manager::find_owned(int in_inventory_index) const { return inventory().get_item_using_inventory_index(in_inventory_index); }
+stat_obj::stat_obj_info* cube_manager::find_owned(int in_inventory_index) const {
+    return inventory().get_item_using_inventory_index(in_inventory_index);
+}
 
 void cube_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
 
@@ -64,12 +71,14 @@ std::optional<data::cube_pet_data> cube_manager::get_cube_pet_data(int in_pet_in
     const auto found = std::find(PETS_IN_TABLE_ORDER.begin(), PETS_IN_TABLE_ORDER.end(), in_pet_index);
     if (found == PETS_IN_TABLE_ORDER.end()) return std::nullopt;
     const int first = static_cast<int>(found - PETS_IN_TABLE_ORDER.begin()) * ROWS_PER_PET;
-    return data::cube_pet_data{first + cube_enum::GRADE_NORMAL, first + cube_enum::GRADE_NORMAL_51, first + cube_enum::GRADE_A_51};
+    return data::cube_pet_data{first + cube_enum::GRADE_NORMAL, first + cube_enum::GRADE_NORMAL_51,
+                               first + cube_enum::GRADE_A_51};
 }
 
 bool cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {
     const auto rank = [](const cube_info& in_cube) {
-        return std::tuple(in_cube.is_lock(), in_cube.grade(), in_cube.lv(), in_cube.cube_index(), -in_cube.inventory_index());
+        return std::tuple(in_cube.is_lock(), in_cube.grade(), in_cube.lv(), in_cube.cube_index(),
+                          -in_cube.inventory_index());
     };
     return rank(*in_left) > rank(*in_right);
 }
@@ -79,11 +88,13 @@ std::string cube_manager::str_name(int in_cube_index, bool in_with_level) const 
 }
 
 std::string cube_manager::str_name_using_data(const data::cube_data* in_data, bool in_with_level) const {
-    const obj::pet_data* pet = in_data ? obj::pet_table::getInstance().get_data_using_index(in_data->unit_index) : nullptr;
+    const obj::pet_data* pet =
+        in_data ? obj::pet_table::getInstance().get_data_using_index(in_data->unit_index) : nullptr;
     if (!pet) return {};
     int text = lang_enum::TXT_CUBE_NORMAL;
     if (in_data->grade == cube_enum::GRADE_NORMAL_51 && in_with_level) text = lang_enum::TXT_CUBE_NORMAL_51;
-    if (in_data->grade == cube_enum::GRADE_A_51) text = in_with_level ? lang_enum::TXT_CUBE_A_51 : lang_enum::TXT_CUBE_A;
+    if (in_data->grade == cube_enum::GRADE_A_51)
+        text = in_with_level ? lang_enum::TXT_CUBE_A_51 : lang_enum::TXT_CUBE_A;
     return lang_text(text, pet->name());
 }
 

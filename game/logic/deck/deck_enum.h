@@ -42,4 +42,4 @@ inline constexpr int INDEX_RING_DARK = 493;
 inline constexpr int INDEX_RING_DRAGON = 494;
 inline constexpr int INDEX_RING_MIU = 495;
 
-}
+} // namespace packbound::logic::deck::deck_enum

@@ -131,7 +131,8 @@ void show_reward_notice(const data::deck_data& in_row) {
 
 bool deck_manager::buy(int in_index) {
     const data::deck_data* row = find_ownable(in_index);
-    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type, row->cost_value, log::log_enum::GOODS_REASON_DECK_BUY) != enums::BUY_OK)
+    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type, row->cost_value,
+                                                      log::log_enum::GOODS_REASON_DECK_BUY) != enums::BUY_OK)
         return false;
     take(in_index, false);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));

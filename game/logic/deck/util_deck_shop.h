@@ -23,4 +23,4 @@ deck_list get_shop_item_vec_part(int in_type, bool in_need_sort);
 /// The boss decks that are due to be granted.
 deck_list get_boss_item_vec();
 
-}
+} // namespace packbound::logic::deck::util_deck_shop

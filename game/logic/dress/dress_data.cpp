@@ -25,9 +25,13 @@ void dress_data::load(const engine::json& in_row) {
 }
 
 bool dress_data::has_texture(int in_bone_type) const {
-    return std::any_of(tex_data_vec.begin(), tex_data_vec.end(), [in_bone_type](const dress_room_texture_data& in_pair) { return in_pair.bone_type == in_bone_type; });
+    return std::any_of(
+        tex_data_vec.begin(), tex_data_vec.end(),
+        [in_bone_type](const dress_room_texture_data& in_pair) { return in_pair.bone_type == in_bone_type; });
 }
 
-const dress_room_texture_data* dress_data::get_texture_data(int in_position) const { return lists::at(tex_data_vec, in_position); }
+const dress_room_texture_data* dress_data::get_texture_data(int in_position) const {
+    return lists::at(tex_data_vec, in_position);
+}
 
 } // namespace packbound::logic::dress

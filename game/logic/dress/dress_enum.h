@@ -12,8 +12,8 @@ inline constexpr int INDEX_ARMOR_LAVA = 82;
 
 /// Whether a dress is a body armour, under which the muffler is hidden.
 constexpr bool is_armor(int in_index) {
-  return (in_index >= INDEX_ARMOR_DRAGON && in_index <= INDEX_ARMOR_WOOD) ||
-         (in_index >= INDEX_ARMOR_MARTIN && in_index <= INDEX_ARMOR_LAVA);
+    return (in_index >= INDEX_ARMOR_DRAGON && in_index <= INDEX_ARMOR_WOOD) ||
+           (in_index >= INDEX_ARMOR_MARTIN && in_index <= INDEX_ARMOR_LAVA);
 }
 
 } // namespace packbound::logic::dress::dress_enum

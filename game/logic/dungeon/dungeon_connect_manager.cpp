@@ -23,21 +23,29 @@ void on_free_count(const reply& in_reply) {
 }
 
 void on_free_count_spent(const reply& in_reply) {
-    if (in_reply.integer(1) == RESULT_DONE) dungeon_free_count_info_manager::getInstance().set_count(in_reply.integer(2));
+    if (in_reply.integer(1) == RESULT_DONE)
+        dungeon_free_count_info_manager::getInstance().set_count(in_reply.integer(2));
 }
 
 void on_cooltime(const reply& in_reply) {
     const double elapsed_sec = in_reply.number(3).value_or(0);
-    dungeon_cooltime_manager::getInstance().set_info(in_reply.integer(1), in_reply.integer(2), dungeon_cooltime_enum::COOLTIME - elapsed_sec);
+    dungeon_cooltime_manager::getInstance().set_info(in_reply.integer(1), in_reply.integer(2),
+                                                     dungeon_cooltime_enum::COOLTIME - elapsed_sec);
 }
 
 } // namespace
 
-void dungeon_connect_manager::free_count_refresh() { send_for_player(PACKET_DUNGEON_FREE_REFRESH_REQ, {}, {this, on_free_count}); }
+void dungeon_connect_manager::free_count_refresh() {
+    send_for_player(PACKET_DUNGEON_FREE_REFRESH_REQ, {}, {this, on_free_count});
+}
 
-void dungeon_connect_manager::free_count_sub() { send_for_player(PACKET_DUNGEON_FREE_SUB_REQ, {{"dungeon_idx", 0}}, {this, on_free_count_spent}); }
+void dungeon_connect_manager::free_count_sub() {
+    send_for_player(PACKET_DUNGEON_FREE_SUB_REQ, {{"dungeon_idx", 0}}, {this, on_free_count_spent});
+}
 
-void dungeon_connect_manager::cooltime_refresh() { send_for_player(PACKET_DUNGEON_COOLTIME_REFRESH_REQ, {}, {this, on_cooltime}); }
+void dungeon_connect_manager::cooltime_refresh() {
+    send_for_player(PACKET_DUNGEON_COOLTIME_REFRESH_REQ, {}, {this, on_cooltime});
+}
 
 void dungeon_connect_manager::cooltime_sub() { send_for_player(PACKET_DUNGEON_COOLTIME_SUB_REQ); }
 

@@ -12,10 +12,12 @@ struct grade_row {
 };
 
 /// From low to high.
-constexpr grade_row GRADES[] = {{GRADE_D, GRADE_D}, {GRADE_C, GRADE_C}, {GRADE_C_61, GRADE_C}, {GRADE_B, GRADE_B}, {GRADE_B_61, GRADE_B}, {GRADE_A, GRADE_A}, {GRADE_A_61, GRADE_A}};
+constexpr grade_row GRADES[] = {{GRADE_D, GRADE_D},    {GRADE_C, GRADE_C}, {GRADE_C_61, GRADE_C}, {GRADE_B, GRADE_B},
+                                {GRADE_B_61, GRADE_B}, {GRADE_A, GRADE_A}, {GRADE_A_61, GRADE_A}};
 
 // By letter.
-constexpr int LETTER_NAMES[] = {lang_enum::TXT_GRADE_D, lang_enum::TXT_GRADE_C, lang_enum::TXT_GRADE_B, lang_enum::TXT_GRADE_A};
+constexpr int LETTER_NAMES[] = {lang_enum::TXT_GRADE_D, lang_enum::TXT_GRADE_C, lang_enum::TXT_GRADE_B,
+                                lang_enum::TXT_GRADE_A};
 constexpr std::uint32_t LETTER_COLORS[] = {TXT_COLOR_GRADE_D, TXT_COLOR_GRADE_C, TXT_COLOR_GRADE_B, TXT_COLOR_GRADE_A};
 
 constexpr std::uint32_t COLOR_RARE_STAT = 0x07D48E;
@@ -78,7 +80,9 @@ std::uint32_t get_grade_color(int in_grade, bool in_second_style) {
     return letter < 0 ? TXT_COLOR_GRADE_D : LETTER_COLORS[letter];
 }
 
-std::uint32_t get_stat_color(int in_grade) { return get_total_grade(in_grade) >= GRADE_B ? COLOR_RARE_STAT : TXT_COLOR_GRADE_D; }
+std::uint32_t get_stat_color(int in_grade) {
+    return get_total_grade(in_grade) >= GRADE_B ? COLOR_RARE_STAT : TXT_COLOR_GRADE_D;
+}
 
 std::uint32_t get_diff_stat_color(double in_difference) { return in_difference > 0 ? COLOR_BETTER : COLOR_NOT_BETTER; }
 

@@ -199,7 +199,7 @@ std::uint32_t get_stat_color(int in_grade);
 std::uint32_t get_diff_stat_color(double in_difference);
 
 constexpr bool is_grade_61(int in_grade) {
-  return in_grade == GRADE_C_61 || in_grade == GRADE_B_61 || in_grade == GRADE_A_61;
+    return in_grade == GRADE_C_61 || in_grade == GRADE_B_61 || in_grade == GRADE_A_61;
 }
 
 /// The type of the pieces that go into a slot.
@@ -208,14 +208,16 @@ constexpr int piece_type_of_slot(int in_slot) { return in_slot == TYPE_ACCESSORY
 constexpr bool is_lava_ring(int in_index) { return in_index == INDEX_RING_LAVA || in_index == INDEX_RING_LAVA_HIGH; }
 
 constexpr bool is_croong_hammer(int in_index) {
-  return in_index >= INDEX_CROONG_HAMMER_GRADE_C && in_index <= INDEX_CROONG_HAMMER_GRADE_A;
+    return in_index >= INDEX_CROONG_HAMMER_GRADE_C && in_index <= INDEX_CROONG_HAMMER_GRADE_A;
 }
 
 constexpr bool is_billy_short_sword(int in_index) {
-  return in_index == INDEX_BILLY_SHORT_SWORD_GRADE_B || in_index == INDEX_BILLY_SHORT_SWORD_GRADE_A;
+    return in_index == INDEX_BILLY_SHORT_SWORD_GRADE_B || in_index == INDEX_BILLY_SHORT_SWORD_GRADE_A;
 }
 
 /// Hammers and short swords lie among the weapons, but take no place and are never listed or sold with them.
-constexpr bool is_blacksmith_piece(int in_index) { return is_croong_hammer(in_index) || is_billy_short_sword(in_index); }
+constexpr bool is_blacksmith_piece(int in_index) {
+    return is_croong_hammer(in_index) || is_billy_short_sword(in_index);
+}
 
 } // namespace packbound::logic::equipment::equipment_enum

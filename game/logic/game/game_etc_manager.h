@@ -18,7 +18,8 @@ public:
 
     // Each of these sends one event through game_manager.
     void bubble_show(int in_type);
-    void skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name, position in_position);
+    void skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
+                              position in_position);
     void skill_bg_effect_alpha_ani(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
                                    double in_disappear_duration);
     void make_effect(int in_type, double in_x, double in_y, int in_from_unit_type);

@@ -28,7 +28,9 @@ constexpr ad_cooltime AD_COOLTIMES[] = {{"ad_r_s", ad::ad_enum::AD_COOLTIME_NORM
                                         {"ad_c_b_s", ad::ad_enum::AD_COOLTIME_BUFF}};
 
 /// A duel runs at the same speed for everyone.
-const speed& speed_of(int in_type) { return SPEEDS[game_manager::getInstance().is_game_type_pvp() ? GAME_SPEED_TYPE_2X : in_type]; }
+const speed& speed_of(int in_type) {
+    return SPEEDS[game_manager::getInstance().is_game_type_pvp() ? GAME_SPEED_TYPE_2X : in_type];
+}
 
 bool has_stored_cooltime(int in_ad_type) { return in_ad_type >= 0 && in_ad_type < std::ssize(AD_COOLTIMES); }
 
@@ -42,7 +44,8 @@ bool save_data::set_info(const engine::json& in_info) {
     stage_repeat_use_ = in_info["s_r_u"].as_bool();
     set_game_speed_type(in_info["g_s_t"].as_int());
     control_type_ = in_info["c_t"].as_int();
-    for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type) ad_cooltime_ends_[type] = in_info[AD_COOLTIMES[type].key].as_number();
+    for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type)
+        ad_cooltime_ends_[type] = in_info[AD_COOLTIMES[type].key].as_number();
     if (in_info.has("n_s_g_m")) need_save_game_mode_ = in_info["n_s_g_m"].as_int();
     if (in_info.has("d_s_u_n")) did_show_update_notice_ = in_info["d_s_u_n"].as_bool();
     return true;
@@ -58,7 +61,8 @@ engine::json save_data::make_info_obj() {
                                               {"s_r_u", stage_repeat_use_},
                                               {"n_s_g_m", need_save_game_mode_},
                                               {"d_s_u_n", did_show_update_notice_}});
-    for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type) info.set(AD_COOLTIMES[type].key, ad_cooltime_ends_[type]);
+    for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type)
+        info.set(AD_COOLTIMES[type].key, ad_cooltime_ends_[type]);
     return info;
 }
 
@@ -108,7 +112,8 @@ bool save_data::toggle_stage_repeat() {
 
 bool save_data::ad_cooltime_end_sec_update(int in_ad_type) {
     if (has_stored_cooltime(in_ad_type)) {
-        ad_cooltime_ends_[in_ad_type] = game_manager::getInstance().current_date_sec() + AD_COOLTIMES[in_ad_type].minutes * 60;
+        ad_cooltime_ends_[in_ad_type] =
+            game_manager::getInstance().current_date_sec() + AD_COOLTIMES[in_ad_type].minutes * 60;
         save();
     } else if (in_ad_type != ad::ad_enum::AD_TYPE_ROULETTTE) {
         return false;
@@ -116,7 +121,9 @@ bool save_data::ad_cooltime_end_sec_update(int in_ad_type) {
     return ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();
 }
 
-double save_data::ad_cooltime_end_sec(int in_ad_type) const { return has_stored_cooltime(in_ad_type) ? ad_cooltime_ends_[in_ad_type] : 0; }
+double save_data::ad_cooltime_end_sec(int in_ad_type) const {
+    return has_stored_cooltime(in_ad_type) ? ad_cooltime_ends_[in_ad_type] : 0;
+}
 
 void save_data::set_need_save_game_mode(int in_mode) {
     if (std::exchange(need_save_game_mode_, in_mode) != in_mode) save();

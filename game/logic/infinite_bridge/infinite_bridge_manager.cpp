@@ -31,7 +31,8 @@ bool is_too_strong(const obj::unit_stat& in_keeper, const obj::unit_stat& in_her
 void infinite_bridge_manager::toggle_mode() {
     infinite_bridge_info_manager& record = infinite_bridge_info_manager::getInstance();
     record.set_is_mode(!record.is_mode());
-    notice_manager::getInstance().show_notice(lang_text(record.is_mode() ? lang_enum::TXT_IB_MODE : lang_enum::TXT_STAGE_MODE));
+    notice_manager::getInstance().show_notice(
+        lang_text(record.is_mode() ? lang_enum::TXT_IB_MODE : lang_enum::TXT_STAGE_MODE));
 }
 
 int infinite_bridge_manager::get_level(int in_stage) const {
@@ -40,7 +41,8 @@ int infinite_bridge_manager::get_level(int in_stage) const {
 }
 
 bool infinite_bridge_manager::reset_rebirth_keeper_stat(int in_lv, obj::unit_stat& in_result) const {
-    const obj::monster_data* keeper = obj::monster_table::getInstance().get_data_using_index(obj::monster_enum::INDEX_REBIRTH_KEEPER);
+    const obj::monster_data* keeper =
+        obj::monster_table::getInstance().get_data_using_index(obj::monster_enum::INDEX_REBIRTH_KEEPER);
     if (in_lv < 1 || !keeper) return false;
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
     in_result.set_using_base_stat(keeper->base_stat);
@@ -50,18 +52,22 @@ bool infinite_bridge_manager::reset_rebirth_keeper_stat(int in_lv, obj::unit_sta
     return true;
 }
 
-bool infinite_bridge_manager::check_show_rebirth_keeper_warning_popup(int in_stage, engine::callback<> in_callback) const {
+bool infinite_bridge_manager::check_show_rebirth_keeper_warning_popup(int in_stage,
+                                                                      engine::callback<> in_callback) const {
     const infinite_bridge_info_manager& record = infinite_bridge_info_manager::getInstance();
     if (in_stage <= record.max_stage() || in_stage % WARNING_FLOOR_STEP != 0) return false;
     obj::unit_stat keeper;
     reset_rebirth_keeper_stat(record.rebirth_keeper_lv(), keeper);
     return is_too_strong(keeper, obj::hero_manager::getInstance().stat()) &&
-           show_common_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_REBIRTH_KEEPER_WARNING), std::move(in_callback));
+           show_common_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_REBIRTH_KEEPER_WARNING),
+                             std::move(in_callback));
 }
 
-bool infinite_bridge_manager::show_common_popup(std::string in_btn_str, std::string in_msg, engine::callback<> in_callback) const {
+bool infinite_bridge_manager::show_common_popup(std::string in_btn_str, std::string in_msg,
+                                                engine::callback<> in_callback) const {
     if (!in_callback) return false;
-    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP, {std::move(in_btn_str), std::move(in_msg), std::move(in_callback)});
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+                                      {std::move(in_btn_str), std::move(in_msg), std::move(in_callback)});
     return true;
 }
 

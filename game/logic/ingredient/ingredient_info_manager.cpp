@@ -25,7 +25,8 @@ void ingredient_info_manager::reset() {
 
 void ingredient_info_manager::load_info_from_server(const network::reply& in_reply) {
     holdings_.clear();
-    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2) holdings_.set(in_reply.integer(field), in_reply.integer(field + 1));
+    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2)
+        holdings_.set(in_reply.integer(field), in_reply.integer(field + 1));
     data::save_data::getInstance().save();
 }
 

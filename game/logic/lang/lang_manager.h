@@ -32,14 +32,12 @@ private:
 };
 
 /// A text of the current language with the values in place of "{0}", "{1}" and so on.
-template <class... Values>
-std::string lang_text(int in_id, const Values&... in_values) {
+template <class... Values> std::string lang_text(int in_id, const Values&... in_values) {
     return fill_text(lang_manager::getInstance().get_text(in_id), in_values...);
 }
 
 /// The same for a text that a table row names.
-template <class... Values>
-std::string lang_text(std::string_view in_id_name, const Values&... in_values) {
+template <class... Values> std::string lang_text(std::string_view in_id_name, const Values&... in_values) {
     return lang_text(lang_enum::idx_using_str(in_id_name), in_values...);
 }
 

@@ -17,8 +17,8 @@ constexpr double EVENT_INTERVAL_MS = 3000;
 
 void ga_handler::init() {
     const bool is_development = conf::is_debug() || conf::is_test();
-    ga_ = engine::make<engine::device::analytics_tracker>(is_development ? enums::GA_TRACK_ID_TEST() : enums::GA_TRACK_ID(),
-                                                          settings::ANALYTICS_HOST.value());
+    ga_ = engine::make<engine::device::analytics_tracker>(
+        is_development ? enums::GA_TRACK_ID_TEST() : enums::GA_TRACK_ID(), settings::ANALYTICS_HOST.value());
     on_track_page_view({"game init"});
     game_manager& hub = game_manager::getInstance();
     hub.add_event_listener(game_enum::EVENT_TRACK_EVENT, this, &ga_handler::on_track_event);

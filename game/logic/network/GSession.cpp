@@ -42,7 +42,8 @@ void GSession::sendPacket(const Packet& in_packet) {
     socket_->send(in_packet);
 }
 
-void GSession::addPacketHandler(const std::string& in_packet_name, engine::callback<const PacketHandlerEvent&> in_handler) {
+void GSession::addPacketHandler(const std::string& in_packet_name,
+                                engine::callback<const PacketHandlerEvent&> in_handler) {
     packet_handler_->add_packet_listener(in_packet_name, std::move(in_handler));
 }
 
@@ -55,9 +56,13 @@ void GSession::replace_socket() {
     socket_ = engine::make<Socket>();
     socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
     socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
-    socket_->add_event_listener(Socket::CONNECT, this, [this] { report("*connected to Game Server", funcConnectHandler); });
-    socket_->add_event_listener(Socket::IO_ERROR, this, [this] { report("*fail to connect to Game Server(io)", funcIOErrorHandler); });
-    socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this] { report("*fail to connect to Game Server(security)", funcSecurityErrorHandler); });
+    socket_->add_event_listener(Socket::CONNECT, this,
+                                [this] { report("*connected to Game Server", funcConnectHandler); });
+    socket_->add_event_listener(Socket::IO_ERROR, this,
+                                [this] { report("*fail to connect to Game Server(io)", funcIOErrorHandler); });
+    socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this] {
+        report("*fail to connect to Game Server(security)", funcSecurityErrorHandler);
+    });
 }
 
 void GSession::on_socket_data() {

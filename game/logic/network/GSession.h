@@ -30,7 +30,9 @@ public:
 
     void addPacketHandler(const std::string& in_packet_name, engine::callback<const PacketHandlerEvent&> in_handler);
     void addDebugPacketHandler(engine::callback<const DebugPacketHandlerEvent&> in_handler);
-    void dispatchArtificialPacket(const std::vector<std::string>& in_chunks) { packet_handler_->dispatchArtificialPacket(in_chunks); }
+    void dispatchArtificialPacket(const std::vector<std::string>& in_chunks) {
+        packet_handler_->dispatchArtificialPacket(in_chunks);
+    }
 
     // Each replaces the earlier one of its kind.
     void addConnectHandler(engine::callback<> in_handler) { funcConnectHandler = std::move(in_handler); }

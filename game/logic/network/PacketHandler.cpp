@@ -36,7 +36,8 @@ std::string join(const std::vector<std::string>& in_chunks) {
 
 } // namespace
 
-void PacketHandler::add_packet_listener(const std::string& in_name, engine::callback<const PacketHandlerEvent&> in_listener) {
+void PacketHandler::add_packet_listener(const std::string& in_name,
+                                        engine::callback<const PacketHandlerEvent&> in_listener) {
     auto& listeners = listeners_by_name_[in_name];
     if (!listeners) listeners = engine::make<engine::event_dispatcher>();
     listeners->add_event_listener(PACKET, std::move(in_listener));

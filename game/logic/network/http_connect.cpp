@@ -17,12 +17,13 @@ bool can_send() { return conf::use_server() && Session::getInstance().is_network
 
 } // namespace
 
-bool http_connect::send(std::string_view in_packet_name, const engine::url_variables& in_data, reply_callback in_callback,
-                        bool in_need_encrypt, engine::callback<> in_on_dropped) {
+bool http_connect::send(std::string_view in_packet_name, const engine::url_variables& in_data,
+                        reply_callback in_callback, bool in_need_encrypt, engine::callback<> in_on_dropped) {
     if (!can_send()) return false;
     const std::string address = server_info_manager::getInstance().ip();
     if (address.empty()) return false;
-    return send_with_url("http://" + address + "/" + conf::domain_name() + "/handler/" + std::string(in_packet_name) + ".php",
+    return send_with_url("http://" + address + "/" + conf::domain_name() + "/handler/" + std::string(in_packet_name) +
+                             ".php",
                          in_data, std::move(in_callback), in_need_encrypt, std::move(in_on_dropped));
 }
 
@@ -30,8 +31,10 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
                                  bool in_need_encrypt, engine::callback<> in_on_dropped) {
     if (!can_send()) return false;
     std::string body = in_data.to_string();
-    if (in_need_encrypt) body = engine::url_variables{{"data", util::util_crypt::getInstance().encrypt(body)}}.to_string();
-    packet_vec_.push_back({std::move(in_url), std::move(body), in_data, std::move(in_callback), std::move(in_on_dropped)});
+    if (in_need_encrypt)
+        body = engine::url_variables{{"data", util::util_crypt::getInstance().encrypt(body)}}.to_string();
+    packet_vec_.push_back(
+        {std::move(in_url), std::move(body), in_data, std::move(in_callback), std::move(in_on_dropped)});
     send_head();
     return true;
 }
@@ -50,7 +53,8 @@ void http_connect::send_head() {
     packet_data& head = packet_vec_.front();
     if (conf::is_debug()) engine::log("[http S] " + head.url + "|" + head.origin_data.to_string());
     connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
-    head.loader = engine::make<engine::http_request>(head.url, head.body, engine::http_request::completion{this, &http_connect::on_complete});
+    head.loader = engine::make<engine::http_request>(
+        head.url, head.body, engine::http_request::completion{this, &http_connect::on_complete});
 }
 
 // Only the head is ever in flight, and `reset` gives its request up, so an answer is always the head's.
@@ -70,7 +74,8 @@ void http_connect::on_error() { Session::getInstance().set_network_disable(true)
 
 reply http_connect::read_reply(std::string_view in_body) {
     const bool is_plain = in_body.find('|') != std::string_view::npos;
-    const std::string text = is_plain ? std::string(in_body) : util::util_crypt::getInstance().decrypt(retrieve_exception(in_body));
+    const std::string text =
+        is_plain ? std::string(in_body) : util::util_crypt::getInstance().decrypt(retrieve_exception(in_body));
     const std::string_view fields = retrieve_exception(text);
     if (conf::is_debug()) engine::log("[http R] " + std::string(fields));
     return reply(fields);
@@ -88,7 +93,8 @@ bool send_for_player(std::string_view in_packet_name, engine::url_variables in_d
                      engine::callback<> in_on_dropped) {
     in_data.add({"uid", user::user_data::getInstance().uid()});
     in_data.add({"db_idx", Session::getInstance().db_idx()});
-    return http_connect::getInstance().send(in_packet_name, in_data, std::move(in_callback), true, std::move(in_on_dropped));
+    return http_connect::getInstance().send(in_packet_name, in_data, std::move(in_callback), true,
+                                            std::move(in_on_dropped));
 }
 
 } // namespace packbound::logic::network

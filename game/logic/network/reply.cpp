@@ -7,7 +7,8 @@
 namespace packbound::logic::network {
 
 reply::reply(std::string_view in_text, char in_separator) {
-    for (std::size_t end; (end = in_text.find(in_separator)) != std::string_view::npos; in_text.remove_prefix(end + 1)) {
+    for (std::size_t end; (end = in_text.find(in_separator)) != std::string_view::npos;
+         in_text.remove_prefix(end + 1)) {
         fields_.emplace_back(in_text.substr(0, end));
     }
     fields_.emplace_back(in_text);

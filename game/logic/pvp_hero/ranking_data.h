@@ -19,4 +19,4 @@ struct ranking_data {
     void reset() { *this = {uid, db_idx}; }
 };
 
-}
+} // namespace packbound::logic::pvp_hero

@@ -4,7 +4,9 @@
 
 namespace packbound::logic::rebirth_piece {
 
-const obj::stat_data* rebirth_piece_info::get_stat_using_index(int in_position) const { return lists::at(stat_vec_, in_position); }
+const obj::stat_data* rebirth_piece_info::get_stat_using_index(int in_position) const {
+    return lists::at(stat_vec_, in_position);
+}
 
 bool rebirth_piece_info::push_stat(int in_stat_index, double in_value) {
     if (in_stat_index < 0 || in_value <= 0) return false;

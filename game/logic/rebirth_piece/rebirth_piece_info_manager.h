@@ -8,7 +8,8 @@
 namespace packbound::logic::rebirth_piece {
 
 /// The rebirth pieces that the player owns and has not used.
-class rebirth_piece_info_manager : public engine::event_dispatcher, public rebirth_piece_list<rebirth_piece_info>,
+class rebirth_piece_info_manager : public engine::event_dispatcher,
+                                   public rebirth_piece_list<rebirth_piece_info>,
                                    public engine::singleton<rebirth_piece_info_manager> {
 public:
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};

@@ -22,7 +22,8 @@ using rebirth_piece_use::rebirth_piece_use_info_manager;
 namespace {
 
 bool stat_add(const rebirth_piece_use_info* in_record, bool in_need_refresh) {
-    if (in_record->unit_type() == UNIT_TYPE_PET) return obj::pet_manager::getInstance().rebirth_stat_add(in_record, in_need_refresh);
+    if (in_record->unit_type() == UNIT_TYPE_PET)
+        return obj::pet_manager::getInstance().rebirth_stat_add(in_record, in_need_refresh);
     auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info();
     return in_record->unit_type() == UNIT_TYPE_HERO && set && set->rebirth_stat_add(in_record, in_need_refresh);
 }
@@ -46,7 +47,8 @@ bool rebirth_piece_manager::use_piece(int in_piece_index, int in_unit_type, int 
     const rebirth_piece_info* piece = owned.get_info_using_index(in_piece_index);
     if (!piece) return false;
     // A unit accepts only a piece that is on record as used.
-    rebirth_piece_use_info* record = rebirth_piece_use_info_manager::getInstance().add(*piece, in_unit_type, in_unit_index);
+    rebirth_piece_use_info* record =
+        rebirth_piece_use_info_manager::getInstance().add(*piece, in_unit_type, in_unit_index);
     owned.remove(in_piece_index, true, true);
     sync_saves();
     if (!stat_add(record, true)) return false;

@@ -10,11 +10,13 @@ namespace packbound::logic::rebirth_piece {
 class rebirth_piece_manager : public engine::event_dispatcher, public engine::singleton<rebirth_piece_manager> {
 public:
     /// The new record, which names the unit.
-    static constexpr engine::event<rebirth_piece_use::rebirth_piece_use_info*> EVENT_REBIRTH_PIECE_USE{"event_rebirth_piece_use"};
+    static constexpr engine::event<rebirth_piece_use::rebirth_piece_use_info*> EVENT_REBIRTH_PIECE_USE{
+        "event_rebirth_piece_use"};
     /// The unit's type and index.
     static constexpr engine::event<int, int> EVENT_REBIRTH_PIECE_RESET{"event_rebirth_piece_reset"};
 
-    /// The caller checks the point limit first: a piece that does not fit stays recorded as used, and false is answered.
+    /// The caller checks the point limit first: a piece that does not fit stays recorded as used, and false is
+    /// answered.
     bool use_piece(int in_piece_index, int in_unit_type, int in_unit_index);
     /// Gives back, for ruby, every piece used on one unit.
     bool reset_piece(int in_unit_type, int in_unit_index);

@@ -7,7 +7,8 @@
 namespace packbound::logic::roulette {
 
 bool roulette_connect_manager::free_refresh() {
-    network::send_for_player(network::PacketIDManager::PACKET_ROULETTE_FREE_REFRESH_REQ, {}, {this, &roulette_connect_manager::on_free_refresh});
+    network::send_for_player(network::PacketIDManager::PACKET_ROULETTE_FREE_REFRESH_REQ, {},
+                             {this, &roulette_connect_manager::on_free_refresh});
     return true;
 }
 

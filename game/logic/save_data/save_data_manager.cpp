@@ -48,11 +48,13 @@ bool check_exception_save() {
 } // namespace
 
 void save_data_manager::init() {
-    engine::store::getInstance().add_event_listener(engine::store::COMMIT_FAILED, this, &save_data_manager::on_commit_failed);
+    engine::store::getInstance().add_event_listener(engine::store::COMMIT_FAILED, this,
+                                                    &save_data_manager::on_commit_failed);
     // A read that failed ends the sync too.
     hub().add_event_listener(game_enum::EVENT_LOAD_DATA_COMPLETE, this, [this] { loading_version_ = NO_VERSION; });
     // A registration that never answered must not end a later login's sync.
-    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this, [this] { Session::getInstance().remove_event_listeners(this); });
+    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this,
+                             [this] { Session::getInstance().remove_event_listeners(this); });
 }
 
 bool save_data_manager::load_data_from_local() {
@@ -66,7 +68,9 @@ void save_data_manager::save_data_to_local() {
     for (const save_obj_info& item : save_objects()) item.instance->save(true);
 }
 
-void save_data_manager::on_commit_failed() { Session::getInstance().show_error_popup(lang_text(lang_enum::TXT_MB_SHORTAGE)); }
+void save_data_manager::on_commit_failed() {
+    Session::getInstance().show_error_popup(lang_text(lang_enum::TXT_MB_SHORTAGE));
+}
 
 bool save_data_manager::sync(int in_state) {
     if (is_replacing_state_) return true;
@@ -81,13 +85,15 @@ void save_data_manager::repeat_sync() {
 }
 
 bool save_data_manager::is_awaiting_cloud_copy() const {
-    const bool is_asking = asked_version_ != NO_VERSION && popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON);
+    const bool is_asking =
+        asked_version_ != NO_VERSION && popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON);
     return is_asking || loading_version_ != NO_VERSION;
 }
 
 bool save_data_manager::complete_load_version_from_cloud(int in_version) {
     if (state_version_load_ != STATE_VERSION_LOAD_AUTO_INCREMENT)
-        return is_in_login_stage() ? check_version_in_login_stage(in_version) : check_version_in_normal_stage(in_version);
+        return is_in_login_stage() ? check_version_in_login_stage(in_version)
+                                   : check_version_in_normal_stage(in_version);
     auto_increment_version(in_version);
     return true;
 }
@@ -98,7 +104,8 @@ void save_data_manager::auto_increment_version(int in_cloud_version) {
     const std::string& recorded_account = player().prev_platform_user_uid();
     // Nobody else has signed in since this device did, so its saves are the newest and their version keeps step.
     const bool keeps_step = in_cloud_version == player().save_version() && !recorded_account.empty() &&
-        recorded_account == player().platform_user_uid() && !player().is_recent_login_offline() && !is_local_incomplete_;
+                            recorded_account == player().platform_user_uid() && !player().is_recent_login_offline() &&
+                            !is_local_incomplete_;
     const bool catches_up_with_offline_play = raised == player().save_version();
     // That commits before the cloud is written: whenever the program dies, the local copy is not behind.
     if (keeps_step || catches_up_with_offline_play) player().set_save_version(raised);
@@ -113,7 +120,8 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
         end_login_sync();
         return true;
     }
-    if (in_cloud_version > local_version) return check_show_load_confirm_popup(in_cloud_version) || load_data_internal(in_cloud_version);
+    if (in_cloud_version > local_version)
+        return check_show_load_confirm_popup(in_cloud_version) || load_data_internal(in_cloud_version);
 
     check_reset_data(local_version);
     // The cloud takes this version over, so a reconnection may no longer lower it.
@@ -199,7 +207,8 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
     const std::string uid = player().uid();
     const std::string previous_account = player().prev_platform_user_uid();
     const bool was_offline = player().is_recent_login_offline();
-    const int version = loading_version_ == NO_VERSION ? player().save_version() : std::exchange(loading_version_, NO_VERSION);
+    const int version =
+        loading_version_ == NO_VERSION ? player().save_version() : std::exchange(loading_version_, NO_VERSION);
 
     const engine::json blob = engine::json::parse(in_blob).value_or(nullptr);
     const bool is_readable = blob.is_object() && blob.size() > 0;
@@ -235,7 +244,8 @@ void save_data_manager::load_data_from_cloud(const engine::json& in_blob) {
 void save_data_manager::make_acccount() {
     player().check_make_account();
     Session& session = Session::getInstance();
-    session.add_event_listener(Session::EVENT_ACCOUNT_REGISTER_COMPLETE, this, &save_data_manager::on_account_registered);
+    session.add_event_listener(Session::EVENT_ACCOUNT_REGISTER_COMPLETE, this,
+                               &save_data_manager::on_account_registered);
     session.account_register_req();
 }
 

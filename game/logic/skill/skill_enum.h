@@ -106,4 +106,4 @@ constexpr bool is_dark_layer_visible_skill(int in_index) {
 /// The path of a skill's skeleton below the image folder, without its extension.
 std::string make_db_path(std::string_view in_filename);
 
-}
+} // namespace packbound::logic::skill::skill_enum

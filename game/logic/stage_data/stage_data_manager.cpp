@@ -46,9 +46,13 @@ int stage_data_manager::final_stage() const { return stage_table::of_level(curre
 
 std::string stage_data_manager::current_stage_for_log() const { return to_text(current_stage()) + "F"; }
 
-int stage_data_manager::get_current_stage_using_level(int in_level) const { return is_level(in_level) ? levels_[in_level].current_stage : 0; }
+int stage_data_manager::get_current_stage_using_level(int in_level) const {
+    return is_level(in_level) ? levels_[in_level].current_stage : 0;
+}
 
-int stage_data_manager::get_last_clear_stage_using_level(int in_level) const { return is_level(in_level) ? levels_[in_level].last_clear_stage : 0; }
+int stage_data_manager::get_last_clear_stage_using_level(int in_level) const {
+    return is_level(in_level) ? levels_[in_level].last_clear_stage : 0;
+}
 
 int stage_data_manager::get_challenge_stage_using_level(int in_level) const {
     if (!is_level(in_level)) return 0;
@@ -70,7 +74,9 @@ bool stage_data_manager::is_enable_play(int in_level, int in_stage) const {
     return conf::is_test() || (in_stage >= 1 && is_clear(in_level, in_stage - 1));
 }
 
-bool stage_data_manager::is_locked_until(int in_level, int in_stage) const { return !conf::is_test() && !is_clear(in_level, in_stage); }
+bool stage_data_manager::is_locked_until(int in_level, int in_stage) const {
+    return !conf::is_test() && !is_clear(in_level, in_stage);
+}
 
 bool stage_data_manager::clear_challenge_stage(int in_level, int in_stage) {
     last_game_clear_stage_ = in_stage;
@@ -115,10 +121,12 @@ const data::stage_data* stage_data_manager::get_data_using_level(int in_level, i
     return table ? table->get_data_using_level(in_stage) : nullptr;
 }
 
-std::vector<const data::stage_data*> stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
+std::vector<const data::stage_data*>
+stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
     const stage_table* table = stage_table::of_level(in_level);
     if (!table) return {};
-    return table->filter([=](const data::stage_data& in_row) { return in_row.stage >= in_start_stage && in_row.stage <= in_end_stage; });
+    return table->filter(
+        [=](const data::stage_data& in_row) { return in_row.stage >= in_start_stage && in_row.stage <= in_end_stage; });
 }
 
 bool stage_data_manager::is_boss_stage(int in_stage) {
@@ -130,18 +138,24 @@ int stage_data_manager::get_stage_lv_floor_start(int in_stage) {
     return engine::to_int(std::floor((in_stage - 1.0) / MAX_STAGE_IN_FLOOR) * MAX_STAGE_IN_FLOOR + 1);
 }
 
-int stage_data_manager::get_stage_lv_floor_end(int in_stage) { return get_stage_lv_floor_start(in_stage) + MAX_STAGE_IN_FLOOR - 1; }
+int stage_data_manager::get_stage_lv_floor_end(int in_stage) {
+    return get_stage_lv_floor_start(in_stage) + MAX_STAGE_IN_FLOOR - 1;
+}
 
-std::optional<stage_data_level> stage_data_manager::get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index, bool in_is_except_already_have_stage) const {
+std::optional<stage_data_level>
+stage_data_manager::get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index,
+                                                            bool in_is_except_already_have_stage) const {
     for (int level = 0; level < LEVEL_COUNT; ++level) {
-        const data::stage_data* row = stage_table::of_level(level)->get_min_stage_level_data_include_reward(in_reward_type, in_reward_index, in_is_except_already_have_stage);
+        const data::stage_data* row = stage_table::of_level(level)->get_min_stage_level_data_include_reward(
+            in_reward_type, in_reward_index, in_is_except_already_have_stage);
         if (row) return stage_data_level{level, row->stage};
     }
     return std::nullopt;
 }
 
 std::string stage_data_manager::str_take_path(int in_level, int in_stage) const {
-    return lang_text(lang_enum::TXT_TAKE_PATH, get_stage_lv_floor_start(in_stage), get_stage_lv_floor_end(in_stage), str_level_word(in_level));
+    return lang_text(lang_enum::TXT_TAKE_PATH, get_stage_lv_floor_start(in_stage), get_stage_lv_floor_end(in_stage),
+                     str_level_word(in_level));
 }
 
 bool stage_data_manager::check_enter_stage(int in_level, int in_stage) {
@@ -152,10 +166,12 @@ bool stage_data_manager::check_enter_stage(int in_level, int in_stage) {
 
 bool stage_data_manager::check_enable_start2(int in_level, int in_stage, bool in_need_notice) {
     if (!check_enter_stage(in_level, in_stage)) return false;
-    const std::optional<time_data> wait = util_time::time_to_str(info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(in_level, in_stage));
+    const std::optional<time_data> wait = util_time::time_to_str(
+        info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(in_level, in_stage));
     if (!wait) return true;
     if (in_need_notice)
-        popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min, wait->sec), {this, &stage_data_manager::open_map_from_world});
+        popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min, wait->sec),
+                                                  {this, &stage_data_manager::open_map_from_world});
     return false;
 }
 
@@ -164,20 +180,25 @@ bool stage_data_manager::check_enable_start(bool in_need_notice) {
 }
 
 void stage_data_manager::open_map_from_world() {
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD) popup_manager::getInstance().show(popup_enums::POPUP_MAP);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_MAP);
 }
 
 engine::json stage_data_manager::save() const {
     engine::json saved;
-    for (int level = 0; level < LEVEL_COUNT; ++level) saved.set(KEYS_LAST_CLEAR_STAGE[level], levels_[level].last_clear_stage);
-    for (int level = 0; level < LEVEL_COUNT; ++level) saved.set(KEYS_CURRENT_STAGE[level], levels_[level].current_stage);
+    for (int level = 0; level < LEVEL_COUNT; ++level)
+        saved.set(KEYS_LAST_CLEAR_STAGE[level], levels_[level].last_clear_stage);
+    for (int level = 0; level < LEVEL_COUNT; ++level)
+        saved.set(KEYS_CURRENT_STAGE[level], levels_[level].current_stage);
     saved.set(KEY_CURRENT_LEVEL, current_level_);
     return saved;
 }
 
 bool stage_data_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
-    const auto read_stage = [&in_data](const char* in_key, int in_missing) { return std::clamp(in_data[in_key].as_int(in_missing), 0, MAX_SAVED_STAGE); };
+    const auto read_stage = [&in_data](const char* in_key, int in_missing) {
+        return std::clamp(in_data[in_key].as_int(in_missing), 0, MAX_SAVED_STAGE);
+    };
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         // Older saves have no blood difficulty.
         levels_[level].current_stage = read_stage(KEYS_CURRENT_STAGE[level], level == LEVEL_BLOOD ? 1 : 0);

@@ -60,13 +60,15 @@ public:
     void reset();
 
     const data::stage_data* get_data_using_level(int in_level, int in_stage) const;
-    std::vector<const data::stage_data*> get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const;
+    std::vector<const data::stage_data*> get_stage_data_vec_using_range(int in_level, int in_start_stage,
+                                                                        int in_end_stage) const;
     static bool is_boss_stage(int in_stage);
     /// The first and the last of the ten stages of a stage's floor.
     static int get_stage_lv_floor_start(int in_stage);
     static int get_stage_lv_floor_end(int in_stage);
     /// The earliest stage of any level, open or not, that carries a reward, or that can still give it.
-    std::optional<stage_data_level> get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index, bool in_is_except_already_have_stage) const;
+    std::optional<stage_data_level> get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index,
+                                                                            bool in_is_except_already_have_stage) const;
     /// Tells on which floor a stage's rewards are found.
     std::string str_take_path(int in_level, int in_stage) const;
 

@@ -20,7 +20,8 @@ void stage_reward_data::load(const engine::json& in_row) {
     const auto whole = [&in_row](const char* in_key) { return in_row[in_key].as_int(-1); };
     const auto offer = [&](int in_type, int in_index, int in_value, const char* in_ratio_key) {
         const double ratio = in_row[in_ratio_key].as_number();
-        if (in_type >= 0 && in_index >= 0 && in_value >= 0 && ratio > 0) reward_data.push_back({in_type, in_index, static_cast<double>(in_value), ratio});
+        if (in_type >= 0 && in_index >= 0 && in_value >= 0 && ratio > 0)
+            reward_data.push_back({in_type, in_index, static_cast<double>(in_value), ratio});
     };
     offer(whole("r1_t"), whole("r1_i"), whole("r1_v"), "r1_r");
     offer(whole("r2_t"), whole("r2_i"), whole("r2_v"), "r2_r");
@@ -33,6 +34,8 @@ void stage_reward_data::load(const engine::json& in_row) {
     });
 }
 
-const obj::reward_data* stage_reward_data::get_reward_data_using_type(int in_type, int in_index) const { return find_reward(reward_data, in_type, in_index); }
+const obj::reward_data* stage_reward_data::get_reward_data_using_type(int in_type, int in_index) const {
+    return find_reward(reward_data, in_type, in_index);
+}
 
 } // namespace packbound::logic::stage_reward

@@ -21,7 +21,8 @@ int stat_obj_facade::sell(int in_inventory_index) {
     return gold;
 }
 
-bool stat_obj_facade::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, sell_all_texts in_texts) {
+bool stat_obj_facade::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+                                       sell_all_texts in_texts) {
     int total = 0;
     for (const stat_obj_info* item : in_items) total += engine::to_int(item->sell_cost());
     if (total == 0) return false;
@@ -29,12 +30,14 @@ bool stat_obj_facade::confirm_sell_all(const std::vector<engine::ref<stat_obj_in
     const bool is_at_limit = std::ssize(in_items) == SELL_COUNT_MAX;
     fill_marker(in_texts.question, 1, UserCurrency::thousandsSeperate(total));
     fill_marker(in_texts.question, 3, is_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, SELL_COUNT_MAX) : "");
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SELL), in_texts.question,
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_SELL), in_texts.question,
         {this, [this, in_items, done = in_texts.done] { sell_all(in_items, done); }});
     return true;
 }
 
-void stat_obj_facade::sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, const std::string& in_done_text) {
+void stat_obj_facade::sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+                               const std::string& in_done_text) {
     int total = 0;
     for (const stat_obj_info* item : in_items) {
         // An item that left while the question was open has passed its index on to another.

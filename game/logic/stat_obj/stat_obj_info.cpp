@@ -58,7 +58,10 @@ void stat_obj_info::clone_common(const stat_obj_info& in_source) {
 }
 
 engine::json stat_obj_info::save_common() const {
-    return engine::json::object({{"in_i", inventory_index()}, {"e_i", obj_index_}, {"l", lv_}, {"i_l", is_lock_},
+    return engine::json::object({{"in_i", inventory_index()},
+                                 {"e_i", obj_index_},
+                                 {"l", lv_},
+                                 {"i_l", is_lock_},
                                  {"s", has_stat_vec_ ? lists::save(stat_vec_) : engine::json()}});
 }
 

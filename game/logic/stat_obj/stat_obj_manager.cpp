@@ -8,7 +8,8 @@
 namespace packbound::logic::stat_obj {
 
 int stat_obj_manager::inventory_obj_count() const {
-    return equipment::info::equipment_info_manager::getInstance().total_size() + cube::info::cube_info_manager::getInstance().total_size();
+    return equipment::info::equipment_info_manager::getInstance().total_size() +
+           cube::info::cube_info_manager::getInstance().total_size();
 }
 
 bool stat_obj_manager::has_room_for(int in_count) const {
@@ -22,13 +23,16 @@ bool stat_obj_manager::check_inventory_max(bool in_show_popup) {
 }
 
 void stat_obj_manager::show_inventory_max_popup() {
-    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_INVENTORY_FULL), {this, &stat_obj_manager::open_inventory});
+    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_INVENTORY_FULL),
+                                               {this, &stat_obj_manager::open_inventory});
 }
 
 void stat_obj_manager::open_inventory() {
     using namespace popup_enums;
     popup_manager& popups = popup_manager::getInstance();
-    for (const int id : std::initializer_list<int>{POPUP_SHOP, POPUP_DECK_MANAGE, POPUP_DECK_DETAIL_HAVE, POPUP_EQUIPMENT_PICK_NORMAL_FREE, POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT})
+    for (const int id :
+         std::initializer_list<int>{POPUP_SHOP, POPUP_DECK_MANAGE, POPUP_DECK_DETAIL_HAVE,
+                                    POPUP_EQUIPMENT_PICK_NORMAL_FREE, POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT})
         popups.hide(id);
     popups.show(POPUP_CHARACTER_MANAGE);
 }

@@ -19,7 +19,19 @@ struct scene_row {
 };
 
 /// From the first scene on.
-constexpr scene_row SCENES[] = {{8, -1, -1}, {5, -1, -1}, {8, LEVEL_NORMAL, 10}, {4, LEVEL_NORMAL, 20}, {6, LEVEL_NORMAL, 30}, {4, LEVEL_NORMAL, 40}, {5, LEVEL_NORMAL, 50}, {4, LEVEL_NORMAL, 60}, {5, LEVEL_NORMAL, 70}, {3, LEVEL_NORMAL, 80}, {3, LEVEL_NORMAL, 90}, {6, LEVEL_NORMAL, 100}, {12, LEVEL_VERY_HARD, 100}};
+constexpr scene_row SCENES[] = {{8, -1, -1},
+                                {5, -1, -1},
+                                {8, LEVEL_NORMAL, 10},
+                                {4, LEVEL_NORMAL, 20},
+                                {6, LEVEL_NORMAL, 30},
+                                {4, LEVEL_NORMAL, 40},
+                                {5, LEVEL_NORMAL, 50},
+                                {4, LEVEL_NORMAL, 60},
+                                {5, LEVEL_NORMAL, 70},
+                                {3, LEVEL_NORMAL, 80},
+                                {3, LEVEL_NORMAL, 90},
+                                {6, LEVEL_NORMAL, 100},
+                                {12, LEVEL_VERY_HARD, 100}};
 
 } // namespace
 
@@ -28,7 +40,8 @@ std::string story_data::str_number() const { return game_util::make_num_str(inde
 story_manager::story_manager() {
     int index = story_enum::INDEX_SCENE1;
     for (const scene_row& row : SCENES) {
-        scenes_.push_back({index, "full_img/story/scene" + std::to_string(index) + "/", row.img_count, row.show_lv, row.show_stage_lv});
+        scenes_.push_back({index, "full_img/story/scene" + std::to_string(index) + "/", row.img_count, row.show_lv,
+                           row.show_stage_lv});
         ++index;
     }
 }
@@ -37,7 +50,9 @@ const story_data* story_manager::get_data(int in_index) const { return lists::fi
 
 const story_data* story_manager::find_due_scene() const {
     for (const story_data& scene : scenes_) {
-        if (stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv, scene.show_stage_lv) && !story_data_manager::getInstance().is_exist(scene.index)) return &scene;
+        if (stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv, scene.show_stage_lv) &&
+            !story_data_manager::getInstance().is_exist(scene.index))
+            return &scene;
     }
     return nullptr;
 }

@@ -38,7 +38,8 @@ bool user_data::load(const engine::json& in_record) {
                .gold = balance("gold"),
                .ruby = balance("ruby"),
                .key = balance("key"),
-               .is_recent_login_offline = in_record["is_recent_login_offline"].as_bool() && !in_record[KEY_OFFLINE_SETTLED].as_bool(),
+               .is_recent_login_offline =
+                   in_record["is_recent_login_offline"].as_bool() && !in_record[KEY_OFFLINE_SETTLED].as_bool(),
                .prev_platform_user_uid = in_record["p_p_u"].as_string()};
     did_raise_version_ = false;
     return true;
@@ -46,12 +47,12 @@ bool user_data::load(const engine::json& in_record) {
 
 engine::json user_data::save() const {
     engine::json stored = engine::json::object({{"uid", record_.uid},
-                                 {"s_v", record_.save_version},
-                                 {"gold", record_.gold},
-                                 {"ruby", record_.ruby},
-                                 {"key", record_.key},
-                                 {"is_recent_login_offline", record_.is_recent_login_offline},
-                                 {"p_p_u", record_.prev_platform_user_uid}});
+                                                {"s_v", record_.save_version},
+                                                {"gold", record_.gold},
+                                                {"ruby", record_.ruby},
+                                                {"key", record_.key},
+                                                {"is_recent_login_offline", record_.is_recent_login_offline},
+                                                {"p_p_u", record_.prev_platform_user_uid}});
     if (record_.is_offline_settled) stored.set(KEY_OFFLINE_SETTLED, true);
     return stored;
 }
@@ -134,7 +135,8 @@ bool user_data::check_make_account() {
 
 bool user_data::make_random_uid() {
     record_.uid = game_enum::UID_OFFLINE_MARK;
-    for (int digit = 0; digit < UID_DIGITS; ++digit) record_.uid += std::to_string(engine::to_int(engine::random() * 10));
+    for (int digit = 0; digit < UID_DIGITS; ++digit)
+        record_.uid += std::to_string(engine::to_int(engine::random() * 10));
     return true;
 }
 

@@ -55,7 +55,8 @@ public:
     /// Takes a version that the cloud shares. That uses up the rise of an offline period, which so ends with this run.
     void set_save_version(int in_version);
 
-    /// Begins an offline period. When it counts, the save version rises, so that the next login keeps this device's saves.
+    /// Begins an offline period. When it counts, the save version rises, so that the next login keeps this device's
+    /// saves.
     bool login_offline(bool in_count);
     /// Ends an offline period within the run in which it began, taking back the rise if there was one.
     void reconnect();

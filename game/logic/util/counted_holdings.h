@@ -39,4 +39,4 @@ private:
     std::vector<holding> items_;
 };
 
-}
+} // namespace packbound::logic::util

@@ -21,8 +21,7 @@ inline void fill_marker(std::string& out_text, int in_marker, std::string_view i
 }
 
 /// Puts the values, texts or numbers, in place of "{0}", "{1}" and so on.
-template <class... Values>
-std::string fill_text(std::string in_text, const Values&... in_values) {
+template <class... Values> std::string fill_text(std::string in_text, const Values&... in_values) {
     [[maybe_unused]] int marker = 0;
     (fill_marker(in_text, marker++, to_text(in_values)), ...);
     return in_text;

@@ -93,4 +93,4 @@ inline constexpr int TEST_ARMOR_INDEX = TEST_ARMOR_INDEX_NONE;
 inline constexpr int TEST_ACCESSORY_INDEX = TEST_ACCESSORY_INDEX_NONE;
 inline constexpr int TEST_LEVEL = 61;
 
-}
+} // namespace packbound::obj::unit_enum

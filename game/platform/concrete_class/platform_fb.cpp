@@ -26,7 +26,8 @@ const char* filter_of(int in_request_type) {
 void platform_fb::init() {
     page().add_callback("onAnsMyInfo", {this, &platform_fb::onAnsMyInfo});
     // The page expects these to exist, but the game keeps nothing of what they bring.
-    for (const char* name : {"onAnsFriends", "onAnsUser", "onAnsRequest", "onAnsRequests", "onAnsGetRequests", "onAnsGetScore", "onAnsGetLikeOpenGraph"})
+    for (const char* name : {"onAnsFriends", "onAnsUser", "onAnsRequest", "onAnsRequests", "onAnsGetRequests",
+                             "onAnsGetScore", "onAnsGetLikeOpenGraph"})
         page().add_callback(name, {});
 }
 
@@ -37,13 +38,18 @@ bool platform_fb::get_my_info() {
 
 void platform_fb::onAnsMyInfo(const json& in_info) {
     const std::string uid = in_info["id"].as_string();
-    if (uid.empty() || !in_info["picture"]["data"].is_object()) return logic::log::log::getInstance().print_trace("platform_fb", "malformed answer");
+    if (uid.empty() || !in_info["picture"]["data"].is_object())
+        return logic::log::log::getInstance().print_trace("platform_fb", "malformed answer");
     logic::user::user_data::getInstance().set_uid(uid);
     logic::Session::getInstance().login_req(uid);
 }
 
 void platform_fb::feed(const feed_post& in_post) {
-    page().call("feed", json::object({{"pic", in_post.pic}, {"name", in_post.title}, {"caption", in_post.caption}, {"desc", in_post.desc}, {"receiver", in_post.receiver}}));
+    page().call("feed", json::object({{"pic", in_post.pic},
+                                      {"name", in_post.title},
+                                      {"caption", in_post.caption},
+                                      {"desc", in_post.desc},
+                                      {"receiver", in_post.receiver}}));
 }
 
 bool platform_fb::get_friends() {
@@ -69,7 +75,8 @@ void platform_fb::send_request(const std::string& in_message, const std::string&
 }
 
 void platform_fb::send_requests(const std::string& in_message, const std::string& in_data, int in_request_type) {
-    page().call("send_requests", json::object({{"message", in_message}, {"data", in_data}, {"filter", filter_of(in_request_type)}}));
+    page().call("send_requests",
+                json::object({{"message", in_message}, {"data", in_data}, {"filter", filter_of(in_request_type)}}));
 }
 
 } // namespace packbound::platform::concrete_class

@@ -13,7 +13,9 @@ public:
     static constexpr int REQUEST_TYPE_APP_NONE_USER = 2;
 
     bool setup() override { return get_my_info(); }
-    bool retrieve_info_from_loader_info(const engine::json& in_parameters) override { return in_parameters.has("user_id"); }
+    bool retrieve_info_from_loader_info(const engine::json& in_parameters) override {
+        return in_parameters.has("user_id");
+    }
     bool get_my_info() override;
     void feed(const feed_post& in_post) override;
     bool ask_heart() override { return true; }

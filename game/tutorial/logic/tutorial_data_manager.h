@@ -7,7 +7,8 @@
 
 namespace packbound::tutorial {
 
-/// The tutorials that the player has finished or skipped, and the one-time flags kept among them (tutorial_enum::TYPE_*).
+/// The tutorials that the player has finished or skipped, and the one-time flags kept among them
+/// (tutorial_enum::TYPE_*).
 class tutorial_data_manager : public logic::util::id_record, public engine::singleton<tutorial_data_manager> {
 public:
     /// Replaces the set by the ids that follow a server list's first field.

@@ -4,7 +4,8 @@
 
 namespace packbound {
 
-list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row) {
+list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
+                   ui::vexel::list::list::row_factory in_make_row) {
     set_position(in_box.x, in_box.y);
     engine::sprite* const area = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
     list_ = engine::make<ui::vexel::list::list>(this, area, in_layout, std::move(in_make_row));

@@ -22,8 +22,9 @@ bool txt_multiline::add2(std::string_view in_text, std::optional<std::uint32_t> 
 engine::text_field* txt_multiline::add_line(double in_y, double in_leading, std::string_view in_text,
                                             std::optional<std::uint32_t> in_color, bool in_is_html) {
     if (disposed()) return nullptr;
-    engine::text_field* const line = ui_util::init_text(this, 0, in_y, line_size_.x, line_size_.y, format_.size,
-        in_color.value_or(format_.color), format_.font, format_.halign, format_.valign, in_leading);
+    engine::text_field* const line =
+        ui_util::init_text(this, 0, in_y, line_size_.x, line_size_.y, format_.size, in_color.value_or(format_.color),
+                           format_.font, format_.halign, format_.valign, in_leading);
     line->set_html(in_is_html);
     line->set_text(in_text);
     return line;

@@ -15,7 +15,9 @@ bool tween_number::set_value(double in_target, double in_duration) {
     if (in_duration == SAME_END) in_duration = time_left < MIN_TIME_LEFT ? duration_ : time_left;
     stop();
     end_ms_ = now + in_duration * 1000;
-    engine::tween_to(this, in_duration).value(score_, in_target, {this, &tween_number::on_step}).ease(engine::easing::linear);
+    engine::tween_to(this, in_duration)
+        .value(score_, in_target, {this, &tween_number::on_step})
+        .ease(engine::easing::linear);
     return true;
 }
 

@@ -12,7 +12,8 @@ using edges = std::array<double, 4>;
 engine::rect cell(const edges& in_columns, const edges& in_rows, int in_piece) {
     const int column = in_piece % 3;
     const int row = in_piece / 3;
-    return {in_columns[column], in_rows[row], in_columns[column + 1] - in_columns[column], in_rows[row + 1] - in_rows[row]};
+    return {in_columns[column], in_rows[row], in_columns[column + 1] - in_columns[column],
+            in_rows[row + 1] - in_rows[row]};
 }
 
 } // namespace
@@ -43,7 +44,9 @@ void scale9_image::set_size(double in_width, double in_height) {
 
 void scale9_image::lay_out() {
     const engine::point far{texture_->width() - grid_.right(), texture_->height() - grid_.bottom()};
-    const auto room = [](double in_size, double in_corners) { return in_size < in_corners ? in_size / in_corners : 1.0; };
+    const auto room = [](double in_size, double in_corners) {
+        return in_size < in_corners ? in_size / in_corners : 1.0;
+    };
     const double shrink = std::min(room(size_.x, grid_.x + far.x), room(size_.y, grid_.y + far.y));
     const edges columns{0, grid_.x * shrink, size_.x - far.x * shrink, size_.x};
     const edges rows{0, grid_.y * shrink, size_.y - far.y * shrink, size_.y};

@@ -14,16 +14,19 @@ void decoration::setup() {
     if (options_.is_enable_touch_ani) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
-    armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this, [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
+    armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,
+                                      [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
     armature_set_->init_using_loader(kinemo_factory::file_url(filename_), filename_.substr(filename_.rfind('/') + 1));
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
     add_child_at(in_clip, 0);
-    body_ = engine::make<body_abstract>(armature_set_, engine::callback<const std::string&>{this, &decoration::onCompleteAni});
+    body_ = engine::make<body_abstract>(armature_set_,
+                                        engine::callback<const std::string&>{this, &decoration::onCompleteAni});
     if (options_.play_after_init || !reserved_ani_.empty()) start_ani(std::string(reserved_ani_));
     init_contents();
-    if (!options_.bone_name.empty() && !options_.texture_name.empty()) set_texture(options_.bone_name, options_.texture_name);
+    if (!options_.bone_name.empty() && !options_.texture_name.empty())
+        set_texture(options_.bone_name, options_.texture_name);
     dispatch_event(EVENT_LOADED, this);
 }
 

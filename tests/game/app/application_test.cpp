@@ -1,12 +1,12 @@
 #include "game/app/application.h"
 
+#include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/registry.h"
-#include "game/common_lib/data/embed_data.h"
 #include "game/conf.h"
-#include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
@@ -32,8 +32,11 @@ TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
         int width, height;
         double ratio, logical_height;
         bool is_low_spec;
-    } cases[] = {{1080, 1920, 1.40625, 1365.33, false}, {1920, 1080, 1.40625, 1365.33, false}, {1536, 2048, 2, 1024, false},
-                 {640, 960, 640 / 768.0, 1152, true}, {960, 640, 640 / 768.0, 1152, false}};
+    } cases[] = {{1080, 1920, 1.40625, 1365.33, false},
+                 {1920, 1080, 1.40625, 1365.33, false},
+                 {1536, 2048, 2, 1024, false},
+                 {640, 960, 640 / 768.0, 1152, true},
+                 {960, 640, 640 / 768.0, 1152, false}};
     for (const auto& row : cases) {
         device.screen_width = row.width;
         device.screen_height = row.height;

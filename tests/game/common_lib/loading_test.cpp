@@ -25,7 +25,8 @@ struct loading_test : game_test {
     loading_manager& signs() { return loading_manager::getInstance(); }
     engine::sprite* root() { return game_manager::getInstance().vexel_root; }
     file_loader::img_callback note() {
-        return {owner(), [this](engine::texture* in_picture) { answers.push_back(in_picture ? in_picture->name() : "none"); }};
+        return {owner(),
+                [this](engine::texture* in_picture) { answers.push_back(in_picture ? in_picture->name() : "none"); }};
     }
 
     std::vector<std::string> answers;
@@ -60,7 +61,9 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
     EXPECT_FALSE(pic->set_gray_filter());
     const engine::ref<user_pic> keeps_it_cached = engine::make<user_pic>();
-    files().load_img(OTHER_PICTURE, {owner(), [&](engine::texture* in_picture) { keeps_it_cached->set_pic_using_texture(in_picture); }});
+    files().load_img(OTHER_PICTURE, {owner(), [&](engine::texture* in_picture) {
+                                         keeps_it_cached->set_pic_using_texture(in_picture);
+                                     }});
     run(0.1);
     pic->set_pic_using_url("", "images/atlas/common.png", true);
     pic->set_pic_using_url("", OTHER_PICTURE, true);
@@ -75,7 +78,8 @@ TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
     assets.remove("images/atf/notice.atf");
     bool is_loaded = false;
     signs().show_circle();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("popups/notice/notice"), {owner(), [&] { is_loaded = true; }});
+    texture_atlas_loader::getInstance().load_required(atlas_paths::of("popups/notice/notice"),
+                                                      {owner(), [&] { is_loaded = true; }});
     run(1);
     ASSERT_TRUE(press("Confirm"));
     run(1);

@@ -1,8 +1,8 @@
+#include "engine/vexel/stage.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/common_lib/state/state_machine.h"
-#include "engine/vexel/stage.h"
 #include "tests/support/engine_test.h"
 
 namespace packbound {
@@ -15,8 +15,7 @@ struct diary {
     state_machine<diary> machine{this};
 };
 
-template <char Name>
-struct noting_state : state<diary> {
+template <char Name> struct noting_state : state<diary> {
     void enter(diary* in_owner) override { in_owner->text += {'+', Name}; }
     void execute(diary* in_owner, double) override { in_owner->text += Name; }
     void exit(diary* in_owner) override { in_owner->text += {'-', Name}; }

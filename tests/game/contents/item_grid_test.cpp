@@ -14,7 +14,8 @@ protected:
         texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
                                                  {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
-        grid = game_manager::getInstance().vexel_root->add_child(engine::make<item_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
+        grid = game_manager::getInstance().vexel_root->add_child(
+            engine::make<item_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
     }
 
     void list(int in_count, bool in_keep_offset = false) {
@@ -41,8 +42,12 @@ protected:
 
 TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are) {
     make_grid({.action_caption = "Act"});
-    for (const auto& [count, expected, has_empty] : {std::tuple{0, "--------", true}, {3, "iii-----", true}, {6, "iiiii-i-", true},
-                                                     {16, "iiiii-ii", true}, {17, "iiiii-ii", false}, {20, "iiiii-ii", false}}) {
+    for (const auto& [count, expected, has_empty] : {std::tuple{0, "--------", true},
+                                                     {3, "iii-----", true},
+                                                     {6, "iiiii-i-", true},
+                                                     {16, "iiiii-ii", true},
+                                                     {17, "iiiii-ii", false},
+                                                     {20, "iiiii-ii", false}}) {
         list(count);
         EXPECT_EQ(cells(8), expected) << count;
         EXPECT_EQ(shows("empty"), has_empty) << count;

@@ -31,14 +31,17 @@ struct widgets_test : game_test {
     static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
 
     list_view<int>* make_numbers(int in_count, const list_layout& in_layout = {.item_height = 100, .pool_lines = 5}) {
-        auto* const view = add_list<number_row>(root(), {0, 0, 400, 350}, in_layout, engine::callback<>{owner(), [this] { seen.push_back(-1); }});
+        auto* const view = add_list<number_row>(root(), {0, 0, 400, 350}, in_layout,
+                                                engine::callback<>{owner(), [this] { seen.push_back(-1); }});
         std::vector<int> numbers;
         for (int number = 0; number < in_count; ++number) numbers.push_back(number);
         view->make_list(numbers);
         view->add_event_listener(list_obj::EVENT_ITEM_CLICK, note());
         return view;
     }
-    engine::callback<int> note() { return {owner(), [this](int in_value) { seen.push_back(in_value); }}; }
+    engine::callback<int> note() {
+        return {owner(), [this](int in_value) { seen.push_back(in_value); }};
+    }
 
     std::vector<int> seen;
 };
@@ -46,7 +49,8 @@ struct widgets_test : game_test {
 TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     list_view<int>* const view = make_numbers(20);
     auto& list = *view->list();
-    list.add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(), [&](int in_top, int) { seen.push_back(in_top); });
+    list.add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(),
+                            [&](int in_top, int) { seen.push_back(in_top); });
     EXPECT_EQ(list.move(200), MOVE_RESULT_FAIL_ALREADY_END);
     EXPECT_EQ(list.move(-160), MOVE_RESULT_OK);
     EXPECT_THAT(seen, ElementsAre(1));
@@ -143,7 +147,8 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {
 }
 
 TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
-    scale9_image* const img = ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+    scale9_image* const img =
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
     EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
     EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));

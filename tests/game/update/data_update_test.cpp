@@ -19,16 +19,19 @@ std::string stored_entry(const std::string& in_name, const std::string& in_data,
 TEST_F(data_update_test, an_archive_unpacks_only_whole_entries_and_only_into_the_cache) {
     const own_assets assets(data_dir);
     assets.write("resource.zip", stored_entry("../above", "x") + stored_entry(data_dir + "/absolute", "x") +
-                                     stored_entry("art/", "") + stored_entry("art/good", "fine") + stored_entry("cut", "x", 9));
+                                     stored_entry("art/", "") + stored_entry("art/good", "fine") +
+                                     stored_entry("cut", "x", 9));
     int completions = 0;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, owner(), [&] { ++completions; });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, owner(),
+                                                   [&] { ++completions; });
     const auto updater = engine::make<data_update>();
     updater->update();
     run(0.5);
 
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(engine::read_file(data_dir + "/cache/art/good"), "fine");
-    for (const std::string& name : {std::string("/above"), std::string("/absolute"), "/cache" + data_dir + "/absolute", std::string("/cache/cut")}) {
+    for (const std::string& name : {std::string("/above"), std::string("/absolute"), "/cache" + data_dir + "/absolute",
+                                    std::string("/cache/cut")}) {
         EXPECT_FALSE(engine::file_exists(data_dir + name)) << name;
     }
     updater->update();

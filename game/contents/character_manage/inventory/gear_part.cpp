@@ -19,7 +19,8 @@ constexpr double CHANGE_WIDTH = 204;
 constexpr double SLOT_PADDING = 6;
 
 comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
-    comparison against{.worn = equipment_manager::getInstance().get_equipped_info(in_wearer.slot_for(in_piece.type()), in_wearer.unit_type, in_wearer.unit_index)};
+    comparison against{.worn = equipment_manager::getInstance().get_equipped_info(
+                           in_wearer.slot_for(in_piece.type()), in_wearer.unit_type, in_wearer.unit_index)};
     const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
     for (std::size_t at = 0; hero && at < PIECE_TYPES.size(); ++at) {
         if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], false))
@@ -73,7 +74,9 @@ void gear_part::open_mode(bool in_is_bag) {
     if (is_fresh) {
         panel_.dispose_and_reset();
         is_bag_mode_ = in_is_bag;
-        panel_ = in_is_bag ? make_bag() : engine::ref<inven_abstract>(engine::make<warehouse>(atlas_, panel_layout_, target().unit_type));
+        panel_ = in_is_bag
+                     ? make_bag()
+                     : engine::ref<inven_abstract>(engine::make<warehouse>(atlas_, panel_layout_, target().unit_type));
         add_child_at(panel_, 0);
         panel_->add_event_listener(inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
         info_->hide();
@@ -98,8 +101,10 @@ int gear_part::loose_state() const { return is_bag_mode_ ? EQUIP_STATE_INVENTORY
 
 equipment_info* gear_part::find_piece(int in_inventory_index, int in_equip_state) const {
     if (in_equip_state == EQUIP_STATE_WAREHOUSE)
-        return logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
-    return logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+        return logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(
+            in_inventory_index);
+    return logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+        in_inventory_index);
 }
 
 void gear_part::show_piece(equipment_info* in_piece, int in_equip_state) {

@@ -41,12 +41,14 @@ void inventory::on_fresh_panel() {
 }
 
 void inventory::refresh_slots() {
-    if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info()) slot_->refresh(hero->equipment_info());
+    if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info())
+        slot_->refresh(hero->equipment_info());
 }
 
 void inventory::on_select_slot(int in_slot) {
     equipment_manager& pieces = equipment_manager::getInstance();
-    pieces.dispatch_touch(pieces.get_equip_index(in_slot, target().unit_type, target().unit_index), EQUIP_STATE_EQUIPPED);
+    pieces.dispatch_touch(pieces.get_equip_index(in_slot, target().unit_type, target().unit_index),
+                          EQUIP_STATE_EQUIPPED);
 }
 
 void inventory::take_off(int in_slot) {

@@ -22,7 +22,8 @@ void info_cube::set_equip(int in_inventory_index) {
 }
 
 std::string info_cube::sell_question(const std::string& in_price) const {
-    return lang_text(lang_enum::CUBE_SELL_CONFIRM, in_price, cube_manager::getInstance().str_name_using_data(cube()->data(), false));
+    return lang_text(lang_enum::CUBE_SELL_CONFIRM, in_price,
+                     cube_manager::getInstance().str_name_using_data(cube()->data(), false));
 }
 
 void info_cube::sell(const stat_obj_info& in_item) {

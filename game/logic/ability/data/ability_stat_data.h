@@ -38,4 +38,4 @@ struct ability_stat_minmax_data {
     double duration_max = 0;
 };
 
-}
+} // namespace packbound::logic::ability::data

@@ -16,7 +16,8 @@ void disassemble_result_data::add(const blacksmith_type_value_data& in_yield) {
 }
 
 std::vector<blacksmith_type_value_data> disassemble_result_data::item_vec() const {
-    std::vector<blacksmith_type_value_data> items{{TYPE_A, count_type_a}, {TYPE_B, count_type_b}, {TYPE_C, count_type_c}, {TYPE_D, count_type_d}};
+    std::vector<blacksmith_type_value_data> items{
+        {TYPE_A, count_type_a}, {TYPE_B, count_type_b}, {TYPE_C, count_type_c}, {TYPE_D, count_type_d}};
     std::erase_if(items, [](const blacksmith_type_value_data& in_item) { return in_item.count <= 0; });
     return items;
 }

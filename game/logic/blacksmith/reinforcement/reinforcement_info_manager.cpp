@@ -13,7 +13,9 @@ void reinforcement_info_manager::set_point(int in_point) {
     dispatch_event(EVENT_REFRESH_POINT);
 }
 
-void reinforcement_info_manager::add_point(int in_point) { set_point(engine::to_int(static_cast<double>(point_) + in_point)); }
+void reinforcement_info_manager::add_point(int in_point) {
+    set_point(engine::to_int(static_cast<double>(point_) + in_point));
+}
 
 void reinforcement_info_manager::load_from_server(int in_point) {
     prev_point_ = point_ = in_point;

@@ -7,7 +7,8 @@
 namespace packbound::logic::blacksmith::reinforcement {
 
 /// The player's total of reinforcement points.
-class reinforcement_info_manager : public engine::event_dispatcher, public engine::singleton<reinforcement_info_manager> {
+class reinforcement_info_manager : public engine::event_dispatcher,
+                                   public engine::singleton<reinforcement_info_manager> {
 public:
     static constexpr engine::event<> EVENT_REFRESH_POINT{"event_refresh_point"};
 

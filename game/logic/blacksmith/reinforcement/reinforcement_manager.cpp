@@ -26,7 +26,8 @@ constexpr int STEP_COUNT = MAX_LV - 1;
 
 // By the main piece's level, then the material's.
 constexpr double SAME_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {{1.0}, {0.5, 0.75}, {0.15, 0.3, 0.6}, {0.1, 0.2, 0.3, 0.5}};
-constexpr double LOWER_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {{0.6}, {0.2, 0.4}, {0.08, 0.2, 0.3}, {0.03, 0.1, 0.15, 0.25}};
+constexpr double LOWER_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {
+    {0.6}, {0.2, 0.4}, {0.08, 0.2, 0.3}, {0.03, 0.1, 0.15, 0.25}};
 
 // By the grade's letter from D up, then the level from which the attempt starts.
 constexpr int SUCCESS_POINTS[][STEP_COUNT] = {{1, 2, 4, 6}, {2, 4, 6, 8}, {5, 8, 13, 18}, {10, 16, 26, 38}};
@@ -40,10 +41,14 @@ struct point_tier {
 };
 
 constexpr std::array<point_tier, POINT_TYPE_4> TIERS{{
-    {MIN_POINT_TYPE_1, lang_enum::TXT_REINFORCEMENT_POINT_TYPE1, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE1, lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE1},
-    {MIN_POINT_TYPE_2, lang_enum::TXT_REINFORCEMENT_POINT_TYPE2, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE2, lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE2},
-    {MIN_POINT_TYPE_3, lang_enum::TXT_REINFORCEMENT_POINT_TYPE3, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE3, lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE3},
-    {MIN_POINT_TYPE_4, lang_enum::TXT_REINFORCEMENT_POINT_TYPE4, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE4, lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE4},
+    {MIN_POINT_TYPE_1, lang_enum::TXT_REINFORCEMENT_POINT_TYPE1, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE1,
+     lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE1},
+    {MIN_POINT_TYPE_2, lang_enum::TXT_REINFORCEMENT_POINT_TYPE2, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE2,
+     lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE2},
+    {MIN_POINT_TYPE_3, lang_enum::TXT_REINFORCEMENT_POINT_TYPE3, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE3,
+     lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE3},
+    {MIN_POINT_TYPE_4, lang_enum::TXT_REINFORCEMENT_POINT_TYPE4, lang_enum::TXT_REINFORCEMENT_POINT_DESC_TYPE4,
+     lang_enum::TXT_REINFORCEMENT_POINT_DESC2_TYPE4},
 }};
 
 const point_tier* find_tier(int in_type) { return lists::at(TIERS, in_type - POINT_TYPE_1); }
@@ -52,12 +57,14 @@ bool is_step(int in_lv) { return in_lv >= 1 && in_lv <= STEP_COUNT; }
 
 /// A screen may still hold a piece that has left the inventory, and whose index now names another.
 bool is_owned(const equipment::info::equipment_info& in_piece) {
-    return equipment_info_manager::getInstance().get_item_using_inventory_index(in_piece.inventory_index()) == &in_piece;
+    return equipment_info_manager::getInstance().get_item_using_inventory_index(in_piece.inventory_index()) ==
+           &in_piece;
 }
 
 } // namespace
 
-bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_info* in_sub, bool in_use_item_prob_add, bool in_use_item_safe) {
+bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_info* in_sub, bool in_use_item_prob_add,
+                                          bool in_use_item_safe) {
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
     if (!is_reinforcement_enable(in_main, in_sub) || !is_owned(*in_main) || !is_owned(*in_sub)) return false;
     const double prob = get_prob(in_main, in_sub, in_use_item_prob_add);
@@ -70,7 +77,8 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
     if (is_safe) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
 
     const int target_lv = in_main->lv() + 1;
-    shop::shop_connect_manager::getInstance().goods_sub(user_data::COST_GOLD, cost, "reinforcement", fill_text("{0}_{1}", in_main->grade(), target_lv));
+    shop::shop_connect_manager::getInstance().goods_sub(user_data::COST_GOLD, cost, "reinforcement",
+                                                        fill_text("{0}_{1}", in_main->grade(), target_lv));
     const bool is_success = engine::random() < prob;
     if (is_success) {
         in_main->set_lv(target_lv);
@@ -88,7 +96,8 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
 bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_main, const equipment_info* in_sub) const {
     using equipment::equipment_enum::TYPE_ARMOR;
     return in_main && in_sub && in_main != in_sub && in_main->lv() < MAX_LV && in_sub->lv() <= in_main->lv() &&
-           in_main->type() != TYPE_ARMOR && in_sub->type() != TYPE_ARMOR && is_reinforcement_enable_grade(in_main->grade(), in_sub->grade());
+           in_main->type() != TYPE_ARMOR && in_sub->type() != TYPE_ARMOR &&
+           is_reinforcement_enable_grade(in_main->grade(), in_sub->grade());
 }
 
 bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int in_sub_grade) const {
@@ -97,7 +106,8 @@ bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int
     return sub_letter >= 0 && (sub_letter == main_letter || sub_letter == main_letter - 1);
 }
 
-double reinforcement_manager::get_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_prob_add) const {
+double reinforcement_manager::get_prob(const equipment_info* in_main, const equipment_info* in_sub,
+                                       bool in_use_item_prob_add) const {
     if (!in_main || !in_sub || !is_step(in_main->lv()) || !is_step(in_sub->lv())) return 0;
     const int main_letter = get_total_grade(in_main->grade());
     const int sub_letter = get_total_grade(in_sub->grade());
@@ -130,7 +140,9 @@ int reinforcement_manager::get_point_type(int in_point) const {
     return -1;
 }
 
-bool reinforcement_manager::has_tier(int in_type) const { return get_point_type(reinforcement_info_manager::getInstance().point()) >= in_type; }
+bool reinforcement_manager::has_tier(int in_type) const {
+    return get_point_type(reinforcement_info_manager::getInstance().point()) >= in_type;
+}
 
 int reinforcement_manager::get_target_point(int in_type) const {
     const point_tier* tier = find_tier(in_type);

@@ -18,7 +18,8 @@ public:
     static constexpr engine::event<bool> EVENT_REINFORCEMENT_RESULT{"event_reinforcement_result"};
 
     /// One attempt with two pieces of the inventory; false when it was refused and nothing was spent.
-    bool reinforcement(equipment_info* in_main, equipment_info* in_sub, bool in_use_item_prob_add, bool in_use_item_safe);
+    bool reinforcement(equipment_info* in_main, equipment_info* in_sub, bool in_use_item_prob_add,
+                       bool in_use_item_safe);
 
     bool is_reinforcement_enable(const equipment_info* in_main, const equipment_info* in_sub) const;
     /// The material's letter must be the main piece's or the next lower.

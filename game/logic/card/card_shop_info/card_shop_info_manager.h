@@ -28,4 +28,4 @@ private:
     card_shop_info info_;
 };
 
-}
+} // namespace packbound::logic::card::card_shop_info

@@ -19,4 +19,4 @@ struct card_data {
     std::string name() const;
 };
 
-}
+} // namespace packbound::logic::card::data

@@ -17,8 +17,17 @@ constexpr int OPTION_COLUMNS = 4;
 
 std::optional<ability_stat_minmax_data> read_option_range(const engine::json& in_row, const std::string& in_prefix) {
     const auto column = [&](const char* in_suffix) { return in_row[in_prefix + in_suffix].as_number(-1); };
-    const ability_stat_minmax_data range{in_row[in_prefix + "_i"].as_int(-1), column("_r_mi"), column("_r_ma"), column("_p_mi"), column("_p_ma"), column("_t_mi"), column("_t_ma"), column("_d_mi"), column("_d_ma")};
-    const bool has_effect = range.ratio_min > 0 && range.ratio_max > 0 && range.probability_min > 0 && range.probability_max > 0;
+    const ability_stat_minmax_data range{in_row[in_prefix + "_i"].as_int(-1),
+                                         column("_r_mi"),
+                                         column("_r_ma"),
+                                         column("_p_mi"),
+                                         column("_p_ma"),
+                                         column("_t_mi"),
+                                         column("_t_ma"),
+                                         column("_d_mi"),
+                                         column("_d_ma")};
+    const bool has_effect =
+        range.ratio_min > 0 && range.ratio_max > 0 && range.probability_min > 0 && range.probability_max > 0;
     if (range.index < 0 || !has_effect) return std::nullopt;
     return range;
 }
@@ -30,12 +39,14 @@ void cube_data::load(const engine::json& in_row) {
     grade = in_row["g"].as_int();
     cost = in_row["c"].as_number();
     unit_index = in_row["u_i"].as_int(ANY_PET);
-    icon_file_path = enums::img_path(fill_text("overview_img/cube/{0}.png", cube_enum::is_grade(grade) ? grade : cube_enum::GRADE_NORMAL));
+    icon_file_path = enums::img_path(
+        fill_text("overview_img/cube/{0}.png", cube_enum::is_grade(grade) ? grade : cube_enum::GRADE_NORMAL));
 
     stat_count_min = in_row["s_mi"].as_int();
     stat_count_max = in_row["s_ma"].as_int();
     for (int number = 1; number <= STAT_COLUMNS; ++number)
-        if (const auto range = equipment_stat_minmax_data::read(in_row, "s" + to_text(number))) stat_vec.push_back(*range);
+        if (const auto range = equipment_stat_minmax_data::read(in_row, "s" + to_text(number)))
+            stat_vec.push_back(*range);
 
     ability_count_min = in_row["op_mi"].as_int();
     ability_count_max = in_row["op_ma"].as_int();
@@ -43,8 +54,12 @@ void cube_data::load(const engine::json& in_row) {
         if (const auto range = read_option_range(in_row, "op" + to_text(number))) ability_vec.push_back(*range);
 }
 
-const equipment_stat_minmax_data* cube_data::get_stat_data(int in_stat_index) const { return lists::find_index(stat_vec, in_stat_index); }
+const equipment_stat_minmax_data* cube_data::get_stat_data(int in_stat_index) const {
+    return lists::find_index(stat_vec, in_stat_index);
+}
 
-const ability_stat_minmax_data* cube_data::get_ability_data(int in_ability_index) const { return lists::find_index(ability_vec, in_ability_index); }
+const ability_stat_minmax_data* cube_data::get_ability_data(int in_ability_index) const {
+    return lists::find_index(ability_vec, in_ability_index);
+}
 
 } // namespace packbound::logic::cube::data

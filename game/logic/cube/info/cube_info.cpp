@@ -9,7 +9,9 @@
 
 namespace packbound::logic::cube::info {
 
-const cube::data::cube_data* cube_info::data() const { return cube::data::local_data::getInstance().get_data_using_index(obj_index_); }
+const cube::data::cube_data* cube_info::data() const {
+    return cube::data::local_data::getInstance().get_data_using_index(obj_index_);
+}
 
 int cube_info::grade() const {
     const auto* row = data();

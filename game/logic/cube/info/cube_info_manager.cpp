@@ -31,7 +31,9 @@ int cube_info_manager::add_item(const cube_info* in_item, bool in_need_save) {
     return index;
 }
 
-int cube_info_manager::add_item_using_data_index(int in_cube_index, bool in_need_save) { return add_item(make_info(in_cube_index), in_need_save); }
+int cube_info_manager::add_item_using_data_index(int in_cube_index, bool in_need_save) {
+    return add_item(make_info(in_cube_index), in_need_save);
+}
 
 bool cube_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
     if (!cubes_.find(in_inventory_index)) return false;
@@ -48,7 +50,9 @@ void cube_info_manager::reset(bool in_need_save) {
 
 void cube_info_manager::save() { data::save_data::getInstance().save(); }
 
-engine::json cube_info_manager::save_info() const { return item_vec().empty() ? engine::json() : lists::save(item_vec()); }
+engine::json cube_info_manager::save_info() const {
+    return item_vec().empty() ? engine::json() : lists::save(item_vec());
+}
 
 bool cube_info_manager::load_info(const engine::json& in_data) {
     cubes_.clear();

@@ -20,7 +20,7 @@ namespace {
 
 /// By equip result, from the first failure on.
 constexpr int FAILURE_TEXTS[] = {
-    lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_EXIST, lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_ENOUGH_LV,
+    lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_EXIST,       lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_ENOUGH_LV,
     lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_ENABLE_TYPE, lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_DUPLIACTE,
     lang_enum::TXT_CUBE_EQUIP_FAIL_ALREADY_EQUIP,
 };
@@ -33,7 +33,8 @@ void show_notice(int in_text_id) { notice_manager::getInstance().show_notice(lan
 
 } // namespace
 
-int util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index, bool in_check_already_equipped) const {
+int util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
+                                bool in_check_already_equipped) const {
     const info::cube_info* owned = find_cube(in_inventory_index);
     if (!owned) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_check_already_equipped && is_equipped_using_info(owned)) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
@@ -41,7 +42,8 @@ int util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory
     const bool needs_level_51 = row.grade == cube_enum::GRADE_NORMAL_51 || row.grade == cube_enum::GRADE_A_51;
     if (needs_level_51 && in_level < LEVEL_FOR_GRADE_51) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (row.unit_index != data::cube_data::ANY_PET && row.unit_index != in_pet_index) return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    if (row.unit_index != data::cube_data::ANY_PET && row.unit_index != in_pet_index)
+        return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     return pet_info_manager::getInstance().get_item(in_pet_index) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
@@ -62,7 +64,8 @@ bool util_equip::set_equip(int in_pet_index, int in_inventory_index, bool in_nee
         obj::pet_save_data::getInstance().save();
         sync_saves();
     }
-    if (in_need_notice && find_cube(concerned)) show_notice(is_put_on ? lang_enum::TXT_CUBE_EQUIP : lang_enum::TXT_CUBE_UNEQUIP);
+    if (in_need_notice && find_cube(concerned))
+        show_notice(is_put_on ? lang_enum::TXT_CUBE_EQUIP : lang_enum::TXT_CUBE_UNEQUIP);
     cube_manager::getInstance().dispatch_equip(in_inventory_index);
     stat_obj::finish_equip(is_put_on);
     return true;
@@ -80,10 +83,13 @@ int util_equip::get_equip_index(int in_pet_index) const {
     return pet ? pet->cube_index() : -1;
 }
 
-bool util_equip::is_equipped(int in_inventory_index) const { return is_equipped_using_info(find_cube(in_inventory_index)); }
+bool util_equip::is_equipped(int in_inventory_index) const {
+    return is_equipped_using_info(find_cube(in_inventory_index));
+}
 
 bool util_equip::is_equipped_using_info(const info::cube_info* in_info) const {
-    return in_info && find_cube(in_info->inventory_index()) == in_info && pet_info_manager::getInstance().is_equipped_cube(in_info->inventory_index());
+    return in_info && find_cube(in_info->inventory_index()) == in_info &&
+           pet_info_manager::getInstance().is_equipped_cube(in_info->inventory_index());
 }
 
 } // namespace packbound::logic::cube::util

@@ -19,7 +19,8 @@ using namespace cube_enum;
 namespace {
 
 /// By pick kind.
-constexpr int GOODS[] = {shop::shop_enum::TYPE_PICK_CUBE_NORMAL, shop::shop_enum::TYPE_PICK_CUBE_NORMAL_51, shop::shop_enum::TYPE_PICK_CUBE_GRADE_A_51};
+constexpr int GOODS[] = {shop::shop_enum::TYPE_PICK_CUBE_NORMAL, shop::shop_enum::TYPE_PICK_CUBE_NORMAL_51,
+                         shop::shop_enum::TYPE_PICK_CUBE_GRADE_A_51};
 
 int check_can_pick(int in_grade_type) {
     if (!is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -29,7 +30,10 @@ int check_can_pick(int in_grade_type) {
 
 int roll_grade(int in_grade_type) {
     switch (in_grade_type) {
-    case GRADE_NORMAL: return chance::roll({{PICK_NORMAL_PROB_GRADE_A_51, GRADE_A_51}, {PICK_NORMAL_PROB_GRADE_NORMAL_51, GRADE_NORMAL_51}}, GRADE_NORMAL);
+    case GRADE_NORMAL:
+        return chance::roll(
+            {{PICK_NORMAL_PROB_GRADE_A_51, GRADE_A_51}, {PICK_NORMAL_PROB_GRADE_NORMAL_51, GRADE_NORMAL_51}},
+            GRADE_NORMAL);
     case GRADE_NORMAL_51: return chance::roll({{PICK_NORMAL_51_PROB_GRADE_A_51, GRADE_A_51}}, GRADE_NORMAL_51);
     default: return GRADE_A_51;
     }
@@ -37,7 +41,8 @@ int roll_grade(int in_grade_type) {
 
 int hand_over(const data::cube_data& in_row, int in_grade_type) {
     info::cube_info_manager& inventory = info::cube_info_manager::getInstance();
-    info::cube_info* picked = inventory.get_item_using_inventory_index(inventory.add_item_using_data_index(in_row.index, true));
+    info::cube_info* picked =
+        inventory.get_item_using_inventory_index(inventory.add_item_using_data_index(in_row.index, true));
     obj::reward_manager::getInstance().show_detail_popup_cube(in_row.index, picked, true, in_grade_type);
     cube_manager::getInstance().dispatch_refresh_pick();
     return enums::BUY_OK;
@@ -49,7 +54,8 @@ int util_pick::pick_paid(int in_grade_type) {
     if (const int refusal = check_can_pick(in_grade_type); refusal != enums::BUY_OK) return refusal;
     cube_fix_grade_info_manager& pity = cube_fix_grade_info_manager::getInstance();
     const bool is_sure_a = pity.get_count(in_grade_type) + 1 >= PICK_FIX_GRADE_A_COUNT;
-    const data::cube_data* row = chance::choose(get_pick_enable_vec(is_sure_a ? GRADE_A_51 : roll_grade(in_grade_type)));
+    const data::cube_data* row =
+        chance::choose(get_pick_enable_vec(is_sure_a ? GRADE_A_51 : roll_grade(in_grade_type)));
     if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     const int paid = shop::shop_manager::getInstance().sub_cost(get_pick_cost_index(in_grade_type), "");
@@ -69,7 +75,9 @@ int util_pick::pick_free(int in_grade_type, bool in_use_card) {
     return hand_over(*row, in_grade_type);
 }
 
-int util_pick::get_pick_cost_index(int in_grade_type) const { return is_grade(in_grade_type) ? GOODS[in_grade_type] : -1; }
+int util_pick::get_pick_cost_index(int in_grade_type) const {
+    return is_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
+}
 
 std::vector<const data::cube_data*> util_pick::get_pick_enable_vec(int in_grade) const {
     return data::local_data::getInstance().get_data_vec_using_grade(in_grade);

@@ -37,4 +37,4 @@ struct deck_data {
     int get_card_order(int in_card_index) const;
 };
 
-}
+} // namespace packbound::logic::deck::data

@@ -61,4 +61,4 @@ private:
     std::set<int> completed_;
 };
 
-}
+} // namespace packbound::logic::deck::info

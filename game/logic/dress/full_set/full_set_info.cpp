@@ -19,7 +19,9 @@ constexpr std::array SKILL_KEYS{"e_s1", "e_s2", "e_s3"};
 }
 
 bool full_set_info::equip_skill(int in_slot, int in_skill_index) {
-    if (!is_skill_slot(in_slot) || is_equipped_skill(in_skill_index) || !skill::skill_manager::getInstance().has_enough_level(in_skill_index)) return false;
+    if (!is_skill_slot(in_slot) || is_equipped_skill(in_skill_index) ||
+        !skill::skill_manager::getInstance().has_enough_level(in_skill_index))
+        return false;
     skills_[in_slot] = in_skill_index;
     return true;
 }
@@ -30,17 +32,22 @@ bool full_set_info::unequip_skill_using_slot(int in_slot) {
     return true;
 }
 
-bool full_set_info::unequip_skill_using_skill_index(int in_skill_index) { return unequip_skill_using_slot(get_skill_slot_index(in_skill_index)); }
+bool full_set_info::unequip_skill_using_skill_index(int in_skill_index) {
+    return unequip_skill_using_slot(get_skill_slot_index(in_skill_index));
+}
 
 int full_set_info::get_skill_slot_index(int in_skill_index) const {
     const auto found = std::find(skills_.begin(), skills_.end(), in_skill_index);
     return found == skills_.end() ? -1 : static_cast<int>(found - skills_.begin());
 }
 
-bool full_set_info::is_equipped_skill(int in_skill_index) const { return in_skill_index >= 0 && get_skill_slot_index(in_skill_index) >= 0; }
+bool full_set_info::is_equipped_skill(int in_skill_index) const {
+    return in_skill_index >= 0 && get_skill_slot_index(in_skill_index) >= 0;
+}
 
 int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
-    const int result = equipment::equipment_manager::getInstance().is_enable_equip(obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
+    const int result = equipment::equipment_manager::getInstance().is_enable_equip(
+        obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
     if (result != EQUIP_RESULT_OK) return result;
     if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();

@@ -38,7 +38,9 @@ public:
 
     const obj::unit_equipment_info& equipment_info() const { return equipment_; }
     int get_inventory_index(int in_slot) const { return equipment_.get_inventory_index(in_slot); }
-    bool is_equipped_equipment(int in_inventory_index) const { return equipment_.is_equipped_equipment(in_inventory_index); }
+    bool is_equipped_equipment(int in_inventory_index) const {
+        return equipment_.is_equipped_equipment(in_inventory_index);
+    }
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
     int equip_equipment(int in_slot, int in_inventory_index);
     /// False only for a number that is no slot.

@@ -8,13 +8,19 @@
 
 namespace packbound::logic::dress::full_set {
 
-full_set_info* full_set_manager::current_full_set_info() const { return full_set_info_manager::getInstance().get_item(current_full_set_index_); }
+full_set_info* full_set_manager::current_full_set_info() const {
+    return full_set_info_manager::getInstance().get_item(current_full_set_index_);
+}
 
-bool full_set_manager::set_current_full_set(int in_index, bool in_need_save, bool in_need_dispatch, bool in_need_send_server) {
-    if (in_index >= full_set_enum::TYPE_END || in_index == current_full_set_index_ || !full_set_info_manager::getInstance().get_item(in_index)) return false;
+bool full_set_manager::set_current_full_set(int in_index, bool in_need_save, bool in_need_dispatch,
+                                            bool in_need_send_server) {
+    if (in_index >= full_set_enum::TYPE_END || in_index == current_full_set_index_ ||
+        !full_set_info_manager::getInstance().get_item(in_index))
+        return false;
     current_full_set_index_ = in_index;
     obj::hero_manager::getInstance().refresh_stat();
-    if (in_need_save && !(in_need_send_server && Session::getInstance().did_login())) data::save_data::getInstance().save();
+    if (in_need_save && !(in_need_send_server && Session::getInstance().did_login()))
+        data::save_data::getInstance().save();
     if (in_need_dispatch) dispatch_refresh(in_index);
     return true;
 }

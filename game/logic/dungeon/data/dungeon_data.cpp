@@ -32,7 +32,8 @@ std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_
         if (reward_row < 0) continue;
         dungeon_reward_ratio_data& reward = rewards.emplace_back();
         reward.dungeon_reward_index = reward_row;
-        for (int act = 1; act <= MAX_ACT; ++act) reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", number, act)].as_number(-1));
+        for (int act = 1; act <= MAX_ACT; ++act)
+            reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", number, act)].as_number(-1));
     }
     return rewards;
 }
@@ -40,7 +41,8 @@ std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_
 std::vector<dungeon_reward_sub_data> read_sub_rewards(const engine::json& in_row) {
     std::vector<dungeon_reward_sub_data> rewards;
     for (int number = 1; number <= SUB_REWARD_COLUMNS; ++number) {
-        const dungeon_reward_sub_data reward{in_row[fill_text("r_s{0}_i", number)].as_int(), in_row[fill_text("r_s{0}_p", number)].as_number()};
+        const dungeon_reward_sub_data reward{in_row[fill_text("r_s{0}_i", number)].as_int(),
+                                             in_row[fill_text("r_s{0}_p", number)].as_number()};
         if (reward.dungeon_reward_index >= 0 && reward.prob > 0) rewards.push_back(reward);
     }
     return rewards;
@@ -83,7 +85,8 @@ void dungeon_data::load(const engine::json& in_row) {
     for (int number = 1; number <= MAX_ACT; ++number) {
         acts[number - 1] = read_act(in_row, number);
         for (const int monster : acts[number - 1].enemies)
-            if (std::count(enemy_index_vec.begin(), enemy_index_vec.end(), monster) == 0) enemy_index_vec.push_back(monster);
+            if (std::count(enemy_index_vec.begin(), enemy_index_vec.end(), monster) == 0)
+                enemy_index_vec.push_back(monster);
     }
 }
 

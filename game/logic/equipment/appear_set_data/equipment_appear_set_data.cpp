@@ -18,7 +18,8 @@ void equipment_appear_set_data::load(const engine::json& in_row) {
     for (int number = 1; number <= DROP_COLUMNS; ++number) {
         const int equipment_index = in_row[fill_text("o{0}_i", number)].as_int(-1);
         const double ratio = in_row[fill_text("o{0}_r", number)].as_number();
-        if (equipment_index >= 0 && ratio > 0) reward_vec.push_back({obj::reward_enum::TYPE_EQUIPMENT, equipment_index, 1, ratio});
+        if (equipment_index >= 0 && ratio > 0)
+            reward_vec.push_back({obj::reward_enum::TYPE_EQUIPMENT, equipment_index, 1, ratio});
     }
 }
 

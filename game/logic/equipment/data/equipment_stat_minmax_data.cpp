@@ -8,7 +8,8 @@
 
 namespace packbound::logic::equipment::data {
 
-std::optional<equipment_stat_minmax_data> equipment_stat_minmax_data::read(const engine::json& in_row, const std::string& in_prefix) {
+std::optional<equipment_stat_minmax_data> equipment_stat_minmax_data::read(const engine::json& in_row,
+                                                                           const std::string& in_prefix) {
     const int stat = in_row[in_prefix + "_i"].as_int(-1);
     const double least = in_row[in_prefix + "_mi"].as_number(-1);
     const double most = in_row[in_prefix + "_ma"].as_number(-1);

@@ -14,7 +14,8 @@ bool save_data_etc::set_info(const engine::json& in_info) {
 }
 
 engine::json save_data_etc::make_info_obj() {
-    return engine::json::object({{"n_i", equipment_manager::getInstance().save()}, {"c_i", equipment_card_info_manager::getInstance().save_info()}});
+    return engine::json::object({{"n_i", equipment_manager::getInstance().save()},
+                                 {"c_i", equipment_card_info_manager::getInstance().save_info()}});
 }
 
 } // namespace packbound::logic::equipment::data

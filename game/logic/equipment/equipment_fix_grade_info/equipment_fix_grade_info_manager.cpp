@@ -16,8 +16,10 @@ engine::json equipment_fix_grade_info::save() const {
 }
 
 equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
-    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY, TYPE_ALL}) counters_.push_back({GRADE_TYPE_PREMIUM_61, type, 0});
-    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY}) counters_.push_back({GRADE_TYPE_PREMIUM, type, 0});
+    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY, TYPE_ALL})
+        counters_.push_back({GRADE_TYPE_PREMIUM_61, type, 0});
+    for (const int type : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY})
+        counters_.push_back({GRADE_TYPE_PREMIUM, type, 0});
 }
 
 int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_type) const {
@@ -56,11 +58,13 @@ bool equipment_fix_grade_info_manager::is_enable_type(int in_grade_type, int in_
     return find(in_grade_type, in_equipment_type) >= 0;
 }
 
-std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in_equipment_type, bool in_is_long) const {
+std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in_equipment_type,
+                                                       bool in_is_long) const {
     const int count = get_count(in_grade_type, in_equipment_type);
     const int before_b = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_B : lang_enum::TXT_EQUIPMENT_FIX_B_SHORT;
     const int before_a = in_is_long ? lang_enum::TXT_EQUIPMENT_FIX_A : lang_enum::TXT_EQUIPMENT_FIX_A_SHORT;
-    return lang_text(count < PICK_PREMIUM_FIX_GRADE_B_COUNT ? before_b : before_a, PICK_PREMIUM_FIX_GRADE_B_COUNT - count, PICK_PREMIUM_FIX_GRADE_A_COUNT - count);
+    return lang_text(count < PICK_PREMIUM_FIX_GRADE_B_COUNT ? before_b : before_a,
+                     PICK_PREMIUM_FIX_GRADE_B_COUNT - count, PICK_PREMIUM_FIX_GRADE_A_COUNT - count);
 }
 
 void equipment_fix_grade_info_manager::reset(bool in_is_save) {
@@ -69,7 +73,8 @@ void equipment_fix_grade_info_manager::reset(bool in_is_save) {
 }
 
 bool equipment_fix_grade_info_manager::is_empty() const {
-    return std::all_of(counters_.begin(), counters_.end(), [](const auto& in_counter) { return in_counter.count == 0; });
+    return std::all_of(counters_.begin(), counters_.end(),
+                       [](const auto& in_counter) { return in_counter.count == 0; });
 }
 
 engine::json equipment_fix_grade_info_manager::save_info() const { return lists::save(counters_); }
@@ -78,7 +83,8 @@ bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
     for (const engine::json* entry : lists::entries(in_data)) {
         const int position = find((*entry)["g_t"].as_int(), (*entry)["e_t"].as_int());
         // A count past the last step would never meet a guarantee again.
-        if (position >= 0) counters_[position].count = std::clamp((*entry)["c"].as_int(), 0, PICK_PREMIUM_FIX_GRADE_A_COUNT - 1);
+        if (position >= 0)
+            counters_[position].count = std::clamp((*entry)["c"].as_int(), 0, PICK_PREMIUM_FIX_GRADE_A_COUNT - 1);
     }
     return !in_data.is_null();
 }

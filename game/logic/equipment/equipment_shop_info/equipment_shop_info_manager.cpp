@@ -39,7 +39,9 @@ engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size
 
 } // namespace
 
-int equipment_shop_info::slot_count() const { return std::clamp(static_cast<int>(slots_.size()), SHOP_MIN_COUNT, SHOP_MAX_COUNT); }
+int equipment_shop_info::slot_count() const {
+    return std::clamp(static_cast<int>(slots_.size()), SHOP_MIN_COUNT, SHOP_MAX_COUNT);
+}
 
 void equipment_shop_info::refresh() {
     const int count = slot_count();
@@ -64,7 +66,9 @@ void equipment_shop_info::load_info_from_server(const network::reply& in_reply) 
 
 const data::equipment_data* equipment_shop_info::draw_row() const {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
-    const int grade = chance::roll({{odds.shop_random_prob_a, GRADE_A}, {odds.shop_random_prob_b, GRADE_B}, {odds.shop_random_prob_c, GRADE_C}}, GRADE_D);
+    const int grade = chance::roll(
+        {{odds.shop_random_prob_a, GRADE_A}, {odds.shop_random_prob_b, GRADE_B}, {odds.shop_random_prob_c, GRADE_C}},
+        GRADE_D);
     const auto* row = chance::choose(data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade));
     return row && row->pick_enable ? row : nullptr;
 }
@@ -72,7 +76,9 @@ const data::equipment_data* equipment_shop_info::draw_row() const {
 bool equipment_shop_info::make_offer() {
     for (int draw = 0; draw < MAX_FAILED_DRAWS; ++draw) {
         const data::equipment_data* row = draw_row();
-        const auto offers_row = [row](const equipment_info* in_offer) { return in_offer && in_offer->equipment_index() == row->index; };
+        const auto offers_row = [row](const equipment_info* in_offer) {
+            return in_offer && in_offer->equipment_index() == row->index;
+        };
         if (!row || std::any_of(slots_.begin(), slots_.end(), offers_row)) continue;
         slots_.push_back(info::equipment_info_manager::getInstance().make_info(row->index));
         return true;

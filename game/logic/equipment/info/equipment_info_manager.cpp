@@ -30,7 +30,8 @@ int equipment_info_manager::add_item(const equipment_info* in_item, bool in_need
     if (in_need_save) save_to_client(piece->type());
     if (in_need_sync) sync_saves();
     if (piece->grade() == GRADE_A)
-        achievement::achievement_manager::getInstance().dispatch_complete(achievement::achievement_enum::ID_EQUIPMENT_GRADE_A_TAKE);
+        achievement::achievement_manager::getInstance().dispatch_complete(
+            achievement::achievement_enum::ID_EQUIPMENT_GRADE_A_TAKE);
     return piece->inventory_index();
 }
 
@@ -47,7 +48,9 @@ bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save
 }
 
 int equipment_info_manager::total_size() const {
-    const auto takes_place = [](const equipment_info* in_piece) { return !is_blacksmith_piece(in_piece->equipment_index()); };
+    const auto takes_place = [](const equipment_info* in_piece) {
+        return !is_blacksmith_piece(in_piece->equipment_index());
+    };
     return static_cast<int>(std::count_if(pieces_.items().begin(), pieces_.items().end(), takes_place));
 }
 
@@ -69,7 +72,8 @@ bool equipment_info_manager::check_exception() {
 }
 
 common_lib::save_data::save_data_abstract& equipment_info_manager::record(int in_type) const {
-    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(in_type);
+    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
+        in_type);
 }
 
 } // namespace packbound::logic::equipment::info

@@ -16,7 +16,10 @@ struct member_column {
     int type;
 };
 
-constexpr member_column MEMBER_COLUMNS[] = {{"i_w1", TYPE_WEAPON}, {"i_w2", TYPE_WEAPON}, {"i_s1", TYPE_SHIELD}, {"i_s2", TYPE_SHIELD}, {"i_acc1", TYPE_ACCESSORY}, {"i_acc2", TYPE_ACCESSORY}, {"i_a1", TYPE_ARMOR}, {"i_a2", TYPE_ARMOR}, {"i_a3", TYPE_ARMOR}};
+constexpr member_column MEMBER_COLUMNS[] = {
+    {"i_w1", TYPE_WEAPON}, {"i_w2", TYPE_WEAPON},      {"i_s1", TYPE_SHIELD},
+    {"i_s2", TYPE_SHIELD}, {"i_acc1", TYPE_ACCESSORY}, {"i_acc2", TYPE_ACCESSORY},
+    {"i_a1", TYPE_ARMOR},  {"i_a2", TYPE_ARMOR},       {"i_a3", TYPE_ARMOR}};
 
 } // namespace
 

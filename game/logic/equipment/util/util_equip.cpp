@@ -29,9 +29,12 @@ namespace {
 
 /// By equip result, from the first failure on.
 constexpr int FAILURE_TEXTS[] = {
-    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_EXIST, lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENOUGH_LV,
-    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENABLE_TYPE, lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_DUPLIACTE,
-    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_ALREADY_EQUIP, lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_SAME_NAME,
+    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_EXIST,
+    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENOUGH_LV,
+    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENABLE_TYPE,
+    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_DUPLIACTE,
+    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_ALREADY_EQUIP,
+    lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_SAME_NAME,
     lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_SAME_SUB_EQUIPMENT,
 };
 
@@ -55,7 +58,9 @@ void save_wearers(int in_unit_type) {
     }
 }
 
-bool allows(int in_restriction, int in_value) { return in_restriction == data::equipment_data::ANY || in_restriction == in_value; }
+bool allows(int in_restriction, int in_value) {
+    return in_restriction == data::equipment_data::ANY || in_restriction == in_value;
+}
 
 /// The checks that do not depend on the kind of wearer.
 int check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_level) {
@@ -67,14 +72,16 @@ int check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_le
 
 int check_hero(const equipment_info& in_piece, int in_slot) {
     const bool fits_slot = in_slot == -1 || in_piece.type() == piece_type_of_slot(in_slot);
-    return fits_slot && allows(in_piece.data()->unit_type, UNIT_TYPE_HERO) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    return fits_slot && allows(in_piece.data()->unit_type, UNIT_TYPE_HERO) ? EQUIP_RESULT_OK
+                                                                           : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 }
 
 /// Whether a pet may wear two accessories together.
 int check_pair(const data::equipment_data& in_new, const data::equipment_data& in_worn) {
     if (in_new.index == in_worn.index) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
     if (in_new.base_index == in_worn.base_index) return EQUIP_RESULT_FAIL_NOT_SAME_NAME;
-    if (in_new.equipment_sub_index != -1 && in_worn.equipment_sub_index != -1) return EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT;
+    if (in_new.equipment_sub_index != -1 && in_worn.equipment_sub_index != -1)
+        return EQUIP_RESULT_FAIL_NOT_SAME_SUB_EQUIPMENT;
     if (is_lava_ring(in_new.index) && is_lava_ring(in_worn.index)) return EQUIP_RESULT_FAIL_NOT_DUPLICATE;
     return EQUIP_RESULT_OK;
 }
@@ -84,15 +91,18 @@ int check_pet(const equipment_info& in_piece, int in_pet_index, int in_slot) {
     const obj::pet_data* kind = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!kind) return EQUIP_RESULT_FAIL_NOT_EXIST;
     const data::equipment_data& row = *in_piece.data();
-    if (!allows(row.unit_type, UNIT_TYPE_PET) || !allows(row.unit_index, in_pet_index) || !allows(row.unit_range, kind->base_stat.range))
+    if (!allows(row.unit_type, UNIT_TYPE_PET) || !allows(row.unit_index, in_pet_index) ||
+        !allows(row.unit_range, kind->base_stat.range))
         return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 
     const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_pet_index);
     if (!pet) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (piece_type_of_slot(in_slot) != TYPE_ACCESSORY) return EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
-    if (in_slot == TYPE_ACCESSORY2 && pet->level() < obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
+    if (in_slot == TYPE_ACCESSORY2 && pet->level() < obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV)
+        return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
 
-    const equipment_info* other = find_piece(pet->get_inventory_index(in_slot == TYPE_ACCESSORY ? TYPE_ACCESSORY2 : TYPE_ACCESSORY));
+    const equipment_info* other =
+        find_piece(pet->get_inventory_index(in_slot == TYPE_ACCESSORY ? TYPE_ACCESSORY2 : TYPE_ACCESSORY));
     return other ? check_pair(row, *other->data()) : EQUIP_RESULT_OK;
 }
 
@@ -107,8 +117,9 @@ void show_change_notice(int in_new_index, int in_old_index) {
     const bool is_put_on = in_new_index >= 0;
     const equipment_info* piece = find_piece(is_put_on ? in_new_index : in_old_index);
     if (!piece) return;
-    notice_manager::getInstance().show_notice(lang_text(is_put_on ? lang_enum::TXT_EQUIP_NOTICE : lang_enum::TXT_UNEQUIP_NOTICE,
-        piece->name(), util_lang::str_name_sub_type3(piece->name_sub_type())));
+    notice_manager::getInstance().show_notice(
+        lang_text(is_put_on ? lang_enum::TXT_EQUIP_NOTICE : lang_enum::TXT_UNEQUIP_NOTICE, piece->name(),
+                  util_lang::str_name_sub_type3(piece->name_sub_type())));
 }
 
 template <class Wearer> bool change_slot(Wearer& in_wearer, int in_slot, int in_inventory_index, bool in_need_notice) {
@@ -116,7 +127,8 @@ template <class Wearer> bool change_slot(Wearer& in_wearer, int in_slot, int in_
     return accept(in_wearer.equip_equipment(in_slot, in_inventory_index), in_need_notice);
 }
 
-template <class Wearers> void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, int in_inventory_index) {
+template <class Wearers>
+void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, int in_inventory_index) {
     bool did_change = false;
     for (const auto& wearer : in_wearers) {
         for (int slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
@@ -129,7 +141,8 @@ template <class Wearers> void take_off(util_equip& in_rules, const Wearers& in_w
 
 } // namespace
 
-int util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index, int in_slot, bool in_check_already_equipped) const {
+int util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                                int in_slot, bool in_check_already_equipped) const {
     const equipment_info* piece = find_piece(in_inventory_index);
     const int result = check_piece(piece, in_check_already_equipped && is_equipped_using_info(piece), in_unit_level);
     if (result != EQUIP_RESULT_OK) return result;
@@ -137,14 +150,17 @@ int util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in_unit
     return in_unit_type == UNIT_TYPE_PET ? check_pet(*piece, in_unit_index, in_slot) : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
-int util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, int in_slot, bool in_check_already_equipped) const {
+int util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, int in_slot,
+                                    bool in_check_already_equipped) const {
     const equipment_info* piece = find_piece(in_inventory_index);
-    const int result = check_piece(piece, in_check_already_equipped && is_equipped_using_info_pvp(piece), in_unit_level);
+    const int result =
+        check_piece(piece, in_check_already_equipped && is_equipped_using_info_pvp(piece), in_unit_level);
     if (result != EQUIP_RESULT_OK) return result;
     return in_unit_type == UNIT_TYPE_HERO ? check_hero(*piece, in_slot) : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
-bool util_equip::set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save, bool in_need_notice) {
+bool util_equip::set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
+                           bool in_need_notice) {
     const int old_index = get_equip_index(in_slot, in_unit_type, in_unit_index);
     bool did_change = false;
     if (full_set_info* set = find_set(in_unit_type, in_unit_index)) {
@@ -165,12 +181,15 @@ bool util_equip::set_equip(int in_slot, int in_unit_type, int in_unit_index, int
     return true;
 }
 
-bool util_equip::set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_notice) {
+bool util_equip::set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
+                               bool in_need_notice) {
     full_set_info* set = find_set(in_unit_type, in_unit_index);
     if (!set) return false;
     if (in_inventory_index != -1) {
         const int level = obj::hero_manager::getInstance().level();
-        if (!accept(is_enable_equip_pvp(in_unit_type, in_unit_index, level, in_inventory_index, in_slot, true), in_need_notice)) return false;
+        if (!accept(is_enable_equip_pvp(in_unit_type, in_unit_index, level, in_inventory_index, in_slot, true),
+                    in_need_notice))
+            return false;
     }
     const int old_index = set->pvp_data().get_equipment_inventory_index(in_slot);
     if (!set->pvp_data().set_equipment(in_slot, find_piece(in_inventory_index))) return false;
@@ -213,7 +232,9 @@ equipment_info* util_equip::get_equipped_info_pvp(int in_slot, int in_unit_type,
     return set ? set->pvp_data().get_equipment_info(in_slot) : nullptr;
 }
 
-bool util_equip::is_equipped(int in_inventory_index) const { return is_equipped_using_info(find_piece(in_inventory_index)); }
+bool util_equip::is_equipped(int in_inventory_index) const {
+    return is_equipped_using_info(find_piece(in_inventory_index));
+}
 
 bool util_equip::is_equipped_using_info(const equipment_info* in_info) const {
     // A piece of the warehouse, or one that was sold, may carry the index of a worn one.
@@ -222,7 +243,9 @@ bool util_equip::is_equipped_using_info(const equipment_info* in_info) const {
            pet_info_manager::getInstance().is_equipped_equipment(in_info->type(), in_info->inventory_index());
 }
 
-bool util_equip::is_equipped_pvp(int in_inventory_index) const { return is_equipped_using_info_pvp(find_piece(in_inventory_index)); }
+bool util_equip::is_equipped_pvp(int in_inventory_index) const {
+    return is_equipped_using_info_pvp(find_piece(in_inventory_index));
+}
 
 bool util_equip::is_equipped_using_info_pvp(const equipment_info* in_info) const {
     return in_info && find_piece(in_info->inventory_index()) == in_info &&

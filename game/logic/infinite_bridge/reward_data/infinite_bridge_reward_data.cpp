@@ -19,17 +19,24 @@ struct column_group {
 };
 
 constexpr column_group EQUIPMENT_GROUPS[] = {
-    {"e_n", infinite_bridge_reward::GRADE_NORMAL}, {"e_p", infinite_bridge_reward::GRADE_PREMIUM}, {"e_b", infinite_bridge_reward::GRADE_B}, {"e_a", infinite_bridge_reward::GRADE_A},
-    {"e_p51", infinite_bridge_reward::GRADE_PREMIUM_51}, {"e_b51", infinite_bridge_reward::GRADE_B_51}, {"e_a51", infinite_bridge_reward::GRADE_A_51},
+    {"e_n", infinite_bridge_reward::GRADE_NORMAL},
+    {"e_p", infinite_bridge_reward::GRADE_PREMIUM},
+    {"e_b", infinite_bridge_reward::GRADE_B},
+    {"e_a", infinite_bridge_reward::GRADE_A},
+    {"e_p51", infinite_bridge_reward::GRADE_PREMIUM_51},
+    {"e_b51", infinite_bridge_reward::GRADE_B_51},
+    {"e_a51", infinite_bridge_reward::GRADE_A_51},
 };
 
 /// These name a pick kind where the equipment groups name a grade.
 constexpr column_group PICK_CARD_GROUPS[] = {
-    {"ec_n", GRADE_TYPE_NORMAL}, {"ec_p", GRADE_TYPE_PREMIUM}, {"ec_b", GRADE_TYPE_B}, {"ec_a", GRADE_TYPE_A},
-    {"ec_p51", GRADE_TYPE_PREMIUM_61}, {"ec_b51", GRADE_TYPE_B_61}, {"ec_a51", GRADE_TYPE_A_61},
+    {"ec_n", GRADE_TYPE_NORMAL}, {"ec_p", GRADE_TYPE_PREMIUM},      {"ec_b", GRADE_TYPE_B},
+    {"ec_a", GRADE_TYPE_A},      {"ec_p51", GRADE_TYPE_PREMIUM_61}, {"ec_b51", GRADE_TYPE_B_61},
+    {"ec_a51", GRADE_TYPE_A_61},
 };
 
-constexpr std::pair<const char*, int> TYPE_SUFFIXES[] = {{"_w", TYPE_WEAPON}, {"_s", TYPE_SHIELD}, {"_a", TYPE_ACCESSORY}, {"_al", TYPE_ALL}};
+constexpr std::pair<const char*, int> TYPE_SUFFIXES[] = {
+    {"_w", TYPE_WEAPON}, {"_s", TYPE_SHIELD}, {"_a", TYPE_ACCESSORY}, {"_al", TYPE_ALL}};
 
 /// The columns of single cards, with their card indices.
 constexpr std::pair<const char*, int> CARD_COLUMNS[] = {{"c_p", 2}, {"c_e", 3}, {"c_i", 0}};
@@ -42,19 +49,22 @@ void infinite_bridge_reward_data::load(const engine::json& in_row) {
     gold = in_row["g"].as_int();
     exp = in_row["e"].as_int();
 
-    const auto offer = [&](const std::string& in_column, int in_type, int in_index, int in_grade = infinite_bridge_reward::GRADE_NONE) {
+    const auto offer = [&](const std::string& in_column, int in_type, int in_index,
+                           int in_grade = infinite_bridge_reward::GRADE_NONE) {
         const double ratio = in_row[in_column].as_number();
         if (ratio > 0) reward_vec.push_back({{in_type, in_index, 1, ratio}, in_grade});
     };
     offer("g_g", reward_enum::TYPE_GOLD_BOX, 0);
     offer("g_r", reward_enum::TYPE_RUBY, 0);
     for (const column_group& group : EQUIPMENT_GROUPS) {
-        for (const auto& [suffix, type] : TYPE_SUFFIXES) offer(std::string(group.prefix) + suffix, reward_enum::TYPE_EQUIPMENT, type, group.grade);
+        for (const auto& [suffix, type] : TYPE_SUFFIXES)
+            offer(std::string(group.prefix) + suffix, reward_enum::TYPE_EQUIPMENT, type, group.grade);
     }
     for (const auto& [column, card] : CARD_COLUMNS) offer(column, reward_enum::TYPE_CARD, card);
     for (const column_group& group : PICK_CARD_GROUPS) {
         for (const auto& [suffix, type] : TYPE_SUFFIXES)
-            offer(std::string(group.prefix) + suffix, reward_enum::TYPE_EQUIPMENT_CARD, equipment::equipment_card::equipment_card_enum::get_type(type, group.grade));
+            offer(std::string(group.prefix) + suffix, reward_enum::TYPE_EQUIPMENT_CARD,
+                  equipment::equipment_card::equipment_card_enum::get_type(type, group.grade));
     }
     offer("i", reward_enum::TYPE_ITEM_CARD, 0);
 }

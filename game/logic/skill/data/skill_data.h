@@ -41,4 +41,4 @@ struct skill_data {
     std::string desc() const;
 };
 
-}
+} // namespace packbound::logic::skill::data

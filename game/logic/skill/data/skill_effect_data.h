@@ -16,4 +16,4 @@ struct skill_effect_data {
     int damage = 0;
 };
 
-}
+} // namespace packbound::logic::skill::data

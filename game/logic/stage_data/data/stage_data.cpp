@@ -15,7 +15,8 @@ void stage_data::load(const engine::json& in_row) {
     exp = in_row["exp"].as_int();
     coin_value = in_row["c_v"].as_int();
     reward_index = in_row["r_i"].as_int();
-    for (int wave = 1; wave <= WAVE_COUNT; ++wave) enemy_counts[wave - 1] = std::max(in_row[fill_text("ec_w{0}", wave)].as_int(), 0);
+    for (int wave = 1; wave <= WAVE_COUNT; ++wave)
+        enemy_counts[wave - 1] = std::max(in_row[fill_text("ec_w{0}", wave)].as_int(), 0);
 
     const auto read_enemy = [&in_row](const std::string& in_prefix) {
         return obj::unit_index_lv_data{in_row[in_prefix + "_i"].as_int(), in_row[in_prefix + "_l"].as_int()};

@@ -27,7 +27,9 @@ struct stage_data {
 
     void load(const engine::json& in_row);
     /// Waves count from 1; 0 for any other.
-    int get_enemy_count(int in_wave) const { return in_wave >= 1 && in_wave <= WAVE_COUNT ? enemy_counts[in_wave - 1] : 0; }
+    int get_enemy_count(int in_wave) const {
+        return in_wave >= 1 && in_wave <= WAVE_COUNT ? enemy_counts[in_wave - 1] : 0;
+    }
 };
 
 } // namespace packbound::logic::stage_data::data

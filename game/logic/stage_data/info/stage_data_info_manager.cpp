@@ -29,7 +29,9 @@ common_lib::save_data::save_data_abstract& save_object(int in_level) {
 
 } // namespace
 
-bool stage_data_info::is_exist_reward(int in_type, int in_index) const { return stage_reward::find_reward(take_reward_vec, in_type, in_index); }
+bool stage_data_info::is_exist_reward(int in_type, int in_index) const {
+    return stage_reward::find_reward(take_reward_vec, in_type, in_index);
+}
 
 bool stage_data_info::add_reward(int in_type, int in_index, int in_value) {
     if (is_exist_reward(in_type, in_index)) return false;
@@ -62,7 +64,8 @@ stage_data_info* stage_data_info_manager::touch(int in_level, int in_stage) {
     return &records_[in_level].try_emplace(in_stage, stage_data_info{in_stage, -1, {}}).first->second;
 }
 
-bool stage_data_info_manager::is_exist_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index) const {
+bool stage_data_info_manager::is_exist_reward(int in_level, int in_stage, int in_reward_type,
+                                              int in_reward_index) const {
     const stage_data_info* record = get_info(in_level, in_stage);
     return record && record->is_exist_reward(in_reward_type, in_reward_index);
 }
@@ -73,12 +76,14 @@ int stage_data_info_manager::get_cooltime_remain_sec(int in_level, int in_stage)
     return remaining < 1 ? -1 : engine::to_int(std::ceil(remaining));
 }
 
-bool stage_data_info_manager::take_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index, int in_value) {
+bool stage_data_info_manager::take_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index,
+                                          int in_value) {
     stage_data_info* record = in_stage < 0 ? nullptr : touch(in_level, in_stage);
     return record && record->add_reward(in_reward_type, in_reward_index, in_value);
 }
 
-const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in_stage, bool in_is_boss_stage, bool in_need_save) {
+const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in_stage, bool in_is_boss_stage,
+                                                            bool in_need_save) {
     stage_data_info* record = touch(in_level, in_stage);
     leaderboard::leaderboard_manager::getInstance().clear_stage(in_level, in_stage);
     achievement::achievement_manager::getInstance().check_complete_stage_clear(in_level, in_stage);

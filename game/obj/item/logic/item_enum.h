@@ -44,4 +44,4 @@ int convert_item_index_using_buff_doll_type(int in_type);
 std::string get_buff_doll_normal_name_using_type(int in_type);
 std::string get_buff_doll_normal_name(int in_index);
 
-}
+} // namespace packbound::obj::item_enum

@@ -47,4 +47,4 @@ int convert_monster_index_to_pet_index(int in_index) {
     }
 }
 
-}
+} // namespace packbound::obj::monster_enum

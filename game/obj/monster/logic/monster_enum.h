@@ -122,4 +122,4 @@ const char* get_skeleton_folder(int in_index);
 /// The pet of which this monster is an enemy copy, or -1.
 int convert_monster_index_to_pet_index(int in_index);
 
-}
+} // namespace packbound::obj::monster_enum

@@ -51,7 +51,8 @@ void monster::on_dispose() {
 
 void monster::init_armature_set(const monster_data& in_row) {
     set_rect(in_row.base_stat.offset_width, in_row.base_stat.offset_height);
-    model_->init_armature_set(monster_enum::get_skeleton_folder(in_row.index), in_row.filename, model_box::of(in_row.base_stat));
+    model_->init_armature_set(monster_enum::get_skeleton_folder(in_row.index), in_row.filename,
+                              model_box::of(in_row.base_stat));
 }
 
 void monster::on_loaded_armature_set() {

@@ -32,4 +32,4 @@ inline constexpr int USE_PET_COUNT = 3;
 inline constexpr int SUB_USE_PET_COUNT = 4;
 inline constexpr int ACCESSORY2_EQIUP_ENABLE_LV = 10;
 
-}
+} // namespace packbound::obj::pet_enum

@@ -16,14 +16,11 @@ struct reward_data {
     engine::ref<engine::object> additional_data = {};
 
     /// The attached record when it is of that class, else null.
-    template <typename Record>
-    Record* additional_as() const {
-        return dynamic_cast<Record*>(additional_data.get());
-    }
+    template <typename Record> Record* additional_as() const { return dynamic_cast<Record*>(additional_data.get()); }
 
     engine::json save() const;
     /// False for null. A missing number reads as 0.
     bool load(const engine::json& in_data);
 };
 
-}
+} // namespace packbound::obj

@@ -41,4 +41,4 @@ constexpr bool is_enable_duplicate_type(int in_type) {
            in_type == TYPE_ITEM_CARD;
 }
 
-}
+} // namespace packbound::obj::reward_enum

@@ -100,8 +100,6 @@ constexpr int convert_cooltime_type_from_buff_type(int in_buff_type) {
 }
 
 /// Stat boosts add up when applied again; every other status restarts its one timer.
-constexpr bool is_stacking(int in_type) {
-    return in_type >= TYPE_ATTACK_SPEED_UP && in_type <= TYPE_DEFENCE_UP;
-}
+constexpr bool is_stacking(int in_type) { return in_type >= TYPE_ATTACK_SPEED_UP && in_type <= TYPE_DEFENCE_UP; }
 
 } // namespace packbound::obj::cooltime_enum

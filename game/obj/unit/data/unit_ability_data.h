@@ -64,8 +64,7 @@ public:
     void clear() { dic_.clear(); }
 
 private:
-    template <typename Kind>
-    const Kind* find(int in_index) const;
+    template <typename Kind> const Kind* find(int in_index) const;
 
     void add_record(const ability_stat_data& in_data);
     bool add_number(int in_index, double in_ratio);
@@ -76,4 +75,4 @@ private:
     std::map<int, std::variant<double, bool, ability_stat_data>> dic_;
 };
 
-}
+} // namespace packbound::obj

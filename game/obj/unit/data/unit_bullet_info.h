@@ -11,4 +11,4 @@ struct unit_bullet_info {
     bool operator==(const unit_bullet_info&) const = default;
 };
 
-}
+} // namespace packbound::obj

@@ -10,4 +10,4 @@ struct unit_index_lv_data {
     bool operator==(const unit_index_lv_data&) const = default;
 };
 
-}
+} // namespace packbound::obj

@@ -18,4 +18,4 @@ struct stat_data {
     bool operator==(const stat_data&) const = default;
 };
 
-}
+} // namespace packbound::obj

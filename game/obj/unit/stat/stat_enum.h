@@ -20,4 +20,4 @@ constexpr bool is_percent_unit(int in_index) {
     return in_index == INDEX_ATTACK_SPEED || in_index == INDEX_DODGE_RATIO || in_index == INDEX_CRITICAL_RATIO;
 }
 
-}
+} // namespace packbound::obj::stat_enum

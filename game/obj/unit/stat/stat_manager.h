@@ -72,4 +72,4 @@ public:
     std::string str_diff_stat_using_value(int in_stat_index, double in_difference) const;
 };
 
-}
+} // namespace packbound::obj

@@ -31,4 +31,4 @@ private:
     std::array<double, stat_enum::INDEX_COUNT> sums_{};
 };
 
-}
+} // namespace packbound::obj

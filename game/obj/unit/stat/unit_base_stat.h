@@ -50,4 +50,4 @@ struct unit_base_stat {
     void load_combat(const engine::json& in_row, std::string_view in_box_prefix = "o_");
 };
 
-}
+} // namespace packbound::obj

@@ -23,4 +23,4 @@ struct unit_rebirth_info {
     void reset() { *this = {}; }
 };
 
-}
+} // namespace packbound::obj

@@ -32,7 +32,8 @@ public:
         face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
         if (plate_) plate_->set_visible(in_selected);
         tab_btn_abstract::set_selected(in_selected);
-        txt_->set_outline(is_dark(in_selected ? colors_.selected : colors_.normal) ? std::nullopt : std::optional(theme::INK));
+        txt_->set_outline(is_dark(in_selected ? colors_.selected : colors_.normal) ? std::nullopt
+                                                                                   : std::optional(theme::INK));
     }
 
 private:
@@ -98,7 +99,8 @@ tab_list_abstract* kit::add_tabs(engine::container* in_parent, const engine::rec
     const int count = static_cast<int>(in_labels.size());
     for (int at = 0; at < count; ++at) {
         const engine::rect box = column({0, 0, in_box.width, in_box.height}, at, count, TAB_GAP);
-        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at], engine::rect{0, 0, box.width, box.height}, in_labels[at], in_colors);
+        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at],
+                                               engine::rect{0, 0, box.width, box.height}, in_labels[at], in_colors);
         tab->set_x(box.x);
         bar->add_tab(tab);
     }

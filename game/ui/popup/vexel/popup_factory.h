@@ -11,8 +11,7 @@ namespace ui::popup::vexel {
 class popup_factory : public engine::singleton<popup_factory> {
 public:
     /// Registers a screen. Its `static sample_arg()`, if it has one, is the argument with which tools open it.
-    template <class Screen, class Arg>
-    void add(popup_id<Arg> in_id) {
+    template <class Screen, class Arg> void add(popup_id<Arg> in_id) {
         row& added = rows_[in_id];
         added.make = []() -> popup* { return engine::make<Screen>(); };
         added.open_sample = [](int in_sample_id) {
@@ -30,8 +29,7 @@ public:
     }
 
     /// The same for a screen that needs more than an argument before tools can open it.
-    template <class Screen, class Arg>
-    void add(popup_id<Arg> in_id, void (*in_open_sample)(int in_id)) {
+    template <class Screen, class Arg> void add(popup_id<Arg> in_id, void (*in_open_sample)(int in_id)) {
         add<Screen>(in_id);
         rows_[in_id].open_sample = in_open_sample;
     }

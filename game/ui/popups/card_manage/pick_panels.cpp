@@ -56,7 +56,8 @@ engine::rect pick_panel::init_plate(std::string_view in_title, std::string_view 
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
     kit::add_text(this, kit::column(title, 0, 2, 0), in_title, theme::HEADING_LIGHT, text_align::left);
-    kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE), text_align::right);
+    kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
+                  text_align::right);
     kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, theme::CAPTION_LIGHT, text_align::left);
     return room;
 }
@@ -79,7 +80,9 @@ void pick_panel::card_reset() {
 void pick_normal::init() {
     engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
     add_card(row);
-    const auto ask_ten = [this] { confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten}); };
+    const auto ask_ten = [this] {
+        confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
+    };
     show_price(add_buy_btn(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}, kit::hue::blue),
                shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
     btn_pick_one_ = add_buy_btn(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
@@ -99,15 +102,18 @@ void pick_normal::pick_one() {
 }
 
 void pick_normal::pick_ten() {
-    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL);
-    if (price && logic::user::user_data::getInstance().check_enough_cost(price->pay_type, price->cost * PICK_NORMAL_MULTI_COUNT)) {
+    const auto price =
+        logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL);
+    if (price && logic::user::user_data::getInstance().check_enough_cost(price->pay_type,
+                                                                         price->cost * PICK_NORMAL_MULTI_COUNT)) {
         card_manager::getInstance().pick_normal_multi(PICK_NORMAL_MULTI_COUNT);
     }
 }
 
 void pick_3::init() {
-    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_PREMIUM), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
-                                  lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
+    engine::rect row =
+        init_plate(lang_text(lang_enum::CARD_PICK_PREMIUM), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
+                   lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
     for (int count = 0; count < CARD_COUNT; ++count) add_card(row);
     const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
     btn_buy_ = add_buy_btn(row, {this, ask}, kit::hue::violet);

@@ -51,7 +51,8 @@ void card_choice::take(int in_card_index) {
     logic::card::info::card_info_manager::getInstance().add_item(in_card_index);
     on_taken(in_card_index);
     card_shop_util::show_take_notice(in_card_index);
-    logic::achievement::achievement_manager::getInstance().dispatch_complete(logic::achievement::achievement_enum::ID_CARD_PICK);
+    logic::achievement::achievement_manager::getInstance().dispatch_complete(
+        logic::achievement::achievement_enum::ID_CARD_PICK);
     hide();
 }
 
@@ -74,7 +75,8 @@ int card_pick_select::caption_id() const { return lang_enum::CARD_PICK_SELECT; }
 
 void card_pick_select::on_taken(int in_card_index) {
     card_shop_info_manager::getInstance().remove_item(in_card_index);
-    logic::shop::shop_connect_manager::getInstance().buy_goods(logic::shop::shop_enum::TYPE_CARD_SELECT_1, false, false);
+    logic::shop::shop_connect_manager::getInstance().buy_goods(logic::shop::shop_enum::TYPE_CARD_SELECT_1, false,
+                                                               false);
 }
 
 } // namespace packbound::ui::popups

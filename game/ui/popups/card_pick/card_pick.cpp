@@ -15,7 +15,7 @@ namespace {
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double CARD_SCALE = 1.25;
-constexpr engine::rect CARD{0, 0, card_frame_front::WIDTH * CARD_SCALE, card_frame_front::HEIGHT * CARD_SCALE};
+constexpr engine::rect CARD{0, 0, card_frame_front::WIDTH* CARD_SCALE, card_frame_front::HEIGHT* CARD_SCALE};
 constexpr engine::rect PICK_BUTTON = kit::centered({0, CARD.height + theme::MARGIN, CARD.width, 128}, 288, 128);
 constexpr engine::point CLOSE_CENTER{CARD.width + 44, 24};
 constexpr engine::rect RAYS = kit::centered(CARD, 1040, 1040);
@@ -34,14 +34,14 @@ void card_pick::init_contents() {
     engine::image* const rays = kit::add_icon(group_, RAYS, atlas_->get_texture("rays"));
     rays->center_pivot();
     rays->set_position(RAYS.center().x, RAYS.center().y);
-    add_event_listener(engine::ENTER_FRAME, rays, [rays](double in_sec) {
-        rays->set_rotation(rays->rotation() + in_sec * RAYS_RADIANS_PER_SEC);
-    });
+    add_event_listener(engine::ENTER_FRAME, rays,
+                       [rays](double in_sec) { rays->set_rotation(rays->rotation() + in_sec * RAYS_RADIANS_PER_SEC); });
 
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &card_pick::onClose});
     btn_pick_ = group_->add_child(engine::make<buy_btn>(PICK_BUTTON, engine::callback<>{this, &card_pick::pick_again}));
     btn_pick_->set_desc_color(PICK_DESC_COLOR);
-    card_shop_util::show_price(btn_pick_, logic::shop::shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::PICK_DIRECT));
+    card_shop_util::show_price(btn_pick_, logic::shop::shop_enum::TYPE_CARD_PICK_NORMAL,
+                               lang_text(lang_enum::PICK_DIRECT));
     group_width_ = CARD.width;
     group_height_ = arg_.is_pick ? PICK_BUTTON.bottom() : CARD.height;
     complete_init();
@@ -50,7 +50,8 @@ void card_pick::init_contents() {
 void card_pick::refresh() {
     ui_util::clear(card_);
     front_ = engine::make<card_frame_front>();
-    card_ = group_->add_child(engine::make<turning_card>(engine::make<card_frame_back>(arg_.pick_idx), front_, card_frame_front::WIDTH));
+    card_ = group_->add_child(
+        engine::make<turning_card>(engine::make<card_frame_back>(arg_.pick_idx), front_, card_frame_front::WIDTH));
     card_->set_scale(CARD_SCALE);
     if (!front_->set_info(card_shop_util::find_card(arg_.pick_idx))) {
         hide(false);

@@ -30,7 +30,8 @@ constexpr double POP_START_SCALE = 0.3;
 
 void card_pick_multi_result::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::CARD_PICK_10_RESULT), false);
-    kit::add_button(group_, kit::centered(kit::take_bottom(room, kit::BUTTON_HEIGHT), CONFIRM_WIDTH, kit::BUTTON_HEIGHT),
+    kit::add_button(group_,
+                    kit::centered(kit::take_bottom(room, kit::BUTTON_HEIGHT), CONFIRM_WIDTH, kit::BUTTON_HEIGHT),
                     kit::hue::green, lang_text(lang_enum::TXT_CONFIRM), {this, &card_pick_multi_result::onClose});
     txt_counts_ = kit::add_text(group_, kit::take_bottom(room, COUNTS_HEIGHT), "");
     kit::add_surface(group_, kit::surface::inset, room);
@@ -54,10 +55,12 @@ void card_pick_multi_result::refresh() {
 
 void card_pick_multi_result::add_card(int in_position) {
     const logic::card::data::card_data& row = *card_shop_util::find_card(arg_.card_index_vec[in_position]);
-    engine::sprite* const cell = ui_util::init_sprite(grid_, in_position % COLUMNS * PITCH.x, in_position / COLUMNS * PITCH.y);
+    engine::sprite* const cell =
+        ui_util::init_sprite(grid_, in_position % COLUMNS * PITCH.x, in_position / COLUMNS * PITCH.y);
     const engine::callback<card_frame*> show_big{this, [](card_frame* in_card) {
-        logic::card::card_manager::getInstance().show_pick_card(in_card->card_index(), false, false);
-    }};
+                                                     logic::card::card_manager::getInstance().show_pick_card(
+                                                         in_card->card_index(), false, false);
+                                                 }};
     card_frame* const card = cell->add_child(engine::make<card_frame>(show_big, CARD_SIZE, CARD_SIZE));
     card->set_x((PITCH.x - CARD_SIZE) / 2);
     card->set_info(row.index, 1);

@@ -6,7 +6,8 @@
 namespace packbound::ui::popups {
 
 turning_card::turning_card(engine::display_object* in_back, engine::display_object* in_face, double in_width)
-    : leaf_(ui_util::init_sprite(this, in_width / 2)), back_(leaf_->add_child(in_back)), face_(leaf_->add_child(in_face)) {
+    : leaf_(ui_util::init_sprite(this, in_width / 2)), back_(leaf_->add_child(in_back)),
+      face_(leaf_->add_child(in_face)) {
     leaf_->set_pivot(in_width / 2, 0);
     show_side(false);
 }
@@ -30,7 +31,11 @@ void turning_card::turn(double in_delay, double in_half_sec, engine::callback<> 
         engine::tween_to(leaf_, in_half_sec).scale_x(1).ease(engine::easing::linear).on_complete(in_on_turned);
     };
     lay(false);
-    engine::tween_to(leaf_, in_half_sec).delay(in_delay).scale_x(0).ease(engine::easing::linear).on_complete({this, open_face});
+    engine::tween_to(leaf_, in_half_sec)
+        .delay(in_delay)
+        .scale_x(0)
+        .ease(engine::easing::linear)
+        .on_complete({this, open_face});
 }
 
 } // namespace packbound::ui::popups

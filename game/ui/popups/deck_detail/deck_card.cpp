@@ -27,7 +27,8 @@ void deck_card::init() {
 }
 
 card_frame* deck_card::add_frame() {
-    card_frame* const frame = add_child(engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card::on_touch}, WIDTH, HEIGHT));
+    card_frame* const frame =
+        add_child(engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card::on_touch}, WIDTH, HEIGHT));
     frame->set_info(card_index_, 1);
     return frame;
 }
@@ -35,7 +36,8 @@ card_frame* deck_card::add_frame() {
 void deck_card::refresh_equip() {
     const auto* const owned = has_deck_ ? deck_info_manager::getInstance().get_item(deck_index_) : nullptr;
     const bool is_equipped = owned && (owned->did_receive_reward || owned->is_equipped_card(card_index_));
-    const bool is_at_hand = !is_equipped && logic::card::info::card_info_manager::getInstance().get_count(card_index_) > 0;
+    const bool is_at_hand =
+        !is_equipped && logic::card::info::card_info_manager::getInstance().get_count(card_index_) > 0;
     card_->set_count(card_index_, is_equipped || !has_deck_ ? 1 : 0);
     card_overlay_->set_visible(is_at_hand);
     img_alarm_->set_visible(is_at_hand && !did_click_overlay_);
@@ -50,10 +52,13 @@ void deck_card::on_touch() {
 }
 
 bool deck_card::equip() {
-    if (!card_overlay_->visible() || did_click_overlay_ || !deck_info_manager::getInstance().get_item(deck_index_)) return false;
+    if (!card_overlay_->visible() || did_click_overlay_ || !deck_info_manager::getInstance().get_item(deck_index_))
+        return false;
     did_click_overlay_ = true;
     img_alarm_->set_visible(false);
-    const auto place = [this] { did_click_overlay_ = logic::deck::deck_manager::getInstance().equip_card(deck_index_, card_index_); };
+    const auto place = [this] {
+        did_click_overlay_ = logic::deck::deck_manager::getInstance().equip_card(deck_index_, card_index_);
+    };
     engine::tween_to(card_overlay_, SLIDE_SEC).y(0).on_complete({this, place});
     return true;
 }

@@ -52,7 +52,8 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
     txt_title_->set_text(boss->name());
     contents_->add_child(reward_slot_factory::make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height))
         ->set_position(CARD.x, CARD.y);
-    kit::add_text(contents_, DESC, lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
+    kit::add_text(contents_, DESC,
+                  lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
     add_info_reward(*deck);
     return deck;
 }
@@ -61,7 +62,8 @@ void boss_poster::add_info_reward(const deck_data& in_deck) {
     kit::add_surface(contents_, kit::surface::inset, INFO);
     kit::add_text(contents_, INFO_TITLE, lang_text(lang_enum::DECK_BOSS), theme::HEADING_LIGHT.sized(theme::SIZE_BODY));
     deck_reward::add_bounty(contents_, BOUNTY, in_deck, AMOUNT_SIZE, NAME_SIZE, text_align::center);
-    ui_util::init_btn(contents_, atlas_, "info", {this, [&in_deck] { deck_reward::show_detail(in_deck); }}, INFO_BUTTON.x, INFO_BUTTON.y);
+    ui_util::init_btn(contents_, atlas_, "info", {this, [&in_deck] { deck_reward::show_detail(in_deck); }},
+                      INFO_BUTTON.x, INFO_BUTTON.y);
 }
 
 bool boss_poster::hide(bool in_use_tween) {
@@ -91,7 +93,8 @@ bool deck_detail_boss::hide(bool in_use_tween) {
 void deck_detail_have_boss::refresh() {
     const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index, false)) return;
-    kit::add_button(contents_, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::REWARD_TAKE), {this, [this, deck] { take_reward(*deck); }});
+    kit::add_button(contents_, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::REWARD_TAKE),
+                    {this, [this, deck] { take_reward(*deck); }});
 }
 
 void deck_detail_have_boss::take_reward(const deck_data& in_deck) {

@@ -18,7 +18,8 @@ protected:
     void setup() override { make_atlas("popups/deck_detail_boss/deck_detail_boss"); }
     void init_contents() override;
 
-    /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers null.
+    /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers
+    /// null.
     const deck_data* set_info(int in_deck_index, bool in_is_caught, int in_desc_id);
 
     /// Everything that belongs to the deck shown.

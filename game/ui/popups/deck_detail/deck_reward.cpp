@@ -24,7 +24,8 @@ std::string name(const deck_data& in_deck) {
 }
 
 void show_detail(const deck_data& in_deck) {
-    obj::reward_manager::getInstance().show_detail_popup(in_deck.reward_type, in_deck.reward_index, in_deck.reward_value);
+    obj::reward_manager::getInstance().show_detail_popup(in_deck.reward_type, in_deck.reward_index,
+                                                         in_deck.reward_value);
 }
 
 void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck) {
@@ -42,14 +43,17 @@ void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_da
     const int type = in_deck.reward_type;
     if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
         if (in_name_align == text_align::center) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
-        kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID), obj::get_reward_icon_texture(type, in_deck.reward_index));
-        kit::add_text(in_parent, in_box, fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value),
+        kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
+                      obj::get_reward_icon_texture(type, in_deck.reward_index));
+        kit::add_text(in_parent, in_box,
+                      fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value),
                       theme::LABEL.sized(in_amount_size), text_align::left);
         return;
     }
     theme::text_style style = theme::LABEL.sized(in_name_size);
     if (type == reward_enum::TYPE_EQUIPMENT) {
-        const auto* const design = logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index);
+        const auto* const design =
+            logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index);
         if (!design) return;
         style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
     }

@@ -34,8 +34,10 @@ constexpr theme::text_style COMPLETE_STYLE = theme::LABEL.colored(0xFFCC00);
 void deck_shop_row::init() {
     kit::add_surface(this, kit::surface::paper, {0, 0, ROW_WIDTH, HEIGHT});
     contents_ = ui_util::init_sprite(this);
-    btn_buy_ = add_child(engine::make<buy_btn>(SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }})));
-    btn_take_ = add_child(engine::make<take_btn>(SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }})));
+    btn_buy_ = add_child(engine::make<buy_btn>(
+        SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }})));
+    btn_take_ = add_child(engine::make<take_btn>(
+        SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }})));
 }
 
 void deck_shop_row::refresh() {
@@ -45,9 +47,11 @@ void deck_shop_row::refresh() {
     deck_reward::add_slot(contents_, SHOP_SLOT, deck);
 
     engine::rect lines = SHOP_TEXTS;
-    kit::add_text(contents_, kit::take_top(lines, NAME_HEIGHT, 0), deck.name(), theme::HEADING.sized(theme::SIZE_TAB), text_align::left);
+    kit::add_text(contents_, kit::take_top(lines, NAME_HEIGHT, 0), deck.name(), theme::HEADING.sized(theme::SIZE_TAB),
+                  text_align::left);
     const auto add_line = [&](int in_line, const std::string& in_text, theme::color in_color) {
-        kit::add_text(contents_, kit::row(lines, in_line, 3, 0), in_text, SHOP_LINE.colored(in_color), text_align::left);
+        kit::add_text(contents_, kit::row(lines, in_line, 3, 0), in_text, SHOP_LINE.colored(in_color),
+                      text_align::left);
     };
     add_line(0, lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)), theme::TEXT_ACCENT);
     add_line(1, lang_text(lang_enum::NEED_CARD, deck.card_count()), theme::TEXT_MUTED);
@@ -55,7 +59,10 @@ void deck_shop_row::refresh() {
         const int held = decks.get_have_count_using_data(&deck, true);
         add_line(2, lang_text(lang_enum::HAVE_CARD, held), held > 0 ? theme::TEXT_GOOD : theme::TEXT_MUTED);
     } else {
-        add_line(2, lang_text(lang_enum::UNLOCK_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(deck.appear_level), deck.appear_stage_level), theme::TEXT_BAD);
+        add_line(2,
+                 lang_text(lang_enum::UNLOCK_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(deck.appear_level),
+                           deck.appear_stage_level),
+                 theme::TEXT_BAD);
     }
 
     const bool is_locked = decks.is_locked(&deck);
@@ -71,7 +78,8 @@ void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(i
 void deck_inventory_row::init() {
     kit::add_surface(this, kit::surface::inset, {0, 0, ROW_WIDTH, HEIGHT});
     contents_ = ui_util::init_sprite(this);
-    btn_action_ = add_child(engine::make<deck_action_btn>(OWNED_BUTTON, unless_dragged({this, [this] { btn_action_->act(info()->index); }})));
+    btn_action_ = add_child(engine::make<deck_action_btn>(
+        OWNED_BUTTON, unless_dragged({this, [this] { btn_action_->act(info()->index); }})));
 }
 
 void deck_inventory_row::refresh() {
@@ -80,7 +88,8 @@ void deck_inventory_row::refresh() {
     const bool is_boss = info()->type == logic::deck::deck_enum::TYPE_BOSS;
     is_boss ? add_boss() : add_progress();
     const int action = deck_action_btn::type_for(*info());
-    btn_action_->set_info(is_boss && action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
+    btn_action_->set_info(is_boss && action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL
+                                                                           : action);
 }
 
 void deck_inventory_row::add_progress() {
@@ -91,12 +100,16 @@ void deck_inventory_row::add_progress() {
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_CAPTION;
     engine::rect room = OWNED_TEXTS;
     if (decks.is_complete(deck.index)) {
-        kit::add_text(contents_, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name()) + tickets, COMPLETE_STYLE.sized(size), text_align::left);
+        kit::add_text(contents_, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name()) + tickets,
+                      COMPLETE_STYLE.sized(size), text_align::left);
         return;
     }
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, STRIP_RIM);
-    kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index) + tickets, theme::BODY_LIGHT.sized(size), text_align::left);
-    kit::add_surface(contents_, kit::surface::well, {strip.x, strip.y - STRIP_RIM, deck.card_count() * card_list::SLOT_PITCH + 2 * STRIP_RIM, strip.height + 2 * STRIP_RIM});
+    kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index) + tickets,
+                  theme::BODY_LIGHT.sized(size), text_align::left);
+    kit::add_surface(contents_, kit::surface::well,
+                     {strip.x, strip.y - STRIP_RIM, deck.card_count() * card_list::SLOT_PITCH + 2 * STRIP_RIM,
+                      strip.height + 2 * STRIP_RIM});
     card_list* const places = contents_->add_child(engine::make<card_list>());
     places->set_position(strip.x + STRIP_RIM, strip.y);
     places->refresh(&deck);
@@ -105,8 +118,10 @@ void deck_inventory_row::add_progress() {
 void deck_inventory_row::add_boss() {
     const auto* const boss = deck_manager::getInstance().get_card_data(info());
     if (!boss) return;
-    kit::add_text(contents_, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(), theme::BODY_LIGHT, text_align::left);
-    deck_reward::add_bounty(contents_, kit::row(OWNED_TEXTS, 1, 2, 0), *info(), theme::SIZE_HEADING, theme::SIZE_SMALL, text_align::left);
+    kit::add_text(contents_, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
+                  theme::BODY_LIGHT, text_align::left);
+    deck_reward::add_bounty(contents_, kit::row(OWNED_TEXTS, 1, 2, 0), *info(), theme::SIZE_HEADING, theme::SIZE_SMALL,
+                            text_align::left);
 }
 
 void deck_inventory_row::on_click() { deck_manager::getInstance().show_detail_have_popup(info()->index, false); }

@@ -45,7 +45,8 @@ engine::text_field* stat::add_counter(engine::point in_place, const char* in_ico
 
 bool stat::show() {
     if (visible() || !popup::show()) return false;
-    for (const auto& change : {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
+    for (const auto& change :
+         {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
         user_data::getInstance().add_event_listener(change, this, &stat::refresh);
     return true;
 }

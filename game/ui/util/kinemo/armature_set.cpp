@@ -15,7 +15,8 @@ void armature_set::init_using_loader(const std::string& in_filename, const std::
     armature_name_ = in_armature_name;
     is_load_force_ = in_is_load_force;
     load_tries_ = 0;
-    if (is_load_force_ || !kinemo_factory::getInstance().check_preloading(armature_name_, {this, &armature_set::on_built})) {
+    if (is_load_force_ ||
+        !kinemo_factory::getInstance().check_preloading(armature_name_, {this, &armature_set::on_built})) {
         read_file();
     }
 }

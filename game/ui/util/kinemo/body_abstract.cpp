@@ -41,7 +41,9 @@ bool body_abstract::start_ani(std::string_view in_name, bool in_force) {
 
 bool body_abstract::stop_ani() { return armature_set_ && armature_set_->stop(); }
 
-std::string_view body_abstract::ani_name() const { return armature_set_ ? armature_set_->ani_name() : std::string_view(); }
+std::string_view body_abstract::ani_name() const {
+    return armature_set_ ? armature_set_->ani_name() : std::string_view();
+}
 
 void body_abstract::set_armature_set(armature_set* in_set) {
     if (!in_set) return;

@@ -10,7 +10,8 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
     btn_ = ui_util::init_btn_using_texture(this, in_texture, in_callback);
     btn_->alpha_when_disabled = 1;
 
-    const engine::rect box = in_label.box.is_empty() ? face_of(in_texture->width(), in_texture->height()) : in_label.box;
+    const engine::rect box =
+        in_label.box.is_empty() ? face_of(in_texture->width(), in_texture->height()) : in_label.box;
     txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, in_label.size, in_label.color,
                               font_finder::string_font_vexel(), text_align::center, text_align::center);
     txt_->set_text(in_text);

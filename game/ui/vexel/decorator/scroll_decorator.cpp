@@ -22,7 +22,9 @@ double frame_seconds() { return game_manager::getInstance().elapsed_time(); }
 
 } // namespace
 
-void scroll_decorator::add_event() { list_->area()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch); }
+void scroll_decorator::add_event() {
+    list_->area()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch);
+}
 
 void scroll_decorator::remove_event() {
     list_->area()->remove_event_listener(engine::TOUCH, this);

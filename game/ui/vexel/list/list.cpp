@@ -87,7 +87,8 @@ list::move_result list::move_to(double in_offset, bool in_dispatch) {
 void list::attach_rows() {
     const int pool_size = pool_lines_ * layout_.line_length;
     const int first = top_line_ * layout_.line_length;
-    for (int index = first; index < std::min(count_, first + pool_size); ++index) attach(pool_[index % pool_size], index);
+    for (int index = first; index < std::min(count_, first + pool_size); ++index)
+        attach(pool_[index % pool_size], index);
 }
 
 void list::attach(list_item* in_row, int in_index) {

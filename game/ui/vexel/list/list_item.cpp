@@ -22,7 +22,8 @@ void list_item::on_click() { owner()->dispatch_event(list_obj::EVENT_ITEM_CLICK,
 engine::display_object* list_item::hit_content(engine::point in_point) {
     if (engine::display_object* const child = sprite::hit_content(in_point)) return child;
     if (!list_) return nullptr;
-    return engine::rect{0, 0, list_->layout().item_width, list_->layout().item_height}.contains(in_point) ? this : nullptr;
+    return engine::rect{0, 0, list_->layout().item_width, list_->layout().item_height}.contains(in_point) ? this
+                                                                                                          : nullptr;
 }
 
 void list_item::on_touch(const engine::touch_event& in_touch) {

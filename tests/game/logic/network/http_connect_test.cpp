@@ -34,9 +34,10 @@ protected:
     }
 
     bool send(const std::string& in_name) {
-        return http_connect::getInstance().send(in_name, {{"uid", "a&b"}},
-                                                {owner(), [=, this](const reply& in_reply) { outcomes.push_back(in_name + " " + in_reply.text(1)); }}, true,
-                                                {owner(), [=, this] { outcomes.push_back(in_name + " dropped"); }});
+        return http_connect::getInstance().send(
+            in_name, {{"uid", "a&b"}},
+            {owner(), [=, this](const reply& in_reply) { outcomes.push_back(in_name + " " + in_reply.text(1)); }}, true,
+            {owner(), [=, this] { outcomes.push_back(in_name + " dropped"); }});
     }
 
     texts outcomes;
@@ -85,16 +86,25 @@ TEST_F(http_connect_test, after_a_reset_neither_a_late_reply_nor_the_old_timer_h
 TEST_F(http_connect_test, replies_are_trimmed_decrypted_and_split) {
     const std::string encrypted = util_crypt::getInstance().encrypt("a|b|c|");
     const std::pair<std::string, texts> cases[] = {
-        {"a|b|\r\n", {"a", "b"}}, {"a||b", {"a", "", "b"}}, {"", {""}}, {"\r\n", {""}}, {"\r\n|", {""}},
-        {"\n\na|b", {"\na", "b"}}, {"\r\n" + encrypted + "\r\n", {"a", "b", "c"}}, {"<html>", {""}},
+        {"a|b|\r\n", {"a", "b"}},
+        {"a||b", {"a", "", "b"}},
+        {"", {""}},
+        {"\r\n", {""}},
+        {"\r\n|", {""}},
+        {"\n\na|b", {"\na", "b"}},
+        {"\r\n" + encrypted + "\r\n", {"a", "b", "c"}},
+        {"<html>", {""}},
     };
     for (const auto& [body, expected] : cases) EXPECT_EQ(fields_of(http_connect::read_reply(body)), expected) << body;
 
     const reply numbers("12|-3.9|1e99|7up|");
-    EXPECT_EQ((std::vector{numbers.integer(0), numbers.integer(1), numbers.integer(2), numbers.integer(3), numbers.integer(9)}), (std::vector{12, -3, 0, 0, 0}));
+    EXPECT_EQ((std::vector{numbers.integer(0), numbers.integer(1), numbers.integer(2), numbers.integer(3),
+                           numbers.integer(9)}),
+              (std::vector{12, -3, 0, 0, 0}));
 
     std::mt19937 random(1);
-    for (int round = 0; round < 5000; ++round) ASSERT_GE(http_connect::read_reply(mutate_bytes(encrypted, random)).size(), 1u);
+    for (int round = 0; round < 5000; ++round)
+        ASSERT_GE(http_connect::read_reply(mutate_bytes(encrypted, random)).size(), 1u);
 }
 
 TEST_F(http_connect_test, addresses_rotate_without_the_last) {

@@ -29,10 +29,10 @@ TEST_F(socket_session, delivers_whole_packets_and_closes_at_one_that_makes_no_se
     const std::string large = Packet("hello", {std::string(100000, 'b')}).getData();
     const std::pair<std::string, std::string> cases[] = {
         {hello + std::string(8, '\0') + large + hello, "aba"},
-        {hello + with_byte(hello, 0, 5) + hello, "a"},      // shorter than a head
-        {hello + with_byte(hello, 3, 0x7F) + hello, "a"},   // gigabytes long
-        {hello + with_byte(hello, 11, 0x7F) + hello, "a"},  // more chunks than it holds
-        {hello + with_byte(hello, 19, 0x7F) + hello, "a"},  // a chunk past its end
+        {hello + with_byte(hello, 0, 5) + hello, "a"},     // shorter than a head
+        {hello + with_byte(hello, 3, 0x7F) + hello, "a"},  // gigabytes long
+        {hello + with_byte(hello, 11, 0x7F) + hello, "a"}, // more chunks than it holds
+        {hello + with_byte(hello, 19, 0x7F) + hello, "a"}, // a chunk past its end
     };
     for (const auto& [stream, expected] : cases) {
         restart_engine();
@@ -40,7 +40,8 @@ TEST_F(socket_session, delivers_whole_packets_and_closes_at_one_that_makes_no_se
         GSession& session = GSession::getInstance();
         std::string received;
         bool did_close = false;
-        session.addPacketHandler("hello", {owner(), [&](const PacketHandlerEvent& in_packet) { received += in_packet.chunks.at(1).at(0); }});
+        session.addPacketHandler(
+            "hello", {owner(), [&](const PacketHandlerEvent& in_packet) { received += in_packet.chunks.at(1).at(0); }});
         session.addCloseHandler({owner(), [&] { did_close = true; }});
         session.connect("127.0.0.1", server.port());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

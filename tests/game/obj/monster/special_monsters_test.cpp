@@ -22,7 +22,8 @@ protected:
 
     static void wound(unit* in_unit, int in_hp_left) {
         in_unit->stat().set_origin_dodge_ratio(-1);
-        EXPECT_TRUE(in_unit->hurt({.damage = in_unit->hp() - in_hp_left, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT}));
+        EXPECT_TRUE(
+            in_unit->hurt({.damage = in_unit->hp() - in_hp_left, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT}));
     }
     // A monster that has come within reach and chosen the hero.
     monster* add_attacker(int in_index) {
@@ -101,7 +102,8 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndRefillsTheBossPanel) {
     fight(0.1);
     EXPECT_TRUE(robot->is_max_hp() && robot->is_moving());
     EXPECT_EQ(reported, 1);
-    EXPECT_EQ(robot->height(), monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat.offset_height);
+    EXPECT_EQ(robot->height(),
+              monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat.offset_height);
     wound(robot, 0);
     step();
     EXPECT_FALSE(monsters->is_exist());
@@ -121,7 +123,8 @@ TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
 }
 
 TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
-    for (const auto& [caller, called, count] : {std::tuple(INDEX_MARTIN, INDEX_MARTIN_MINI, 4), {INDEX_ROI, INDEX_MARTIN_BOMB, 2}}) {
+    for (const auto& [caller, called, count] :
+         {std::tuple(INDEX_MARTIN, INDEX_MARTIN_MINI, 4), {INDEX_ROI, INDEX_MARTIN_BOMB, 2}}) {
         monster* boss = add_monster(caller, 384, 400, 30);
         cast(boss);
         if (caller == INDEX_ROI) cast(boss); // his bombs still live

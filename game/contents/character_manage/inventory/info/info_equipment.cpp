@@ -31,7 +31,9 @@ int store(int in_inventory_index) {
     return warehouse_manager::getInstance().move_to_warehouse(in_inventory_index);
 }
 
-std::string object_particle(const equipment_info& in_piece) { return util_lang::str_name_sub_type3(in_piece.name_sub_type()); }
+std::string object_particle(const equipment_info& in_piece) {
+    return util_lang::str_name_sub_type3(in_piece.name_sub_type());
+}
 
 } // namespace
 
@@ -42,10 +44,12 @@ bool is_in_bag(const stat_obj_info* in_piece) {
 
 void info_equipment::init() {
     info_item::init();
-    btn_warehouse_ = add_child(engine::make<icon_btn>(atlas_, "equipment/btn_warehouse_in", engine::callback<>{this, &info_equipment::on_warehouse}));
+    btn_warehouse_ = add_child(engine::make<icon_btn>(atlas_, "equipment/btn_warehouse_in",
+                                                      engine::callback<>{this, &info_equipment::on_warehouse}));
 }
 
-void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer, const comparison& in_against) {
+void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, const wearer& in_wearer,
+                              const comparison& in_against) {
     if (!in_piece) return hide();
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);
@@ -57,7 +61,8 @@ void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
     is_stored ? btn_warehouse_->set_face("equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
               : btn_warehouse_->set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
 
-    const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(in_piece->base_index());
+    const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
+        in_piece->base_index());
     fit_lines(stat_->set_info(*in_piece, in_against, interval_y(in_piece->total_stat_size(), set != nullptr)));
 }
 
@@ -66,13 +71,15 @@ void info_equipment::refresh_title() {
     const auto& row = *piece()->data();
     const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
     txt_name_->set_text(wearers.empty() ? piece()->name() : fill_text("{0}({1})", piece()->name(), wearers));
-    txt_grade_->set_text(pieces.has_grade(row.index, piece()->type()) ? fill_text("<{0}>", str_grade(row.grade, true)) : "");
+    txt_grade_->set_text(pieces.has_grade(row.index, piece()->type()) ? fill_text("<{0}>", str_grade(row.grade, true))
+                                                                      : "");
     txt_name_->set_color(get_grade_color(row.grade));
     txt_grade_->set_color(get_grade_color(row.grade));
 }
 
 void info_equipment::set_equip(int in_inventory_index) {
-    equipment_manager::getInstance().set_equip(wearer_.slot_for(piece()->type()), wearer_.unit_type, wearer_.unit_index, in_inventory_index, true, true);
+    equipment_manager::getInstance().set_equip(wearer_.slot_for(piece()->type()), wearer_.unit_type, wearer_.unit_index,
+                                               in_inventory_index, true, true);
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 
@@ -85,7 +92,8 @@ void info_equipment::sell(const stat_obj_info& in_item) {
 }
 
 void info_equipment::show_detail() {
-    obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false, true);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
+                                                                   true);
 }
 
 void info_equipment::on_warehouse() {
@@ -95,7 +103,8 @@ void info_equipment::on_warehouse() {
     const int result = was_stored ? take_out(moved.inventory_index()) : store(moved.inventory_index());
     if (result >= 0) sync_saves();
     const int done_id = was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO;
-    const std::string notice = result < 0 ? get_error_str(result) : lang_text(done_id, moved.name(), object_particle(moved));
+    const std::string notice =
+        result < 0 ? get_error_str(result) : lang_text(done_id, moved.name(), object_particle(moved));
     if (!notice.empty()) notice_manager::getInstance().show_notice(notice);
 }
 

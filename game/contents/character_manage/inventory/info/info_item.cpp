@@ -23,7 +23,8 @@ constexpr int FEW_LINES = 3;
 
 } // namespace
 
-icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback) : atlas_(in_atlas) {
+icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback)
+    : atlas_(in_atlas) {
     btn_ = ui_util::init_btn(this, in_atlas, in_frame, {this, [in_callback] {
                                                             play_click();
                                                             in_callback();
@@ -48,18 +49,22 @@ void info_item::init() {
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = head_->add_child(engine::make<item_icon>(picture));
     add_touch_area(head_, picture, {this, &info_item::show_detail});
-    txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
+    txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
+                               theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
 
     engine::rect right = kit::take_right(room, BUTTON_WIDTH, theme::GRID);
     const double gap = layout::stretched(2, layout::GAP);
-    btn_equip_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "", {this, [this] {
-        set_equip(equip_state_ == EQUIP_STATE_EQUIPPED ? -1 : item_->inventory_index());
-    }});
-    btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::slate, lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-    btn_lock_ = add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock}));
+    btn_equip_ = kit::add_button(
+        this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "",
+        {this, [this] { set_equip(equip_state_ == EQUIP_STATE_EQUIPPED ? -1 : item_->inventory_index()); }});
+    btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::slate,
+                                lang_text(lang_enum::SELL), {this, &info_item::on_sell});
+    btn_lock_ =
+        add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock}));
     btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
 
-    txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align::left);
+    txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
+                              text_align::left);
     const double zoom = layout::stretched(100, 115) / 100;
     stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom));
     stat_->set_scale(zoom);
@@ -104,15 +109,16 @@ void info_item::refresh_lock() {
 
 void info_item::on_sell() {
     if (item_->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::SELL),
-                                                           sell_question(UserCurrency::thousandsSeperate(item_->sell_cost())),
-                                                           {this, [this, asked = item_] { sell(*asked); }});
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::SELL), sell_question(UserCurrency::thousandsSeperate(item_->sell_cost())),
+        {this, [this, asked = item_] { sell(*asked); }});
 }
 
 void info_item::on_lock() {
     toggle_lock();
     refresh_lock();
-    notice_manager::getInstance().show_notice(lang_text(words().lock_changed, lang_text(item_->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+    notice_manager::getInstance().show_notice(
+        lang_text(words().lock_changed, lang_text(item_->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }
 
 } // namespace packbound::contents::character_manage

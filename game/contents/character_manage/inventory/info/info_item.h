@@ -30,7 +30,9 @@ public:
     /// One of equipment_enum::EQUIP_STATE_*.
     int equip_state() const { return equip_state_; }
     /// Null while it does not show.
-    const engine::display_object* btn_equip() const { return item_ && btn_equip_->visible() ? btn_equip_.get() : nullptr; }
+    const engine::display_object* btn_equip() const {
+        return item_ && btn_equip_->visible() ? btn_equip_.get() : nullptr;
+    }
 
 protected:
     /// The texts in which the two kinds differ.

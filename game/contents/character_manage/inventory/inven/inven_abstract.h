@@ -19,7 +19,8 @@ class inven_abstract : public listening_sprite {
 public:
     static constexpr engine::event<> EVENT_CHANGE_MODE{"event_change_mode"};
 
-    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout) : atlas_(in_atlas), layout_(in_layout) {}
+    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
+        : atlas_(in_atlas), layout_(in_layout) {}
 
     void show() override;
     /// Whose slot a second touch on a cell fills.

@@ -103,8 +103,14 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
 
 void item_grid::init() {
     const double size = kit::column(box_.grown(-GRID_MARGIN), 0, options_.columns, CELL_GAP).width;
-    const list_layout cells{.item_width = size, .item_height = size, .line_length = options_.columns, .gap_h = CELL_GAP,
-                            .gap_v = CELL_GAP, .start_x = GRID_MARGIN, .start_y = CELL_GAP, .pool_lines = 4};
+    const list_layout cells{.item_width = size,
+                            .item_height = size,
+                            .line_length = options_.columns,
+                            .gap_h = CELL_GAP,
+                            .gap_v = CELL_GAP,
+                            .start_x = GRID_MARGIN,
+                            .start_y = CELL_GAP,
+                            .pool_lines = 4};
     list_obj_ = add_list<cell_holder>(this, box_, cells, this, size);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &item_grid::on_click);
 }
@@ -113,7 +119,8 @@ void item_grid::make(grid_listing in_listing, bool in_keep_offset) {
     std::vector<stat_obj_info*>& items = in_listing.items;
     if (in_listing.filter) std::erase_if(items, [&](auto* in_item) { return !in_listing.filter(*in_item); });
     if (in_listing.order) {
-        std::stable_sort(items.begin(), items.end(), [&](auto* in_left, auto* in_right) { return in_listing.order(*in_left, *in_right); });
+        std::stable_sort(items.begin(), items.end(),
+                         [&](auto* in_left, auto* in_right) { return in_listing.order(*in_left, *in_right); });
     }
 
     std::vector<entry> entries;

@@ -28,35 +28,44 @@ const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<cons
 std::vector<tab_entry> type_tabs(int in_unit_type) {
     std::vector<tab_entry> tabs;
     for (const int type : PIECE_TYPES) {
-        if (type != TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) tabs.push_back({type, str_equipment(type)});
+        if (type != TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO)
+            tabs.push_back({type, str_equipment(type)});
     }
     return tabs;
 }
 
-grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type, bool (*in_filter)(const stat_obj_info&)) {
+grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
+                         bool (*in_filter)(const stat_obj_info&)) {
     const std::vector<equipment_info*> pieces = in_store.get_item_vec(in_type);
-    return {.items = {pieces.begin(), pieces.end()},
-            .filter = in_filter,
-            .order = [](auto& in_left, auto& in_right) { return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right)); }};
+    return {.items = {pieces.begin(), pieces.end()}, .filter = in_filter, .order = [](auto& in_left, auto& in_right) {
+                return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right));
+            }};
 }
 
 grid_listing list_cubes(int in_pet_index) {
     const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
-    const auto is_foreign = [in_pet_index](const stat_obj_info& in_cube) { return as_cube(in_cube)->data()->unit_index != in_pet_index; };
-    return {.items = {cubes.begin(), cubes.end()},
-            .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
-            .order =
-                [is_foreign](auto& in_left, auto& in_right) {
-                    if (is_foreign(in_left) != is_foreign(in_right)) return is_foreign(in_right);
-                    return cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
-                },
-            .is_dimmed = is_foreign};
+    const auto is_foreign = [in_pet_index](const stat_obj_info& in_cube) {
+        return as_cube(in_cube)->data()->unit_index != in_pet_index;
+    };
+    return {
+        .items = {cubes.begin(), cubes.end()},
+        .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
+        .order =
+            [is_foreign](auto& in_left, auto& in_right) {
+                if (is_foreign(in_left) != is_foreign(in_right)) return is_foreign(in_right);
+                return cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
+            },
+        .is_dimmed = is_foreign};
 }
 
 } // namespace
 
 void equipment::init() {
-    build({"inventory_bg", "equipment/btn_go_warehouse", lang_enum::MANAGE_WAREHOUSE, tabs(), {.action_caption = lang_text(lang_enum::SELL_ALL)}});
+    build({"inventory_bg",
+           "equipment/btn_go_warehouse",
+           lang_enum::MANAGE_WAREHOUSE,
+           tabs(),
+           {.action_caption = lang_text(lang_enum::SELL_ALL)}});
     grid()->on_touch_selected = {this, &equipment::equip};
     grid()->on_action = {this, &equipment::request_sell_all};
 }
@@ -70,13 +79,16 @@ void equipment::add_event() {
 std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum::UNIT_TYPE_HERO); }
 
 grid_listing equipment::listing() const {
-    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), piece_type(), [](const stat_obj_info& in_piece) {
-        return !is_blacksmith_piece(in_piece.obj_index()) && !equipment_manager::getInstance().is_equipped_using_info(as_piece(in_piece));
-    });
+    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), piece_type(),
+                       [](const stat_obj_info& in_piece) {
+                           return !is_blacksmith_piece(in_piece.obj_index()) &&
+                                  !equipment_manager::getInstance().is_equipped_using_info(as_piece(in_piece));
+                       });
 }
 
 std::string equipment::count_text() const {
-    return fill_text("{0}/{1}", logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(), INVENTORY_COUNT_MAX);
+    return fill_text("{0}/{1}", logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(),
+                     INVENTORY_COUNT_MAX);
 }
 
 void equipment::on_select(stat_obj_info* in_item) {
@@ -88,12 +100,15 @@ void equipment::equip(stat_obj_info* in_item) {
                                                wearer_.unit_index, in_item->inventory_index(), true, true);
 }
 
-void equipment::request_sell_all() { game_manager::getInstance().dispatch_event(game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM); }
+void equipment::request_sell_all() {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM);
+}
 
 void pet_equipment::add_event() {
     equipment::add_event();
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this] { grid()->refresh(); });
-    listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this, [] { cube_manager::getInstance().sell_all_confirm(); });
+    listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
+           [] { cube_manager::getInstance().sell_all_confirm(); });
 }
 
 std::vector<tab_entry> pet_equipment::tabs() const {
@@ -102,7 +117,9 @@ std::vector<tab_entry> pet_equipment::tabs() const {
 
 int pet_equipment::piece_type() const { return TYPE_ACCESSORY; }
 
-grid_listing pet_equipment::listing() const { return lists_cubes() ? list_cubes(wearer_.unit_index) : equipment::listing(); }
+grid_listing pet_equipment::listing() const {
+    return lists_cubes() ? list_cubes(wearer_.unit_index) : equipment::listing();
+}
 
 void pet_equipment::on_select(stat_obj_info* in_item) {
     if (!lists_cubes()) return equipment::on_select(in_item);
@@ -120,7 +137,11 @@ void pet_equipment::request_sell_all() {
 }
 
 void warehouse::init() {
-    build({"warehouse_bg", "equipment/btn_go_inven", lang_enum::MENU_INVENTORY, type_tabs(unit_type_), {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
+    build({"warehouse_bg",
+           "equipment/btn_go_inven",
+           lang_enum::MENU_INVENTORY,
+           type_tabs(unit_type_),
+           {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
 }
 
 grid_listing warehouse::listing() const {

@@ -22,9 +22,11 @@ public:
 
 } // namespace
 
-item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline)
+item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+                     std::string_view in_outline)
     : slot_abstract(in_type, in_box, in_atlas->get_texture("btn_type1")) {
-    kit::add_icon(contents(), face().grown(-in_box.width * OUTLINE_SHARE), in_atlas->get_texture("icon_equipment/" + std::string(in_outline)));
+    kit::add_icon(contents(), face().grown(-in_box.width * OUTLINE_SHARE),
+                  in_atlas->get_texture("icon_equipment/" + std::string(in_outline)));
     icon_ = contents()->add_child(engine::make<item_icon>(face()));
     icon_->marks_cube_by_grade = true;
 }
@@ -68,7 +70,8 @@ pet_slot_list::pet_slot_list(const engine::texture_atlas* in_atlas, const engine
     for (item_slot* const entry : slots_) add_slot(entry);
 }
 
-void pet_slot_list::refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory, equipment_info* in_accessory2) {
+void pet_slot_list::refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory,
+                            equipment_info* in_accessory2) {
     acc2_->unit_lv = in_level;
     slots_[TYPE_CUBE]->set_info(in_cube);
     slots_[TYPE_ACC]->set_info(in_accessory);

@@ -8,7 +8,8 @@ namespace packbound::contents::character_manage {
 /// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
 class item_slot : public slot_abstract {
 public:
-    item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline);
+    item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+              std::string_view in_outline);
 
     /// Null empties it.
     void set_info(stat_obj_info* in_item);

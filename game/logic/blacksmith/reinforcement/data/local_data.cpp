@@ -5,12 +5,14 @@
 namespace packbound::logic::blacksmith::reinforcement::data {
 
 reinforcement_data reinforcement_data::from_json(const engine::json& in_row) {
-    return {in_row["gd"].as_int(), in_row["l"].as_int(), in_row["g"].as_number(), in_row["a_r"].as_number(), in_row["a_p_r"].as_number()};
+    return {in_row["gd"].as_int(), in_row["l"].as_int(), in_row["g"].as_number(), in_row["a_r"].as_number(),
+            in_row["a_p_r"].as_number()};
 }
 
 const reinforcement_data* local_data::get_data_using_grade_lv(int in_grade, int in_lv) const {
     const int letter = equipment::equipment_enum::get_total_grade(in_grade);
-    return find([letter, in_lv](const reinforcement_data& in_row) { return in_row.grade == letter && in_row.level == in_lv; });
+    return find(
+        [letter, in_lv](const reinforcement_data& in_row) { return in_row.grade == letter && in_row.level == in_lv; });
 }
 
 } // namespace packbound::logic::blacksmith::reinforcement::data

@@ -12,7 +12,8 @@ bool save_data::set_info(const engine::json& in_info) {
 }
 
 engine::json save_data::make_info_obj() {
-    return engine::json::object({{"h_i", full_set_info_manager::getInstance().save()}, {"c_f", full_set_manager::getInstance().current_full_set_index()}});
+    return engine::json::object({{"h_i", full_set_info_manager::getInstance().save()},
+                                 {"c_f", full_set_manager::getInstance().current_full_set_index()}});
 }
 
 } // namespace packbound::logic::dress::full_set::data

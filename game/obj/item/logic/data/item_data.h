@@ -26,4 +26,4 @@ struct item_data {
     std::string desc() const;
 };
 
-}
+} // namespace packbound::obj

@@ -29,4 +29,4 @@ struct monster_data {
     std::string desc() const;
 };
 
-}
+} // namespace packbound::obj

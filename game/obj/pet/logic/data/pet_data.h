@@ -38,4 +38,4 @@ struct pet_data {
     std::string desc() const;
 };
 
-}
+} // namespace packbound::obj

@@ -22,7 +22,8 @@ constexpr engine::rect COUNT_BOX{-8, -8, 78, 29};
 
 void stat_item_list::init() {
     kit::add_surface(this, kit::surface::inset, GROUND_BOX);
-    const engine::callback<> open_shop{this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
+    const engine::callback<> open_shop{
+        this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const int row = slot / COLUMNS;
         engine::sprite* const cell = ui_util::init_sprite(this, slot % COLUMNS * PITCH.x, row * PITCH.y);
