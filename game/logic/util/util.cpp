@@ -8,7 +8,8 @@
 #include "engine/vexel/display_object.h"
 #include "game/logic/enums.h"
 
-namespace packbound::logic::util::inline util {
+namespace packbound::logic::util {
+inline namespace util {
 namespace {
 
 constexpr double LAYOUT_HEIGHT = 1024;
@@ -110,4 +111,5 @@ calendar_day date_convert_string_to_number(std::string_view in_date) {
     return {year, mon, take(2)};
 }
 
-} // namespace packbound::logic::util::inline util
+} // namespace util
+} // namespace packbound::logic::util

@@ -10,7 +10,8 @@
 #include "game/logic/util/util.h"
 #include "game/logic/util/util_crypt.h"
 
-namespace packbound::logic::util::inline util {
+namespace packbound::logic::util {
+inline namespace util {
 namespace {
 
 bool are_files_encrypted() { return !conf::is_debug() || conf::is_mobile(); }
@@ -37,4 +38,5 @@ std::optional<engine::json> decode_json_data(const std::string& in_data, bool in
     return engine::json::parse(is_encrypted ? util_crypt::getInstance().decrypt(in_data) : in_data);
 }
 
-} // namespace packbound::logic::util::inline util
+} // namespace util
+} // namespace packbound::logic::util
