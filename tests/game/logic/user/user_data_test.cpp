@@ -48,6 +48,19 @@ TEST_F(user_data_test, an_older_record_loads_with_its_balances_repaired) {
     EXPECT_EQ(player().save_version(), 4);
 }
 
+// Going offline without counting (a stop popup) must not make the reconnection lower the version below its own.
+TEST_F(user_data_test, coming_back_online_takes_back_only_the_raise_of_going_offline) {
+    for (const bool does_count : {true, false}) {
+        player().set_is_recent_login_offline(false);
+        player().set_save_version(5);
+        player().login_offline(does_count);
+        EXPECT_EQ(player().save_version(), does_count ? 6 : 5);
+        player().reconnect();
+        EXPECT_EQ(player().save_version(), 5) << does_count;
+        EXPECT_FALSE(player().is_recent_login_offline());
+    }
+}
+
 TEST_F(user_data_test, the_speed_cycles_through_what_the_mode_offers) {
     const auto cycle = [] {
         std::vector<double> speeds;
