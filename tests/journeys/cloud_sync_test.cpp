@@ -227,6 +227,20 @@ TEST_F(cloud_sync, another_account_starts_afresh_under_the_same_uid) {
     EXPECT_EQ(player().uid(), uid);
 }
 
+// Keeping the local game when the copy is unreadable must not hand one account's progress to another.
+TEST_F(cloud_sync, another_account_whose_copy_cannot_be_read_starts_afresh_too) {
+    const std::string uid = player().uid();
+    quit();
+    set_cloud_file("vr_ver", "5");
+    set_cloud_file("vr_save", "{\"u\": {\"i\"");
+    boot();
+    engine::device::game_service::getInstance().player_id = "somebody-else";
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(pet_count(), 0);
+    EXPECT_EQ(player().uid(), uid);
+    EXPECT_EQ(player().save_version(), cloud_version());
+}
+
 TEST_F(cloud_sync, a_copy_with_an_offline_uid_is_saved_at_once_and_registered_when_it_can_be) {
     quit();
     play_on_another_device();
