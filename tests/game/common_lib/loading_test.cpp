@@ -71,6 +71,13 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     EXPECT_EQ(pic->get_texture()->name(), OTHER_PICTURE);
     EXPECT_NEAR(pic->width(), 117, 1e-9);
     EXPECT_NEAR(pic->height(), 111, 1e-9);
+
+    // An older request that waits in the queue would arrive after the newer direct one.
+    file_loader_one_by_one::getInstance().add_load_img("", "images/atlas/outgame.png", note());
+    pic->set_pic_using_url("", "images/atlas/ingame.png");
+    pic->set_pic_using_url("", PICTURE, true);
+    run(0.5);
+    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
 }
 
 TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
