@@ -173,7 +173,9 @@ TEST_F(equipment_rules, who_may_wear_what) {
 TEST_F(equipment_rules, a_piece_of_the_wrong_type_leaves_the_hero_s_slot_alone) {
     const int weapon = add_piece(PLAIN_WEAPON);
     ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, true));
-    EXPECT_FALSE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, add_piece(PLAIN_SHIELD), true, true));
+    const int shield = add_piece(PLAIN_SHIELD);
+    EXPECT_FALSE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, shield, true, true));
+    EXPECT_EQ(hero().equip_equipment(TYPE_WEAPON, shield), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
     EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), weapon);
 }
 
