@@ -2,6 +2,7 @@
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/ad/ad_enum.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
@@ -118,6 +119,26 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
 
     ASSERT_EQ(await_ending(), POPUP_RESULT);
     EXPECT_EQ(game->state().gold, gold_before + field().run().total_gain_gold());
+}
+
+TEST_F(campaign, a_clear_within_seven_seconds_of_its_start_is_granted_and_recorded_nothing) {
+    start({.profile = "mid"});
+    const auto hero_exp = [] { return logic::dress::full_set::full_set_info_manager::getInstance().get_exp(0); };
+    const drive::game_state before = game->state();
+    const double exp_before = hero_exp();
+    ASSERT_TRUE(game->battle(0, 61));
+    // As if the clock had been hurried: every wave falls at once after a fresh start.
+    const auto has_ended = [] {
+        if (is_fighting()) {
+            field().run().set_start_time();
+            fell_monsters();
+        }
+        return popup_manager::getInstance().is_show(POPUP_RESULT);
+    };
+    ASSERT_TRUE(game->run_until(has_ended, 180));
+    EXPECT_EQ(game->state().gold, before.gold);
+    EXPECT_EQ(game->state().cleared, before.cleared);
+    EXPECT_EQ(hero_exp(), exp_before);
 }
 
 TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {

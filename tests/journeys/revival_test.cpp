@@ -3,6 +3,8 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -127,13 +129,26 @@ TEST_F(revival, a_tomb_does_not_cost_a_boss_its_coins) {
 }
 
 TEST_F(revival, the_offer_of_a_stone_does_not_follow_the_player_to_the_hub) {
-    ASSERT_TRUE(fight_with({}));
-    fell_team();
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
-    game->back();
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+    const auto stones = [] { return obj::item_manager::getInstance().get_count(obj::item_enum::TYPE_REVIVAL_STONE); };
+    const std::function<void()> ways_out[] = {
+        [this] {
+            game->back();
+            ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
+        },
+        // The field may also be left while the offer is still open.
+        [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); },
+    };
+    for (const auto& leave : ways_out) {
+        ASSERT_TRUE(fight_with({}));
+        fell_team();
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+        const int stones_before = stones();
+        leave();
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+        EXPECT_EQ(popup_manager::getInstance().get_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM), nullptr);
+        EXPECT_EQ(stones(), stones_before);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/runtime/log.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/screen.h"
@@ -27,6 +29,15 @@ struct plain_screen : popup_base {
     using popup_base::group_;
     using popup_base::img_dark_;
     int shows = 0;
+};
+
+/// Counts how often it is asked to open.
+struct counting_shop : popup_with<shop_arg, plain_screen> {
+    void set_arg(const shop_arg& in_arg) override {
+        popup_with::set_arg(in_arg);
+        ++asked;
+    }
+    static inline int asked = 0;
 };
 
 struct screen_without_atlas : plain_screen {
@@ -222,6 +233,21 @@ TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     EXPECT_FALSE(shows("Second"));
     notice_manager::getInstance().show_notice("");
     EXPECT_FALSE(popups().is_show(POPUP_NOTICE));
+}
+
+TEST_F(popup_test, a_press_on_the_currency_bar_opens_the_shop_once) {
+    popup_factory::getInstance().add<counting_shop>(POPUP_SHOP);
+    logic::user::user_data::getInstance().gold_add(1234567);
+    popups().show(POPUP_STAT);
+    run(1);
+    for (const std::string_view part : {"goods_more", "1234567"}) {
+        counting_shop::asked = 0;
+        ASSERT_TRUE(press(part));
+        run(1);
+        EXPECT_EQ(counting_shop::asked, 1) << part;
+        popups().hide(POPUP_SHOP);
+        run(1);
+    }
 }
 
 TEST_F(popup_test, the_common_atlas_holds_every_part_of_the_kit) {

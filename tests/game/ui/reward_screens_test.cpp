@@ -24,6 +24,8 @@
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 
+#include <span>
+
 namespace packbound {
 namespace {
 
@@ -134,13 +136,15 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_FALSE(reward_slot_factory::make({TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1}));
 }
 
-TEST_F(reward_screens, deck_popups_hand_on_to_the_next_reward_once_however_they_close) {
+TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_they_close) {
     int handed_on = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
     const std::function<void()> ways[] = {press_back_key, [this] { press("btn/btn_close"); }, [this] { tap(2, 500); },
                                           [] { run(15); }};
-    for (const int id : {45, 47, 48, 68}) {
-        for (const auto& close : ways) {
+    for (const int id : {45, 47, 48, 49, 68}) {
+        // Only the decks' popups close by themselves.
+        const std::size_t way_count = id == POPUP_REWARD_DETAIL_SKILL ? 3 : 4;
+        for (const auto& close : std::span(ways, way_count)) {
             handed_on = 0;
             popup_factory::getInstance().open_sample(id);
             run(1);
