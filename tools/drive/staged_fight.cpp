@@ -42,7 +42,10 @@ private:
         const obj::unit_inventory_data loadout = copy_heros_loadout();
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data() = loadout;
         obj::monster_list& monsters = *in_stage->monster_list();
-        for (const int index : plan.monsters) monsters.reserve_item_to_make(index, plan.level, TYPE_NORMAL, &loadout);
+        for (int at = 0; at < std::ssize(plan.monsters); ++at) {
+            const int type = at < plan.bosses ? TYPE_BOSS : TYPE_NORMAL;
+            monsters.reserve_item_to_make(plan.monsters[at], plan.level, type, &loadout);
+        }
         monsters.add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, in_stage, [this, in_stage] {
             if (in_stage->state_machine()->current_state() == this) in_stage->brain()->set_monster_appear_state();
         });

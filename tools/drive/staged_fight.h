@@ -19,6 +19,8 @@ struct fight_plan {
     std::vector<int> pets;
     // The duellist and the bridge's keeper come in the hero's own gear.
     std::vector<int> monsters;
+    // How many of the monsters, from the first on, come as bosses.
+    int bosses = 0;
 };
 
 // Starts a new visit to the campaign's field under automatic control, with the plan's wave in place of the first, and
