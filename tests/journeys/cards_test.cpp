@@ -160,6 +160,17 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     EXPECT_TRUE(deck_info_manager::getInstance().is_complete(deck.index));
 }
 
+TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks) {
+    start({.profile = "mid"});
+    for (const int tab : {-1, 1}) {
+        deck_manager::getInstance().show_deck_manage(tab, 0);
+        ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+        EXPECT_TRUE(box_of(lang_text(tab == 1 ? lang_enum::DECK_INVEN : lang_enum::DECK_BUY))) << tab;
+        popup_manager::getInstance().hide(POPUP_DECK_MANAGE);
+        game->run(1);
+    }
+}
+
 TEST_F(cards, a_deck_without_a_price_is_taken_by_its_button) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());

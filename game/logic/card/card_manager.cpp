@@ -5,6 +5,7 @@
 #include "engine/runtime/random.h"
 #include "game/logic/achievement/achievement_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/card/card_prob_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/data/save_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -44,7 +45,8 @@ bool pay(int in_goods_type, const char* in_reason) {
 
 /// Pays for one normal pick and grants its card; -1 when it cannot.
 int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
-    const int index = in_manager.pick_internal(in_manager.random_type(ODDS_PICK_NORMAL));
+    const int index =
+        in_manager.pick_internal(in_manager.random_type(card_prob_manager::getInstance().pick_normal_odds()));
     if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return -1;
     info::card_info_manager::getInstance().add_item(index, in_need_save);
     return index;
@@ -89,7 +91,7 @@ bool card_manager::pick_normal_multi(int in_count) {
 }
 
 std::optional<std::vector<int>> card_manager::pick_3() {
-    std::vector<int> drawn = draw_distinct(ODDS_PICK_3, PICK_3_COUNT);
+    std::vector<int> drawn = draw_distinct(card_prob_manager::getInstance().pick_3_odds(), PICK_3_COUNT);
     if (std::ssize(drawn) < PICK_3_COUNT ||
         !pay(shop_enum::TYPE_CARD_PICK3_1, log::log_enum::GOODS_REASON_CARD_PICK_3_1))
         return std::nullopt;

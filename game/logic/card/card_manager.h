@@ -21,10 +21,6 @@ struct card_odds {
     }
 };
 
-inline constexpr card_odds ODDS_PICK_NORMAL{card_enum::PICK_NORMAL_PROB_PET, card_enum::PICK_NORMAL_PROB_EQUIPMENT};
-inline constexpr card_odds ODDS_PICK_3{card_enum::PICK_3_PROB_PET, card_enum::PICK_3_PROB_EQUIPMENT};
-inline constexpr card_odds ODDS_PICK_SELECT{card_enum::PICK_SELECT_PROB_PET, card_enum::PICK_SELECT_PROB_EQUIPMENT};
-
 /// The card shop's picks, and the popups that show cards.
 class card_manager : public engine::singleton<card_manager> {
 public:

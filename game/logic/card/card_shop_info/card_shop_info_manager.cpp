@@ -1,6 +1,7 @@
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 
 #include "game/logic/card/card_manager.h"
+#include "game/logic/card/card_prob_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 
@@ -15,7 +16,8 @@ void announce() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CA
 } // namespace
 
 void card_shop_info_manager::refresh(bool in_need_dispatch) {
-    info_.index_vec = card_manager::getInstance().draw_distinct(ODDS_PICK_SELECT, OFFER_SIZE);
+    info_.index_vec =
+        card_manager::getInstance().draw_distinct(card_prob_manager::getInstance().pick_select_odds(), OFFER_SIZE);
     if (in_need_dispatch) announce();
 }
 

@@ -12,7 +12,8 @@ public:
 
 private:
     void init_contents() override;
-    int first_tab() const override { return arg_.tab; }
+    /// A caller without a wish passes -1.
+    int first_tab() const override { return arg_.tab == -1 ? TYPE_SHOP : arg_.tab; }
 };
 
 } // namespace packbound::ui::popups

@@ -5,6 +5,7 @@
 
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/card_manager.h"
+#include "game/logic/card/card_prob_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -16,6 +17,7 @@ namespace packbound {
 
 namespace card_enum = logic::card::card_enum;
 using logic::card::card_manager;
+using logic::card::card_prob_manager;
 using logic::card::card_shop_info::card_shop_info_manager;
 using logic::card::info::card_info_manager;
 using logic::user::user_data;
@@ -31,11 +33,28 @@ protected:
 };
 
 TEST_F(cards, a_draw_on_a_bound_falls_to_the_next_type) {
-    const auto& odds = logic::card::ODDS_PICK_NORMAL;
+    const logic::card::card_odds odds = card_prob_manager::getInstance().pick_normal_odds();
     EXPECT_EQ(odds.type_at(0.019), card_enum::TYPE_PET);
     EXPECT_EQ(odds.type_at(0.02), card_enum::TYPE_EQUIPMENT);
     EXPECT_EQ(odds.type_at(0.22), card_enum::TYPE_NORMAL);
     EXPECT_EQ(manager().str_code(7), "vr007");
+}
+
+TEST_F(cards, every_pick_draws_with_the_chances_that_stand_at_the_time) {
+    auto& chances = card_prob_manager::getInstance();
+    chances.prob_pick_normal_pet = 0;
+    chances.prob_pick_normal_equipment = 1;
+    chances.prob_pick_3_pet = 1;
+    chances.prob_pick_select_pet = 1;
+    user_data::getInstance().gold_add(6000);
+    user_data::getInstance().ruby_add(70);
+
+    EXPECT_EQ(type_of(manager().pick_normal()), card_enum::TYPE_EQUIPMENT);
+    const std::vector<int> three = manager().pick_3().value();
+    for (const int index : three) EXPECT_EQ(type_of(index), card_enum::TYPE_PET);
+    card_shop_info_manager::getInstance().refresh(false);
+    for (const int index : card_shop_info_manager::getInstance().info().index_vec)
+        EXPECT_EQ(type_of(index), card_enum::TYPE_PET);
 }
 
 TEST_F(cards, normal_picks_match_their_odds_and_stop_with_the_gold) {
