@@ -154,6 +154,20 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
 }
 
+TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
+    engine::sprite* const group = ui_util::init_sprite(root(), 100, 200);
+    engine::image* const box = ui_util::init_rect(group, {10, 20, 50, 50}, 0);
+    const double ratio = enums::RESOLUTION_RATIO();
+    EXPECT_TRUE(ui_util::is_click_using_native(box, {110 * ratio, 220 * ratio}));
+    EXPECT_TRUE(ui_util::is_click_using_native(box, {160 * ratio, 270 * ratio}));
+    EXPECT_FALSE(ui_util::is_click_using_native(box, {109 * ratio, 240 * ratio}));
+    EXPECT_FALSE(ui_util::is_click_using_native(nullptr, {110 * ratio, 220 * ratio}));
+
+    EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
+    EXPECT_EQ(group->num_children(), 2);
+    EXPECT_FALSE(ui_util::draw_test_rect(nullptr, {100, 200, 20, 20}));
+}
+
 TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
     const auto blink = engine::make<tween_alpha>(card, 0.2);
