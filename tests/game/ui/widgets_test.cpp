@@ -49,11 +49,12 @@ struct widgets_test : game_test {
 TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     list_view<int>* const view = make_numbers(20);
     auto& list = *view->list();
-    list.add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(),
-                            [&](int in_top, int) { seen.push_back(in_top); });
+    view->add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(), [&](int in_top, int in_size) {
+        seen.insert(seen.end(), {in_top, in_size});
+    });
     EXPECT_EQ(list.move(200), MOVE_RESULT_FAIL_ALREADY_END);
     EXPECT_EQ(list.move(-160), MOVE_RESULT_OK);
-    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_THAT(seen, ElementsAre(1, 20));
     EXPECT_EQ(list.get_item(5)->y(), 500);
     EXPECT_EQ(list.get_item(0), nullptr);
     EXPECT_EQ(list.move(-5000), MOVE_RESULT_FAIL);
