@@ -54,7 +54,7 @@ void main() {
     color = texture2D(sheet0, uv);
     color *= tint;
 #if FILTERED
-    vec3 drained = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), look.x);
+    vec3 drained = mix(color.rgb, vec3(dot(color.rgb, vec3(0.2225, 0.7169, 0.0606))), look.x);
     vec3 levels = look.yzw * color.a;
     color.rgb = min(max(drained - levels.x, 0.0) + levels.y, levels.z);
 #endif

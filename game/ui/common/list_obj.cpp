@@ -11,6 +11,12 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
     list_ = engine::make<ui::vexel::list::list>(this, area, in_layout, std::move(in_make_row));
     scroll_ = engine::make<scroll_decorator>(list_);
     scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, this, [this] { dispatch_event(EVENT_SCROLL_MOVING); });
+    // A screen that pages in more records hears the recycled lines here.
+    for (const auto* const added : {&ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
+                                    &ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE}) {
+        list_->add_event_listener(*added, this,
+                                  [this, added](int in_top, int in_size) { dispatch_event(*added, in_top, in_size); });
+    }
     scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this, [this](bool, bool in_need_refresh) {
         if (in_need_refresh) refresh();
     });

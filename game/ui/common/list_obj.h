@@ -16,7 +16,7 @@ public:
 
     list_obj(const engine::rect& in_box, const list_layout& in_layout, ui::vexel::list::list::row_factory in_make_row);
 
-    /// For its offset, `scroll_to`, `get_item` and its events.
+    /// For its offset, `scroll_to` and `get_item`. Its two events of recycled lines are sent again by the list_obj.
     ui::vexel::list::list* list() const { return list_; }
     void refresh() { list_->refresh(); }
 

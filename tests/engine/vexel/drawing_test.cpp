@@ -27,12 +27,12 @@ TEST_F(drawing, FiltersNestAndStayInsideTheirSubtree) {
         int expected;
     } cases[] = {
         {{}, {}, 0xC08040},
-        {{}, GRAY_FILTER, 0x8C8C8C},
+        {{}, GRAY_FILTER, 0x8A8A8A},
         {{.brightness = -0.35}, {}, 0x672700},
         {{.brightness = 1}, {}, 0xFFFFFF},
         {{.brightness = -1}, {.brightness = 0.5}, 0x808080},
         {{.brightness = 0.4}, {.brightness = -0.4}, 0x998040},
-        {GRAY_FILTER, {.brightness = -0.2}, 0x595959},
+        {GRAY_FILTER, {.brightness = -0.2}, 0x575757},
     };
     auto* group = screen->add_child(make<sprite>());
     auto* box = add_box(group, {0, 0, 20, 20}, 0xC08040);
@@ -43,6 +43,15 @@ TEST_F(drawing, FiltersNestAndStayInsideTheirSubtree) {
         const screenshot shot = shoot();
         EXPECT_THAT(shot.pixel(10, 10), IsColor(each.expected));
         EXPECT_THAT(shot.pixel(30, 10), IsColor(0xC08040));
+    }
+}
+
+TEST_F(drawing, GreyWeighsGreenMostAndBlueLeast) {
+    auto* box = add_box(screen, {0, 0, 20, 20}, 0);
+    box->set_filter(GRAY_FILTER);
+    for (const auto& [color, expected] : {std::pair{0xFF0000, 0x393939}, {0x00FF00, 0xB7B7B7}, {0x0000FF, 0x0F0F0F}}) {
+        box->set_color(color);
+        EXPECT_THAT(shoot().pixel(10, 10), IsColor(expected)) << std::hex << color;
     }
 }
 

@@ -49,11 +49,12 @@ struct widgets_test : game_test {
 TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     list_view<int>* const view = make_numbers(20);
     auto& list = *view->list();
-    list.add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(),
-                            [&](int in_top, int) { seen.push_back(in_top); });
+    view->add_event_listener(list.EVENT_ADD_BTM_ITEM_AFTER_MOVE, owner(), [&](int in_top, int in_size) {
+        seen.insert(seen.end(), {in_top, in_size});
+    });
     EXPECT_EQ(list.move(200), MOVE_RESULT_FAIL_ALREADY_END);
     EXPECT_EQ(list.move(-160), MOVE_RESULT_OK);
-    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_THAT(seen, ElementsAre(1, 20));
     EXPECT_EQ(list.get_item(5)->y(), 500);
     EXPECT_EQ(list.get_item(0), nullptr);
     EXPECT_EQ(list.move(-5000), MOVE_RESULT_FAIL);
@@ -152,6 +153,20 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
     EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
+}
+
+TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
+    engine::sprite* const group = ui_util::init_sprite(root(), 100, 200);
+    engine::image* const box = ui_util::init_rect(group, {10, 20, 50, 50}, 0);
+    const double ratio = enums::RESOLUTION_RATIO();
+    EXPECT_TRUE(ui_util::is_click_using_native(box, {110 * ratio, 220 * ratio}));
+    EXPECT_TRUE(ui_util::is_click_using_native(box, {160 * ratio, 270 * ratio}));
+    EXPECT_FALSE(ui_util::is_click_using_native(box, {109 * ratio, 240 * ratio}));
+    EXPECT_FALSE(ui_util::is_click_using_native(nullptr, {110 * ratio, 220 * ratio}));
+
+    EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
+    EXPECT_EQ(group->num_children(), 2);
+    EXPECT_FALSE(ui_util::draw_test_rect(nullptr, {100, 200, 20, 20}));
 }
 
 TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {

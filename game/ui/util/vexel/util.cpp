@@ -132,12 +132,14 @@ engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double i
     return area;
 }
 
-void draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
+bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     constexpr double SHADE = 0.3;
+    if (!in_parent) return false;
     init_rect(in_parent,
               {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
                in_box.height / in_parent->scale_y()},
               theme::BLACK, SHADE);
+    return true;
 }
 
 position get_root_pos(const engine::display_object* in_obj) {
@@ -160,6 +162,7 @@ bool is_touch_end(const engine::touch_event& in_touch, const engine::display_obj
 }
 
 bool is_click_using_native(const engine::display_object* in_obj, position in_point) {
+    if (!in_obj) return false;
     const position corner = get_root_pos(in_obj);
     return game_util::is_inside(in_point, {corner.x, corner.y, in_obj->width(), in_obj->height()}, true);
 }

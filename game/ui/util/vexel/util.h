@@ -60,8 +60,8 @@ scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_no
 engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double in_y, double in_width, double in_height,
                              double in_img_alpha = 0.01, std::uint32_t in_img_color = 0);
 
-/// Shades a box of the parent's parent, for checking a layout.
-void draw_test_rect(engine::container* in_parent, const engine::rect& in_box);
+/// Shades a box of the parent's parent, for checking a layout; false without a parent.
+bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box);
 
 /// Takes down anything that was made here, if there is one: `img_ = clear(img_)`.
 inline std::nullptr_t clear(engine::object* in_obj) {
@@ -76,7 +76,7 @@ position touch_pos(const engine::touch_event& in_touch);
 bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj);
 /// The click test of touch pictures and sprites.
 bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj);
-/// Whether a point in pixels lies on the object.
+/// Whether a point in pixels lies on the object; false without one.
 bool is_click_using_native(const engine::display_object* in_obj, position in_point);
 /// Makes an object touchable and calls back whenever a touch on it ends.
 void on_tap(engine::display_object* in_obj, engine::callback<> in_callback);
