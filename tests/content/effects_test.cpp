@@ -119,7 +119,7 @@ TEST_F(effect_art, hits_end_and_overlays_and_drops_have_their_looks) {
                logic::rebirth_piece::rebirth_piece_enum::get_deco_tex_name);
 }
 
-TEST_F(effect_art, every_skill_item_cube_and_armour_set_has_its_icon) {
+TEST_F(effect_art, every_skill_item_cube_piece_and_armour_set_has_its_icon) {
     names icons;
     for (const auto& [table, key] : {std::pair{"skill", "i_n"}, std::pair{"item", "i"}, std::pair{"cube", "g"}}) {
         for (const int number : numbers(table, key)) icons.push_back(std::string(table) + "/" + std::to_string(number));
@@ -127,6 +127,13 @@ TEST_F(effect_art, every_skill_item_cube_and_armour_set_has_its_icon) {
     for (const std::string set : {"wood", "blood", "dragon", "martin", "martin_old", "exp", "rich", "lava"})
         icons.push_back("equipment/symbol/symbol_" + set);
     for (const std::string& icon : icons) EXPECT_FALSE(read_image("overview_img/" + icon + ".png").empty()) << icon;
+
+    namespace logic = packbound::logic;
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const std::string_view frame : {logic::ingredient::ingredient_enum::get_tex_name(kind),
+                                             logic::rebirth_piece::rebirth_piece_enum::get_tex_name(kind)})
+            EXPECT_TRUE(has_frame("common", std::string(frame))) << frame;
+    }
 }
 
 } // namespace
