@@ -24,6 +24,12 @@ const std::map<std::string, names> EXTRA_ANIMATIONS{
     {"pet_knight_man", {"normal_angry", "attack_angry", "attack_point_angry"}},
 };
 
+/// Seconds of the motions that a fight waits for: they set its pace.
+const std::map<std::string, double> PACE{{"attack", .25},     {"point", .2},   {"skill", .5},
+                                         {"skill point", .3}, {"damaged", .2}, {"ready", .4}};
+/// The umparu's skill is a flurry of six quick punches.
+const std::set<std::pair<std::string, std::string>> OWN_PACE{{"monster_umparu", "skill point"}};
+
 /// The skeletons and pictures of the fighters, against what their table rows and their code ask of them.
 class cast : public content_test {
 protected:
@@ -48,6 +54,8 @@ protected:
             ASSERT_NE(animation, nullptr) << each;
             const bool idles = each.starts_with("normal") && name != "monster_skeleton_king";
             EXPECT_EQ(animation->loop, idles || each == "walk") << each;
+            if (PACE.contains(each) && !OWN_PACE.contains({name, each}))
+                EXPECT_NEAR(animation->duration, PACE.at(each), 1e-6) << each;
         }
     }
 

@@ -40,6 +40,9 @@ protected:
                 const auto* animation = skeleton->find_animation(name);
                 ASSERT_NE(animation, nullptr) << name;
                 EXPECT_EQ(animation->loop, group == &in_needs.looping) << name;
+                // An effect's build-up and its blow each hold the fight for a moment, no more.
+                if (in_file.starts_with("skill/") && (name.starts_with("start") || name.starts_with("hit")))
+                    EXPECT_TRUE(animation->duration >= .3 - 1e-6 && animation->duration <= .6 + 1e-6) << name;
             }
         }
         EXPECT_EQ(skeleton->animations.front().name, (in_needs.looping.empty() ? in_needs.once : in_needs.looping)[0]);
@@ -119,7 +122,7 @@ TEST_F(effect_art, hits_end_and_overlays_and_drops_have_their_looks) {
                logic::rebirth_piece::rebirth_piece_enum::get_deco_tex_name);
 }
 
-TEST_F(effect_art, every_skill_item_cube_and_armour_set_has_its_icon) {
+TEST_F(effect_art, every_skill_item_cube_piece_and_armour_set_has_its_icon) {
     names icons;
     for (const auto& [table, key] : {std::pair{"skill", "i_n"}, std::pair{"item", "i"}, std::pair{"cube", "g"}}) {
         for (const int number : numbers(table, key)) icons.push_back(std::string(table) + "/" + std::to_string(number));
@@ -127,6 +130,13 @@ TEST_F(effect_art, every_skill_item_cube_and_armour_set_has_its_icon) {
     for (const std::string set : {"wood", "blood", "dragon", "martin", "martin_old", "exp", "rich", "lava"})
         icons.push_back("equipment/symbol/symbol_" + set);
     for (const std::string& icon : icons) EXPECT_FALSE(read_image("overview_img/" + icon + ".png").empty()) << icon;
+
+    namespace logic = packbound::logic;
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const std::string_view frame : {logic::ingredient::ingredient_enum::get_tex_name(kind),
+                                             logic::rebirth_piece::rebirth_piece_enum::get_tex_name(kind)})
+            EXPECT_TRUE(has_frame("common", std::string(frame))) << frame;
+    }
 }
 
 } // namespace

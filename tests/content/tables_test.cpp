@@ -120,6 +120,13 @@ TEST_F(tables, every_row_has_the_keys_of_its_table) {
     for (const auto& [where, count] : counts) {
         EXPECT_EQ(std::ssize(filled_cells(where.table, where.key)), count) << where.table << ", " << where.key;
     }
+    // Screens and drops count on these; the stages are counted with their bosses below.
+    const std::pair<std::string_view, int> rows_of[] = {
+        {"monster", 103},        {"pet", 24},  {"buff", 16},         {"card", 73},
+        {"equipment_base", 145}, {"cube", 72}, {"stage_reward", 420}};
+    for (const auto& [table, count] : rows_of) EXPECT_EQ(std::ssize(rows(table)), count) << table;
+    EXPECT_GE(std::ssize(rows("dress")), 83);
+    EXPECT_EQ(rows("equipment").back()["i"].as_int(), 311);
 }
 
 TEST_F(tables, every_reference_finds_its_row) {
@@ -299,6 +306,10 @@ TEST_F(tables, no_option_is_without_effect_or_feeds_itself) {
             EXPECT_TRUE(!claws.contains(option.number()) || option.beside(chance).value().as_number() < 0.25)
                 << option.place();
         }
+    }
+    constexpr int GIVEN_PETS = 8; // Morgan's row and those before it hold their abilities as they stand.
+    for (const cell& own : filled_cells("pet", "ab_i")) {
+        if ((*own.row)["i"].as_int() >= GIVEN_PETS) EXPECT_FALSE(idle.contains(own.number())) << own.place();
     }
 }
 
