@@ -64,7 +64,8 @@ bool allows(int in_restriction, int in_value) {
 
 /// The checks that do not depend on the kind of wearer.
 int check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_level) {
-    if (!in_piece) return EQUIP_RESULT_FAIL_NOT_EXIST;
+    // A piece whose row has left the tables cannot say who may wear it.
+    if (!in_piece || !in_piece->data() || !in_piece->base_data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_is_taken) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     if (is_grade_61(in_piece->grade()) && in_unit_level < LEVEL_FOR_GRADE_51) return EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     return EQUIP_RESULT_OK;
@@ -103,7 +104,8 @@ int check_pet(const equipment_info& in_piece, int in_pet_index, int in_slot) {
 
     const equipment_info* other =
         find_piece(pet->get_inventory_index(in_slot == TYPE_ACCESSORY ? TYPE_ACCESSORY2 : TYPE_ACCESSORY));
-    return other ? check_pair(row, *other->data()) : EQUIP_RESULT_OK;
+    const data::equipment_data* other_row = other ? other->data() : nullptr;
+    return other_row ? check_pair(row, *other_row) : EQUIP_RESULT_OK;
 }
 
 /// True for a result that is no failure.

@@ -170,6 +170,22 @@ TEST_F(equipment_rules, who_may_wear_what) {
               EQUIP_RESULT_FAIL_ALREADY_EQUIPPED);
 }
 
+TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
+    take_pet(MELEE_PET, LEVEL_51_EXP);
+    const int kept = add_piece(PLAIN_RING);
+    const int gone = add_piece(OTHER_RING);
+    ASSERT_TRUE(wear(TYPE_ACCESSORY, MELEE_PET, gone));
+    equipment::data::local_data::getInstance().load_document(parse(
+        R"([{"i": )" + std::to_string(PLAIN_RING) + R"(, "ba_i": )" + std::to_string(piece_at(kept)->base_index()) +
+        R"(, "g": 0, "u_t": -1, "u_r": -1, "u_i": -1, "e_s_i": -1}])"));
+
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false), EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, -1, false), EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip_pvp(UNIT_TYPE_HERO, 0, 99, gone, TYPE_ACCESSORY, false),
+              EQUIP_RESULT_FAIL_NOT_EXIST);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_PET, MELEE_PET, 99, kept, TYPE_ACCESSORY2, true), EQUIP_RESULT_OK);
+}
+
 TEST_F(equipment_rules, a_piece_of_the_wrong_type_leaves_the_hero_s_slot_alone) {
     const int weapon = add_piece(PLAIN_WEAPON);
     ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, true));
