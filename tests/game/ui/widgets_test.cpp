@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_number.h"
@@ -185,6 +189,38 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     EXPECT_EQ(count->value(), 200) << "a new target keeps the end time";
     EXPECT_EQ(card->bounds(), (engine::rect{4, 0, 8, 8}));
     EXPECT_EQ(card->alpha(), 1);
+}
+
+TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_time) {
+    using namespace obj::item_enum;
+    auto& items = obj::item_manager::getInstance();
+    auto& timer = logic::buff_doll::buff_doll_time_manager::getInstance();
+    buff_doll_list* const row = root()->add_child(engine::make<buff_doll_list>());
+    row->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    row->set_visible(true);
+    row->refresh(BUFF_DOLL_TYPE_ALL);
+    EXPECT_EQ(row->num_children(), 0);
+    items.take_item(TYPE_GOLD_DOLL_10M, 1);
+    items.take_item(TYPE_EXP_DOLL_10M, 1);
+    ASSERT_EQ(row->num_children(), 2);
+    engine::display_object* const exp_doll = row->child_at(1);
+    EXPECT_EQ(exp_doll->x(), -85) << "the later doll stands to the left of the earlier one";
+
+    items.sub_gold_doll_sec(600);
+    ASSERT_EQ(row->num_children(), 1);
+    EXPECT_EQ(row->child_at(0), exp_doll);
+    EXPECT_EQ(exp_doll->x(), 0) << "it moves up to the origin";
+
+    items.sub_exp_doll_sec(598);
+    ASSERT_TRUE(timer.start_timer());
+    run(1.5);
+    EXPECT_TRUE(shows("00:00:01"));
+    run(1);
+    EXPECT_FALSE(exp_doll->visible()) << "its own count ran out";
+    items.take_item(TYPE_EXP_DOLL_10M, 1);
+    EXPECT_TRUE(exp_doll->visible());
+    EXPECT_TRUE(shows("00:10:02")) << "the stored time, without the seconds still to be charged";
+    timer.stop_timer();
 }
 
 } // namespace
