@@ -1,8 +1,11 @@
+#include "game/common_lib/data/embed_data.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "tests/support/fight_test.h"
 
@@ -90,6 +93,19 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     step();
     EXPECT_EQ(my_objs->count(), 1);
     EXPECT_EQ(reported, (std::vector{INDEX_SLIME, INDEX_BOMB}));
+}
+
+TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
+    start_fight();
+    const std::optional<engine::json> table = embed_data::decode("monster");
+    engine::json rows = engine::json::array();
+    for (const engine::json& row : table->elements()) {
+        if (row["i"].as_int() != monster_enum::INDEX_PET_ARINA) rows.push(row);
+    }
+    monster_table::getInstance().load_document(rows);
+    const unit* const ghost = summon(enemy_objs, INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
+    fight(1);
+    EXPECT_FALSE(ghost->has_state());
 }
 
 } // namespace
