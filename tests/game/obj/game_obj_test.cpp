@@ -1,6 +1,11 @@
+#include "game/common_lib/data/embed_data.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "tests/support/fight_test.h"
 
@@ -57,6 +62,50 @@ TEST_F(field_objects, a_bomb_goes_off_by_itself_and_sets_off_its_neighbour) {
     fight(0.4);
     EXPECT_EQ(hits_on(dummy), 1);
     EXPECT_FALSE(enemy_objs->is_exist());
+}
+
+TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_one_a_frame) {
+    start_fight();
+    leader->set_idle();
+    std::vector<int> reported;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, owner(),
+                                                   [&](int in_index) { reported.push_back(in_index); });
+    EXPECT_EQ(summon(my_objs, INDEX_SLIME, {100, -50})->y(), 0);
+    EXPECT_EQ(summon(my_objs, INDEX_SLIME, {700, 99999})->y(), enums::HEIGHT());
+    EXPECT_EQ(my_objs->data().back()->id(), 1002);
+    summon(my_objs, INDEX_GHOST, {300, 800});
+    // Removing a kind leaves the others and tells nobody.
+    EXPECT_TRUE(my_objs->remove_item_using_index(INDEX_SLIME, false));
+    EXPECT_EQ(my_objs->count(), 1);
+    EXPECT_TRUE(my_objs->remove_item_using_index(INDEX_SLIME, false));
+
+    my_objs->clear_items();
+    EXPECT_FALSE(my_objs->remove_item_using_index(INDEX_SLIME, false));
+    unit* const first = summon(my_objs, INDEX_SLIME, {100, 800});
+    EXPECT_EQ(first->id(), 1001);
+    summon(my_objs, INDEX_BOMB, {300, 800});
+    summon(my_objs, INDEX_SLIME, {500, 800});
+    first->dead();
+    my_objs->data()[1]->dead();
+    EXPECT_EQ(my_objs->get_item_count(INDEX_SLIME), 2);
+    step();
+    EXPECT_EQ(my_objs->count(), 2);
+    step();
+    EXPECT_EQ(my_objs->count(), 1);
+    EXPECT_EQ(reported, (std::vector{INDEX_SLIME, INDEX_BOMB}));
+}
+
+TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
+    start_fight();
+    const std::optional<engine::json> table = embed_data::decode("monster");
+    engine::json rows = engine::json::array();
+    for (const engine::json& row : table->elements()) {
+        if (row["i"].as_int() != monster_enum::INDEX_PET_ARINA) rows.push(row);
+    }
+    monster_table::getInstance().load_document(rows);
+    const unit* const ghost = summon(enemy_objs, INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
+    fight(1);
+    EXPECT_FALSE(ghost->has_state());
 }
 
 } // namespace

@@ -46,6 +46,7 @@ void game_obj::init() {
 
 void game_obj::load() {
     const look chosen = choose_look();
+    if (chosen.name.empty()) return;
     set_rect(chosen.box.width, chosen.box.height);
     model_->init_armature_set(chosen.folder, chosen.name, chosen.box);
 }

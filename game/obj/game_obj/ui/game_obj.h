@@ -33,8 +33,9 @@ public:
     bool set_skill_state() override;
 
 protected:
+    /// No name: there is nothing to load.
     struct look {
-        const char* folder;
+        const char* folder = "";
         std::string name;
         model_box box;
     };

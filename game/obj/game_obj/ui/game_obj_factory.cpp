@@ -50,19 +50,21 @@ class game_obj_silhouette : public game_obj {
     engine::ref<unit_model> make_model() const override {
         return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::make_model();
     }
+    // Without the row of its look it loads nothing, and so never acts.
     look choose_look() const override {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
             const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
-            return {"pet", monster->filename, model_box::of(monster->base_stat)};
+            return monster ? look{"pet", monster->filename, model_box::of(monster->base_stat)} : look{};
         }
         if (look_type() == unit_enum::UNIT_TYPE_PET) {
             const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
-            return {"pet", pet->armature_name_back, model_box::of(pet->base_stat)};
+            return pet ? look{"pet", pet->armature_name_back, model_box::of(pet->base_stat)} : look{};
         }
-        const outfit::full_set_data& set = *outfit::current_row();
+        const outfit::full_set_data* const set = outfit::current_row();
+        if (!set) return {};
         return {"character",
-                set.armature_name_back,
-                {set.offset_x_back, set.offset_y_back, set.offset_width_back, set.offset_height_back}};
+                set->armature_name_back,
+                {set->offset_x_back, set->offset_y_back, set->offset_width_back, set->offset_height_back}};
     }
 };
 
