@@ -87,6 +87,17 @@ TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
     EXPECT_TRUE(leader->hurt(blow));
 }
 
+TEST_F(damage, AShieldRenewedWhileItFadesStaysUp) {
+    const hit blow{.damage = 10, .damage_type = DAMAGE_TYPE_REFLECT};
+    leader->unbeatable_start(1);
+    fight(1 + ANI_SECONDS * 0.5);
+    leader->unbeatable_start(3);
+    fight(ANI_SECONDS * 4);
+    EXPECT_FALSE(leader->hurt(blow)) << "the icon that was fading came back";
+    fight(3);
+    EXPECT_TRUE(leader->hurt(blow));
+}
+
 TEST_F(damage, PoisonTicksOnEveryWholeSecondButTheLast) {
     afflict(leader, buff_enum::TYPE_POISON, 6, 7.9);
     fight(8);
