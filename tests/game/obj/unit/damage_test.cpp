@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/runtime/numbers.h"
+
 #include "game/obj/unit/util/util_hurt.h"
 #include "game/obj/unit/util/util_splash.h"
 #include "tests/support/fight_test.h"
@@ -116,6 +118,19 @@ TEST_F(damage, BoostsStackAndEndOneByOne) {
 
     EXPECT_TRUE(afflict(leader, buff_enum::TYPE_ATTACK_SPEED_DOWN, 1));
     EXPECT_FALSE(afflict(leader, buff_enum::TYPE_ATTACK_SPEED_DOWN, 1));
+}
+
+TEST_F(damage, ARageLastsTenSecondsAtMostAndARestartAddsNothing) {
+    const int attack = leader->stat().attack();
+    EXPECT_TRUE(leader->berserker_mode_start(15, 0.5, 0, 0));
+    fight(4);
+    EXPECT_TRUE(leader->berserker_mode_start(15, 0.5, 0, 0));
+    EXPECT_EQ(leader->stat().attack(), engine::to_int(attack * 1.5));
+    fight(9.9);
+    EXPECT_TRUE(leader->is_berserker_mode());
+    fight(0.2);
+    EXPECT_FALSE(leader->is_berserker_mode());
+    EXPECT_EQ(leader->stat().attack(), attack);
 }
 
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
