@@ -1,4 +1,7 @@
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -89,6 +92,29 @@ TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
     give(caster, {TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1});
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(other->is_berserker_mode());
+}
+
+TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {
+    take_pet(pet_enum::INDEX_DARK_ARRON);
+    pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_DARK_ARRON);
+    wear_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD, 3);
+    start_fight();
+    leader->set_idle();
+    pets->set_idle();
+    leader->stat().set_origin_attack(10'000);
+    monster* dummy = add_dummy();
+    const auto damage = [&] {
+        skill_obj_manager::getInstance().do_effect({INDEX_THUNDER, std::nullopt, leader, {dummy}}, true);
+        return static_cast<double>(numbers.back().damage);
+    };
+
+    const double plain = damage();
+    give(pets->get_pet(pet_enum::INDEX_DARK_ARRON),
+         {ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET, 1});
+    const double three_pieces = damage();
+    EXPECT_LT(three_pieces / plain, 1.15);
+    wear_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD, 4);
+    EXPECT_GT(damage() / three_pieces, 1.15);
 }
 
 } // namespace
