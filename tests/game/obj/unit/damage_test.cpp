@@ -106,6 +106,21 @@ TEST_F(damage, PoisonTicksOnEveryWholeSecondButTheLast) {
     EXPECT_EQ(leader->hp(), leader->stat().max_hp - 5 * 7);
 }
 
+TEST_F(damage, ACureEndsTheAilmentsAndSendsTheFighterOnItsWay) {
+    afflict(leader, buff_enum::TYPE_POISON, 5, 10);
+    afflict(leader, buff_enum::TYPE_SONATA, 5);
+    EXPECT_FALSE(leader->is_moving());
+    EXPECT_TRUE(leader->recover_status());
+    EXPECT_TRUE(leader->is_moving());
+    const int hp = leader->hp();
+    fight(3);
+    EXPECT_EQ(leader->hp(), hp);
+
+    leader->set_idle();
+    EXPECT_TRUE(leader->recover_status());
+    EXPECT_TRUE(leader->is_moving()) << "also without an ailment";
+}
+
 TEST_F(damage, BoostsStackAndEndOneByOne) {
     const int attack = leader->stat().attack();
     afflict(leader, buff_enum::TYPE_ATTACK_UP, 1);
