@@ -57,7 +57,8 @@ int skill_manager::buy(const data::skill_data* in_data) {
                                                               log::log_enum::GOODS_REASON_SKILL_BUY);
     if (payment != enums::BUY_OK) return payment;
 
-    take(in_data->index);
+    owned().add_item(in_data->index, true, in_data->cost_type, in_data->cost_value);
+    dispatch_event(EVENT_TAKE_SKILL, in_data->index);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_SKILL_BUY, in_data->name()));
     reward_manager::getInstance().show_detail_popup_skill(in_data->index, true, true);
     log::track_at_stage(log::log_enum::CATEGORY_SKILL_BUY, in_data->name());

@@ -6,6 +6,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/data/save_data.h"
+#include "game/logic/skill/skill_connect_manager.h"
 #include "game/logic/util/saved_key.h"
 
 namespace packbound::logic::skill::info {
@@ -18,7 +19,7 @@ const data::skill_data* find_row(int in_index) {
 }
 } // namespace
 
-const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save) {
+const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save, int in_pay_type, double in_cost) {
     const data::skill_data* row = find_row(in_index);
     if (!row || get_item(in_index)) return nullptr;
     items_.push_back({in_index, row->need_mp, row->ratio, row->probability});
@@ -26,6 +27,7 @@ const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save) 
         data::save_data::getInstance().save();
         save_data_manager::getInstance().sync();
     }
+    skill_connect_manager::getInstance().add(in_index, in_pay_type, in_cost);
     return get_item(in_index);
 }
 

@@ -19,7 +19,8 @@ struct skill_info {
 class skill_info_manager : public engine::singleton<skill_info_manager> {
 public:
     /// Null for a skill that is owned already or unknown. The pointer holds until the list next changes.
-    const skill_info* add_item(int in_index, bool in_need_save = true);
+    /// The price is what was paid for it, pay type -1 for a gift.
+    const skill_info* add_item(int in_index, bool in_need_save = true, int in_pay_type = -1, double in_cost = 0);
     const skill_info* get_item(int in_index) const;
     const std::vector<skill_info>& item_vec() const { return items_; }
     int item_size() const { return static_cast<int>(items_.size()); }

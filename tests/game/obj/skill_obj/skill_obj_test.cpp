@@ -1,4 +1,7 @@
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -71,6 +74,47 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     cast.effect->damage = 30;
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 30);
+}
+
+TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
+    using namespace ability_enum;
+    monster* caster = add_dummy(200);
+    monster* other = add_dummy(600);
+    const skill_obj_data cast{INDEX_BERSERKER_ALL,
+                              skill_effect_data{INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER},
+                              caster,
+                              {leader, caster, other}};
+    give(caster, {TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL, 1});
+    skill_obj_manager::getInstance().do_effect(cast, true);
+    EXPECT_TRUE(leader->is_berserker_mode() && caster->is_berserker_mode());
+    EXPECT_FALSE(other->is_berserker_mode());
+
+    give(caster, {TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1});
+    skill_obj_manager::getInstance().do_effect(cast, true);
+    EXPECT_TRUE(other->is_berserker_mode());
+}
+
+TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {
+    take_pet(pet_enum::INDEX_DARK_ARRON);
+    pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_DARK_ARRON);
+    wear_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD, 3);
+    start_fight();
+    leader->set_idle();
+    pets->set_idle();
+    leader->stat().set_origin_attack(10'000);
+    monster* dummy = add_dummy();
+    const auto damage = [&] {
+        skill_obj_manager::getInstance().do_effect({INDEX_THUNDER, std::nullopt, leader, {dummy}}, true);
+        return static_cast<double>(numbers.back().damage);
+    };
+
+    const double plain = damage();
+    give(pets->get_pet(pet_enum::INDEX_DARK_ARRON),
+         {ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET, 1});
+    const double three_pieces = damage();
+    EXPECT_LT(three_pieces / plain, 1.15);
+    wear_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD, 4);
+    EXPECT_GT(damage() / three_pieces, 1.15);
 }
 
 } // namespace

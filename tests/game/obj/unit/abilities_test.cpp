@@ -90,5 +90,24 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
     EXPECT_EQ(fired[1].delay, 0.2);
 }
 
+TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {
+    const auto carried = [&] {
+        const optional_effect effect = ability_triggers::use_ability_attack(*leader);
+        return effect ? effect->index : -1;
+    };
+    EXPECT_EQ(carried(), -1);
+    give(leader, {TYPE_DAZZLE_ATTACK, 1, 1, -1, 2});
+    EXPECT_EQ(carried(), skill_enum::INDEX_SONATA);
+    give(leader, {TYPE_FIREBALL, 2, 1});
+    EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_A_UNIT);
+    leader->berserker_mode_start(5, 0, 0, 0);
+    leader->stat().range = game_enum::RANGE_TYPE_SHORT;
+    EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_BERSERKER);
+    leader->stat().range = game_enum::RANGE_TYPE_LONG;
+    EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_A_UNIT);
+    give(leader, {TYPE_SHOCK, 0.1, 1, -1, 3});
+    EXPECT_EQ(carried(), skill_enum::INDEX_SHOCK);
+}
+
 } // namespace
 } // namespace packbound::obj

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/runtime/numbers.h"
+
 #include "game/obj/unit/util/util_hurt.h"
 #include "game/obj/unit/util/util_splash.h"
 #include "tests/support/fight_test.h"
@@ -87,10 +89,36 @@ TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
     EXPECT_TRUE(leader->hurt(blow));
 }
 
+TEST_F(damage, AShieldRenewedWhileItFadesStaysUp) {
+    const hit blow{.damage = 10, .damage_type = DAMAGE_TYPE_REFLECT};
+    leader->unbeatable_start(1);
+    fight(1 + ANI_SECONDS * 0.5);
+    leader->unbeatable_start(3);
+    fight(ANI_SECONDS * 4);
+    EXPECT_FALSE(leader->hurt(blow)) << "the icon that was fading came back";
+    fight(3);
+    EXPECT_TRUE(leader->hurt(blow));
+}
+
 TEST_F(damage, PoisonTicksOnEveryWholeSecondButTheLast) {
     afflict(leader, buff_enum::TYPE_POISON, 6, 7.9);
     fight(8);
     EXPECT_EQ(leader->hp(), leader->stat().max_hp - 5 * 7);
+}
+
+TEST_F(damage, ACureEndsTheAilmentsAndSendsTheFighterOnItsWay) {
+    afflict(leader, buff_enum::TYPE_POISON, 5, 10);
+    afflict(leader, buff_enum::TYPE_SONATA, 5);
+    EXPECT_FALSE(leader->is_moving());
+    EXPECT_TRUE(leader->recover_status());
+    EXPECT_TRUE(leader->is_moving());
+    const int hp = leader->hp();
+    fight(3);
+    EXPECT_EQ(leader->hp(), hp);
+
+    leader->set_idle();
+    EXPECT_TRUE(leader->recover_status());
+    EXPECT_TRUE(leader->is_moving()) << "also without an ailment";
 }
 
 TEST_F(damage, BoostsStackAndEndOneByOne) {
@@ -105,6 +133,19 @@ TEST_F(damage, BoostsStackAndEndOneByOne) {
 
     EXPECT_TRUE(afflict(leader, buff_enum::TYPE_ATTACK_SPEED_DOWN, 1));
     EXPECT_FALSE(afflict(leader, buff_enum::TYPE_ATTACK_SPEED_DOWN, 1));
+}
+
+TEST_F(damage, ARageLastsTenSecondsAtMostAndARestartAddsNothing) {
+    const int attack = leader->stat().attack();
+    EXPECT_TRUE(leader->berserker_mode_start(15, 0.5, 0, 0));
+    fight(4);
+    EXPECT_TRUE(leader->berserker_mode_start(15, 0.5, 0, 0));
+    EXPECT_EQ(leader->stat().attack(), engine::to_int(attack * 1.5));
+    fight(9.9);
+    EXPECT_TRUE(leader->is_berserker_mode());
+    fight(0.2);
+    EXPECT_FALSE(leader->is_berserker_mode());
+    EXPECT_EQ(leader->stat().attack(), attack);
 }
 
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
