@@ -54,8 +54,9 @@ protected:
             ASSERT_NE(animation, nullptr) << each;
             const bool idles = each.starts_with("normal") && name != "monster_skeleton_king";
             EXPECT_EQ(animation->loop, idles || each == "walk") << each;
-            if (PACE.contains(each) && !OWN_PACE.contains({name, each}))
+            if (PACE.contains(each) && !OWN_PACE.contains({name, each})) {
                 EXPECT_NEAR(animation->duration, PACE.at(each), 1e-6) << each;
+            }
         }
     }
 

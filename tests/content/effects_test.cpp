@@ -41,8 +41,9 @@ protected:
                 ASSERT_NE(animation, nullptr) << name;
                 EXPECT_EQ(animation->loop, group == &in_needs.looping) << name;
                 // An effect's build-up and its blow each hold the fight for a moment, no more.
-                if (in_file.starts_with("skill/") && (name.starts_with("start") || name.starts_with("hit")))
+                if (in_file.starts_with("skill/") && (name.starts_with("start") || name.starts_with("hit"))) {
                     EXPECT_TRUE(animation->duration >= .3 - 1e-6 && animation->duration <= .6 + 1e-6) << name;
+                }
             }
         }
         EXPECT_EQ(skeleton->animations.front().name, (in_needs.looping.empty() ? in_needs.once : in_needs.looping)[0]);

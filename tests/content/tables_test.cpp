@@ -309,7 +309,9 @@ TEST_F(tables, no_option_is_without_effect_or_feeds_itself) {
     }
     constexpr int GIVEN_PETS = 8; // Morgan's row and those before it hold their abilities as they stand.
     for (const cell& own : filled_cells("pet", "ab_i")) {
-        if ((*own.row)["i"].as_int() >= GIVEN_PETS) EXPECT_FALSE(idle.contains(own.number())) << own.place();
+        if ((*own.row)["i"].as_int() >= GIVEN_PETS) {
+            EXPECT_FALSE(idle.contains(own.number())) << own.place();
+        }
     }
 }
 
