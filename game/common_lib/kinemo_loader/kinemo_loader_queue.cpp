@@ -54,6 +54,18 @@ void kinemo_loader_queue::clear(bool in_is_force) {
     }
 }
 
+void kinemo_loader_queue::release_unless(const std::function<bool(const std::string&)>& in_is_kept) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    const auto finished_end = entries_.begin() + static_cast<std::ptrdiff_t>(finished_);
+    const auto kept_end = std::stable_partition(
+        entries_.begin(), finished_end, [&](const entry& in_loaded) { return in_is_kept(in_loaded.armature_name); });
+    for (auto released = kept_end; released != finished_end; ++released) {
+        if (factory.remove_data(released->armature_name)) factory.drop_spare(released->armature_name);
+    }
+    finished_ -= static_cast<std::size_t>(finished_end - kept_end);
+    entries_.erase(kept_end, finished_end);
+}
+
 void kinemo_loader_queue::on_dispose() {
     clear(false);
     event_dispatcher::on_dispose();

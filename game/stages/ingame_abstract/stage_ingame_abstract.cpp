@@ -240,6 +240,11 @@ bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_mons
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
 }
 
+void stage_ingame_abstract::release_unused_assets(const std::vector<int>& in_kept_monster_indexes) {
+    if (asset_loader_) asset_loader_->release_monsters_except(in_kept_monster_indexes);
+    kinemo_factory::getInstance().next_spare_round();
+}
+
 battle_state_machine* stage_ingame_abstract::state_machine() const {
     return brain_ ? &brain_->state_machine() : nullptr;
 }

@@ -141,6 +141,44 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     EXPECT_EQ(kinemo_factory::getInstance().user_count("loading"), 0);
 }
 
+TEST_F(loading_test, a_queue_lets_go_of_what_is_not_kept_and_a_spare_lasts_one_round_unasked) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    factory.set_spare_limit(24);
+    int reads = 0;
+    files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
+    const auto load = [&](const std::vector<std::string>& in_names) {
+        const auto queue = engine::make<kinemo_loader_queue>();
+        for (const std::string& name : in_names)
+            queue->push_data(kinemo_factory::file_url("kinemo/effect/" + name), name);
+        queue->start_load();
+        run(1);
+        return queue;
+    };
+
+    const auto battle = load({"effect_bomb", "effect_critical"});
+    battle->release_unless([](const std::string& in_name) { return in_name == "effect_bomb"; });
+    EXPECT_EQ(factory.user_count("effect_bomb"), 1);
+    EXPECT_EQ(factory.user_count("effect_critical"), 0);
+    // Let go for good, not kept as a spare, and the queue may take it again.
+    reads = 0;
+    EXPECT_TRUE(battle->push_data(kinemo_factory::file_url("kinemo/effect/effect_critical"), "effect_critical"));
+    battle->start_load();
+    run(1);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(factory.user_count("effect_critical"), 1);
+
+    load({"effect_levelup"})->clear(false);
+    factory.next_spare_round();
+    reads = 0;
+    load({"effect_levelup"})->clear(false);
+    EXPECT_EQ(reads, 0);
+    factory.next_spare_round();
+    factory.next_spare_round();
+    load({"effect_levelup"})->clear(false);
+    EXPECT_EQ(reads, 1);
+    factory.set_spare_limit(0);
+}
+
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {
     signs().show_circle();
     EXPECT_FALSE(root()->touchable());

@@ -27,49 +27,73 @@ void asset_loader::on_dispose() {
     event_dispatcher::on_dispose();
 }
 
+namespace {
+
+// Calls `in_visit` with the folder and name of each skeleton file that these need.
+template <class Visit> void visit_file(const std::string& in_folder, const std::string& in_name, Visit& in_visit) {
+    if (!in_name.empty() && in_name != "-") in_visit(in_folder, in_name);
+}
+
+template <class Visit> void visit_skill(int in_skill_index, Visit& in_visit) {
+    if (const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index))
+        visit_file("skill", skill->obj_filename, in_visit);
+}
+
+template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit) {
+    const obj::monster_data* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
+    if (!monster) return;
+    visit_file(obj::monster_enum::get_skeleton_folder(in_monster_index), monster->filename, in_visit);
+    visit_skill(monster->base_stat.skill_index, in_visit);
+    for (const obj::unit_bullet_info& shot : monster->base_stat.bullet_info_vec) {
+        const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);
+        if (bullet && bullet->obj_type == obj::bullet_enum::OBJECT_TYPE_KINEMO)
+            visit_file("bullet", bullet->filename, in_visit);
+    }
+}
+
+} // namespace
+
 void asset_loader::load() {
+    const auto push_for_battle = [this](const std::string& in_folder, const std::string& in_name) {
+        battle_names_.insert(in_name);
+        push(in_folder, in_name);
+    };
     if (const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
-        for (int slot = 0; slot < hero->SKILL_SLOT_COUNT; ++slot) push_skill(hero->get_skill_index(slot));
+        for (int slot = 0; slot < hero->SKILL_SLOT_COUNT; ++slot)
+            visit_skill(hero->get_skill_index(slot), push_for_battle);
     const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     for (const int pet_index : pets.use_index_data())
         if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index))
-            push_skill(pet->base_stat.skill_index);
+            visit_skill(pet->base_stat.skill_index, push_for_battle);
 
-    for (const char* const name : obj::effect_enum::PRELOADED_ARMATURE_NAMES) push("effect", name);
-    for (const obj::buff_data& buff : obj::buff_table::getInstance().data()) push("buff", buff.filename);
-    push("skill", "skill_magic_circle_blood");
-    push("skill", "skill_magic_circle_wood");
-    if (pets.is_using_pet(obj::pet_enum::INDEX_MIU)) push("skill", "skill_magic_circle_miu");
-    if (pets.is_using_pet(obj::pet_enum::INDEX_LUNA)) push("skill", "skill_dragon_fire_opening");
+    for (const char* const name : obj::effect_enum::PRELOADED_ARMATURE_NAMES)
+        visit_file("effect", name, push_for_battle);
+    for (const obj::buff_data& buff : obj::buff_table::getInstance().data())
+        visit_file("buff", buff.filename, push_for_battle);
+    visit_file("skill", "skill_magic_circle_blood", push_for_battle);
+    visit_file("skill", "skill_magic_circle_wood", push_for_battle);
+    if (pets.is_using_pet(obj::pet_enum::INDEX_MIU)) visit_file("skill", "skill_magic_circle_miu", push_for_battle);
+    if (pets.is_using_pet(obj::pet_enum::INDEX_LUNA)) visit_file("skill", "skill_dragon_fire_opening", push_for_battle);
     start(LOAD_TYPE_NORMAL);
 }
 
 bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes) {
     if (in_monster_indexes.empty()) return false;
-    for (const int index : in_monster_indexes) push_monster(index);
+    const auto push_it = [this](const std::string& in_folder, const std::string& in_name) { push(in_folder, in_name); };
+    for (const int index : in_monster_indexes) visit_monster(index, push_it);
     start(LOAD_TYPE_MONSTER);
     return true;
 }
 
+void asset_loader::release_monsters_except(const std::vector<int>& in_monster_indexes) {
+    std::set<std::string> kept = battle_names_;
+    const auto keep = [&kept](const std::string&, const std::string& in_name) { kept.insert(in_name); };
+    for (const int index : in_monster_indexes) visit_monster(index, keep);
+    kinemo_loader_->release_unless([&kept](const std::string& in_name) { return kept.count(in_name) > 0; });
+}
+
 void asset_loader::push(const std::string& in_folder, const std::string& in_name) {
-    if (in_name.empty() || in_name == "-") return;
     kinemo_loader_->push_data(kinemo_factory::file_url("kinemo/" + in_folder + "/" + in_name), in_name);
-}
-
-void asset_loader::push_skill(int in_skill_index) {
-    if (const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index))
-        push("skill", skill->obj_filename);
-}
-
-void asset_loader::push_monster(int in_monster_index) {
-    const obj::monster_data* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
-    if (!monster) return;
-    push(obj::monster_enum::get_skeleton_folder(in_monster_index), monster->filename);
-    push_skill(monster->base_stat.skill_index);
-    for (const obj::unit_bullet_info& shot : monster->base_stat.bullet_info_vec) {
-        const obj::bullet_data* const bullet = obj::bullet_table::getInstance().get_data_using_index(shot.bullet_type);
-        if (bullet && bullet->obj_type == obj::bullet_enum::OBJECT_TYPE_KINEMO) push("bullet", bullet->filename);
-    }
 }
 
 void asset_loader::start(int in_load_type) {
