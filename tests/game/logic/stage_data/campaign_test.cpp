@@ -1,12 +1,15 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_manager.h"
+#include "game/logic/equipment/appear_set_data/local_data.h"
 #include "game/logic/stage_data/data/save_data.h"
 #include "game/logic/stage_reward/local_data.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/story/data/save_data.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/data/save_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/game/game_data.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/gear_test.h"
 
@@ -94,6 +97,33 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
         records().save_info(LEVEL_NORMAL),
         parse(
             R"({"10": {"s_l": 10, "c": -1, "t_r": {"0": {"t": 2, "i": 16, "v": 1, "r": 1}, "1": {"t": 0, "i": 0, "v": 500, "r": 1}}}})"));
+}
+
+// At most two cards, and no equipment beyond the bag's room, however well the candidates roll.
+TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag) {
+    logic::stage_reward::local_data& table = logic::stage_reward::local_data::getInstance();
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const auto roll = [&](std::string_view in_candidates) {
+        EXPECT_TRUE(table.load_document(
+            parse(R"([{"i": )" + std::to_string(row_index) + ", " + std::string(in_candidates) + "}]")));
+        progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+        const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+        run->reset();
+        std::vector<int> rolled;
+        for (const obj::reward_data& reward : run->gain_reward_vec()) rolled.push_back(reward.type);
+        return rolled;
+    };
+    EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
+              (std::vector{TYPE_CARD, TYPE_CARD}));
+
+    // A set that always gives its one piece.
+    ASSERT_TRUE(logic::equipment::appear_set_data::local_data::getInstance().load_document(
+        parse(R"([{"i": 0, "o1_i": 0, "o1_r": 1}])")));
+    constexpr std::string_view THREE_SETS = R"("r1_t": 11, "r1_i": 0, "r1_v": 1, "r1_r": 1,
+        "r2_t": 11, "r2_i": 0, "r2_v": 1, "r2_r": 1, "r_e_i": 0, "r_e_r": 1)";
+    EXPECT_EQ(roll(THREE_SETS).size(), 3);
+    while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
+    EXPECT_EQ(roll(THREE_SETS), (std::vector{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
 }
 
 TEST_F(campaign, modes_open_with_their_stage) {
