@@ -1,3 +1,5 @@
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_manager.h"
@@ -124,6 +126,36 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
     EXPECT_EQ(roll(THREE_SETS).size(), 3);
     while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
     EXPECT_EQ(roll(THREE_SETS), (std::vector{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
+}
+
+// A kill may take a reward out of the chest early, but never from a chest of one, and never a boss card or a note.
+TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
+    constexpr int NOTE = 0;
+    constexpr int BOSS_CARD = 34;
+    constexpr int CARD = 0;
+    ASSERT_EQ(logic::card::data::local_data::getInstance().get_data_using_index(BOSS_CARD)->type,
+              logic::card::card_enum::TYPE_BOSS);
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    const auto early_drops = [&](const std::string& in_candidates, std::size_t in_rolled) {
+        EXPECT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
+            parse(R"([{"i": )" + std::to_string(row_index) + ", " + in_candidates + "}]")));
+        const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+        run->reset();
+        const std::size_t rolled = run->gain_reward_vec().size();
+        EXPECT_EQ(rolled, in_rolled);
+        std::vector<int> dropped;
+        for (int kill = 0; kill < 200; ++kill)
+            if (const auto reward = run->get_random_reward_during_game(1)) dropped.push_back(reward->type);
+        EXPECT_EQ(run->gain_reward_vec().size() + dropped.size(), rolled);
+        return dropped;
+    };
+    const std::string note = R"("r1_t": 13, "r1_i": )" + std::to_string(NOTE) + R"(, "r1_v": 1, "r1_r": 1)";
+    const std::string boss_card = R"("r_c1_i": )" + std::to_string(BOSS_CARD) + R"(, "r_c1_r": 1)";
+    const std::string card = R"("r_c2_i": )" + std::to_string(CARD) + R"(, "r_c2_r": 1)";
+    EXPECT_TRUE(early_drops(note + ", " + boss_card, 2).empty());
+    EXPECT_TRUE(early_drops(card, 1).empty());
+    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector{TYPE_CARD});
 }
 
 TEST_F(campaign, modes_open_with_their_stage) {
