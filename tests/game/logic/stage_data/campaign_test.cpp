@@ -158,6 +158,27 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector{TYPE_CARD});
 }
 
+TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    ASSERT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
+        parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r_g_v": 500, "r_g_r": 1}])")));
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    const auto rolls_in = [](int in_tries) {
+        int rolled = 0;
+        for (int start = 0; start < in_tries; ++start) {
+            const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+            run->reset();
+            rolled += static_cast<int>(run->gain_reward_vec().size());
+        }
+        return rolled;
+    };
+    EXPECT_EQ(rolls_in(100), 100);
+    ASSERT_TRUE(records().take_reward(LEVEL_NORMAL, 1, TYPE_GOLD_BOX, 0, 500));
+    const int rolled = rolls_in(400);
+    EXPECT_GT(rolled, 150);
+    EXPECT_LT(rolled, 250);
+}
+
 TEST_F(campaign, modes_open_with_their_stage) {
     const auto is_locked = [](int in_mode) {
         return logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(
