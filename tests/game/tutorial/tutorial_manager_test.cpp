@@ -13,15 +13,15 @@ class tutorial_manager_test : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
-        manager().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, &requests_,
+        manager().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, listener_.get(),
                                      [this](int in_state) { requests_.push_back(in_state); });
     }
-    ~tutorial_manager_test() override { manager().remove_event_listeners(&requests_); }
 
     static tutorial_manager& manager() { return tutorial_manager::getInstance(); }
 
-    struct request_log : engine::object, std::vector<int> {};
-    request_log requests_;
+    // The requests that the screens were sent.
+    std::vector<int> requests_;
+    engine::ref<engine::object> listener_ = engine::make<engine::object>();
 };
 
 TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_only_once_loaded) {

@@ -123,7 +123,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         parse(R"([{"i": 0, "o1_i": 0, "o1_r": 1}])")));
     constexpr std::string_view THREE_SETS = R"("r1_t": 11, "r1_i": 0, "r1_v": 1, "r1_r": 1,
         "r2_t": 11, "r2_i": 0, "r2_v": 1, "r2_r": 1, "r_e_i": 0, "r_e_r": 1)";
-    EXPECT_EQ(roll(THREE_SETS).size(), 3);
+    EXPECT_EQ(roll(THREE_SETS).size(), 3u);
     while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
     EXPECT_EQ(roll(THREE_SETS), (std::vector{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
 }
