@@ -12,6 +12,7 @@
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_list.h"
@@ -139,6 +140,60 @@ TEST_F(campaign, a_clear_within_seven_seconds_of_its_start_is_granted_and_record
     EXPECT_EQ(game->state().gold, before.gold);
     EXPECT_EQ(game->state().cleared, before.cleared);
     EXPECT_EQ(hero_exp(), exp_before);
+}
+
+// Blood draws each kind of the pool once and may add bombs after each; the other levels draw with repetition, and
+// keep the gold chest and the mini martin away from the early normal stages.
+TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
+    using namespace obj::monster_enum;
+    start({.profile = "late"});
+    constexpr int BOMBS[] = {INDEX_BOMB_SHORT_RANGE, INDEX_BOMB_MID_RANGE, INDEX_BOMB_LONG_RANGE, INDEX_STICK_MID_RANGE,
+                             INDEX_STICK_LONG_RANGE};
+    const auto is_bomb = [&](int in_index) {
+        return std::find(std::begin(BOMBS), std::end(BOMBS), in_index) != std::end(BOMBS);
+    };
+    for (const int level :
+         {logic::stage_data::stage_data_enum::LEVEL_BLOOD, logic::stage_data::stage_data_enum::LEVEL_NORMAL}) {
+        SCOPED_TRACE(level);
+        const bool is_blood = level == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
+        ASSERT_TRUE(game->battle(level, 15));
+        int checked_wave = 0;
+        const auto check_wave = [&] {
+            if (!is_fighting() || field().run().wave_phase == checked_wave) return false;
+            checked_wave = field().run().wave_phase;
+            const auto& row = *field().run().row();
+            std::vector<int> pool;
+            for (const obj::unit_index_lv_data& entry : row.enemy_data) pool.push_back(entry.index);
+            std::vector<int> drawn;
+            int bombs = 0;
+            field().monster_list()->for_each([&](const obj::unit& in_monster) {
+                if (row.boss_data && in_monster.index() == row.boss_data->index && checked_wave == game_enum::MAX_WAVE)
+                    return;
+                if (is_blood && is_bomb(in_monster.index()))
+                    ++bombs;
+                else
+                    drawn.push_back(in_monster.index());
+            });
+            const int wanted =
+                row.get_enemy_count(checked_wave) - (row.boss_data && checked_wave == game_enum::MAX_WAVE ? 1 : 0);
+            for (const int index : drawn) EXPECT_NE(std::find(pool.begin(), pool.end(), index), pool.end()) << index;
+            if (is_blood) {
+                EXPECT_EQ(std::ssize(drawn), std::min<std::ptrdiff_t>(wanted, std::ssize(pool)));
+                // A kind may stand in the pool twice, at two levels.
+                for (const int index : drawn)
+                    EXPECT_LE(std::count(drawn.begin(), drawn.end(), index),
+                              std::count(pool.begin(), pool.end(), index))
+                        << index;
+                EXPECT_LE(bombs, 2 * std::ssize(drawn));
+            } else {
+                EXPECT_EQ(std::ssize(drawn), wanted);
+            }
+            fell_monsters();
+            return checked_wave == game_enum::MAX_WAVE;
+        };
+        ASSERT_TRUE(game->run_until(check_wave, 240));
+        ASSERT_TRUE(leave_for_hub());
+    }
 }
 
 TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {

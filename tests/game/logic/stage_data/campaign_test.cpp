@@ -1,12 +1,17 @@
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_manager.h"
+#include "game/logic/equipment/appear_set_data/local_data.h"
 #include "game/logic/stage_data/data/save_data.h"
 #include "game/logic/stage_reward/local_data.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/story/data/save_data.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/data/save_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/game/game_data.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/gear_test.h"
 
@@ -94,6 +99,84 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
         records().save_info(LEVEL_NORMAL),
         parse(
             R"({"10": {"s_l": 10, "c": -1, "t_r": {"0": {"t": 2, "i": 16, "v": 1, "r": 1}, "1": {"t": 0, "i": 0, "v": 500, "r": 1}}}})"));
+}
+
+// At most two cards, and no equipment beyond the bag's room, however well the candidates roll.
+TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag) {
+    logic::stage_reward::local_data& table = logic::stage_reward::local_data::getInstance();
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const auto roll = [&](std::string_view in_candidates) {
+        EXPECT_TRUE(table.load_document(
+            parse(R"([{"i": )" + std::to_string(row_index) + ", " + std::string(in_candidates) + "}]")));
+        progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+        const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+        run->reset();
+        std::vector<int> rolled;
+        for (const obj::reward_data& reward : run->gain_reward_vec()) rolled.push_back(reward.type);
+        return rolled;
+    };
+    EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
+              (std::vector{TYPE_CARD, TYPE_CARD}));
+
+    // A set that always gives its one piece.
+    ASSERT_TRUE(logic::equipment::appear_set_data::local_data::getInstance().load_document(
+        parse(R"([{"i": 0, "o1_i": 0, "o1_r": 1}])")));
+    constexpr std::string_view THREE_SETS = R"("r1_t": 11, "r1_i": 0, "r1_v": 1, "r1_r": 1,
+        "r2_t": 11, "r2_i": 0, "r2_v": 1, "r2_r": 1, "r_e_i": 0, "r_e_r": 1)";
+    EXPECT_EQ(roll(THREE_SETS).size(), 3u);
+    while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() < 148) add_piece(0);
+    EXPECT_EQ(roll(THREE_SETS), (std::vector{TYPE_EQUIPMENT, TYPE_EQUIPMENT}));
+}
+
+// A kill may take a reward out of the chest early, but never from a chest of one, and never a boss card or a note.
+TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
+    constexpr int NOTE = 0;
+    constexpr int BOSS_CARD = 34;
+    constexpr int CARD = 0;
+    ASSERT_EQ(logic::card::data::local_data::getInstance().get_data_using_index(BOSS_CARD)->type,
+              logic::card::card_enum::TYPE_BOSS);
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    const auto early_drops = [&](const std::string& in_candidates, std::size_t in_rolled) {
+        EXPECT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
+            parse(R"([{"i": )" + std::to_string(row_index) + ", " + in_candidates + "}]")));
+        const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+        run->reset();
+        const std::size_t rolled = run->gain_reward_vec().size();
+        EXPECT_EQ(rolled, in_rolled);
+        std::vector<int> dropped;
+        for (int kill = 0; kill < 200; ++kill)
+            if (const auto reward = run->get_random_reward_during_game(1)) dropped.push_back(reward->type);
+        EXPECT_EQ(run->gain_reward_vec().size() + dropped.size(), rolled);
+        return dropped;
+    };
+    const std::string note = R"("r1_t": 13, "r1_i": )" + std::to_string(NOTE) + R"(, "r1_v": 1, "r1_r": 1)";
+    const std::string boss_card = R"("r_c1_i": )" + std::to_string(BOSS_CARD) + R"(, "r_c1_r": 1)";
+    const std::string card = R"("r_c2_i": )" + std::to_string(CARD) + R"(, "r_c2_r": 1)";
+    EXPECT_TRUE(early_drops(note + ", " + boss_card, 2).empty());
+    EXPECT_TRUE(early_drops(card, 1).empty());
+    EXPECT_EQ(early_drops(note + ", " + boss_card + ", " + card, 3), std::vector{TYPE_CARD});
+}
+
+TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    ASSERT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
+        parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r_g_v": 500, "r_g_r": 1}])")));
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    const auto rolls_in = [](int in_tries) {
+        int rolled = 0;
+        for (int start = 0; start < in_tries; ++start) {
+            const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+            run->reset();
+            rolled += static_cast<int>(run->gain_reward_vec().size());
+        }
+        return rolled;
+    };
+    EXPECT_EQ(rolls_in(100), 100);
+    ASSERT_TRUE(records().take_reward(LEVEL_NORMAL, 1, TYPE_GOLD_BOX, 0, 500));
+    const int rolled = rolls_in(400);
+    EXPECT_GT(rolled, 150);
+    EXPECT_LT(rolled, 250);
 }
 
 TEST_F(campaign, modes_open_with_their_stage) {

@@ -1,0 +1,58 @@
+#include "engine/vexel/texture_atlas.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/stages/login/loading_gauge.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages::login {
+namespace {
+
+using loading_gauge_test = game_test;
+
+// Each finished piece of work counts 20 ms, so twenty of them make one percent.
+void finish_work(int in_pieces) {
+    for (int piece = 0; piece < in_pieces; ++piece)
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH);
+}
+
+void set_level(int in_level) {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, in_level);
+}
+
+TEST_F(loading_gauge_test, the_count_keeps_under_its_level_s_cap_and_stops_at_96_until_complete) {
+    const engine::ref<engine::texture_atlas> atlas = engine::make<engine::texture_atlas>();
+    const engine::ref<loading_gauge> gauge = engine::make<loading_gauge>(atlas.get());
+    gauge->start();
+    finish_work(19);
+    EXPECT_EQ(gauge->count(), 0);
+    finish_work(1);
+    EXPECT_EQ(gauge->count(), 1);
+    finish_work(20 * 10);
+    EXPECT_EQ(gauge->count(), 3);
+
+    set_level(loading_gauge::LEVEL_RESOURCE_LOAD);
+    finish_work(20 * 100);
+    EXPECT_EQ(gauge->count(), 60);
+    // A lower cap pulls the count down at the next rise.
+    set_level(loading_gauge::LEVEL_NETWORK_STATE_CHECK);
+    finish_work(20);
+    EXPECT_EQ(gauge->count(), 3);
+
+    set_level(loading_gauge::LEVEL_SYNC);
+    finish_work(20 * 200);
+    EXPECT_EQ(gauge->count(), 95);
+    for (const int outside : {13, -1}) set_level(outside);
+    finish_work(20);
+    EXPECT_EQ(gauge->count(), 95);
+    set_level(loading_gauge::LEVEL_ENTER_STAGE);
+    finish_work(20 * 10);
+    EXPECT_EQ(gauge->count(), 96);
+
+    gauge->complete();
+    EXPECT_EQ(gauge->count(), 100);
+    finish_work(20 * 10);
+    EXPECT_EQ(gauge->count(), 100);
+}
+
+} // namespace
+} // namespace packbound::stages::login

@@ -1,0 +1,66 @@
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::tutorial {
+namespace {
+
+using namespace tutorial_enum;
+
+class tutorial_manager_test : public game_test {
+protected:
+    void SetUp() override {
+        game_test::SetUp();
+        manager().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, listener_.get(),
+                                     [this](int in_state) { requests_.push_back(in_state); });
+    }
+
+    static tutorial_manager& manager() { return tutorial_manager::getInstance(); }
+
+    // The requests that the screens were sent.
+    std::vector<int> requests_;
+    engine::ref<engine::object> listener_ = engine::make<engine::object>();
+};
+
+TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_only_once_loaded) {
+    EXPECT_FALSE(manager().start(TYPE_NONE));
+    tutorial_data_manager::getInstance().push_data(TYPE_PET_TAKE);
+    EXPECT_FALSE(manager().start(TYPE_PET_TAKE));
+
+    ASSERT_TRUE(manager().start(TYPE_DECK_TAKE));
+    EXPECT_FALSE(manager().start(TYPE_CARD_TAKE));
+    EXPECT_TRUE(manager().is_playing());
+    EXPECT_TRUE(manager().is_playing(TYPE_DECK_TAKE));
+    EXPECT_FALSE(manager().is_playing(TYPE_CARD_TAKE));
+    // Recorded from its first step, so a closed game never offers it again.
+    EXPECT_FALSE(manager().next_step());
+    run(1);
+    EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(TYPE_DECK_TAKE));
+
+    // The count goes on at once, the step shows after the delay.
+    ASSERT_TRUE(manager().next_step(2000));
+    EXPECT_EQ(manager().current_step(), 1);
+    run(1.9);
+    EXPECT_TRUE(requests_.empty());
+    run(0.2);
+    EXPECT_EQ(requests_, std::vector{int{STATE_DETAIL_BTN_FIND}});
+    EXPECT_TRUE(manager().end());
+    EXPECT_FALSE(manager().is_playing());
+    EXPECT_FALSE(manager().end());
+}
+
+TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
+    ASSERT_TRUE(manager().start(TYPE_CARD_TAKE));
+    run(1);
+    ASSERT_TRUE(manager().next_step(2000));
+    EXPECT_TRUE(manager().end());
+    run(3);
+    EXPECT_TRUE(requests_.empty());
+    EXPECT_EQ(manager().current_step(), 0);
+    EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(TYPE_CARD_TAKE));
+}
+
+} // namespace
+} // namespace packbound::tutorial
