@@ -19,10 +19,9 @@ using logic::ability::ability_manager;
 using logic::equipment::equipment_manager;
 using obj::stat_manager;
 
-constexpr theme::text_style LINE_STYLE = theme::BODY_LIGHT.sized(theme::SIZE_SMALL);
-// Names such as "Critical Rate" are longer than any value, so they get the wider part.
-constexpr engine::rect NAME_BOX{0, 0, 152, stat_obj::HEIGHT};
-constexpr engine::rect VALUE_BOX{160, 0, 108, stat_obj::HEIGHT};
+constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
+constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
+constexpr engine::rect VALUE_BOX{122, 0, 146, stat_obj::HEIGHT};
 constexpr double TWO_LINES_HEIGHT = 60;
 constexpr double SET_TEXT_SLACK = 5;
 constexpr theme::color SET_ACTIVE_COLOR = 0xCC00FF;

@@ -27,7 +27,7 @@ class stat_obj_info;
 class stat_obj : public engine::sprite {
 public:
     static constexpr double WIDTH = 268;
-    static constexpr double HEIGHT = 32;
+    static constexpr double HEIGHT = 27;
 
     stat_obj();
 
