@@ -33,8 +33,8 @@ constexpr double DESC_HEIGHT = 56;
 constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 88;
 constexpr double HINT_WIDTH = 600;
-constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT;
-constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT;
+constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
+constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
 constexpr int MAX_IN_ONE_ROW = 4;
 constexpr int IN_UPPER_ROW = 2;

@@ -32,7 +32,7 @@ void revival_stone_use_confirm::init_contents() {
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
                     lang_text(lang_enum::TXT_CONFIRM), {this, [this] { choose(true); }});
     kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, 0), lang_text(lang_enum::REVIVAL_STONE_WARNING),
-                  theme::CAPTION);
+                  theme::CAPTION.sized(theme::SIZE_CAPTION));
     kit::add_text(group_, room, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM));
     complete_init();
 }
