@@ -16,7 +16,7 @@ using engine::device::game_service;
 constexpr double PANEL_WIDTH = 680;
 /// The panel's height without its rows.
 constexpr double FRAME_HEIGHT = 104;
-constexpr double ROW_PITCH = 88;
+constexpr double ROW_PITCH = 80;
 constexpr double ROW_PADDING = 8;
 constexpr double ICON_SIZE = 64;
 constexpr double VALUE_WIDTH = 200;
@@ -83,8 +83,8 @@ void record_list::add_row(const row& in_row, engine::rect in_box) {
                       atlas_->get_texture(in_row.is_reached ? "tick" : "lock"));
     else
         kit::add_text(group_, kit::take_right(room, VALUE_WIDTH), in_row.value, theme::HEADING, text_align::right);
-    kit::add_text(group_, room, in_row.name, theme::BODY.colored(in_row.is_reached ? theme::TEXT : theme::TEXT_MUTED),
-                  text_align::left);
+    // The dimmed icon and the lock tell what is still to do; the name stays readable on the well.
+    kit::add_text(group_, room, in_row.name, theme::BODY, text_align::left);
 }
 
 void leaderboard_list::init_contents() {

@@ -26,7 +26,7 @@ constexpr int OFFER_HOURS = logic::card::card_enum::SHOP_COOLTIME_SEC / 3600;
 constexpr double TICK_MS = 1000;
 constexpr double BUTTON_WIDTH = 136;
 constexpr double LINE_HEIGHT = 30;
-constexpr theme::text_style CAPTION_STYLE{theme::SIZE_CAPTION, 0x330000};
+constexpr theme::text_style CAPTION_STYLE = theme::CAPTION;
 
 void pay_for_refresh() {
     if (shop_manager::getInstance().sub_cost(shop_enum::TYPE_CARD_SELECT_RESET,

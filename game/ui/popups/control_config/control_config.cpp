@@ -30,7 +30,7 @@ constexpr double ENTRY_STEP = 107;
 constexpr engine::point ICON_PLACE{14, 15};
 constexpr engine::point CHECK_PLACE{392, 8};
 constexpr engine::rect NAME_BOX{102, 7, 284, 36};
-constexpr engine::rect DESC_BOX{102, 42, 330, 54};
+constexpr engine::rect DESC_BOX{102, 40, 330, 60};
 constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
 constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
 
@@ -55,8 +55,8 @@ public:
         ui_util::init_img(this, in_atlas, shown.icon, ICON_PLACE.x, ICON_PLACE.y);
         txt_name_ = kit::add_text(this, NAME_BOX, lang_text(shown.name_id), theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                                   text_align::left);
-        txt_desc_ = kit::add_text(this, DESC_BOX, lang_text(shown.desc_id),
-                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
+        txt_desc_ = kit::add_text(this, DESC_BOX, lang_text(shown.desc_id), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
+                                  text_align::left);
     }
 
     void set_enabled(bool in_enabled) {

@@ -21,7 +21,7 @@ constexpr engine::rect SHOP_SLOT{16, 20, 120, 120};
 constexpr engine::rect SHOP_TEXTS{148, 10, 340, 140};
 constexpr engine::rect SHOP_BUTTON{492, 12, offer_btn::WIDTH, offer_btn::HEIGHT};
 constexpr double NAME_HEIGHT = 42;
-constexpr theme::text_style SHOP_LINE = theme::CAPTION.sized(20);
+constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 
 constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
 constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
@@ -97,7 +97,7 @@ void deck_inventory_row::add_progress() {
     const deck_data& deck = *info();
     std::string tickets = decks.str_pet_select_item(deck.reward_type);
     if (!tickets.empty()) tickets.insert(0, "\n");
-    const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_CAPTION;
+    const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
     engine::rect room = OWNED_TEXTS;
     if (decks.is_complete(deck.index)) {
         kit::add_text(contents_, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name()) + tickets,
