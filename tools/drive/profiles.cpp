@@ -312,7 +312,8 @@ void add_veteran_records() {
     blacksmith::reinforcement::reinforcement_info_manager::getInstance().add_point(REINFORCEMENT_POINTS);
     equipment::equipment_fix_grade_info_manager::getInstance().add_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON);
     boss_dungeon::boss_dungeon_manager::getInstance().dungeon_clear();
-    infinite_bridge::infinite_bridge_info_manager::getInstance().revival();
+    auto& bridge = infinite_bridge::infinite_bridge_info_manager::getInstance();
+    bridge.revival(bridge.current_stage());
 
     for (int number = 0; number < REBIRTH_PIECES; ++number) {
         using namespace rebirth_piece;

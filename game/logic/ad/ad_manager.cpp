@@ -24,7 +24,7 @@ void announce_currency(int in_text_id, int in_amount) {
 }
 
 void grant_buff_doll(int in_item) {
-    obj::item_manager::getInstance().take_item(in_item, 1);
+    obj::item_manager::getInstance().take_item(in_item, 1, true);
     obj::reward_manager::getInstance().show_detail_popup_item_buff_doll(in_item, false);
 }
 

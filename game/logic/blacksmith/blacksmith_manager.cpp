@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "engine/runtime/random.h"
+#include "game/logic/blacksmith/blacksmith_connect_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/data/save_data.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -67,19 +69,22 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
     if (in_inventory_index_vec.empty()) return false;
     auto& inventory = equipment::info::equipment_info_manager::getInstance();
     disassemble::disassemble_result_data result;
+    std::string taken_apart;
     for (const int index : in_inventory_index_vec) {
         const auto* piece = inventory.get_item_using_inventory_index(index);
         const auto ladder = piece ? ladder_of(*piece) : std::span<const band>();
         if (ladder.empty()) continue;
         result.add(roll_yield(ladder));
         inventory.remove_item(index, false);
+        taken_apart += (taken_apart.empty() ? "" : ",") + std::to_string(index);
     }
 
     for (const auto& item : result.item_vec())
-        ingredient::ingredient_info_manager::getInstance().take_item(item.type, item.count, false);
+        ingredient::ingredient_info_manager::getInstance().take_item(item.type, item.count, false, false);
     ingredient::data::save_data::getInstance().save();
     inventory.save_to_client(TYPE_ALL);
     sync_saves();
+    blacksmith_connect_manager::getInstance().disassemble(result, taken_apart);
     dispatch_event(EVENT_DISASSEMBLE_RESULT, result);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/runtime/random.h"
 #include "game/logic/achievement/achievement_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/card/card_connect_manager.h"
 #include "game/logic/card/card_prob_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/data/save_data.h"
@@ -43,12 +44,19 @@ bool pay(int in_goods_type, const char* in_reason) {
     return shop_manager::getInstance().sub_cost(in_goods_type, in_reason) == enums::BUY_OK;
 }
 
+shop::cost_data normal_pick_price() {
+    return shop_manager::getInstance()
+        .calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL)
+        .value_or(shop::cost_data{});
+}
+
 /// Pays for one normal pick and grants its card; -1 when it cannot.
 int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
     const int index =
         in_manager.pick_internal(in_manager.random_type(card_prob_manager::getInstance().pick_normal_odds()));
     if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return -1;
-    info::card_info_manager::getInstance().add_item(index, in_need_save);
+    const shop::cost_data price = normal_pick_price();
+    info::card_info_manager::getInstance().add_item(index, in_need_save, false, price.pay_type, price.cost);
     return index;
 }
 
@@ -86,6 +94,8 @@ bool card_manager::pick_normal_multi(int in_count) {
     if (gained.empty()) return false;
     data::save_data::getInstance().save();
     sync_saves();
+    const shop::cost_data price = normal_pick_price();
+    card_connect_manager::getInstance().add_multi(gained, price.pay_type, price.cost * in_count);
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_MULTI_RESULT, card_pick_multi_result_arg{gained});
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -51,6 +52,12 @@ stat_obj::stat_obj_info* cube_manager::find_owned(int in_inventory_index) const 
 void cube_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
 
 void cube_manager::save_inventory() { inventory().save(); }
+
+void cube_manager::report_sell(int in_inventory_index) { cube_connect_manager::getInstance().sell(in_inventory_index); }
+
+void cube_manager::report_sell_all(int in_gold, const std::string& in_indexes) {
+    cube_connect_manager::getInstance().sell_all(in_gold, in_indexes);
+}
 
 std::string cube_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
     return lang_text(lang_enum::TXT_SELL_OK, str_name(in_item.obj_index(), true), in_gold);

@@ -7,6 +7,7 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/data/save_data.h"
+#include "game/logic/deck/deck_connect_manager.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/enums.h"
@@ -134,9 +135,10 @@ bool deck_manager::buy(int in_index) {
     if (!row || shop_manager::getInstance().sub_cost2(row->cost_type, row->cost_value,
                                                       log::log_enum::GOODS_REASON_DECK_BUY) != enums::BUY_OK)
         return false;
-    take(in_index, false);
+    add_owned(in_index, true);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));
     log::track_at_stage(log::log_enum::CATEGORY_DECK_BUY, row->name());
+    deck_connect_manager::getInstance().buy(in_index, row->cost_type, row->cost_value);
     sync_saves();
     return true;
 }
@@ -144,11 +146,16 @@ bool deck_manager::buy(int in_index) {
 bool deck_manager::take(int in_index, bool in_show_notice, bool in_need_save) {
     const data::deck_data* row = find_ownable(in_index);
     if (!row) return false;
+    add_owned(in_index, in_need_save);
+    if (in_show_notice) notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_TAKE, row->name()));
+    deck_connect_manager::getInstance().buy(in_index, -1, 0);
+    return true;
+}
+
+void deck_manager::add_owned(int in_index, bool in_need_save) {
     decks().add_item(in_index, in_need_save);
     dispatch_event(EVENT_TAKE, in_index);
     set_new_flag(is_inventory_new_, true);
-    if (in_show_notice) notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_TAKE, row->name()));
-    return true;
 }
 
 bool deck_manager::take_boss_deck() {
@@ -167,6 +174,8 @@ bool deck_manager::equip_card(int in_index, int in_card_index) {
     if (!owned || !owned->equip_card(in_card_index)) return false;
     data::save_data::getInstance().save();
     dispatch_event(EVENT_EQUIP_CARD, in_index, in_card_index);
+    deck_connect_manager::getInstance().equip_card(in_index, find_row(in_index)->get_card_slot_index(in_card_index),
+                                                   in_card_index);
     sync_saves();
     return true;
 }
@@ -202,6 +211,7 @@ bool deck_manager::receive_reward_pet_select(int in_index, int in_pet_index) {
 }
 
 void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_detail) {
+    deck_connect_manager::getInstance().receive_reward(in_data);
     retire(in_data);
     if (in_show_detail)
         show_reward_detail(in_data);

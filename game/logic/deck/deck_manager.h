@@ -78,6 +78,8 @@ public:
     bool load(const engine::json& in_data);
 
 private:
+    /// What taking and buying share: the deck joins the owned ones, is announced and marked new.
+    void add_owned(int in_index, bool in_need_save);
     void finish_reward(const data::deck_data& in_data, bool in_show_detail);
     /// False for a deck that is no boss deck.
     bool show_boss_detail(const data::deck_data& in_data) const;

@@ -6,6 +6,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/data/save_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/log/log.h"
@@ -92,6 +93,14 @@ stat_obj::stat_obj_info* equipment_manager::find_owned(int in_inventory_index) c
 void equipment_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
 
 void equipment_manager::save_inventory() { inventory().save_to_client(TYPE_ALL); }
+
+void equipment_manager::report_sell(int in_inventory_index) {
+    equipment_connect_manager::getInstance().sell(in_inventory_index);
+}
+
+void equipment_manager::report_sell_all(int in_gold, const std::string& in_indexes) {
+    equipment_connect_manager::getInstance().sell_all(in_gold, in_indexes);
+}
 
 std::string equipment_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
     return lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, in_item.name(),

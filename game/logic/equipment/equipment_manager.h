@@ -65,6 +65,8 @@ private:
     void save_inventory() override;
     const char* sell_reason() const override { return log::log_enum::GOODS_REASON_EQUIPMENT_SELL; }
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
+    void report_sell(int in_inventory_index) override;
+    void report_sell_all(int in_gold, const std::string& in_indexes) override;
 
     std::array<bool, 3> is_new_{};
 };

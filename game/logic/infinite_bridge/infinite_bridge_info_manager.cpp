@@ -5,6 +5,7 @@
 #include "engine/runtime/timer.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/infinite_bridge/data/save_data.h"
+#include "game/logic/infinite_bridge/infinite_bridge_connect_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/rebirth_keeper_enum.h"
 #include "game/logic/lang/lang_manager.h"
@@ -36,20 +37,25 @@ void infinite_bridge_info_manager::set_current_stage(int in_stage) {
     set_max_stage(std::max(max_stage(), in_stage));
 }
 
-void infinite_bridge_info_manager::revival() {
+void infinite_bridge_info_manager::revival(int in_stage_lv) {
+    infinite_bridge_connect_manager& server = infinite_bridge_connect_manager::getInstance();
+    server.rebirth(revival_count(), in_stage_lv);
     set_revival_count(revival_count() + 1);
     set_current_stage(1);
     reserve_stage_set(NO_RESERVE, false);
+    server.set_info(revival_count(), current_stage());
 }
 
 void infinite_bridge_info_manager::move_1f() {
     progress_.reserve_stage = NO_RESERVE;
+    infinite_bridge_connect_manager::getInstance().reserve_stage_set(NO_RESERVE);
     move_stage(1);
 }
 
 bool infinite_bridge_info_manager::move_stage(int in_stage) {
     if (in_stage < 1) return false;
     set_current_stage(in_stage);
+    infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
     show_notice_later(lang_text(lang_enum::SELECT_OK));
     return true;
@@ -58,6 +64,7 @@ bool infinite_bridge_info_manager::move_stage(int in_stage) {
 void infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_notice) {
     progress_.reserve_stage = in_stage;
     save_progress();
+    infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage);
     if (in_is_notice && in_stage >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage));
 }
 

@@ -31,8 +31,8 @@ public:
     void set_max_stage(int in_stage);
     /// Raises the highest floor with it.
     void set_current_stage(int in_stage);
-    /// Counts a rebirth and starts over from the first floor.
-    void revival();
+    /// Counts a rebirth, won on the given floor, and starts over from the first floor.
+    void revival(int in_stage_lv);
     void move_1f();
     /// Keeps the reservation; false below the first floor.
     bool move_stage(int in_stage);

@@ -1,6 +1,7 @@
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
 
 #include "game/logic/rebirth_piece_use/data/save_data.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_connect_manager.h"
 
 namespace packbound::logic::rebirth_piece_use {
 
@@ -11,12 +12,14 @@ rebirth_piece_use_info* rebirth_piece_use_info_manager::add(const rebirth_piece:
     record->clone_stat(in_piece.stat_vec());
     pieces_.add(record);
     data::save_data::getInstance().save();
+    rebirth_piece_use_connect_manager::getInstance().add(record);
     return record;
 }
 
 bool rebirth_piece_use_info_manager::remove(int in_index) {
     if (!pieces_.remove(in_index)) return false;
     data::save_data::getInstance().save();
+    rebirth_piece_use_connect_manager::getInstance().remove(in_index);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/stage_data/data/local_data.h"
 #include "game/logic/stage_data/data/save_data.h"
+#include "game/logic/stage_data/stage_data_connect_manager.h"
 #include "game/logic/util/util_time.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -86,11 +87,12 @@ bool stage_data_manager::clear_challenge_stage(int in_level, int in_stage) {
     return true;
 }
 
-bool stage_data_manager::set_current_stage_using_level(int in_level, int in_stage) {
+bool stage_data_manager::set_current_stage_using_level(int in_level, int in_stage, bool in_is_send_server) {
     if (!is_enable_play(current_level_, in_stage) || !get_data_using_level(current_level_, in_stage)) return false;
     if (is_level(in_level)) levels_[in_level].current_stage = in_stage;
     save_progress();
     dispatch_select_current_stage();
+    if (in_is_send_server) stage_data_connect_manager::getInstance().current_stage_set(in_level, in_stage);
     return true;
 }
 
@@ -101,10 +103,11 @@ bool stage_data_manager::set_current_stage_when_clear_this_time() {
     return true;
 }
 
-bool stage_data_manager::current_level_set(int in_level) {
+bool stage_data_manager::current_level_set(int in_level, bool in_need_send_server) {
     if (!is_level(in_level) || !is_enable_level(in_level)) return false;
     current_level_ = in_level;
     save_progress();
+    if (in_need_send_server) stage_data_connect_manager::getInstance().current_level_set(in_level);
     return true;
 }
 

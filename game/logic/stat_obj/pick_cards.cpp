@@ -7,12 +7,14 @@ namespace packbound::logic::stat_obj {
 bool pick_cards::take_card(int in_type, int in_count) {
     cards_.set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
     save_record();
+    report_count(in_type, in_count, false);
     return true;
 }
 
 bool pick_cards::use_card(int in_type, int in_count) {
     if (!cards_.use(in_type, in_count)) return false;
     save_record();
+    report_count(in_type, in_count, true);
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
 
 private:
     virtual void save_record() = 0;
+    /// Tells the server's hooks of cards taken or spent.
+    virtual void report_count(int in_type, int in_count, bool in_is_use) = 0;
 
     util::counted_holdings cards_;
 };

@@ -17,6 +17,7 @@ int stat_obj_facade::sell(int in_inventory_index) {
     const stat_obj_info* item = find_owned(in_inventory_index);
     if (!item) return 0;
     const int gold = trade_for_gold(*item);
+    report_sell(in_inventory_index);
     finish_sale(str_sold(*item, UserCurrency::thousandsSeperate(gold)));
     return gold;
 }
@@ -39,10 +40,13 @@ bool stat_obj_facade::confirm_sell_all(const std::vector<engine::ref<stat_obj_in
 void stat_obj_facade::sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
                                const std::string& in_done_text) {
     int total = 0;
+    std::string indexes;
     for (const stat_obj_info* item : in_items) {
+        indexes += (indexes.empty() ? "" : ",") + std::to_string(item->inventory_index());
         // An item that left while the question was open has passed its index on to another.
         if (find_owned(item->inventory_index()) == item) total += trade_for_gold(*item);
     }
+    report_sell_all(total, indexes);
     std::string notice = in_done_text;
     fill_marker(notice, 1, UserCurrency::thousandsSeperate(total));
     finish_sale(notice);

@@ -57,6 +57,9 @@ protected:
     /// The reason that goes with the gold.
     virtual const char* sell_reason() const = 0;
     virtual std::string str_sold(const stat_obj_info& in_item, const std::string& in_gold) const = 0;
+    /// Tells the server's hooks of a sale; the indexes are joined by ",".
+    virtual void report_sell(int in_inventory_index) = 0;
+    virtual void report_sell_all(int in_gold, const std::string& in_indexes) = 0;
 
 private:
     int trade_for_gold(const stat_obj_info& in_item);

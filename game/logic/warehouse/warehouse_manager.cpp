@@ -4,6 +4,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
+#include "game/logic/warehouse/warehouse_connect_manager.h"
 #include "game/logic/warehouse/warehouse_info_manager.h"
 
 namespace packbound::logic::warehouse {
@@ -22,6 +23,7 @@ int warehouse_manager::move_to_warehouse(int in_inventory_index) {
     if (index < 0) return ERROR_CODE_NULL;
     inventory.remove_item(in_inventory_index, true);
     dispatch_transfer();
+    warehouse_connect_manager::getInstance().warehouse_from_equipment(in_inventory_index, index);
     return index;
 }
 
@@ -32,6 +34,7 @@ int warehouse_manager::move_to_equipment(int in_warehouse_index) {
     if (index < 0) return ERROR_CODE_NULL;
     stored.remove_item(in_warehouse_index, true);
     dispatch_transfer();
+    warehouse_connect_manager::getInstance().warehouse_to_equipment(in_warehouse_index, index);
     return index;
 }
 

@@ -1,6 +1,7 @@
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 
 #include "engine/runtime/random.h"
+#include "game/logic/blacksmith/blacksmith_connect_manager.h"
 #include "game/logic/blacksmith/reinforcement/data/local_data.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -86,7 +87,11 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
         in_main->set_lv(1);
     }
 
-    reinforcement_info_manager::getInstance().add_point(get_add_point(in_main->grade(), target_lv, is_success));
+    const int point = get_add_point(in_main->grade(), target_lv, is_success);
+    blacksmith_connect_manager::getInstance().reinforcement(in_main->inventory_index(), in_main->equipment_index(),
+                                                            in_sub->inventory_index(), in_sub->equipment_index(),
+                                                            in_main->lv(), point, is_success);
+    reinforcement_info_manager::getInstance().add_point(point);
     equipment_info_manager::getInstance().remove_item(in_sub->inventory_index(), true);
     sync_saves();
     dispatch_event(EVENT_REINFORCEMENT_RESULT, is_success);

@@ -1,5 +1,8 @@
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 
+#include <algorithm>
+
+#include "game/logic/card/card_connect_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_prob_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -22,7 +25,11 @@ void card_shop_info_manager::refresh(bool in_need_dispatch) {
 }
 
 bool card_shop_info_manager::remove_item(int in_index) {
-    if (std::erase(info_.index_vec, in_index) == 0) return false;
+    const auto found = std::find(info_.index_vec.begin(), info_.index_vec.end(), in_index);
+    if (found == info_.index_vec.end()) return false;
+    const int slot = static_cast<int>(found - info_.index_vec.begin());
+    std::erase(info_.index_vec, in_index);
+    card_connect_manager::getInstance().card_shop_info_set(slot, -1);
     announce();
     return true;
 }

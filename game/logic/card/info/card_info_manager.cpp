@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/card/card_connect_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/data/save_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -22,7 +23,8 @@ int one_more(int in_count) { return engine::to_int(in_count + 1.0); }
 
 } // namespace
 
-const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bool in_need_auto_equip) {
+const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bool in_need_auto_equip, int in_pay_type,
+                                             double in_cost) {
     if (!is_card(in_index)) return nullptr;
     card_info& item = entry(in_index);
     item.count = one_more(item.count);
@@ -30,6 +32,7 @@ const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bo
     if (in_need_save) {
         data::save_data::getInstance().save();
         sync_saves();
+        card_connect_manager::getInstance().add(in_index, in_pay_type, in_cost);
     }
     if (in_need_auto_equip) deck_manager::getInstance().auto_equip_boss_card(in_index);
     return get_item(in_index);

@@ -1,9 +1,17 @@
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 
+#include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/data/save_data.h"
 
 namespace packbound::logic::cube::cube_card {
 
 void cube_card_info_manager::save_record() { data::save_data_card::getInstance().save(); }
+
+void cube_card_info_manager::report_count(int in_type, int in_count, bool in_is_use) {
+    if (in_is_use)
+        cube_connect_manager::getInstance().cube_card_sub(in_type, in_count);
+    else
+        cube_connect_manager::getInstance().cube_card_add(in_type, in_count);
+}
 
 } // namespace packbound::logic::cube::cube_card

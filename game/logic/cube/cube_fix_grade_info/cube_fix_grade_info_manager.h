@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/singleton.h"
+#include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/cube_enum.h"
 
 namespace packbound::logic::cube {
@@ -14,7 +15,12 @@ public:
     /// -1 for a kind without a counter.
     int get_count(int in_grade_type) const { return is_enable_type(in_grade_type) ? count_ : -1; }
     /// Answers the new count; 0 for a kind without a counter.
-    int add_count(int in_grade_type) { return is_enable_type(in_grade_type) ? ++count_ : 0; }
+    int add_count(int in_grade_type) {
+        if (!is_enable_type(in_grade_type)) return 0;
+        ++count_;
+        cube_connect_manager::getInstance().pick_count_add(in_grade_type);
+        return count_;
+    }
     bool reset_count(int in_grade_type);
     /// How many paid picks remain to the sure grade A; empty for a kind without a counter.
     std::string str_desc(int in_grade_type) const;

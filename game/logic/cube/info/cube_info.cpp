@@ -1,5 +1,6 @@
 #include "game/logic/cube/info/cube_info.h"
 
+#include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
@@ -42,6 +43,7 @@ void cube_info::toggle_lock() {
     is_lock_ = !is_lock_;
     cube_info_manager::getInstance().save();
     cube_manager::getInstance().dispatch_refresh_item(inventory_index());
+    cube_connect_manager::getInstance().lock_set(inventory_index(), is_lock_);
     sync_saves();
 }
 

@@ -5,6 +5,7 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/data/save_data.h"
+#include "game/logic/deck/deck_connect_manager.h"
 #include "game/logic/util/saved_key.h"
 
 namespace packbound::logic::deck::info {
@@ -68,16 +69,18 @@ std::vector<deck_info*> deck_info_manager::get_equip_enable_info_vec(int in_card
     return waiting;
 }
 
-bool deck_info_manager::remove_item(int in_index, bool in_need_save) {
+bool deck_info_manager::remove_item(int in_index, bool in_need_save, bool in_need_send) {
     if (owned_.erase(in_index) == 0) return false;
     if (in_need_save) data::save_data::getInstance().save();
+    if (in_need_send) deck_connect_manager::getInstance().remove(in_index);
     return true;
 }
 
-void deck_info_manager::complete(int in_index, bool in_need_save) {
-    remove_item(in_index, in_need_save);
+void deck_info_manager::complete(int in_index, bool in_need_save, bool in_need_send) {
+    remove_item(in_index, in_need_save, in_need_send);
     completed_.insert(in_index);
     if (in_need_save) data::save_data_complete::getInstance().save();
+    if (in_need_send) deck_connect_manager::getInstance().complete_add(in_index);
 }
 
 void deck_info_manager::reset() {

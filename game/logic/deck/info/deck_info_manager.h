@@ -43,8 +43,8 @@ public:
     std::vector<deck_info*> get_equip_enable_info_vec(int in_card_index);
 
     /// Gives the deck up without completing it, so that it can be owned again.
-    bool remove_item(int in_index, bool in_need_save = true);
-    void complete(int in_index, bool in_need_save = true);
+    bool remove_item(int in_index, bool in_need_save = true, bool in_need_send = true);
+    void complete(int in_index, bool in_need_save = true, bool in_need_send = true);
     void reset();
 
     const std::map<int, deck_info>& dic() const { return owned_; }

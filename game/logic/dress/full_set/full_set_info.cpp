@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/logic/dress/full_set/full_set_connect_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -23,12 +24,14 @@ bool full_set_info::equip_skill(int in_slot, int in_skill_index) {
         !skill::skill_manager::getInstance().has_enough_level(in_skill_index))
         return false;
     skills_[in_slot] = in_skill_index;
+    full_set_connect_manager::getInstance().skill_set(index_, in_slot, in_skill_index);
     return true;
 }
 
 bool full_set_info::unequip_skill_using_slot(int in_slot) {
     if (!is_skill_slot(in_slot)) return false;
     skills_[in_slot] = -1;
+    full_set_connect_manager::getInstance().skill_set(index_, in_slot, -1);
     return true;
 }
 
@@ -51,12 +54,14 @@ int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
     if (result != EQUIP_RESULT_OK) return result;
     if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();
+    full_set_connect_manager::getInstance().equipment_set(index_, in_slot, in_inventory_index);
     return EQUIP_RESULT_OK;
 }
 
 bool full_set_info::unequip_equipment(int in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
     refresh_and_announce();
+    full_set_connect_manager::getInstance().equipment_set(index_, in_slot, -1);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
+#include "game/logic/dress/full_set/full_set_connect_manager.h"
 #include "game/logic/dress/full_set/full_set_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -63,12 +64,13 @@ void full_set_info_manager::check_equip_exception() {
     if (did_change) data::save_data::getInstance().save();
 }
 
-bool full_set_info_manager::add_exp(int in_index, double in_exp) {
+bool full_set_info_manager::add_exp(int in_index, double in_exp, double in_cost, bool in_send_server) {
     full_set_info* set = get_item(in_index);
     if (!set) return false;
     set->set_exp(set->exp() + in_exp);
     data::save_data::getInstance().save();
     sync_saves();
+    if (in_send_server) full_set_connect_manager::getInstance().exp_add(in_index, in_exp, 0, in_cost);
     return true;
 }
 

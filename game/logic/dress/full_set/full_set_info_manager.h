@@ -23,8 +23,8 @@ public:
     /// Takes off the high grades that the hero's level does not allow, and empties slots that name no fitting piece.
     void check_equip_exception();
 
-    /// Adds experience, saves and syncs; false when the set is not owned.
-    bool add_exp(int in_index, double in_exp);
+    /// Adds experience, saves and syncs; false when the set is not owned. The cost is the gold paid for it.
+    bool add_exp(int in_index, double in_exp, double in_cost = 0, bool in_send_server = false);
     double get_exp(int in_index) const;
 
     /// Whether any set wears the piece in the slot of that type; for an accessory, both accessory slots count.

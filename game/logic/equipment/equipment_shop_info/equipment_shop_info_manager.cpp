@@ -4,6 +4,7 @@
 
 #include "engine/runtime/numbers.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_prob_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -55,6 +56,7 @@ bool equipment_shop_info::buy_item(const equipment_info* in_info) {
     const auto slot = std::find(slots_.begin(), slots_.end(), in_info);
     if (!in_info || slot == slots_.end()) return false;
     slot->reset();
+    equipment_connect_manager::getInstance().equipment_shop_reset(type_, static_cast<int>(slot - slots_.begin()));
     return true;
 }
 
@@ -81,6 +83,8 @@ bool equipment_shop_info::make_offer() {
         };
         if (!row || std::any_of(slots_.begin(), slots_.end(), offers_row)) continue;
         slots_.push_back(info::equipment_info_manager::getInstance().make_info(row->index));
+        equipment_connect_manager::getInstance().equipment_shop_set(type_, static_cast<int>(slots_.size()) - 1,
+                                                                    slots_.back());
         return true;
     }
     return false;

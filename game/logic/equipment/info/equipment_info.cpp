@@ -7,6 +7,7 @@
 #include "game/logic/blacksmith/reinforcement/reinforcement_enum.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/equipment/info/util_make_random_info.h"
@@ -108,6 +109,7 @@ void equipment_info::toggle_lock() {
     is_lock_ = !is_lock_;
     equipment_info_manager::getInstance().save_to_client(type());
     equipment_manager::getInstance().dispatch_refresh_item(inventory_index());
+    equipment_connect_manager::getInstance().lock_set(inventory_index(), is_lock_);
     sync_saves();
 }
 

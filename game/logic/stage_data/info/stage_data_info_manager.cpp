@@ -7,6 +7,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/logic/stage_data/data/save_data.h"
+#include "game/logic/stage_data/stage_data_connect_manager.h"
 #include "game/logic/stage_reward/stage_reward_data.h"
 #include "game/logic/util/lists.h"
 #include "game/logic/util/saved_key.h"
@@ -79,7 +80,9 @@ int stage_data_info_manager::get_cooltime_remain_sec(int in_level, int in_stage)
 bool stage_data_info_manager::take_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index,
                                           int in_value) {
     stage_data_info* record = in_stage < 0 ? nullptr : touch(in_level, in_stage);
-    return record && record->add_reward(in_reward_type, in_reward_index, in_value);
+    if (!record || !record->add_reward(in_reward_type, in_reward_index, in_value)) return false;
+    stage_data_connect_manager::getInstance().reward_set(in_level, in_stage, in_reward_type, in_reward_index);
+    return true;
 }
 
 const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in_stage, bool in_is_boss_stage,
@@ -87,7 +90,10 @@ const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in
     stage_data_info* record = touch(in_level, in_stage);
     leaderboard::leaderboard_manager::getInstance().clear_stage(in_level, in_stage);
     achievement::achievement_manager::getInstance().check_complete_stage_clear(in_level, in_stage);
-    if (record && in_is_boss_stage) record->refresh_cooltime();
+    if (record && in_is_boss_stage) {
+        record->refresh_cooltime();
+        stage_data_connect_manager::getInstance().boss_cooltime_set(in_level, in_stage);
+    }
     if (in_need_save) save_to_client(in_level);
     return record;
 }
@@ -95,6 +101,7 @@ const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in
 bool stage_data_info_manager::refresh_cooltime(int in_level, int in_stage) {
     if (!get_info(in_level, in_stage)) return false;
     touch(in_level, in_stage)->refresh_cooltime();
+    stage_data_connect_manager::getInstance().boss_cooltime_set(in_level, in_stage);
     save_to_client(in_level);
     return true;
 }

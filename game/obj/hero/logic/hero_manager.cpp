@@ -194,7 +194,8 @@ bool hero_manager::level_up() {
     if (!base || !full_set) return false;
     const auto bought = unit_level_manager::getInstance().buy_next_level(*base, full_set->exp());
     if (!bought) return false;
-    full_set_info_manager::getInstance().add_exp(full_set->index(), *bought);
+    full_set_info_manager::getInstance().add_exp(full_set->index(), *bought, *bought * unit_level_manager::GOLD_PER_EXP,
+                                                 true);
     refresh_stat();
     dispatch_refresh();
     return true;

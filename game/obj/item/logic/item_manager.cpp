@@ -16,6 +16,7 @@
 #include "game/logic/util/saved_key.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/data/save_data.h"
+#include "game/obj/item/logic/item_connect_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -55,7 +56,7 @@ double item_manager::get_buff_doll_remain_time(int in_doll_type) const {
     return in_doll_type >= 0 && in_doll_type < std::ssize(doll_seconds_) ? doll_seconds_[in_doll_type] : 0;
 }
 
-bool item_manager::take_item(int in_index, int in_count) {
+bool item_manager::take_item(int in_index, int in_count, bool in_send_server) {
     if (in_count < 1 || !find_row(in_index)) return false;
     const int doll_type = item_enum::convert_buff_doll_type_using_index(in_index);
     if (doll_type == -1) {
@@ -66,19 +67,22 @@ bool item_manager::take_item(int in_index, int in_count) {
         save_and_sync();
         dispatch_event(EVENT_BUFF_DOLL_REFRESH, doll_type);
     }
+    if (in_send_server) item_connect_manager::getInstance().buy(in_index, in_count, -1, 0);
     return true;
 }
 
 bool item_manager::take_card(int in_count) {
     if (!counts_.add(item_enum::TYPE_CARD, in_count)) return false;
     announce_count(item_enum::TYPE_CARD);
+    item_connect_manager::getInstance().buy(item_enum::TYPE_CARD, in_count, -1, 0);
     return true;
 }
 
 bool item_manager::use_card(bool in_is_use_card) {
     if (in_is_use_card && !counts_.use(item_enum::TYPE_CARD, 1)) return false;
+    if (in_is_use_card) item_connect_manager::getInstance().item_use(item_enum::TYPE_CARD);
     const int drawn = chance::any_of(CARD_ITEMS);
-    take_item(drawn, 1);
+    take_item(drawn, 1, true);
     reward_manager::getInstance().show_detail_popup(reward_enum::TYPE_ITEM, drawn, 1);
     return true;
 }
@@ -102,6 +106,7 @@ bool item_manager::use_item(int in_index) {
     if ((is_revival && did_use_revival_item_) || !counts_.use(in_index, 1)) return false;
     if (is_revival) did_use_revival_item_ = true;
     announce_count(in_index);
+    item_connect_manager::getInstance().item_use(in_index);
     if (const item_data* row = find_row(in_index))
         logic::log::track_at_stage(logic::log::log_enum::CATEGORY_ITEM_USE, row->name());
     return true;

@@ -29,7 +29,7 @@ public:
     double exp_doll_remain_time() const { return doll_seconds_[item_enum::BUFF_DOLL_TYPE_EXP]; }
 
     /// A doll is not counted: it adds its duration, once, whatever the count.
-    bool take_item(int in_index, int in_count);
+    bool take_item(int in_index, int in_count, bool in_send_server = false);
     bool take_card(int in_count);
     /// Draws a random item and shows it; spends an item card only when `in_is_use_card` is set.
     bool use_card(bool in_is_use_card);

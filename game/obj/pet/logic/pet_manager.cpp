@@ -9,6 +9,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/save_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_connect_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 
@@ -56,6 +57,7 @@ bool pet_manager::level_up(int in_pet_index) {
     const auto bought = unit_level_manager::getInstance().buy_next_level(pupil->data()->base_stat, pupil->exp());
     if (!bought) return false;
     pupil->set_exp(pupil->exp() + *bought);
+    pet_connect_manager::getInstance().exp_add(in_pet_index, *bought, 0, *bought * unit_level_manager::GOLD_PER_EXP);
     commit_change(*pupil);
     return true;
 }

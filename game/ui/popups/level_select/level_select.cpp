@@ -89,7 +89,7 @@ void level_select::on_touch_row(int in_level) {
     // The change has been announced by now, so a later one would go unheard.
     if (is_hiding()) return;
     play_click();
-    if (!progress().current_level_set(in_level)) {
+    if (!progress().current_level_set(in_level, true)) {
         txt_help_->set_text(lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1),
                                       stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
         return;

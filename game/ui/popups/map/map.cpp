@@ -145,7 +145,7 @@ void map::check_select_stage() {
     if (!progress().check_enter_stage(select_level_, select_stage_)) return;
     did_click_ = true;
     hide();
-    progress().set_current_stage_using_level(select_level_, select_stage_);
+    progress().set_current_stage_using_level(select_level_, select_stage_, true);
     if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) return;
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::FLOOR_SELECT_OK, stage_data_enum::str_lv(select_level_), select_stage_));

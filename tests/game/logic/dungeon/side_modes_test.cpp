@@ -31,7 +31,7 @@ TEST_F(side_modes, the_bridge_keeps_its_highest_floor_through_moves_and_rebirths
     run(1.1);
     EXPECT_TRUE(did_open(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
 
-    bridge().revival();
+    bridge().revival(bridge().current_stage());
     restart();
     EXPECT_EQ(bridge().save(), parse(R"({"r_c": 1, "c_s": 1, "m_s": 250, "r_s": -1})"));
 }

@@ -16,6 +16,7 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_connect_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -157,12 +158,14 @@ int pet_info::equip_equipment(int in_slot, int in_inventory_index) {
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();
+    pet_connect_manager::getInstance().equipment_set(index_, in_slot, in_inventory_index);
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
 bool pet_info::unequip_equipment(int in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
     refresh_and_announce();
+    pet_connect_manager::getInstance().equipment_set(index_, in_slot, -1);
     return true;
 }
 
@@ -183,12 +186,14 @@ int pet_info::cube_equip(int in_inventory_index) {
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     cube_index_ = in_inventory_index;
     refresh_and_announce();
+    pet_connect_manager::getInstance().cube_set(index_, pet_connect_manager::CUBE_TYPE, in_inventory_index);
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
 void pet_info::cube_unequip() {
     cube_index_ = -1;
     refresh_and_announce();
+    pet_connect_manager::getInstance().cube_set(index_, pet_connect_manager::CUBE_TYPE, -1);
 }
 
 void pet_info::refresh_and_announce() {

@@ -11,6 +11,7 @@
 #include "game/logic/util/saved_key.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/save_data.h"
+#include "game/obj/pet/logic/pet_connect_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/unit_enum.h"
@@ -90,7 +91,10 @@ int pet_info_manager::not_using_pet_index() const {
 
 pet_info* pet_info_manager::add_item(const pet_data& in_data, bool in_need_save) {
     pet_info* added = pets_.emplace_back(engine::make<pet_info>(in_data));
-    if (in_need_save) save_pets();
+    if (in_need_save) {
+        save_pets();
+        pet_connect_manager::getInstance().add(added->index());
+    }
     return added;
 }
 
@@ -107,6 +111,7 @@ bool pet_info_manager::set_use_pet(int in_slot, int in_pet_index) {
     const int previous = std::exchange(use_[in_slot], in_pet_index);
     pet_manager::getInstance().dispatch_refresh_slot({in_slot, previous, in_pet_index});
     save_pets();
+    pet_connect_manager::getInstance().use_set(in_slot, in_pet_index);
     if (is_using_sub_pet(in_pet_index)) set_sub_use_pet(get_sub_slot_index(in_pet_index), previous);
     return true;
 }
