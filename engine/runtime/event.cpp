@@ -21,6 +21,7 @@ void event_dispatcher::add(const event_name& in_event, const char* in_payload, a
     }
     listeners_.push_back({in_event.key, in_payload, std::move(in_callback)});
     close_gaps();
+    on_listener_added(in_event);
 }
 
 std::size_t event_dispatcher::find(const event_name& in_event, const char* in_payload, std::size_t in_from,

@@ -63,6 +63,8 @@ public:
 
 protected:
     void on_dispose() override;
+    // Told after a listener has joined.
+    virtual void on_listener_added(const event_name& /*in_event*/) {}
 
 private:
     struct listener {

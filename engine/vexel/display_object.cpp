@@ -5,16 +5,43 @@
 namespace engine {
 namespace {
 
-// Follows construction and destruction only, so it needs no reset between games.
+// Follow construction and destruction only, so they need no reset between games.
 int live_nodes = 0;
+std::vector<display_object*> frame_listening;
+std::vector<display_object*> audits_asked;
 
 } // namespace
 
 display_object::display_object() { ++live_nodes; }
 
-display_object::~display_object() { --live_nodes; }
+display_object::~display_object() {
+    --live_nodes;
+    if (in_frame_nodes_) std::erase(frame_listening, this);
+    if (audit_asked_) std::erase(audits_asked, this);
+}
 
 int display_object::live_count() { return live_nodes; }
+
+const std::vector<display_object*>& display_object::frame_nodes() { return frame_listening; }
+
+std::vector<display_object*> display_object::take_audits() {
+    std::vector<display_object*> taken;
+    taken.swap(audits_asked);
+    for (display_object* node : taken) node->audit_asked_ = false;
+    return taken;
+}
+
+void display_object::ask_audit() {
+    if (audit_asked_) return;
+    audit_asked_ = true;
+    audits_asked.push_back(this);
+}
+
+void display_object::on_listener_added(const event_name& in_event) {
+    if (in_frame_nodes_ || in_event.key != ENTER_FRAME.key) return;
+    in_frame_nodes_ = true;
+    frame_listening.push_back(this);
+}
 
 void display_object::on_dispose() {
     remove_from_parent();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/event.h"
 #include "engine/vexel/color_filter.h"
@@ -128,6 +129,10 @@ public:
 
     // How many nodes are in memory.
     static int live_count();
+    // The nodes that have ever listened to ENTER_FRAME, and those whose content waits to be audited, in no order.
+    // A stage finds its own among them, so that no frame walks the whole tree.
+    static const std::vector<display_object*>& frame_nodes();
+    static std::vector<display_object*> take_audits();
 
 protected:
     void on_dispose() override;
@@ -138,8 +143,11 @@ protected:
     virtual display_object* hit_content(point in_point);
     // Hands the content to the batcher. The state already includes this node's own place, opacity and filter.
     virtual void draw(batcher& in_batcher, const draw_state& in_state) = 0;
-    // Reports whatever is wrong with the content; called each frame in which the node is shown.
+    // Reports whatever is wrong with the content; called once the node is shown after it asked for it.
     virtual void audit() {}
+    // Asks for one audit, the next time the node is shown.
+    void ask_audit();
+    void on_listener_added(const event_name& in_event) override;
 
 private:
     friend class batcher;
@@ -156,6 +164,8 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool on_stage_ = false;
+    bool in_frame_nodes_ = false;
+    bool audit_asked_ = false;
     container* parent_ = nullptr;
     std::optional<color_filter> filter_;
     std::optional<rect> mask_;

@@ -1,5 +1,7 @@
 #include "engine/vexel/stage.h"
 
+#include <algorithm>
+
 #include "engine/runtime/loop.h"
 #include "engine/vexel/text_input.h"
 
@@ -26,8 +28,8 @@ void stage::advance(double in_seconds) {
     if (!started_) {
         return;
     }
-    frame_listeners_.clear();
-    collect_frame_listeners(this, true);
+    collect_frame_listeners();
+    audit_shown();
     for (display_object* node : frame_listeners_) {
         if (node->on_stage_) {
             node->dispatch_event(ENTER_FRAME, in_seconds);
@@ -35,17 +37,54 @@ void stage::advance(double in_seconds) {
     }
 }
 
-void stage::collect_frame_listeners(display_object* in_node, bool in_shown) {
-    in_shown = in_shown && in_node->visible_;
-    if (in_node->has_event_listener(ENTER_FRAME)) {
-        frame_listeners_.push_back(in_node);
+namespace {
+
+// The child indexes from the root down to a node, which sort it among others in the tree's order, root first. Empty
+// when the node hangs under another root.
+bool path_from(const display_object* in_root, const display_object* in_node, std::vector<int>& out_path) {
+    out_path.clear();
+    for (; in_node != in_root; in_node = in_node->parent()) {
+        const container* parent = in_node->parent();
+        if (parent == nullptr) return false;
+        const auto& children = parent->children();
+        const auto at = std::find_if(children.begin(), children.end(),
+                                     [&](const ref<display_object>& in_child) { return in_child.get() == in_node; });
+        out_path.push_back(static_cast<int>(at - children.begin()));
     }
-    if (const container* branch = in_node->as_container()) {
-        for (const auto& child : branch->children()) {
-            collect_frame_listeners(child.get(), in_shown);
-        }
-    } else if (in_shown) {
-        in_node->audit();
+    std::reverse(out_path.begin(), out_path.end());
+    return true;
+}
+
+bool is_shown_under(const display_object* in_root, const display_object* in_node) {
+    for (; in_node != nullptr; in_node = in_node->parent()) {
+        if (!in_node->visible()) return false;
+        if (in_node == in_root) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void stage::collect_frame_listeners() {
+    // Few nodes listen to frames while thousands are shown, so the listeners are found from their own list.
+    std::vector<std::pair<std::vector<int>, display_object*>> found;
+    std::vector<int> path;
+    for (display_object* node : frame_nodes()) {
+        if (node->on_stage_ && node->has_event_listener(ENTER_FRAME) && path_from(this, node, path))
+            found.emplace_back(path, node);
+    }
+    std::sort(found.begin(), found.end());
+    frame_listeners_.clear();
+    for (const auto& [where, node] : found) frame_listeners_.push_back(node);
+}
+
+void stage::audit_shown() {
+    std::vector<display_object*> waiting = take_audits();
+    for (display_object* node : waiting) {
+        if (is_shown_under(this, node))
+            node->audit();
+        else
+            node->ask_audit();
     }
 }
 

@@ -59,7 +59,8 @@ protected:
     void on_dispose() override;
 
 private:
-    void collect_frame_listeners(display_object* in_node, bool in_shown);
+    void collect_frame_listeners();
+    void audit_shown();
     void collect_shown(display_object* in_node, const matrix& in_map, rect in_clip, std::vector<shown_node>& out_nodes);
     void aim(point in_position);
     void send_touch(std::vector<weak<display_object>> in_receivers, touch_phase in_phase, point in_position,

@@ -67,7 +67,9 @@ struct text_field::cache {
 };
 
 text_field::text_field(double in_width, double in_height, std::string in_text, text_format in_format)
-    : text_(std::move(in_text)), format_(std::move(in_format)), box_{in_width, in_height} {}
+    : text_(std::move(in_text)), format_(std::move(in_format)), box_{in_width, in_height} {
+    ask_audit();
+}
 
 text_field::~text_field() = default;
 
@@ -81,6 +83,7 @@ template <class Field, class Value> void text_field::change(Field& io_field, con
         io_field = in_value;
         cache_.reset();
         audited_ = false;
+        ask_audit();
     }
 }
 

@@ -79,7 +79,8 @@ TEST_F(text, NegativeLeadingTightensLinesWithoutOverlap) {
 }
 
 TEST_F(text, OnlyShownFaultsAreReported) {
-    add_text("{0} hidden", 200, 30)->set_visible(false);
+    text_field* hidden = add_text("{0} hidden", 200, 30);
+    hidden->set_visible(false);
     add_text("small by design", 200, 30, 12);
     add_text("{0} gold", 200, 30);
     add_text("a tight squeeze", 100, 20);
@@ -88,6 +89,10 @@ TEST_F(text, OnlyShownFaultsAreReported) {
     turn();
     EXPECT_THAT(problems(),
                 ElementsAre(HasSubstr("{0} gold"), HasSubstr("shrank"), HasSubstr("cut off"), HasSubstr("1F984")));
+    // A fault waits until it shows.
+    hidden->set_visible(true);
+    turn();
+    EXPECT_THAT(problems(), Contains(HasSubstr("{0} hidden")));
 }
 
 TEST_F(text, InkLandsWhereTheAlignmentSays) {
