@@ -9,14 +9,14 @@ from common import (BLOOD, DECK, EQUIPMENT_CARD, HARD, ITEM, ITEM_CARD, KEY, NOR
 FLOOR_LEVEL = [
     [1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21],
     [21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41],
-    [41, 43, 45, 52, 58, 65, 71, 77, 82, 87, 90],
+    [41, 43, 45, 50, 55, 61, 67, 73, 79, 85, 90],
     [90, 95, 100, 103, 106, 108, 110, 112, 114, 116, 118, 120, 122],
 ]
 # By difficulty, then by floor.
 FLOOR_EXP = [
     [57, 57, 59, 68, 77, 86, 95, 104, 112, 119],
     [122, 122, 124, 133, 142, 151, 159, 167, 174, 180],
-    [182, 182, 184, 187, 190, 193, 195, 197, 199, 201],
+    [182, 182, 184, 194, 204, 214, 224, 232, 236, 240],
     [202, 202, 204, 240, 280, 320, 360, 400, 450, 500, 550, 600],
 ]
 FIRST_COIN_VALUE = [15, 31, 43, 53]  # one more on each floor
@@ -45,7 +45,7 @@ TOUGHER_BOSS = {30: 68, 29: 60}  # from very hard on
 # Bosses met in ordinary stages: {(difficulty, stage): (monster, levels above the stage)}.
 ROAMING_BOSSES = {
     (HARD, 15): (51, 0), (HARD, 45): (52, 0), (HARD, 75): (35, 0), (VERY_HARD, 5): (53, 1), (VERY_HARD, 15): (52, 1),
-    (VERY_HARD, 45): (35, 0), (VERY_HARD, 75): (64, 0), (BLOOD, 55): (53, 0), (BLOOD, 105): (64, 0),
+    (VERY_HARD, 45): (52, 1), (VERY_HARD, 75): (64, 0), (BLOOD, 55): (53, 0), (BLOOD, 105): (64, 0),
 }
 
 # Story notes by step (see decks.py); the fifth stage of each normal floor adds the note on its boss.
