@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "engine/runtime/singleton.h"
+#include "game/logic/network/dormant_connect_manager.h"
 
 namespace packbound::logic::cube {
 
@@ -10,17 +8,9 @@ namespace info {
 class cube_info;
 }
 
-/// Where the cubes would be reported to the game server. The server keeps none: cubes, cards and the pick counts
-/// live in the save objects and their cloud copy, so every call answers true and sends nothing.
-class cube_connect_manager : public engine::singleton<cube_connect_manager> {
+/// Where the cubes, their cards and the pick counts would be reported to the game server.
+class cube_connect_manager : public network::piece_connect_manager<cube_connect_manager, info::cube_info> {
 public:
-    bool add(const info::cube_info* /*in_record*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
-    bool get_info() { return true; }
-    bool sell(int /*in_inventory_index*/) { return true; }
-    /// The indexes are the inventory indexes sold, joined by ",".
-    bool sell_all(int /*in_gold*/, const std::string& /*in_indexes*/) { return true; }
-    bool lock_set(int /*in_inventory_index*/, bool /*in_is_lock*/) { return true; }
-    bool pick_count_add(int /*in_grade_type*/) { return true; }
     bool cube_card_add(int /*in_type*/, int /*in_count*/) { return true; }
     bool cube_card_sub(int /*in_type*/, int /*in_count*/) { return true; }
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/runtime/singleton.h"
+#include "game/logic/network/dormant_connect_manager.h"
 
 namespace packbound::logic::infinite_bridge {
 
-/// Where the bridge's progress would be reported to the game server. The server keeps none of it: the progress lives
-/// in the save object and its cloud copy, so every call answers true and sends nothing.
-class infinite_bridge_connect_manager : public engine::singleton<infinite_bridge_connect_manager> {
+/// Where the bridge's progress would be reported to the game server.
+class infinite_bridge_connect_manager : public network::dormant_connect_manager<infinite_bridge_connect_manager> {
 public:
-    bool get_info() { return true; }
     bool rebirth(int /*in_revival_count*/, int /*in_stage_lv*/) { return true; }
     bool set_info(int /*in_revival_count*/, int /*in_current_stage*/) { return true; }
     bool max_stage_get() { return true; }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/runtime/singleton.h"
+#include "game/logic/network/dormant_connect_manager.h"
 
 namespace packbound::logic::ingredient {
 
-/// Where gained ingredients would be reported to the game server. The server keeps none: they live in the save
-/// object and its cloud copy, so every call answers true and sends nothing.
-class ingredient_connect_manager : public engine::singleton<ingredient_connect_manager> {
+/// Where gained ingredients would be reported to the game server.
+class ingredient_connect_manager : public network::dormant_connect_manager<ingredient_connect_manager> {
 public:
-    bool get_info() { return true; }
     bool add(int /*in_type*/, int /*in_count*/) { return true; }
 };
 

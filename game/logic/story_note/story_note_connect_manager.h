@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/runtime/singleton.h"
+#include "game/logic/network/dormant_connect_manager.h"
 
 namespace packbound::logic::story_note {
 
-/// Where collected notes would be reported to the game server. The server keeps no notes: they live in the save
-/// object and its cloud copy, so both answer true and send nothing.
-class story_note_connect_manager : public engine::singleton<story_note_connect_manager> {
-public:
-    bool add(int /*in_index*/) { return true; }
-    bool get_info() { return true; }
-};
+/// Where collected notes would be reported to the game server.
+class story_note_connect_manager : public network::index_connect_manager<story_note_connect_manager> {};
 
 } // namespace packbound::logic::story_note

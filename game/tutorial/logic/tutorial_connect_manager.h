@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/runtime/singleton.h"
+#include "game/logic/network/dormant_connect_manager.h"
 
 namespace packbound::tutorial {
 
-/// Where finished tutorials would be reported to the game server. The server keeps no tutorials: the records live in
-/// the save object and its cloud copy, so both answer true and send nothing.
-class tutorial_connect_manager : public engine::singleton<tutorial_connect_manager> {
-public:
-    bool add(int) { return true; }
-    bool get_info() { return true; }
-};
+/// Where finished tutorials would be reported to the game server.
+class tutorial_connect_manager : public logic::network::index_connect_manager<tutorial_connect_manager> {};
 
 } // namespace packbound::tutorial

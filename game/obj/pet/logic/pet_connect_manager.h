@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/singleton.h"
+#include "game/logic/network/dormant_connect_manager.h"
 
 namespace packbound::obj {
 
@@ -8,13 +8,12 @@ class pet_info;
 
 /// Where the pets would be reported to the game server. The server keeps none: they live in the save object and its
 /// cloud copy, so every call answers true and sends nothing.
-class pet_connect_manager : public engine::singleton<pet_connect_manager> {
+class pet_connect_manager : public logic::network::dormant_connect_manager<pet_connect_manager> {
 public:
     /// A pet wears a single cube, in the slot of this type.
     static constexpr int CUBE_TYPE = 0;
 
     bool add(int /*in_pet_index*/) { return true; }
-    bool get_info() { return true; }
     bool equipment_set(int /*in_pet_index*/, int /*in_type*/, int /*in_inventory_index*/) { return true; }
     bool use_set(int /*in_slot*/, int /*in_pet_index*/) { return true; }
     bool cube_set(int /*in_pet_index*/, int /*in_type*/, int /*in_inventory_index*/) { return true; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::network {
+
+/// A server front for records that live only in the save objects and their cloud copy. The server keeps none of
+/// them, so every call answers true and sends nothing; the rules call it where they would report to a server.
+template <class Self> class dormant_connect_manager : public engine::singleton<Self> {
+public:
+    bool get_info() { return true; }
+};
+
+/// For records reported by their index alone: seen scenes, collected notes, finished tutorials.
+template <class Self> class index_connect_manager : public dormant_connect_manager<Self> {
+public:
+    bool add(int /*in_index*/) { return true; }
+};
+
+/// For records reported whole when they join and by their index when they leave.
+template <class Self, class Record> class record_connect_manager : public dormant_connect_manager<Self> {
+public:
+    bool add(const Record* /*in_record*/) { return true; }
+    bool remove(int /*in_index*/) { return true; }
+};
+
+/// For the bag-held pieces that are bought, locked and sold alike: equipment and cubes.
+template <class Self, class Record> class piece_connect_manager : public dormant_connect_manager<Self> {
+public:
+    bool add(const Record* /*in_piece*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
+    bool sell(int /*in_inventory_index*/) { return true; }
+    /// The indexes are the inventory indexes sold, joined by ",".
+    bool sell_all(int /*in_gold*/, const std::string& /*in_indexes*/) { return true; }
+    bool lock_set(int /*in_inventory_index*/, bool /*in_is_lock*/) { return true; }
+    bool pick_count_add(int /*in_index*/) { return true; }
+};
+
+} // namespace packbound::logic::network
