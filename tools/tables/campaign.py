@@ -16,11 +16,11 @@ FLOOR_LEVEL = [
 FLOOR_EXP = [
     [57, 57, 59, 68, 77, 86, 95, 104, 112, 119],
     [122, 122, 124, 133, 142, 151, 159, 167, 174, 180],
-    [182, 182, 184, 194, 204, 214, 224, 232, 236, 240],
+    [182, 182, 184, 194, 204, 214, 240, 300, 380, 460],
     [202, 202, 204, 240, 280, 320, 360, 400, 450, 500, 550, 600],
 ]
 FIRST_COIN_VALUE = [15, 31, 43, 53]  # one more on each floor
-DROP_POWER = [(10, 66), (72, 125), (135, 240), (240, 300)]  # of dropped equipment, on the first and the last floor
+DROP_POWER = [(10, 66), (72, 125), (135, 300), (300, 330)]  # of dropped equipment, on the first and the last floor
 DROP_CHANCE = {equipment.D: 0.3, equipment.C: 0.2, equipment.B: 0.08, equipment.A: 0.04, equipment.C51: 0.15,
                equipment.B51: 0.06, equipment.A51: 0.01}
 LEVEL_51_STEP = 311  # from here on the team is about old enough for the grades that need level 51
