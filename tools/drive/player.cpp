@@ -94,6 +94,8 @@ run_record player::fight(campaign_step in_step) {
         way_.await([&] { return game_.state().stage != stage_enum::ID_WORLD; }, "the team to set out");
         way_.settle();
     } while (game_.state().stage == stage_enum::ID_WORLD);
+    // A retry that the game refuses, of a boss still at rest, leaves the last run's result showing: that is no new run.
+    way_.await([&] { return !has_run_ended(game_.state()); }, "the run to begin");
 
     const double start = now();
     game_state state = game_.state();
