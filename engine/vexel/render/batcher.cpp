@@ -54,6 +54,12 @@ void batcher::add_masked(display_object& in_node, const draw_state& in_state) {
     run_ = {};
 }
 
+void batcher::add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                                  const draw_state& in_state, std::uint32_t in_color, bool in_blending, bool in_large) {
+    open_run(in_sheet, in_blending, in_large);
+    put_quad(in_sheet, in_source, in_box, in_state, in_color);
+}
+
 // Finds or makes room for a sheet in the last batch, starting a new batch when the quad cannot join that one.
 void batcher::open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large) {
     batch* last = batches_.empty() ? nullptr : &batches_.back();
