@@ -114,6 +114,7 @@ private:
     void put_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
                   std::uint32_t in_color);
     void open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large);
+    void count_last_batch();
 
     std::vector<vertex> vertices_;
     std::vector<batch> batches_;
@@ -191,9 +192,7 @@ inline std::uint32_t premultiplied(std::uint32_t in_color, double in_alpha) {
     const auto shade = std::bit_cast<std::uint32_t>(in_state.shade);
     const std::uint64_t look = premultiplied(in_color, in_state.alpha) | std::uint64_t{shade | run_.slot} << 32;
 
-    batch& last = batches_.back();
-    ++last.quads;
-    if (shade != std::bit_cast<std::uint32_t>(shading{})) last.filtered = true;
+    if (shade != std::bit_cast<std::uint32_t>(shading{})) batches_.back().filtered = true;
     vertex* out = vertices_.data() + 4 * quads_++;
     write(out[0], corner, look);
     write(out[1], corner + across, look);
