@@ -159,7 +159,7 @@ private:
 
     rect bounds_under(const matrix& in_map) const;
     // Keeps placed_plainly_ in step with the turn and the pivot.
-    void note_placement() { placed_plainly_ = !(rotation_ != 0) && pivot_ == point{}; }
+    void note_placement() { placed_plainly_ = rotation_ == 0 && pivot_ == point{}; }
     // transform_under for a node that is turned or has a pivot. It stands apart so that the usual case, which the
     // batcher meets for every node of every frame, is small enough to inline.
     matrix transform_turned_or_pivoted(const matrix& in_map) const;
