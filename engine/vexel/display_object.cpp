@@ -48,7 +48,10 @@ void display_object::on_dispose() {
     event_dispatcher::on_dispose();
 }
 
-void display_object::center_pivot() { pivot_ = local_bounds().center(); }
+void display_object::center_pivot() {
+    pivot_ = local_bounds().center();
+    note_placement();
+}
 
 double display_object::width() const { return bounds().width; }
 
@@ -84,6 +87,17 @@ matrix display_object::global_transform() const {
 point display_object::local_to_global(point in_point) const { return global_transform().apply(in_point); }
 
 point display_object::global_to_local(point in_point) const { return global_transform().inverted().apply(in_point); }
+
+matrix display_object::transform_turned_or_pivoted(const matrix& in_map) const {
+    const point origin = in_map.apply(position_);
+    matrix result{
+        in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
+    if (rotation_ != 0) result = in_map * matrix::compose(position_, scale_, rotation_);
+    if (pivot_ == point{}) return result;
+    result.tx -= result.a * pivot_.x + result.c * pivot_.y;
+    result.ty -= result.b * pivot_.x + result.d * pivot_.y;
+    return result;
+}
 
 rect display_object::bounds_under(const matrix& in_map) const {
     return content_bounds(in_map).value_or(rect{in_map.tx, in_map.ty, 0, 0});

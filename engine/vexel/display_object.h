@@ -54,11 +54,17 @@ public:
 
     // The turn about the pivot, in radians, clockwise.
     double rotation() const { return rotation_; }
-    void set_rotation(double in_radians) { rotation_ = in_radians; }
+    void set_rotation(double in_radians) {
+        rotation_ = in_radians;
+        note_placement();
+    }
 
     // The node's own point that stands at its position.
     point pivot() const { return pivot_; }
-    void set_pivot(double in_x, double in_y) { pivot_ = {in_x, in_y}; }
+    void set_pivot(double in_x, double in_y) {
+        pivot_ = {in_x, in_y};
+        note_placement();
+    }
     // Puts the pivot in the middle of what the node holds now.
     void center_pivot();
 
@@ -101,14 +107,11 @@ public:
     matrix transform() const { return transform_under({}); }
     // The same, followed by a map from the parent's units.
     matrix transform_under(const matrix& in_map) const {
+        if (!placed_plainly_) [[unlikely]] {
+            return transform_turned_or_pivoted(in_map);
+        }
         const point origin = in_map.apply(position_);
-        matrix result{
-            in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
-        if (rotation_ != 0) result = in_map * matrix::compose(position_, scale_, rotation_);
-        if (pivot_ == point{}) return result;
-        result.tx -= result.a * pivot_.x + result.c * pivot_.y;
-        result.ty -= result.b * pivot_.x + result.d * pivot_.y;
-        return result;
+        return {in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
     }
     // The map from its own units to the stage's.
     matrix global_transform() const;
@@ -155,6 +158,11 @@ private:
     friend class stage;
 
     rect bounds_under(const matrix& in_map) const;
+    // Keeps placed_plainly_ in step with the turn and the pivot.
+    void note_placement() { placed_plainly_ = rotation_ == 0 && pivot_ == point{}; }
+    // transform_under for a node that is turned or has a pivot. It stands apart so that the usual case, which the
+    // batcher meets for every node of every frame, is small enough to inline.
+    matrix transform_turned_or_pivoted(const matrix& in_map) const;
 
     point position_;
     point scale_{1, 1};
@@ -166,6 +174,8 @@ private:
     bool on_stage_ = false;
     bool in_frame_nodes_ = false;
     bool audit_asked_ = false;
+    // Neither turned nor pivoted: the map is then just a scale and a move.
+    bool placed_plainly_ = true;
     container* parent_ = nullptr;
     std::optional<color_filter> filter_;
     std::optional<rect> mask_;

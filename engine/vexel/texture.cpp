@@ -46,7 +46,7 @@ texture* texture::from_pixels(int in_width, int in_height, std::span<const std::
 }
 
 texture::texture(std::shared_ptr<pixel_sheet> in_sheet, rect in_source, point in_size, std::string in_name)
-    : sheet_(std::move(in_sheet)), source_(in_source), size_(in_size), name_(std::move(in_name)) {}
+    : sheet_(std::move(in_sheet)), source_(in_source), box_{0, 0, in_size.x, in_size.y}, name_(std::move(in_name)) {}
 
 texture* texture::region(const rect& in_area) const {
     return make<texture>(sheet_, source_of(in_area), point{in_area.width, in_area.height}, name_);
@@ -56,7 +56,7 @@ rect texture::source_of(const rect& in_area) const {
     if (box().is_empty()) {
         return source_;
     }
-    return matrix{source_.width / size_.x, 0, 0, source_.height / size_.y, source_.x, source_.y}.apply(in_area);
+    return matrix{source_.width / box_.width, 0, 0, source_.height / box_.height, source_.x, source_.y}.apply(in_area);
 }
 
 std::int64_t texture::live_bytes() { return pixel_sheet::live_bytes(); }

@@ -34,9 +34,9 @@ public:
     texture* region(const rect& in_area) const;
 
     // The size in logical units.
-    double width() const { return size_.x; }
-    double height() const { return size_.y; }
-    rect box() const { return {0, 0, size_.x, size_.y}; }
+    double width() const { return box_.width; }
+    double height() const { return box_.height; }
+    const rect& box() const { return box_; }
     // The frame or file name.
     const std::string& name() const { return name_; }
 
@@ -52,7 +52,8 @@ public:
 private:
     std::shared_ptr<pixel_sheet> sheet_;
     rect source_;
-    point size_;
+    // At the origin, the size in logical units.
+    rect box_;
     std::string name_;
 };
 

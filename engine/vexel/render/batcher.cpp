@@ -36,6 +36,12 @@ void batcher::build(display_object& in_root, const matrix& in_map, const rect& i
     clip_ = in_viewport;
     large_area_ = in_viewport.width * in_viewport.height * LARGE_SHARE;
     add_node(in_root, {in_map, 1, {}});
+    count_last_batch();
+}
+
+// A batch's quads are counted once it is done with, rather than one by one.
+void batcher::count_last_batch() {
+    if (!batches_.empty()) batches_.back().quads = quads_ - batches_.back().first_quad;
 }
 
 bool batcher::same_as(const batcher& in_other) const {
@@ -54,8 +60,15 @@ void batcher::add_masked(display_object& in_node, const draw_state& in_state) {
     run_ = {};
 }
 
+void batcher::add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                                  const draw_state& in_state, std::uint32_t in_color, bool in_blending, bool in_large) {
+    open_run(in_sheet, in_blending, in_large);
+    put_quad(in_sheet, in_source, in_box, in_state, in_color);
+}
+
 // Finds or makes room for a sheet in the last batch, starting a new batch when the quad cannot join that one.
 void batcher::open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large) {
+    count_last_batch();
     batch* last = batches_.empty() ? nullptr : &batches_.back();
     bool joins = last && last->blending == in_blending && last->large == in_large && last->quads < batch::MAX_QUADS &&
                  last->clip == clip_;

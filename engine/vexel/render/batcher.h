@@ -108,7 +108,13 @@ private:
     };
 
     void add_masked(display_object& in_node, const draw_state& in_state);
+    // The rare quad that cannot join the run before it. Out of line, so that the usual one needs no stack frame.
+    void add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                             const draw_state& in_state, std::uint32_t in_color, bool in_blending, bool in_large);
+    void put_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
+                  std::uint32_t in_color);
     void open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large);
+    void count_last_batch();
 
     std::vector<vertex> vertices_;
     std::vector<batch> batches_;
@@ -124,10 +130,12 @@ namespace vertex_words {
 static_assert(std::endian::native == std::endian::little);
 
 using float4 [[gnu::vector_size(16)]] = float;
+// Two numbers that take the same steps: x and y, or u and v. Each lane is computed just as a lone double would be.
+using double2 [[gnu::vector_size(16)]] = double;
 
-inline float4 floats(double in_x, double in_y, double in_u, double in_v) {
+inline float4 floats(double2 in_place, double2 in_texture) {
     using double4 [[gnu::vector_size(32)]] = double;
-    return __builtin_convertvector((double4{in_x, in_y, in_u, in_v}), float4);
+    return __builtin_convertvector((double4{in_place[0], in_place[1], in_texture[0], in_texture[1]}), float4);
 }
 
 inline void write(vertex& out_vertex, float4 in_place, std::uint64_t in_look) {
@@ -137,10 +145,12 @@ inline void write(vertex& out_vertex, float4 in_place, std::uint64_t in_look) {
 }
 
 inline std::uint32_t premultiplied(std::uint32_t in_color, double in_alpha) {
-    const std::uint32_t red_blue = (in_color >> 16 & 0xFF) | (in_color & 0xFF) << 16;
-    const std::uint32_t green_alpha = (in_color >> 8 & 0xFF) | 0xFF0000;
-    if (in_alpha >= 1) return red_blue | green_alpha << 8;
+    // 0xRRGGBB turned round is the bytes red, green and blue; then comes an opaque alpha.
+    const std::uint32_t opaque = __builtin_bswap32(in_color << 8) | 0xFF000000;
+    if (in_alpha >= 1) return opaque;
     const auto alpha = static_cast<std::uint32_t>(in_alpha * 256);
+    const std::uint32_t red_blue = opaque & 0xFF00FF;
+    const std::uint32_t green_alpha = opaque >> 8 & 0xFF00FF;
     return ((red_blue * alpha + 0x800080) >> 8 & 0xFF00FF) | ((green_alpha * alpha + 0x800080) & 0xFF00FF00);
 }
 
@@ -152,25 +162,37 @@ inline std::uint32_t premultiplied(std::uint32_t in_color, double in_alpha) {
                                                      bool in_blending) {
     using namespace vertex_words;
     const matrix& map = in_state.map;
-    const double area = std::abs(map.determinant() * in_box.width * in_box.height);
+    // The determinant, a d - b c, from the map's columns.
+    const double2 crossed = double2{map.a, map.b} * double2{map.d, map.c};
+    const double area = std::abs((crossed[0] - crossed[1]) * in_box.width * in_box.height);
     if (!(area > 0)) return;
     const bool blending = in_blending || in_state.alpha < 1;
     const bool large = area > large_area_;
-    if (in_sheet != run_.sheet || blending != run_.blending || large != run_.large || quads_ == run_.end)
-        open_run(in_sheet, blending, large);
+    if (in_sheet != run_.sheet || blending != run_.blending || large != run_.large || quads_ == run_.end) {
+        return add_quad_to_new_run(in_sheet, in_source, in_box, in_state, in_color, blending, large);
+    }
+    put_quad(in_sheet, in_source, in_box, in_state, in_color);
+}
 
-    // Each of these is x, y, u and v, so that one addition makes a corner.
-    const point texel = in_sheet->texel();
-    const point origin = map.apply(point{in_box.x, in_box.y});
-    const float4 corner = floats(origin.x, origin.y, in_source.x * texel.x, in_source.y * texel.y);
-    const float4 across = floats(map.a * in_box.width, map.b * in_box.width, in_source.width * texel.x, 0);
-    const float4 down = floats(map.c * in_box.height, map.d * in_box.height, 0, in_source.height * texel.y);
+// Writes the quad into the current run.
+[[gnu::always_inline]] inline void batcher::put_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                                                     const draw_state& in_state, std::uint32_t in_color) {
+    using namespace vertex_words;
+    const matrix& map = in_state.map;
+    // The map's columns, and the texture's steps. Each of the corners is x, y, u and v, so that one addition makes
+    // another.
+    const double2 first_column{map.a, map.b};
+    const double2 second_column{map.c, map.d};
+    const double2 texel{in_sheet->texel().x, in_sheet->texel().y};
+    const double2 origin = first_column * in_box.x + second_column * in_box.y + double2{map.tx, map.ty};
+    const double2 texture_size = double2{in_source.width, in_source.height} * texel;
+    const float4 corner = floats(origin, double2{in_source.x, in_source.y} * texel);
+    const float4 across = floats(first_column * in_box.width, double2{texture_size[0], 0});
+    const float4 down = floats(second_column * in_box.height, double2{0, texture_size[1]});
     const auto shade = std::bit_cast<std::uint32_t>(in_state.shade);
     const std::uint64_t look = premultiplied(in_color, in_state.alpha) | std::uint64_t{shade | run_.slot} << 32;
 
-    batch& last = batches_.back();
-    ++last.quads;
-    if (shade != std::bit_cast<std::uint32_t>(shading{})) last.filtered = true;
+    if (shade != std::bit_cast<std::uint32_t>(shading{})) batches_.back().filtered = true;
     vertex* out = vertices_.data() + 4 * quads_++;
     write(out[0], corner, look);
     write(out[1], corner + across, look);

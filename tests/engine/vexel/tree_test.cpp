@@ -26,6 +26,12 @@ TEST_F(tree, SizeIsReadAsBoundsAndWrittenAsScale) {
     EXPECT_NEAR(group->width(), 40, 1e-9);
     EXPECT_NEAR(group->local_to_global({60, 40}).y, 25, 1e-9);
     EXPECT_NEAR(group->global_to_local({0, 25}).x, 60, 1e-9);
+
+    // Unturned, the pivot alone still moves the contents; without it too they stand where they are.
+    group->set_rotation(0);
+    EXPECT_EQ(group->local_to_global({60, 40}), (point{25, 0}));
+    group->set_pivot(0, 0);
+    EXPECT_EQ(group->local_to_global({60, 40}), (point{60, 40}));
 }
 
 TEST_F(tree, ChildrenAreInsertedMovedAndDisposedWithTheirParent) {
