@@ -27,6 +27,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story_note/story_note_data_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/obj/hero/logic/hero_manager.h"
@@ -75,6 +76,7 @@ void register_resets() {
     rows.add_reset<logic::cube::info::cube_info_manager, true>(reset_step::cube_info_manager);
     rows.add_reset<logic::cube::cube_card::cube_card_info_manager>(reset_step::cube_card_info_manager);
     rows.add_reset<logic::cube::cube_fix_grade_info_manager>(reset_step::cube_fix_grade_info_manager);
+    rows.add_reset<logic::cube_dungeon::cube_dungeon_manager>(reset_step::cube_dungeon_manager);
     rows.add_reset<tutorial::tutorial_data_manager>(reset_step::tutorial_data_manager);
 }
 

@@ -8,6 +8,7 @@
 #include "tools/drive/monkey.h"
 #include "tools/drive/player.h"
 #include "tools/drive/profiles.h"
+#include "tools/drive/side_modes.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -143,13 +144,24 @@ fight_plan read_fight_plan(arguments& in_words) {
     return plan;
 }
 
+// A side mode's optional index.
+int index_of(arguments& in_words) {
+    const std::string word = in_words.word();
+    return word.empty() ? 0 : engine::to_int(engine::parse_number(word, 0));
+}
+
 json carry_out(driver& in_game, arguments& in_words) {
     const std::string command = in_words.word();
     if (command == "state") return describe_state(in_game.state());
     if (command == "nodes") return describe_nodes(in_game.nodes());
     if (command == "monkey") return let_monkey_play(in_game, in_words);
     if (command == "play") return let_player_play(in_game, in_words);
-    if (command == "fight") return let_player_fight(in_game, in_words.step());
+    if (command == "fight") {
+        std::string what = in_words.word();
+        if (!std::isdigit(static_cast<unsigned char>(what.front()))) return fight_side_mode(in_game, what, index_of(in_words));
+        arguments step(what + " " + in_words.rest());
+        return let_player_fight(in_game, step.step());
+    }
     if (command == "measure") return describe_cost(in_game.measure(in_words.number()));
 
     if (command == "run") {
@@ -181,6 +193,9 @@ json carry_out(driver& in_game, arguments& in_words) {
     } else if (command == "battle") {
         const int difficulty = in_words.whole();
         require(in_game.battle(difficulty, in_words.whole()), "that stage cannot be started from here");
+    } else if (command == "mode") {
+        const std::string name = in_words.word();
+        enter_side_mode(in_game, name, index_of(in_words));
     } else if (command == "wave") {
         require(start_staged_fight(in_game, read_fight_plan(in_words)), "that fight did not begin");
     } else {
