@@ -160,7 +160,8 @@ protected:
         fell_team();
         const auto offered = [] {
             const popup_manager& popups = popup_manager::getInstance();
-            return popups.is_show(popup_enums::POPUP_REVIVAL) || popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+            return popups.is_show(popup_enums::POPUP_REVIVAL) ||
+                   popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
         };
         if (!game->run_until(offered, 5)) return testing::AssertionFailure() << "no way back was offered";
         if (game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM)) {
