@@ -13,7 +13,8 @@ public:
     /// Sent once the table has been read, or has failed to be; never inside the brain's making.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<cube_dungeon::game_data>()) {}
+    explicit brain(stage_ingame_abstract* in_stage)
+        : brain_abstract(in_stage, engine::make<cube_dungeon::game_data>()) {}
 
     /// Null without that row.
     const contents::cube_dungeon::logic::data::cube_dungeon_data* get_dungeon_data(int in_index) const {

@@ -33,8 +33,9 @@ void controller::start_game() {
 
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;
-    state_bridge::getInstance().wait(stage_, BEFORE_APPEAR_SECONDS,
-                                     [](stage_ingame_abstract* in_stage) { in_stage->brain()->set_monster_appear_state(); });
+    state_bridge::getInstance().wait(stage_, BEFORE_APPEAR_SECONDS, [](stage_ingame_abstract* in_stage) {
+        in_stage->brain()->set_monster_appear_state();
+    });
 }
 
 void controller::onEventRevivalSceneShow() {

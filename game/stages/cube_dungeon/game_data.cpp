@@ -26,7 +26,8 @@ bool game_data::set_cube_monster_index(int in_dungeon_index, const brain* in_bra
     const auto* const row = in_brain ? in_brain->get_dungeon_data(in_dungeon_index) : nullptr;
     if (!row || row->monster_index_vec.empty()) return false;
     const auto count = row->monster_index_vec.size();
-    cube_monster_index_ = row->monster_index_vec[std::min(count - 1, static_cast<std::size_t>(engine::random() * count))];
+    cube_monster_index_ =
+        row->monster_index_vec[std::min(count - 1, static_cast<std::size_t>(engine::random() * count))];
     return true;
 }
 

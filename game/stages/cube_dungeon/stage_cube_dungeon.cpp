@@ -73,9 +73,9 @@ void stage_cube_dungeon::clear_contents() {
     is_loaded_brain_ = false;
     rules().dungeon_index = -1;
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    for (const int id : {int{popup_enums::POPUP_CUBE_DUNGEON_LOBBY}, int{popup_enums::POPUP_CUBE_DUNGEON_RESULT},
-                         int{popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM},
-                         int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
+    for (const int id :
+         {int{popup_enums::POPUP_CUBE_DUNGEON_LOBBY}, int{popup_enums::POPUP_CUBE_DUNGEON_RESULT},
+          int{popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM}, int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
         popup_manager::getInstance().remove_item(id);
     stage_ingame_abstract::clear_contents();
 }

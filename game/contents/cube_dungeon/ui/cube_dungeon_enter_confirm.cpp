@@ -60,9 +60,9 @@ void cube_dungeon_enter_confirm::init_contents() {
     engine::rect cost = kit::take_bottom(room, COST_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, cost);
     cost_box_ = kit::centered(cost, COST_ICON_SIZE + theme::GRID + COST_TEXT_WIDTH, COST_HEIGHT);
-    img_cost_ = kit::add_icon(group_, {cost_box_.x, cost_box_.y + (COST_HEIGHT - COST_ICON_SIZE) / 2, COST_ICON_SIZE,
-                                       COST_ICON_SIZE},
-                              nullptr);
+    img_cost_ = kit::add_icon(
+        group_, {cost_box_.x, cost_box_.y + (COST_HEIGHT - COST_ICON_SIZE) / 2, COST_ICON_SIZE, COST_ICON_SIZE},
+        nullptr);
     txt_cost_ = kit::add_text(group_, cost_box_, "", theme::HEADING_LIGHT);
     kit::add_text(group_, room, lang_text(lang_enum::CUBE_DUNGEON_ENTER));
     complete_init();

@@ -70,9 +70,8 @@ void cube_dungeon_lobby::onTouchStart() {
 void cube_dungeon_lobby::onClickWorld() {
     if (did_click_) return;
     play_click();
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                           lang_text(lang_enum::WORLD_CONFIRM),
-                                                           {this, &cube_dungeon_lobby::onGoWorld});
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::WORLD_CONFIRM), {this, &cube_dungeon_lobby::onGoWorld});
 }
 
 void cube_dungeon_lobby::onGoWorld() {
@@ -135,7 +134,8 @@ void cube_dungeon_result::onClickRetry() {
 
 void cube_dungeon_result::show_enter_popup() {
     const int row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(rules().dungeon_index);
-    const auto* const data = packbound::logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row);
+    const auto* const data =
+        packbound::logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row);
     if (data) popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {data});
 }
 

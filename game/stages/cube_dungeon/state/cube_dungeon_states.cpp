@@ -48,7 +48,8 @@ constexpr double BELOW_HOME = 100;
 using logic::cube_dungeon::cube_dungeon_manager;
 
 const contents::cube_dungeon::logic::data::cube_dungeon_data* current_row(stage_ingame_abstract* in_stage) {
-    return static_cast<const brain*>(in_stage->brain())->get_dungeon_data(cube_dungeon_manager::getInstance().dungeon_index);
+    return static_cast<const brain*>(in_stage->brain())
+        ->get_dungeon_data(cube_dungeon_manager::getInstance().dungeon_index);
 }
 
 void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time(); }

@@ -37,7 +37,8 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     const bool is_fix = run->is_fix_cube_grade_a();
     const int cube_index = cube_index_for(in_monster_index, is_fix, is_fix ? 0 : engine::random());
     if (cube_index < 0) return false;
-    engine::ref<logic::cube::info::cube_info> cube = logic::cube::info::cube_info_manager::getInstance().make_info(cube_index);
+    engine::ref<logic::cube::info::cube_info> cube =
+        logic::cube::info::cube_info_manager::getInstance().make_info(cube_index);
     if (!cube) return false;
 
     const obj::reward_data reward{obj::reward_enum::TYPE_CUBE, cube_index, 1, 1, cube};
