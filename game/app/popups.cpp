@@ -19,6 +19,10 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
@@ -52,6 +56,11 @@ void register_popups() {
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
+    rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
     rows.add<ui::popups::map>(POPUP_MAP);
     rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);

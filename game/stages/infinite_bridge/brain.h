@@ -30,6 +30,8 @@ public:
         return is_in<state_result, state_stage_clear, state_stage_fail, state_rebirth_result, state_rebirth_clear,
                      state_rebirth_fail>();
     }
+    /// A paid revival answers only here, and the team is left lying while the screens over it change it.
+    bool is_result_fail_mode() const override { return is_in<state_stage_fail, state_rebirth_fail>(); }
     bool is_idle_mode() const override { return is_in<state_idle>(); }
     bool is_origin_speed_mode() const override { return is_ready_mode() || is_result_mode() || is_idle_mode(); }
     bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }

@@ -103,10 +103,10 @@ void controller::onEventRevivalSceneShow() {
     popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL, arg);
 }
 
+// Paid for, like the floor's revival: while the duel is lost and the hero lies fallen, it always brings the hero back.
 void controller::onRevival() {
-    if (!is_failed()) return;
     if (!stage_->state_machine()->is_in<state_rebirth_fail>()) return controller_abstract::onRevival();
-    revival_rebirth();
+    if (stage_->hero()->is_dead()) revival_rebirth();
 }
 
 // The duel goes on where it stopped: the keeper keeps its wounds, and the hero stands where the duel began.

@@ -61,11 +61,11 @@ void stage_infinite_bridge::init_contents() {
     bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::check_complete_load);
     bg_scene_ = scene()->make_in<bg_scene>(SCENE_BG);
     bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, &stage_infinite_bridge::check_complete_load);
-    ui_scene_ = scene()->make_in<infinite_bridge::ui_scene>(SCENE_UI, atlas_);
+    ui_scene_ = scene()->make_in<infinite_bridge::ui_scene>(SCENE_UI, atlas_.get());
     skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(SCENE_DECORATION_BTM);
     door_ = scene()->make_in<stages::door>(SCENE_DECORATION);
     door_->hide();
-    clouds_ = scene()->make_in<cloud_list>(SCENE_DECORATION_TOP, atlas_);
+    clouds_ = scene()->make_in<cloud_list>(SCENE_DECORATION_TOP, atlas_.get());
     ui_scene_->init_boss_info();
 }
 
@@ -83,7 +83,7 @@ void stage_infinite_bridge::clear_contents() {
     skill_bg_effect_.reset();
     door_.reset();
     clouds_.reset();
-    atlas_ = nullptr;
+    atlas_.reset();
     for (const int id : VISIT_POPUPS) popup_manager::getInstance().remove_item(id);
     stage_ingame_abstract::clear_contents();
 }

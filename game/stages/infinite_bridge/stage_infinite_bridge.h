@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/vexel/texture_atlas.h"
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
@@ -32,7 +33,7 @@ public:
     bg_scene& bg() const { return *bg_scene_; }
     stages::door& door() const { return *door_; }
     cloud_list& clouds() const { return *clouds_; }
-    const engine::texture_atlas* atlas() const { return atlas_; }
+    const engine::texture_atlas* atlas() const { return atlas_.get(); }
 
     /// Starts a visit's first floor with the walk-in and the lobby; false while that runs already.
     bool start_game_internal();
@@ -49,7 +50,7 @@ private:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_; }
+    bool is_mode_atlas_loaded() const override { return atlas_ != nullptr; }
     void init_contents() override;
     bool is_mode_loaded() const override;
     void on_complete_load() override;
@@ -58,7 +59,7 @@ private:
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
-    engine::texture_atlas* atlas_ = nullptr;
+    engine::ref<engine::texture_atlas> atlas_;
     engine::ref<bg_scene> bg_scene_;
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
     engine::ref<stages::door> door_;
