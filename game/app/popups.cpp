@@ -1,4 +1,5 @@
 #include "game/app/registries.h"
+#include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -43,6 +44,7 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<ui::popups::stat>(POPUP_STAT);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
