@@ -1,5 +1,6 @@
 #include "game/app/registries.h"
 #include "game/contents/blacksmith/blacksmith.h"
+#include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -45,6 +46,7 @@ void register_popups() {
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
+    rows.add<contents::blacksmith_reinforcement::blacksmith_reinforcement>(POPUP_BLACKSMITH_REINFORCEMENT);
     rows.add<ui::popups::stat>(POPUP_STAT);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
