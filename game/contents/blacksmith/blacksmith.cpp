@@ -35,8 +35,8 @@ struct deco_place {
     engine::point place;
 };
 constexpr deco_place DECOS[] = {
-    {"bs_croong", {560, 470}},     {"bs_poroong", {150, 600}},    {"bs_crystal", {660, 610}},
-    {"bs_stone_red1", {90, 730}},  {"bs_stone_red2", {690, 760}}, {"bs_stone_red3", {600, 800}},
+    {"bs_croong", {560, 470}},    {"bs_poroong", {150, 600}},    {"bs_crystal", {660, 610}},
+    {"bs_stone_red1", {90, 730}}, {"bs_stone_red2", {690, 760}}, {"bs_stone_red3", {600, 800}},
     {"bs_doll", {230, 470}},
 };
 
@@ -78,10 +78,10 @@ void blacksmith::init_contents() {
     init_buttons();
     kit::add_ribbon(group_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH, lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
-                                           if (!claim_click()) return;
-                                           play_click();
-                                           hide();
-                                       }});
+                                                                                    if (!claim_click()) return;
+                                                                                    play_click();
+                                                                                    hide();
+                                                                                }});
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
     complete_init();
@@ -122,14 +122,15 @@ void blacksmith::init_buttons() {
         if (!btn) continue;
         kit::add_text(group_, {cell.x - 8, top + BUTTON_SIZE, cell.width + 16, CAPTION_HEIGHT},
                       lang_text(shown.caption), theme::LABEL);
-        const int help = shown.popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
+        const int help = shown.popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
+                             ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
                          : shown.popup_id == popup_enums::POPUP_BLACKSMITH_STAT_RESET
                              ? popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP
                              : -1;
         if (help < 0) continue;
         // The help opens without a click, as the question marks of the other screens do.
-        ui_util::init_btn(group_, atlas_, "btn_question",
-                          {this, [help] { popup_manager::getInstance().show(help); }}, x + BUTTON_SIZE - 52, top - 20);
+        ui_util::init_btn(group_, atlas_, "btn_question", {this, [help] { popup_manager::getInstance().show(help); }},
+                          x + BUTTON_SIZE - 52, top - 20);
     }
 }
 

@@ -29,8 +29,8 @@ constexpr theme::color TEAL = 0x00CCCC;
 } // namespace
 
 ingredient_list::ingredient_list() {
-    for (const int type : {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B,
-                           ingredient_enum::TYPE_A}) {
+    for (const int type :
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
         engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
         kit::add_slot(cell, kit::hue::slate, ICON);
         engine::image* const icon =
@@ -107,8 +107,8 @@ void reinforcement_point_stat::init() {
                                                  line.colored(TEAL), text_align::left));
     }
     txt_point_ = kit::add_text(this, kit::take_bottom(room, POINT_LINE_HEIGHT, 0), "", line, text_align::left);
-    reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT,
-                                                                 this, &reinforcement_point_stat::refresh);
+    reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT, this,
+                                                                 &reinforcement_point_stat::refresh);
 }
 
 void reinforcement_point_stat::refresh() {

@@ -31,8 +31,8 @@ void equipment_picker::refresh(const std::vector<std::string>& in_desc, std::vec
                                equipment_info* in_current) {
     desc_->remove_children(true);
     for (int line = 0; line < std::ssize(in_desc); ++line) {
-        kit::add_text(desc_, {0, line * DESC_LINE_HEIGHT, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT},
-                      in_desc[line], theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD), text_align::left);
+        kit::add_text(desc_, {0, line * DESC_LINE_HEIGHT, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT}, in_desc[line],
+                      theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD), text_align::left);
     }
     current_ = in_current;
     selected_ = nullptr;
@@ -55,8 +55,8 @@ void equipment_picker::select(stat_obj_info* in_item) {
 
 void equipment_picker::refresh_action() {
     const bool is_prev = has_prev_ && selected_ == current_;
-    grid_->set_action_caption(lang_text(is_prev ? lang_enum::TXT_REINFORCEMENT_PREV
-                                                : lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+    grid_->set_action_caption(
+        lang_text(is_prev ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK));
 }
 
 void equipment_picker::select_ok() {

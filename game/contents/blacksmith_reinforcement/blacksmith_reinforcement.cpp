@@ -103,11 +103,10 @@ bool blacksmith_reinforcement::hide(bool in_use_tween) {
 void blacksmith_reinforcement::onHide() { popup_base::onHide(); }
 
 void blacksmith_reinforcement::show_equipment(int in_select_type) {
-    blacksmith::equipment_offer::reinforcement_request request{.select_type = in_select_type,
-                                                              .equipment_info_slot_main =
-                                                                  control_->equipment_info_slot_main(),
-                                                              .equipment_info_slot_sub =
-                                                                  control_->equipment_info_slot_sub()};
+    blacksmith::equipment_offer::reinforcement_request request{
+        .select_type = in_select_type,
+        .equipment_info_slot_main = control_->equipment_info_slot_main(),
+        .equipment_info_slot_sub = control_->equipment_info_slot_sub()};
     const equipment_info* const main = control_->equipment_info_slot_main();
     if (in_select_type == SELECT_TYPE_SUB && main) {
         request.enable_max_lv = main->lv();
@@ -121,8 +120,8 @@ void blacksmith_reinforcement::show_equipment(int in_select_type) {
                                        lang_text(REINFORCE_HELP3)}
             : std::vector<std::string>{lang_text(REINFORCE_HELP3), lang_text(REINFORCE_HELP4),
                                        lang_text(REINFORCE_HELP5), lang_text(REINFORCE_HELP6, top)};
-    equipment_info* const current = in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main()
-                                                                       : control_->equipment_info_slot_sub();
+    equipment_info* const current =
+        in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
     equipment_->show();
     equipment_->refresh(desc, blacksmith::equipment_offer::reinforcement(request), current);
 }

@@ -109,10 +109,11 @@ overview::overview(const engine::rect& in_box) : box_(in_box) {}
 void overview::init() {
     kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = box_.grown(-theme::GAP);
-    txt_title_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT, theme::GRID), "",
-                               theme::HEADING_LIGHT, text_align::left);
+    txt_title_ =
+        kit::add_text(this, kit::take_top(room, TITLE_HEIGHT, theme::GRID), "", theme::HEADING_LIGHT, text_align::left);
     const double column_width = stat_obj::WIDTH + 8;
-    before_ = add_child(engine::make<stat_column>(engine::rect{room.x, room.y, column_width, room.height}, COLOR_BEFORE));
+    before_ =
+        add_child(engine::make<stat_column>(engine::rect{room.x, room.y, column_width, room.height}, COLOR_BEFORE));
     after_ = add_child(engine::make<stat_column>(
         engine::rect{room.right() - column_width, room.y, column_width, room.height}, COLOR_AFTER));
     txt_arrow_ = kit::add_text(this, {room.x + column_width, room.y + 60, room.width - 2 * column_width, 40}, "->",
@@ -129,9 +130,9 @@ void overview::set_info(const equipment_info* in_piece, int in_select_type) {
         return;
     }
     const bool is_main = in_select_type == SELECT_TYPE_MAIN;
-    txt_title_->set_text(is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(),
-                                             in_piece->lv() + 1)
-                                 : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
+    txt_title_->set_text(
+        is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
+                : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
     txt_title_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
     before_->set_info(*in_piece, false);
     txt_arrow_->set_visible(is_main);
@@ -153,8 +154,8 @@ void equipment_slot::init() {
     pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
     txt_name_ = kit::add_text(this, {box_.x - 40, box_.bottom() + 4, box_.width + 80, LINE_HEIGHT}, "",
                               theme::LABEL.sized(theme::SIZE_CAPTION));
-    txt_placeholder_ = kit::add_text(this, box_.grown(-10), lang_text(placeholder_),
-                                     theme::LABEL.sized(theme::SIZE_CAPTION));
+    txt_placeholder_ =
+        kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::LABEL.sized(theme::SIZE_CAPTION));
     set_info(nullptr);
 }
 
@@ -191,10 +192,11 @@ void control::init() {
     slot_sub_ = add_child(engine::make<equipment_slot>(
         engine::rect{box_.x + 80 + main_size, top + (main_size - sub_size) / 2, sub_size, sub_size},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
-    btn_reinforcement_ = kit::add_button(
-        this, {box_.right() - button_width - 8, top + (main_size - kit::BUTTON_HEIGHT * 1.4) / 2, button_width,
-               kit::BUTTON_HEIGHT * 1.4},
-        kit::hue::green, lang_text(lang_enum::TXT_REINFORCEMENT), {this, &control::confirm});
+    btn_reinforcement_ =
+        kit::add_button(this,
+                        {box_.right() - button_width - 8, top + (main_size - kit::BUTTON_HEIGHT * 1.4) / 2,
+                         button_width, kit::BUTTON_HEIGHT * 1.4},
+                        kit::hue::green, lang_text(lang_enum::TXT_REINFORCEMENT), {this, &control::confirm});
     refresh_btn();
 }
 
@@ -236,12 +238,13 @@ void control::refresh_btn() { btn_reinforcement_->set_enabled(slot_main_->info()
 
 void control::confirm() {
     popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REINFORCE_CONFIRM), {this, [this] {
-            sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
-            // A refusal leaves everything as it was; an attempt answers with the rule's event.
-            reinforcement_manager::getInstance().reinforcement(slot_main_->info(), slot_sub_->info(), is_use_item_add,
-                                                               is_use_item_safe);
-        }});
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REINFORCE_CONFIRM),
+        {this, [this] {
+             sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
+             // A refusal leaves everything as it was; an attempt answers with the rule's event.
+             reinforcement_manager::getInstance().reinforcement(slot_main_->info(), slot_sub_->info(), is_use_item_add,
+                                                                is_use_item_safe);
+         }});
 }
 
 etc::etc(const engine::rect& in_box) : box_(in_box) {}
@@ -274,8 +277,8 @@ void etc::add_item_slot(int in_index, const engine::rect& in_box) {
     added.pic = kit::add_pic(this, in_box.grown(-10));
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index))
         added.pic->set_pic_using_url({}, row->icon_file_path);
-    added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "",
-                                    theme::LABEL.sized(20), text_align::right);
+    added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
+                                    text_align::right);
     const int slot = static_cast<int>(slots_.size());
     ui_util::on_tap(added.img_slot, {this, [this, slot] { tap(slot); }});
     slots_.push_back(std::move(added));
@@ -285,7 +288,7 @@ void etc::tap(int in_slot) {
     item_slot& tapped = slots_[in_slot];
     if (obj::item_manager::getInstance().get_count(tapped.index) <= 0) {
         const int tab = tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
-                                                                               : blacksmith_shop_arg::TAB_PROB_ADD;
+                                                                                : blacksmith_shop_arg::TAB_PROB_ADD;
         popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
         return;
     }
@@ -334,8 +337,8 @@ void etc::set_gold(const equipment_info* in_main) {
 std::string etc::str_prob(double in_prob) {
     using namespace lang_enum;
     if (in_prob <= 0) return lang_text(REINFORCE_PROB);
-    constexpr std::pair<double, int> BANDS[] = {{0.15, REINFORCE_PROB_VERY_LOW},  {0.30, REINFORCE_PROB_LOW},
-                                                {0.45, REINFORCE_PROB_LITTLE_LOW}, {0.60, REINFORCE_PROB_NORMAL},
+    constexpr std::pair<double, int> BANDS[] = {{0.15, REINFORCE_PROB_VERY_LOW},    {0.30, REINFORCE_PROB_LOW},
+                                                {0.45, REINFORCE_PROB_LITTLE_LOW},  {0.60, REINFORCE_PROB_NORMAL},
                                                 {0.75, REINFORCE_PROB_LITTLE_HIGH}, {0.90, REINFORCE_PROB_HIGH}};
     for (const auto& [below, words] : BANDS) {
         if (in_prob < below) return lang_text(REINFORCE_PROB2, lang_text(words));
@@ -368,9 +371,9 @@ void result::init() {
     engine::rect bottom = kit::take_bottom(room, kit::BUTTON_HEIGHT);
     kit::add_button(this, kit::centered(bottom, 240, kit::BUTTON_HEIGHT), kit::hue::green,
                     lang_text(lang_enum::REINFORCE_AGAIN), {this, [this] {
-                        if (std::exchange(did_click_, true)) return;
-                        on_continue();
-                    }});
+                                                                if (std::exchange(did_click_, true)) return;
+                                                                on_continue();
+                                                            }});
     const engine::rect pic = kit::centered(room, PIC_SIZE, PIC_SIZE);
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());

@@ -86,8 +86,8 @@ private:
                                          play_click();
                                          grid_->on_action();
                                      }};
-        btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame), unless_dragged(act),
-                                             grid_->options_.action_caption, 0, 0,
+        btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame),
+                                             unless_dragged(act), grid_->options_.action_caption, 0, 0,
                                              {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL});
         kit::fit(btn_action_, face_);
     }
