@@ -20,8 +20,8 @@ constexpr double ICON_SIZE = 44;
 
 } // namespace
 
-btn_ad::btn_ad(const engine::rect& in_box, bool in_need_online) : face_{0, 0, in_box.width, in_box.height},
-    need_online_(in_need_online) {
+btn_ad::btn_ad(const engine::rect& in_box, bool in_need_online)
+    : face_{0, 0, in_box.width, in_box.height}, need_online_(in_need_online) {
     set_position(in_box.x, in_box.y);
     btn_ = kit::add_button(this, face_, kit::hue::blue, "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;

@@ -61,8 +61,8 @@ class random_contents : public contents_abstract {
         const auto* offered = piece();
         if (enable_click() && offered)
             obj::reward_manager::getInstance().show_detail_popup_equipment(
-                offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false,
-                false, false);
+                offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false, false,
+                false);
     }
 
     void ask() {
@@ -112,9 +112,9 @@ class slot_contents : public contents_abstract {
                       text_align::left);
         kit::add_text(part, {room.x, room.y + 44, room.width - 112, room.height - 44}, lang_text(in_desc),
                       theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
-        buy_btn* const button = part->add_child(engine::make<buy_btn>(
-            engine::rect{room.x + room.width - 104, room.y + 8, 104, room.height - 16},
-            engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}));
+        buy_btn* const button = part->add_child(
+            engine::make<buy_btn>(engine::rect{room.x + room.width - 104, room.y + 8, 104, room.height - 16},
+                                  engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}));
         refresh_cost(button, in_goods);
         return part;
     }
@@ -124,12 +124,13 @@ class slot_contents : public contents_abstract {
         const auto price = shop_manager::getInstance().calc_product_cost_info(goods_type);
         if (!enable_click() || !price) return;
         const int text = in_is_add ? lang_enum::SLOT_ADD : lang_enum::REFRESH;
-        confirm(lang_text(text, std::to_string(engine::to_int(price->cost))), {this, [this, in_is_add] {
-                    const int paid_goods = in_is_add ? slot_add_goods() : reset_goods();
-                    const char* reason = in_is_add ? "equipment slot add" : "equipment slot reset";
-                    if (shop_manager::getInstance().sub_cost(paid_goods, reason) != enums::BUY_OK) return;
-                    logic::shop::shop_connect_manager::getInstance().buy_goods(paid_goods, false, false);
-                }});
+        confirm(lang_text(text, std::to_string(engine::to_int(price->cost))),
+                {this, [this, in_is_add] {
+                     const int paid_goods = in_is_add ? slot_add_goods() : reset_goods();
+                     const char* reason = in_is_add ? "equipment slot add" : "equipment slot reset";
+                     if (shop_manager::getInstance().sub_cost(paid_goods, reason) != enums::BUY_OK) return;
+                     logic::shop::shop_connect_manager::getInstance().buy_goods(paid_goods, false, false);
+                 }});
     }
 };
 

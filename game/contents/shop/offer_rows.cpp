@@ -74,9 +74,8 @@ class skill_contents : public contents_abstract {
     void init() override {
         const auto* row = skill();
         if (!row) return;
-        const std::string desc =
-            fill_text(row->desc(), row->duration,
-                      logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
+        const std::string desc = fill_text(
+            row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
         engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         add_picture(this, picture_box(), row->icon_file_path);
@@ -87,9 +86,10 @@ class skill_contents : public contents_abstract {
     void ask() {
         const auto* row = skill();
         if (!enable_click() || !row) return;
-        confirm(lang_text(lang_enum::SKILL_BUY_CONFIRM, row->name()), {this, [this] {
-                    if (const auto* bought = skill()) logic::skill::skill_manager::getInstance().buy(bought);
-                }});
+        confirm(lang_text(lang_enum::SKILL_BUY_CONFIRM, row->name()),
+                {this, [this] {
+                     if (const auto* bought = skill()) logic::skill::skill_manager::getInstance().buy(bought);
+                 }});
     }
 };
 
@@ -120,8 +120,8 @@ class item_contents : public contents_abstract {
             btn_ad_ = add_child(engine::make<btn_ad>(button_box(), false));
             btn_ad_->show(shown().index);
         } else {
-            const auto price = shop_manager::getInstance().calc_product_cost_info3(
-                goods::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
+            const auto price = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, row->cost_type,
+                                                                                   row->cost_min, row->cost_add);
             add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();
@@ -144,12 +144,12 @@ class item_contents : public contents_abstract {
             if (item_manager::getInstance().buy_item(item_index())) refresh();
             return;
         }
-        popup_manager::getInstance().show(popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM,
-                                          {item_index(), {this, [index = item_index()] {
-                                                              if (item_manager::getInstance().buy_item(index))
-                                                                  obj::reward_manager::getInstance()
-                                                                      .show_detail_popup_item(index, 1);
-                                                          }}});
+        popup_manager::getInstance().show(
+            popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM,
+            {item_index(), {this, [index = item_index()] {
+                                if (item_manager::getInstance().buy_item(index))
+                                    obj::reward_manager::getInstance().show_detail_popup_item(index, 1);
+                            }}});
     }
 
     engine::ref<engine::text_field> txt_count_;
@@ -165,6 +165,8 @@ int get_add_percent(int in_goods_type) {
                : (in_goods_type - goods::TYPE_GOLD1) * STEP;
 }
 
+std::string goods_picture(const std::string& in_name) { return enums::img_path("overview_img/goods/" + in_name); }
+
 class goods_contents : public contents_abstract {
     using contents_abstract::contents_abstract;
 
@@ -177,7 +179,7 @@ class goods_contents : public contents_abstract {
         const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
         if (is_ad()) {
             const bool is_ruby = shown().index == logic::ad::ad_enum::AD_TYPE_RUBY;
-            add_picture(this, picture, is_ruby ? "overview_img/goods/ruby/1.png" : "overview_img/goods/gold/1.png");
+            add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
             add_value(value_box, UserCurrency::thousandsSeperate(is_ruby ? 5 : 5000));
             add_child(engine::make<btn_ad>(button_box(), false))->show(shown().index);
             return;
@@ -185,7 +187,7 @@ class goods_contents : public contents_abstract {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
         if (!logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index) || !price) return;
         add_picture(this, picture,
-                    "overview_img/goods/gold/" + std::to_string(shown().index - goods::TYPE_GOLD1 + 1) + ".png");
+                    goods_picture("gold/" + std::to_string(shown().index - goods::TYPE_GOLD1 + 1) + ".png"));
         add_value(value_box, UserCurrency::thousandsSeperate(price->value));
         if (const int bonus = get_add_percent(shown().index); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
@@ -226,8 +228,8 @@ class armor_contents : public contents_abstract {
         kit::add_text(this, {230, 24, button_box(ARMOR_ROW_HEIGHT).x - 246, 40}, fill_text("- {0}", base->name()),
                       theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
-        buy_btn* const button =
-            add_child(engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));
+        buy_btn* const button = add_child(
+            engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));
         button->set_info(row->cost_type, row->cost);
     }
 
@@ -249,7 +251,9 @@ class armor_contents : public contents_abstract {
 
 // What each tab lists.
 
-bool holds(int in_card) { return logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card) > 0; }
+bool holds(int in_card) {
+    return logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card) > 0;
+}
 
 std::vector<offer> equipment_offers(int in_sub_tab) {
     if (in_sub_tab == goods::SUB_TAB_CUBE)
@@ -294,7 +298,8 @@ std::vector<offer> item_offers(int in_sub_tab) {
     std::vector<offer> rows;
     const bool is_special = in_sub_tab == obj::item_enum::ITEM_TYPE_SPECIAL;
     if (is_special)
-        rows = {{kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF}, {kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
+        rows = {{kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
+                {kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
     for (const obj::item_data& row : obj::item_table::getInstance().data()) {
         if (row.type == in_sub_tab && row.cost_type != -1)
             rows.push_back({is_special ? kind::ITEM_SPECIAL : kind::ITEM_NORMAL, row.index});
@@ -349,7 +354,8 @@ const std::vector<part_spec>& part_specs() {
          ROW_HEIGHT,
          equipment_offers},
         {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, skill_offers},
-        {{{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM}, {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
+        {{{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
+          {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
          obj::item_enum::ITEM_TYPE_NORMAL,
          ROW_HEIGHT,
          item_offers},

@@ -11,13 +11,13 @@
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/widgets/touch_area.h"
 #include "game/ui/widgets/show_window.h"
+#include "game/ui/widgets/touch_area.h"
 
 namespace packbound::contents::shop {
 
@@ -55,7 +55,6 @@ struct pick_row {
 };
 
 namespace {
-
 
 constexpr int NO_RANGE = -1;
 
@@ -126,13 +125,12 @@ int pick_contents::equipment_type() const { return row_.is_all_types ? ee::TYPE_
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());
-    const std::string desc =
-        row_.low == NO_RANGE
-            ? lang_text(row_.desc, type_name)
-            : lang_text(row_.desc, ee::str_grade(row_.low, false), ee::str_grade(row_.high, false), type_name);
+    const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
+                                                  : lang_text(row_.desc, ee::str_grade(row_.low, false),
+                                                              ee::str_grade(row_.high, false), type_name);
     const bool is_premium = row_.grade_type != ee::GRADE_TYPE_NORMAL;
-    engine::rect text = init_face("list_type1", lang_text(row_.title, type_name), desc,
-                                  is_premium ? PREMIUM_COLOR : NORMAL_COLOR);
+    engine::rect text =
+        init_face("list_type1", lang_text(row_.title, type_name), desc, is_premium ? PREMIUM_COLOR : NORMAL_COLOR);
     if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
 
     const engine::rect picture = picture_box();
@@ -142,16 +140,15 @@ void pick_contents::init() {
     showcase_->reset(equipment_type(), row_.grade_type);
     kit::add_icon(this, {picture.x + picture.width - BADGE_SIZE, picture.y, BADGE_SIZE, BADGE_SIZE},
                   common_texture("equipment/question"));
-    if (row_.badge)
-        kit::add_icon(this, {picture.x, picture.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
+    if (row_.badge) kit::add_icon(this, {picture.x, picture.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
 
     if (row_.has_price) {
         btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});
         const int goods = equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type);
         const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(goods);
         if (price) {
-            const double cost = row_.is_multi ? logic::equipment::util::util_pick::calc_multi_cost(price->cost)
-                                              : price->cost;
+            const double cost =
+                row_.is_multi ? logic::equipment::util::util_pick::calc_multi_cost(price->cost) : price->cost;
             btn_buy_->set_info(price->pay_type, cost);
         }
     }
@@ -188,7 +185,7 @@ void pick_contents::on_buy() {
     if (!enable_click()) return;
     if (row_.ask == asking::premium) {
         equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
-                                                                        {this, &pick_contents::pick_paid});
+                                                                         {this, &pick_contents::pick_paid});
     } else {
         confirm(lang_enum::EQUIPMENT_PICK_CONFIRM, {this, &pick_contents::pick_paid});
     }
@@ -276,17 +273,18 @@ void cube_contents::init() {
 
     const engine::rect picture = picture_box();
     add_touch_area(this, picture, {this, [this] {
-                       if (!enable_click()) return;
-                       play_click();
-                       popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW, {row_.grade});
-                   }});
+                                       if (!enable_click()) return;
+                                       play_click();
+                                       popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
+                                                                         {row_.grade});
+                                   }});
     if (sells) {
-        deco_ = deco_util::init_deco(
-            this, "kinemo/cube/cube_random", picture.x + picture.width / 2, picture.y + picture.height / 2 + 8,
-            {.scale_x = CUBE_SCALE,
-             .scale_y = CUBE_SCALE,
-             .bone_name = "cube",
-             .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
+        deco_ = deco_util::init_deco(this, "kinemo/cube/cube_random", picture.x + picture.width / 2,
+                                     picture.y + picture.height / 2 + 8,
+                                     {.scale_x = CUBE_SCALE,
+                                      .scale_y = CUBE_SCALE,
+                                      .bone_name = "cube",
+                                      .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
         deco_->set_touchable(false);
     }
     if (row_.is_lv_51)
@@ -303,8 +301,7 @@ void cube_contents::init() {
 }
 
 void cube_contents::refresh() {
-    if (txt_pity_)
-        txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
+    if (txt_pity_) txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
     const int count =
         row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
     btn_free_->set_visible(count > 0);
@@ -314,8 +311,7 @@ void cube_contents::refresh() {
 
 void cube_contents::on_buy() {
     if (!enable_click() || row_.grade < 0) return;
-    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade,
-                                                                     {this, [this] { pick(false); }});
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, [this] { pick(false); }});
 }
 
 void cube_contents::on_free() {

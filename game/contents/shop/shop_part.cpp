@@ -49,7 +49,8 @@ void shop_part::init() {
 
 void shop_part::open_sub_tab(int in_sub_tab) {
     const int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
-    const bool is_offered = std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; });
+    const bool is_offered =
+        std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; });
     const int shown = is_offered ? asked : spec_.sub_tabs.front().type;
     sub_tab_list_->select_using_type(shown, false);
     fill(shown, false);

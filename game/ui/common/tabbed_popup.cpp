@@ -24,8 +24,8 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
     return room;
 }
 
-engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
-                                             tab_list_abstract* in_bar, double in_bar_height) {
+engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height, tab_list_abstract* in_bar,
+                                             double in_bar_height) {
     engine::rect room =
         init_panel(PANEL_WIDTH, std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW), in_title);
     const engine::rect bar = kit::take_top(room, in_bar_height, theme::GRID);

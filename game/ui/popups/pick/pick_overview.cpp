@@ -26,7 +26,8 @@ constexpr double NOTE_HEIGHT = 60;
 constexpr double CELL_HEIGHT = 112;
 constexpr double CELL_WIDTH = 292;
 constexpr double PICTURE_SIZE = 96;
-constexpr list_layout GRID{.item_width = CELL_WIDTH, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 8, .gap_v = 8};
+constexpr list_layout GRID{
+    .item_width = CELL_WIDTH, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 8, .gap_v = 8};
 
 /// A picture, a name in the colour of its grade and, for a cube, the range of its first stat.
 class overview_cell : public list_row<overview_entry> {
@@ -56,7 +57,8 @@ class overview_cell : public list_row<overview_entry> {
     void show_piece() {
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info().index);
         const auto* base =
-            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+                : nullptr;
         if (!base) return;
         piece_->set_info(row->index);
         kit::set_slot_hue(slot_, equipment_grade_hue(row->grade));
@@ -83,7 +85,8 @@ class overview_cell : public list_row<overview_entry> {
     engine::ref<engine::text_field> txt_line_;
 };
 
-void append_rows(std::vector<overview_entry>& out_entries, const std::vector<const logic::equipment::data::equipment_data*>& in_rows) {
+void append_rows(std::vector<overview_entry>& out_entries,
+                 const std::vector<const logic::equipment::data::equipment_data*>& in_rows) {
     for (const auto* row : in_rows) out_entries.push_back({false, row->index});
 }
 
