@@ -1,6 +1,8 @@
 #include "game/app/registries.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/shop/shop.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -46,6 +48,9 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<ui::popups::stat>(POPUP_STAT);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
