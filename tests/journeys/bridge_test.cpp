@@ -28,7 +28,8 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 class bridge : public journey_test {
 protected:
     static stage_infinite_bridge& stage() {
-        return static_cast<stage_infinite_bridge&>(*stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
+        return static_cast<stage_infinite_bridge&>(
+            *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
     }
     static bool is_fighting() { return stage().brain() && stage().brain()->is_battle_mode(); }
     static bool shows(int in_popup) { return popup_manager::getInstance().is_show(in_popup); }
@@ -118,9 +119,12 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     ASSERT_TRUE(start_floor());
     make_monsters_endless();
     fell_team();
-    ASSERT_TRUE(game->run_until([] { return shows(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) ||
-                                            shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM); },
-                                10));
+    ASSERT_TRUE(game->run_until(
+        [] {
+            return shows(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) ||
+                   shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+        },
+        10));
     if (shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM)) {
         ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
         ASSERT_TRUE(press("btn/btn_close"));
@@ -165,8 +169,8 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
     stage().monster_list()->get_item(0)->dead();
 
-    ASSERT_TRUE(game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; },
-                                60));
+    ASSERT_TRUE(
+        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 60));
     EXPECT_EQ(progress().current_stage(), 1);
     EXPECT_EQ(progress().revival_count(), rebirths + 1);
     EXPECT_EQ(progress().max_stage(), best);

@@ -54,9 +54,10 @@ bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
     if (engine::random() > EARLY_DROP_CHANCE || gain_reward_vec_.size() < 2) return std::nullopt;
-    const auto picked = gain_reward_vec_.begin() +
-                        std::min<std::ptrdiff_t>(std::ssize(gain_reward_vec_) - 1,
-                                                 static_cast<std::ptrdiff_t>(engine::random() * std::ssize(gain_reward_vec_)));
+    const auto picked =
+        gain_reward_vec_.begin() +
+        std::min<std::ptrdiff_t>(std::ssize(gain_reward_vec_) - 1,
+                                 static_cast<std::ptrdiff_t>(engine::random() * std::ssize(gain_reward_vec_)));
     obj::reward_data reward = *picked;
     gain_reward_vec_.erase(picked);
     gain_reward_during_game_vec_.push_back(reward);

@@ -7,12 +7,12 @@
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/state/intro_states.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::infinite_bridge {
@@ -22,7 +22,7 @@ using namespace scene_enum;
 using namespace popup_enums;
 
 // The screens of the bridge that are built afresh on every visit.
-constexpr int VISIT_POPUPS[] = {POPUP_INFINITE_BRIDGE_LOBBY.value,  POPUP_INFINITE_BRIDGE_RESULT.value,
+constexpr int VISIT_POPUPS[] = {POPUP_INFINITE_BRIDGE_LOBBY.value, POPUP_INFINITE_BRIDGE_RESULT.value,
                                 POPUP_INFINITE_BRIDGE_REVIVAL.value, POPUP_INFINITE_BRIDGE_COMMON_POPUP.value,
                                 POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value};
 

@@ -34,7 +34,8 @@ public:
             way.give_up("waited in vain for the bridge's lobby");
         in_game.run(wayfinder::FADE_SECONDS);
         way.press("start_btn");
-        way.await([&] { return !in_game.state().shows(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY); }, "the lobby to close");
+        way.await([&] { return !in_game.state().shows(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY); },
+                  "the lobby to close");
         game_ = &in_game;
     }
 

@@ -92,8 +92,7 @@ class cloud_list::cloud : public engine::sprite {
 public:
     cloud(const engine::texture_atlas* in_atlas, double in_velocity) : velocity_(in_velocity) {
         for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
-            if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr)
-                faces_.push_back(face);
+            if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr) faces_.push_back(face);
     }
 
     void update(double in_seconds) {
@@ -103,7 +102,8 @@ public:
             if (puff->x() + puff->width() > 0) continue;
             dress(puff);
             double rightmost = enums::WIDTH;
-            for (const engine::image* const other : puffs_) rightmost = std::max(rightmost, other->x() + other->width());
+            for (const engine::image* const other : puffs_)
+                rightmost = std::max(rightmost, other->x() + other->width());
             puff->set_x(rightmost + GAP);
         }
     }
@@ -123,12 +123,14 @@ private:
     void init() override {
         set_touchable(false);
         if (faces_.empty()) return;
-        for (int made = 0; made < COUNT; ++made) dress(puffs_.emplace_back(ui_util::init_img_using_texture(this, faces_[0])));
+        for (int made = 0; made < COUNT; ++made)
+            dress(puffs_.emplace_back(ui_util::init_img_using_texture(this, faces_[0])));
         reset();
     }
 
     void dress(engine::image* in_puff) {
-        in_puff->set_texture(faces_[std::min(faces_.size() - 1, static_cast<std::size_t>(engine::random() * faces_.size()))]);
+        in_puff->set_texture(
+            faces_[std::min(faces_.size() - 1, static_cast<std::size_t>(engine::random() * faces_.size()))]);
         in_puff->set_y(-in_puff->height() * 0.5);
     }
 

@@ -50,7 +50,8 @@ void rebirth_icon::hide_ani() {
 
 void title_word::init() {
     engine::image* const picture = ui_util::init_img(this, atlas_, "word/title");
-    if (picture) set_position((enums::WIDTH - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
+    if (picture)
+        set_position((enums::WIDTH - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
     set_visible(false);
 }
 
@@ -64,9 +65,9 @@ ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
 void ui_scene::init() {
     stages::ui_scene::init();
     const int reserved = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().reserve_stage();
-    txt_reserved_ = kit::add_text(this, RESERVED_BOX,
-                                  reserved < 1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
-                                  theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
+    txt_reserved_ =
+        kit::add_text(this, RESERVED_BOX, reserved < 1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
+                      theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
     txt_reserved_->set_visible(false);
     rebirth_icon_ = add_child(engine::make<rebirth_icon>().get());
     rebirth_icon_->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);

@@ -85,9 +85,10 @@ void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, dou
 
 void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
-    monsters.reserve_item_to_make(obj::monster_enum::INDEX_REBIRTH_KEEPER,
-                                  logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv(),
-                                  obj::monster_enum::TYPE_BOSS);
+    monsters.reserve_item_to_make(
+        obj::monster_enum::INDEX_REBIRTH_KEEPER,
+        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv(),
+        obj::monster_enum::TYPE_BOSS);
     monsters.make_reserved_item();
 }
 
@@ -119,7 +120,9 @@ void state_rebirth_ready::execute(stage_ingame_abstract* in_stage, double) {
     if (total_time_ >= READY_SECONDS) in_stage->change_state<state_rebirth_battle>();
 }
 
-void state_rebirth_ready::exit(stage_ingame_abstract* in_stage) { as_bridge(in_stage).hud().show_ui_when_rebirth_battle(); }
+void state_rebirth_ready::exit(stage_ingame_abstract* in_stage) {
+    as_bridge(in_stage).hud().show_ui_when_rebirth_battle();
+}
 
 void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);

@@ -1,9 +1,9 @@
 #include "game/stages/infinite_bridge/state/result_states.h"
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"

@@ -26,10 +26,10 @@ struct loadout_band {
     int armour;
 };
 constexpr loadout_band BANDS[] = {
-    {100, NONE, NONE, NONE, NONE, NONE},      {150, 9, 27, 78, 122, ROLLED},   {200, 9, 38, 91, 128, ROLLED},
-    {250, 2, 41, 93, 130, ROLLED},            {300, 2, 44, 96, 140, ROLLED},   {350, 5, 45, 98, 134, ROLLED},
-    {400, 5, 46, 99, 141, ROLLED},            {450, 15, 143, 180, 194, ROLLED}, {500, 15, 145, 181, 179, ROLLED},
-    {550, 12, 207, 219, 220, ROLLED},         {600, 12, 213, 181, 214, ROLLED}, {700, 20, 146, 147, 190, 165},
+    {100, NONE, NONE, NONE, NONE, NONE}, {150, 9, 27, 78, 122, ROLLED},    {200, 9, 38, 91, 128, ROLLED},
+    {250, 2, 41, 93, 130, ROLLED},       {300, 2, 44, 96, 140, ROLLED},    {350, 5, 45, 98, 134, ROLLED},
+    {400, 5, 46, 99, 141, ROLLED},       {450, 15, 143, 180, 194, ROLLED}, {500, 15, 145, 181, 179, ROLLED},
+    {550, 12, 207, 219, 220, ROLLED},    {600, 12, 213, 181, 214, ROLLED}, {700, 20, 146, 147, 190, 165},
     {800, 20, 207, 208, 209, 163},
 };
 constexpr loadout_band LAST_BAND{0, 20, 210, 211, 212, 164};
@@ -52,16 +52,16 @@ int util_rebirth_keeper::calc_lv(int in_floor) {
 }
 
 bool util_rebirth_keeper::set_info(int in_floor) const {
-    obj::unit_inventory_data& keeper = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data();
+    obj::unit_inventory_data& keeper =
+        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data();
     keeper.reset();
     if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor)) return false;
 
     const loadout_band& band = band_of(in_floor);
     keeper.lv = calc_lv(in_floor);
     keeper.skill_index = band.skill;
-    const int armour = band.armour == ROLLED
-                           ? ARMOUR_ROLL[static_cast<int>(engine::random() * std::size(ARMOUR_ROLL))]
-                           : band.armour;
+    const int armour =
+        band.armour == ROLLED ? ARMOUR_ROLL[static_cast<int>(engine::random() * std::size(ARMOUR_ROLL))] : band.armour;
     const logic::equipment::info::equipment_info_manager& gear =
         logic::equipment::info::equipment_info_manager::getInstance();
     const auto dress = [&](engine::ref<obj::unit_inventory_data::equipment_info>& io_slot, int in_index) {

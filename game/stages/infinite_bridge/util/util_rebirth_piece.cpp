@@ -85,9 +85,10 @@ std::optional<util_rebirth_piece::drop_plan> util_rebirth_piece::plan_of(int in_
         pieces = high[bucket];
         break;
     }
-    case 7: pieces = bucket == 0 || bucket == 1 ? std::vector{single(5)}
-                     : bucket < BUCKETS - 1   ? std::vector{single(5), single(5)}
-                                              : duals(2, 3, 5);
+    case 7:
+        pieces = bucket == 0 || bucket == 1 ? std::vector{single(5)}
+                 : bucket < BUCKETS - 1     ? std::vector{single(5), single(5)}
+                                            : duals(2, 3, 5);
         break;
     case 8: pieces = duals(bucket < BUCKETS - 1 ? 2 : 3, 3, 5); break;
     case 9: pieces = duals(bucket < BUCKETS - 1 ? 3 : 4, 3, 5); break;
@@ -102,7 +103,8 @@ int util_rebirth_piece::value(int in_type, int in_point, int in_position) const 
 }
 
 int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted_type) {
-    const int kinds = in_include_mp ? static_cast<int>(std::size(DUAL_KINDS)) : static_cast<int>(std::size(SINGLE_KINDS));
+    const int kinds =
+        in_include_mp ? static_cast<int>(std::size(DUAL_KINDS)) : static_cast<int>(std::size(SINGLE_KINDS));
     for (int attempt = 0; attempt < RANDOM_TYPE_TRIES; ++attempt) {
         const int type = DUAL_KINDS[std::min(kinds - 1, static_cast<int>(engine::random() * kinds))];
         if (type != in_excepted_type) return type;

@@ -25,7 +25,8 @@ public:
     bool make(std::vector<obj::reward_data>* io_rewards, int in_floor) const;
     std::optional<rebirth_piece_drop_count> get_drop_count(int in_floor) const;
     /// Each kind that may drop, once, with the range of its values.
-    std::optional<std::vector<logic::rebirth_piece::rebirth_piece_overview_info>> make_overview_info(int in_floor) const;
+    std::optional<std::vector<logic::rebirth_piece::rebirth_piece_overview_info>>
+    make_overview_info(int in_floor) const;
     /// A stat kind other than the excepted one, each equally likely; -1 when none came in a hundred draws.
     static int get_random_type(bool in_include_mp, int in_excepted_type = -1);
 

@@ -42,7 +42,8 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
         return obj::reward_data{TYPE_GOLD_BOX, 0, double(logic::util::rand_int(high, low)), 1};
     }
     case TYPE_EQUIPMENT: {
-        const auto rows = logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index, in_entry.grade);
+        const auto rows =
+            logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index, in_entry.grade);
         if (rows.empty()) return std::nullopt;
         auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(
             rows[random_place(rows.size())]->index);
@@ -51,14 +52,14 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
         return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};
     }
     case TYPE_EQUIPMENT_CARD: return obj::reward_data{TYPE_EQUIPMENT_CARD, in_entry.reward.index, 1, 1};
-    case TYPE_ITEM_CARD:
-        return obj::reward_data{TYPE_ITEM, ITEM_CHOICES[random_place(std::size(ITEM_CHOICES))], 1, 1};
+    case TYPE_ITEM_CARD: return obj::reward_data{TYPE_ITEM, ITEM_CHOICES[random_place(std::size(ITEM_CHOICES))], 1, 1};
     default: return std::nullopt;
     }
 }
 
 // One weighted draw; nothing when the number falls past the entries or on equipment that may not come.
-std::optional<obj::reward_data> draw(const infinite_bridge_reward_data& in_row, int in_level, bool in_allows_equipment) {
+std::optional<obj::reward_data> draw(const infinite_bridge_reward_data& in_row, int in_level,
+                                     bool in_allows_equipment) {
     const double roll = engine::random();
     double sum = 0;
     for (const infinite_bridge_reward& entry : in_row.reward_vec) {

@@ -37,8 +37,8 @@ void infinite_bridge_lobby::init_contents() {
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
     txt_floor_ = kit::add_ribbon(group_, enums::WIDTH / 2, RIBBON_Y, RIBBON_WIDTH, "");
-    deco_start_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X,
-                                       enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
+    deco_start_ =
+        deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;

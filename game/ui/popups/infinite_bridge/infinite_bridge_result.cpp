@@ -76,9 +76,8 @@ void infinite_bridge_result::on_up() {
     const int next = arg_.stage_level + 1;
     // A reserved floor further on means that the player has already chosen to go there.
     const bool is_reserved_beyond = progress().reserve_stage() > next;
-    if (is_reserved_beyond ||
-        !infinite_bridge_manager::getInstance().check_show_rebirth_keeper_warning_popup(
-            next, {this, &infinite_bridge_result::go_next_stage}))
+    if (is_reserved_beyond || !infinite_bridge_manager::getInstance().check_show_rebirth_keeper_warning_popup(
+                                  next, {this, &infinite_bridge_result::go_next_stage}))
         go_next_stage();
 }
 

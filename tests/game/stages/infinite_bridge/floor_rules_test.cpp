@@ -56,9 +56,10 @@ TEST_F(floor_rules, every_tenth_floor_ends_with_its_boss_and_from_the_hundredth_
         EXPECT_TRUE(is_listed_boss(0, hundredth[1].index));
         EXPECT_EQ(hundredth[1].lv, 16);
         EXPECT_EQ(hundredth[2].lv, 15);
-        const std::size_t regulars = std::count_if(hundredth.begin(), hundredth.end(), [](const wave_reservation& in_it) {
-            return in_it.index != INDEX_MARTIN_MINI && in_it.lv == 15;
-        });
+        const std::size_t regulars =
+            std::count_if(hundredth.begin(), hundredth.end(), [](const wave_reservation& in_it) {
+                return in_it.index != INDEX_MARTIN_MINI && in_it.lv == 15;
+            });
         EXPECT_EQ(regulars, 2u);
     }
 }
@@ -77,7 +78,7 @@ TEST_F(floor_rules, the_keeper_is_dressed_by_the_floor_and_left_empty_below_the_
     struct dress {
         int floor, lv, skill, weapon, shield, accessory;
     };
-    const dress cases[] = {{150, 15, 9, 27, 78, 122}, {151, 16, 9, 38, 91, 128},   {401, 42, 15, 143, 180, 194},
+    const dress cases[] = {{150, 15, 9, 27, 78, 122},    {151, 16, 9, 38, 91, 128},    {401, 42, 15, 143, 180, 194},
                            {600, 80, 12, 213, 181, 214}, {601, 82, 20, 146, 147, 190}, {2002, 362, 20, 210, 211, 212}};
     for (const dress& expected : cases) {
         SCOPED_TRACE(expected.floor);
