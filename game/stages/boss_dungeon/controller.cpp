@@ -50,7 +50,9 @@ void controller::onRetryStage() {
     start_game();
 }
 
-void controller::onPlayBgm() { sound_manager::getInstance().play_bgm(sound_enum::BGM_STORY, sound_enum::BGM_VOLUMN_INGAME); }
+void controller::onPlayBgm() {
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_STORY, sound_enum::BGM_VOLUMN_INGAME);
+}
 
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;

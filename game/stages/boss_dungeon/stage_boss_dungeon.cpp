@@ -60,16 +60,13 @@ engine::ref<controller_abstract> stage_boss_dungeon::make_controller() {
     return engine::make<boss_dungeon::controller>(this, engine::make<boss_dungeon::util_reward>());
 }
 
-boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const {
-    return static_cast<boss_dungeon::ui_scene*>(ui_scene());
-}
+boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const { return static_cast<boss_dungeon::ui_scene*>(ui_scene()); }
 
 void stage_boss_dungeon::init_atlas() {
     load_owner_ = engine::make<engine::object>();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of(mode_.atlas),
-                                                      {load_owner_, [this](engine::texture_atlas* in_atlas) {
-                                                           on_atlas_loaded(in_atlas);
-                                                       }});
+    texture_atlas_loader::getInstance().load_required(
+        atlas_paths::of(mode_.atlas),
+        {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
     stage_ingame_abstract::init_atlas();
 }
 
@@ -85,8 +82,8 @@ void stage_boss_dungeon::init_contents() {
     bridge_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
     skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(scene_enum::SCENE_DECORATION_BTM);
     shadows_ = scene()->make_in<stages::shadow_list>(scene_enum::SCENE_DECORATION);
-    ui_scene_ = scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(),
-                                                         mode_.has_small_act_word);
+    ui_scene_ =
+        scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
 }

@@ -4,6 +4,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
+#include "game/logic/skill/skill_enum.h"
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
@@ -11,7 +12,6 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
-#include "game/logic/skill/skill_enum.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
 #include "game/obj/unit/ability/ability_triggers.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
@@ -74,8 +74,8 @@ void state_act_clear::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->gain_all_reward();
     const auto heal = [](obj::unit& in_unit) {
         if (in_unit.is_dead()) return;
-        obj::skill_obj_manager::getInstance().make_skill(logic::skill::skill_enum::INDEX_HEAL, &in_unit, {&in_unit}, false,
-                                                         obj::ability_triggers::heal_effect(HEAL_RATIO));
+        obj::skill_obj_manager::getInstance().make_skill(logic::skill::skill_enum::INDEX_HEAL, &in_unit, {&in_unit},
+                                                         false, obj::ability_triggers::heal_effect(HEAL_RATIO));
     };
     heal(*in_stage.hero());
     in_stage.pet_list()->for_each(heal);

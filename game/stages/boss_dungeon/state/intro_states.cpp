@@ -111,7 +111,8 @@ void state_intro_title_show::enter(stage_boss_dungeon& in_stage) {
 
 void state_intro_title_show::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true)) in_stage.act_ui()->title()->show(TITLE_FADE);
+    if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
+        in_stage.act_ui()->title()->show(TITLE_FADE);
     if (total_time_ >= TITLE_DURATION)
         state_bridge::getInstance().wait(&in_stage, TITLE_BRIDGE, enter_state<state_intro_item_take>);
 }
@@ -137,7 +138,9 @@ void state_intro_item_take::execute(stage_boss_dungeon& in_stage, double) {
     if (in_stage.reward_list()->data().empty()) in_stage.change_state<state_intro>();
 }
 
-void state_intro::enter(stage_boss_dungeon& in_stage) { popup_manager::getInstance().show(in_stage.mode().lobby_popup); }
+void state_intro::enter(stage_boss_dungeon& in_stage) {
+    popup_manager::getInstance().show(in_stage.mode().lobby_popup);
+}
 
 void state_intro::exit(stage_boss_dungeon& in_stage) { in_stage.pet_pic()->reset(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
-#include "game/stages/ingame_abstract/state/wave_states.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
 
 // The states of a ten-act run, shared by the boss dungeon and the fire mountain. Each acts only on a stage of these
 // modes. The waits, the idle state and the hold during a boss's change of form are the shared battle ones.

@@ -60,7 +60,8 @@ int dungeon_card() {
 }
 
 template <class List> int pick(const List& in_list) {
-    return in_list[std::min(std::ssize(in_list) - 1, static_cast<std::ptrdiff_t>(engine::random() * std::ssize(in_list)))];
+    return in_list[std::min(std::ssize(in_list) - 1,
+                            static_cast<std::ptrdiff_t>(engine::random() * std::ssize(in_list)))];
 }
 
 std::optional<obj::reward_data> card_reward(int in_card) {
@@ -90,9 +91,9 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     }
     auto& run = static_cast<game_data&>(stage->run());
     if (run.boss_card_drop_count >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
-    const std::optional<obj::reward_data> card =
-        engine::random() > DUNGEON_CARD_SHARE ? card_reward(dungeon_card())
-                                              : card_reward(monster ? monster->card_index : -1);
+    const std::optional<obj::reward_data> card = engine::random() > DUNGEON_CARD_SHARE
+                                                     ? card_reward(dungeon_card())
+                                                     : card_reward(monster ? monster->card_index : -1);
     if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card)) ++run.boss_card_drop_count;
     return true;
 }
@@ -151,7 +152,8 @@ std::optional<obj::reward_data> util_reward::get_deck_random(int in_row) {
     if (!is_enable_have_deck_random(in_row, owned)) return std::nullopt;
     for (int attempt = 0; attempt < DECK_DRAW_TRIES; ++attempt) {
         const int deck = pick(candidates);
-        const bool is_grade_b = std::find(std::begin(GRADE_B_DECKS), std::end(GRADE_B_DECKS), deck) != std::end(GRADE_B_DECKS);
+        const bool is_grade_b =
+            std::find(std::begin(GRADE_B_DECKS), std::end(GRADE_B_DECKS), deck) != std::end(GRADE_B_DECKS);
         if (in_row >= NO_GRADE_B_FROM_ROW && is_grade_b) continue;
         return obj::reward_data{TYPE_DECK, deck, 1};
     }

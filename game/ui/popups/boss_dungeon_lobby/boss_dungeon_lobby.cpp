@@ -31,7 +31,8 @@ constexpr engine::rect INVENTORY_CAPTION{14, 5, 98, 28};
 
 const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "", ""};
 const act_lobby_rules fire_mountain_lobby::RULES{popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, false,
-                                                 "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)", "나가기"};
+                                                 "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)",
+                                                 "나가기"};
 
 void act_lobby::init_contents() {
     init_group();
@@ -59,10 +60,9 @@ void act_lobby::init_contents() {
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 
     ui_util::init_btn(group_, atlas_.get(), "btn_world", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y);
-    engine::button* const inventory = ui_util::init_btn_using_texture(
-        group_, common_texture(embed_image_common_name::btn_inventory),
-        {this, &act_lobby::on_inventory},
-        WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP);
+    engine::button* const inventory =
+        ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
+                                        {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP);
     kit::add_text(inventory->contents(), INVENTORY_CAPTION, lang_text(lang_enum::MENU_INVENTORY),
                   theme::LABEL.sized(theme::SIZE_CAPTION), text_align::left);
     complete_init();
@@ -140,12 +140,12 @@ void act_lobby::on_world() {
     play_click();
     const std::string button = *rules_.exit_button ? rules_.exit_button : lang_text(lang_enum::TXT_CONFIRM);
     const std::string question = *rules_.exit_question ? rules_.exit_question : lang_text(lang_enum::EXIT_GAME_WARNING);
-    popup_manager::getInstance().show_common_confirm_popup(button, question, {this, [this] {
-                                                                                  if (!claim_click()) return;
-                                                                                  hide();
-                                                                                  game_manager::getInstance().dispatch_event(
-                                                                                      EventIDManager::BACK);
-                                                                              }});
+    popup_manager::getInstance().show_common_confirm_popup(
+        button, question, {this, [this] {
+                               if (!claim_click()) return;
+                               hide();
+                               game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+                           }});
 }
 
 bool act_lobby::hide(bool in_use_tween) {

@@ -60,8 +60,8 @@ void act_result::on_popped(engine::display_object* in_part) {
 
 void act_result::announce_boss_deck() {
     const auto card = std::find_if(result_.reward_vec.begin(), result_.reward_vec.end(), [this](const auto& in_reward) {
-        return in_reward.type == TYPE_CARD &&
-               (rules_.announced_card < 0 || in_reward.index == rules_.announced_card) && is_boss_card(in_reward.index);
+        return in_reward.type == TYPE_CARD && (rules_.announced_card < 0 || in_reward.index == rules_.announced_card) &&
+               is_boss_card(in_reward.index);
     });
     if (card == result_.reward_vec.end()) return;
     const auto& decks = logic::deck::info::deck_info_manager::getInstance();
@@ -77,7 +77,8 @@ void act_result::announce_boss_deck() {
 void act_result::on_up() {
     if (!is_ready_) return;
     if (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return enter_next();
-    const std::string question = *rules_.full_bag_question ? rules_.full_bag_question : lang_text(lang_enum::INVEN_FULL);
+    const std::string question =
+        *rules_.full_bag_question ? rules_.full_bag_question : lang_text(lang_enum::INVEN_FULL);
     popup_manager::getInstance().show_question(question, {this, &act_result::enter_next});
 }
 
