@@ -2,8 +2,9 @@
 
 namespace packbound {
 
-/// The act in which the team fell, which sets the price of a revival.
+/// The mode whose fallen party a paid revival raises, and the act in which it fell, which sets the price.
 struct dungeon_revival_confirm_arg {
+    int type = 0;
     int act = 1;
 };
 
