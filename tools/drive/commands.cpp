@@ -8,6 +8,7 @@
 #include "tools/drive/monkey.h"
 #include "tools/drive/player.h"
 #include "tools/drive/profiles.h"
+#include "tools/drive/side_mode.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -38,6 +39,12 @@ public:
         const int difficulty = whole();
         return campaign_step::of(difficulty, whole());
     }
+    // The next word, or nothing at the end of the line.
+    std::optional<std::string> next_word() {
+        std::string next = word();
+        if (next.empty()) return std::nullopt;
+        return next;
+    }
     std::string rest() {
         std::string all;
         std::getline(words_ >> std::ws, all);
@@ -66,6 +73,10 @@ json describe_state(const game_state& in_state) {
                          {"hero_level", in_state.hero_level},
                          {"difficulty", in_state.difficulty},
                          {"cleared", in_state.cleared},
+                         {"game_type", in_state.game_type},
+                         {"floor", in_state.floor},
+                         {"act", in_state.act},
+                         {"keys", in_state.keys},
                          {"live_nodes", engine::display_object::live_count()},
                          {"texture_bytes", engine::texture::live_bytes()},
                          {"problems", array_of(engine::problems())}});
@@ -122,10 +133,42 @@ json let_player_play(driver& in_game, arguments& in_words) {
     return json::object({{"cleared", cleared}, {"runs", runs}});
 }
 
-json let_player_fight(driver& in_game, campaign_step in_step) {
+json let_player_fight_campaign(driver& in_game, campaign_step in_step) {
     open_stage(in_step.difficulty(), in_step.stage());
     rule_hands by_rules;
     return describe_run(player(in_game, by_rules).fight(in_step));
+}
+
+// A side mode's name and, where it takes one, its index.
+struct mode_choice {
+    std::string name;
+    int index = 0;
+};
+
+mode_choice read_mode(const std::string& in_name, arguments& in_words) {
+    const side_mode_row* row = find_side_mode(in_name);
+    if (!row) throw std::runtime_error("there is no mode " + in_name);
+    const std::optional<std::string> index = in_words.next_word();
+    if (row->takes_index && !index) throw std::runtime_error(in_name + " needs an index");
+    const double number = index ? engine::parse_number(*index, NAN) : 0;
+    if (std::isnan(number)) throw std::runtime_error("the index is no number");
+    return {in_name, engine::to_int(number)};
+}
+
+json let_player_fight(driver& in_game, arguments& in_words) {
+    const std::string first = in_words.word();
+    // A number first is a stage of the campaign: its difficulty, then the stage.
+    if (const double difficulty = engine::parse_number(first, NAN); !std::isnan(difficulty))
+        return let_player_fight_campaign(in_game, campaign_step::of(engine::to_int(difficulty), in_words.whole()));
+    const mode_choice choice = read_mode(first, in_words);
+    const side_run run = fight_side_mode(in_game, choice.name, choice.index);
+    return json::object({{"won", run.won}, {"seconds", engine::round(run.seconds)}, {run.cleared_unit, run.cleared}});
+}
+
+json enter_mode(driver& in_game, arguments& in_words) {
+    const mode_choice choice = read_mode(in_words.word(), in_words);
+    enter_side_mode(in_game, choice.name, choice.index);
+    return json::object({{"game_type", in_game.state().game_type}});
 }
 
 void require(bool in_done, const char* in_otherwise) {
@@ -149,7 +192,8 @@ json carry_out(driver& in_game, arguments& in_words) {
     if (command == "nodes") return describe_nodes(in_game.nodes());
     if (command == "monkey") return let_monkey_play(in_game, in_words);
     if (command == "play") return let_player_play(in_game, in_words);
-    if (command == "fight") return let_player_fight(in_game, in_words.step());
+    if (command == "fight") return let_player_fight(in_game, in_words);
+    if (command == "mode") return enter_mode(in_game, in_words);
     if (command == "measure") return describe_cost(in_game.measure(in_words.number()));
 
     if (command == "run") {

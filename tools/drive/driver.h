@@ -44,6 +44,12 @@ struct game_state {
     int hero_level = 0;
     int difficulty = 0;
     int cleared = 0;
+    // The side modes': the game type under way, the bridge's current floor, the act of the run under way and the
+    // keys owned.
+    int game_type = 0;
+    int floor = 0;
+    int act = 0;
+    double keys = 0;
 
     bool shows(int in_popup) const { return std::find(popups.begin(), popups.end(), in_popup) != popups.end(); }
     // The stage, the tutorial and the popups, for messages.

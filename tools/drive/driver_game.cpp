@@ -8,6 +8,7 @@
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
@@ -15,6 +16,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/profiles.h"
+#include "tools/drive/side_mode.h"
 
 #include <stdexcept>
 
@@ -30,6 +32,13 @@ constexpr double TUTORIAL_READING_SECONDS = 1.2;
 constexpr int MAX_TUTORIAL_TOUCHES = 40;
 
 int current_stage() { return stage_manager::getInstance().current_stage_id(); }
+
+// The act of the side mode's run under way, as that mode counts it.
+int current_act(int in_game_type) {
+    const side_mode_row* row = side_mode_of_game_type(in_game_type);
+    const std::unique_ptr<side_mode> mode = row ? row->make() : nullptr;
+    return mode ? mode->act() : 0;
+}
 
 } // namespace
 
@@ -52,7 +61,11 @@ game_state driver::state() const {
             .ruby = user.ruby(),
             .hero_level = hero ? obj::hero_manager::getInstance().level() : 0,
             .difficulty = progress.current_level(),
-            .cleared = progress.last_clear_stage()};
+            .cleared = progress.last_clear_stage(),
+            .game_type = game_manager::getInstance().game_type(),
+            .floor = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(),
+            .act = current_act(game_manager::getInstance().game_type()),
+            .keys = user.key()};
 }
 
 bool driver::log_in() {

@@ -102,7 +102,7 @@ run_record player::fight(campaign_step in_step) {
     for (; !has_run_ended(state); state = game_.state()) {
         if (now() > start + LONGEST_RUN_SECONDS) way_.give_up("the run does not end");
         if (!way_.clear_the_way() && field().brain() && field().brain()->is_battle_mode()) {
-            choose_auto_control();
+            choose_auto_control(game_, way_);
             use_potions();
         }
         game_.run(wayfinder::GLANCE_SECONDS);
@@ -153,12 +153,11 @@ void player::choose_on_map(campaign_step in_step) {
     game_.press("menu_ok");
 }
 
-// In that mode the hero casts each skill as soon as it is ready.
-void player::choose_auto_control() {
+void choose_auto_control(driver& in_game, wayfinder& in_way) {
     if (logic::game::save_data::getInstance().control_type() == game_enum::CONTROL_TYPE_AUTO) return;
-    way_.press("hud/control/type2");
-    way_.press(lang_text(lang_enum::CONTROL_TYPE_AUTO));
-    game_.back();
+    in_way.press("hud/control/type2");
+    in_way.press(lang_text(lang_enum::CONTROL_TYPE_AUTO));
+    in_game.back();
 }
 
 // Potions are scarce, so they are kept for a stage that has not been won yet.

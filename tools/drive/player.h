@@ -50,7 +50,6 @@ private:
 
     void set_out_for(campaign_step in_step);
     void choose_on_map(campaign_step in_step);
-    void choose_auto_control();
     void use_potions();
 
     driver& game_;
@@ -64,5 +63,8 @@ private:
     int repeats_left_ = 0;
     int practice_distance_ = 1;
 };
+
+// Sets the control to automatic, in which the hero casts each skill as soon as it is ready, by the battle's buttons.
+void choose_auto_control(driver& in_game, wayfinder& in_way);
 
 } // namespace packbound::drive

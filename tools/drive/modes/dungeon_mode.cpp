@@ -1,0 +1,7 @@
+#include "tools/drive/side_mode.h"
+
+namespace packbound::drive {
+
+std::unique_ptr<side_mode> make_dungeon_mode() { return nullptr; }
+
+} // namespace packbound::drive

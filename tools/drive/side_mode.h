@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace packbound::drive {
+
+class driver;
+
+// What the automatic player needs of a side mode to play one run of it. Each mode has one, in tools/drive/modes/.
+class side_mode {
+public:
+    virtual ~side_mode() = default;
+
+    // From the hub, through the mode's own screens and paying as they pay. Throws std::runtime_error with the game's
+    // reason where it refuses; returns once the run has begun.
+    virtual void enter(driver& in_game, int in_index) = 0;
+    // The team fights, so that the automatic control has something to do.
+    virtual bool is_fighting() const = 0;
+    // The run is over and its result, or its offer of a revival, waits for the player.
+    virtual bool has_ended() const = 0;
+    virtual bool has_won() const = 0;
+    // The acts or floors cleared in this run.
+    virtual int cleared() const = 0;
+    // How the run counts what it cleared in the answer: "acts" or "floors".
+    virtual const char* cleared_unit() const { return "acts"; }
+    // The act under way, for the driver's state; 0 outside a run.
+    virtual int act() const { return 0; }
+};
+
+// One row of the driver's table of side modes.
+struct side_mode_row {
+    const char* name;
+    int game_type;
+    // Whether `mode NAME INDEX` takes an index, such as which dungeon.
+    bool takes_index;
+    // Null while the mode is not built yet.
+    std::unique_ptr<side_mode> (*make)();
+};
+
+// The row of that name, or of that game type; null for none.
+const side_mode_row* find_side_mode(const std::string& in_name);
+const side_mode_row* side_mode_of_game_type(int in_game_type);
+
+// The run that `fight MODE [INDEX]` answers with.
+struct side_run {
+    bool won = false;
+    double seconds = 0;
+    int cleared = 0;
+    const char* cleared_unit = "acts";
+};
+
+// `mode`: enters the mode; throws where it is unknown, not built yet or refused.
+std::unique_ptr<side_mode> enter_side_mode(driver& in_game, const std::string& in_name, int in_index);
+// `fight`: enters the mode and lets the automatic player fight that one run to its end.
+side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index);
+
+// The modes' own adapters, one file each in tools/drive/modes/. Each answers null while its mode is not built.
+std::unique_ptr<side_mode> make_dungeon_mode();
+std::unique_ptr<side_mode> make_boss_dungeon_mode();
+std::unique_ptr<side_mode> make_fire_mountain_mode();
+std::unique_ptr<side_mode> make_cube_dungeon_mode();
+std::unique_ptr<side_mode> make_bridge_mode();
+std::unique_ptr<side_mode> make_duel_mode();
+
+} // namespace packbound::drive
