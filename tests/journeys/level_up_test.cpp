@@ -149,10 +149,10 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
     EXPECT_EQ(piece_count(), pieces - 1);
 
     const double ruby = game->state().ruby;
-    const int used_on_hero = static_cast<int>(std::count_if(
-        logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().begin(),
-        logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().end(),
-        [](const auto& in_record) { return in_record->unit_type() == 0; }));
+    const int used_on_hero = static_cast<int>(
+        std::count_if(logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().begin(),
+                      logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().end(),
+                      [](const auto& in_record) { return in_record->unit_type() == 0; }));
     ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press(lang_text(lang_enum::LEVELUP_TAB3)));

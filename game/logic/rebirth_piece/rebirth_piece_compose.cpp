@@ -108,7 +108,8 @@ engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return {};
 
     const auto expected = make_compose_data(pieces);
-    const auto price = shop::shop_manager::getInstance().calc_product_cost_info(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
+    const auto price =
+        shop::shop_manager::getInstance().calc_product_cost_info(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
     if (!expected || !price) return {};
     engine::ref<rebirth_piece_info> made = make_new_piece(*expected);
     // The price, the new piece and the seven gone are written in the same turn, so they are saved together.

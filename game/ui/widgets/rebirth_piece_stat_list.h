@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/obj/unit/stat/stat_data.h"
-#include "game/ui/theme.h"
 #include "engine/vexel/sprite.h"
 #include "engine/vexel/text_field.h"
+#include "game/obj/unit/stat/stat_data.h"
+#include "game/ui/theme.h"
 
 namespace packbound {
 

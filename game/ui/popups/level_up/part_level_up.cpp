@@ -130,8 +130,8 @@ private:
     void show_not_owned(unit_ref in_unit) {
         txt_lv_->set_text("LV 0");
         const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index);
-        if (row) base_->stats()->set_plain(row->base_stat.base_attack, row->base_stat.base_defence,
-                                           row->base_stat.base_hp);
+        if (row)
+            base_->stats()->set_plain(row->base_stat.base_attack, row->base_stat.base_defence, row->base_stat.base_hp);
         base_->stats()->set_text_color(theme::TEXT, theme::TEXT);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
@@ -143,8 +143,8 @@ private:
         play_click();
         const unit_ref unit = info();
         popup_manager::getInstance().show_common_confirm_popup(
-            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LEVELUP_CONFIRM, unit_name(unit), unit_name_sub(unit)),
-            {this, [unit] { buy(unit); }});
+            lang_text(lang_enum::TXT_CONFIRM),
+            lang_text(lang_enum::LEVELUP_CONFIRM, unit_name(unit), unit_name_sub(unit)), {this, [unit] { buy(unit); }});
     }
 
     static void buy(unit_ref in_unit) {

@@ -33,8 +33,8 @@ private:
         stats_ = add_child(engine::make<rebirth_piece_stat_list>());
         stats_->set_position(text_x, 14);
         const double point_x = width_ - USE_WIDTH - 12 - 150;
-        kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                      theme::CAPTION_LIGHT, text_align::right);
+        kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT), theme::CAPTION_LIGHT,
+                      text_align::right);
         txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING_LIGHT, text_align::right);
         kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::green,
                         lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}));

@@ -30,7 +30,8 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(width_));
-        btn_reset_ = add_child(engine::make<buy_btn>(view_->button_box(), unless_dragged({this, &reset_row::on_reset})));
+        btn_reset_ =
+            add_child(engine::make<buy_btn>(view_->button_box(), unless_dragged({this, &reset_row::on_reset})));
         const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
             logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);
         if (cost) btn_reset_->set_info(cost->pay_type, cost->cost);
@@ -78,8 +79,8 @@ private:
 
 void part_rebirth_piece_reset::init() {
     engine::rect room = room_;
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID),
-                  lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC), theme::BODY.sized(20), text_align::left);
+    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC),
+                  theme::BODY.sized(20), text_align::left);
     kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     list_ = add_list<reset_row>(this, area, rebirth_unit_row::LAYOUT, area.width);

@@ -1,5 +1,6 @@
 #include "game/ui/popups/level_up/unit_rows.h"
 
+#include "engine/tween/tween.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -7,7 +8,6 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/unit_enum.h"
-#include "engine/tween/tween.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::level_up_tabs {
@@ -98,14 +98,12 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit) {
 
 level_up_stat::level_up_stat(double in_width) {
     const theme::text_style style = theme::BODY.sized(STAT_SIZE);
-    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, HEIGHT}, "", style,
-                              text_align::left);
-    txt_stat_ = kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, HEIGHT}, "", style,
-                              text_align::right);
-    txt_add_ = kit::add_text(this,
-                             {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0,
-                              in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, HEIGHT},
-                             "", style.colored(0x009999), text_align::left);
+    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, HEIGHT}, "", style, text_align::left);
+    txt_stat_ =
+        kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, HEIGHT}, "", style, text_align::right);
+    txt_add_ = kit::add_text(
+        this, {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0, in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, HEIGHT}, "",
+        style.colored(0x009999), text_align::left);
 }
 
 void level_up_stat::set_info(std::string_view in_name, double in_current, double in_next) {
@@ -219,8 +217,9 @@ void unit_row_base::clear_picture() { pic_->reset(); }
 void unit_row_base::play_bright_ani(std::string in_notice) {
     stop_ani();
     notice_ = std::move(in_notice);
-    engine::tween_to(this, 1).value(0, 1, {this, &unit_row_base::set_bright}).on_complete(
-        {this, &unit_row_base::on_bright_turn});
+    engine::tween_to(this, 1)
+        .value(0, 1, {this, &unit_row_base::set_bright})
+        .on_complete({this, &unit_row_base::on_bright_turn});
 }
 
 void unit_row_base::on_bright_turn() {

@@ -39,7 +39,8 @@ private:
         ground_ = kit::add_surface(this, kit::surface::inset, {0, 0, width_, CELL_HEIGHT});
         mark_ = kit::add_surface(this, kit::surface::highlight, {0, 0, width_, CELL_HEIGHT});
         img_pic_ = kit::add_icon(this, {8, 8, CELL_PIC, CELL_PIC}, nullptr);
-        img_tick_ = kit::add_icon(this, {8 + CELL_PIC - 40, 8 + CELL_PIC - 40, 40, 40}, common_texture("alarrm/alarm_success"));
+        img_tick_ =
+            kit::add_icon(this, {8 + CELL_PIC - 40, 8 + CELL_PIC - 40, 40, 40}, common_texture("alarrm/alarm_success"));
         txt_title_ = kit::add_text(this, {CELL_PIC + 16, 4, width_ - CELL_PIC - 24, 30}, "",
                                    theme::BODY_LIGHT.sized(20), text_align::left);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
@@ -98,16 +99,15 @@ void rebirth_piece_compose::init_contents() {
     txt_dual_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
     txt_help_ = kit::add_text(group_, lines, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
                               line_style.colored(HELP_COLOR), text_align::left);
-    btn_compose_ = group_->add_child(engine::make<buy_btn>(kit::centered(button, button.width, 150),
-                                                           engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
+    btn_compose_ = group_->add_child(engine::make<buy_btn>(
+        kit::centered(button, button.width, 150), engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     const double cell_width = (area.width - 20) / 2;
-    grid_ = add_list<piece_cell>(group_, area,
-                                 {.item_width = cell_width, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 20,
-                                  .gap_v = 10},
-                                 cell_width, static_cast<const selection*>(&selection_),
-                                 engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
+    grid_ = add_list<piece_cell>(
+        group_, area,
+        {.item_width = cell_width, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 20, .gap_v = 10}, cell_width,
+        static_cast<const selection*>(&selection_), engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
     complete_init();
 }
 
@@ -119,8 +119,8 @@ void rebirth_piece_compose::refresh() {
 void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid_->make_list(level_up_tabs::sorted_pieces());
-    const auto price =
-        logic::shop::shop_manager::getInstance().calc_product_cost_info(logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
+        logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
     if (price) btn_compose_->set_info2(price->pay_type, price->cost, lang_text(lang_enum::COMPOSE));
     refresh_panel();
 }
@@ -145,8 +145,8 @@ void rebirth_piece_compose::refresh_panel() {
     for (const int index : selection_.indexes)
         if (const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(index))
             pieces.push_back(piece);
-    const auto expected = logic::rebirth_piece::make_compose_data(pieces).value_or(
-        logic::rebirth_piece::rebirth_piece_compose_data{});
+    const auto expected =
+        logic::rebirth_piece::make_compose_data(pieces).value_or(logic::rebirth_piece::rebirth_piece_compose_data{});
     const int count = static_cast<int>(selection_.indexes.size());
     namespace kinds = rebirth_piece_enum;
     txt_count_->set_text(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, count));

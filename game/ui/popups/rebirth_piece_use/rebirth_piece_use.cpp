@@ -144,19 +144,19 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 }
 
 void rebirth_piece_use::init_contents() {
-    engine::rect room =
-        init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW), lang_text(lang_enum::REBIRTH_PIECE));
+    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW),
+                                   lang_text(lang_enum::REBIRTH_PIECE));
     const engine::rect head = kit::take_top(room, 150, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, head);
     engine::rect lines = head.grown(-theme::GRID);
     txt_desc_ = kit::add_text(group_, kit::take_top(lines, 56, 4), "", theme::BODY_LIGHT, text_align::left);
-    txt_stat_ = kit::add_text(group_, kit::take_top(lines, 32, 0), "", theme::BODY_LIGHT.colored(0x07D48E),
-                              text_align::left);
+    txt_stat_ =
+        kit::add_text(group_, kit::take_top(lines, 32, 0), "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
     txt_point_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width,
-                              static_cast<const use_state*>(&state_));
+    list_ =
+        add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width, static_cast<const use_state*>(&state_));
     complete_init();
 }
 

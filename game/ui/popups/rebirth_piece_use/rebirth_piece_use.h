@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/args/rebirth_piece_use_arg.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 
 namespace packbound::logic::rebirth_piece_use {

@@ -46,7 +46,9 @@ TEST_F(compose_rules, the_new_piece_takes_the_mean_point_and_one_mean_value_in_a
     const piece_spec dual{TYPE_MULTI, 5, {{stat_enum::INDEX_ATTACK, 20}, {stat_enum::INDEX_MP, 3}}};
     const std::vector<row> rows = {
         {"seven single attack pieces", std::vector(7, atk(3, 20)), {3, 20, 0}},
-        {"31 / 7 rounds down", {atk(5, 1), atk(5, 1), atk(5, 1), atk(4, 1), atk(4, 1), atk(4, 1), atk(4, 1)}, {4, 1, 0}},
+        {"31 / 7 rounds down",
+         {atk(5, 1), atk(5, 1), atk(5, 1), atk(4, 1), atk(4, 1), atk(4, 1), atk(4, 1)},
+         {4, 1, 0}},
         {"32 / 7 rounds up", {atk(5, 1), atk(5, 1), atk(5, 1), atk(5, 1), atk(4, 1), atk(4, 1), atk(4, 1)}, {5, 1, 0}},
         {"HP counts half, rounded up", {{TYPE_HP, 2, {{stat_enum::INDEX_HP, 45}}}}, {2, 23, 0}},
         {"MP counts five times", {dual}, {5, 18, 0.15}},
