@@ -7,6 +7,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
 #include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
@@ -139,8 +140,13 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
 } // namespace
 
 rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
-    const auto pieces = sorted_pieces();
-    return {pieces.empty() ? -1 : pieces.front()->index()};
+    // The screen shows an owned piece only, so a save without one is given one to look at.
+    if (sorted_pieces().empty()) {
+        const auto piece = engine::make<logic::rebirth_piece::rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_ATK, 5);
+        piece->push_stat(obj::stat_enum::INDEX_ATTACK, 20);
+        rebirth_piece_info_manager::getInstance().add(piece);
+    }
+    return {sorted_pieces().front()->index()};
 }
 
 void rebirth_piece_use::init_contents() {
