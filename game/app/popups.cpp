@@ -1,5 +1,9 @@
 #include "game/app/registries.h"
+#include "game/contents/blacksmith/blacksmith.h"
+#include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -46,6 +50,11 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
+    rows.add<contents::blacksmith_reinforcement::blacksmith_reinforcement>(POPUP_BLACKSMITH_REINFORCEMENT);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<ui::popups::stat>(POPUP_STAT);
     rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
