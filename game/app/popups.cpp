@@ -2,6 +2,7 @@
 #include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
+#include "game/contents/shop/shop.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/handler/device/record_lists.h"
@@ -32,6 +33,8 @@
 #include "game/ui/popups/pause/pause.h"
 #include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
 #include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
+#include "game/ui/popups/pick/pick_confirm.h"
+#include "game/ui/popups/pick/pick_overview.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -105,6 +108,12 @@ void register_popups() {
     rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<contents::character_manage::character_manage>(POPUP_CHARACTER_MANAGE);
+    rows.add<contents::shop::shop>(POPUP_SHOP);
+    rows.add<ui::popups::equipment_pick_premium>(POPUP_EQUIPMENT_PICK_PREMIUM);
+    rows.add<ui::popups::equipment_pick_premium_free>(POPUP_EQUIPMENT_PICK_PREMIUM_FREE);
+    rows.add<ui::popups::cube_pick_confirm>(POPUP_CUBE_PICK_CONFIRM);
+    rows.add<ui::popups::equipment_pick_overview>(POPUP_EQUIPMENT_PICK_OVERVIEW);
+    rows.add<ui::popups::cube_pick_overview>(POPUP_CUBE_PICK_OVERVIEW);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);
