@@ -2,6 +2,7 @@
 #include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
+#include "game/contents/shop/shop.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/handler/device/record_lists.h"
@@ -26,11 +27,16 @@
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/level_select/level_select.h"
+#include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
+#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
+#include "game/ui/popups/pick/pick_confirm.h"
+#include "game/ui/popups/pick/pick_overview.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -59,6 +65,9 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
+    rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
+    rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);
@@ -105,6 +114,12 @@ void register_popups() {
     rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<contents::character_manage::character_manage>(POPUP_CHARACTER_MANAGE);
+    rows.add<contents::shop::shop>(POPUP_SHOP);
+    rows.add<ui::popups::equipment_pick_premium>(POPUP_EQUIPMENT_PICK_PREMIUM);
+    rows.add<ui::popups::equipment_pick_premium_free>(POPUP_EQUIPMENT_PICK_PREMIUM_FREE);
+    rows.add<ui::popups::cube_pick_confirm>(POPUP_CUBE_PICK_CONFIRM);
+    rows.add<ui::popups::equipment_pick_overview>(POPUP_EQUIPMENT_PICK_OVERVIEW);
+    rows.add<ui::popups::cube_pick_overview>(POPUP_CUBE_PICK_OVERVIEW);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);
