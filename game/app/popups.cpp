@@ -31,6 +31,7 @@
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
 #include "game/ui/popups/pick/pick_confirm.h"
+#include "game/ui/popups/pick/pick_multi_result.h"
 #include "game/ui/popups/pick/pick_overview.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
@@ -108,6 +109,8 @@ void register_popups() {
     rows.add<ui::popups::cube_pick_confirm>(POPUP_CUBE_PICK_CONFIRM);
     rows.add<ui::popups::equipment_pick_overview>(POPUP_EQUIPMENT_PICK_OVERVIEW);
     rows.add<ui::popups::cube_pick_overview>(POPUP_CUBE_PICK_OVERVIEW);
+    rows.add<ui::popups::equipment_pick_normal_free_multi_result>(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    rows.add<ui::popups::buff_doll_buy_confirm>(POPUP_BUFF_DOLL_BUY_CONFIRM);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);
