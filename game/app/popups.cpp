@@ -2,9 +2,9 @@
 #include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/shop/shop.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+#include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -24,6 +24,7 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popups/event/event.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
@@ -111,6 +112,10 @@ void register_popups() {
     rows.add<ui::popups::cube_pick_overview>(POPUP_CUBE_PICK_OVERVIEW);
     rows.add<ui::popups::equipment_pick_normal_free_multi_result>(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
     rows.add<ui::popups::buff_doll_buy_confirm>(POPUP_BUFF_DOLL_BUY_CONFIRM);
+    rows.add<ui::popups::equipment_pick_normal_free>(POPUP_EQUIPMENT_PICK_NORMAL_FREE);
+    rows.add<ui::popups::event>(POPUP_EVENT);
+    rows.add<ui::popups::event_like>(POPUP_EVENT_LIKE);
+    rows.add<ui::popups::event_login_reward>(POPUP_EVENT_LOGIN_REWARD);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);

@@ -88,7 +88,8 @@ void equipment_pick_normal_free_multi_result::init_contents() {
     kit::add_surface(group_, kit::surface::well, room);
     list_ = add_list<result_cell>(group_, room.grown(-theme::GRID), GRID);
     const engine::rect place = kit::centered(buttons, BUTTON_WIDTH, buttons.height);
-    btn_buy_ = group_->add_child(engine::make<buy_btn>(place, engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
+    btn_buy_ = group_->add_child(
+        engine::make<buy_btn>(place, engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
     btn_free_ = kit::add_button(group_, place, kit::hue::gold, lang_text(lang_enum::PICK_10_2),
                                 {this, &equipment_pick_normal_free_multi_result::ask_again});
     complete_init();
@@ -130,6 +131,15 @@ void equipment_pick_normal_free_multi_result::pick_again() {
     } else {
         picks.pick_normal_multi(arg_.type);
     }
+}
+
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups {
+
+void equipment_pick_normal_free::init_contents() {
+    init_panel(560, 360, lang_text(lang_enum::TXT_PICK_FREE));
+    complete_init();
 }
 
 } // namespace packbound::ui::popups
