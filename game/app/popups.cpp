@@ -2,13 +2,16 @@
 #include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/shop/shop.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+#include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
+#include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -24,7 +27,11 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
+#include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
@@ -32,6 +39,8 @@
 #include "game/ui/popups/pause/pause.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_overview.h"
+#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -50,12 +59,19 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
+    rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
+    rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<contents::blacksmith_reinforcement::blacksmith_reinforcement>(POPUP_BLACKSMITH_REINFORCEMENT);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
+    rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
+    rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);
@@ -64,6 +80,11 @@ void register_popups() {
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
+    rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
     rows.add<ui::popups::map>(POPUP_MAP);
     rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
