@@ -1,5 +1,6 @@
 #include "game/app/registries.h"
 #include "game/contents/blacksmith/blacksmith.h"
+#include "game/contents/blacksmith_shop/blacksmith_shop.h"
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
@@ -50,6 +51,7 @@ void register_popups() {
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
+    rows.add<contents::blacksmith_shop::blacksmith_shop>(POPUP_BLACKSMITH_SHOP);
     rows.add<contents::blacksmith_stat_reset::blacksmith_stat_reset>(POPUP_BLACKSMITH_STAT_RESET);
     rows.add<contents::blacksmith_disassemble::blacksmith_disassemble>(POPUP_BLACKSMITH_DISASSEMBLE);
     rows.add<contents::blacksmith_reinforcement::blacksmith_reinforcement>(POPUP_BLACKSMITH_REINFORCEMENT);
