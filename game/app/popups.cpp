@@ -11,6 +11,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -51,6 +52,8 @@ void register_popups() {
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
+    rows.add<ui::popups::blacksmith_reinforcement_help>(POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    rows.add<ui::popups::blacksmith_stat_reset_help>(POPUP_BLACKSMITH_STAT_RESET_HELP);
     rows.add<contents::blacksmith_shop::blacksmith_shop>(POPUP_BLACKSMITH_SHOP);
     rows.add<contents::blacksmith_stat_reset::blacksmith_stat_reset>(POPUP_BLACKSMITH_STAT_RESET);
     rows.add<contents::blacksmith_disassemble::blacksmith_disassemble>(POPUP_BLACKSMITH_DISASSEMBLE);
