@@ -11,6 +11,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
@@ -52,6 +53,9 @@ void register_popups() {
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
+    rows.add<ui::popups::ingredient>(POPUP_INGREDIENT);
+    rows.add<ui::popups::croong_hammer>(POPUP_CROONG_HAMMER);
+    rows.add<ui::popups::reinforcement_short_sword>(POPUP_REINFORCEMENT_SHORT_SWORD);
     rows.add<ui::popups::blacksmith_reinforcement_help>(POPUP_BLACKSMITH_REINFORCEMENT_HELP);
     rows.add<ui::popups::blacksmith_stat_reset_help>(POPUP_BLACKSMITH_STAT_RESET_HELP);
     rows.add<contents::blacksmith_shop::blacksmith_shop>(POPUP_BLACKSMITH_SHOP);
