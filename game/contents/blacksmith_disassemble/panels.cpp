@@ -41,9 +41,8 @@ private:
         for (int line = 0; line < STAT_LINES; ++line) {
             const engine::rect box{text_x + (line % 2) * (width - text_x) / 2, 34.0 + (line / 2) * 32,
                                    (width - text_x) / 2 - 4, 30};
-            txt_stat_vec_.emplace_back(
-                kit::add_text(this, box, "", theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_GOOD),
-                              text_align::left));
+            txt_stat_vec_.emplace_back(kit::add_text(
+                this, box, "", theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_GOOD), text_align::left));
         }
     }
 
@@ -107,10 +106,11 @@ void overview::refresh(const std::vector<equipment_info*>& in_selection) {
 void overview::confirm() {
     const std::string warning = has_grade_above_b_ ? lang_text(lang_enum::DISASSEMBLE_CONFIRM2) : std::string{};
     popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::DISASSEMBLE_CONFIRM, warning), {this, [this] {
-            sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
-            on_disassemble();
-        }});
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::DISASSEMBLE_CONFIRM, warning),
+        {this, [this] {
+             sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
+             on_disassemble();
+         }});
 }
 
 result::result(const engine::rect& in_box) : box_(in_box) {}

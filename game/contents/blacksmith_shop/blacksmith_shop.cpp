@@ -58,14 +58,14 @@ private:
         kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
         kit::add_slot(this, kit::hue::blue, {16, (ROW_HEIGHT - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE});
         pic_ = kit::add_pic(this, engine::rect{16, (ROW_HEIGHT - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE}.grown(-8));
-        txt_value_ = kit::add_text(this, {ICON_SIZE + 40, 20, 220, 64}, "", theme::HEADING.sized(50).colored(VALUE_COLOR),
-                                   text_align::left);
+        txt_value_ = kit::add_text(this, {ICON_SIZE + 40, 20, 220, 64}, "",
+                                   theme::HEADING.sized(50).colored(VALUE_COLOR), text_align::left);
         txt_bonus_ = kit::add_text(this, {ICON_SIZE + 44, 88, 220, 32}, "", theme::BODY.sized(22).colored(BONUS_COLOR),
                                    text_align::left);
-        btn_buy_ = add_child(engine::make<buy_btn>(
-            engine::rect{width_ - buy_btn::WIDTH - 16, (ROW_HEIGHT - buy_btn::HEIGHT) / 2, buy_btn::WIDTH,
-                         buy_btn::HEIGHT},
-            unless_dragged({this, [this] { buy(info()); }})));
+        btn_buy_ = add_child(
+            engine::make<buy_btn>(engine::rect{width_ - buy_btn::WIDTH - 16, (ROW_HEIGHT - buy_btn::HEIGHT) / 2,
+                                               buy_btn::WIDTH, buy_btn::HEIGHT},
+                                  unless_dragged({this, [this] { buy(info()); }})));
     }
 
     void refresh() override {
@@ -93,10 +93,10 @@ std::vector<int> goods_of(int in_tab) {
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
     if (in_tab == blacksmith_shop_arg::TAB_SAFE)
         return rules.is_item_safe_sale_using_point_type() ? std::vector{103, 104, 105, 106}
-                                                           : std::vector{94, 95, 96, 97};
+                                                          : std::vector{94, 95, 96, 97};
     if (in_tab == blacksmith_shop_arg::TAB_PROB_ADD)
         return rules.is_item_prob_add_sale_using_point_type() ? std::vector{111, 107, 108, 109, 110}
-                                                               : std::vector{102, 98, 99, 100, 101};
+                                                              : std::vector{102, 98, 99, 100, 101};
     return {};
 }
 
@@ -110,9 +110,18 @@ int get_item_index(int in_goods) {
 
 int get_add_unit(int in_goods) {
     switch (in_goods) {
-    case 95: case 99: case 104: case 108: return 1;
-    case 96: case 100: case 105: case 109: return 3;
-    case 97: case 101: case 106: case 110: return 7;
+    case 95:
+    case 99:
+    case 104:
+    case 108: return 1;
+    case 96:
+    case 100:
+    case 105:
+    case 109: return 3;
+    case 97:
+    case 101:
+    case 106:
+    case 110: return 7;
     default: return 0;
     }
 }
@@ -128,9 +137,10 @@ void blacksmith_shop::init_contents() {
                               {this, &blacksmith_shop::select}, {}, TAB_COLORS);
     kit::add_surface(group_, kit::surface::well, room);
     room = room.grown(-theme::GRID);
-    txt_count_ = kit::add_text(group_, kit::take_top(room, 36, 0), "", theme::BODY.colored(COUNT_COLOR), text_align::left);
-    txt_desc_ = kit::add_text(group_, kit::take_top(room, 32), "", theme::BODY.sized(20).colored(DESC_COLOR),
-                              text_align::left);
+    txt_count_ =
+        kit::add_text(group_, kit::take_top(room, 36, 0), "", theme::BODY.colored(COUNT_COLOR), text_align::left);
+    txt_desc_ =
+        kit::add_text(group_, kit::take_top(room, 32), "", theme::BODY.sized(20).colored(DESC_COLOR), text_align::left);
     list_ = add_list<row>(group_, room, {.item_height = ROW_HEIGHT, .gap_v = 12}, room.width);
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
                                                         &blacksmith_shop::on_count);

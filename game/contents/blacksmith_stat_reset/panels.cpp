@@ -48,8 +48,8 @@ void stat_line::init() {
     txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
     txt_value_ =
         kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
-    txt_range_ =
-        kit::add_text(this, {width_ * 0.65, 0, width_ * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR), text_align::left);
+    txt_range_ = kit::add_text(this, {width_ * 0.65, 0, width_ * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR),
+                               text_align::left);
 }
 
 std::string stat_line::str_range(int in_stat_index, double in_min, double in_max) {
@@ -74,8 +74,8 @@ void stat_line::set_color(theme::color in_color) {
 overview::overview(const engine::rect& in_box, bool in_has_options) : box_(in_box), has_options_(in_has_options) {}
 
 void overview::init() {
-    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "", theme::HEADING_LIGHT,
-                              text_align::left);
+    txt_name_ =
+        kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "", theme::HEADING_LIGHT, text_align::left);
     for (int position = 0; position < LINE_COUNT; ++position) {
         stat_line* const added = add_child(engine::make<stat_line>(box_.width));
         added->set_position(box_.x, box_.y + NAME_HEIGHT + position * stat_line::HEIGHT);
@@ -101,9 +101,9 @@ int overview::set_info(const equipment_info* in_piece) {
     const auto* const row = in_piece->data();
     if (!row) return 0;
     if (in_piece->base_data()) {
-        txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2,
-                                      logic::equipment::equipment_manager::getInstance().str_name(in_piece->base_data()),
-                                      in_piece->lv()));
+        txt_name_->set_text(lang_text(
+            lang_enum::REINFORCE_LV2,
+            logic::equipment::equipment_manager::getInstance().str_name(in_piece->base_data()), in_piece->lv()));
         txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
     }
     const double ratio = in_piece->reinforcement_add_ratio();
@@ -114,7 +114,9 @@ int overview::set_info(const equipment_info* in_piece) {
         const auto* const range = row->get_stat_data(stat.index);
         if (!range) continue;
         const bool is_percent = obj::stat_enum::is_percent_unit(stat.index);
-        const auto adjust = [&](double in_value) { return is_percent ? in_value + percent : in_value + in_value * ratio; };
+        const auto adjust = [&](double in_value) {
+            return is_percent ? in_value + percent : in_value + in_value * ratio;
+        };
         const double value = adjust(stat.value);
         stat_line* const line = line_vec_[shown++];
         line->set_info(stat.index, obj::stat_manager::getInstance().str_stat(stat.index, value, false),
@@ -175,12 +177,13 @@ void control::add_slot(const engine::rect& in_box, bool in_is_all) {
                   "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
                   theme::LABEL.sized(36).colored(RUBY_COLOR));
     kit::add_button(this, kit::centered(button, 168, kit::BUTTON_HEIGHT), kit::hue::green,
-                    lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET), {this, [this, in_is_all] {
-                        popup_manager::getInstance().show_common_confirm_popup(
-                            lang_text(lang_enum::TXT_CONFIRM),
-                            lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
-                            {this, [this, in_is_all] { reset_stat(in_is_all); }});
-                    }});
+                    lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
+                    {this, [this, in_is_all] {
+                         popup_manager::getInstance().show_common_confirm_popup(
+                             lang_text(lang_enum::TXT_CONFIRM),
+                             lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
+                             {this, [this, in_is_all] { reset_stat(in_is_all); }});
+                     }});
 }
 
 bool control::set_info(equipment_info* in_piece) {
@@ -230,10 +233,12 @@ void result::reveal_next() {
         on_continue();
         return;
     }
-    engine::tween_to(stats_->line(index_), FADE_SECONDS).alpha(1).on_complete({this, [this] {
-        ++index_;
-        pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
-    }});
+    engine::tween_to(stats_->line(index_), FADE_SECONDS)
+        .alpha(1)
+        .on_complete({this, [this] {
+                          ++index_;
+                          pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
+                      }});
 }
 
 void result::on_dispose() {

@@ -56,8 +56,8 @@ TEST_F(forge_screens, reinforcement_offers_what_the_slot_may_take_with_the_piece
     piece(ROW_A);
 
     // Level 5, hammers and armour never; the best grade, then the higher level, then weapons before shields.
-    EXPECT_EQ(rows(offer::reinforcement({})), (std::vector{ROW_A, ROW_B_61, ROW_B, SWORD_B, ROW_C, ROW_C, ROW_D,
-                                                           ROW_SHIELD_D}));
+    EXPECT_EQ(rows(offer::reinforcement({})),
+              (std::vector{ROW_A, ROW_B_61, ROW_B, SWORD_B, ROW_C, ROW_C, ROW_D, ROW_SHIELD_D}));
     EXPECT_EQ(rows(offer::reinforcement({.equipment_info_slot_main = weapon_d})).front(), ROW_D);
 
     // A material of the main piece's letter or the next lower, at most its level, and never the main piece.

@@ -1,9 +1,9 @@
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 
 #include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/data/local_data.h"
-#include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
@@ -41,7 +41,8 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_equipment_index) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     kit::add_slot(in_parent, kit::hue::gold, slot);
-    equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
+    equipment_pic* const pic =
+        in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
     pic->set_position(slot.x + 8, slot.y + 8);
     pic->set_info(in_equipment_index, true);
 }
@@ -98,7 +99,7 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     if (!equipment_enum::is_croong_hammer(index)) return;
     add_line(in_body, in_room, 56,
              lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
-                                                                             : lang_enum::CROONG_HAMMER_NORMAL),
+                                                                            : lang_enum::CROONG_HAMMER_NORMAL),
              theme::BODY_LIGHT.sized(20).colored(DESC_COLOR));
     // The better the hammer, the better the least it gives.
     std::vector<int> types;
@@ -135,10 +136,11 @@ void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect 
     const theme::color color = is_a ? equipment_enum::TXT_COLOR_GRADE_A : equipment_enum::TXT_COLOR_GRADE_B;
     add_piece_pic(in_body, in_room, index);
     using namespace lang_enum;
-    add_line(in_body, in_room, 36, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B), theme::HEADING_LIGHT.sized(26).colored(color));
-    const int lines[] = {is_a ? BILLY_SWORD_A_DESC1 : BILLY_SWORD_B_DESC1, is_a ? BILLY_SWORD_A_DESC2 : BILLY_SWORD_B_DESC2,
-                         -1, is_a ? BILLY_SWORD_A_DESC3 : BILLY_SWORD_B_DESC3,
-                         is_a ? BILLY_SWORD_A_DESC4 : BILLY_SWORD_B_DESC4};
+    add_line(in_body, in_room, 36, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B),
+             theme::HEADING_LIGHT.sized(26).colored(color));
+    const int lines[] = {
+        is_a ? BILLY_SWORD_A_DESC1 : BILLY_SWORD_B_DESC1, is_a ? BILLY_SWORD_A_DESC2 : BILLY_SWORD_B_DESC2, -1,
+        is_a ? BILLY_SWORD_A_DESC3 : BILLY_SWORD_B_DESC3, is_a ? BILLY_SWORD_A_DESC4 : BILLY_SWORD_B_DESC4};
     for (const int line : lines) {
         if (line < 0) {
             kit::take_top(in_room, 12, 0);

@@ -159,7 +159,8 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
             kit::add_text(in_page, in_box, lang_text(in_body), BODY, text_align::left, text_align::top);
         };
     };
-    add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{text_page(REINFORCEMENT_TITLE, REINFORCEMENT_DESC1)}));
+    add_part(engine::make<paged_part>(atlas, in_room,
+                                      std::vector<page::build>{text_page(REINFORCEMENT_TITLE, REINFORCEMENT_DESC1)}));
 
     const page::build rules1 = [](page* in_page, engine::rect in_box) {
         add_line(in_page, in_box, 40, lang_text(REINFORCEMENT_EQUIPMENT), HEADING);
@@ -213,9 +214,10 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
             add_point_lines(in_page, in_box, in_second);
         };
     };
-    add_part(engine::make<paged_part>(atlas, in_room,
-                                      std::vector<page::build>{points(equipment_enum::GRADE_D, equipment_enum::GRADE_C),
-                                                               points(equipment_enum::GRADE_B, equipment_enum::GRADE_A)}));
+    add_part(
+        engine::make<paged_part>(atlas, in_room,
+                                 std::vector<page::build>{points(equipment_enum::GRADE_D, equipment_enum::GRADE_C),
+                                                          points(equipment_enum::GRADE_B, equipment_enum::GRADE_A)}));
 }
 
 void blacksmith_stat_reset_help::init_contents() {
