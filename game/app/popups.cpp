@@ -7,12 +7,16 @@
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+#include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
 #include "game/ui/popups/blacksmith_details/blacksmith_details.h"
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
+#include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
+#include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -28,12 +32,22 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popups/event/event.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
+#include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
+#include "game/ui/popups/pick/pick_confirm.h"
+#include "game/ui/popups/pick/pick_multi_result.h"
+#include "game/ui/popups/pick/pick_overview.h"
+#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -52,6 +66,10 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
+    rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
+    rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<ui::popups::ingredient>(POPUP_INGREDIENT);
     rows.add<ui::popups::croong_hammer>(POPUP_CROONG_HAMMER);
@@ -66,6 +84,9 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
+    rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
+    rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);
@@ -74,6 +95,11 @@ void register_popups() {
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
+    rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
     rows.add<ui::popups::map>(POPUP_MAP);
     rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
@@ -112,6 +138,18 @@ void register_popups() {
     rows.add<ui::popups::card_pick_multi_result>(POPUP_CARD_PICK_MULTI_RESULT);
     rows.add<notice>(POPUP_NOTICE);
     rows.add<contents::character_manage::character_manage>(POPUP_CHARACTER_MANAGE);
+    rows.add<contents::shop::shop>(POPUP_SHOP);
+    rows.add<ui::popups::equipment_pick_premium>(POPUP_EQUIPMENT_PICK_PREMIUM);
+    rows.add<ui::popups::equipment_pick_premium_free>(POPUP_EQUIPMENT_PICK_PREMIUM_FREE);
+    rows.add<ui::popups::cube_pick_confirm>(POPUP_CUBE_PICK_CONFIRM);
+    rows.add<ui::popups::equipment_pick_overview>(POPUP_EQUIPMENT_PICK_OVERVIEW);
+    rows.add<ui::popups::cube_pick_overview>(POPUP_CUBE_PICK_OVERVIEW);
+    rows.add<ui::popups::equipment_pick_normal_free_multi_result>(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    rows.add<ui::popups::buff_doll_buy_confirm>(POPUP_BUFF_DOLL_BUY_CONFIRM);
+    rows.add<ui::popups::equipment_pick_normal_free>(POPUP_EQUIPMENT_PICK_NORMAL_FREE);
+    rows.add<ui::popups::event>(POPUP_EVENT);
+    rows.add<ui::popups::event_like>(POPUP_EVENT_LIKE);
+    rows.add<ui::popups::event_login_reward>(POPUP_EVENT_LOGIN_REWARD);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);
