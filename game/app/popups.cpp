@@ -2,9 +2,9 @@
 #include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/shop/shop.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+#include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
@@ -31,10 +31,11 @@
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
-#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
-#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
+#include "game/ui/popups/pet_detail/pet_views.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_overview.h"
+#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -62,6 +63,9 @@ void register_popups() {
     rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
+    rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
+    rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);
