@@ -225,10 +225,10 @@ bool stage_ingame_abstract::onEnterFrame() {
     return !brain.disposed();
 }
 
-void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime) {
+void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
     update_ui(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_clouds(in_elapsed_time);
+    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime, in_parts.pets);
+    if (in_parts.clouds) character_scene_->update_clouds(in_elapsed_time);
     bullet_list()->update(in_elapsed_time);
 }
 
@@ -238,6 +238,10 @@ void stage_ingame_abstract::update_ui(double in_elapsed_time, bool in_need_updat
 
 bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
+}
+
+void stage_ingame_abstract::abandon_monster_load() {
+    if (asset_loader_) asset_loader_->abandon(asset_loader::LOAD_TYPE_MONSTER);
 }
 
 void stage_ingame_abstract::release_unused_assets(const std::vector<int>& in_kept_monster_indexes) {

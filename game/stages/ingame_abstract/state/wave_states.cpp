@@ -79,10 +79,13 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
     if (watchdog_time_ <= WATCHDOG_SECONDS)
-        return scroll_ground(in_stage, RUN_VEL * in_elapsed_time, !in_stage->game_data()->is_boss_appear_phase());
+        return scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
+                             !in_stage->game_data()->is_boss_appear_phase());
 
     logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
     watchdog_time_ = 0;
+    // The load given up on may still finish, and must not make the new wave a second time.
+    in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items();
     reserve_wave(in_stage);
@@ -104,7 +107,7 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
 void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     game_data_abstract& run = *in_stage->game_data();
-    const double roll = run.did_appear_special_type || run.is_boss_appear_phase() ? 0 : engine::random();
+    const double roll = run.may_monsters_hide() ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
     is_all_hidden_ = roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden;
     if (is_all_hidden_) {
@@ -124,7 +127,8 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
 bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
     const obj::monster* const first = in_stage->monster_list()->get_item(0);
     if (in_stage->game_data()->is_boss_appear_phase() || !first ||
-        first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE)
+        (first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE &&
+         first->type() != obj::monster_enum::TYPE_BOSS))
         return false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
                                                         first->name(),

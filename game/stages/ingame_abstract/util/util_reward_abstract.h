@@ -18,8 +18,10 @@ public:
         return false;
     }
 
-    /// A coin counts when it drops, whether or not it is ever picked up.
-    static bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset);
+    /// A coin counts when it drops, whether or not it is ever picked up: to the wave that is named, or else to the
+    /// current one.
+    static bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
+                                 int in_wave = -1);
     /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
     static bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
                             int in_dest_index, double in_offset, bool in_is_alpha_ani);
