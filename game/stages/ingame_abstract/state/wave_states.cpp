@@ -69,6 +69,7 @@ void end_fight(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     watchdog_time_ = 0;
+    begin_wave(in_stage);
     reserve_wave(in_stage);
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
@@ -78,8 +79,11 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= WATCHDOG_SECONDS)
-        return scroll_ground(in_stage, RUN_VEL * in_elapsed_time, !in_stage->game_data()->is_boss_appear_phase());
+    if (watchdog_time_ <= WATCHDOG_SECONDS) {
+        if (scrolls_while_loading())
+            scroll_ground(in_stage, RUN_VEL * in_elapsed_time, !in_stage->game_data()->is_boss_appear_phase());
+        return;
+    }
 
     logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
     watchdog_time_ = 0;

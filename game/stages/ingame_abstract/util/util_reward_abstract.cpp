@@ -41,19 +41,20 @@ bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract*
 
 bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
     const int last_ring_count = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset);
-    make_reward_gold(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET);
+    const int wave = boss_coin_wave(in_stage);
+    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset, wave);
+    make_reward_gold(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
     return true;
 }
 
 bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count,
-                                            double in_offset) {
+                                            double in_offset, int in_wave) {
     game_data_abstract* const run = in_stage->game_data();
     if (!run || in_count <= 0) return false;
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin())};
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
         make_reward(in_stage, coin, in_src, spot, in_offset, false);
-        run->take_a_gold(run->wave_phase);
+        run->take_a_gold(in_wave > 0 ? in_wave : run->wave_phase);
     }
     return true;
 }
