@@ -151,5 +151,125 @@ TEST_F(revival, the_offer_of_a_stone_does_not_follow_the_player_to_the_hub) {
     }
 }
 
+// Over the fail popup the player may open the bag and the decks: what changes there waits in the records until the
+// paid revival makes the team anew from its slots.
+class fail_screen : public revival {
+protected:
+    // Fells the team and waits for the fail popup, passing over the offer of a stone.
+    testing::AssertionResult fall() {
+        fell_team();
+        const auto offered = [] {
+            const popup_manager& popups = popup_manager::getInstance();
+            return popups.is_show(popup_enums::POPUP_REVIVAL) ||
+                   popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+        };
+        if (!game->run_until(offered, 5)) return testing::AssertionFailure() << "no way back was offered";
+        if (game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM)) {
+            if (auto closed = await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM); !closed) return closed;
+            if (auto closed = press("btn/btn_close"); !closed) return closed;
+        }
+        return await_popup(popup_enums::POPUP_REVIVAL);
+    }
+    // Pays rubies for the revival through the popup's own touches.
+    testing::AssertionResult pay() {
+        if (auto pressed = press_when_settled("arrow_up"); !pressed) return pressed;
+        return press("btn_ok");
+    }
+    static std::vector<int> team_on_field() {
+        std::vector<int> team;
+        for (const auto& pet : field().pet_list()->items()) team.push_back(pet->index());
+        std::sort(team.begin(), team.end());
+        return team;
+    }
+    static std::vector<int> team_in_slots() {
+        std::vector<int> team;
+        for (const int index : obj::pet_info_manager::getInstance().use_index_data())
+            if (index >= 0) team.push_back(index);
+        std::sort(team.begin(), team.end());
+        return team;
+    }
+    static int unowned_pet() {
+        for (int index = 0;; ++index)
+            if (!obj::pet_info_manager::getInstance().get_item(index)) return index;
+    }
+};
+
+TEST_F(fail_screen, a_change_over_the_fail_popup_waits_for_the_revival_that_pays_for_it) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a slot", [] { obj::pet_info_manager::getInstance().set_use_pet(0, INDEX_MORGAN); }},
+        {"a pet won", [] { obj::pet_manager::getInstance().take(unowned_pet()); }},
+        {"a ring or a level", [] { obj::pet_manager::getInstance().dispatch_refresh(INDEX_POCHI); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fight_with({INDEX_ELLY, INDEX_POCHI, INDEX_LANCE}));
+        ASSERT_TRUE(fall());
+        change();
+        game->run(1);
+        EXPECT_EQ(field().pet_list()->pet_count(), 0) << "the fallen field stays as it fell";
+
+        const double ruby = game->state().ruby;
+        ASSERT_TRUE(pay());
+        EXPECT_TRUE(game->run_until(is_fighting, 5));
+        EXPECT_LT(game->state().ruby, ruby);
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REVIVAL));
+        EXPECT_TRUE(is_hero_up());
+        EXPECT_EQ(team_on_field(), team_in_slots());
+        for (const auto& pet : field().pet_list()->items()) {
+            EXPECT_GT(pet->x(), 0) << pet->name();
+            EXPECT_GT(pet->y(), game->screen_size().y / 2) << pet->name() << " comes back from below";
+        }
+        game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    }
+}
+
+TEST_F(fail_screen, the_fail_popup_takes_no_price_for_a_revival_that_cannot_happen) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_REVIVAL)) << "over the hub, where nobody has fallen";
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL));
+    const double ruby = game->state().ruby;
+    ASSERT_TRUE(pay());
+    game->run(3);
+    EXPECT_EQ(game->state().ruby, ruby);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_REVIVAL)) << "it waits for another choice";
+}
+
+// The player's own touches, from the fail popup through the bag and back; once straight, once by way of the pause.
+TEST_F(fail_screen, a_team_swapped_in_the_bag_comes_back_when_the_revival_is_paid) {
+    for (const bool through_pause : {false, true}) {
+        SCOPED_TRACE(through_pause ? "through the pause" : "straight");
+        ASSERT_TRUE(fight_with({INDEX_MORGAN, INDEX_ROEN, INDEX_SCARLET}));
+        ASSERT_TRUE(fall());
+        ASSERT_TRUE(press_when_settled("menu/inventory"));
+        game->run(1);
+        game->tap({724, 339}); // on to Morgan
+        game->run(1);
+        game->tap({700, 1220}); // Elly, who waits outside the team
+        game->run(1);
+        ASSERT_TRUE(press(lang_text(lang_enum::CHANGE)));
+        game->run(1);
+        ASSERT_TRUE(press("btn/btn_close"));
+        game->run(1);
+        if (through_pause) {
+            game->back();
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE));
+            ASSERT_TRUE(press(lang_text(lang_enum::TXT_RESUME)));
+            game->run(1);
+            EXPECT_FALSE(is_fighting());
+            EXPECT_EQ(field().pet_list()->pet_count(), 0);
+        }
+        const double ruby = game->state().ruby;
+        ASSERT_TRUE(pay());
+        ASSERT_TRUE(game->run_until(is_fighting, 5));
+        EXPECT_LT(game->state().ruby, ruby);
+        EXPECT_TRUE(game->state().popups.empty());
+        EXPECT_NE(field().pet_list()->get_pet(INDEX_ELLY), nullptr);
+        EXPECT_EQ(field().pet_list()->get_pet(INDEX_MORGAN), nullptr);
+        game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    }
+}
+
 } // namespace
 } // namespace packbound

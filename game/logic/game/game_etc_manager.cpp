@@ -64,6 +64,12 @@ void game_etc_manager::dispatch_character_dark_layer_visible(bool in_visible, bo
 
 void game_etc_manager::exit_game() { hub().dispatch_event(EVENT_EXIT_GAME); }
 
+bool game_etc_manager::can_revive_team() const {
+    bool can = false;
+    hub().dispatch_event(game_enum::EVENT_CAN_REVIVE, can);
+    return can;
+}
+
 bool game_etc_manager::dispatch_resume() {
     const popup_manager& popups = popup_manager::getInstance();
     if (popups.is_show(popup_enums::POPUP_PAUSE) || popups.is_show(popup_enums::POPUP_PVP_HERO_PAUSE)) return false;

@@ -9,6 +9,7 @@ class hero;
 class monster_list;
 class pet;
 class pet_list;
+struct pet_slot_change;
 class reward_ad_maker;
 class reward_list;
 class reward_maker;

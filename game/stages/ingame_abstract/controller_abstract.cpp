@@ -15,6 +15,7 @@
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -117,7 +118,11 @@ void controller_abstract::subscribe_fighters() {
     listen(monsters, obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &self::onAllMonsterLoaded);
     listen(monsters, obj::monster_list::EVENT_CHANGE_MODE_READY, this, &self::onChangeModeRready);
     listen(monsters, obj::monster_list::EVENT_BOSS_HP_REFRESH, this, &self::onBossHpRefresh);
-    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
+    obj::pet_manager& pet_records = obj::pet_manager::getInstance();
+    listen(pet_records, obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
+    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SLOT, this, &self::onRefreshSlot);
+    listen(pet_records, obj::pet_manager::EVENT_REFRESH_SUB_SLOT, this,
+           [this](const obj::pet_slot_change& in_change) { stage_->pet_list()->change_sub_slot(in_change); });
 
     obj::bullet_manager& bullets = obj::bullet_manager::getInstance();
     listen(bullets, obj::bullet_manager::EVENT_MAKE_BULLET, this, [this](const obj::bullet_obj_data& in_bullet) {
@@ -218,10 +223,27 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
     stage_->effect_scene()->make({obj::effect_enum::TYPE_LEVEL_UP, place.x, place.y, obj::unit_enum::UNIT_TYPE_NONE});
 }
 
+// While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or
+// the next run, makes the team anew from its slots.
+bool controller_abstract::is_team_held() const { return stage_->brain()->is_result_fail_mode(); }
+
 void controller_abstract::onRefreshPet(int in_pet_index) {
+    if (is_team_held() || !stage_->brain()->is_result_mode()) return;
     obj::pet_list& pets = *stage_->pet_list();
-    if (stage_->brain()->is_result_mode() && !pets.get_pet(in_pet_index) && pets.make_item(in_pet_index))
+    if (!pets.get_pet(in_pet_index) && obj::pet_info_manager::getInstance().is_using_pet(in_pet_index) &&
+        pets.make_item(in_pet_index))
         result_places::refresh_revival_pet(*stage_->hero(), pets, {in_pet_index});
+}
+
+void controller_abstract::onRefreshSlot(const obj::pet_slot_change& in_change) {
+    if (is_team_held()) return;
+    obj::pet_list& pets = *stage_->pet_list();
+    // A pet joins the field only in a place: that of the pet it replaces, or the result's line-up.
+    if (pets.get_pet(in_change.prev_index)) {
+        pets.change_slot(in_change);
+    } else if (stage_->brain()->is_result_mode() && pets.make_item(in_change.new_index)) {
+        result_places::refresh_revival_pet(*stage_->hero(), pets, {in_change.new_index});
+    }
 }
 
 bool controller_abstract::check_show_boss_info() {

@@ -59,6 +59,8 @@ public:
 
     /// Whether nobody of the player's side is left.
     virtual bool is_failed() const;
+    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down.
+    bool can_revive_team() const;
     /// Raises the hero at its tomb; false when it lives.
     virtual bool revival_hero_after_battle();
 
@@ -116,7 +118,9 @@ private:
     void subscribe_revival();
 
     void onLevelUpEffectShow(const unit_id& in_unit);
+    bool is_team_held() const;
     void onRefreshPet(int in_pet_index);
+    void onRefreshSlot(const obj::pet_slot_change& in_change);
     void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
     void onBossHpRefresh(int in_id, double in_hp_ratio);
 

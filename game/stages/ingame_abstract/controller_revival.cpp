@@ -58,6 +58,7 @@ void controller_abstract::subscribe_revival() {
     using self = controller_abstract;
     game_manager& hub = game_manager::getInstance();
     listen(hub, EVENT_REVIVAL, this, &self::onRevival);
+    listen(hub, EVENT_CAN_REVIVE, this, [this](bool& out_can) { out_can = out_can || can_revive_team(); });
     listen(hub, EVENT_REVIVAL_HERO, this, &self::onRevivalHero);
     listen(hub, EVENT_REVIVAL_ONE, this, &self::onRevivalOne);
     listen(hub, EVENT_REVIVAL_ANI_END, this, &self::onRevivalAniEnd);
@@ -74,8 +75,13 @@ bool controller_abstract::is_failed() const {
            !stage_->tomb_list()->is_playing_revival_ani();
 }
 
+bool controller_abstract::can_revive_team() const {
+    return stage_->brain()->is_result_fail_mode() && stage_->hero()->is_dead();
+}
+
+// Paid for, so it goes by the state of the run and not by who stands on the field; the team comes back from its slots.
 void controller_abstract::onRevival() {
-    if (!is_failed()) return;
+    if (!can_revive_team()) return;
     ++stage_->game_data()->revival_count;
     stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
     revival_all();

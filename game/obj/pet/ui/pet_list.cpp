@@ -31,9 +31,9 @@ pet_list::pet_list(engine::container* in_layer, bool in_is_listening)
 
 void pet_list::init() {
     if (!is_listening_) return;
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SLOT, this, &pet_list::on_refresh_slot);
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SLOT, this, &pet_list::change_slot);
     pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SUB_SLOT, this,
-                                                  &pet_list::on_refresh_sub_slot);
+                                                  &pet_list::change_sub_slot);
 }
 
 void pet_list::on_dispose() {
@@ -212,21 +212,22 @@ std::vector<int> pet_list::revival_when_game_result() {
     return revived;
 }
 
-void pet_list::on_refresh_slot(const pet_slot_change& in_change) {
+pet* pet_list::change_slot(const pet_slot_change& in_change) {
     engine::point place;
     if (pet* leaving = get_pet(in_change.prev_index)) {
         place = {leaving->x(), leaving->y()};
         remove_item(leaving);
     }
     pet* joining = make_item(in_change.new_index);
-    if (!joining) return;
+    if (!joining) return nullptr;
     joining->reset();
     joining->set_position(place.x, place.y);
     joining->hide_hp_gauge();
     refresh_pos(false);
+    return joining;
 }
 
-void pet_list::on_refresh_sub_slot(const pet_slot_change& in_change) {
+void pet_list::change_sub_slot(const pet_slot_change& in_change) {
     const int position = in_change.slot_index;
     if (position < 0 || position >= std::ssize(sub_items_)) return;
     sub_items_[position]->dispose();

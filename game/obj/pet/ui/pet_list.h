@@ -12,7 +12,8 @@ struct pet_slot_change;
 /// The pets that one scene shows: the team, and in some modes a reserve that steps in as the team falls.
 class pet_list : public unit_list<pet> {
 public:
-    /// A list that listens follows changes of the saved slots.
+    /// A list that listens follows changes of the saved slots by itself; a battle's list is told of them by its
+    /// controller, which holds them back while the team lies fallen.
     pet_list(engine::container* in_layer, bool in_is_listening);
 
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.
@@ -46,6 +47,9 @@ public:
     /// Sends in the first pet of the reserve and answers its index, or -1.
     int participate_sub_pet();
     bool revival(int in_pet_index);
+    /// Puts the slot's new pet where the one it replaces stands; null when it joins no pet.
+    pet* change_slot(const pet_slot_change& in_change);
+    void change_sub_slot(const pet_slot_change& in_change);
     /// Makes the missing pets of the team again, unplaced, and answers their indexes.
     std::vector<int> revival_when_game_result();
 
@@ -89,8 +93,6 @@ private:
     void send_in(pet& in_pet);
     /// False when it revived itself instead.
     bool remove_dead(pet& in_pet);
-    void on_refresh_slot(const pet_slot_change& in_change);
-    void on_refresh_sub_slot(const pet_slot_change& in_change);
 
     std::vector<engine::ref<pet>> sub_items_;
     int last_id_ = 0;

@@ -1,5 +1,6 @@
 #include "game/ui/popups/revival/revival.h"
 
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -105,7 +106,7 @@ void revival::on_up() {
 
 void revival::buy_revival() {
     using logic::user::user_data;
-    if (did_click_) return;
+    if (did_click_ || !game_etc_manager::getInstance().can_revive_team()) return;
     if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, need_ruby(), log_enum::GOODS_REASON_REVIVAL)) return;
     logic::shop::shop_connect_manager::getInstance().buy_goods(shop_type(), false, false);
     did_click_ = true;

@@ -46,7 +46,8 @@ bool revival_stone_use_confirm::hide(bool in_use_tween) {
 void revival_stone_use_confirm::choose(bool in_use_stone) {
     if (!claim_click()) return;
     hide();
-    const bool did_use = in_use_stone && obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REVIVAL_STONE);
+    const bool did_use = in_use_stone && game_etc_manager::getInstance().can_revive_team() &&
+                         obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REVIVAL_STONE);
     game_manager::getInstance().dispatch_event(did_use ? game_enum::EVENT_REVIVAL
                                                        : game_enum::EVENT_REVIVAL_SCENE_SHOW);
 }
