@@ -9,7 +9,7 @@ namespace packbound::stages::dungeon {
 /// Says which of the dungeon's states mean what to the shared battle code.
 class brain : public brain_abstract {
 public:
-    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<game_data>()) {}
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<dungeon::game_data>()) {}
 
     bool is_ready_mode() const override { return is_in<state_intro, state_intro_run, state_intro_run_gate>(); }
     bool is_battle_mode() const override { return is_in<state_battle>(); }

@@ -9,6 +9,7 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon/reward/local_data.h"
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"

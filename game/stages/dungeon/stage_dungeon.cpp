@@ -110,4 +110,6 @@ stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
     return scenery_ ? scenery_->ground_effects.get() : nullptr;
 }
 
+stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }
+
 } // namespace packbound::stages::dungeon

@@ -18,7 +18,7 @@ class stage_dungeon : public stage_ingame_abstract {
 public:
     dungeon_scenery& scenery() const { return *scenery_; }
     dungeon::ui_scene& hud() const;
-    game_data& run() const { return static_cast<game_data&>(*game_data()); }
+    dungeon::game_data& run() const { return static_cast<dungeon::game_data&>(*game_data()); }
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
 
     /// Starts a run with the team below the screen; false while the entrance still plays.
@@ -31,6 +31,7 @@ public:
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
+    stages::boss_scenery* boss_pieces() const override;
 
 private:
     engine::ref<brain_abstract> make_brain() override;

@@ -58,6 +58,9 @@ public:
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
 
+    /// A doll is only given while the server is reached.
+    static bool is_buff_doll(const obj::reward_data& in_reward);
+
 protected:
     /// Adds the team's gold bonuses to the stage's own coin value.
     void set_gold_per_coin(double in_default_value);
@@ -69,8 +72,6 @@ protected:
     /// `in_move` records the taken reward as dropped; the reward is gone when it cannot.
     static std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
                                                       const std::function<bool(obj::reward_data&)>& in_move);
-    /// A doll is only given while the server is reached.
-    static bool is_buff_doll(const obj::reward_data& in_reward);
 
     int stage_exp_ = 0;
     int gain_gold_using_gold_box_ = 0;

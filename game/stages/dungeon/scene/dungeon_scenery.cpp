@@ -92,16 +92,11 @@ void dungeon_scenery::update_bg(double in_move, bool in_need_make_new_item) {
     shadows_->update(in_move * SHADOW_PACE, in_need_make_new_item);
 }
 
-void dungeon_scenery::show_gateway(double in_y) {
-    gateway->show(in_y);
-    gateway_door->show();
-    gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
-}
-
 void dungeon_scenery::move_result(double in_move) { move_down({gateway, gateway_door, print}, in_move); }
 
 void dungeon_scenery::move_boss_pieces(double in_move) {
-    move_down({boss_room, gateway, gate, gateway_door, print}, in_move);
+    boss_scenery::move_boss_pieces(in_move);
+    move_down({print}, in_move);
 }
 
 } // namespace packbound::stages::dungeon

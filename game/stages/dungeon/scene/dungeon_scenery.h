@@ -1,12 +1,9 @@
 #pragma once
 
-#include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/scrolling_strip.h"
-#include "game/stages/game/deco/boss_gate.h"
-#include "game/stages/game/deco/door.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
-#include "game/stages/game/result_scene/gateway_scene.h"
+#include "game/stages/game/scene/boss_scenery.h"
 
 namespace packbound {
 class decoration;
@@ -49,7 +46,7 @@ private:
 };
 
 /// Everything of a dungeon that is neither a fighter nor the HUD, spread over three layers of the scene.
-class dungeon_scenery : public engine::event_dispatcher {
+class dungeon_scenery : public boss_scenery {
 public:
     /// Sent whenever one of its pictures has loaded.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
@@ -57,16 +54,12 @@ public:
     dungeon_scenery(scene* in_scene, int in_dungeon_index, const engine::texture_atlas* in_atlas)
         : scene_(in_scene), dungeon_index_(in_dungeon_index), atlas_(in_atlas) {}
 
-    // The background layer, bottom first.
+    // The background layer, bottom first; the boss's room, the gateway, its door and the gate are the base's.
     engine::ref<intro_picture> intro;
     engine::ref<scrolling_strip> bg;
-    engine::ref<bg_boss_stage> boss_room;
-    engine::ref<gateway_scene> gateway;
-    // Beneath the fighters; the gate is null until the boss atlas is in.
+    // Beneath the fighters.
     engine::ref<skill_bg_effect> ground_effects;
-    engine::ref<boss_gate> gate;
     // Over them.
-    engine::ref<door> gateway_door;
     engine::ref<stages::dungeon::magic_print> print;
 
     bool is_loaded() const {
@@ -78,12 +71,10 @@ public:
     void reset();
     /// Scrolls the ground, and the shadows more slowly.
     void update_bg(double in_move, bool in_need_make_new_item = true);
-    /// Puts the gateway, with its closed door, at that height.
-    void show_gateway(double in_y);
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
-    /// Moves the boss's room and gate, the gateway, its door and the print down.
-    void move_boss_pieces(double in_move);
+    /// The magic print moves with the boss's pieces.
+    void move_boss_pieces(double in_move) override;
 
 protected:
     void init() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/boss_room_states.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
@@ -128,56 +129,32 @@ class state_revival_wait : public stage_fail_abstract, public engine::singleton<
     void offer_revival(stage_ingame_abstract* in_stage) override;
 };
 
-// The boss act: boss_states.cpp.
+// The boss act, on the shared way into the boss's room: boss_states.cpp.
 
-/// The boss's music starts; the way to its room comes next.
-class state_init_boss_stage : public battle_state, public engine::singleton<state_init_boss_stage> {
-    void enter(stage_ingame_abstract* in_stage) override;
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-};
-
-/// The walk up to the boss's gateway, slowing to a stop.
-class state_run_boss_stage : public timed_state, public engine::singleton<state_run_boss_stage> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-
-    approach scroll_;
-};
-
-/// The boss's room scrolls into view while the team takes its places.
-class state_enter_boss_stage : public timed_state, public engine::singleton<state_enter_boss_stage> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-
-    once light_torches_;
-};
-
-/// Everyone walks to their battle places under the boss banner.
-class state_ready_battle_boss_stage : public timed_state, public engine::singleton<state_ready_battle_boss_stage> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-/// The boss's escort appears, and the boss is named.
-class state_monster_ready : public timed_state, public engine::singleton<state_monster_ready> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-    void exit(stage_ingame_abstract* in_stage) override;
-};
-
-/// The gate's eyes turn blue.
-class state_boss_stage_clear : public timed_state, public engine::singleton<state_boss_stage_clear> {
-    double begin(stage_ingame_abstract* in_stage) override;
+class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
+    void set_off(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-/// The boss gate slides open.
-class state_boss_gate_open : public hand_over_state, public engine::singleton<state_boss_gate_open> {
-    double begin(stage_ingame_abstract* in_stage) override;
+class state_enter_boss_stage : public enter_boss_stage_abstract, public engine::singleton<state_enter_boss_stage> {
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
+                                      public engine::singleton<state_ready_battle_boss_stage> {
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
+    std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const override;
+};
+
+class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
+    void finish(stage_ingame_abstract* in_stage) override;
 };
 
 // The end: end_states.cpp.

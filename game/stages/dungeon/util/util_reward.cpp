@@ -1,5 +1,6 @@
 #include "game/stages/dungeon/util/util_reward.h"
 
+#include "engine/runtime/random.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
