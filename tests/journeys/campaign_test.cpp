@@ -122,6 +122,43 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
     EXPECT_EQ(game->state().gold, gold_before + field().run().total_gain_gold());
 }
 
+// The gold, the cleared stage, the experience and a boss's rest arrive in one turn, and leaving just after keeps them.
+TEST_F(campaign, a_clear_pays_and_records_everything_it_gives_at_once) {
+    start({.profile = "mid"});
+    const auto hero_exp = [] { return logic::dress::full_set::full_set_info_manager::getInstance().get_exp(0); };
+    const auto rest = [] {
+        return logic::stage_data::info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(0, 70);
+    };
+    stage_data_manager::getInstance().clear_challenge_stage(0, 69);
+    const drive::game_state before = game->state();
+    const double exp_before = hero_exp();
+    ASSERT_TRUE(game->battle(0, 70));
+    const auto is_paid = [&] {
+        if (is_fighting()) fell_monsters();
+        return game->state().gold != before.gold;
+    };
+    ASSERT_TRUE(game->run_until(is_paid, 180));
+    const drive::game_state paid = game->state();
+    EXPECT_GT(paid.gold, before.gold);
+    EXPECT_EQ(paid.cleared, 70);
+    EXPECT_GT(hero_exp(), exp_before);
+    EXPECT_GT(rest(), 29 * 60);
+
+    game->run(1);
+    game->back();
+    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_GO_TO_WORLD_KEPT)));
+    EXPECT_FALSE(shows("- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING)));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(game->state().gold, paid.gold);
+    EXPECT_EQ(game->state().cleared, 70);
+    EXPECT_GT(hero_exp(), exp_before);
+    EXPECT_GT(rest(), 0);
+}
+
 TEST_F(campaign, a_clear_within_seven_seconds_of_its_start_is_granted_and_recorded_nothing) {
     start({.profile = "mid"});
     const auto hero_exp = [] { return logic::dress::full_set::full_set_info_manager::getInstance().get_exp(0); };

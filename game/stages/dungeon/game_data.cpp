@@ -199,9 +199,13 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
 }
 
 bool game_data::take_reward(int in_cleared_acts) {
-    if (did_take_reward_ || in_cleared_acts < 0) return false;
-    did_take_reward_ = true;
-    for (int act = 0; act < std::min(in_cleared_acts, MAX_ACT); ++act) {
+    if (in_cleared_acts < 0) return false;
+    paid_acts_ = std::min(in_cleared_acts, MAX_ACT);
+    return pay_result();
+}
+
+void game_data::record_result() {
+    for (int act = 0; act < paid_acts_; ++act) {
         act_record& record = acts_[act];
         if (logic::user::user_data::getInstance().gold_add(record.gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
             game_data_abstract::add_gain_gold(act + 1, record.gold);
@@ -209,7 +213,6 @@ bool game_data::take_reward(int in_cleared_acts) {
         for (const obj::reward_data& reward : record.dropped_equipment) grant(record, reward);
     }
     logic::save_data::save_data_manager::getInstance().sync();
-    return true;
 }
 
 bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {

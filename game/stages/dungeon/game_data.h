@@ -58,6 +58,7 @@ private:
         int gold = 0;
     };
 
+    void record_result() override;
     void roll_rewards();
     void roll_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
                     int in_equipment_rolled);
@@ -68,6 +69,7 @@ private:
     const act_record* act_at(int in_act_index) const;
 
     std::array<act_record, MAX_ACT> acts_;
+    int paid_acts_ = 0;
 };
 
 } // namespace packbound::stages::dungeon

@@ -18,6 +18,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
 
 namespace packbound::stages::game {
 namespace {
@@ -107,7 +108,8 @@ bool game_data::is_abusing() {
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
     if (is_boss_appear_phase()) return std::nullopt;
-    return pull_early(gain_reward_vec_, [this](obj::reward_data& io_reward) { return add_reawrd_during_game(io_reward); });
+    return pull_early(gain_reward_vec_,
+                      [this](obj::reward_data& io_reward) { return add_reawrd_during_game(io_reward); });
 }
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
@@ -128,30 +130,32 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
     return joined(gain_reward_during_game_vec_, gain_equipment_during_game_vec_);
 }
 
-bool game_data::clear_stage() {
-    if (is_abusing()) return false;
+bool game_data::clear_stage() { return !is_abusing() && pay_result(); }
+
+void game_data::record_result() {
     auto& stopwatch = logic::log::log_game_speed::getInstance();
     stopwatch.start("take reward");
     take_reward();
     stopwatch.end("take reward");
     stopwatch.start("stage info");
+    auto& progress = stage_data_manager::getInstance();
     stage_data_info_manager::getInstance().clear_stage(current_level(), stage_level, is_boss_stage(), false);
+    progress.clear_challenge_stage(current_level(), stage_level);
+    // Saved with the goods: leaving before the result would otherwise let a once-only reward be won again.
+    stage_data_info_manager::getInstance().save_to_client(current_level());
     stopwatch.end("stage info");
+    stage_helper::take_exp(stage_exp(), false);
     if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
         play_count_for_save_ = 0;
         game_etc_manager::getInstance().sync_game_mode();
     }
-    return true;
+    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 void game_data::take_reward() {
-    if (std::exchange(did_take_reward_, true)) return;
     logic::user::user_data::getInstance().gold_add(gain_gold(), GRANT_REASON);
     logic::user::user_data::getInstance().ruby_add(gain_ruby(), GRANT_REASON);
     for (const obj::reward_data& reward : joined(gain_reward_vec_, total_gain_reward_during_game_vec())) grant(reward);
-    // Saved with the goods: leaving before the result would otherwise let a once-only reward be won again.
-    stage_data_info_manager::getInstance().save_to_client(current_level());
-    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 void game_data::grant(const obj::reward_data& in_reward) {

@@ -35,7 +35,8 @@ public:
     bool add_reawrd_during_game(obj::reward_data& io_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    /// Grants the run and records the clear; nothing for a run that was too fast.
+    /// Grants the run and records the clear, progress, experience and a boss's rest with it; nothing for a run that
+    /// was too fast, or that was paid already.
     bool clear_stage();
     /// What flies out of the chest.
     reward_vec chest_drops() const;
@@ -44,6 +45,7 @@ public:
 
 private:
     void roll_rewards(int in_reward_index);
+    void record_result() override;
     void take_reward();
     void grant(const obj::reward_data& in_reward);
     bool did_gain_equipment_during_game(int in_equipment_index) const;

@@ -163,8 +163,9 @@ void controller_abstract::set_pause() {
 }
 
 void controller_abstract::show_pause_popup() {
-    popup_manager::getInstance().show(popup_enums::POPUP_PAUSE,
-                                      {{this, &self::onSelectResume}, {this, &self::onSelectExit}});
+    popup_manager::getInstance().show(
+        popup_enums::POPUP_PAUSE,
+        {{this, &self::onSelectResume}, {this, &self::onSelectExit}, stage_->game_data()->is_result_paid()});
 }
 
 void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }

@@ -47,6 +47,12 @@ void game_data_abstract::reset() {
     reset_revival();
 }
 
+bool game_data_abstract::pay_result() {
+    if (std::exchange(did_take_reward_, true)) return false;
+    record_result();
+    return true;
+}
+
 void game_data_abstract::reserve_revival(int in_type, double in_hp_ratio) {
     revival_type_ = in_type;
     revival_hp_ratio_ = in_hp_ratio;

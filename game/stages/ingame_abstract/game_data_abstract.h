@@ -60,8 +60,16 @@ public:
 
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);
+    /// Whether the run's result is paid and recorded: leaving now loses nothing.
+    bool is_result_paid() const { return did_take_reward_; }
 
 protected:
+    /// Pays the run's result and records it, once. Everything `record_result` writes is written in this turn of the
+    /// loop, so one commit of the store holds all of it: a quit or a crash keeps the whole result or none of it.
+    bool pay_result();
+    /// What a mode grants and records for a won run: its goods, its progress, its experience.
+    virtual void record_result() {}
+
     /// Adds the team's gold bonuses to the stage's own coin value.
     void set_gold_per_coin(double in_default_value);
     /// Rolls an appear set; nothing when none of its pieces drops.
@@ -75,7 +83,7 @@ protected:
 
     int stage_exp_ = 0;
     int gain_gold_using_gold_box_ = 0;
-    /// The mode's guard against granting a run's rewards twice.
+    /// The guard of `pay_result`.
     bool did_take_reward_ = false;
 
 private:

@@ -31,13 +31,13 @@ stages::dungeon::stage_dungeon* dungeon_stage() {
 class dungeon_mode : public side_mode {
 public:
     void enter(driver& in_game, int in_index) override {
-        if (in_game.state().stage != stage_enum::ID_WORLD) throw std::runtime_error("the dungeon is entered from the hub");
+        if (in_game.state().stage != stage_enum::ID_WORLD)
+            throw std::runtime_error("the dungeon is entered from the hub");
         const auto* const row = logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
         if (!row) throw std::runtime_error("there is no dungeon " + std::to_string(in_index));
         if (logic::dungeon::dungeon_manager::getInstance().is_locked(row))
             throw std::runtime_error("that dungeon is still locked");
-        if (!logic::dungeon::dungeon_entry::enter_dungeon(*row))
-            throw std::runtime_error("the entry cannot be paid");
+        if (!logic::dungeon::dungeon_entry::enter_dungeon(*row)) throw std::runtime_error("the entry cannot be paid");
         const auto has_begun = [] {
             const auto* const stage = dungeon_stage();
             return stage && stage->state_machine()->current_state() &&

@@ -23,6 +23,8 @@ struct stage_data_info {
     /// Refuses a reward that is recorded already.
     bool add_reward(int in_type, int in_index, int in_value);
     void refresh_cooltime();
+    /// Cuts a cooltime that has more than its length left, as after the clock went back; true when it did.
+    bool cut_cooltime(double in_now_sec);
 
     engine::json save() const;
     void load(const engine::json& in_data);
@@ -34,8 +36,9 @@ public:
     /// Null for a stage without a record.
     const stage_data_info* get_info(int in_level, int in_stage) const;
     bool is_exist_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index) const;
-    /// The whole seconds left of the stage's boss cooltime, or -1 when none runs.
-    int get_cooltime_remain_sec(int in_level, int in_stage) const;
+    /// The whole seconds left of the stage's boss cooltime, or -1 when none runs. Never more than the cooltime's
+    /// length: a longer one is cut, and saved so.
+    int get_cooltime_remain_sec(int in_level, int in_stage);
 
     /// Records a reward without saving; false when it is recorded already.
     bool take_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index, int in_value);

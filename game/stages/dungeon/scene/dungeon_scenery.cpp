@@ -29,12 +29,10 @@ void intro_picture::arrange(const std::vector<engine::image*>& in_pictures) {
 
 void magic_print::init() {
     set_touchable(false);
-    deco_ = deco_util::init_deco(this, "kinemo/dungeon/magic_print", WIDTH / 2, HEIGHT / 2,
-                                 {.play_after_init = false});
-    deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
-                              [this](decoration*, const std::string& in_name) {
-                                  if (in_name == "hide") hide();
-                              });
+    deco_ = deco_util::init_deco(this, "kinemo/dungeon/magic_print", WIDTH / 2, HEIGHT / 2, {.play_after_init = false});
+    deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this](decoration*, const std::string& in_name) {
+        if (in_name == "hide") hide();
+    });
     set_visible(false);
 }
 

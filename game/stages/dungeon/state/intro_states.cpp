@@ -1,11 +1,11 @@
 // The entrance of a run, from the team below the screen to the first gate. Its fixed times are real seconds, so
 // each state stretches them by the speed factor as it begins.
 
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
-#include "game/logic/deck/info/deck_info_manager.h"
-#include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"

@@ -3,8 +3,8 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
 #include "game/obj/buff/buff_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -21,8 +21,8 @@ namespace packbound::stages::dungeon {
 namespace {
 
 constexpr int HEAL_SKILL = 4;
-constexpr obj::skill_effect_data HEAL_EFFECT{.index = HEAL_SKILL, .duration = 1, .ratio = 0.2, .probability = 1,
-                                             .buff_index = obj::buff_enum::TYPE_HEAL};
+constexpr obj::skill_effect_data HEAL_EFFECT{
+    .index = HEAL_SKILL, .duration = 1, .ratio = 0.2, .probability = 1, .buff_index = obj::buff_enum::TYPE_HEAL};
 constexpr double GATE_PAUSE = 1;
 constexpr double WALK_VEL = 400;
 constexpr double PRINT_EXTRA_DISTANCE = 400;
@@ -83,7 +83,8 @@ bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_dura
     const position front = result_places::get_hero_base_pos(*in_stage->hero());
     send(*in_stage->hero(), front);
     int slot = 0;
-    in_stage->pet_list()->for_each([&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++)); });
+    in_stage->pet_list()->for_each(
+        [&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++)); });
     return true;
 }
 

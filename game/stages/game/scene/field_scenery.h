@@ -19,7 +19,8 @@ public:
 
     field_scenery(scene* in_scene, bool in_is_blood) : scene_(in_scene), is_blood_(in_is_blood) {}
 
-    // The background layer, bottom first; the boss's room and gate, which are null outside a boss stage, are the base's.
+    // The background layer, bottom first; the boss's room and gate, which are null outside a boss stage, are the
+    // base's.
     engine::ref<bg_list_abstract> bg;
     engine::ref<result_scene> result;
     engine::ref<intro_list> intro;

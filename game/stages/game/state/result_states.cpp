@@ -3,8 +3,6 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
-#include "game/logic/stage_data/info/stage_data_info_manager.h"
-#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
@@ -16,7 +14,6 @@
 #include "game/stages/game/util/util_reward.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
-#include "game/stages/ingame_abstract/util/stage_helper.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -141,13 +138,7 @@ void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
-    game_data& run = as_field(in_stage).run();
-    if (!run.is_abusing()) {
-        auto& progress = logic::stage_data::stage_data_manager::getInstance();
-        progress.clear_challenge_stage(progress.current_level(), run.stage_level);
-        logic::stage_data::info::stage_data_info_manager::getInstance().save_to_client(progress.current_level());
-        stage_helper::take_exp(run.stage_exp(), false);
-    }
+    const game_data& run = as_field(in_stage).run();
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
 

@@ -56,7 +56,7 @@ class state_go_to_result_after_reward : public timed_state, public engine::singl
     approach scroll_;
 };
 
-/// Records the progress, gives the experience and waits behind the result popup.
+/// Waits behind the result popup; the clear has paid and recorded the run.
 class state_result : public battle_state, public engine::singleton<state_result> {
     void enter(stage_ingame_abstract* in_stage) override;
 };

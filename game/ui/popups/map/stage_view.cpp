@@ -65,7 +65,7 @@ public:
 
 private:
     void check_cooltime() {
-        const auto& records = logic::stage_data::info::stage_data_info_manager::getInstance();
+        auto& records = logic::stage_data::info::stage_data_info_manager::getInstance();
         const std::optional<time_data> wait =
             util_time::time_to_str(records.get_cooltime_remain_sec(level_, stage_level_));
         cooltime_mark_->set_visible(wait.has_value());

@@ -34,8 +34,7 @@ void pause::init_contents() {
                     {this, [this] { choose(arg_.callback2); }});
     kit::add_button(group_, kit::column(buttons, 1, 2), kit::hue::green, lang_text(lang_enum::TXT_RESUME),
                     {this, [this] { choose(arg_.callback1); }});
-    kit::add_text(group_, room, "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING),
-                  theme::BODY.colored(theme::TEXT_BAD));
+    txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
     complete_init();
 }
 
@@ -49,6 +48,10 @@ bool pause::show() {
 void pause::refresh() {
     remove_click_event();
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
+    // Once the clear has paid the run, leaving costs nothing, and the warning would say otherwise.
+    txt_warning_->set_text(arg_.is_result_kept ? lang_text(lang_enum::TXT_GO_TO_WORLD_KEPT)
+                                               : "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING));
+    txt_warning_->set_color(arg_.is_result_kept ? theme::TEXT : theme::TEXT_BAD);
 }
 
 void pause::choose(const engine::callback<>& in_callback) {
