@@ -7,6 +7,7 @@
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -75,6 +76,7 @@ void register_resets() {
     rows.add_reset<logic::cube::info::cube_info_manager, true>(reset_step::cube_info_manager);
     rows.add_reset<logic::cube::cube_card::cube_card_info_manager>(reset_step::cube_card_info_manager);
     rows.add_reset<logic::cube::cube_fix_grade_info_manager>(reset_step::cube_fix_grade_info_manager);
+    rows.add_reset<logic::cube_dungeon::cube_dungeon_manager>(reset_step::cube_dungeon_manager);
     rows.add_reset<tutorial::tutorial_data_manager>(reset_step::tutorial_data_manager);
 }
 

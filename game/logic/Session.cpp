@@ -3,8 +3,8 @@
 #include "config/settings.h"
 #include "engine/device/web_page.h"
 #include "engine/runtime/crypto.h"
-#include "game/common_lib/registry.h"
 #include "game/conf.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -44,8 +44,8 @@ bool is_newer(const reply& in_version, const reply& in_than) {
 void clear_server_counters() {
     dungeon::dungeon_free_count_info_manager::getInstance().reset();
     dungeon::dungeon_cooltime_manager::getInstance().reset();
-    const auto& resets = registry::getInstance().resets;
-    if (const auto cubes = resets.find(reset_step::cube_dungeon_manager); cubes != resets.end()) cubes->second();
+    // A cube dungeon run under way keeps its dungeon: only a full reset of the saves forgets it.
+    cube_dungeon::cube_dungeon_manager::getInstance().reset_server_values();
 }
 
 } // namespace

@@ -24,6 +24,17 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
     return room;
 }
 
+engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height, tab_list_abstract* in_bar,
+                                             double in_bar_height) {
+    engine::rect room =
+        init_panel(PANEL_WIDTH, std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW), in_title);
+    const engine::rect bar = kit::take_top(room, in_bar_height, theme::GRID);
+    tab_list_ = group_->add_child(in_bar);
+    tab_list_->set_position(bar.x, bar.y);
+    tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    return room;
+}
+
 void tabbed_popup::add_part(part_abstract* in_part) {
     in_part->hide();
     parts_.emplace_back(group_->add_child(in_part));
@@ -36,17 +47,17 @@ void tabbed_popup::refresh_pos(double in_offset_x, double in_offset_y) {
 void tabbed_popup::refresh() {
     remove_click_event();
     tab_list_->reset(first_tab());
-    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    if (shows_stat()) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
 bool tabbed_popup::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (shows_stat()) popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }
 
 void tabbed_popup::show_part(int in_tab) {
-    if (current_part_ == parts_[in_tab]) return;
+    if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;
     if (current_part_) current_part_->hide();
     current_part_ = parts_[in_tab];
     current_part_->show();

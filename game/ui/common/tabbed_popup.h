@@ -20,10 +20,17 @@ protected:
     /// Makes a panel as tall as the screen allows, up to `in_max_height`, and its tabs. Answers the room for the parts.
     engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height,
                                    const std::vector<std::string>& in_labels, kit::tab_colors in_colors);
+    /// The same with a bar of the screen's own, as tall as given, whose tabs are numbered 0, 1, 2...
+    engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height, tab_list_abstract* in_bar,
+                                   double in_bar_height);
     /// Appends the part of the next tab.
     void add_part(part_abstract* in_part);
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
+    /// Whether the screen brings the currency bar with it, and takes it away again.
+    virtual bool shows_stat() const { return true; }
+    tab_list_abstract* tab_list() const { return tab_list_; }
+    part_abstract* shown_part() const { return current_part_; }
 
     void refresh() override;
     void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;

@@ -57,7 +57,10 @@ public:
 
         img_slot_->set_visible(!shown.is_action);
         if (txt_empty_) txt_empty_->set_visible(is_empty);
-        if (btn_action_) btn_action_->set_visible(shown.is_action);
+        if (btn_action_) {
+            btn_action_->set_visible(shown.is_action);
+            btn_action_->set_text(grid_->options_.action_caption);
+        }
         if (!cell_) return;
         cell_->refresh(shown.item);
         cell_->set_alpha(shown.is_dimmed ? DIMMED_ALPHA : 1);
@@ -83,8 +86,8 @@ private:
                                          play_click();
                                          grid_->on_action();
                                      }};
-        btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture("btn_sell_all"), unless_dragged(act),
-                                             grid_->options_.action_caption, 0, 0,
+        btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame),
+                                             unless_dragged(act), grid_->options_.action_caption, 0, 0,
                                              {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL});
         kit::fit(btn_action_, face_);
     }
@@ -141,6 +144,27 @@ void item_grid::select(const stat_obj_info* in_item) {
     for (const entry& listed : list_obj_->records()) {
         if (in_item && listed.item == in_item) selected_.push_back(listed.item);
     }
+    refresh();
+}
+
+void item_grid::select_all(bool in_is_select) {
+    selected_.clear();
+    for (stat_obj_info* const item : items()) {
+        if (in_is_select && std::ssize(selected_) < options_.max_selected) selected_.emplace_back(item);
+    }
+    refresh();
+}
+
+std::vector<stat_obj_info*> item_grid::items() const {
+    std::vector<stat_obj_info*> listed;
+    for (const entry& shown : list_obj_->records()) {
+        if (shown.item) listed.push_back(shown.item);
+    }
+    return listed;
+}
+
+void item_grid::set_action_caption(std::string in_caption) {
+    options_.action_caption = std::move(in_caption);
     refresh();
 }
 

@@ -32,6 +32,8 @@ struct grid_options {
     double slot_rim = 0;
     /// The caption of a button that ends the first row; none when it is empty.
     std::string action_caption = {};
+    /// The atlas frame of that button.
+    std::string action_frame = "btn_sell_all";
     /// Above 1, a touch adds an item to the selection or takes it out.
     int max_selected = 1;
     /// For cells of another class than `item_cell`.
@@ -62,6 +64,12 @@ public:
     /// Selects only this item, without a callback; nothing when it is not listed.
     void select(const stat_obj_info* in_item);
     void unselect() { select(nullptr); }
+    /// Selects every listed item, up to `max_selected`, or none; without a callback.
+    void select_all(bool in_is_select);
+    /// The items listed, in their order.
+    std::vector<stat_obj_info*> items() const;
+    /// The caption of the button that ends the first row.
+    void set_action_caption(std::string in_caption);
     const std::vector<engine::ref<stat_obj_info>>& selected() const { return selected_; }
     /// Redraws the cells that show.
     void refresh() { list_obj_->refresh(); }

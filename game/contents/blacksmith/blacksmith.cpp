@@ -1,0 +1,178 @@
+#include "game/contents/blacksmith/blacksmith.h"
+
+#include "game/contents/blacksmith/counters.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::contents::blacksmith {
+namespace {
+
+using logic::ingredient::ingredient_info_manager;
+
+// From the top of the screen.
+constexpr engine::point TITLE_CENTER{enums::WIDTH / 2, 56};
+constexpr double TITLE_WIDTH = 420;
+constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
+constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
+// From the bottom of the screen.
+constexpr double BUTTON_BOTTOM = 40;
+constexpr double BUTTON_SIZE = 168;
+constexpr double CAPTION_HEIGHT = 40;
+
+// In the scene, which the shortest screen shows whole.
+constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
+constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
+constexpr engine::point HERO_PLACE{345, 700};
+constexpr engine::point PET_PLACES[] = {{470, 640}, {420, 590}, {520, 560}};
+
+struct deco_place {
+    const char* name;
+    engine::point place;
+};
+constexpr deco_place DECOS[] = {
+    {"bs_croong", {560, 470}},    {"bs_poroong", {150, 600}},    {"bs_crystal", {660, 610}},
+    {"bs_stone_red1", {90, 730}}, {"bs_stone_red2", {690, 760}}, {"bs_stone_red3", {600, 800}},
+    {"bs_doll", {230, 470}},
+};
+
+struct door {
+    const char* frame;
+    int caption;
+    int popup_id;
+};
+constexpr door DOORS[] = {
+    {"btn_disassemble", lang_enum::TXT_DISASSEMBLE, popup_enums::POPUP_BLACKSMITH_DISASSEMBLE},
+    {"btn_make", lang_enum::TXT_EQUIPMENT_MAKE, -1},
+    {"btn_reinforcement", lang_enum::TXT_REINFORCEMENT, popup_enums::POPUP_BLACKSMITH_REINFORCEMENT},
+    {"btn_stat_reset", lang_enum::TXT_STAT_RESET, popup_enums::POPUP_BLACKSMITH_STAT_RESET},
+};
+
+void open_door(int in_popup_id) {
+    play_click();
+    if (in_popup_id >= 0) {
+        popup_manager::getInstance().show(in_popup_id);
+        return;
+    }
+    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_COMING_SOON));
+}
+
+} // namespace
+
+blacksmith::blacksmith() : popup_base(true, true, 1) {}
+blacksmith::~blacksmith() = default;
+
+void blacksmith::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = enums::HEIGHT();
+    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE.height) / 2));
+    // The forge goes on without its picture rather than leave the player waiting.
+    kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
+    init_scene();
+    init_counters();
+    init_buttons();
+    kit::add_ribbon(group_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH, lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
+                                                                                    if (!claim_click()) return;
+                                                                                    play_click();
+                                                                                    hide();
+                                                                                }});
+    ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
+                                                              &blacksmith::on_ingredient);
+    complete_init();
+}
+
+void blacksmith::init_scene() {
+    for (const deco_place& deco : DECOS)
+        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y);
+    character_layer_ = ui_util::init_sprite(scene_);
+    character_layer_->set_touchable(false);
+    unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
+    unit_->hide_hp_gauge();
+    unit_->hide_mp_gauge();
+    unit_->show_front();
+    pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
+}
+
+void blacksmith::init_counters() {
+    kit::add_surface(group_, kit::surface::pill, COUNTER_BAR);
+    const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 6 * ingredient_list::CELL_WIDTH) / 2;
+    ingredient_ = group_->add_child(engine::make<ingredient_list>());
+    ingredient_->set_position(left, COUNTER_BAR.y + 12);
+    reinforcement_stone_ = group_->add_child(engine::make<reinforcement_stone_list>());
+    reinforcement_stone_->set_position(left + 4 * ingredient_list::CELL_WIDTH, COUNTER_BAR.y + 12);
+    reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
+}
+
+void blacksmith::init_buttons() {
+    const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE - CAPTION_HEIGHT;
+    const engine::rect row{theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, BUTTON_SIZE + CAPTION_HEIGHT};
+    for (int position = 0; position < std::ssize(DOORS); ++position) {
+        const door& shown = DOORS[position];
+        const engine::rect cell = kit::column(row, position, std::ssize(DOORS));
+        const double x = cell.x + (cell.width - BUTTON_SIZE) / 2;
+        engine::button* const btn =
+            ui_util::init_btn(group_, atlas_, shown.frame, {this, [id = shown.popup_id] { open_door(id); }}, x, top);
+        if (!btn) continue;
+        kit::add_text(group_, {cell.x - 8, top + BUTTON_SIZE, cell.width + 16, CAPTION_HEIGHT},
+                      lang_text(shown.caption), theme::LABEL);
+        const int help = shown.popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
+                             ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
+                         : shown.popup_id == popup_enums::POPUP_BLACKSMITH_STAT_RESET
+                             ? popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP
+                             : -1;
+        if (help < 0) continue;
+        // The help opens without a click, as the question marks of the other screens do.
+        ui_util::init_btn(group_, atlas_, "btn_question", {this, [help] { popup_manager::getInstance().show(help); }},
+                          x + BUTTON_SIZE - 52, top - 20);
+    }
+}
+
+void blacksmith::refresh() {
+    remove_click_event();
+    unit_->show();
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1);
+    ingredient_->refresh();
+    reinforcement_stone_->refresh();
+    refresh_pet();
+    reinforcement_point_stat_->refresh();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+void blacksmith::refresh_pet() {
+    pet_list_->refresh(false, false, false);
+    for (int position = 0; position < pet_list_->pet_count() && position < std::ssize(PET_PLACES); ++position) {
+        obj::pet* const companion = pet_list_->get_pet_using_list_index(position);
+        companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);
+        companion->set_touchable(false);
+        companion->hide_hp_gauge();
+        companion->show_front();
+    }
+    // Those further back stand higher up.
+    character_layer_->sort_children([](const engine::display_object* in_left, const engine::display_object* in_right) {
+        return in_left->y() < in_right->y();
+    });
+}
+
+void blacksmith::on_ingredient(int in_type) { ingredient_->refresh_using_type(in_type); }
+
+bool blacksmith::hide(bool in_use_tween) {
+    popup_base::hide(in_use_tween);
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
+    return true;
+}
+
+void blacksmith::onHide() {
+    unit_->hide();
+    pet_list_.dispose_and_reset();
+    popup_base::onHide();
+}
+
+} // namespace packbound::contents::blacksmith

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::obj {
+class hero;
+class pet_list;
+} // namespace packbound::obj
+
+namespace packbound::contents::blacksmith {
+
+class ingredient_list;
+class reinforcement_stone_list;
+class reinforcement_point_stat;
+
+/// The forge: the hero and the pets by the anvil, what the player holds for the blacksmith, and the doors into
+/// reinforcement, stat reset and disassembly.
+class blacksmith : public popup_base {
+public:
+    blacksmith();
+    ~blacksmith() override;
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void setup() override { make_atlas("popups/blacksmith/blacksmith"); }
+    void init_contents() override;
+    void refresh() override;
+    void onHide() override;
+    void init_scene();
+    void init_counters();
+    void init_buttons();
+    void refresh_pet();
+    void on_ingredient(int in_type);
+
+    engine::ref<engine::sprite> scene_;
+    engine::ref<obj::hero> unit_;
+    engine::ref<obj::pet_list> pet_list_;
+    engine::ref<engine::sprite> character_layer_;
+    engine::ref<ingredient_list> ingredient_;
+    engine::ref<reinforcement_stone_list> reinforcement_stone_;
+    engine::ref<reinforcement_point_stat> reinforcement_point_stat_;
+};
+
+} // namespace packbound::contents::blacksmith

@@ -1,0 +1,123 @@
+#include "game/contents/blacksmith/counters.h"
+
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/args/blacksmith_shop_arg.h"
+
+namespace packbound::contents::blacksmith {
+namespace {
+
+using logic::blacksmith::reinforcement::reinforcement_info_manager;
+using logic::blacksmith::reinforcement::reinforcement_manager;
+using logic::ingredient::ingredient_info_manager;
+namespace ingredient_enum = logic::ingredient::ingredient_enum;
+
+constexpr engine::rect ICON{8, 0, 96, 96};
+constexpr engine::rect COUNT{8, 66, 92, 32};
+constexpr theme::text_style COUNT_STYLE = theme::LABEL.sized(theme::SIZE_SMALL);
+constexpr int ITEM_SAFE = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
+constexpr double POINT_LINE_HEIGHT = 30;
+constexpr theme::color TEAL = 0x00CCCC;
+
+} // namespace
+
+ingredient_list::ingredient_list() {
+    for (const int type :
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
+        engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
+        kit::add_slot(cell, kit::hue::slate, ICON);
+        engine::image* const icon =
+            kit::add_icon(cell, ICON.grown(-8), common_texture(ingredient_enum::get_tex_name(type)));
+        ui_util::on_tap(icon, {this, [type] {
+                                   play_click();
+                                   obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
+                               }});
+        item_vec_.push_back({type, kit::add_text(cell, COUNT, "", COUNT_STYLE, text_align::right)});
+    }
+}
+
+void ingredient_list::refresh() {
+    for (const counter& shown : item_vec_)
+        shown.txt->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(shown.type)));
+}
+
+bool ingredient_list::refresh_using_type(int in_type) {
+    for (const counter& shown : item_vec_) {
+        if (shown.type != in_type) continue;
+        shown.txt->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(in_type)));
+        return true;
+    }
+    return false;
+}
+
+reinforcement_stone_list::reinforcement_stone_list() {
+    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) {
+        engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
+        kit::add_slot(cell, kit::hue::blue, ICON);
+        user_pic* const pic = kit::add_pic(cell, ICON.grown(-6));
+        if (const auto* row = obj::item_table::getInstance().get_data_using_index(index))
+            pic->set_pic_using_url({}, row->icon_file_path);
+        const int tab = index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
+        ui_util::on_tap(pic, {this, [tab] {
+                                  play_click();
+                                  popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
+                              }});
+        item_vec_.push_back({index, kit::add_text(cell, COUNT, "", COUNT_STYLE, text_align::right)});
+    }
+}
+
+void reinforcement_stone_list::init() {
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
+                                                        &reinforcement_stone_list::on_count);
+}
+
+void reinforcement_stone_list::on_count(int in_index, int) { refresh_using_type(in_index); }
+
+void reinforcement_stone_list::refresh() {
+    for (const counter& shown : item_vec_) refresh_using_type(shown.index);
+}
+
+bool reinforcement_stone_list::refresh_using_type(int in_index) {
+    for (const counter& shown : item_vec_) {
+        if (shown.index != in_index) continue;
+        shown.txt->set_text(std::to_string(obj::item_manager::getInstance().get_count(in_index)));
+        return true;
+    }
+    return false;
+}
+
+reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) : box_(in_box) {}
+
+void reinforcement_point_stat::init() {
+    kit::add_surface(this, kit::surface::inset, box_);
+    engine::rect room = box_.grown(-theme::GAP);
+    const theme::text_style line = theme::BODY_LIGHT.sized(theme::SIZE_CAPTION);
+    txt_title_ = kit::add_text(this, kit::take_top(room, POINT_LINE_HEIGHT, 4), "",
+                               theme::HEADING_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+    for (int type = 1; type <= 4; ++type) {
+        txt_buff_vec_.emplace_back(kit::add_text(this, kit::take_top(room, POINT_LINE_HEIGHT, 0),
+                                                 reinforcement_manager::getInstance().set_point_buff(type, true),
+                                                 line.colored(TEAL), text_align::left));
+    }
+    txt_point_ = kit::add_text(this, kit::take_bottom(room, POINT_LINE_HEIGHT, 0), "", line, text_align::left);
+    reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT, this,
+                                                                 &reinforcement_point_stat::refresh);
+}
+
+void reinforcement_point_stat::refresh() {
+    const int point = reinforcement_info_manager::getInstance().point();
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    const int type = rules.get_point_type(point);
+    txt_point_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_POINT, std::to_string(point)));
+    txt_title_->set_text(rules.str_point_type(type));
+    for (int line = 0; line < std::ssize(txt_buff_vec_); ++line) txt_buff_vec_[line]->set_visible(line + 1 <= type);
+}
+
+} // namespace packbound::contents::blacksmith

@@ -1,0 +1,77 @@
+#include "game/contents/blacksmith/equipment_picker.h"
+
+namespace packbound::contents::blacksmith {
+namespace {
+
+constexpr double DESC_LINE_HEIGHT = 30;
+constexpr int DESC_LINES = 4;
+constexpr int COLUMNS = 5;
+constexpr int LEAST_CELLS = 15;
+
+} // namespace
+
+equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev)
+    : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev) {}
+
+void equipment_picker::init() {
+    kit::add_surface(this, kit::surface::inset, box_);
+    engine::rect room = box_.grown(-theme::GAP);
+    desc_ = ui_util::init_sprite(this, room.x, room.y);
+    kit::take_top(room, DESC_LINE_HEIGHT * DESC_LINES, theme::GRID);
+    character_manage::grid_options options{.columns = COLUMNS,
+                                           .least_cells = LEAST_CELLS,
+                                           .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),
+                                           .action_frame = "btn_select"};
+    grid_ = add_child(engine::make<character_manage::item_grid>(atlas_, room, options));
+    grid_->on_select = {this, &equipment_picker::select};
+    grid_->on_action = {this, &equipment_picker::select_ok};
+}
+
+void equipment_picker::refresh(const std::vector<std::string>& in_desc, std::vector<equipment_info*> in_offer,
+                               equipment_info* in_current) {
+    desc_->remove_children(true);
+    for (int line = 0; line < std::ssize(in_desc); ++line) {
+        kit::add_text(desc_, {0, line * DESC_LINE_HEIGHT, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT}, in_desc[line],
+                      theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD), text_align::left);
+    }
+    current_ = in_current;
+    selected_ = nullptr;
+    const bool leads = !in_offer.empty() && in_offer.front() == in_current;
+    grid_->make({.items = {in_offer.begin(), in_offer.end()}}, false);
+    refresh_action();
+    if (leads) {
+        grid_->select(in_current);
+        select(in_current);
+    }
+}
+
+void equipment_picker::select(stat_obj_info* in_item) {
+    auto* const piece = dynamic_cast<equipment_info*>(in_item);
+    if (!piece || piece == selected_) return;
+    selected_ = piece;
+    refresh_action();
+    on_select(piece);
+}
+
+void equipment_picker::refresh_action() {
+    const bool is_prev = has_prev_ && selected_ == current_;
+    grid_->set_action_caption(
+        lang_text(is_prev ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+}
+
+void equipment_picker::select_ok() {
+    if (!selected_) {
+        if (has_prev_) on_select_ok(nullptr);
+        return;
+    }
+    // The piece already in the slot goes back as it came, locked or not.
+    if (!selected_->is_lock() || (has_prev_ && selected_ == current_)) {
+        on_select_ok(selected_);
+        return;
+    }
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                                           lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
+                                                           {this, [this] { on_select_ok(selected_); }});
+}
+
+} // namespace packbound::contents::blacksmith

@@ -1,0 +1,191 @@
+#include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
+
+#include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith/equipment_picker.h"
+#include "game/contents/blacksmith_reinforcement/panels.h"
+#include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+namespace {
+
+using logic::blacksmith::reinforcement::reinforcement_info_manager;
+using logic::blacksmith::reinforcement::reinforcement_manager;
+
+constexpr double PANEL_WIDTH = 704;
+constexpr double PANEL_HEIGHT = 896;
+constexpr double OVERVIEW_HEIGHT = 250;
+constexpr double CONTROL_HEIGHT = 210;
+constexpr double ETC_HEIGHT = 172;
+constexpr double PIC_SIZE = 103;
+constexpr int MAX_LV_SHOWN = 5;
+/// The title message is the game's own, the same in every language.
+constexpr const char* POINT_TITLE_MESSAGE = "{0}\n칭호를 획득했습니다!";
+
+} // namespace
+
+blacksmith_reinforcement::blacksmith_reinforcement() : popup_base(true, true, 0.01) {}
+blacksmith_reinforcement::~blacksmith_reinforcement() = default;
+
+void blacksmith_reinforcement::init_contents() {
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_REINFORCEMENT));
+    const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
+    const engine::rect middle = kit::take_top(room, CONTROL_HEIGHT, theme::GRID);
+    const engine::rect bottom = kit::take_top(room, ETC_HEIGHT, theme::GRID);
+    const theme::text_style warning = theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_BAD);
+    kit::add_text(group_, kit::row(room, 0, 2, 0), lang_text(lang_enum::REINFORCE_WARNING1), warning, text_align::left);
+    kit::add_text(group_, kit::row(room, 1, 2, 0), lang_text(lang_enum::REINFORCE_WARNING2), warning, text_align::left);
+
+    overview_ = group_->add_child(engine::make<overview>(top));
+    etc_ = group_->add_child(engine::make<etc>(bottom));
+    etc_->on_item_add = {this, &blacksmith_reinforcement::on_item_add};
+    etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
+    control_ = group_->add_child(engine::make<control>(middle));
+    control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
+    const engine::rect picker{middle.x, middle.y, middle.width, bottom.bottom() - middle.y};
+    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true));
+    equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
+    equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
+    result_ = group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y}));
+    result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
+
+    // The close button stays above every panel but the scene.
+    group_->add_child(btn_close_.get());
+    const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, middle.y + 8 + (168 - PIC_SIZE) / 2};
+    const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
+    ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, engine::point{(main.x + sub.x) / 2, main.y}));
+    ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
+    reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
+                                                            &blacksmith_reinforcement::on_reinforcement_result);
+    complete_init();
+}
+
+void blacksmith_reinforcement::refresh() {
+    // A show during the fade out starts afresh, as a new opening does.
+    remove_click_event();
+    ani_->hide(false);
+    control_->reset();
+    show_choosing();
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+}
+
+void blacksmith_reinforcement::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y + blacksmith::ROOM_BELOW - blacksmith::ROOM_ABOVE);
+}
+
+void blacksmith_reinforcement::show_choosing() {
+    equipment_->hide();
+    result_->hide();
+    overview_->set_visible(true);
+    overview_->reset();
+    control_->set_visible(true);
+    etc_->set_visible(true);
+    etc_->reset();
+}
+
+void blacksmith_reinforcement::onClose() {
+    if (did_click_) return;
+    play_click();
+    if (equipment_->visible()) return close_picker();
+    claim_click();
+    hide();
+}
+
+bool blacksmith_reinforcement::hide(bool in_use_tween) {
+    popup_base::hide(in_use_tween);
+    ani_->hide(false);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void blacksmith_reinforcement::onHide() { popup_base::onHide(); }
+
+void blacksmith_reinforcement::show_equipment(int in_select_type) {
+    blacksmith::equipment_offer::reinforcement_request request{
+        .select_type = in_select_type,
+        .equipment_info_slot_main = control_->equipment_info_slot_main(),
+        .equipment_info_slot_sub = control_->equipment_info_slot_sub()};
+    const equipment_info* const main = control_->equipment_info_slot_main();
+    if (in_select_type == SELECT_TYPE_SUB && main) {
+        request.enable_max_lv = main->lv();
+        if (main->data()) request.enable_grade_vec = blacksmith::equipment_offer::material_grades(main->grade());
+    }
+    using namespace lang_enum;
+    const std::string top = std::to_string(MAX_LV_SHOWN);
+    const std::vector<std::string> desc =
+        in_select_type == SELECT_TYPE_MAIN
+            ? std::vector<std::string>{lang_text(REINFORCE_HELP1), lang_text(REINFORCE_HELP2, top),
+                                       lang_text(REINFORCE_HELP3)}
+            : std::vector<std::string>{lang_text(REINFORCE_HELP3), lang_text(REINFORCE_HELP4),
+                                       lang_text(REINFORCE_HELP5), lang_text(REINFORCE_HELP6, top)};
+    equipment_info* const current =
+        in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
+    equipment_->show();
+    equipment_->refresh(desc, blacksmith::equipment_offer::reinforcement(request), current);
+}
+
+void blacksmith_reinforcement::on_select(equipment_info* in_piece) {
+    overview_->set_info(in_piece, control_->select_type());
+}
+
+void blacksmith_reinforcement::close_picker() {
+    equipment_->hide();
+    overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
+}
+
+void blacksmith_reinforcement::on_select_ok(equipment_info* in_piece) {
+    close_picker();
+    if (!in_piece) return;
+    control_->set_equipment(in_piece);
+    equipment_info* const main = control_->equipment_info_slot_main();
+    etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add);
+    if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
+    overview_->set_info(main, SELECT_TYPE_MAIN);
+}
+
+void blacksmith_reinforcement::on_item_add(bool in_is_use) {
+    control_->is_use_item_add = in_is_use;
+    etc_->refresh_add(in_is_use);
+    etc_->set_prob(control_->equipment_info_slot_main(), control_->equipment_info_slot_sub(), in_is_use);
+}
+
+void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
+    control_->is_use_item_safe = in_is_use;
+    etc_->refresh_safe(in_is_use);
+}
+
+void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
+    if (!visible() || is_hiding()) return;
+    ani_->set_info(control_->equipment_index_slot_main(), control_->equipment_index_slot_sub(), in_is_succ);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+void blacksmith_reinforcement::on_show_result(bool in_is_succ) {
+    if (equipment_info* const main = control_->equipment_info_slot_main()) result_->set_info(*main, in_is_succ);
+    result_->show();
+    overview_->set_visible(false);
+    control_->set_visible(false);
+    etc_->set_visible(false);
+    check_achieve_point_type();
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+}
+
+void blacksmith_reinforcement::check_achieve_point_type() {
+    const reinforcement_info_manager& points = reinforcement_info_manager::getInstance();
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    const int before = rules.get_point_type(points.prev_point());
+    const int after = rules.get_point_type(points.point());
+    if (before == after) return;
+    std::string message = POINT_TITLE_MESSAGE;
+    message.replace(message.find("{0}"), 3, rules.str_point_type(after));
+    popup_manager::getInstance().show_message(std::move(message));
+}
+
+void blacksmith_reinforcement::on_continue() {
+    control_->reset();
+    show_choosing();
+}
+
+} // namespace packbound::contents::blacksmith_reinforcement

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+namespace packbound::contents::blacksmith {
+class equipment_picker;
+}
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+class overview;
+class control;
+class etc;
+class result;
+class reinforcement_ani;
+
+/// Reinforcement: a main piece and a material, two optional items, and the attempt told by a short scene.
+class blacksmith_reinforcement : public popup_base {
+public:
+    blacksmith_reinforcement();
+    ~blacksmith_reinforcement() override;
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    using equipment_info = logic::equipment::info::equipment_info;
+
+    void setup() override { make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement"); }
+    void init_contents() override;
+    void refresh() override;
+    void onHide() override;
+    void onClose() override;
+    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+
+    void show_equipment(int in_select_type);
+    void on_select(equipment_info* in_piece);
+    void on_select_ok(equipment_info* in_piece);
+    void close_picker();
+    void on_item_add(bool in_is_use);
+    void on_item_safe(bool in_is_use);
+    void on_reinforcement_result(bool in_is_succ);
+    void on_show_result(bool in_is_succ);
+    void on_continue();
+    void check_achieve_point_type();
+    void show_choosing();
+
+    engine::ref<overview> overview_;
+    engine::ref<etc> etc_;
+    engine::ref<control> control_;
+    engine::ref<blacksmith::equipment_picker> equipment_;
+    engine::ref<result> result_;
+    engine::ref<reinforcement_ani> ani_;
+};
+
+} // namespace packbound::contents::blacksmith_reinforcement

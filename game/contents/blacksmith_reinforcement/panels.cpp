@@ -1,0 +1,401 @@
+#include "game/contents/blacksmith_reinforcement/panels.h"
+
+#include "game/logic/blacksmith/reinforcement/data/local_data.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/args/blacksmith_shop_arg.h"
+#include "game/ui/widgets/stat_lines.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound::contents::blacksmith_reinforcement {
+namespace {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+using logic::blacksmith::reinforcement::reinforcement_manager;
+using logic::equipment::equipment_manager;
+
+constexpr theme::color COLOR_BEFORE = 0x07D48E;
+constexpr theme::color COLOR_AFTER = 0x00FF00;
+constexpr theme::color COLOR_GOLD = 0xFFCC00;
+constexpr theme::color COLOR_ACTION = 0x0F9785;
+constexpr theme::color COLOR_ITEM_USE = 0x00FFCC;
+constexpr theme::color COLOR_ITEM_NOT_USE = 0x666666;
+constexpr theme::color COLOR_SUCC = 0xF9680C;
+constexpr theme::color COLOR_FAIL = 0x666666;
+constexpr double LINE_HEIGHT = 30;
+constexpr double TITLE_HEIGHT = 44;
+constexpr double PIC_SIZE = 103;
+constexpr double ITEM_SLOT_SIZE = 112;
+constexpr double EMPTY_ALPHA = 0.5;
+
+std::string piece_name(const equipment_info& in_piece) {
+    return equipment_manager::getInstance().str_name(in_piece.base_data());
+}
+
+/// Fills stat lines from the stats given, hiding those left over.
+void fill_lines(const std::vector<engine::ref<stat_obj>>& in_lines, const std::vector<obj::stat_data>& in_stats,
+                theme::color in_color) {
+    const obj::stat_manager& stats = obj::stat_manager::getInstance();
+    for (int line = 0; line < std::ssize(in_lines); ++line) {
+        stat_obj* const shown = in_lines[line];
+        if (line >= std::ssize(in_stats)) {
+            shown->hide();
+            continue;
+        }
+        const obj::stat_data& stat = in_stats[line];
+        shown->set_info(stat.index, stats.str_stat(stat.index, stat.value, false));
+        shown->set_color(in_color);
+        shown->show();
+    }
+}
+
+std::vector<engine::ref<stat_obj>> add_lines(engine::container* in_parent, double in_x, double in_y, int in_count) {
+    std::vector<engine::ref<stat_obj>> lines;
+    for (int line = 0; line < in_count; ++line) {
+        stat_obj* const shown = in_parent->add_child(engine::make<stat_obj>());
+        shown->set_position(in_x, in_y + line * stat_obj::HEIGHT);
+        shown->hide();
+        lines.emplace_back(shown);
+    }
+    return lines;
+}
+
+} // namespace
+
+stat_column::stat_column(const engine::rect& in_box, theme::color in_stat_color)
+    : box_(in_box), stat_color_(in_stat_color) {}
+
+void stat_column::init() {
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, LINE_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+    for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + LINE_HEIGHT + 4, LINE_COUNT))
+        line_vec_.push_back(std::move(line));
+}
+
+void stat_column::set_info(const equipment_info& in_piece, bool in_is_after) {
+    const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
+    txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(in_piece), lv));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+    double ratio = in_piece.reinforcement_add_ratio();
+    double percent = in_piece.reinforcement_add_ratio_percent();
+    if (in_is_after) {
+        const auto* const row =
+            logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(in_piece.grade(),
+                                                                                                      lv);
+        if (row) {
+            ratio += row->add_ratio;
+            percent += row->add_percent_ratio;
+        }
+    }
+    std::vector<obj::stat_data> shown = in_piece.stat_vec();
+    for (obj::stat_data& stat : shown)
+        stat.value = obj::stat_enum::is_percent_unit(stat.index) ? stat.value + percent : stat.value * (1 + ratio);
+    fill_lines(line_vec_, shown, stat_color_);
+}
+
+void stat_column::reset() {
+    txt_name_->set_text("");
+    fill_lines(line_vec_, {}, stat_color_);
+}
+
+overview::overview(const engine::rect& in_box) : box_(in_box) {}
+
+void overview::init() {
+    kit::add_surface(this, kit::surface::inset, box_);
+    engine::rect room = box_.grown(-theme::GAP);
+    txt_title_ =
+        kit::add_text(this, kit::take_top(room, TITLE_HEIGHT, theme::GRID), "", theme::HEADING_LIGHT, text_align::left);
+    const double column_width = stat_obj::WIDTH + 8;
+    before_ =
+        add_child(engine::make<stat_column>(engine::rect{room.x, room.y, column_width, room.height}, COLOR_BEFORE));
+    after_ = add_child(engine::make<stat_column>(
+        engine::rect{room.right() - column_width, room.y, column_width, room.height}, COLOR_AFTER));
+    txt_arrow_ = kit::add_text(this, {room.x + column_width, room.y + 60, room.width - 2 * column_width, 40}, "->",
+                               theme::HEADING_LIGHT.colored(COLOR_AFTER));
+    reset();
+}
+
+void overview::set_info(const equipment_info* in_piece, int in_select_type) {
+    if (!in_piece) {
+        txt_title_->set_text("");
+        txt_arrow_->set_visible(false);
+        before_->reset();
+        after_->reset();
+        return;
+    }
+    const bool is_main = in_select_type == SELECT_TYPE_MAIN;
+    txt_title_->set_text(
+        is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
+                : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
+    txt_title_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    before_->set_info(*in_piece, false);
+    txt_arrow_->set_visible(is_main);
+    if (is_main) {
+        after_->set_info(*in_piece, true);
+    } else {
+        after_->reset();
+    }
+}
+
+equipment_slot::equipment_slot(const engine::rect& in_box, int in_placeholder, engine::callback<> in_on_tap)
+    : box_(in_box), placeholder_(in_placeholder), on_tap_(std::move(in_on_tap)) {}
+
+void equipment_slot::init() {
+    img_slot_ = kit::add_slot(this, kit::hue::slate, box_);
+    ui_util::on_tap(img_slot_, {this, [this] { on_tap_(); }});
+    const double size = std::min(PIC_SIZE, box_.width - 12);
+    pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
+    pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
+    txt_name_ = kit::add_text(this, {box_.x - 40, box_.bottom() + 4, box_.width + 80, LINE_HEIGHT}, "",
+                              theme::LABEL.sized(theme::SIZE_CAPTION));
+    txt_placeholder_ =
+        kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::LABEL.sized(theme::SIZE_CAPTION));
+    set_info(nullptr);
+}
+
+void equipment_slot::set_info(equipment_info* in_piece) {
+    info_ = in_piece;
+    equipment_index_ = in_piece ? in_piece->equipment_index() : -1;
+    txt_placeholder_->set_visible(!in_piece);
+    txt_name_->set_visible(in_piece);
+    pic_->set_visible(in_piece);
+    if (!in_piece) {
+        pic_->reset();
+        kit::set_slot_hue(img_slot_, kit::hue::slate);
+        return;
+    }
+    kit::set_slot_hue(img_slot_, equipment_grade_hue(in_piece->grade()));
+    pic_->set_info(in_piece->equipment_index(), true);
+    pic_->set_lv(in_piece->lv());
+    txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+}
+
+control::control(const engine::rect& in_box) : box_(in_box) {}
+
+void control::init() {
+    constexpr double main_size = 168;
+    constexpr double sub_size = 120;
+    constexpr double button_width = 188;
+    const double top = box_.y + 8;
+    slot_main_ = add_child(engine::make<equipment_slot>(engine::rect{box_.x + 16, top, main_size, main_size},
+                                                        lang_enum::TXT_REINFORCEMENT_SRC_SELECT,
+                                                        engine::callback<>{this, &control::tap_main}));
+    kit::add_text(this, {box_.x + 16 + main_size, top + main_size / 2 - 40, 64, 80}, "+",
+                  theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
+    slot_sub_ = add_child(engine::make<equipment_slot>(
+        engine::rect{box_.x + 80 + main_size, top + (main_size - sub_size) / 2, sub_size, sub_size},
+        lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
+    btn_reinforcement_ =
+        kit::add_button(this,
+                        {box_.right() - button_width - 8, top + (main_size - kit::BUTTON_HEIGHT * 1.4) / 2,
+                         button_width, kit::BUTTON_HEIGHT * 1.4},
+                        kit::hue::green, lang_text(lang_enum::TXT_REINFORCEMENT), {this, &control::confirm});
+    refresh_btn();
+}
+
+void control::tap_main() {
+    select_type_ = SELECT_TYPE_MAIN;
+    on_show_equipment(select_type_);
+}
+
+void control::tap_sub() {
+    if (!slot_main_->info()) {
+        popup_manager::getInstance().show_message(lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT));
+        return;
+    }
+    select_type_ = SELECT_TYPE_SUB;
+    on_show_equipment(select_type_);
+}
+
+bool control::set_equipment(equipment_info* in_piece) {
+    if (select_type_ < 0) return false;
+    (select_type_ == SELECT_TYPE_MAIN ? slot_main_ : slot_sub_)->set_info(in_piece);
+    equipment_info* const main = slot_main_->info();
+    equipment_info* const sub = slot_sub_->info();
+    if (sub && (sub == main || !main || !reinforcement_manager::getInstance().is_reinforcement_enable(main, sub)))
+        slot_sub_->set_info(nullptr);
+    refresh_btn();
+    return true;
+}
+
+void control::reset() {
+    slot_main_->set_info(nullptr);
+    slot_sub_->set_info(nullptr);
+    select_type_ = -1;
+    is_use_item_add = false;
+    is_use_item_safe = false;
+    refresh_btn();
+}
+
+void control::refresh_btn() { btn_reinforcement_->set_enabled(slot_main_->info() && slot_sub_->info()); }
+
+void control::confirm() {
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REINFORCE_CONFIRM),
+        {this, [this] {
+             sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
+             // A refusal leaves everything as it was; an attempt answers with the rule's event.
+             reinforcement_manager::getInstance().reinforcement(slot_main_->info(), slot_sub_->info(), is_use_item_add,
+                                                                is_use_item_safe);
+         }});
+}
+
+etc::etc(const engine::rect& in_box) : box_(in_box) {}
+
+void etc::init() {
+    kit::add_surface(this, kit::surface::inset, box_);
+    engine::rect room = box_.grown(-theme::GAP);
+    engine::rect items = kit::take_right(room, 2 * ITEM_SLOT_SIZE + theme::GAP);
+    const theme::text_style line = theme::BODY_LIGHT.sized(theme::SIZE_SMALL);
+    const double line_height = room.height / 4;
+    const auto add_line = [&](theme::color in_color) {
+        return kit::add_text(this, kit::take_top(room, line_height, 0), "", line.colored(in_color), text_align::left);
+    };
+    txt_gold_ = add_line(COLOR_GOLD);
+    txt_prob_ = add_line(COLOR_ACTION);
+    txt_item_safe_ = add_line(COLOR_ITEM_NOT_USE);
+    txt_item_add_ = add_line(COLOR_ITEM_NOT_USE);
+    const double top = items.y + (items.height - ITEM_SLOT_SIZE) / 2;
+    add_item_slot(obj::item_enum::TYPE_REINFORCEMENT_SAFE, {items.x, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE});
+    add_item_slot(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD,
+                  {items.right() - ITEM_SLOT_SIZE, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE});
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
+                                                        &etc::refresh_count);
+    reset();
+}
+
+void etc::add_item_slot(int in_index, const engine::rect& in_box) {
+    item_slot added{.index = in_index};
+    added.img_slot = kit::add_slot(this, kit::hue::slate, in_box);
+    added.pic = kit::add_pic(this, in_box.grown(-10));
+    if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index))
+        added.pic->set_pic_using_url({}, row->icon_file_path);
+    added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
+                                    text_align::right);
+    const int slot = static_cast<int>(slots_.size());
+    ui_util::on_tap(added.img_slot, {this, [this, slot] { tap(slot); }});
+    slots_.push_back(std::move(added));
+}
+
+void etc::tap(int in_slot) {
+    item_slot& tapped = slots_[in_slot];
+    if (obj::item_manager::getInstance().get_count(tapped.index) <= 0) {
+        const int tab = tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
+                                                                                : blacksmith_shop_arg::TAB_PROB_ADD;
+        popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
+        return;
+    }
+    tapped.is_check = !tapped.is_check;
+    (tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? on_item_safe : on_item_add)(tapped.is_check);
+}
+
+void etc::refresh_count(int in_index, int) {
+    for (item_slot& shown : slots_) {
+        if (in_index >= 0 && shown.index != in_index) continue;
+        const int count = obj::item_manager::getInstance().get_count(shown.index);
+        shown.pic->set_alpha(count > 0 ? 1 : EMPTY_ALPHA);
+        shown.txt_count->set_visible(count > 0);
+        shown.txt_count->set_text(std::to_string(count));
+    }
+}
+
+void etc::refresh_item_line(int in_slot, bool in_is_use) {
+    item_slot& shown = slots_[in_slot];
+    shown.is_check = in_is_use;
+    kit::set_slot_hue(shown.img_slot, in_is_use ? kit::hue::gold : kit::hue::slate);
+    const bool is_safe = shown.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+    engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
+    line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
+                             lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
+    line->set_color(in_is_use ? COLOR_ITEM_USE : COLOR_ITEM_NOT_USE);
+}
+
+void etc::refresh_add(bool in_is_use) { refresh_item_line(1, in_is_use); }
+void etc::refresh_safe(bool in_is_use) { refresh_item_line(0, in_is_use); }
+
+void etc::set_gold(const equipment_info* in_main) {
+    txt_gold_->set_visible(true);
+    if (!in_main) {
+        txt_gold_->set_text(lang_text(lang_enum::REINFORCE_COST));
+        return;
+    }
+    const double cost = reinforcement_manager::getInstance().get_cost(in_main);
+    if (cost < 1) {
+        txt_gold_->set_visible(false);
+        return;
+    }
+    txt_gold_->set_text(lang_text(lang_enum::REINFORCE_GOLD, UserCurrency::thousandsSeperate(cost)));
+}
+
+std::string etc::str_prob(double in_prob) {
+    using namespace lang_enum;
+    if (in_prob <= 0) return lang_text(REINFORCE_PROB);
+    constexpr std::pair<double, int> BANDS[] = {{0.15, REINFORCE_PROB_VERY_LOW},    {0.30, REINFORCE_PROB_LOW},
+                                                {0.45, REINFORCE_PROB_LITTLE_LOW},  {0.60, REINFORCE_PROB_NORMAL},
+                                                {0.75, REINFORCE_PROB_LITTLE_HIGH}, {0.90, REINFORCE_PROB_HIGH}};
+    for (const auto& [below, words] : BANDS) {
+        if (in_prob < below) return lang_text(REINFORCE_PROB2, lang_text(words));
+    }
+    return lang_text(REINFORCE_PROB2, lang_text(REINFORCE_PROB_VERY_HIGH));
+}
+
+void etc::set_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_add) {
+    txt_prob_->set_text(str_prob(reinforcement_manager::getInstance().get_prob(in_main, in_sub, in_use_item_add)));
+}
+
+void etc::reset() {
+    set_gold(nullptr);
+    set_prob(nullptr, nullptr, false);
+    refresh_safe(false);
+    refresh_add(false);
+    refresh_count(-1);
+}
+
+result::result(const engine::rect& in_box) : box_(in_box) {}
+
+void result::init() {
+    kit::add_surface(this, kit::surface::inset, box_);
+    engine::rect room = box_.grown(-theme::MARGIN);
+    txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::HEADING_LIGHT, text_align::left);
+    for (engine::ref<stat_obj>& line : add_lines(this, room.x, room.y, stat_column::LINE_COUNT))
+        line_vec_.push_back(std::move(line));
+    kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
+    txt_result_ = kit::add_text(this, kit::take_top(room, 48), "", theme::HEADING_LIGHT);
+    engine::rect bottom = kit::take_bottom(room, kit::BUTTON_HEIGHT);
+    kit::add_button(this, kit::centered(bottom, 240, kit::BUTTON_HEIGHT), kit::hue::green,
+                    lang_text(lang_enum::REINFORCE_AGAIN), {this, [this] {
+                                                                if (std::exchange(did_click_, true)) return;
+                                                                on_continue();
+                                                            }});
+    const engine::rect pic = kit::centered(room, PIC_SIZE, PIC_SIZE);
+    kit::add_slot(this, kit::hue::gold, pic.grown(10));
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(pic.x, pic.y);
+    hide();
+}
+
+void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
+    const theme::color color = in_is_succ ? COLOR_SUCC : COLOR_FAIL;
+    txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
+    txt_name_->set_color(color);
+    fill_lines(line_vec_, in_piece.stat_include_reinforcement_vec(), color);
+    txt_result_->set_text(in_is_succ ? lang_text(lang_enum::REINFORCE_SUCC)
+                                     : lang_text(lang_enum::REINFORCE_FAIL, in_piece.lv()));
+    txt_result_->set_color(color);
+    pic_->set_info(in_piece.equipment_index(), true);
+    pic_->set_lv(in_piece.lv());
+}
+
+void result::show() {
+    did_click_ = false;
+    set_visible(true);
+}
+
+} // namespace packbound::contents::blacksmith_reinforcement

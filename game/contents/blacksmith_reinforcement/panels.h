@@ -1,0 +1,181 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound {
+class equipment_pic;
+class stat_obj;
+namespace logic::equipment::info {
+class equipment_info;
+}
+} // namespace packbound
+
+namespace packbound::contents::blacksmith_reinforcement {
+
+using logic::equipment::info::equipment_info;
+
+constexpr int SELECT_TYPE_MAIN = 0;
+constexpr int SELECT_TYPE_SUB = 1;
+
+/// A piece's name and its stats, now or after one more level.
+class stat_column : public engine::sprite {
+public:
+    static constexpr int LINE_COUNT = 6;
+
+    stat_column(const engine::rect& in_box, theme::color in_stat_color);
+
+    /// With `in_is_after` the column shows the next level, adding that level's bonus.
+    void set_info(const equipment_info& in_piece, bool in_is_after);
+    void reset();
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    theme::color stat_color_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<stat_obj>> line_vec_;
+};
+
+/// The piece in focus: its name and level change, and its stats before and after.
+class overview : public engine::sprite {
+public:
+    explicit overview(const engine::rect& in_box);
+
+    /// Null empties it. The main slot's view compares with the next level; the material's shows it as it is.
+    void set_info(const equipment_info* in_piece, int in_select_type);
+    void reset() { set_info(nullptr, SELECT_TYPE_MAIN); }
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_arrow_;
+    engine::ref<stat_column> before_;
+    engine::ref<stat_column> after_;
+};
+
+/// One of the two slots: the piece chosen for it, or what it waits for.
+class equipment_slot : public engine::sprite {
+public:
+    equipment_slot(const engine::rect& in_box, int in_placeholder, engine::callback<> in_on_tap);
+
+    /// Null empties it.
+    void set_info(equipment_info* in_piece);
+    equipment_info* info() const { return info_; }
+    /// Kept from when the piece was set, so it stays after the piece has left the bag.
+    int equipment_index() const { return equipment_index_; }
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    int placeholder_;
+    engine::callback<> on_tap_;
+    engine::ref<scale9_image> img_slot_;
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_placeholder_;
+    engine::ref<equipment_info> info_;
+    int equipment_index_ = -1;
+};
+
+/// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
+class control : public engine::sprite {
+public:
+    /// A slot is to be chosen: its select type.
+    engine::callback<int> on_show_equipment;
+
+    explicit control(const engine::rect& in_box);
+
+    /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
+    bool set_equipment(equipment_info* in_piece);
+    void reset();
+
+    int select_type() const { return select_type_; }
+    equipment_info* equipment_info_slot_main() const { return slot_main_->info(); }
+    equipment_info* equipment_info_slot_sub() const { return slot_sub_->info(); }
+    int equipment_index_slot_main() const { return slot_main_->equipment_index(); }
+    int equipment_index_slot_sub() const { return slot_sub_->equipment_index(); }
+    bool is_use_item_add = false;
+    bool is_use_item_safe = false;
+
+private:
+    void init() override;
+    void tap_main();
+    void tap_sub();
+    void refresh_btn();
+    void confirm();
+
+    engine::rect box_;
+    int select_type_ = -1;
+    engine::ref<equipment_slot> slot_main_;
+    engine::ref<equipment_slot> slot_sub_;
+    engine::ref<kit::button> btn_reinforcement_;
+};
+
+/// The gold cost, the chance in words, and the two items that can go with an attempt.
+class etc : public engine::sprite {
+public:
+    /// The player switched the probability item or the safe item on or off.
+    engine::callback<bool> on_item_add;
+    engine::callback<bool> on_item_safe;
+
+    explicit etc(const engine::rect& in_box);
+
+    void set_gold(const equipment_info* in_main);
+    void set_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_add);
+    void refresh_add(bool in_is_use);
+    void refresh_safe(bool in_is_use);
+    void reset();
+
+    /// The words for a chance of success.
+    static std::string str_prob(double in_prob);
+
+private:
+    struct item_slot {
+        int index;
+        bool is_check = false;
+        engine::ref<scale9_image> img_slot;
+        engine::ref<user_pic> pic;
+        engine::ref<engine::text_field> txt_count;
+    };
+
+    void init() override;
+    void add_item_slot(int in_index, const engine::rect& in_box);
+    void tap(int in_slot);
+    void refresh_count(int in_index, int in_count = 0);
+    void refresh_item_line(int in_slot, bool in_is_use);
+
+    engine::rect box_;
+    engine::ref<engine::text_field> txt_gold_;
+    engine::ref<engine::text_field> txt_prob_;
+    engine::ref<engine::text_field> txt_item_safe_;
+    engine::ref<engine::text_field> txt_item_add_;
+    std::vector<item_slot> slots_;
+};
+
+/// What an attempt came to: the piece at its new level, told in the colour of the outcome.
+class result : public engine::sprite {
+public:
+    engine::callback<> on_continue;
+
+    explicit result(const engine::rect& in_box);
+
+    void set_info(const equipment_info& in_piece, bool in_is_succ);
+    void show();
+    void hide() { set_visible(false); }
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_result_;
+    std::vector<engine::ref<stat_obj>> line_vec_;
+    engine::ref<equipment_pic> pic_;
+    bool did_click_ = false;
+};
+
+} // namespace packbound::contents::blacksmith_reinforcement

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::cube_dungeon::ui {
+
+/// The one door into a weekday dungeon: it shows what the entry costs now, takes the payment and sets off.
+class cube_dungeon_enter_confirm : public popup_with<cube_dungeon_enter_confirm_arg> {
+public:
+    static cube_dungeon_enter_confirm_arg sample_arg();
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void set_cost();
+    void on_server_status(bool) { set_cost(); }
+    void onEnter();
+
+    engine::ref<engine::image> img_cost_;
+    engine::ref<engine::text_field> txt_cost_;
+    engine::ref<engine::text_field> txt_fix_count_;
+    engine::rect cost_box_;
+};
+
+} // namespace packbound::contents::cube_dungeon::ui

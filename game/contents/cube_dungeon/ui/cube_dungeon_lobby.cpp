@@ -1,0 +1,148 @@
+#include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
+
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/stages/world/ui/menu/menu.h"
+#include "game/stages/world/ui/menu/menu_enum.h"
+#include "game/ui/kit.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::contents::cube_dungeon::ui {
+
+namespace {
+
+using packbound::logic::cube_dungeon::cube_dungeon_manager;
+namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
+namespace menu = packbound::stages::world::menu_enum;
+
+// The lobby, in the hub's places for the same buttons.
+constexpr engine::point START_ARROW_PLACE{337, 399};
+constexpr engine::point WORLD_PLACE{641, 17};
+constexpr engine::point INVENTORY_PLACE{641, 147};
+constexpr engine::point PLATFORM_PLACE{96, 83};
+constexpr engine::point SYNC_PLACE{15, 83};
+
+constexpr double RESULT_TEXT_HEIGHT = 36;
+constexpr double RESULT_BUTTON_WIDTH = 240;
+
+cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
+
+} // namespace
+
+cube_dungeon_lobby::cube_dungeon_lobby() { bg_alpha_ = 0; }
+
+void cube_dungeon_lobby::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = enums::HEIGHT();
+    // Almost clear, only to give the panel the screen's size; it takes no touches.
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+
+    deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
+                                             START_ARROW_PLACE.y, {.play_after_init = false},
+                                             {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
+    ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
+    ui_util::init_btn(group_, atlas_, "btn_world", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
+                      WORLD_PLACE.y);
+    stages::world::add_menu(group_, menu::TYPE_INVENTORY, INVENTORY_PLACE.x, INVENTORY_PLACE.y);
+    stages::world::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x, enums::HEIGHT() - PLATFORM_PLACE.y);
+    stages::world::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
+    complete_init();
+}
+
+void cube_dungeon_lobby::refresh() {
+    remove_click_event();
+    set_dark_alpha(0, false);
+}
+
+void cube_dungeon_lobby::onTouchStart() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+}
+
+void cube_dungeon_lobby::onClickWorld() {
+    if (did_click_) return;
+    play_click();
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::WORLD_CONFIRM), {this, &cube_dungeon_lobby::onGoWorld});
+}
+
+void cube_dungeon_lobby::onGoWorld() {
+    if (!claim_click()) return;
+    hide();
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+}
+
+void cube_dungeon_result::init_contents() {
+    engine::rect room = init_panel(lang_text(lang_enum::PLAY_AGAIN), false);
+    engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
+    kit::add_button(group_, kit::take_left(buttons, RESULT_BUTTON_WIDTH), kit::hue::green, lang_text(lang_enum::RETRY),
+                    {this, &cube_dungeon_result::onClickRetry});
+    kit::add_button(group_, kit::take_right(buttons, RESULT_BUTTON_WIDTH), kit::hue::slate,
+                    lang_text(lang_enum::TXT_GO_TO_WORLD), {this, &cube_dungeon_result::onClickWorld});
+    engine::rect lines = kit::take_bottom(room, 2 * RESULT_TEXT_HEIGHT + theme::GRID, theme::GRID);
+    kit::add_surface(group_, kit::surface::inset, lines.grown(theme::GRID));
+    txt_fix_count_ =
+        kit::add_text(group_, kit::take_top(lines, RESULT_TEXT_HEIGHT, theme::GRID), "", theme::BODY_LIGHT);
+    txt_free_count_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT);
+    ui_util::init_img(group_, atlas_, "prize", room.x + (room.width - 200) / 2, room.y + (room.height - 160) / 2);
+    complete_init();
+}
+
+void cube_dungeon_result::refresh() {
+    remove_click_event();
+    cube_dungeon_manager& manager = rules();
+    manager.add_event_listener(cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
+                               &cube_dungeon_result::set_free_count);
+    manager.add_event_listener(cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
+                               &cube_dungeon_result::set_fix_grade_count);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                   &cube_dungeon_result::on_server_status);
+    packbound::logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    set_info();
+}
+
+void cube_dungeon_result::set_info() {
+    set_free_count();
+    set_fix_grade_count();
+}
+
+void cube_dungeon_result::set_free_count() {
+    const int index = rules().dungeon_index;
+    const bool is_free_day = rules().is_free_enable_day(index);
+    txt_free_count_->set_text(is_free_day ? lang_text(lang_enum::ENTER_FREE_COUNT, rules().free_count()) : "");
+    txt_free_count_->set_visible(is_free_day);
+}
+
+void cube_dungeon_result::set_fix_grade_count() {
+    txt_fix_count_->set_text(rules().str_fix_grade(rules().dungeon_index));
+}
+
+void cube_dungeon_result::onClickRetry() {
+    if (did_click_) return;
+    if (!packbound::logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return show_enter_popup();
+    popup_manager::getInstance().show_question(lang_text(lang_enum::INVEN_FULL),
+                                               {this, &cube_dungeon_result::show_enter_popup});
+}
+
+void cube_dungeon_result::show_enter_popup() {
+    const int row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(rules().dungeon_index);
+    const auto* const data =
+        packbound::logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row);
+    if (data) popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {data});
+}
+
+void cube_dungeon_result::onClickWorld() {
+    if (!claim_click()) return;
+    hide();
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+}
+
+} // namespace packbound::contents::cube_dungeon::ui

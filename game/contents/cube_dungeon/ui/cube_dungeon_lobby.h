@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::contents::cube_dungeon::ui {
+
+/// Stands over the vault before the fight: the start, the way home, the bag and the saves. Touches elsewhere reach
+/// the field below.
+class cube_dungeon_lobby : public popup_with<cube_dungeon_lobby_arg> {
+public:
+    cube_dungeon_lobby();
+
+protected:
+    void setup() override { make_atlas("popups/cube_dungeon/cube_dungeon_popup"); }
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void onTouchStart();
+    void onClickWorld();
+    void onGoWorld();
+
+    engine::ref<decoration> deco_start_arrow_;
+};
+
+/// Closes a run: play the same dungeon again, with the plays left to the certain grade-A cube and today's free
+/// entries, or go home.
+class cube_dungeon_result : public popup_with<cube_dungeon_result_arg> {
+protected:
+    void setup() override { make_atlas("popups/cube_dungeon/cube_dungeon_popup"); }
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void set_info();
+    void set_free_count();
+    void set_fix_grade_count();
+    void on_server_status(bool) { set_free_count(); }
+    void onClickRetry();
+    void show_enter_popup();
+    void onClickWorld();
+
+    engine::ref<engine::text_field> txt_fix_count_;
+    engine::ref<engine::text_field> txt_free_count_;
+};
+
+} // namespace packbound::contents::cube_dungeon::ui

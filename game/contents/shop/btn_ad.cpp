@@ -1,0 +1,107 @@
+#include "game/contents/shop/btn_ad.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/timer.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/util/util_time.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+constexpr double TICK_MS = 1000;
+constexpr double READY_SIZE = 28;
+constexpr double COUNT_SIZE = 24;
+constexpr double ICON_SIZE = 44;
+
+} // namespace
+
+btn_ad::btn_ad(const engine::rect& in_box, bool in_need_online)
+    : face_{0, 0, in_box.width, in_box.height}, need_online_(in_need_online) {
+    set_position(in_box.x, in_box.y);
+    btn_ = kit::add_button(this, face_, kit::hue::blue, "", {this, &btn_ad::on_touch});
+    btn_->is_gray_when_disabled = false;
+    btn_->alpha_when_disabled = 1;
+    const engine::rect room = face_.grown(-theme::GRID);
+    kit::add_icon(btn_->contents(), {room.x + (room.width - ICON_SIZE) / 2, room.y, ICON_SIZE, ICON_SIZE},
+                  common_texture("ad"));
+    txt_ = kit::add_text(btn_->contents(), {room.x, room.y + ICON_SIZE, room.width, room.height - ICON_SIZE}, "",
+                         theme::BUTTON.sized(READY_SIZE));
+}
+
+void btn_ad::show(int in_ad_type) {
+    ad_type_ = in_ad_type;
+    if (!std::exchange(is_listening_, true))
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_AD_COOLTIME, this, &btn_ad::refresh);
+    refresh();
+    set_visible(true);
+}
+
+void btn_ad::hide() {
+    if (std::exchange(is_listening_, false)) game_manager::getInstance().remove_event_listeners(this);
+    set_visible(false);
+}
+
+bool btn_ad::reset() {
+    stop_timer();
+    if (std::exchange(is_listening_, false)) game_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+double btn_ad::remaining() const {
+    const double end = logic::game::save_data::getInstance().ad_cooltime_end_sec(ad_type_);
+    return engine::round(end - game_manager::getInstance().current_date_sec());
+}
+
+bool btn_ad::refresh() {
+    const double left = remaining();
+    if (left < 1) {
+        stop_timer();
+        show_ready();
+        return true;
+    }
+    if (timer_ == 0) timer_ = engine::set_interval({this, &btn_ad::tick}, TICK_MS);
+    show_count(left);
+    return true;
+}
+
+void btn_ad::tick() {
+    const double left = remaining();
+    if (left < 1) {
+        stop_timer();
+        show_ready();
+    } else {
+        show_count(left);
+    }
+}
+
+void btn_ad::show_ready() {
+    btn_->set_enabled(true);
+    txt_->set_font_size(READY_SIZE);
+    txt_->set_text(lang_text(lang_enum::AD_SHOW));
+}
+
+void btn_ad::show_count(double in_remaining) {
+    btn_->set_enabled(false);
+    txt_->set_font_size(COUNT_SIZE);
+    txt_->set_text(util_time::time_to_str_brief(in_remaining));
+}
+
+void btn_ad::on_touch() {
+    if (ad_type_ < 0) return;
+    btn_->set_enabled(false);
+    logic::ad::ad_manager::getInstance().dispatch_show_ad(ad_type_, logic::ad::ad_enum::AD_SHOW_TYPE_SHOP);
+}
+
+void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
+
+void btn_ad::on_dispose() {
+    reset();
+    engine::sprite::on_dispose();
+}
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/runtime/timer.h"
+#include "engine/vexel/sprite.h"
+#include "game/ui/kit.h"
+
+namespace packbound::contents::shop {
+
+/// A button that offers one rewarded advert of a type. While the advert rests it counts the time down, and every
+/// button of the same type follows the same stored end.
+class btn_ad : public engine::sprite {
+public:
+    btn_ad(const engine::rect& in_box, bool in_need_online);
+
+    /// Starts following the advert type.
+    void show(int in_ad_type);
+    void hide();
+    /// Reads the rest again; true.
+    bool refresh();
+    /// Stops the count and the listening; true.
+    bool reset();
+    int ad_type() const { return ad_type_; }
+    /// Recorded for the screens that place it; the button acts the same either way.
+    bool need_online() const { return need_online_; }
+
+protected:
+    void on_dispose() override;
+
+private:
+    /// Seconds left, rounded; below 1 the advert is ready.
+    double remaining() const;
+    void on_touch();
+    void tick();
+    void show_ready();
+    void show_count(double in_remaining);
+    void stop_timer();
+
+    engine::ref<kit::button> btn_;
+    engine::ref<engine::text_field> txt_;
+    engine::rect face_;
+    engine::timer_id timer_ = 0;
+    int ad_type_ = -1;
+    bool is_listening_ = false;
+    bool need_online_;
+};
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,167 @@
+// The rows that the equipment list knows but never places: nothing fills the random shop, so these stay unseen.
+#include "game/contents/shop/shop_row.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+namespace kind = offer_kind;
+namespace ee = logic::equipment::equipment_enum;
+namespace goods = logic::shop::shop_enum;
+using logic::equipment::equipment_shop_info_manager;
+using logic::shop::shop_manager;
+
+void confirm(std::string in_message, engine::callback<> in_callback) {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
+                                                           std::move(in_callback));
+}
+
+/// One piece of the random shop of an equipment type, sold at the price that it carries.
+class random_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    const logic::equipment::info::equipment_info* piece() const {
+        auto* shop = equipment_shop_info_manager::getInstance().get_info_using_type(shown().index);
+        return shop && !shop->info_vec().empty() ? shop->info_vec().front().get() : nullptr;
+    }
+
+    void init() override {
+        const auto* offered = piece();
+        const auto* base = offered ? offered->base_data() : nullptr;
+        if (!base) {
+            ui_util::init_img(this, atlas_, "list_type1");
+            return;
+        }
+        // A piece with many lines writes its grade beside its name, to leave them room.
+        const bool is_long = offered->total_stat_size() > 2;
+        const std::string grade = fill_text("<{0}>", ee::str_grade(offered->grade(), true));
+        engine::rect text = init_face("list_type1", is_long ? grade + " " + base->name() : grade,
+                                      is_long ? "" : base->name(), ee::get_grade_color(offered->grade(), true));
+        txt_time_ = kit::add_text(this, kit::take_bottom(text, 26, 0), "", theme::LABEL.sized(19), text_align::left);
+        equipment_pic* const pic = add_child(engine::make<equipment_pic>());
+        kit::fit(pic, picture_box());
+        pic->set_info(offered->equipment_index(), is_long);
+        add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &random_contents::show_detail});
+        add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
+    }
+
+    void show_detail() {
+        const auto* offered = piece();
+        if (enable_click() && offered)
+            obj::reward_manager::getInstance().show_detail_popup_equipment(
+                offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false, false,
+                false);
+    }
+
+    void ask() {
+        const auto* offered = piece();
+        const auto* base = offered ? offered->base_data() : nullptr;
+        if (!enable_click() || !base) return;
+        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type)),
+                {this, [this] {
+                     if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
+                     if (const auto* still = piece()) logic::equipment::equipment_manager::getInstance().buy(still);
+                 }});
+    }
+
+    engine::ref<engine::text_field> txt_time_;
+};
+
+/// One more place in the random shop, and its immediate renewal, both for ruby.
+class slot_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    int slot_add_goods() const {
+        const int count = equipment_shop_info_manager::getInstance().get_slot_count(shown().index);
+        constexpr int FIRST_COUNT = 2;
+        constexpr int LAST_COUNT = 6;
+        return count < FIRST_COUNT || count > LAST_COUNT ? -1 : goods::TYPE_EQUIPMENT_SLOT_ADD + count - FIRST_COUNT;
+    }
+    int reset_goods() const {
+        if (shown().index == ee::TYPE_SHIELD) return goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
+        if (shown().index == ee::TYPE_ACCESSORY) return goods::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
+        return goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET;
+    }
+
+    void init() override {
+        ui_util::init_img(this, atlas_, "equipment/slot_add_bg");
+        const engine::rect whole{0, 0, ROW_WIDTH, ROW_HEIGHT};
+        add_part(kit::column(whole, 0, 2, 0), lang_enum::TXT_EQUIPMENT_SLOT_ADD, lang_enum::TXT_EQUIPMENT_SLOT_ADD_DESC,
+                 slot_add_goods(), true)
+            ->set_visible(slot_add_goods() >= 0);
+        add_part(kit::column(whole, 1, 2, 0), lang_enum::TXT_EQUIPMENT_SLOT_RESET,
+                 lang_enum::TXT_EQUIPMENT_SLOT_RESET_DESC, reset_goods(), false);
+    }
+
+    engine::sprite* add_part(const engine::rect& in_box, int in_name, int in_desc, int in_goods, bool in_is_add) {
+        engine::sprite* const part = ui_util::init_sprite(this);
+        const engine::rect room = in_box.grown(-12);
+        kit::add_text(part, {room.x, room.y, room.width - 112, 40}, lang_text(in_name), theme::LABEL.sized(22),
+                      text_align::left);
+        kit::add_text(part, {room.x, room.y + 44, room.width - 112, room.height - 44}, lang_text(in_desc),
+                      theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
+        buy_btn* const button = part->add_child(
+            engine::make<buy_btn>(engine::rect{room.x + room.width - 104, room.y + 8, 104, room.height - 16},
+                                  engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}));
+        refresh_cost(button, in_goods);
+        return part;
+    }
+
+    void ask(bool in_is_add) {
+        const int goods_type = in_is_add ? slot_add_goods() : reset_goods();
+        const auto price = shop_manager::getInstance().calc_product_cost_info(goods_type);
+        if (!enable_click() || !price) return;
+        const int text = in_is_add ? lang_enum::SLOT_ADD : lang_enum::REFRESH;
+        confirm(lang_text(text, std::to_string(engine::to_int(price->cost))),
+                {this, [this, in_is_add] {
+                     const int paid_goods = in_is_add ? slot_add_goods() : reset_goods();
+                     const char* reason = in_is_add ? "equipment slot add" : "equipment slot reset";
+                     if (shop_manager::getInstance().sub_cost(paid_goods, reason) != enums::BUY_OK) return;
+                     logic::shop::shop_connect_manager::getInstance().buy_goods(paid_goods, false, false);
+                 }});
+    }
+};
+
+/// Asks the player to go online.
+class offline_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    void init() override {
+        ui_util::init_img(this, atlas_, "list_type1");
+        const engine::rect picture = picture_box();
+        ui_util::init_img(this, atlas_, "equipment/offline_pic_bg", picture.x - 4, picture.y - 4);
+        kit::add_text(this, {picture.x, picture.y, picture.width, 80}, "?", theme::TITLE.sized(56));
+        kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::LABEL.sized(20));
+        const engine::rect button = button_box();
+        kit::add_text(this, {picture.x + picture.width + 16, 16, button.x - picture.width - 48, ROW_HEIGHT - 32},
+                      lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align::right);
+        kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::ONLINE_CONNECT),
+                        {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
+    }
+};
+
+} // namespace
+
+engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                                     const offer& in_offer) {
+    switch (in_offer.kind) {
+    case kind::RANDOM_EQUIPMENT: return engine::make<random_contents>(in_owner, in_atlas, in_offer);
+    case kind::SLOT_ADD: return engine::make<slot_contents>(in_owner, in_atlas, in_offer);
+    case kind::OFFLINE: return engine::make<offline_contents>(in_owner, in_atlas, in_offer);
+    default: return nullptr;
+    }
+}
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,45 @@
+#pragma once
+
+namespace packbound::contents::shop {
+
+/// What one row of the shop sells: a kind of row and the number that it needs, which is an equipment type for the
+/// equipment picks, a cube grade, a skill, an item, a price table's goods, an advert type or an equipment row.
+struct offer {
+    int kind = -1;
+    int index = -1;
+
+    friend bool operator==(const offer&, const offer&) = default;
+};
+
+/// The kinds of row. The equipment tab's are numbered as its item types.
+namespace offer_kind {
+inline constexpr int PICK_PREMIUM = 0;
+inline constexpr int PICK_NORMAL = 1;
+inline constexpr int RANDOM_EQUIPMENT = 2;
+inline constexpr int SLOT_ADD = 3;
+inline constexpr int PICK_GRADE_A = 4;
+inline constexpr int PICK_GRADE_B = 5;
+inline constexpr int OFFLINE = 6;
+inline constexpr int PICK_PREMIUM_LV61 = 7;
+inline constexpr int PICK_PREMIUM_LV61_ALL = 8;
+inline constexpr int PICK_GRADE_A_LV61_ALL = 9;
+inline constexpr int PICK_GRADE_B_LV61 = 10;
+inline constexpr int PICK_NORMAL_MULTI = 11;
+inline constexpr int PICK_TOP10 = 12;
+inline constexpr int PICK_TOP20 = 13;
+inline constexpr int PICK_GRADE_A_LV61 = 14;
+inline constexpr int CUBE_PICK_NORMAL = 15;
+inline constexpr int CUBE_PICK_NORMAL_51 = 16;
+inline constexpr int CUBE_PICK_GRADE_A_51 = 17;
+inline constexpr int CUBE_PICK_GRADE_A_51_SELECT = 18;
+
+inline constexpr int SKILL = 100;
+inline constexpr int ITEM_NORMAL = 101;
+inline constexpr int ITEM_SPECIAL = 102;
+inline constexpr int ITEM_AD = 103;
+inline constexpr int GOODS = 104;
+inline constexpr int GOODS_AD = 105;
+inline constexpr int ARMOR = 106;
+} // namespace offer_kind
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,368 @@
+#include <algorithm>
+
+#include "game/contents/shop/btn_ad.h"
+#include "game/contents/shop/pick_rows.h"
+#include "game/contents/shop/shop_part.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/reward_obj_armor.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+namespace kind = offer_kind;
+namespace ee = logic::equipment::equipment_enum;
+namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+namespace goods = logic::shop::shop_enum;
+using logic::shop::shop_manager;
+using obj::item_manager;
+
+constexpr theme::color NAME_COLOR = theme::LIGHT_GOLD;
+constexpr theme::color NOTE_COLOR = 0x07D48E;
+constexpr double NOTE_HEIGHT = 26;
+constexpr double NOTE_SIZE = 19;
+constexpr double VALUE_SIZE = 34;
+constexpr double BONUS_SIZE = 20;
+
+void confirm(std::string in_message, engine::callback<> in_callback) {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
+                                                           std::move(in_callback));
+}
+
+engine::text_field* add_note(engine::container* in_parent, engine::rect& out_text, std::string_view in_text) {
+    return kit::add_text(in_parent, kit::take_bottom(out_text, NOTE_HEIGHT, 0), in_text,
+                         theme::LABEL.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align::left);
+}
+
+user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, const std::string& in_path) {
+    user_pic* const pic = kit::add_pic(in_parent, in_box);
+    pic->set_pic_using_url("shop", in_path);
+    return pic;
+}
+
+// Skills: bought once, then gone from the list.
+
+class skill_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    const logic::skill::data::skill_data* skill() const {
+        return logic::skill::data::local_data::getInstance().get_data_using_index(shown().index);
+    }
+
+    void init() override {
+        const auto* row = skill();
+        if (!row) return;
+        const std::string desc = fill_text(
+            row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
+        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
+        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
+        add_picture(this, picture_box(), row->icon_file_path);
+        const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
+        add_buy_btn({this, &skill_contents::ask})->set_info(price.pay_type, price.cost);
+    }
+
+    void ask() {
+        const auto* row = skill();
+        if (!enable_click() || !row) return;
+        confirm(lang_text(lang_enum::SKILL_BUY_CONFIRM, row->name()),
+                {this, [this] {
+                     if (const auto* bought = skill()) logic::skill::skill_manager::getInstance().buy(bought);
+                 }});
+    }
+};
+
+// Battle items and buff dolls.
+
+class item_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
+    int item_index() const {
+        if (shown().kind != kind::ITEM_AD) return shown().index;
+        if (shown().index == logic::ad::ad_enum::AD_TYPE_GOLD_BUFF) return obj::item_enum::TYPE_GOLD_DOLL_10M;
+        if (shown().index == logic::ad::ad_enum::AD_TYPE_EXP_BUFF) return obj::item_enum::TYPE_EXP_DOLL_10M;
+        return -1;
+    }
+    bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
+
+    void init() override {
+        const obj::item_data* row = item();
+        if (!row) return;
+        const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
+        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
+        if (is_normal()) txt_count_ = add_note(this, text, "");
+        kit::add_surface(this, kit::surface::slot_empty, picture_box());
+        add_picture(this, picture_box().grown(-8), row->icon_file_path);
+        add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &item_contents::show_detail});
+        if (shown().kind == kind::ITEM_AD) {
+            btn_ad_ = add_child(engine::make<btn_ad>(button_box(), false));
+            btn_ad_->show(shown().index);
+        } else {
+            const auto price = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, row->cost_type,
+                                                                                   row->cost_min, row->cost_add);
+            add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
+        }
+        refresh();
+    }
+
+    void refresh() override {
+        if (txt_count_)
+            txt_count_->set_text(lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(item_index())));
+        if (btn_ad_) btn_ad_->refresh();
+    }
+
+    void show_detail() {
+        if (enable_click() && item())
+            obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_ITEM, item_index(), 1);
+    }
+
+    void buy() {
+        if (!enable_click() || !item()) return;
+        if (is_normal()) {
+            if (item_manager::getInstance().buy_item(item_index())) refresh();
+            return;
+        }
+        popup_manager::getInstance().show(
+            popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM,
+            {item_index(), {this, [index = item_index()] {
+                                if (item_manager::getInstance().buy_item(index))
+                                    obj::reward_manager::getInstance().show_detail_popup_item(index, 1);
+                            }}});
+    }
+
+    engine::ref<engine::text_field> txt_count_;
+    engine::ref<btn_ad> btn_ad_;
+};
+
+// Gold for ruby, and the advert row that the list never places.
+
+int get_add_percent(int in_goods_type) {
+    constexpr int STEP = 5;
+    return in_goods_type < goods::TYPE_GOLD1 || in_goods_type > goods::TYPE_GOLD6
+               ? 0
+               : (in_goods_type - goods::TYPE_GOLD1) * STEP;
+}
+
+std::string goods_picture(const std::string& in_name) { return enums::img_path("overview_img/goods/" + in_name); }
+
+class goods_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    bool is_ad() const { return shown().kind == kind::GOODS_AD; }
+
+    void init() override {
+        ui_util::init_img(this, atlas_, "list_type2");
+        const engine::rect picture = picture_box();
+        ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
+        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
+        if (is_ad()) {
+            const bool is_ruby = shown().index == logic::ad::ad_enum::AD_TYPE_RUBY;
+            add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            add_value(value_box, UserCurrency::thousandsSeperate(is_ruby ? 5 : 5000));
+            add_child(engine::make<btn_ad>(button_box(), false))->show(shown().index);
+            return;
+        }
+        const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
+        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index) || !price) return;
+        add_picture(this, picture,
+                    goods_picture("gold/" + std::to_string(shown().index - goods::TYPE_GOLD1 + 1) + ".png"));
+        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
+        if (const int bonus = get_add_percent(shown().index); bonus > 0)
+            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
+                          fill_text("(+{0}%)", bonus), theme::LABEL.sized(BONUS_SIZE).colored(NOTE_COLOR),
+                          text_align::right);
+        add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
+    }
+
+    void add_value(const engine::rect& in_box, const std::string& in_text) {
+        kit::add_text(this, in_box, in_text, theme::LABEL.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
+                      text_align::right);
+    }
+
+    void ask() {
+        const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
+        if (!enable_click() || !price) return;
+        confirm(lang_text(lang_enum::GOLD_BUY_CONFIRM, UserCurrency::thousandsSeperate(price->value)),
+                {this, [goods_type = shown().index] {
+                     logic::shop::shop_connect_manager::getInstance().buy_goods(goods_type, true, true);
+                     sync_saves();
+                 }});
+    }
+};
+
+// The special armours, each sold while the bag holds none of it.
+
+class armor_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    void init() override {
+        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
+        const auto* base =
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+                : nullptr;
+        ui_util::init_img(this, atlas_, "list_type3");
+        if (!base) return;
+        constexpr engine::point FIGURE{40, 40};
+        kit::add_text(this, {230, 24, button_box(ARMOR_ROW_HEIGHT).x - 246, 40}, fill_text("- {0}", base->name()),
+                      theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
+        add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
+        buy_btn* const button = add_child(
+            engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));
+        button->set_info(row->cost_type, row->cost);
+    }
+
+    void ask() {
+        if (!enable_click()) return;
+        if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
+        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
+        const auto* base =
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
+                : nullptr;
+        if (!base) return;
+        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type)),
+                {this, [index = shown().index] {
+                     const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
+                     if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
+                 }});
+    }
+};
+
+// What each tab lists.
+
+bool holds(int in_card) {
+    return logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card) > 0;
+}
+
+std::vector<offer> equipment_offers(int in_sub_tab) {
+    if (in_sub_tab == goods::SUB_TAB_CUBE)
+        return {{kind::CUBE_PICK_NORMAL, 0}, {kind::CUBE_PICK_NORMAL_51, 1}, {kind::CUBE_PICK_GRADE_A_51, 2}};
+    const int type = in_sub_tab;
+    std::vector<offer> rows;
+    const auto add_if_held = [&](int in_kind, int in_grade_type, int in_type) {
+        const int card = card_enum::get_paying_card(in_grade_type, in_type);
+        if (card >= 0 && holds(card)) rows.push_back({in_kind, type});
+    };
+    if (type == ee::TYPE_WEAPON) {
+        add_if_held(kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, ee::TYPE_ALL);
+        add_if_held(kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, ee::TYPE_ALL);
+        add_if_held(kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, ee::TYPE_ALL);
+        add_if_held(kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, ee::TYPE_ALL);
+    }
+    add_if_held(kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, type);
+    add_if_held(kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, type);
+    rows.push_back({kind::PICK_PREMIUM_LV61, type});
+    add_if_held(kind::PICK_GRADE_A, ee::GRADE_TYPE_A, type);
+    add_if_held(kind::PICK_GRADE_B, ee::GRADE_TYPE_B, type);
+    rows.push_back({kind::PICK_PREMIUM, type});
+    rows.push_back({kind::PICK_NORMAL, type});
+    rows.push_back({kind::PICK_NORMAL_MULTI, type});
+    return rows;
+}
+
+std::vector<offer> skill_offers(int in_sub_tab) {
+    std::vector<const logic::skill::data::skill_data*> sold;
+    for (const auto& row : logic::skill::data::local_data::getInstance().data()) {
+        if (row.type == in_sub_tab && row.cost_type != -1 && row.cost_value >= 0 &&
+            !logic::skill::info::skill_info_manager::getInstance().get_item(row.index))
+            sold.push_back(&row);
+    }
+    std::ranges::stable_sort(sold, {}, &logic::skill::data::skill_data::enable_level);
+    std::vector<offer> rows;
+    for (const auto* row : sold) rows.push_back({kind::SKILL, row->index});
+    return rows;
+}
+
+std::vector<offer> item_offers(int in_sub_tab) {
+    std::vector<offer> rows;
+    const bool is_special = in_sub_tab == obj::item_enum::ITEM_TYPE_SPECIAL;
+    if (is_special)
+        rows = {{kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_GOLD_BUFF},
+                {kind::ITEM_AD, logic::ad::ad_enum::AD_TYPE_EXP_BUFF}};
+    for (const obj::item_data& row : obj::item_table::getInstance().data()) {
+        if (row.type == in_sub_tab && row.cost_type != -1)
+            rows.push_back({is_special ? kind::ITEM_SPECIAL : kind::ITEM_NORMAL, row.index});
+    }
+    return rows;
+}
+
+std::vector<offer> goods_offers(int in_sub_tab) {
+    std::vector<offer> rows;
+    if (in_sub_tab != goods::SUB_TAB_GOLD) return rows;
+    for (int type = goods::TYPE_GOLD1; type <= goods::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
+    return rows;
+}
+
+std::vector<offer> special_offers(int in_sub_tab) {
+    constexpr int ARMORS[] = {ee::INDEX_ARMOR_BLOOD, ee::INDEX_ARMOR_WOOD, ee::INDEX_ARMOR_LAVA_HIGH};
+    std::vector<offer> rows;
+    if (in_sub_tab != 0) return rows;
+    for (const int index : ARMORS)
+        if (!logic::equipment::info::equipment_info_manager::getInstance().is_exist_equipment(index))
+            rows.push_back({kind::ARMOR, index});
+    return rows;
+}
+
+} // namespace
+
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer) {
+    if (const pick_row* row = pick_contents::find(in_offer.kind))
+        return engine::make<pick_contents>(in_owner, in_atlas, in_offer, *row);
+    if (const cube_row* row = cube_contents::find(in_offer.kind))
+        return engine::make<cube_contents>(in_owner, in_atlas, in_offer, *row);
+    switch (in_offer.kind) {
+    case kind::SKILL: return engine::make<skill_contents>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_NORMAL:
+    case kind::ITEM_SPECIAL:
+    case kind::ITEM_AD: return engine::make<item_contents>(in_owner, in_atlas, in_offer);
+    case kind::GOODS:
+    case kind::GOODS_AD: return engine::make<goods_contents>(in_owner, in_atlas, in_offer);
+    case kind::ARMOR: return engine::make<armor_contents>(in_owner, in_atlas, in_offer);
+    default: return make_dormant_contents(in_owner, in_atlas, in_offer);
+    }
+}
+
+const std::vector<part_spec>& part_specs() {
+    static const std::vector<part_spec> SPECS = {
+        {{{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+          {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+          {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
+          {goods::SUB_TAB_CUBE, lang_enum::CUBE_PICK2}},
+         ee::TYPE_WEAPON,
+         ROW_HEIGHT,
+         equipment_offers},
+        {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, skill_offers},
+        {{{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
+          {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
+         obj::item_enum::ITEM_TYPE_NORMAL,
+         ROW_HEIGHT,
+         item_offers},
+        {{{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}}, goods::SUB_TAB_GOLD, ROW_HEIGHT, goods_offers},
+        {{{0, lang_enum::SPECIAL_EQUIPMENT}}, 0, ARMOR_ROW_HEIGHT, special_offers},
+    };
+    return SPECS;
+}
+
+} // namespace packbound::contents::shop

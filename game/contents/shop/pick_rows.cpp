@@ -1,0 +1,332 @@
+#include "game/contents/shop/pick_rows.h"
+
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/popup/args/cube_pick_overview_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/show_window.h"
+#include "game/ui/widgets/touch_area.h"
+
+namespace packbound::contents::shop {
+
+namespace ee = logic::equipment::equipment_enum;
+namespace kind = offer_kind;
+using logic::equipment::equipment_manager;
+using logic::equipment::equipment_card::equipment_card_info_manager;
+using logic::stat_obj::stat_obj_manager;
+
+/// How a pick asks before it takes the price or the card.
+enum class asking { common, premium };
+
+/// One member of the pick family. A description either names the range of grades from `low` to `high` and the
+/// equipment type, or only the type when `low` is -1.
+struct pick_row {
+    int kind;
+    int grade_type;
+    bool is_all_types;
+    int title;
+    int desc;
+    int low;
+    int high;
+    /// The cards that the free button needs.
+    int threshold;
+    bool has_price;
+    asking ask;
+    bool is_multi;
+    bool has_pity;
+    /// The overview tells of the grades that a run of picks guarantees.
+    bool is_pick_premium;
+    /// A badge of the common atlas over the showcase, or null.
+    const char* badge;
+    /// The action of the analytics event after a paid pick.
+    const char* action;
+};
+
+namespace {
+
+constexpr int NO_RANGE = -1;
+
+// clang-format off
+constexpr pick_row PICK_ROWS[] = {
+    {kind::PICK_PREMIUM, ee::GRADE_TYPE_PREMIUM, false, lang_enum::TXT_PICK_PREMIUM, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+     ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true, nullptr, "premium"},
+    {kind::PICK_NORMAL, ee::GRADE_TYPE_NORMAL, false, lang_enum::TXT_PICK_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+     ee::GRADE_D, ee::GRADE_A, 1, true, asking::common, false, false, false, nullptr, "normal"},
+    {kind::PICK_PREMIUM_LV61, ee::GRADE_TYPE_PREMIUM_61, false, lang_enum::EQUIPMENT_PREMIUM_PICK2,
+     lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, false,
+     nullptr, "premium 51"},
+    {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, false, lang_enum::EQUIPMENT_MULTI_PICK,
+     lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::GRADE_D, ee::GRADE_A, 10, true, asking::common, true, false, false,
+     nullptr, "normal_multi"},
+    {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, false, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, false, nullptr, ""},
+    {kind::PICK_GRADE_B, ee::GRADE_TYPE_B, false, lang_enum::EQUIPMENT_B_PICK, lang_enum::EQUIPMENT_B_PICK_DESC,
+     ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false, nullptr, ""},
+    {kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, false, lang_enum::EQUIPMENT_A_51_PICK2,
+     lang_enum::EQUIPMENT_A_51_PICK_DESC2, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
+    {kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, false, lang_enum::EQUIPMENT_B_51_PICK,
+     lang_enum::EQUIPMENT_B_51_PICK_DESC, ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false,
+     nullptr, ""},
+    {kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, true, lang_enum::EQUIPMENT_A_51_PICK,
+     lang_enum::EQUIPMENT_A_51_PICK_DESC, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
+    {kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, true, lang_enum::EQUIPMENT_PREMIUM_PICK,
+     lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true,
+     nullptr, ""},
+    {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, true, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top10", ""},
+    {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, true, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top20", ""},
+};
+// clang-format on
+
+constexpr theme::color PREMIUM_COLOR = ee::TXT_COLOR_GRADE_A_TYPE2;
+constexpr theme::color NORMAL_COLOR = 0xCCCCCC;
+constexpr theme::color PITY_COLOR = 0x07D48E;
+constexpr double PITY_HEIGHT = 26;
+constexpr double PITY_SIZE = 19;
+constexpr double SHOWCASE_SIZE = 103;
+constexpr double BADGE_SIZE = 36;
+
+void confirm(int in_message, engine::callback<> in_callback) {
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), lang_text(in_message),
+                                                           std::move(in_callback));
+}
+
+engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
+    return kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
+                         theme::LABEL.sized(PITY_SIZE).colored(PITY_COLOR), text_align::left);
+}
+
+} // namespace
+
+const pick_row* pick_contents::find(int in_kind) {
+    for (const pick_row& row : PICK_ROWS)
+        if (row.kind == in_kind) return &row;
+    return nullptr;
+}
+
+pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
+                             const pick_row& in_row)
+    : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
+
+int pick_contents::equipment_type() const { return row_.is_all_types ? ee::TYPE_ALL : shown().index; }
+
+void pick_contents::init() {
+    const std::string type_name = ee::str_equipment(equipment_type());
+    const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
+                                                  : lang_text(row_.desc, ee::str_grade(row_.low, false),
+                                                              ee::str_grade(row_.high, false), type_name);
+    const bool is_premium = row_.grade_type != ee::GRADE_TYPE_NORMAL;
+    engine::rect text =
+        init_face("list_type1", lang_text(row_.title, type_name), desc, is_premium ? PREMIUM_COLOR : NORMAL_COLOR);
+    if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
+
+    const engine::rect picture = picture_box();
+    showcase_ = add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row_.is_pick_premium));
+    showcase_->set_position(picture.x + (picture.width - SHOWCASE_SIZE) / 2,
+                            picture.y + (picture.height - SHOWCASE_SIZE) / 2);
+    showcase_->reset(equipment_type(), row_.grade_type);
+    kit::add_icon(this, {picture.x + picture.width - BADGE_SIZE, picture.y, BADGE_SIZE, BADGE_SIZE},
+                  common_texture("equipment/question"));
+    if (row_.badge) kit::add_icon(this, {picture.x, picture.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
+
+    if (row_.has_price) {
+        btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});
+        const int goods = equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type);
+        const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(goods);
+        if (price) {
+            const double cost =
+                row_.is_multi ? logic::equipment::util::util_pick::calc_multi_cost(price->cost) : price->cost;
+            btn_buy_->set_info(price->pay_type, cost);
+        }
+    }
+    btn_free_ = add_child(engine::make<free_btn>(button_box(), engine::callback<>{this, &pick_contents::on_free}));
+    refresh();
+}
+
+int pick_contents::card_count() const {
+    const int card =
+        logic::equipment::equipment_card::equipment_card_enum::get_paying_card(row_.grade_type, equipment_type());
+    return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
+}
+
+void pick_contents::refresh() {
+    if (txt_pity_)
+        txt_pity_->set_text(logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(
+            row_.grade_type, equipment_type()));
+    const int count = card_count();
+    const bool is_free = count >= row_.threshold;
+    btn_free_->set_visible(is_free);
+    if (is_free) btn_free_->set_info(count);
+    if (btn_buy_) btn_buy_->set_visible(!is_free);
+}
+
+bool pick_contents::has_room() const {
+    stat_obj_manager& bag = stat_obj_manager::getInstance();
+    if (!row_.is_multi) return !bag.check_inventory_max(true);
+    if (bag.has_room_for(logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT)) return true;
+    bag.show_inventory_max_popup();
+    return false;
+}
+
+void pick_contents::on_buy() {
+    if (!enable_click()) return;
+    if (row_.ask == asking::premium) {
+        equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
+                                                                         {this, &pick_contents::pick_paid});
+    } else {
+        confirm(lang_enum::EQUIPMENT_PICK_CONFIRM, {this, &pick_contents::pick_paid});
+    }
+}
+
+void pick_contents::on_free() {
+    if (!enable_click()) return;
+    if (row_.ask == asking::premium) {
+        popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
+                                          {engine::callback<>{this, &pick_contents::pick_free}});
+    } else {
+        confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, &pick_contents::pick_free});
+    }
+}
+
+void pick_contents::pick_paid() {
+    if (!has_room()) return;
+    equipment_manager& picks = equipment_manager::getInstance();
+    if (row_.is_multi) {
+        picks.pick_normal_multi(equipment_type());
+    } else {
+        picks.pick_paid(row_.grade_type, equipment_type());
+    }
+    if (*row_.action)
+        logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_EQUIPMENT_PICK_BUY, row_.action,
+                                                   ee::str_equipment(equipment_type()));
+}
+
+void pick_contents::pick_free() {
+    if (!has_room()) return;
+    equipment_manager& picks = equipment_manager::getInstance();
+    if (row_.is_multi) {
+        picks.pick_normal_free_ten(equipment_type());
+    } else {
+        picks.pick_with_card(row_.grade_type, equipment_type(), true);
+    }
+}
+
+/// One member of the cube family; a grade of -1 sells nothing.
+struct cube_row {
+    int kind;
+    int grade;
+    int goods;
+    int title;
+    int desc;
+    bool is_lv_51;
+    bool is_legend;
+    bool has_pity;
+};
+
+namespace {
+
+namespace cube_enum = logic::cube::cube_enum;
+namespace goods = logic::shop::shop_enum;
+
+constexpr cube_row CUBE_ROWS[] = {
+    {kind::CUBE_PICK_NORMAL, cube_enum::GRADE_NORMAL, goods::TYPE_PICK_CUBE_NORMAL, lang_enum::CUBE_PICK,
+     lang_enum::CUBE_PICK_DESC, false, false, false},
+    {kind::CUBE_PICK_NORMAL_51, cube_enum::GRADE_NORMAL_51, goods::TYPE_PICK_CUBE_NORMAL_51, lang_enum::CUBE_51_PICK,
+     lang_enum::CUBE_51_PICK_DESC, true, false, true},
+    {kind::CUBE_PICK_GRADE_A_51, cube_enum::GRADE_A_51, goods::TYPE_PICK_CUBE_GRADE_A_51, lang_enum::CUBE_A_51_PICK,
+     lang_enum::CUBE_A_51_PICK_DESC, true, true, false},
+    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false, false},
+};
+
+constexpr double CUBE_SCALE = 1.3;
+
+} // namespace
+
+const cube_row* cube_contents::find(int in_kind) {
+    for (const cube_row& row : CUBE_ROWS)
+        if (row.kind == in_kind) return &row;
+    return nullptr;
+}
+
+cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
+                             const cube_row& in_row)
+    : contents_abstract(in_owner, in_atlas, in_offer), row_(in_row) {}
+
+void cube_contents::init() {
+    const bool sells = row_.grade >= 0;
+    engine::rect text = init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
+                                  sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR);
+    if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
+
+    const engine::rect picture = picture_box();
+    add_touch_area(this, picture, {this, [this] {
+                                       if (!enable_click()) return;
+                                       play_click();
+                                       popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
+                                                                         {row_.grade});
+                                   }});
+    if (sells) {
+        deco_ = deco_util::init_deco(this, "kinemo/cube/cube_random", picture.x + picture.width / 2,
+                                     picture.y + picture.height / 2 + 8,
+                                     {.scale_x = CUBE_SCALE,
+                                      .scale_y = CUBE_SCALE,
+                                      .bone_name = "cube",
+                                      .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
+        deco_->set_touchable(false);
+    }
+    if (row_.is_lv_51)
+        kit::add_icon(this, {picture.x, picture.y + picture.height - BADGE_SIZE, BADGE_SIZE, BADGE_SIZE},
+                      common_texture("equipment/lv_51"));
+    if (row_.is_legend)
+        kit::add_icon(this, {picture.x + picture.width - BADGE_SIZE, picture.y, BADGE_SIZE, BADGE_SIZE},
+                      common_texture("equipment/symbol_legend"));
+
+    btn_buy_ = add_buy_btn({this, &cube_contents::on_buy});
+    refresh_cost(btn_buy_, row_.goods);
+    btn_free_ = add_child(engine::make<free_btn>(button_box(), engine::callback<>{this, &cube_contents::on_free}));
+    refresh();
+}
+
+void cube_contents::refresh() {
+    if (txt_pity_) txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
+    const int count =
+        row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
+    btn_free_->set_visible(count > 0);
+    if (count > 0) btn_free_->set_info(count);
+    btn_buy_->set_visible(count <= 0);
+}
+
+void cube_contents::on_buy() {
+    if (!enable_click() || row_.grade < 0) return;
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, [this] { pick(false); }});
+}
+
+void cube_contents::on_free() {
+    if (!enable_click() || row_.grade < 0) return;
+    confirm(lang_enum::EQUIPMENT_CARD_USE_CONFIRM, {this, [this] { pick(true); }});
+}
+
+void cube_contents::pick(bool in_use_card) {
+    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
+    logic::cube::cube_manager& picks = logic::cube::cube_manager::getInstance();
+    if (in_use_card) {
+        picks.pick_free(row_.grade, true);
+    } else {
+        picks.pick_paid(row_.grade);
+    }
+}
+
+} // namespace packbound::contents::shop

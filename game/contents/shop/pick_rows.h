@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/contents/shop/shop_row.h"
+
+namespace packbound {
+class equipment_show_window;
+class decoration;
+} // namespace packbound
+
+namespace packbound::contents::shop {
+
+struct pick_row;
+struct cube_row;
+
+/// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
+class pick_contents : public contents_abstract {
+public:
+    /// Null for a kind that no pick row describes.
+    static const pick_row* find(int in_kind);
+
+    pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const pick_row& in_row);
+
+    void refresh() override;
+
+private:
+    void init() override;
+    int equipment_type() const;
+    int card_count() const;
+    void on_buy();
+    void on_free();
+    void pick_paid();
+    void pick_free();
+    /// Whether the bag has room for the pick; tells the player when it has not.
+    bool has_room() const;
+
+    const pick_row& row_;
+    engine::ref<equipment_show_window> showcase_;
+    engine::ref<engine::text_field> txt_pity_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
+/// A pick of a cube for pets, for a price or for a cube card.
+class cube_contents : public contents_abstract {
+public:
+    static const cube_row* find(int in_kind);
+
+    cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const cube_row& in_row);
+
+    void refresh() override;
+
+private:
+    void init() override;
+    void on_buy();
+    void on_free();
+    void pick(bool in_use_card);
+
+    const cube_row& row_;
+    engine::ref<decoration> deco_;
+    engine::ref<engine::text_field> txt_pity_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
+} // namespace packbound::contents::shop

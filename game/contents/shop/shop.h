@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/common/tabbed_popup.h"
+#include "game/ui/popup/args/shop_arg.h"
+
+namespace packbound::contents::shop {
+
+/// The shop: five tabs of offers for gold, ruby and pick cards. It opens on the tab and sub-tab that it is asked for,
+/// and when it is open already it switches to them in place.
+class shop : public popup_with<shop_arg, tabbed_popup> {
+public:
+    shop();
+
+private:
+    void setup() override { make_atlas("contents/shop/shop"); }
+    void init_contents() override;
+    void refresh() override;
+    void onHide() override;
+    bool shows_stat() const override { return false; }
+};
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,90 @@
+#include "game/contents/shop/shop_part.h"
+
+#include <algorithm>
+
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x00CCCC, .normal = theme::LIGHT};
+constexpr double SUB_TAB_WIDTH = 150;
+constexpr double ROW_GAP = 8;
+
+using logic::cube::cube_manager;
+using logic::equipment::equipment_manager;
+using logic::shop::shop_manager;
+using logic::skill::skill_manager;
+
+} // namespace
+
+shop_part::shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_room, part_spec in_spec)
+    : part_abstract(in_atlas), room_(in_room), spec_(std::move(in_spec)) {}
+
+void shop_part::init() {
+    engine::rect room = room_;
+    const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+    std::vector<std::string> captions;
+    std::vector<int> types;
+    for (const part_spec::sub_tab& each : spec_.sub_tabs) {
+        captions.push_back(lang_text(each.caption));
+        types.push_back(each.type);
+    }
+    const double width = std::min(bar.width, SUB_TAB_WIDTH * static_cast<double>(captions.size()));
+    sub_tab_list_ = kit::add_tabs(this, {bar.x, bar.y, width, bar.height}, captions, {}, types, SUB_TAB_COLORS);
+    kit::add_surface(this, kit::surface::well, room);
+    const engine::rect area = room.grown(-ROW_GAP);
+    list_ = add_list<shop_row>(this, area,
+                               {.item_width = ROW_WIDTH,
+                                .item_height = spec_.row_height,
+                                .gap_v = ROW_GAP,
+                                .start_x = std::max(0.0, (area.width - ROW_WIDTH) / 2)},
+                               atlas_.get());
+    list_obj_ = list_;
+}
+
+void shop_part::open_sub_tab(int in_sub_tab) {
+    const int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
+    const bool is_offered =
+        std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; });
+    const int shown = is_offered ? asked : spec_.sub_tabs.front().type;
+    sub_tab_list_->select_using_type(shown, false);
+    fill(shown, false);
+}
+
+void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
+    if (in_sub_tab < 0) return;
+    list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
+}
+
+void shop_part::on_refresh_shop(int in_type) {
+    if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
+}
+
+bool shop_part::add_event() {
+    if (!part_abstract::add_event()) return false;
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part::on_select);
+    shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this, &shop_part::remake);
+    equipment_manager& equipment = equipment_manager::getInstance();
+    equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
+    equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part::on_refresh_shop);
+    cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
+    skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this, [this](int) { remake(); });
+    return true;
+}
+
+bool shop_part::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    sub_tab_list_->remove_event_listeners(this);
+    shop_manager::getInstance().remove_event_listeners(this);
+    equipment_manager::getInstance().remove_event_listeners(this);
+    cube_manager::getInstance().remove_event_listeners(this);
+    skill_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+} // namespace packbound::contents::shop

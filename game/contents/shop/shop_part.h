@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/contents/shop/shop_row.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
+
+namespace packbound::contents::shop {
+
+/// What makes one tab of the shop different from the others.
+struct part_spec {
+    struct sub_tab {
+        int type;
+        int caption;
+    };
+    std::vector<sub_tab> sub_tabs;
+    /// Shown when the part comes up for the first time without a sub-tab being asked for.
+    int default_sub_tab;
+    double row_height;
+    /// The rows of a sub-tab, in the order shown.
+    std::vector<offer> (*offers)(int in_sub_tab);
+};
+
+/// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
+/// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
+class shop_part : public part_abstract {
+public:
+    shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_room, part_spec in_spec);
+
+    /// Shows a sub-tab from the top: -1 is the default one, and one that the bar lacks is its first.
+    void open_sub_tab(int in_sub_tab);
+    /// -1 before the first.
+    int sub_tab() const { return sub_tab_list_->select_type(); }
+    list_view<offer>* list() const { return list_; }
+
+private:
+    void init() override;
+    void make_list() override { open_sub_tab(-1); }
+    bool add_event() override;
+    bool remove_event() override;
+
+    void fill(int in_sub_tab, bool in_keep_offset);
+    void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
+    void remake() { fill(sub_tab(), true); }
+    void on_refresh_shop(int in_type);
+    void redraw() { list_->refresh(); }
+
+    engine::rect room_;
+    part_spec spec_;
+    engine::ref<tab_list_abstract> sub_tab_list_;
+    engine::ref<list_view<offer>> list_;
+};
+
+/// The five tabs, in the order of the shop's bar.
+const std::vector<part_spec>& part_specs();
+
+} // namespace packbound::contents::shop

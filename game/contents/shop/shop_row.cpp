@@ -1,0 +1,63 @@
+#include "game/contents/shop/shop_row.h"
+
+#include "game/logic/shop/shop_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+constexpr double PAD = 12;
+constexpr double PICTURE_SIZE = 118;
+constexpr double TITLE_HEIGHT = 34;
+constexpr double TEXT_GAP = 4;
+constexpr double TITLE_SIZE = 24;
+constexpr double DESC_SIZE = 20;
+
+} // namespace
+
+bool contents_abstract::enable_click() const { return owner_ && owner_->enable_click_list(); }
+
+engine::rect contents_abstract::picture_box(double in_height) {
+    return {PAD + 4, (in_height - PICTURE_SIZE) / 2, PICTURE_SIZE, PICTURE_SIZE};
+}
+
+engine::rect contents_abstract::button_box(double in_height) {
+    return {ROW_WIDTH - PAD - offer_btn::WIDTH - 8, (in_height - offer_btn::HEIGHT + 16) / 2, offer_btn::WIDTH + 8,
+            offer_btn::HEIGHT - 16};
+}
+
+engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
+                                          std::string_view in_desc, theme::color in_color, double in_height) {
+    ui_util::init_img(this, atlas_, in_frame);
+    const engine::rect picture = picture_box(in_height);
+    ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
+    const double left = picture.x + picture.width + PAD + 4;
+    engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};
+    txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
+                              theme::LABEL.sized(TITLE_SIZE).colored(in_color), text_align::left);
+    txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(theme::LIGHT_MUTED),
+                              text_align::left, text_align::top);
+    return text;
+}
+
+buy_btn* contents_abstract::add_buy_btn(engine::callback<> in_on_click) {
+    return add_child(engine::make<buy_btn>(button_box(), std::move(in_on_click)));
+}
+
+bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+    return in_button && price && in_button->set_info(price->pay_type, price->cost);
+}
+
+void shop_row::refresh() {
+    if (is_strong_auto_move()) return;
+    if (contents_ && contents_->shown() == info()) {
+        contents_->refresh();
+        return;
+    }
+    if (contents_) contents_->dispose();
+    contents_ = make_contents(this, atlas_, info());
+    if (contents_) add_child(contents_);
+}
+
+} // namespace packbound::contents::shop

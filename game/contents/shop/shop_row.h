@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/contents/shop/offer.h"
+#include "game/ui/common/list_obj.h"
+#include "game/ui/widgets/buy_btn.h"
+
+namespace packbound::contents::shop {
+
+class shop_row;
+
+/// The size of a row of every shop list but the special armours'.
+inline constexpr double ROW_WIDTH = 648;
+inline constexpr double ROW_HEIGHT = 142;
+inline constexpr double ARMOR_ROW_HEIGHT = 203;
+
+/// What a row of the shop shows of its offer. A row keeps its contents while the offer stays the same and makes new
+/// ones for another; `refresh` brings them up to date after a purchase.
+class contents_abstract : public engine::sprite {
+public:
+    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : owner_(in_owner), atlas_(in_atlas), offer_(in_offer) {}
+
+    const offer& shown() const { return offer_; }
+    virtual void refresh() {}
+
+protected:
+    /// A touch counts only while the list stands still.
+    bool enable_click() const;
+
+    /// The frame, the picture's ground and the title and description beside it; answers the box for more lines.
+    engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
+                           theme::color in_color, double in_height = ROW_HEIGHT);
+    /// The place of the price or free button at the right end.
+    static engine::rect button_box(double in_height = ROW_HEIGHT);
+    /// The square on the left that holds the picture.
+    static engine::rect picture_box(double in_height = ROW_HEIGHT);
+    buy_btn* add_buy_btn(engine::callback<> in_on_click);
+    /// Prices a button from the price table; false for goods without a price.
+    static bool refresh_cost(buy_btn* in_button, int in_goods_type);
+
+    engine::weak<shop_row> owner_;
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+
+private:
+    offer offer_;
+};
+
+/// Makes the contents of an offer; null for a kind that has none.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
+
+/// The same for the rows that no list places: the random offer, the slot row and the offline row.
+engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                                     const offer& in_offer);
+
+/// One row of a shop list. During a strong fling it shows what it last built, and the list redraws it afterwards.
+class shop_row : public list_row<offer> {
+public:
+    explicit shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    void refresh() override;
+    using list_item::enable_click_list;
+
+private:
+    void on_click() override {}
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<contents_abstract> contents_;
+};
+
+} // namespace packbound::contents::shop

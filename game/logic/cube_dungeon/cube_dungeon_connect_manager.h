@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+
+namespace packbound::logic::cube_dungeon {
+
+/// The requests that keep the weekday dungeons' free entries, weekday and play counts on the game server.
+/// Offline they send nothing, and the local values stand.
+class cube_dungeon_connect_manager : public engine::object, public engine::singleton<cube_dungeon_connect_manager> {
+public:
+    /// The answer stores the free count and the weekday, then asks for the play counts.
+    void free_count_refresh();
+    void free_count_sub();
+    void play_count_add(int in_index);
+    void play_count_reset(int in_index);
+    void play_count_get();
+};
+
+} // namespace packbound::logic::cube_dungeon

@@ -1,0 +1,113 @@
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+
+#include <algorithm>
+
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/reply.h"
+
+namespace packbound::logic::cube_dungeon {
+
+using namespace cube_dungeon_enum;
+
+util_fix_grade::util_fix_grade() {
+    for (int index = 0; index < DUNGEON_COUNT; ++index) infos_[index].index = index;
+}
+
+cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) {
+    return is_dungeon(in_index) ? &infos_[in_index] : nullptr;
+}
+
+const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
+    return is_dungeon(in_index) ? &infos_[in_index] : nullptr;
+}
+
+void util_fix_grade::load_from_server(const network::reply& in_reply) {
+    reset();
+    for (std::size_t field = 1; field < in_reply.size(); field += 2) {
+        if (cube_dungeon_fix_grade_info* const info = get(in_reply.integer(field)))
+            info->count = in_reply.integer(field + 1);
+    }
+}
+
+void util_fix_grade::reset() {
+    for (cube_dungeon_fix_grade_info& info : infos_) info.reset();
+}
+
+bool cube_dungeon_manager::is_free_enable_day(int in_index) const {
+    if (in_index < 0) return false;
+    switch (today_) {
+    case DB_DAY_SUN: return true;
+    case DB_DAY_MON: return in_index == INDEX_DUNGEON_MON;
+    case DB_DAY_TUE: return in_index == INDEX_DUNGEON_TUE;
+    case DB_DAY_WED: return in_index == INDEX_DUNGEON_WED;
+    case DB_DAY_THU: return in_index == INDEX_DUNGEON_THU;
+    case DB_DAY_FRI: return in_index == INDEX_DUNGEON_FRI;
+    case DB_DAY_SAT: return in_index == INDEX_DUNGEON_SAT;
+    default: return false;
+    }
+}
+
+bool cube_dungeon_manager::free_count_use() {
+    if (free_count_ < 1) return false;
+    --free_count_;
+    cube_dungeon_connect_manager::getInstance().free_count_sub();
+    return true;
+}
+
+bool cube_dungeon_manager::free_count_set_from_server(int in_value) {
+    if (in_value < 0) return false;
+    free_count_ = in_value;
+    return true;
+}
+
+bool cube_dungeon_manager::today_set_from_server(int in_value) {
+    if (in_value < 0) return false;
+    today_ = in_value;
+    return true;
+}
+
+int cube_dungeon_manager::play_count_get(int in_index) const {
+    const cube_dungeon_fix_grade_info* const info = fix_grade_.get(in_index);
+    return info ? info->count : -1;
+}
+
+int cube_dungeon_manager::play_count_add(int in_index) {
+    cube_dungeon_fix_grade_info* const info = fix_grade_.get(in_index);
+    if (!info) return 0;
+    ++info->count;
+    cube_dungeon_connect_manager::getInstance().play_count_add(in_index);
+    return info->count;
+}
+
+bool cube_dungeon_manager::play_count_reset(int in_index) {
+    cube_dungeon_fix_grade_info* const info = fix_grade_.get(in_index);
+    if (!info) return false;
+    info->reset();
+    cube_dungeon_connect_manager::getInstance().play_count_reset(in_index);
+    return true;
+}
+
+void cube_dungeon_manager::play_count_set_from_server(const network::reply& in_reply) {
+    fix_grade_.load_from_server(in_reply);
+    dispatch_refresh_play_count();
+}
+
+std::string cube_dungeon_manager::str_fix_grade(int in_index) const {
+    const int count = play_count_get(in_index);
+    if (count < 0) return {};
+    return lang_text(lang_enum::CUBE_FIX, std::max(GRADE_A_51_FIX_PLAY_COUNT - count, 1));
+}
+
+void cube_dungeon_manager::reset_server_values() {
+    free_count_ = 0;
+    today_ = DB_DAY_MON;
+    fix_grade_.reset();
+}
+
+void cube_dungeon_manager::reset() {
+    dungeon_index = -1;
+    reset_server_values();
+}
+
+} // namespace packbound::logic::cube_dungeon

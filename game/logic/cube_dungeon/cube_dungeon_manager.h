@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/singleton.h"
+#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
+
+namespace packbound::logic::network {
+class reply;
+}
+
+namespace packbound::logic::cube_dungeon {
+
+/// One dungeon's count of entries towards its certain grade-A cube.
+struct cube_dungeon_fix_grade_info {
+    int index = -1;
+    int count = 0;
+    void reset() { count = 0; }
+};
+
+/// The six play counters, found by their dungeon's index.
+class util_fix_grade {
+public:
+    util_fix_grade();
+    /// Null for an index that is no cube dungeon.
+    cube_dungeon_fix_grade_info* get(int in_index);
+    const cube_dungeon_fix_grade_info* get(int in_index) const;
+    /// Replaces every count with the server's pairs of index and count, from field 1 on.
+    void load_from_server(const network::reply& in_reply);
+    void reset();
+
+private:
+    std::array<cube_dungeon_fix_grade_info, cube_dungeon_enum::DUNGEON_COUNT> infos_;
+};
+
+/// The weekday dungeons' rules: which one the run plays, which is free today, the free entries and the play counts.
+/// The server keeps all but the chosen dungeon; nothing here is saved.
+class cube_dungeon_manager : public engine::event_dispatcher, public engine::singleton<cube_dungeon_manager> {
+public:
+    static constexpr engine::event<> EVENT_REFRESH_FREE_COUNT{"event_refresh_free_count"};
+    static constexpr engine::event<> EVENT_REFRESH_PLAY_COUNT{"event_refresh_play_count"};
+
+    /// The dungeon of the run under way or last entered; -1 for none.
+    int dungeon_index = -1;
+
+    int free_count() const { return free_count_; }
+    /// The server's weekday, 1 for Sunday; Monday until the server says otherwise.
+    int today() const { return today_; }
+
+    bool is_free_enable_day(int in_index) const;
+    /// A free entry needs the dungeon's day and a free count.
+    bool is_free_entry(int in_index) const { return is_free_enable_day(in_index) && free_count_ >= 1; }
+    /// Spends one free entry at once and tells the server; false when none is left.
+    bool free_count_use();
+    // A negative value is refused and the old one stays.
+    bool free_count_set_from_server(int in_value);
+    bool today_set_from_server(int in_value);
+
+    /// -1 for an index that is no cube dungeon.
+    int play_count_get(int in_index) const;
+    /// Counts an entry here and on the server; answers the new count, or 0 for an index that is no cube dungeon.
+    int play_count_add(int in_index);
+    bool play_count_reset(int in_index);
+    void play_count_set_from_server(const network::reply& in_reply);
+    /// How many entries remain to the certain grade-A cube, as the screens say it; empty for no cube dungeon.
+    std::string str_fix_grade(int in_index) const;
+
+    void dispatch_refresh_free_count() { dispatch_event(EVENT_REFRESH_FREE_COUNT); }
+    void dispatch_refresh_play_count() { dispatch_event(EVENT_REFRESH_PLAY_COUNT); }
+
+    /// Forgets what the server told. The chosen dungeon stays, so that a run under way goes on offline.
+    void reset_server_values();
+    /// Everything, the chosen dungeon too.
+    void reset();
+
+private:
+    int free_count_ = 0;
+    int today_ = cube_dungeon_enum::DB_DAY_MON;
+    util_fix_grade fix_grade_;
+};
+
+} // namespace packbound::logic::cube_dungeon

@@ -1,0 +1,18 @@
+#include "game/stages/cube_dungeon/brain.h"
+
+#include "engine/runtime/timer.h"
+#include "game/logic/game/game_events.h"
+
+namespace packbound::stages::cube_dungeon {
+
+void brain::init() {
+    brain_abstract::init();
+    table_ = engine::make<contents::cube_dungeon::logic::data::local_data>();
+    // A failure is told inside the reading, before the stage listens; either way the report comes a turn later.
+    const auto report = [this] { engine::post({this, [this] { dispatch_event(EVENT_LOADED); }}); };
+    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, report);
+    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, report);
+    table_->load_data();
+}
+
+} // namespace packbound::stages::cube_dungeon

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/contents/cube_dungeon/logic/data/local_data.h"
+#include "game/stages/cube_dungeon/game_data.h"
+#include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+
+namespace packbound::stages::cube_dungeon {
+
+/// Reads the dungeons' table for the stage, and tells shared code which of the mode's states mean what.
+class brain : public brain_abstract {
+public:
+    /// Sent once the table has been read, or has failed to be; never inside the brain's making.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit brain(stage_ingame_abstract* in_stage)
+        : brain_abstract(in_stage, engine::make<cube_dungeon::game_data>()) {}
+
+    /// Null without that row.
+    const contents::cube_dungeon::logic::data::cube_dungeon_data* get_dungeon_data(int in_index) const {
+        return in_index < 0 ? nullptr : table_->get_data_using_index(in_index);
+    }
+
+    bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show>(); }
+    bool is_battle_mode() const override { return is_in<state_battle>(); }
+    bool is_result_mode() const override {
+        return is_in<state_result, state_revival_wait, state_dungeon_clear, state_dungeon_fail>();
+    }
+    bool is_idle_mode() const override { return is_in<state_idle>(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
+
+    bool set_start_game_state() override { return change_to<state_intro_title_show>(); }
+    bool set_battle_state() override { return change_to<state_battle>(); }
+    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
+    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
+    bool set_idle_state() override { return change_to<state_idle>(); }
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<contents::cube_dungeon::logic::data::local_data> table_;
+};
+
+} // namespace packbound::stages::cube_dungeon

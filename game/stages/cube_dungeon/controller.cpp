@@ -1,0 +1,55 @@
+#include "game/stages/cube_dungeon/controller.h"
+
+#include "game/loading/loading_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/cube_dungeon/brain.h"
+#include "game/stages/cube_dungeon/stage_cube_dungeon.h"
+#include "game/stages/cube_dungeon/util/util_reward.h"
+
+namespace packbound::stages::cube_dungeon {
+namespace {
+constexpr double BEFORE_APPEAR_SECONDS = 0.5;
+} // namespace
+
+controller::controller(stage_ingame_abstract* in_stage)
+    : controller_abstract(in_stage, engine::make<cube_dungeon::util_reward>()) {}
+
+void controller::subscribe() {
+    controller_abstract::subscribe();
+    listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
+        if (stage_->state_machine()->is_in<state_intro>()) stage_->change_state<state_make_monster>();
+    });
+}
+
+void controller::start_game() {
+    stage_->hide_internal();
+    loading_manager& loading = loading_manager::getInstance();
+    loading.hide_circle();
+    loading.hide_curtain(true);
+    as_cube(stage_).start_game_internal();
+}
+
+void controller::onAllMonsterLoaded() {
+    if (stage_->brain()->is_battle_mode()) return;
+    state_bridge::getInstance().wait(stage_, BEFORE_APPEAR_SECONDS, [](stage_ingame_abstract* in_stage) {
+        in_stage->brain()->set_monster_appear_state();
+    });
+}
+
+void controller::onEventRevivalSceneShow() {
+    if (stage_->state_machine()->is_in<state_revival_wait>()) stage_->change_state<state_dungeon_fail>();
+}
+
+void controller::onNextStage() {
+    if (!stage_->brain()->is_result_mode()) return;
+    stage_->brain()->set_idle_state();
+    start_game();
+}
+
+void controller::onPlayBgm() {
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1, sound_enum::BGM_VOLUMN_INGAME);
+}
+
+} // namespace packbound::stages::cube_dungeon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::cube_dungeon {
+
+/// The weekday dungeons' controller: the lobby's start, a retry in place, the fall without a fail screen, and the
+/// vault's music.
+class controller : public controller_abstract {
+public:
+    explicit controller(stage_ingame_abstract* in_stage);
+
+    void start_game() override;
+
+private:
+    void subscribe() override;
+    void onPlayBgm() override;
+    void onAllMonsterLoaded() override;
+    void onEventRevivalSceneShow() override;
+    void onNextStage() override;
+    std::string loading_img_path() const override { return "full_img/dungeon/loading.jpg"; }
+};
+
+} // namespace packbound::stages::cube_dungeon

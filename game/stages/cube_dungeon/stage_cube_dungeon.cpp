@@ -1,0 +1,108 @@
+#include "game/stages/cube_dungeon/stage_cube_dungeon.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/cube_dungeon/brain.h"
+#include "game/stages/cube_dungeon/controller.h"
+#include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::cube_dungeon {
+namespace {
+
+/// The field settles behind the curtain before the run begins.
+constexpr double SHOW_DELAY_MS = 1500;
+constexpr hud_options HUD{.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = true};
+
+logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon::cube_dungeon_manager::getInstance(); }
+
+} // namespace
+
+engine::ref<brain_abstract> stage_cube_dungeon::make_brain() { return engine::make<cube_dungeon::brain>(this); }
+
+engine::ref<controller_abstract> stage_cube_dungeon::make_controller() {
+    return engine::make<cube_dungeon::controller>(this);
+}
+
+void stage_cube_dungeon::init_atlas() {
+    stage_ingame_abstract::init_atlas();
+    // The stage owns the request, so that an answer after the visit reaches nobody.
+    texture_atlas_loader::getInstance().load_required(atlas_paths::of("ingame/cube_dungeon/cube_dungeon"),
+                                                      {this, &stage_cube_dungeon::on_atlas_loaded});
+}
+
+void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
+    atlas_dungeon_ = in_atlas;
+    check_complete_load_atlas();
+}
+
+void stage_cube_dungeon::init_contents() {
+    stage_ingame_abstract::init_contents();
+    is_loaded_brain_ = false;
+    brain()->add_event_listener(brain::EVENT_LOADED, this, [this] {
+        is_loaded_brain_ = true;
+        check_complete_load();
+    });
+    bg_ = scene()->make_in<cube_dungeon::bg>(scene_enum::SCENE_BG);
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_cube_dungeon::check_complete_load);
+    deco_btm_scene_ = scene()->make_in<deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, HUD);
+    title_ = ui_scene_->add_child(engine::make<cube_dungeon::title>(atlas_dungeon_));
+}
+
+bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_ && bg_->is_loaded(); }
+
+void stage_cube_dungeon::on_complete_load() {
+    complete_load();
+    timeout_obj_.set_timeout({this, &stage_cube_dungeon::show}, SHOW_DELAY_MS);
+}
+
+void stage_cube_dungeon::clear_contents() {
+    bg_.reset();
+    deco_btm_scene_.reset();
+    title_.reset();
+    atlas_dungeon_.reset();
+    is_loaded_brain_ = false;
+    rules().dungeon_index = -1;
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    for (const int id :
+         {int{popup_enums::POPUP_CUBE_DUNGEON_LOBBY}, int{popup_enums::POPUP_CUBE_DUNGEON_RESULT},
+          int{popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM}, int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
+        popup_manager::getInstance().remove_item(id);
+    stage_ingame_abstract::clear_contents();
+}
+
+void stage_cube_dungeon::reset() {
+    if (!bg_) return;
+    stage_ingame_abstract::reset();
+    ui_scene_->reset(false);
+    ui_scene_->hud_btm()->repeat_hide();
+    title_->hide();
+    run().set_cube_monster_index(rules().dungeon_index, static_cast<const cube_dungeon::brain*>(brain()));
+}
+
+bool stage_cube_dungeon::start_game_internal() {
+    if (brain()->is_ready_mode()) return false;
+    show_internal();
+    reset();
+    controller()->set_visible_ui(false);
+    character_scene()->start_game();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return brain()->set_start_game_state();
+}
+
+stages::skill_bg_effect* stage_cube_dungeon::skill_bg_effect() const {
+    return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
+}
+
+} // namespace packbound::stages::cube_dungeon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/stages/cube_dungeon/game_data.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound::stages::cube_dungeon {
+
+class bg;
+class deco_btm_scene;
+class title;
+
+/// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
+class stage_cube_dungeon : public stage_ingame_abstract {
+public:
+    cube_dungeon::game_data& run() const { return static_cast<cube_dungeon::game_data&>(*game_data()); }
+    cube_dungeon::title* title() const { return title_; }
+
+    /// Starts a run with the title; false while one is already in its title or lobby.
+    bool start_game_internal();
+    void reset() override;
+    stages::skill_bg_effect* skill_bg_effect() const override;
+
+private:
+    engine::ref<brain_abstract> make_brain() override;
+    engine::ref<controller_abstract> make_controller() override;
+    void init_atlas() override;
+    bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
+    void init_contents() override;
+    bool is_mode_loaded() const override;
+    void on_complete_load() override;
+    void clear_contents() override;
+
+    void on_atlas_loaded(engine::texture_atlas* in_atlas);
+
+    engine::ref<engine::texture_atlas> atlas_dungeon_;
+    engine::ref<cube_dungeon::bg> bg_;
+    engine::ref<deco_btm_scene> deco_btm_scene_;
+    engine::ref<cube_dungeon::title> title_;
+    bool is_loaded_brain_ = false;
+};
+
+inline stage_cube_dungeon& as_cube(stage_ingame_abstract* in_stage) {
+    return static_cast<stage_cube_dungeon&>(*in_stage);
+}
+
+} // namespace packbound::stages::cube_dungeon

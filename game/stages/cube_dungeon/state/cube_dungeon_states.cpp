@@ -1,0 +1,209 @@
+#include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
+
+#include "engine/runtime/log.h"
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/cube_dungeon/brain.h"
+#include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/cube_dungeon/stage_cube_dungeon.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages::cube_dungeon {
+namespace {
+
+constexpr double TITLE_SHOW_SECONDS = 2;
+constexpr double TITLE_SECONDS = 3.5;
+constexpr double TITLE_FADE_SECONDS = 1;
+constexpr double AFTER_TITLE_SECONDS = 1.5;
+constexpr double APPEAR_SECONDS = 2;
+constexpr double APPEAR_BRIGHT_SECONDS = 1.2;
+constexpr double AFTER_CLEAR_SECONDS = 4;
+constexpr double CLEAR_WORD_FADE_SECONDS = 1;
+constexpr double OFFER_SECONDS = 1;
+constexpr double MONSTER_RETURN_SECONDS = 1.7;
+constexpr double ENDING_SECONDS = 2;
+constexpr double LINE_UP_SECONDS = 1;
+/// How far below their homes the party waits for the run.
+constexpr double BELOW_HOME = 100;
+
+using logic::cube_dungeon::cube_dungeon_manager;
+
+const contents::cube_dungeon::logic::data::cube_dungeon_data* current_row(stage_ingame_abstract* in_stage) {
+    return static_cast<const brain*>(in_stage->brain())
+        ->get_dungeon_data(cube_dungeon_manager::getInstance().dungeon_index);
+}
+
+void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time(); }
+
+} // namespace
+
+void real_timed_state::enter(stage_ingame_abstract* in_stage) {
+    total_time_ = 0;
+    duration_ = begin(in_stage);
+}
+
+void real_timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    total_time_ += real_elapsed_time();
+    step(in_stage, in_elapsed_time, total_time_);
+    if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
+}
+
+void state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
+    const auto below_home = [](obj::unit& in_unit) {
+        in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
+    };
+    below_home(*in_stage->hero());
+    in_stage->pet_list()->for_each(below_home);
+}
+
+double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
+    title_ = {};
+    set_unit_pos(in_stage);
+    in_stage->hero()->refresh();
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    return TITLE_SECONDS;
+}
+
+void state_intro_title_show::step(stage_ingame_abstract* in_stage, double, double in_total) {
+    if (title_.when(in_total >= TITLE_SHOW_SECONDS)) as_cube(in_stage).title()->show(TITLE_FADE_SECONDS);
+}
+
+void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
+    state_bridge::getInstance().wait(in_stage, AFTER_TITLE_SECONDS, enter_state<state_intro>);
+}
+
+void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    as_cube(in_stage).title()->hide(TITLE_FADE_SECONDS);
+}
+
+void state_intro::enter(stage_ingame_abstract*) {
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY);
+}
+
+void state_intro::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }
+
+void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    const auto* const row = current_row(in_stage);
+    if (!row || row->monster_index_vec.empty())
+        return engine::report_problem("[cube_dungeon state_make_monster] no monsters for this dungeon");
+    for (const int monster : row->monster_index_vec)
+        in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv, obj::monster_enum::TYPE_NORMAL);
+}
+
+double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    monsters.refresh_pos(true);
+    monsters.for_each([](obj::monster& in_monster) {
+        if (in_monster.is_dead()) return;
+        in_monster.set_position(in_monster.home_x(), in_monster.home_y());
+        in_monster.set_idle();
+        in_monster.show_hp_gauge();
+        in_monster.bright_ani(APPEAR_BRIGHT_SECONDS, 1);
+    });
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+    return APPEAR_SECONDS;
+}
+
+void state_monster_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->monster_list()->update(in_elapsed_time, false);
+}
+
+void state_monster_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
+
+void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
+
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+    ++in_stage->game_data()->wave_phase;
+    state_bridge::getInstance().wait(in_stage, AFTER_CLEAR_SECONDS, enter_state<state_dungeon_clear>);
+    in_stage->ui_scene()->result_clear()->show(CLEAR_WORD_FADE_SECONDS);
+}
+
+void state_revival_wait::enter(stage_ingame_abstract* in_stage) {
+    total_time_ = 0;
+    offer_ = {};
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
+                                              theme::NOTICE_FAIL);
+    in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
+    in_stage->bullet_list()->reset();
+    in_stage->controller()->set_visible_ui(false);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    total_time_ += real_elapsed_time();
+    in_stage->monster_list()->update(in_elapsed_time, false);
+    if (!offer_.when(total_time_ >= OFFER_SECONDS)) return;
+    const obj::item_manager& items = obj::item_manager::getInstance();
+    if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)
+        popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+    else if (in_stage->game_data()->revival_count < MAX_PAID_REVIVALS)
+        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {REVIVAL_CONFIRM_TYPE});
+    else
+        in_stage->change_state<state_dungeon_fail>();
+}
+
+double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->gain_all_reward();
+    in_stage->tomb_list()->reset();
+    result_places::line_up(in_stage, LINE_UP_SECONDS, ENDING_SECONDS);
+    in_stage->hero()->show_front();
+    in_stage->pet_list()->show_front();
+    charge_buff_dolls();
+    return ENDING_SECONDS;
+}
+
+void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+
+double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+    in_stage->tomb_list()->reset();
+    in_stage->monster_list()->clear_items();
+    in_stage->enemy_game_obj_list()->clear_items();
+    in_stage->reward_list()->reset_item_vec();
+    in_stage->hero()->reset();
+    in_stage->pet_list()->refresh(true, false, false);
+    state_intro_title_show::set_unit_pos(in_stage);
+    charge_buff_dolls();
+    return ENDING_SECONDS;
+}
+
+void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+
+void state_result::enter(stage_ingame_abstract* in_stage) {
+    as_cube(in_stage).run().take_reward();
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_RESULT);
+    stand_still(in_stage);
+    obj::hero& hero = *in_stage->hero();
+    hero.berserker_mode_end(-1);
+    hero.unclocking();
+    hero.reset_buff();
+    in_stage->pet_list()->berserker_mode_end();
+    in_stage->pet_list()->reset_buff();
+    in_stage->controller()->set_visible_ui(false);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+} // namespace packbound::stages::cube_dungeon

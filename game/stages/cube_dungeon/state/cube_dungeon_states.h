@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+// One run of a weekday dungeon: the title, the lobby, one wave, and the clear or the fall, each ending in the result.
+namespace packbound::stages::cube_dungeon {
+
+/// Waits for a number of real seconds, whatever the game speed.
+class real_timed_state : public battle_state {
+public:
+    void enter(stage_ingame_abstract* in_stage) final;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+
+protected:
+    /// Answers how long the state lasts.
+    virtual double begin(stage_ingame_abstract* in_stage) = 0;
+    virtual void step(stage_ingame_abstract* /*in_stage*/, double /*in_elapsed_time*/, double /*in_total*/) {}
+    virtual void finish(stage_ingame_abstract* in_stage) = 0;
+
+private:
+    double total_time_ = 0;
+    double duration_ = 0;
+};
+
+/// The party stands below its line while the dungeon's name fades in.
+class state_intro_title_show : public real_timed_state, public engine::singleton<state_intro_title_show> {
+public:
+    /// The hero and the pets a little below their homes.
+    static void set_unit_pos(stage_ingame_abstract* in_stage);
+
+private:
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time, double in_total) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    once title_;
+};
+
+/// The lobby is up; the run waits for its start.
+class state_intro : public battle_state, public engine::singleton<state_intro> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+};
+
+/// Makes the dungeon's four monsters at its level.
+class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+};
+
+/// The monsters stand at their homes and light up.
+class state_monster_appear : public timed_state, public engine::singleton<state_monster_appear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void on_failed(stage_ingame_abstract* in_stage) override;
+    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+};
+
+/// The party has fallen. A second later the revival stone, or a paid revival while fewer than two were made, is
+/// offered; else the run is lost.
+class state_revival_wait : public battle_state, public engine::singleton<state_revival_wait> {
+public:
+    static constexpr int MAX_PAID_REVIVALS = 2;
+    /// What the dungeons' revival confirmation is told about the mode.
+    static constexpr int REVIVAL_CONFIRM_TYPE = 10;
+
+private:
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+    once offer_;
+};
+
+/// The drops are gathered and the party lines up.
+class state_dungeon_clear : public real_timed_state, public engine::singleton<state_dungeon_clear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The field is cleared and the party stands again, without its drops.
+class state_dungeon_fail : public real_timed_state, public engine::singleton<state_dungeon_fail> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// Pays a cleared run and waits behind the result.
+class state_result : public battle_state, public engine::singleton<state_result> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+} // namespace packbound::stages::cube_dungeon

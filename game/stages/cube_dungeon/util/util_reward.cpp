@@ -1,0 +1,52 @@
+#include "game/stages/cube_dungeon/util/util_reward.h"
+
+#include "engine/runtime/random.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/cube_dungeon/game_data.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace packbound::stages::cube_dungeon {
+
+namespace {
+constexpr int LANDING_SPOTS = 5;
+} // namespace
+
+int util_reward::cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll) {
+    const int pet = obj::monster_enum::convert_monster_index_to_pet_index(in_monster_index);
+    if (pet < 0) return -1;
+    const auto cubes = logic::cube::cube_manager::getInstance().get_cube_pet_data(pet);
+    if (!cubes) return -1;
+    const bool is_grade_a =
+        in_is_fix_grade_a || in_roll <= logic::cube_dungeon::cube_dungeon_enum::DROP_PROB_CUBE_GRADE_A_51;
+    return is_grade_a ? cubes->index_cube_grade_a_51 : cubes->index_cube_grade_normal_51;
+}
+
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                 bool in_is_last_monster, int in_monster_index) {
+    auto* const run = dynamic_cast<game_data*>(in_stage->game_data());
+    if (!run || run->did_take_reward() || logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
+        return false;
+    if (!in_is_last_monster && in_monster_index != run->cube_monster_index()) return false;
+
+    const bool is_fix = run->is_fix_cube_grade_a();
+    const int cube_index = cube_index_for(in_monster_index, is_fix, is_fix ? 0 : engine::random());
+    if (cube_index < 0) return false;
+    engine::ref<logic::cube::info::cube_info> cube =
+        logic::cube::info::cube_info_manager::getInstance().make_info(cube_index);
+    if (!cube) return false;
+
+    const obj::reward_data reward{obj::reward_enum::TYPE_CUBE, cube_index, 1, 1, cube};
+    run->push_reward(reward);
+    const int spot = std::min(LANDING_SPOTS - 1, static_cast<int>(engine::random() * LANDING_SPOTS));
+    make_reward(in_stage, reward, in_src, spot, in_offset, false);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(reward);
+    return true;
+}
+
+} // namespace packbound::stages::cube_dungeon

@@ -1,0 +1,70 @@
+#include "game/ui/popups/pick/pick_confirm.h"
+
+#include "game/logic/cube/cube_enum.h"
+#include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr engine::rect NOTE_BOX{20, 226, 330, 56};
+constexpr theme::text_style NOTE_STYLE{22, theme::TEXT_GOOD};
+
+} // namespace
+
+void pick_confirm_base::init_contents() {
+    message_panel::init_contents();
+    add_button("btn_ok", lang_text(lang_enum::TXT_CONFIRM), {this, &pick_confirm_base::on_confirm});
+    add_close_button({this, &pick_confirm_base::onClose});
+    txt_note_ = kit::add_text(group_, NOTE_BOX, "", NOTE_STYLE);
+    complete_init();
+}
+
+void pick_confirm_base::show_texts(std::string_view in_question, std::string_view in_note) {
+    remove_click_event();
+    set_message(in_question);
+    txt_note_->set_text(in_note);
+}
+
+void pick_confirm_base::confirm_with(const engine::callback<>& in_callback) {
+    if (is_hiding() || !claim_click()) return;
+    // The pick opens its result while this question fades.
+    if (in_callback) in_callback();
+    play_click();
+    hide();
+}
+
+void pick_confirm_base::onClose() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+}
+
+template <> equipment_pick_premium_arg pick_confirm<equipment_pick_premium_arg>::sample_arg() {
+    return {logic::equipment::equipment_enum::GRADE_TYPE_PREMIUM, logic::equipment::equipment_enum::TYPE_WEAPON, {}};
+}
+
+template <> void pick_confirm<equipment_pick_premium_arg>::refresh() {
+    show_texts(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM),
+               logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type,
+                                                                                          arg_.equipment_type));
+}
+
+template <> equipment_pick_premium_free_arg pick_confirm<equipment_pick_premium_free_arg>::sample_arg() { return {}; }
+
+template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh() {
+    show_texts(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), lang_text(lang_enum::EQUIPMENT_CARD_FIX));
+}
+
+template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg() {
+    return {logic::cube::cube_enum::GRADE_NORMAL_51, {}};
+}
+
+template <> void pick_confirm<cube_pick_confirm_arg>::refresh() {
+    show_texts(lang_text(lang_enum::CUBE_PICK_CONFIRM),
+               logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type));
+}
+
+} // namespace packbound::ui::popups

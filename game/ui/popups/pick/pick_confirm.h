@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/ui/popup/args/cube_pick_confirm_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
+#include "game/ui/popups/common/message_panel.h"
+
+namespace packbound::ui::popups {
+
+/// The question before a pick: a message, a line about the sure grades, a confirm button that runs the pick and a
+/// close button that does not. A touch outside does nothing.
+class pick_confirm_base : public message_panel {
+protected:
+    void init_contents() override;
+    void onClose() override;
+    /// Shows the question and the line under it, which may be empty.
+    void show_texts(std::string_view in_question, std::string_view in_note);
+    virtual void on_confirm() = 0;
+    /// Runs the callback once, then closes.
+    void confirm_with(const engine::callback<>& in_callback);
+
+private:
+    engine::ref<engine::text_field> txt_note_;
+};
+
+/// One pick confirmation for each kind of argument; what it says comes from the argument.
+template <class Arg> class pick_confirm : public popup_with<Arg, pick_confirm_base> {
+public:
+    static Arg sample_arg();
+
+private:
+    void refresh() override;
+    void on_confirm() override { this->confirm_with(this->arg_.callback); }
+};
+
+/// A paid premium pick of equipment, with its pity line.
+using equipment_pick_premium = pick_confirm<equipment_pick_premium_arg>;
+/// A premium pick paid with a card, which leaves the pity counter alone.
+using equipment_pick_premium_free = pick_confirm<equipment_pick_premium_free_arg>;
+/// A paid cube pick, with the pity line of the kinds that have one.
+using cube_pick_confirm = pick_confirm<cube_pick_confirm_arg>;
+
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups {
+
+template <> equipment_pick_premium_arg pick_confirm<equipment_pick_premium_arg>::sample_arg();
+template <> void pick_confirm<equipment_pick_premium_arg>::refresh();
+template <> equipment_pick_premium_free_arg pick_confirm<equipment_pick_premium_free_arg>::sample_arg();
+template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh();
+template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg();
+template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/popup/args/cube_pick_overview_arg.h"
+#include "game/ui/popup/args/equipment_pick_overview_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::ui::popups {
+
+/// One thing that a pick can yield: a row of the equipment table or of the cube table.
+struct overview_entry {
+    bool is_cube = false;
+    int index = -1;
+};
+
+/// Everything that a pick can yield, best first, in two columns. A pick that yields nothing closes it at once.
+class pick_overview_base : public popup_base {
+protected:
+    void init_contents() override;
+    /// Fills the list, or closes the screen when there is nothing to list.
+    void show_entries(std::string_view in_title, std::vector<overview_entry> in_entries, std::string_view in_note);
+
+private:
+    engine::rect room_;
+    engine::ref<engine::text_field> txt_note_;
+    engine::ref<list_view<overview_entry>> list_;
+};
+
+template <class Arg> class pick_overview : public popup_with<Arg, pick_overview_base> {
+public:
+    static Arg sample_arg();
+
+private:
+    void refresh() override;
+};
+
+/// The pieces of an equipment pick; the premium kinds also tell of their sure grades.
+using equipment_pick_overview = pick_overview<equipment_pick_overview_arg>;
+/// The cubes of a cube pick's grade and of every better one.
+using cube_pick_overview = pick_overview<cube_pick_overview_arg>;
+
+template <> equipment_pick_overview_arg pick_overview<equipment_pick_overview_arg>::sample_arg();
+template <> void pick_overview<equipment_pick_overview_arg>::refresh();
+template <> cube_pick_overview_arg pick_overview<cube_pick_overview_arg>::sample_arg();
+template <> void pick_overview<cube_pick_overview_arg>::refresh();
+
+/// What an equipment pick of a kind can yield, in the overview's order.
+std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_type);
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,192 @@
+#include "game/logic/Session.h"
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/reply.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/cube_dungeon/game_data.h"
+#include "game/stages/cube_dungeon/util/util_reward.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+
+namespace {
+
+using namespace logic::cube_dungeon;
+using namespace logic::cube_dungeon::cube_dungeon_enum;
+using cube_dungeon_rules = gear_test;
+
+auto& rules() { return cube_dungeon_manager::getInstance(); }
+
+const logic::dungeon_special::data::dungeon_special_data& row_of(int in_dungeon) {
+    return *logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+        convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
+}
+
+std::vector<int> counts() {
+    std::vector<int> all;
+    for (int index = 0; index < DUNGEON_COUNT; ++index) all.push_back(rules().play_count_get(index));
+    return all;
+}
+
+std::size_t requests_to(const scripted_server& in_server, std::string_view in_handler) {
+    return std::ranges::count_if(in_server.requests(), [&](const std::string& in_request) {
+        return in_request.find(std::string("/") + std::string(in_handler) + ".php") != std::string::npos;
+    });
+}
+
+TEST_F(cube_dungeon_rules, each_dungeon_is_free_on_its_weekday_and_all_on_sunday) {
+    const std::vector<std::pair<int, std::vector<bool>>> days = {
+        {DB_DAY_SUN, {true, true, true, true, true, true}},
+        {DB_DAY_MON, {false, true, false, false, false, false}},
+        {DB_DAY_WED, {true, false, false, false, false, false}},
+        {DB_DAY_SAT, {false, false, false, false, false, true}},
+        {0, {false, false, false, false, false, false}},
+        {8, {false, false, false, false, false, false}}};
+    for (const auto& [day, free] : days) {
+        rules().today_set_from_server(day);
+        for (int index = 0; index < DUNGEON_COUNT; ++index)
+            EXPECT_EQ(rules().is_free_enable_day(index), free[index]) << "day " << day << ", dungeon " << index;
+        EXPECT_FALSE(rules().is_free_enable_day(-1));
+    }
+    EXPECT_FALSE(rules().today_set_from_server(-1));
+    EXPECT_EQ(rules().today(), 8);
+    EXPECT_EQ(convert_special_dungeon_idx_to_cube_dungeon_idx(2), -1);
+    EXPECT_EQ(convert_cube_dungeon_idx_to_special_dungeon_idx(5), 8);
+}
+
+TEST_F(cube_dungeon_rules, the_server_s_play_counts_replace_every_count) {
+    int refreshes = 0;
+    rules().add_event_listener(cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, owner(), [&] { ++refreshes; });
+    const std::vector<std::pair<std::string, std::vector<int>>> answers = {
+        {"x|3|5|0|2", {2, 0, 0, 5, 0, 0}},
+        {"x|3|5|9|4|1|2", {0, 2, 0, 5, 0, 0}},
+        {"x|1|4|1", {0, 0, 0, 0, 0, 0}},
+        {"x", {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [answer, expected] : answers) {
+        rules().play_count_add(4);
+        rules().play_count_set_from_server(logic::network::reply(answer));
+        EXPECT_EQ(counts(), expected) << answer;
+    }
+    EXPECT_EQ(refreshes, 4);
+}
+
+TEST_F(cube_dungeon_rules, the_plays_left_never_fall_below_one) {
+    for (const auto& [count, left] : {std::pair{0, 7}, {6, 1}, {7, 1}, {12, 1}}) {
+        rules().play_count_set_from_server(logic::network::reply("x|2|" + std::to_string(count)));
+        EXPECT_EQ(rules().str_fix_grade(2), lang_text(lang_enum::CUBE_FIX, left));
+    }
+    EXPECT_EQ(rules().str_fix_grade(6), "");
+    EXPECT_EQ(rules().play_count_get(-1), -1);
+    EXPECT_EQ(rules().play_count_add(6), 0);
+    EXPECT_FALSE(rules().play_count_reset(6));
+}
+
+// A failed request turns the game offline in the middle of a run; the run must still know its dungeon.
+TEST_F(cube_dungeon_rules, going_offline_forgets_the_server_s_values_but_not_the_chosen_dungeon) {
+    rules().dungeon_index = INDEX_DUNGEON_FRI;
+    rules().free_count_set_from_server(3);
+    rules().today_set_from_server(DB_DAY_FRI);
+    rules().play_count_add(INDEX_DUNGEON_FRI);
+    logic::Session::getInstance().set_network_disable(true);
+    EXPECT_EQ(rules().dungeon_index, INDEX_DUNGEON_FRI);
+    EXPECT_EQ(rules().free_count(), 0);
+    EXPECT_EQ(rules().today(), DB_DAY_MON);
+    EXPECT_EQ(counts(), std::vector<int>(DUNGEON_COUNT, 0));
+
+    game_manager::getInstance().reset_saved_data(false, false);
+    EXPECT_EQ(rules().dungeon_index, -1);
+}
+
+TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones) {
+    rules().today_set_from_server(DB_DAY_WED);
+    rules().free_count_set_from_server(2);
+    purse().key_add(3);
+    purse().ruby_add(200);
+
+    EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_WED)));
+    EXPECT_EQ(rules().free_count(), 1);
+    EXPECT_EQ(purse().key(), 3);
+    EXPECT_EQ(rules().dungeon_index, INDEX_DUNGEON_WED);
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_WED), 1);
+    EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_CUBE_DUNGEON);
+
+    EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_MON)));
+    EXPECT_EQ(purse().key(), 2);
+    EXPECT_EQ(rules().free_count(), 1);
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 1);
+
+    purse().key_sub(2);
+    EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_MON)), entry_payment::currency);
+    EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_MON)));
+    EXPECT_EQ(purse().ruby(), 50);
+    EXPECT_FALSE(enter(row_of(INDEX_DUNGEON_MON)));
+    EXPECT_EQ(purse().ruby(), 50);
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 2);
+}
+
+TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
+    log_in("x|2|4");
+    cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    run(0.3);
+    EXPECT_EQ(rules().free_count(), 2);
+    EXPECT_EQ(rules().today(), DB_DAY_WED);
+    EXPECT_EQ(rules().play_count_get(2), 4); // the same answer, read as one pair
+    EXPECT_TRUE(rules().free_count_use());
+    EXPECT_EQ(rules().play_count_add(2), 5);
+    EXPECT_TRUE(rules().play_count_reset(2));
+    run(0.3);
+    for (const char* handler :
+         {"day_dungeon_free_refresh_req", "day_dungeon_play_count_get_req", "day_dungeon_free_sub_req",
+          "day_dungeon_play_count_add_req", "day_dungeon_play_count_reset_req"})
+        EXPECT_EQ(requests_to(*server, handler), 1u) << handler;
+    EXPECT_EQ(rules().free_count(), 2); // the spend's answer gives the count left
+}
+
+TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_starts_the_count_again) {
+    rules().dungeon_index = INDEX_DUNGEON_THU;
+    const auto run = engine::make<stages::cube_dungeon::game_data>();
+    rules().play_count_set_from_server(logic::network::reply("x|3|6"));
+    run->reset();
+    EXPECT_FALSE(run->is_fix_cube_grade_a());
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 6);
+    rules().play_count_add(INDEX_DUNGEON_THU);
+    run->reset();
+    EXPECT_TRUE(run->is_fix_cube_grade_a());
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
+}
+
+TEST_F(cube_dungeon_rules, a_cube_drops_of_the_fallen_pet_and_is_legend_at_fifteen_percent_or_less) {
+    using stages::cube_dungeon::util_reward;
+    // Arina's shadow in the Wednesday dungeon carries her two level-51 cubes.
+    EXPECT_EQ(util_reward::cube_index_for(77, false, 0.15), 11);
+    EXPECT_EQ(util_reward::cube_index_for(77, false, 0.150001), 10);
+    EXPECT_EQ(util_reward::cube_index_for(77, true, 0.9), 11);
+    EXPECT_EQ(util_reward::cube_index_for(67, false, 0.5), 31);
+    EXPECT_EQ(util_reward::cube_index_for(0, false, 0.5), -1);
+}
+
+TEST_F(cube_dungeon_rules, only_a_cleared_run_pays_its_cube_and_only_once) {
+    const auto run = engine::make<stages::cube_dungeon::game_data>();
+    run->reset();
+    const int cube = 11;
+    EXPECT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
+    EXPECT_FALSE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
+    EXPECT_FALSE(run->take_reward());
+    EXPECT_TRUE(cube_bag().item_vec().empty());
+
+    run->wave_phase = 2;
+    EXPECT_TRUE(run->take_reward());
+    EXPECT_FALSE(run->take_reward());
+    ASSERT_EQ(cube_bag().item_vec().size(), 1u);
+    EXPECT_EQ(cube_bag().item_vec().front()->obj_index(), cube);
+}
+
+} // namespace
+
+} // namespace packbound::testing_gear
