@@ -25,11 +25,14 @@
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/level_select/level_select.h"
+#include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
+#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_overview.h"
 #include "game/ui/popups/result/result.h"
@@ -56,6 +59,9 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<ui::popups::stat>(POPUP_STAT);
+    rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
+    rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
+    rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);

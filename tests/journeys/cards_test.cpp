@@ -253,6 +253,48 @@ TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_car
     }
 }
 
+TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_in_the_shop) {
+    enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
+    const int before = cards_gained();
+    const double ruby = game->state().ruby;
+    const auto pay_and_quit = [&] {
+        ASSERT_TRUE(press("x70"));
+        confirm();
+        game->run(0.2);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+    };
+    const auto take_one = [&] {
+        ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI));
+        game->tap({384, 20});
+        ASSERT_TRUE(press_text(lang_enum::TAKE));
+        confirm();
+        game->run(1);
+    };
+
+    pay_and_quit();
+    EXPECT_EQ(game->state().ruby, ruby - 70);
+    take_one();
+    EXPECT_EQ(cards_gained(), before + 1);
+
+    ASSERT_TRUE(game->popup(POPUP_CARD_MANAGE));
+    ASSERT_TRUE(await_popup(POPUP_CARD_MANAGE));
+    pay_and_quit();
+    // Were the choice put away, the shop would offer it again.
+    popup_manager::getInstance().hide(POPUP_CARD_PICK_MULTI);
+    game->run(1);
+    ASSERT_TRUE(game->popup(POPUP_CARD_MANAGE));
+    take_one();
+    EXPECT_EQ(cards_gained(), before + 2);
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_CARD_PICK_MULTI));
+    EXPECT_EQ(cards_gained(), before + 2);
+    EXPECT_EQ(game->state().ruby, ruby - 140);
+}
+
 TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_panel) {
     enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
     auto& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance();

@@ -21,6 +21,7 @@
 #include "game/logic/util/util.h"
 #include "game/ui/popup/args/card_big_list_arg.h"
 #include "game/ui/popup/args/card_pick_arg.h"
+#include "game/ui/popup/args/card_pick_multi_arg.h"
 #include "game/ui/popup/args/card_pick_multi_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -105,8 +106,18 @@ std::optional<std::vector<int>> card_manager::pick_3() {
     if (std::ssize(drawn) < PICK_3_COUNT ||
         !pay(shop_enum::TYPE_CARD_PICK3_1, log::log_enum::GOODS_REASON_CARD_PICK_3_1))
         return std::nullopt;
+    info::card_info_manager::getInstance().add_pending_pick(drawn);
     shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_PICK3_1, false, false);
+    sync_saves();
     return drawn;
+}
+
+bool card_manager::offer_pending_pick() const {
+    const auto& waiting = info::card_info_manager::getInstance().pending_picks();
+    popup_manager& popups = popup_manager::getInstance();
+    if (waiting.empty() || popups.is_show(popup_enums::POPUP_CARD_PICK_MULTI)) return false;
+    popups.show(popup_enums::POPUP_CARD_PICK_MULTI, card_pick_multi_arg{waiting.front()});
+    return true;
 }
 
 bool card_manager::pick_select() {

@@ -34,8 +34,11 @@ public:
     int pick_normal();
     /// Picks until the count is reached or the gold runs out, and shows the cards.
     bool pick_normal_multi(int in_count);
-    /// Pays for three different cards. The screen that shows them grants the one that the player keeps.
+    /// Pays for three different cards and keeps them as a waiting offer, in the same turn. The choice grants the one
+    /// that the player keeps.
     std::optional<std::vector<int>> pick_3();
+    /// Opens the choice of the oldest paid pick still waiting, unless it shows; false when there is nothing to open.
+    bool offer_pending_pick() const;
     /// Pays for a choice from the select offer and opens it.
     bool pick_select();
 

@@ -7,6 +7,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/card/card_manager.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -186,6 +187,8 @@ void stage_world::show() {
     set_visible(true);
     check_tuto();
     reset_ui();
+    // A quit between paying for a pick and choosing its card leaves the choice waiting.
+    logic::card::card_manager::getInstance().offer_pending_pick();
     logic::buff_doll::buff_doll_time_manager::getInstance().stop_timer();
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_WORLD);
 }

@@ -21,6 +21,8 @@ bool is_card(int in_index) { return data::local_data::getInstance().get_data_usi
 
 int one_more(int in_count) { return engine::to_int(in_count + 1.0); }
 
+constexpr const char* PENDING_PICKS_KEY = "pick";
+
 } // namespace
 
 const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bool in_need_auto_equip, int in_pay_type,
@@ -62,26 +64,57 @@ int card_info_manager::get_total_count(int in_index) const {
     return item ? item->total_count : 0;
 }
 
+void card_info_manager::add_pending_pick(std::vector<int> in_offer) {
+    pending_picks_.push_back(std::move(in_offer));
+    data::save_data::getInstance().save();
+}
+
+bool card_info_manager::take_pending_pick(int in_index) {
+    const auto offer = std::find_if(pending_picks_.begin(), pending_picks_.end(), [=](const std::vector<int>& in_it) {
+        return std::find(in_it.begin(), in_it.end(), in_index) != in_it.end();
+    });
+    if (offer == pending_picks_.end()) return false;
+    pending_picks_.erase(offer);
+    return add_item(in_index) != nullptr;
+}
+
 engine::json card_info_manager::save() const {
     auto saved = engine::json::object();
     for (const card_info& item : items_)
         saved.set(item.index, engine::json::object({{"i", item.index}, {"c", item.count}, {"t_c", item.total_count}}));
+    if (pending_picks_.empty()) return saved;
+    engine::json picks = engine::json::array();
+    for (const std::vector<int>& offer : pending_picks_) {
+        engine::json cards = engine::json::array();
+        for (const int index : offer) cards.push(index);
+        picks.push(std::move(cards));
+    }
+    // Beside the cards, under a key that no card's number takes.
+    saved.set(PENDING_PICKS_KEY, std::move(picks));
     return saved;
 }
 
 bool card_info_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     items_.clear();
+    pending_picks_.clear();
     for (const auto& [key, record] : in_data.members()) {
         const int index = util::index_of_key(key);
         if (record.is_object() && is_card(index))
             entry(index) = {index, std::max(0, record["c"].as_int()), std::max(0, record["t_c"].as_int())};
+    }
+    for (const engine::json& saved_offer : in_data[PENDING_PICKS_KEY].elements()) {
+        std::vector<int> offer;
+        for (const engine::json& card : saved_offer.elements())
+            if (is_card(card.as_int(-1))) offer.push_back(card.as_int());
+        if (!offer.empty()) pending_picks_.push_back(std::move(offer));
     }
     return true;
 }
 
 void card_info_manager::reset() {
     items_.clear();
+    pending_picks_.clear();
     data::save_data::getInstance().save();
 }
 

@@ -16,7 +16,8 @@ struct card_info {
     int total_count = 0;
 };
 
-/// The player's cards. A card that was ever gained keeps its entry.
+/// The player's cards, and the paid three-card picks whose card is still to be chosen. A card that was ever gained
+/// keeps its entry.
 class card_info_manager : public engine::singleton<card_info_manager> {
 public:
     /// Adds a copy; null for an unknown card. With `in_need_auto_equip` it goes into a boss deck that waits for it.
@@ -31,6 +32,13 @@ public:
     int get_total_count(int in_index) const;
     const std::vector<card_info>& item_vec() const { return items_; }
 
+    /// The offers of paid picks that wait for the player's choice, oldest first.
+    const std::vector<std::vector<int>>& pending_picks() const { return pending_picks_; }
+    /// Keeps a paid pick's offer, saved in the same turn as its price.
+    void add_pending_pick(std::vector<int> in_offer);
+    /// Grants the card from the oldest waiting offer that holds it, and forgets that offer; false when none holds it.
+    bool take_pending_pick(int in_index);
+
     engine::json save() const;
     /// Drops the cards that the table lacks.
     bool load(const engine::json& in_data);
@@ -40,6 +48,7 @@ private:
     card_info& entry(int in_index);
 
     std::vector<card_info> items_;
+    std::vector<std::vector<int>> pending_picks_;
 };
 
 } // namespace packbound::logic::card::info

@@ -1,5 +1,6 @@
 #include "game/ui/popups/card_manage/card_manage.h"
 
+#include "game/logic/card/card_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popups/card_manage/card_inventory.h"
 #include "game/ui/popups/card_manage/card_shop.h"
@@ -23,6 +24,12 @@ void card_manage::init_contents() {
     add_part(card_shop_);
     add_part(engine::make<card_inventory>(room));
     complete_init();
+}
+
+// A pick that was paid for and not yet chosen, before a quit, is offered again here.
+void card_manage::refresh() {
+    tabbed_popup::refresh();
+    logic::card::card_manager::getInstance().offer_pending_pick();
 }
 
 void card_manage::onHide() {

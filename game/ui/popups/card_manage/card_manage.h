@@ -15,6 +15,7 @@ public:
 private:
     void setup() override { make_atlas("popups/card_manage/card_manage"); }
     void init_contents() override;
+    void refresh() override;
     void onHide() override;
 
     engine::ref<card_shop> card_shop_;

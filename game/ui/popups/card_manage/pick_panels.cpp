@@ -4,7 +4,6 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/user/user_data.h"
-#include "game/ui/popup/args/card_pick_multi_arg.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
 
@@ -121,6 +120,8 @@ void pick_3::init() {
 }
 
 void pick_3::pick() {
+    // A pick paid for before is chosen first.
+    if (card_manager::getInstance().offer_pending_pick()) return;
     const auto drawn = card_manager::getInstance().pick_3();
     if (!drawn) return;
     pick_index_vec_ = *drawn;
@@ -133,9 +134,9 @@ void pick_3::pick() {
 }
 
 void pick_3::open_choice() {
-    if (pick_index_vec_.empty()) return;
+    if (std::exchange(pick_index_vec_, {}).empty()) return;
     btn_buy_->show();
-    popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_MULTI, {std::exchange(pick_index_vec_, {})});
+    card_manager::getInstance().offer_pending_pick();
 }
 
 } // namespace packbound::ui::popups

@@ -46,17 +46,26 @@ void card_choice::ask(int in_card_index) {
                             {this, [this, in_card_index] { take(in_card_index); }});
 }
 
+bool card_choice::grant(int in_card_index) {
+    return logic::card::info::card_info_manager::getInstance().add_item(in_card_index) != nullptr;
+}
+
 void card_choice::take(int in_card_index) {
     if (!claim_click()) return;
-    logic::card::info::card_info_manager::getInstance().add_item(in_card_index);
-    on_taken(in_card_index);
-    card_shop_util::show_take_notice(in_card_index);
-    logic::achievement::achievement_manager::getInstance().dispatch_complete(
-        logic::achievement::achievement_enum::ID_CARD_PICK);
+    if (grant(in_card_index)) {
+        on_taken(in_card_index);
+        card_shop_util::show_take_notice(in_card_index);
+        logic::achievement::achievement_manager::getInstance().dispatch_complete(
+            logic::achievement::achievement_enum::ID_CARD_PICK);
+    }
     hide();
 }
 
 int card_pick_multi::caption_id() const { return lang_enum::CARD_SELECT_AMONG_3; }
+
+bool card_pick_multi::grant(int in_card_index) {
+    return logic::card::info::card_info_manager::getInstance().take_pending_pick(in_card_index);
+}
 
 bool card_pick_multi::hide(bool in_use_tween) {
     if (!card_choice::hide(in_use_tween)) return false;

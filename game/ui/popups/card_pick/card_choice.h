@@ -16,6 +16,8 @@ public:
 protected:
     virtual std::vector<int> offer() const = 0;
     virtual int caption_id() const = 0;
+    /// Gives the player the card; false when it is not theirs to take.
+    virtual bool grant(int in_card_index);
     /// Runs once the card is the player's.
     virtual void on_taken(int /*in_card_index*/) {}
 
@@ -38,6 +40,8 @@ public:
 private:
     std::vector<int> offer() const override { return arg_.card_index_vec; }
     int caption_id() const override;
+    /// Only from a paid offer that still waits, so that a card is granted once however often the choice opens.
+    bool grant(int in_card_index) override;
 };
 
 /// The choice from the card shop's select offer.

@@ -86,6 +86,26 @@ TEST_F(cards, the_three_card_pick_shows_different_cards_and_grants_none) {
     EXPECT_TRUE(owned().item_vec().empty());
 }
 
+// The price and the offer are saved together; the choice grants one of the three cards, once.
+TEST_F(cards, a_paid_pick_keeps_its_offer_until_one_card_is_taken) {
+    user_data::getInstance().ruby_add(70);
+    const std::vector<int> drawn = manager().pick_3().value();
+    restart();
+    EXPECT_EQ(user_data::getInstance().ruby(), 0);
+    ASSERT_EQ(owned().pending_picks(), std::vector<std::vector<int>>{drawn});
+    int other = 0;
+    while (std::find(drawn.begin(), drawn.end(), other) != drawn.end()) ++other;
+    EXPECT_FALSE(owned().take_pending_pick(other));
+    EXPECT_TRUE(owned().take_pending_pick(drawn[1]));
+    EXPECT_FALSE(owned().take_pending_pick(drawn[1]));
+    EXPECT_FALSE(owned().take_pending_pick(drawn[0]));
+
+    restart();
+    EXPECT_TRUE(owned().pending_picks().empty());
+    EXPECT_EQ((std::array{owned().get_count(drawn[0]), owned().get_count(drawn[1]), owned().get_count(drawn[2])}),
+              (std::array{0, 1, 0}));
+}
+
 TEST_F(cards, a_pick_that_cannot_give_cards_costs_nothing) {
     card_table::getInstance().load_document(parse(R"([{"i":0,"g":1}])"));
     auto& purse = user_data::getInstance();

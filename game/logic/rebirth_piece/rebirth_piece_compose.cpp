@@ -1,0 +1,133 @@
+#include "game/logic/rebirth_piece/rebirth_piece_compose.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/runtime/random.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/rebirth_piece/data/save_data.h"
+#include "game/logic/rebirth_piece/rebirth_piece_connect_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
+
+namespace packbound::logic::rebirth_piece {
+namespace {
+
+namespace stat_enum = obj::stat_enum;
+using namespace rebirth_piece_enum;
+
+constexpr double DUAL_CHANCE_EACH = 0.15;
+constexpr int MAX_DRAWS = 100;
+
+int round_half_up(double in_value) { return static_cast<int>(std::floor(in_value + 0.5)); }
+
+/// A stat in attack units: HP counts half, MP five times.
+int common_value(const obj::stat_data& in_stat) {
+    const double value = std::trunc(in_stat.value);
+    if (in_stat.index == stat_enum::INDEX_HP) return round_half_up(value / 2);
+    if (in_stat.index == stat_enum::INDEX_MP) return static_cast<int>(value * 5);
+    return static_cast<int>(value);
+}
+
+void push_stat(rebirth_piece_info& in_piece, const rebirth_piece_compose_data& in_data, int in_type) {
+    const int stat_index = in_type == TYPE_MP ? stat_enum::INDEX_MP : convert_to_stat_index(in_type);
+    const int value = in_data.get_stat_value(in_type);
+    if (stat_index >= 0 && value > 0) in_piece.push_stat(stat_index, value);
+}
+
+} // namespace
+
+int rebirth_piece_compose_data::get_stat_value(int in_type) const {
+    if (in_type == TYPE_HP) return stat_value * 2;
+    if (in_type == TYPE_MP) return round_half_up(stat_value / 5.0);
+    return stat_value;
+}
+
+std::optional<rebirth_piece_compose_data> make_compose_data(const std::vector<const rebirth_piece_info*>& in_pieces) {
+    if (in_pieces.empty()) return std::nullopt;
+    int point_sum = 0;
+    int dual_count = 0;
+    int stat_count = 0;
+    int stat_sum = 0;
+    for (const rebirth_piece_info* piece : in_pieces) {
+        if (!piece || piece->stat_vec().empty()) continue;
+        point_sum += piece->point();
+        if (piece->type() == TYPE_MULTI) ++dual_count;
+        stat_count += static_cast<int>(piece->stat_vec().size());
+        for (const obj::stat_data& stat : piece->stat_vec()) stat_sum += common_value(stat);
+    }
+    rebirth_piece_compose_data result;
+    result.point = round_half_up(static_cast<double>(point_sum) / static_cast<double>(in_pieces.size()));
+    result.stat_value = stat_count == 0 ? 0 : round_half_up(static_cast<double>(stat_sum) / stat_count);
+    result.dual_probability = std::min(1.0, DUAL_CHANCE_EACH * dual_count);
+    return result;
+}
+
+int get_random_type(bool in_include_mp, int in_except) {
+    constexpr int TYPES[] = {TYPE_ATK, TYPE_DEF, TYPE_HP, TYPE_MP};
+    const int count = in_include_mp ? 4 : 3;
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        const int type = TYPES[std::min(count - 1, static_cast<int>(engine::random() * count))];
+        if (type != in_except) return type;
+    }
+    return -1;
+}
+
+engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data& in_data) {
+    const bool is_dual = in_data.dual_probability >= 1 || engine::random() < in_data.dual_probability;
+    const int type = is_dual ? TYPE_MULTI : get_random_type(false);
+    auto piece = engine::make<rebirth_piece_info>(-1, type, in_data.point);
+    if (!is_dual) {
+        push_stat(*piece, in_data, type);
+    } else {
+        const int first = get_random_type(true);
+        push_stat(*piece, in_data, first);
+        const int second = get_random_type(true, first);
+        if (second >= 0) push_stat(*piece, in_data, second);
+    }
+    piece->sort_stat();
+    return piece;
+}
+
+engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes) {
+    rebirth_piece_info_manager& owned = rebirth_piece_info_manager::getInstance();
+    std::vector<const rebirth_piece_info*> pieces;
+    for (const int index : in_piece_indexes) {
+        const rebirth_piece_info* piece = owned.get_info_using_index(index);
+        if (!piece || std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) return {};
+        pieces.push_back(piece);
+    }
+    if (pieces.size() != static_cast<size_t>(COMPOSE_COUNT)) return {};
+    if (game_etc_manager::getInstance().check_show_online_connect_popup()) return {};
+
+    const auto expected = make_compose_data(pieces);
+    const auto price =
+        shop::shop_manager::getInstance().calc_product_cost_info(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
+    if (!expected || !price) return {};
+    engine::ref<rebirth_piece_info> made = make_new_piece(*expected);
+    // The price, the new piece and the seven gone are written in the same turn, so they are saved together.
+    if (shop::shop_manager::getInstance().sub_cost2(price->pay_type, price->cost, "") != enums::BUY_OK) return {};
+    shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE, false, false);
+    if (!owned.add(made)) return {};
+
+    std::string removed;
+    for (const int index : in_piece_indexes) {
+        owned.remove(index, false, false, false);
+        removed += (removed.empty() ? "" : ",") + std::to_string(index);
+    }
+    rebirth_piece_connect_manager::getInstance().remove_multi(removed);
+    data::save_data::getInstance().save();
+    save_data::save_data_manager::getInstance().sync();
+    owned.dispatch_refresh();
+    obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(made, false);
+    return made;
+}
+
+} // namespace packbound::logic::rebirth_piece

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/common/tabbed_popup.h"
+#include "game/ui/popup/args/level_up_arg.h"
+
+namespace packbound::ui::popups {
+
+/// Strengthening the hero and the pets outside battle: experience for gold, the owned rebirth pieces, and the reset of
+/// the pieces used on a unit. Its button leads to the merging of pieces.
+class level_up : public popup_with<level_up_arg, tabbed_popup> {
+public:
+    enum tab { TAB_LEVEL_UP, TAB_REBIRTH_PIECE, TAB_REBIRTH_PIECE_RESET };
+
+    static level_up_arg sample_arg() { return {}; }
+
+private:
+    void init_contents() override;
+    int first_tab() const override { return arg_.tab; }
+    void on_compose();
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/level_up/unit_rows.h"
+
+namespace packbound::logic::rebirth_piece_use {
+class rebirth_piece_use_info;
+}
+
+namespace packbound::ui::popups::level_up_tabs {
+
+/// The first tab: experience bought with gold, the exact amount missing to each unit's next level.
+class part_level_up : public part_abstract {
+public:
+    explicit part_level_up(const engine::rect& in_room) : room_(in_room) {}
+
+private:
+    void init() override;
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+    void make_list() override;
+
+    void refresh_unit(unit_ref in_unit);
+    void on_hero_refresh() { refresh_unit({}); }
+    void on_pet_refresh(int in_pet_index) { refresh_unit({in_pet_index}); }
+    void on_piece_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
+
+    engine::rect room_;
+    engine::ref<list_view<unit_ref>> list_;
+};
+
+} // namespace packbound::ui::popups::level_up_tabs

@@ -1,0 +1,117 @@
+#include "game/ui/popups/level_up/part_rebirth_piece.h"
+
+#include <algorithm>
+
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/args/rebirth_piece_use_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/rebirth_piece_stat_list.h"
+
+namespace packbound::ui::popups::level_up_tabs {
+namespace {
+
+using logic::rebirth_piece::rebirth_piece_info_manager;
+namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+
+constexpr double DESC_HEIGHT = 56;
+constexpr double ROW_HEIGHT = 142;
+constexpr double ROW_GAP = 9;
+constexpr double PIC_SIZE = 120;
+constexpr double USE_WIDTH = 176;
+
+class piece_row : public list_row<piece_ref> {
+public:
+    explicit piece_row(double in_width) : width_(in_width) {}
+
+private:
+    void init() override {
+        kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
+        img_pic_ = kit::add_icon(this, {11, 11, PIC_SIZE, PIC_SIZE}, nullptr);
+        ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
+        const double text_x = PIC_SIZE + 28;
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>());
+        stats_->set_position(text_x, 14);
+        const double point_x = width_ - USE_WIDTH - 12 - 150;
+        kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT), theme::CAPTION_LIGHT,
+                      text_align::right);
+        txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING_LIGHT, text_align::right);
+        kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::green,
+                        lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}));
+    }
+
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const auto& piece = *info();
+        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
+            img_pic_->set_texture(texture);
+            kit::fit(img_pic_, {11, 11, PIC_SIZE, PIC_SIZE});
+        }
+        txt_point_->set_text(std::to_string(piece.point()));
+        stats_->set_info(piece.stat_vec());
+    }
+
+    void on_use() {
+        play_click();
+        popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_USE, {info()->index()});
+    }
+
+    void on_picture() {
+        if (index() < 0) return;
+        obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
+    }
+
+    double width_;
+    engine::ref<engine::image> img_pic_;
+    engine::ref<rebirth_piece_stat_list> stats_;
+    engine::ref<engine::text_field> txt_point_;
+};
+
+} // namespace
+
+std::vector<piece_ref> sorted_pieces() {
+    std::vector<piece_ref> pieces;
+    for (const auto& piece : rebirth_piece_info_manager::getInstance().item_vec())
+        if (piece) pieces.push_back(piece);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const piece_ref& in_left, const piece_ref& in_right) {
+        if (in_left->point() != in_right->point()) return in_left->point() > in_right->point();
+        const bool left_dual = in_left->type() == rebirth_piece_enum::TYPE_MULTI;
+        const bool right_dual = in_right->type() == rebirth_piece_enum::TYPE_MULTI;
+        if (left_dual != right_dual) return left_dual;
+        return in_left->index() < in_right->index();
+    });
+    return pieces;
+}
+
+void part_rebirth_piece::init() {
+    engine::rect room = room_;
+    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_DESC),
+                  theme::BODY.sized(20), text_align::left);
+    kit::add_surface(this, kit::surface::well, room);
+    const engine::rect area = room.grown(-theme::GRID);
+    list_ = add_list<piece_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, area.width);
+    list_obj_ = list_;
+}
+
+bool part_rebirth_piece::add_event() {
+    if (!part_abstract::add_event()) return false;
+    rebirth_piece_info_manager::getInstance().add_event_listener(rebirth_piece_info_manager::EVENT_REFRESH, this,
+                                                                 &part_rebirth_piece::make_list);
+    return true;
+}
+
+bool part_rebirth_piece::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    rebirth_piece_info_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+bool part_rebirth_piece::reset() {
+    make_list();
+    return true;
+}
+
+// The list stays where it stood, as far as it still reaches.
+void part_rebirth_piece::make_list() { list_->make_list(sorted_pieces(), true); }
+
+} // namespace packbound::ui::popups::level_up_tabs

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/ui/common/list_obj.h"
+#include "game/ui/common/part_abstract.h"
+
+namespace packbound::ui::popups::level_up_tabs {
+
+using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
+
+/// The owned rebirth pieces, the best first, each with a use button. Heavier points first, and a dual piece before
+/// a single one of the same point.
+std::vector<piece_ref> sorted_pieces();
+
+/// The second tab: the rebirth pieces that the player holds, from which one is used on a unit.
+class part_rebirth_piece : public part_abstract {
+public:
+    explicit part_rebirth_piece(const engine::rect& in_room) : room_(in_room) {}
+
+private:
+    void init() override;
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+    void make_list() override;
+
+    engine::rect room_;
+    engine::ref<list_view<piece_ref>> list_;
+};
+
+} // namespace packbound::ui::popups::level_up_tabs

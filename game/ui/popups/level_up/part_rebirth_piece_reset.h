@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/level_up/unit_rows.h"
+
+namespace packbound::ui::popups::level_up_tabs {
+
+/// The third tab: every rebirth piece used on one unit given back, for ruby.
+class part_rebirth_piece_reset : public part_abstract {
+public:
+    explicit part_rebirth_piece_reset(const engine::rect& in_room) : room_(in_room) {}
+
+private:
+    void init() override;
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+    void make_list() override;
+    void on_reset(int in_unit_type, int in_unit_index);
+
+    engine::rect room_;
+    engine::ref<list_view<unit_ref>> list_;
+};
+
+} // namespace packbound::ui::popups::level_up_tabs

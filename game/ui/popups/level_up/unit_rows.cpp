@@ -1,0 +1,266 @@
+#include "game/ui/popups/level_up/unit_rows.h"
+
+#include "engine/tween/tween.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::level_up_tabs {
+namespace {
+
+using obj::pet_data;
+using obj::pet_info_manager;
+using obj::pet_table;
+
+constexpr double STAT_SIZE = 20;
+constexpr double NAME_SHARE = 0.34;
+constexpr double VALUE_SHARE = 0.3;
+
+const pet_data* pet_row(unit_ref in_unit) { return pet_table::getInstance().get_data_using_index(in_unit.pet_index); }
+
+} // namespace
+
+std::vector<unit_ref> listed_units(bool in_with_not_owned) {
+    std::vector<unit_ref> units;
+    if (obj::outfit::current_row()) units.push_back({});
+    const pet_info_manager& pets = pet_info_manager::getInstance();
+    for (const int index : pets.use_index_data())
+        if (index >= 0 && pet_table::getInstance().get_data_using_index(index)) units.push_back({index});
+    for (const pet_data& row : pet_table::getInstance().data())
+        if (pets.get_item(row.index) && !pets.is_using_pet(row.index)) units.push_back({row.index});
+    if (in_with_not_owned)
+        for (const pet_data& row : pet_table::getInstance().data())
+            if (!pets.get_item(row.index)) units.push_back({row.index});
+    return units;
+}
+
+std::string unit_name(unit_ref in_unit) {
+    if (in_unit.is_hero()) {
+        const auto* row = obj::outfit::current_row();
+        return row ? row->name() : std::string();
+    }
+    const pet_data* row = pet_row(in_unit);
+    return row ? row->name() : std::string();
+}
+
+std::string unit_name_sub(unit_ref in_unit) {
+    if (in_unit.is_hero()) {
+        const auto* row = obj::outfit::current_row();
+        return util_lang::str_name_sub_type3(row ? row->name_sub_type : 0);
+    }
+    const pet_data* row = pet_row(in_unit);
+    return util_lang::str_name_sub_type3(row ? row->name_sub_type : 0);
+}
+
+std::string unit_picture(unit_ref in_unit) {
+    if (in_unit.is_hero()) {
+        const auto* row = obj::outfit::current_row();
+        return row ? row->file_path : std::string();
+    }
+    const pet_data* row = pet_row(in_unit);
+    return row ? row->file_path : std::string();
+}
+
+bool is_owned(unit_ref in_unit) {
+    return in_unit.is_hero() ? obj::outfit::current_info() != nullptr
+                             : pet_info_manager::getInstance().get_item(in_unit.pet_index) != nullptr;
+}
+
+int rebirth_point(unit_ref in_unit) {
+    if (in_unit.is_hero()) {
+        const auto* set = obj::outfit::current_info();
+        return set ? set->rebirth_point() : 0;
+    }
+    const auto* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
+    return pet ? pet->rebirth_point() : 0;
+}
+
+std::optional<obj::unit_stat> base_stat(unit_ref in_unit, bool in_include_rebirth) {
+    if (in_unit.is_hero()) {
+        if (!obj::outfit::current_info()) return std::nullopt;
+        return obj::hero_manager::getInstance().base_stat(in_include_rebirth);
+    }
+    const auto* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
+    return pet ? pet->base_stat(in_include_rebirth) : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit) {
+    if (!in_unit.is_hero()) return std::pair{obj::unit_enum::UNIT_TYPE_PET, in_unit.pet_index};
+    const auto* set = obj::outfit::current_info();
+    if (!set) return std::nullopt;
+    return std::pair{obj::unit_enum::UNIT_TYPE_HERO, set->index()};
+}
+
+level_up_stat::level_up_stat(double in_width) {
+    const theme::text_style style = theme::BODY.sized(STAT_SIZE);
+    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, HEIGHT}, "", style, text_align::left);
+    txt_stat_ =
+        kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, HEIGHT}, "", style, text_align::right);
+    txt_add_ = kit::add_text(
+        this, {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0, in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, HEIGHT}, "",
+        style.colored(0x009999), text_align::left);
+}
+
+void level_up_stat::set_info(std::string_view in_name, double in_current, double in_next) {
+    txt_name_->set_text(in_name);
+    const int current = static_cast<int>(in_current);
+    const int next = static_cast<int>(in_next);
+    if (in_next == -1) {
+        txt_stat_->set_text(std::to_string(current));
+        txt_add_->set_visible(false);
+        return;
+    }
+    txt_stat_->set_text(std::to_string(next));
+    txt_add_->set_text(fill_text("(+{0})", next - current));
+    txt_add_->set_visible(next != current);
+}
+
+void level_up_stat::set_text_color(theme::color in_color, theme::color in_gain_color) {
+    txt_name_->set_color(in_color);
+    txt_stat_->set_color(in_color);
+    txt_add_->set_color(in_gain_color);
+}
+
+stat_column::stat_column(const engine::rect& in_box, int in_lines) {
+    set_position(in_box.x, in_box.y);
+    for (int line = 0; line < in_lines; ++line) {
+        auto* added = add_child(engine::make<level_up_stat>(in_box.width));
+        added->set_y(line * level_up_stat::HEIGHT);
+        lines_.emplace_back(added);
+    }
+}
+
+level_up_stat* stat_column::next_line() {
+    if (used_ >= lines_.size()) return nullptr;
+    level_up_stat* line = lines_[used_++];
+    line->show();
+    return line;
+}
+
+void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp) {
+    namespace stat_enum = obj::stat_enum;
+    struct shown {
+        int stat_index;
+        const char* label;
+        double current;
+        double next;
+    };
+    const shown stats[] = {
+        {stat_enum::INDEX_ATTACK, "ATK", double(in_current.attack()), double(in_next.attack())},
+        {stat_enum::INDEX_DEFENCE, "DEF", double(in_current.defence()), double(in_next.defence())},
+        {stat_enum::INDEX_HP, "HP", double(in_current.hp), double(in_next.hp)},
+        {stat_enum::INDEX_MP, "MP", double(in_current.mp), double(in_next.mp)},
+    };
+    for (auto& line : lines_) line->hide();
+    used_ = 0;
+    for (const shown& each : stats) {
+        if (each.stat_index == stat_enum::INDEX_MP && !in_with_mp) continue;
+        if (each.next < each.current) continue;
+        level_up_stat* line = next_line();
+        if (!line) break;
+        line->stat_index = each.stat_index;
+        line->set_info(each.label, each.current, each.next);
+    }
+}
+
+void stat_column::set_plain(int in_attack, int in_defence, int in_hp) {
+    for (auto& line : lines_) line->hide();
+    used_ = 0;
+    const std::pair<const char*, int> stats[] = {{"ATK", in_attack}, {"DEF", in_defence}, {"HP", in_hp}};
+    for (const auto& [label, value] : stats) {
+        level_up_stat* line = next_line();
+        if (!line) break;
+        line->stat_index = -1;
+        line->set_info(label, value, -1);
+    }
+}
+
+void stat_column::set_text_color(theme::color in_color, theme::color in_gain_color) {
+    for (auto& line : lines_) line->set_text_color(in_color, in_gain_color);
+}
+
+void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in_color) {
+    for (size_t line = 0; line < used_; ++line)
+        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), lines_[line]->stat_index) !=
+            in_stat_indexes.end())
+            lines_[line]->set_text_color(in_color, in_color);
+}
+
+unit_row_base::unit_row_base(double in_width, int in_stat_lines, double in_stat_width) : width_(in_width) {
+    const engine::rect box{0, 0, in_width, HEIGHT};
+    img_paper_ = kit::add_surface(this, kit::surface::paper, box);
+    img_inset_ = kit::add_surface(this, kit::surface::inset, box);
+    const engine::rect pic{11, 11, PIC_SIZE, PIC_SIZE};
+    kit::add_surface(this, kit::surface::well, pic);
+    pic_ = kit::add_pic(this, pic.grown(-4));
+    stats_ = add_child(engine::make<stat_column>(engine::rect{TEXT_X, 38, in_stat_width, 0}, in_stat_lines));
+}
+
+void unit_row_base::set_ground(bool in_is_lit) {
+    img_paper_->set_visible(!in_is_lit);
+    img_inset_->set_visible(in_is_lit);
+}
+
+void unit_row_base::set_picture(unit_ref in_unit, bool in_is_gray) {
+    pic_->reset();
+    pic_->set_pic_using_url("", unit_picture(in_unit));
+    if (in_is_gray) pic_->set_gray_filter();
+}
+
+void unit_row_base::clear_picture() { pic_->reset(); }
+
+void unit_row_base::play_bright_ani(std::string in_notice) {
+    stop_ani();
+    notice_ = std::move(in_notice);
+    engine::tween_to(this, 1)
+        .value(0, 1, {this, &unit_row_base::set_bright})
+        .on_complete({this, &unit_row_base::on_bright_turn});
+}
+
+void unit_row_base::on_bright_turn() {
+    engine::tween_to(this, 1).value(1, 0, {this, &unit_row_base::set_bright});
+    notice_manager::getInstance().show_notice(std::exchange(notice_, {}));
+}
+
+void unit_row_base::stop_ani() {
+    engine::kill_tweens_of(this);
+    set_bright(0);
+}
+
+void unit_row_base::set_bright(double in_bright) {
+    set_filter(in_bright > 0 ? std::optional(engine::color_filter{.brightness = in_bright * 0.5}) : std::nullopt);
+}
+
+namespace {
+constexpr double SIDE_WIDTH = 190;
+} // namespace
+
+rebirth_unit_row::rebirth_unit_row(double in_width) : unit_row_base(in_width, 4) {
+    set_ground(true);
+    stats_->set_y(18);
+    stats_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
+    const double side_x = in_width - SIDE_WIDTH - 12;
+    txt_point_title_ = kit::add_text(this, {side_x, 6, SIDE_WIDTH, 26}, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                     theme::BODY_LIGHT.sized(20));
+    txt_point_ = kit::add_text(this, {side_x, 32, SIDE_WIDTH, 28}, "", theme::LABEL.sized(theme::SIZE_SMALL));
+    txt_point_->set_color(REBIRTH_COLOR);
+}
+
+void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {
+    txt_point_->set_text(in_text);
+    txt_point_->set_color(in_is_over ? OVER_COLOR : REBIRTH_COLOR);
+}
+
+void rebirth_unit_row::light_point() {
+    txt_point_title_->set_color(REBIRTH_COLOR);
+    txt_point_->set_color(REBIRTH_COLOR);
+}
+
+engine::rect rebirth_unit_row::button_box() const { return {width_ - SIDE_WIDTH - 12, 64, SIDE_WIDTH, 70}; }
+
+} // namespace packbound::ui::popups::level_up_tabs

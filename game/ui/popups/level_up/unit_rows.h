@@ -1,0 +1,135 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/kit.h"
+#include "game/ui/vexel/list/list.h"
+
+namespace packbound {
+class user_pic;
+}
+
+/// What the level-up screens share: the units they list, and the rows that show them.
+namespace packbound::ui::popups::level_up_tabs {
+
+/// The hero of the current full set, or one pet.
+struct unit_ref {
+    /// -1 for the hero.
+    int pet_index = -1;
+
+    bool is_hero() const { return pet_index < 0; }
+    bool operator==(const unit_ref&) const = default;
+};
+
+/// The hero, the team in slot order, then the other owned pets in table order; with `in_with_not_owned` the pets not
+/// owned follow, in table order too.
+std::vector<unit_ref> listed_units(bool in_with_not_owned);
+
+/// The set's name for the hero, the pet's for a pet.
+std::string unit_name(unit_ref in_unit);
+/// The particle that follows the name as the object of a sentence.
+std::string unit_name_sub(unit_ref in_unit);
+std::string unit_picture(unit_ref in_unit);
+bool is_owned(unit_ref in_unit);
+/// Of the hero's current full set or of the owned pet; 0 when there is none.
+int rebirth_point(unit_ref in_unit);
+/// The stats of the unit's level, with or without its rebirth bonuses; none without its records.
+std::optional<obj::unit_stat> base_stat(unit_ref in_unit, bool in_include_rebirth = true);
+/// The unit type and index that the rebirth rules take; none without a current full set.
+std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit);
+
+/// One stat in a line: its name, its value and what it gains, as "(+12)".
+class level_up_stat : public engine::sprite {
+public:
+    static constexpr double HEIGHT = 26;
+
+    explicit level_up_stat(double in_width);
+
+    /// Without a next value (-1) the current one shows alone; the gain hides when there is none.
+    void set_info(std::string_view in_name, double in_current, double in_next);
+    void set_text_color(theme::color in_color, theme::color in_gain_color);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// The stat that the line shows; -1 when unset.
+    int stat_index = -1;
+
+private:
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_add_;
+};
+
+/// Up to four stat lines, from the top: ATK, DEF, HP and, for the hero, MP. A stat that would fall gets no line.
+class stat_column : public engine::sprite {
+public:
+    stat_column(const engine::rect& in_box, int in_lines);
+
+    /// The lines show `in_next`, and the gain over `in_current`.
+    void set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp);
+    /// The plain values of a kind of unit, such as a pet not owned.
+    void set_plain(int in_attack, int in_defence, int in_hp);
+    void set_text_color(theme::color in_color, theme::color in_gain_color);
+    /// Colours the lines of these stats.
+    void light(const std::vector<int>& in_stat_indexes, theme::color in_color);
+
+private:
+    level_up_stat* next_line();
+
+    std::vector<engine::ref<level_up_stat>> lines_;
+    size_t used_ = 0;
+};
+
+/// The ground, picture and stat lines of a unit's row, which every level-up list starts from.
+class unit_row_base : public engine::sprite {
+public:
+    static constexpr double HEIGHT = 142;
+    static constexpr double PIC_SIZE = 120;
+    static constexpr double TEXT_X = PIC_SIZE + 24;
+
+    unit_row_base(double in_width, int in_stat_lines, double in_stat_width = 250);
+
+    /// A night-blue row for the team, paper for the rest.
+    void set_ground(bool in_is_lit);
+    void set_picture(unit_ref in_unit, bool in_is_gray);
+    void clear_picture();
+    stat_column* stats() const { return stats_; }
+    /// Lights the row up and down again, one second each way, with a notice at the turn.
+    void play_bright_ani(std::string in_notice);
+    /// Stops the flash and the fading, where they are.
+    void stop_ani();
+
+protected:
+    void set_bright(double in_bright);
+    void on_bright_turn();
+
+    std::string notice_;
+    engine::ref<scale9_image> img_paper_;
+    engine::ref<scale9_image> img_inset_;
+    engine::ref<user_pic> pic_;
+    engine::ref<stat_column> stats_;
+    double width_;
+};
+
+/// A unit's row of the rebirth screens: four stat lines, the rebirth point, and room for a button beneath it.
+class rebirth_unit_row : public unit_row_base {
+public:
+    static constexpr list_layout LAYOUT{.item_height = HEIGHT, .gap_v = 10};
+    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
+    static constexpr theme::color OVER_COLOR = 0xFF0000;
+
+    explicit rebirth_unit_row(double in_width);
+
+    /// Rebirth values in aqua, a sum over the limit in red.
+    void set_point(std::string_view in_text, bool in_is_over);
+    void light_point();
+    engine::rect button_box() const;
+
+private:
+    engine::ref<engine::text_field> txt_point_title_;
+    engine::ref<engine::text_field> txt_point_;
+};
+
+} // namespace packbound::ui::popups::level_up_tabs

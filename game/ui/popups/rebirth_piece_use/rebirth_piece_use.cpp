@@ -1,0 +1,214 @@
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
+
+#include <algorithm>
+
+#include "engine/tween/tween.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using namespace level_up_tabs;
+using logic::rebirth_piece::rebirth_piece_info_manager;
+using logic::rebirth_piece::rebirth_piece_manager;
+namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+
+constexpr double PANEL_WIDTH = 720;
+constexpr double MAX_PANEL_HEIGHT = 1100;
+/// The currency bar and the ribbon stand above the panel.
+constexpr double ROOM_ABOVE_BELOW = 240;
+constexpr double FADED_ALPHA = 0.3;
+constexpr double FADE_SECONDS = 1;
+
+class use_row : public list_row<unit_ref> {
+public:
+    use_row(double in_width, const rebirth_piece_use::use_state* in_state) : width_(in_width), state_(in_state) {}
+
+    /// The piece went to this row's unit.
+    void play_used() {
+        alpha_ = 1;
+        draw();
+        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(info())));
+    }
+    void play_faded() {
+        draw();
+        engine::kill_tweens_of(view_);
+        engine::tween_to(view_, FADE_SECONDS).alpha(FADED_ALPHA);
+    }
+
+private:
+    void init() override {
+        view_ = add_child(engine::make<rebirth_unit_row>(width_));
+        btn_use_ = kit::add_button(this, view_->button_box(), kit::hue::green, lang_text(lang_enum::USE2),
+                                   unless_dragged({this, &use_row::on_use}));
+        btn_use_->set_icon(common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type())));
+    }
+
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        view_->stop_ani();
+        view_->set_picture(info(), false);
+        const bool is_done = state_->used_on.has_value();
+        const bool is_used = is_done && *state_->used_on == info();
+        view_->set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
+        draw();
+    }
+
+    void reset() override {
+        engine::kill_tweens_of(view_);
+        view_->stop_ani();
+    }
+
+    /// The preview of the piece until it is used, then the unit as it stands.
+    void draw() {
+        const unit_ref unit = info();
+        const auto current = base_stat(unit);
+        btn_use_->set_visible(false);
+        if (!current) return;
+        const int point = rebirth_point(unit);
+        const auto& piece = *state_->piece;
+        constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
+        view_->stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
+        if (state_->used_on) {
+            view_->stats()->set_info(*current, *current, unit.is_hero());
+            view_->set_point(fill_text("{0}/{1}", point, MAX_POINT), false);
+            if (*state_->used_on == unit) {
+                view_->light_point();
+                view_->stats()->light(state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
+            }
+            return;
+        }
+        obj::unit_stat after;
+        after.clone(*current);
+        for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index, stat.value);
+        view_->stats()->set_info(*current, after, unit.is_hero());
+        const int sum = point + piece.point();
+        is_enable_rebirth_ = sum <= MAX_POINT;
+        view_->set_point(piece.point() == 0 ? fill_text("{0}/{1}", sum, MAX_POINT)
+                                            : fill_text("{0}(+{1})/{2}", sum, piece.point(), MAX_POINT),
+                         !is_enable_rebirth_);
+        btn_use_->set_visible(true);
+    }
+
+    void on_use() {
+        play_click();
+        const unit_ref unit = info();
+        if (!is_enable_rebirth_) {
+            popup_manager::getInstance().show_common_popup(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
+                                                           common_popup_btn_data{});
+            return;
+        }
+        const int piece_index = state_->piece->index();
+        popup_manager::getInstance().show_common_confirm_popup(
+            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_USE_CONFIRM, unit_name(unit)),
+            {this, [unit, piece_index] {
+                 // The point may have changed while the question was open.
+                 const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(piece_index);
+                 const auto target = rebirth_target(unit);
+                 if (!piece || !target || rebirth_point(unit) + piece->point() > rebirth_piece_enum::MAX_REBITH_POINT)
+                     return;
+                 rebirth_piece_manager::getInstance().use_piece(piece_index, target->first, target->second);
+             }});
+    }
+
+    double width_;
+    const rebirth_piece_use::use_state* state_;
+    engine::ref<rebirth_unit_row> view_;
+    engine::ref<kit::button> btn_use_;
+    bool is_enable_rebirth_ = true;
+    double alpha_ = 1;
+};
+
+std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_piece) {
+    std::string joined;
+    for (const obj::stat_data& stat : in_piece.stat_vec()) {
+        if (!joined.empty()) joined += ", ";
+        joined += fill_text("{0}+{1}", obj::stat_manager::getInstance().str_name(stat.index),
+                            static_cast<long long>(stat.value));
+    }
+    return joined.empty() ? std::string() : "- " + lang_text(lang_enum::REBIRTH_PIECE) + " " + joined;
+}
+
+} // namespace
+
+rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
+    // The screen shows an owned piece only, so a save without one is given one to look at.
+    if (sorted_pieces().empty()) {
+        const auto piece = engine::make<logic::rebirth_piece::rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_ATK, 5);
+        piece->push_stat(obj::stat_enum::INDEX_ATTACK, 20);
+        rebirth_piece_info_manager::getInstance().add(piece);
+    }
+    return {sorted_pieces().front()->index()};
+}
+
+void rebirth_piece_use::init_contents() {
+    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW),
+                                   lang_text(lang_enum::REBIRTH_PIECE));
+    const engine::rect head = kit::take_top(room, 150, theme::GRID);
+    kit::add_surface(group_, kit::surface::inset, head);
+    engine::rect lines = head.grown(-theme::GRID);
+    txt_desc_ = kit::add_text(group_, kit::take_top(lines, 56, 4), "", theme::BODY_LIGHT, text_align::left);
+    txt_stat_ =
+        kit::add_text(group_, kit::take_top(lines, 32, 0), "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
+    txt_point_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
+    kit::add_surface(group_, kit::surface::well, room);
+    const engine::rect area = room.grown(-theme::GRID);
+    list_ =
+        add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width, static_cast<const use_state*>(&state_));
+    complete_init();
+}
+
+void rebirth_piece_use::refresh() {
+    remove_click_event();
+    state_ = {};
+    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(arg_.piece_index);
+    if (!state_.piece) {
+        hide(false);
+        return;
+    }
+    txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_DESC));
+    txt_stat_->set_text(piece_stat_line(*state_.piece));
+    txt_point_->set_text(fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), state_.piece->point()));
+    list_->make_list(listed_units(false));
+    rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
+                                                            &rebirth_piece_use::on_use);
+}
+
+void rebirth_piece_use::onHide() {
+    rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    popup_base::onHide();
+}
+
+void rebirth_piece_use::on_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
+    if (!in_record || state_.used_on) return;
+    const bool is_hero = in_record->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
+    std::string who;
+    if (is_hero) who = lang_text(lang_enum::TXT_HERO);
+    if (in_record->unit_type() == obj::unit_enum::UNIT_TYPE_PET) {
+        const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_record->unit_index());
+        if (pet) who = pet->name();
+    }
+    txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
+    state_.used_on = is_hero ? unit_ref{} : unit_ref{in_record->unit_index()};
+    for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index);
+    const auto& units = list_->records();
+    for (size_t at = 0; at < units.size(); ++at) {
+        auto* row = static_cast<use_row*>(list_->list()->get_item(static_cast<int>(at)));
+        if (!row) continue;
+        if (units[at] == *state_.used_on) {
+            row->play_used();
+        } else {
+            row->play_faded();
+        }
+    }
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/ui/common/list_obj.h"
+#include "game/ui/popup/args/rebirth_piece_use_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/level_up/unit_rows.h"
+
+namespace packbound::logic::rebirth_piece_use {
+class rebirth_piece_use_info;
+}
+
+namespace packbound::ui::popups {
+
+/// Uses one owned rebirth piece on the hero or an owned pet. Every unit that can take it shows what it would become;
+/// after the use the chosen unit's row flashes and the others fade.
+class rebirth_piece_use : public popup_with<rebirth_piece_use_arg> {
+public:
+    using unit_ref = level_up_tabs::unit_ref;
+
+    /// What the rows draw from: the piece, and once it is used, on whom and which stats it raised.
+    struct use_state {
+        engine::ref<logic::rebirth_piece::rebirth_piece_info> piece;
+        std::optional<unit_ref> used_on;
+        std::vector<int> raised_stats;
+    };
+
+    static rebirth_piece_use_arg sample_arg();
+
+private:
+    void init_contents() override;
+    void refresh() override;
+    void onHide() override;
+    void on_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
+
+    use_state state_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_point_;
+    engine::ref<list_view<unit_ref>> list_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/vexel/sprite.h"
+#include "engine/vexel/text_field.h"
+#include "game/obj/unit/stat/stat_data.h"
+#include "game/ui/theme.h"
+
+namespace packbound {
+
+/// Up to four lines of a rebirth piece's stats, a name and a value each.
+class rebirth_piece_stat_list : public engine::sprite {
+public:
+    static constexpr int LINE_COUNT = 4;
+    static constexpr double NAME_WIDTH = 70;
+    static constexpr double VALUE_WIDTH = 77;
+
+    explicit rebirth_piece_stat_list(double in_row_spacing = 29, double in_text_size = 20,
+                                     theme::color in_text_color = theme::WHITE);
+
+    /// One line for each stat, in order, as "+12"; false, with every line hidden, for none.
+    bool set_info(const std::vector<obj::stat_data>& in_stats);
+    /// Writes a line as given and shows it; false for a row past the last.
+    bool set_info2(int in_row, std::string_view in_name, std::string_view in_value);
+    bool hide_all_item();
+
+private:
+    struct line {
+        engine::ref<engine::text_field> name;
+        engine::ref<engine::text_field> value;
+    };
+    void show_line(int in_row, bool in_visible);
+
+    std::vector<line> lines_;
+};
+
+} // namespace packbound

@@ -1,0 +1,190 @@
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "tests/support/journey_test.h"
+
+#include <algorithm>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using logic::rebirth_piece::rebirth_piece_info_manager;
+
+auto& hero_set() { return *logic::dress::full_set::full_set_manager::getInstance().current_full_set_info(); }
+auto& pets() { return obj::pet_info_manager::getInstance(); }
+int piece_count() { return static_cast<int>(rebirth_piece_info_manager::getInstance().item_vec().size()); }
+
+class level_up_screens : public journey_test {
+protected:
+    void restart() {
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        game->run(1);
+    }
+    void confirm() {
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        game->run(0.5);
+    }
+    /// The shown texts that end in `in_end`, from the top.
+    std::vector<engine::shown_node> texts_ending(std::string_view in_end) const {
+        std::vector<engine::shown_node> found;
+        for (const auto& node : game->nodes())
+            if (node.description.text.ends_with(in_end)) found.push_back(node);
+        return found;
+    }
+    /// Taps the highest of the shown texts that read `in_text`: the first row's button.
+    void press_top(const std::string& in_text) {
+        std::optional<engine::rect> top;
+        for (const auto& node : game->nodes())
+            if (node.description.text == in_text && (!top || node.box.y < top->y)) top = node.box;
+        ASSERT_TRUE(top) << in_text;
+        game->tap(top->center());
+        game->run(0.5);
+    }
+    void press_first(std::string_view in_end) {
+        const auto found = texts_ending(in_end);
+        ASSERT_FALSE(found.empty()) << in_end;
+        game->tap(found.front().box.center());
+        game->run(0.5);
+    }
+};
+
+TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_stands_after_a_restart) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    const int level = obj::hero_manager::getInstance().level();
+    const double gold = game->state().gold;
+    const auto& levels = logic::unit_level::unit_level_manager::getInstance();
+    const double missing = levels.calc_data(20, 32, hero_set().exp()).next_exp - hero_set().exp();
+    ASSERT_GT(missing, 0);
+
+    // The back key takes the screen away beneath the question, and a late answer buys nothing.
+    press_first("EXP");
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    game->back();
+    game->run(1);
+    ASSERT_FALSE(game->state().shows(POPUP_LEVELUP_CHARACTER));
+    confirm();
+    EXPECT_EQ(game->state().gold, gold);
+
+    ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    press_first("EXP");
+    confirm();
+    EXPECT_EQ(obj::hero_manager::getInstance().level(), level + 1);
+    EXPECT_EQ(game->state().gold, gold - levels.calc_cost(missing));
+    EXPECT_FALSE(texts_ending(fill_text("Lv.{0}", level + 1)).empty()) << "the notice";
+
+    restart();
+    EXPECT_EQ(obj::hero_manager::getInstance().level(), level + 1);
+    EXPECT_EQ(game->state().gold, gold - levels.calc_cost(missing));
+}
+
+TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_slot_and_gold_short_buys_nothing) {
+    start({.profile = "late"});
+    // Only this pet is below the last level, so its button is the only one.
+    const obj::pet_data& row = obj::pet_table::getInstance().data().front();
+    obj::pet_info* pet = pets().get_item(row.index);
+    ASSERT_TRUE(pet);
+    const auto& levels = logic::unit_level::unit_level_manager::getInstance();
+    double exp = 0;
+    while (levels.calc_data(row.base_stat, exp).lv < 9) exp = levels.calc_data(row.base_stat, exp).next_exp;
+    pet->set_exp(exp);
+    ASSERT_EQ(pet->level(), 9);
+
+    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_EQ(texts_ending("EXP").size(), 1u);
+    press_first("EXP");
+    confirm();
+    EXPECT_EQ(pet->level(), 10);
+    EXPECT_TRUE(shows(lang_text(lang_enum::ACC2_SLOT_UNLOCK)));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(0.5);
+
+    auto& user = logic::user::user_data::getInstance();
+    user.gold_sub(user.gold());
+    press_first("EXP");
+    confirm();
+    EXPECT_EQ(pet->level(), 10);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_NOT_ENOUGH_GOLD)));
+}
+
+TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_point_and_can_be_bought_back) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press(lang_text(lang_enum::LEVELUP_TAB2)));
+    const int pieces = piece_count();
+    const int point = hero_set().rebirth_point();
+    ASSERT_GT(pieces, 0);
+    ASSERT_TRUE(press(lang_text(lang_enum::USE2)));
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
+    // The hero's row comes first.
+    press_top(lang_text(lang_enum::USE2));
+    confirm();
+    game->run(2.5);
+    EXPECT_EQ(piece_count(), pieces - 1);
+    EXPECT_GT(hero_set().rebirth_point(), point);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, lang_text(lang_enum::TXT_HERO))));
+    EXPECT_FALSE(game->find(lang_text(lang_enum::USE2))) << "one opening allows one use";
+
+    const int used_point = hero_set().rebirth_point();
+    restart();
+    EXPECT_EQ(hero_set().rebirth_point(), used_point);
+    EXPECT_EQ(piece_count(), pieces - 1);
+
+    const double ruby = game->state().ruby;
+    const int used_on_hero = static_cast<int>(
+        std::count_if(logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().begin(),
+                      logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().end(),
+                      [](const auto& in_record) { return in_record->unit_type() == 0; }));
+    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press(lang_text(lang_enum::LEVELUP_TAB3)));
+    press_top("x120");
+    confirm();
+    game->run(2.5);
+    EXPECT_EQ(hero_set().rebirth_point(), 0);
+    EXPECT_EQ(game->state().ruby, ruby - 120);
+    EXPECT_EQ(piece_count(), pieces - 1 + used_on_hero);
+}
+
+TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
+    start({.profile = "late"});
+    const auto sorted = ui::popups::level_up_tabs::sorted_pieces();
+    ASSERT_FALSE(sorted.empty());
+    const auto& piece = *sorted.front();
+    // Fill the hero up to just below the limit with copies of that piece's point.
+    auto& records = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
+    while (hero_set().rebirth_point() + piece.point() <= 100) {
+        auto* record = records.add(piece, 0, hero_set().index());
+        hero_set().rebirth_stat_add(record, true);
+    }
+    const int point = hero_set().rebirth_point();
+    const int pieces = piece_count();
+    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    press_top(lang_text(lang_enum::USE2));
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX)));
+    EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_EQ(hero_set().rebirth_point(), point);
+    EXPECT_EQ(piece_count(), pieces);
+}
+
+} // namespace
+} // namespace packbound
