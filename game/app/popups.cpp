@@ -9,6 +9,8 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
+#include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -31,10 +33,10 @@
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
-#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
-#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_overview.h"
+#include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -53,6 +55,10 @@ void register_popups() {
     using namespace popup_enums;
     popup_factory& rows = popup_factory::getInstance();
     rows.add<common_popup>(POPUP_COMMON);
+    rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
+    rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
+    rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<contents::blacksmith_reinforcement::blacksmith_reinforcement>(POPUP_BLACKSMITH_REINFORCEMENT);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);

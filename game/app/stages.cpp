@@ -2,6 +2,7 @@
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/game/stage_field.h"
@@ -17,6 +18,7 @@ void register_stages() {
     registry& rows = registry::getInstance();
     rows.add_stage<stages::stage_field>(stage_enum::ID_FIELD);
     rows.add_stage<stages::dungeon::stage_dungeon>(stage_enum::ID_DUNGEON);
+    rows.add_stage<stages::boss_dungeon::stage_boss_dungeon>(stage_enum::ID_BOSS_DUNGEON);
     rows.add_stage<stages::cube_dungeon::stage_cube_dungeon>(stage_enum::ID_CUBE_DUNGEON);
     rows.add_stage<stages::world::stage_world>(stage_enum::ID_WORLD);
     rows.add_stage<stages::stage_prologue>(stage_enum::ID_PROLOGUE);

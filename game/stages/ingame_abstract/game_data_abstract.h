@@ -72,6 +72,8 @@ protected:
 
     /// Adds the team's gold bonuses to the stage's own coin value.
     void set_gold_per_coin(double in_default_value);
+    /// For a mode that books coins apart and counts them as gained only once they are paid.
+    void add_paid_gold(int in_gold) { gain_gold_ += in_gold; }
     /// Rolls an appear set; nothing when none of its pieces drops.
     static std::optional<obj::reward_data> make_reward_equipment(int in_appear_set_index);
     /// A freshly rolled piece that is not in the bag; null for an index without a row.

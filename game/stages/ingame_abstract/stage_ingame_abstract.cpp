@@ -240,6 +240,10 @@ bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_mons
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
 }
 
+void stage_ingame_abstract::abandon_monster_load() {
+    if (asset_loader_) asset_loader_->abandon(asset_loader::LOAD_TYPE_MONSTER);
+}
+
 void stage_ingame_abstract::release_unused_assets(const std::vector<int>& in_kept_monster_indexes) {
     if (asset_loader_) asset_loader_->release_monsters_except(in_kept_monster_indexes);
     kinemo_factory::getInstance().next_spare_round();

@@ -109,7 +109,8 @@ class state_run_current_act_gate_before : public timed_state,
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     void begin_wave(stage_ingame_abstract* in_stage) override;
     void reserve_wave(stage_ingame_abstract* in_stage) override;
-    bool scrolls_while_loading() const override { return false; }
+    // The team waits at the gate while the act's monsters load.
+    double scroll_velocity() const override { return 0; }
 };
 
 /// The act's monsters light up where they stand.

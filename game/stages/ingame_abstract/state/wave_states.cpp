@@ -79,14 +79,14 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= WATCHDOG_SECONDS) {
-        if (scrolls_while_loading())
-            scroll_ground(in_stage, RUN_VEL * in_elapsed_time, !in_stage->game_data()->is_boss_appear_phase());
-        return;
-    }
+    if (watchdog_time_ <= WATCHDOG_SECONDS)
+        return scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
+                             !in_stage->game_data()->is_boss_appear_phase());
 
     logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
     watchdog_time_ = 0;
+    // The load given up on may still finish, and must not make the new wave a second time.
+    in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items();
     reserve_wave(in_stage);

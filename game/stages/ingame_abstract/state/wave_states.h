@@ -13,11 +13,12 @@ protected:
     virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
     /// Reserves the wave's monsters in the stage's list.
     virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
-    /// Whether the ground scrolls on while the wave loads.
-    virtual bool scrolls_while_loading() const { return true; }
+    /// How fast the ground scrolls on while the wave loads.
+    virtual double scroll_velocity() const { return RUN_VEL; }
+
+    void enter(stage_ingame_abstract* in_stage) override;
 
 private:
-    void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double watchdog_time_ = 0;

@@ -101,6 +101,10 @@ void asset_loader::start(int in_load_type) {
     kinemo_loader_->start_load();
 }
 
+void asset_loader::abandon(int in_load_type) {
+    if (load_type_ == in_load_type) load_type_ = -1;
+}
+
 void asset_loader::on_queue_complete() {
     if (load_type_ >= 0) dispatch_event(EVENT_COMPLETE_LOAD, std::exchange(load_type_, -1));
 }

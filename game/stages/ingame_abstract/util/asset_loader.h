@@ -27,6 +27,8 @@ public:
     /// Between stages of one visit: lets go of the monsters' skeletons that none of these needs, so that textures
     /// stay level however many stages follow. What the normal load brought stays.
     void release_monsters_except(const std::vector<int>& in_monster_indexes);
+    /// A load of that type that is under way ends without its report.
+    void abandon(int in_load_type);
 
 protected:
     void init() override;

@@ -54,7 +54,7 @@ bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, pos
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin())};
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
         make_reward(in_stage, coin, in_src, spot, in_offset, false);
-        run->take_a_gold(in_wave > 0 ? in_wave : run->wave_phase);
+        run->take_a_gold(in_wave >= 0 ? in_wave : run->wave_phase);
     }
     return true;
 }

@@ -18,9 +18,10 @@ public:
         return false;
     }
 
-    /// A coin counts when it drops, whether or not it is ever picked up, into the wave given or else the current one.
+    /// A coin counts when it drops, whether or not it is ever picked up: to the wave that is named, or else to the
+    /// current one.
     static bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
-                                 int in_wave = 0);
+                                 int in_wave = -1);
     /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
     static bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
                             int in_dest_index, double in_offset, bool in_is_alpha_ani);
@@ -30,8 +31,8 @@ protected:
     static constexpr int MAX_GOLD_COUNT = 3;
 
     static int random_gold_count();
-    /// The wave into which a boss's coins count; by then the fight may already have moved the wave on.
-    virtual int boss_coin_wave(stage_ingame_abstract* /*in_stage*/) const { return 0; }
+    /// The wave into which a boss's coins count, -1 for the current one; by then the fight may have moved it on.
+    virtual int boss_coin_wave(stage_ingame_abstract* /*in_stage*/) const { return -1; }
 };
 
 } // namespace packbound::stages

@@ -2,9 +2,10 @@
 
 namespace packbound {
 
-/// The act or wave in which the team fell, which prices its revival.
+/// The mode whose fallen party a paid revival raises, and the act in which it fell, which sets the price.
 struct dungeon_revival_confirm_arg {
-    int wave = -1;
+    int type = 0;
+    int act = 1;
 };
 
 } // namespace packbound

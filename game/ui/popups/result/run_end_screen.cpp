@@ -55,7 +55,8 @@ void run_end_screen::init_contents() {
     add_caption(btn_inventory_, lang_enum::MENU_INVENTORY);
     add_caption(btn_card_, lang_enum::MENU_CARD);
     up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
-    down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
+    if (has_down_)
+        down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
     init_own_contents();
 }
 

@@ -26,8 +26,9 @@ protected:
         engine::ref<engine::text_field> text;
     };
 
-    run_end_screen(bool in_is_success, double in_bg_alpha)
-        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success) {}
+    /// A screen without the way down has the arrow up alone.
+    run_end_screen(bool in_is_success, double in_bg_alpha, bool in_has_down = true)
+        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), has_down_(in_has_down) {}
 
     void setup() override { make_atlas("popups/result_success/result_success"); }
     void init_contents() final;
@@ -69,6 +70,7 @@ private:
     void on_part_popped(engine::display_object* in_part);
 
     bool is_success_;
+    bool has_down_;
     int gold_ = 0;
     int arrows_loading_ = 0;
     engine::ref<engine::image> img_title_;

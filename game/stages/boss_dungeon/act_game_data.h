@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+
+#include <array>
+#include <vector>
+
+namespace packbound::stages::boss_dungeon {
+
+class stage_boss_dungeon;
+
+/// The record of one run of ten acts. What an act brings (coins and drops) is booked to that act as it falls, and
+/// only the acts cleared are paid, once, at the result. Acts count from 1; their slots from 0.
+class act_game_data : public game_data_abstract {
+public:
+    using reward_vec = std::vector<obj::reward_data>;
+    static constexpr int MAX_ACT = 10;
+
+    /// Groups of the current act still to come.
+    int appear_count = 1;
+
+    void reset() override;
+    /// Books a coin's gold to an act; false for an act outside 1 to 10.
+    void add_gain_gold(int in_wave, int in_gold) override;
+    bool add_act_gold(int in_wave, int in_gold);
+    int act_gold(int in_wave) const;
+    /// Books a drop to an act slot. A piece of equipment is rolled and attached to `io_reward` first.
+    bool push_reward_during_game(int in_slot, obj::reward_data& io_reward);
+    const reward_vec* get_gain_reward_during_game(int in_slot) const;
+    const reward_vec* get_gain_equipment_during_game(int in_slot) const;
+    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
+
+    /// Pays the first acts, at most ten, once a run; then syncs. False when paid already or for a negative count.
+    bool take_reward(int in_clear_wave);
+    /// What the first acts booked, in act order: each act's drops, then its equipment.
+    reward_vec total_gain_reward_vec(int in_clear_act) const;
+    /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
+    const reward_vec& granted_reward_vec() const { return granted_; }
+
+    /// Refills the groups for the act that `wave_phase` now names; false without a table row.
+    virtual bool reset_appear_count() = 0;
+    /// Reserves one group of the current act in the stage's monster list.
+    virtual void reserve_group(stage_boss_dungeon& in_stage) = 0;
+    /// The table row played, for the HUD.
+    virtual int current_row() const { return 0; }
+    /// The run has cleared its tenth act and has just been paid.
+    virtual void record_clear() {}
+    /// Tells the leaderboard and the server how the run ended.
+    virtual void report_end(int /*in_clear_act*/) {}
+
+protected:
+    /// Grants one booked drop; false where the player's records refuse it.
+    virtual bool grant(const obj::reward_data& in_reward);
+    /// Empty act slots, from a run's start. Without them nothing is booked.
+    void make_act_slots();
+
+private:
+    struct act_slot {
+        int gold = 0;
+        reward_vec rewards;
+        reward_vec equipment;
+    };
+    act_slot* slot(int in_slot);
+    const act_slot* slot(int in_slot) const;
+
+    std::vector<act_slot> acts_;
+    reward_vec granted_;
+};
+
+} // namespace packbound::stages::boss_dungeon

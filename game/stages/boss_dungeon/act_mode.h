@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/vexel/geometry.h"
+
+namespace packbound {
+struct act_result_arg;
+}
+
+namespace packbound::stages::boss_dungeon {
+
+/// What sets the boss dungeon and the fire mountain apart. Both walk ten acts over a bridge with the same stage,
+/// states, controller and HUD; everything else of theirs is a row of this.
+struct act_mode {
+    int stage_id;
+    int game_type;
+    /// The mode's row of the special modes' table: its gifts, its price and its next run.
+    int special_row;
+    /// The mode's own atlas, with the act and title words, below "images/".
+    const char* atlas;
+    /// The folder of the bridge's three pictures, below "images/".
+    const char* bridge_folder;
+    int lobby_popup;
+    int result_popup;
+    /// Opens the result popup with what the run paid.
+    bool (*show_result)(const act_result_arg& in_arg);
+    /// Whether the intro also hands out the special row's story note.
+    bool gives_story_note;
+    /// Where the intro lays the gifted deck on the field, above the bottom of the screen.
+    engine::point deck_gift_place;
+    /// Whether the HUD names the row and the act while the team walks.
+    bool shows_stage_text;
+    /// Whether a small act word at the top stays up through each act.
+    bool has_small_act_word;
+    /// Whether the boss panel follows every monster of an act rather than the boss alone.
+    bool shows_every_monster;
+};
+
+} // namespace packbound::stages::boss_dungeon

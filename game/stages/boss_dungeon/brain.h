@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/act_game_data.h"
+#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+
+namespace packbound::stages::boss_dungeon {
+
+/// Says which states of a ten-act run mean what to the shared battle code.
+class brain : public brain_abstract {
+public:
+    brain(stage_ingame_abstract* in_stage, engine::ref<act_game_data> in_game_data)
+        : brain_abstract(in_stage, std::move(in_game_data)) {}
+
+    bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_item_take>(); }
+    bool is_battle_mode() const override { return is_in<state_battle>(); }
+    bool is_result_mode() const override {
+        return is_in<state_result, state_revival_wait, state_dungeon_clear, state_dungeon_fail>();
+    }
+    bool is_idle_mode() const override { return is_in<state_idle>(); }
+    bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    int get_take_reward_mode_type() const override {
+        return is_in<state_intro_item_take>() ? game_enum::TAKE_REWARD_MODE_TYPE_ALL
+                                              : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+    }
+
+    bool set_start_game_state() override { return change_to<state_intro_title_show>(); }
+    bool set_battle_state() override { return change_to<state_battle>(); }
+    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
+    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
+    bool set_idle_state() override { return change_to<state_idle>(); }
+};
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,80 @@
+#include "game/stages/boss_dungeon/game_data.h"
+
+#include "engine/runtime/random.h"
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
+#include "game/logic/boss_dungeon/data/local_data.h"
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/leaderboard/leaderboard_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+using logic::boss_dungeon::boss_dungeon_manager;
+
+int clear_count() { return boss_dungeon_manager::getInstance().clear_count(); }
+
+} // namespace
+
+const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
+    return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(current_index_);
+}
+
+void game_data::reset() {
+    act_game_data::reset();
+    const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
+    if (!played) return;
+    make_act_slots();
+    appear_count = played->get_enmey_appear_count(1);
+    boss_card_drop_count = 0;
+    current_index_ = clear_count();
+    set_gold_per_coin(played->coin_value);
+}
+
+bool game_data::reset_appear_count() {
+    if (!row()) return false;
+    appear_count = row()->get_enmey_appear_count(wave_phase);
+    return true;
+}
+
+void game_data::reserve_group(stage_boss_dungeon& in_stage) {
+    const auto* const played = row();
+    if (!played) return;
+    obj::monster_list& monsters = *in_stage.monster_list();
+    const int count = played->get_enmey_count(wave_phase);
+    int made = 0;
+    if (is_boss_appear_phase()) {
+        monsters.reserve_item_to_make(BOSS_INDEX, played->boss_lv, obj::monster_enum::TYPE_BOSS);
+        made = 1;
+    }
+    // Two acts share each level: the step is added every other act.
+    const int level = static_cast<int>(played->start_level + played->level_add * (wave_phase - 1) / 2.0);
+    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec();
+    for (; made < count && !candidates.empty(); ++made) {
+        const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
+        monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL);
+        candidates.erase(picked);
+    }
+}
+
+bool game_data::grant(const obj::reward_data& in_reward) {
+    // The dungeon's own cards go straight to the collection; only the boss's card may complete a boss deck.
+    if (in_reward.type != obj::reward_enum::TYPE_CARD || in_reward.index == logic::card::card_enum::INDEX_BOSS_ANDURIEL)
+        return act_game_data::grant(in_reward);
+    if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index)) return false;
+    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index, true, false, -1, 0);
+}
+
+void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_clear(); }
+
+void game_data::report_end(int in_clear_act) {
+    logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_, in_clear_act);
+}
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/act_game_data.h"
+
+namespace packbound::logic::boss_dungeon::data {
+struct boss_dungeon_data;
+}
+
+namespace packbound::stages::boss_dungeon {
+
+/// A boss dungeon run: the table row of the player's clear count, and the cards that its kills have dropped.
+class game_data : public act_game_data {
+public:
+    /// The boss of the tenth act.
+    static constexpr int BOSS_INDEX = 65;
+
+    int boss_card_drop_count = 0;
+    /// The row played in this run.
+    int current_index() const { return current_index_; }
+    int current_row() const override { return current_index_; }
+    const logic::boss_dungeon::data::boss_dungeon_data* row() const;
+
+    void reset() override;
+    bool reset_appear_count() override;
+    void reserve_group(stage_boss_dungeon& in_stage) override;
+    void record_clear() override;
+    void report_end(int in_clear_act) override;
+
+private:
+    bool grant(const obj::reward_data& in_reward) override;
+
+    int current_index_ = 0;
+};
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,34 @@
+#include "game/stages/boss_dungeon/game_ui/words.h"
+
+#include "game/stages/game/game_ui/hud_kit.h"
+
+namespace packbound::stages::boss_dungeon::game_ui {
+namespace {
+
+constexpr engine::rect NUMBER_BOX{240, 0, 200, 131};
+constexpr double NUMBER_SIZE = 55;
+constexpr double TITLE_ABOVE_BOTTOM = 800;
+
+} // namespace
+
+void act::init() {
+    set_touchable(false);
+    if (atlas_) ui_util::init_img(this, atlas_, "word/act", 0, 0);
+    txt_act_ = ui_util::init_text(this, NUMBER_BOX.x, NUMBER_BOX.y, NUMBER_BOX.width, NUMBER_BOX.height, NUMBER_SIZE,
+                                  theme::LIGHT, font_finder::floor_font(), text_align::left, text_align::center);
+}
+
+bool act::set_info(int in_act) {
+    if (!txt_act_) return false;
+    txt_act_->set_text(std::to_string(in_act));
+    return true;
+}
+
+void title::init() {
+    set_touchable(false);
+    engine::image* const picture = atlas_ ? ui_util::init_img(this, atlas_, "word/title", 0, 0) : nullptr;
+    const double width = picture ? picture->width() : 0;
+    set_position((enums::WIDTH - width) / 2, enums::HEIGHT() - TITLE_ABOVE_BOTTOM);
+}
+
+} // namespace packbound::stages::boss_dungeon::game_ui

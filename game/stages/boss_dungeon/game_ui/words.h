@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/stages/game/game_ui/word/word.h"
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound::stages::boss_dungeon::game_ui {
+
+/// The number of the act about to be fought, on the mode's own picture.
+class act : public stages::game_ui::word {
+public:
+    static constexpr double WIDTH = 300;
+    static constexpr double HEIGHT = 131;
+
+    explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide = false; }
+    bool set_info(int in_act);
+    double width() const override { return WIDTH * scale_x(); }
+    double height() const override { return HEIGHT * scale_y(); }
+
+protected:
+    void init() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::text_field> txt_act_;
+};
+
+/// The mode's name as a run begins.
+class title : public stages::game_ui::word {
+public:
+    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide = false; }
+
+protected:
+    void init() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+};
+
+} // namespace packbound::stages::boss_dungeon::game_ui

@@ -1,0 +1,47 @@
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
+
+#include "game/logic/enums.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+// A little above the middle of the screen.
+constexpr double ACT_ABOVE_MIDDLE = 160;
+constexpr double SMALL_SCALE = 0.5;
+constexpr double SMALL_TOP = 24;
+
+} // namespace
+
+void ui_scene::init() {
+    stages::ui_scene::init();
+    if (has_small_act_word_) {
+        act_small_ = add_child(engine::make<game_ui::act>(atlas_));
+        act_small_->set_scale(SMALL_SCALE);
+        act_small_->set_position((enums::WIDTH - act_small_->width()) / 2, SMALL_TOP);
+    }
+    title_ = add_child(engine::make<game_ui::title>(atlas_));
+    act_ = add_child(engine::make<game_ui::act>(atlas_));
+    act_->set_position((enums::WIDTH - game_ui::act::WIDTH) / 2,
+                       (enums::HEIGHT() - game_ui::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
+}
+
+void ui_scene::set_visible_ui(bool in_visible) {
+    stages::ui_scene::set_visible_ui(in_visible);
+    if (!in_visible) hide_words();
+}
+
+void ui_scene::reset(bool in_is_boss_stage) {
+    stages::ui_scene::reset(in_is_boss_stage);
+    hide_words();
+    // This mode has no stage repeat.
+    hud_btm()->repeat_hide();
+}
+
+void ui_scene::hide_words() {
+    act_->hide();
+    if (act_small_) act_small_->hide();
+    title_->hide();
+}
+
+} // namespace packbound::stages::boss_dungeon

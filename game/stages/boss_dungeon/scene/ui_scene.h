@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/game_ui/words.h"
+#include "game/stages/game/scene/ui_scene.h"
+
+namespace packbound::stages::boss_dungeon {
+
+/// The HUD of a ten-act mode: the campaign's widgets without the minimap, the repeat button or the dolls, and the
+/// mode's title and act words. The fire mountain adds a small act word that stays up through an act.
+class ui_scene : public stages::ui_scene {
+public:
+    ui_scene(const engine::texture_atlas* in_atlas, bool in_has_small_act_word)
+        : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false}), atlas_(in_atlas),
+          has_small_act_word_(in_has_small_act_word) {}
+
+    void set_visible_ui(bool in_visible) override;
+    void reset(bool in_is_boss_stage) override;
+
+    game_ui::act* act() const { return act_; }
+    /// Null in the boss dungeon.
+    game_ui::act* act_small() const { return act_small_; }
+    game_ui::title* title() const { return title_; }
+
+protected:
+    void init() override;
+
+private:
+    void hide_words();
+
+    const engine::texture_atlas* atlas_;
+    bool has_small_act_word_;
+    engine::ref<game_ui::act> act_small_;
+    engine::ref<game_ui::title> title_;
+    engine::ref<game_ui::act> act_;
+};
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,138 @@
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/boss_dungeon/brain.h"
+#include "game/stages/boss_dungeon/controller.h"
+#include "game/stages/boss_dungeon/game_data.h"
+#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
+#include "game/stages/boss_dungeon/util/util_reward.h"
+#include "game/stages/game/deco/side_pieces.h"
+#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/ui/popup/args/act_result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+constexpr double SHOW_DELAY_MS = 1500;
+// The side shadows hang above the bridge, so they pass more slowly.
+constexpr double SHADOW_PACE = 0.7;
+
+bool show_boss_dungeon_result(const act_result_arg& in_arg) {
+    return popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_RESULT, boss_dungeon_result_arg{in_arg});
+}
+
+} // namespace
+
+const act_mode BOSS_DUNGEON{
+    .stage_id = stage_enum::ID_BOSS_DUNGEON,
+    .game_type = game_enum::GAME_TYPE_BOSS_DUNGEON,
+    .special_row = 0,
+    .atlas = "ingame/boss_dungeon/boss_dungeon",
+    .bridge_folder = "full_img/boss_dungeon/",
+    .lobby_popup = popup_enums::POPUP_BOSS_DUNGEON_LOBBY,
+    .result_popup = popup_enums::POPUP_BOSS_DUNGEON_RESULT,
+    .show_result = show_boss_dungeon_result,
+    .gives_story_note = true,
+    .deck_gift_place = {460, 850},
+    .shows_stage_text = true,
+    .has_small_act_word = false,
+    .shows_every_monster = true,
+};
+
+stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage) {
+    return dynamic_cast<stage_boss_dungeon*>(in_stage);
+}
+
+engine::ref<brain_abstract> stage_boss_dungeon::make_brain() {
+    return engine::make<boss_dungeon::brain>(this, engine::make<boss_dungeon::game_data>());
+}
+
+engine::ref<controller_abstract> stage_boss_dungeon::make_controller() {
+    return engine::make<boss_dungeon::controller>(this, engine::make<boss_dungeon::util_reward>());
+}
+
+boss_dungeon::ui_scene* stage_boss_dungeon::act_ui() const { return static_cast<boss_dungeon::ui_scene*>(ui_scene()); }
+
+void stage_boss_dungeon::init_atlas() {
+    load_owner_ = engine::make<engine::object>();
+    texture_atlas_loader::getInstance().load_required(
+        atlas_paths::of(mode_.atlas),
+        {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
+    stage_ingame_abstract::init_atlas();
+}
+
+void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
+    atlas_dungeon_ = in_atlas;
+    check_complete_load_atlas();
+}
+
+void stage_boss_dungeon::init_contents() {
+    stage_ingame_abstract::init_contents();
+    bridge_ = scene()->make_in<boss_dungeon::bridge>(scene_enum::SCENE_BG, mode_.bridge_folder);
+    bridge_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
+    skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(scene_enum::SCENE_DECORATION_BTM);
+    shadows_ = scene()->make_in<stages::shadow_list>(scene_enum::SCENE_DECORATION);
+    ui_scene_ =
+        scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
+    ui_scene_->init_boss_stage();
+    ui_scene_->init_boss_info();
+}
+
+bool stage_boss_dungeon::is_mode_loaded() const { return bridge_ && bridge_->is_loaded(); }
+
+void stage_boss_dungeon::on_complete_load() {
+    ui_scene_->init_gold_ui();
+    complete_load();
+    timeout_obj_.set_timeout({this, &stage_boss_dungeon::show}, SHOW_DELAY_MS);
+}
+
+bool stage_boss_dungeon::start_game_internal() {
+    if (!brain() || brain()->is_ready_mode()) return false;
+    show_internal();
+    reset();
+    controller()->set_visible_ui(false);
+    character_scene()->start_game();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    brain()->set_start_game_state();
+    return true;
+}
+
+void stage_boss_dungeon::reset() {
+    if (!bridge_) return;
+    stage_ingame_abstract::reset();
+    bridge_->reset_pos(0);
+    ui_scene_->reset(false);
+    shadows_->reset();
+}
+
+void stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+    if (in_move == 0 || !bridge_) return;
+    bridge_->move(in_move);
+    shadows_->update(in_move * SHADOW_PACE, in_need_make_new_item);
+}
+
+void stage_boss_dungeon::clear_contents() {
+    load_owner_.reset();
+    bridge_.reset();
+    skill_bg_effect_.reset();
+    shadows_.reset();
+    atlas_dungeon_.reset();
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    for (const int id : {mode_.lobby_popup, mode_.result_popup, int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
+        popup_manager::getInstance().remove_item(id);
+    stage_ingame_abstract::clear_contents();
+}
+
+} // namespace packbound::stages::boss_dungeon

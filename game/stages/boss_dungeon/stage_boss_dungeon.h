@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/act_game_data.h"
+#include "game/stages/boss_dungeon/act_mode.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound::stages {
+class shadow_list;
+}
+
+namespace packbound::stages::boss_dungeon {
+
+class bridge;
+class ui_scene;
+
+/// The boss dungeon's rules, and the stage that the fire mountain shares.
+extern const act_mode BOSS_DUNGEON;
+
+/// A run of ten acts over a scrolling bridge, with a boss in the last: the boss dungeon, and through its mode's
+/// row the fire mountain. The stage loads its atlas and bridge, lays out its layers and runs one run after another
+/// without loading again.
+class stage_boss_dungeon : public stage_ingame_abstract {
+public:
+    explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON) : mode_(in_mode) {}
+
+    const act_mode& mode() const { return mode_; }
+    act_game_data& run() const { return static_cast<act_game_data&>(*game_data()); }
+    boss_dungeon::bridge* bg() const { return bridge_; }
+    boss_dungeon::ui_scene* act_ui() const;
+    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
+
+    /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
+    bool start_game_internal();
+    void reset() override;
+    /// Scrolls the bridge and its side shadows; a move of 0 changes nothing.
+    void update_bg(double in_move, bool in_need_make_new_item = true) override;
+    stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
+
+protected:
+    engine::ref<brain_abstract> make_brain() override;
+    engine::ref<controller_abstract> make_controller() override;
+    void init_atlas() override;
+    bool is_mode_atlas_loaded() const override { return atlas_dungeon_; }
+    void init_contents() override;
+    bool is_mode_loaded() const override;
+    void on_complete_load() override;
+    void clear_contents() override;
+
+private:
+    void on_atlas_loaded(engine::texture_atlas* in_atlas);
+
+    const act_mode& mode_;
+    engine::ref<engine::texture_atlas> atlas_dungeon_;
+    engine::ref<boss_dungeon::bridge> bridge_;
+    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+    engine::ref<stages::shadow_list> shadows_;
+    /// Only the loads of the current visit are answered.
+    engine::ref<engine::object> load_owner_;
+};
+
+/// The stage of a state or a controller of these modes; null for any other stage.
+stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage);
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,117 @@
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/logic/skill/skill_enum.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/skill_obj/skill_obj_manager.h"
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+constexpr int BUBBLE_SURPRISE = 2;
+constexpr double ACT_PAUSE = 6;
+constexpr double WORD_FADE = 1;
+constexpr double HEAL_RATIO = 0.2;
+constexpr double ACT_CLEAR_BRIDGE = 1;
+constexpr double SHOW_POPUP_TIME = 1;
+constexpr double MONSTER_RETURN_SECONDS = 1.7;
+constexpr int MAX_REVIVAL_COUNT = 2;
+
+} // namespace
+
+void state_battle::enter(stage_ingame_abstract* in_stage) {
+    state_battle_abstract::enter(in_stage);
+    if (!as_act_stage(in_stage)) return;
+    in_stage->hero()->show_hp_gauge();
+    in_stage->pet_list()->show_hp_gauge();
+    in_stage->monster_list()->show_hp_gauge();
+    for (const engine::ref<obj::pet>& pet : in_stage->pet_list()->sub_items()) pet->set_visible(false);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+}
+
+void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
+
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+    if (!stage) return;
+    act_game_data& run = stage->run();
+    if (run.appear_count > 0) {
+        game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+        return stage->change_state<state_make_monster>();
+    }
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+    ++run.wave_phase;
+    const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
+    if (!is_cleared) run.reset_appear_count();
+    state_idle_before_battle::getInstance().wait(
+        stage, ACT_PAUSE, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_act_clear>);
+    boss_dungeon::ui_scene& hud = *stage->act_ui();
+    if (is_cleared)
+        hud.result_clear()->show(WORD_FADE);
+    else
+        hud.result_win()->show(WORD_FADE);
+}
+
+void state_act_clear::enter(stage_boss_dungeon& in_stage) {
+    in_stage.controller()->gain_all_reward();
+    const auto heal = [](obj::unit& in_unit) {
+        if (in_unit.is_dead()) return;
+        obj::skill_obj_manager::getInstance().make_skill(logic::skill::skill_enum::INDEX_HEAL, &in_unit, {&in_unit},
+                                                         false, obj::ability_triggers::heal_effect(HEAL_RATIO));
+    };
+    heal(*in_stage.hero());
+    in_stage.pet_list()->for_each(heal);
+}
+
+void state_act_clear::execute(stage_boss_dungeon& in_stage, double) {
+    state_bridge::getInstance().wait(&in_stage, ACT_CLEAR_BRIDGE, enter_state<state_move_bridge>);
+}
+
+void state_revival_wait::enter(stage_boss_dungeon& in_stage) {
+    total_time_ = 0;
+    did_show_popup_ = false;
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
+                                              theme::NOTICE_FAIL);
+    in_stage.monster_list()->return_home(MONSTER_RETURN_SECONDS);
+    in_stage.bullet_list()->reset();
+    in_stage.controller()->set_visible_ui(false);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_revival_wait::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    total_time_ += real_elapsed_time();
+    in_stage.monster_list()->update(in_elapsed_time, false);
+    if (total_time_ < SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;
+    popup_manager& popups = popup_manager::getInstance();
+    const obj::item_manager& items = obj::item_manager::getInstance();
+    if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0) {
+        popups.show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+    } else if (in_stage.run().revival_count < MAX_REVIVAL_COUNT) {
+        if (!popups.show(
+                popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
+                dungeon_revival_confirm_arg{.type = in_stage.mode().game_type, .act = in_stage.run().wave_phase}))
+            announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+    } else {
+        in_stage.change_state<state_dungeon_fail>();
+    }
+}
+
+} // namespace packbound::stages::boss_dungeon

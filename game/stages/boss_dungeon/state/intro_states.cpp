@@ -1,0 +1,274 @@
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/story_note/story_note_data_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+constexpr double TITLE_DURATION = 3.5;
+constexpr double TITLE_SHOW_DELAY = 2;
+constexpr double TITLE_FADE = 1;
+constexpr double TITLE_HIDE_DELAY = 0.5;
+constexpr double TITLE_BRIDGE = 1.5;
+// The bridge starts this far down, so that the first walk is a long one.
+constexpr double BRIDGE_START = 866;
+
+constexpr double HERO_ABOVE_BOTTOM = 530;
+constexpr engine::point PET_INTRO_PLACES[] = {{-120, 400}, {120, 400}, {0, 270}};
+constexpr double SUB_PET_X = 100;
+constexpr double SUB_PET_PITCH = 185;
+constexpr double SUB_PET_ABOVE_BOTTOM = 110;
+constexpr double NOTE_GIFT_X = 200;
+constexpr double GIFT_ABOVE_BOTTOM = 850;
+
+constexpr double WALK_HERO_Y = 500;
+constexpr double WALK_PET_Y = 585;
+constexpr double WALK_PITCH = 100;
+constexpr double WALK_SUB_X = 380;
+constexpr double WALK_SUB_Y = 935;
+constexpr double WALK_MIN = 1;
+constexpr double WALK_MAX = 1.15;
+
+constexpr double WORD_FADE = 1;
+constexpr double SUB_PET_EXIT_BELOW = 200;
+constexpr double APPEAR_SECONDS = 2;
+constexpr double APPEAR_FLASH = 1.2;
+constexpr double BATTLE_BRIDGE = 0.5;
+
+void place(obj::unit& in_unit, double in_x, double in_y) { in_unit.set_position(in_x, in_y); }
+
+void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
+    obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
+    const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
+    in_stage.reward_list()->make({in_type, in_index, 1}, at, at);
+}
+
+} // namespace
+
+void act_state::enter(stage_ingame_abstract* in_stage) {
+    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) enter(*stage);
+}
+
+void act_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) execute(*stage, in_elapsed_time);
+}
+
+void act_state::exit(stage_ingame_abstract* in_stage) {
+    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) exit(*stage);
+}
+
+bool state_intro_title_show::set_sub_pet_pos(obj::pet_list* in_pets) {
+    if (!in_pets || in_pets->sub_items().empty()) return false;
+    int position = 0;
+    for (const engine::ref<obj::pet>& pet : in_pets->sub_items()) {
+        pet->hide_hp_gauge();
+        place(*pet, SUB_PET_X + SUB_PET_PITCH * position++, enums::HEIGHT() - SUB_PET_ABOVE_BOTTOM);
+    }
+    return true;
+}
+
+void state_intro_title_show::enter(stage_boss_dungeon& in_stage) {
+    total_time_ = 0;
+    did_show_title_ = false;
+    obj::hero& hero = *in_stage.hero();
+    place(hero, enums::CENTER_X, enums::HEIGHT() - HERO_ABOVE_BOTTOM);
+    int position = 0;
+    in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
+        const engine::point spot = PET_INTRO_PLACES[std::min(position++, 2)];
+        place(in_pet, enums::CENTER_X + spot.x, enums::HEIGHT() - spot.y);
+        in_pet.hide_hp_gauge();
+    });
+    set_sub_pet_pos(in_stage.pet_list());
+    hero.refresh();
+    hero.hide_mp_gauge();
+    hero.hide_hp_gauge();
+    in_stage.bg()->reset_pos(BRIDGE_START);
+    in_stage.bg()->set_visible(true);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_intro_title_show::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
+        in_stage.act_ui()->title()->show(TITLE_FADE);
+    if (total_time_ >= TITLE_DURATION)
+        state_bridge::getInstance().wait(&in_stage, TITLE_BRIDGE, enter_state<state_intro_item_take>);
+}
+
+void state_intro_title_show::exit(stage_boss_dungeon& in_stage) {
+    in_stage.act_ui()->title()->hide(TITLE_HIDE_DELAY, TITLE_FADE);
+}
+
+void state_intro_item_take::enter(stage_boss_dungeon& in_stage) {
+    const auto* const row =
+        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_stage.mode().special_row);
+    if (!row) return;
+    using namespace obj::reward_enum;
+    if (in_stage.mode().gives_story_note && row->story_note_index >= 0 &&
+        !logic::story_note::story_note_data_manager::getInstance().is_exist(row->story_note_index))
+        lay_gift(in_stage, TYPE_STORY_NOTE, row->story_note_index, NOTE_GIFT_X);
+    auto& decks = logic::deck::info::deck_info_manager::getInstance();
+    if (row->boss_deck_index >= 0 && !decks.is_complete(row->boss_deck_index) && !decks.get_item(row->boss_deck_index))
+        lay_gift(in_stage, TYPE_DECK, row->boss_deck_index, in_stage.mode().deck_gift_place.x);
+}
+
+void state_intro_item_take::execute(stage_boss_dungeon& in_stage, double) {
+    if (in_stage.reward_list()->data().empty()) in_stage.change_state<state_intro>();
+}
+
+void state_intro::enter(stage_boss_dungeon& in_stage) {
+    popup_manager::getInstance().show(in_stage.mode().lobby_popup);
+}
+
+void state_intro::exit(stage_boss_dungeon& in_stage) { in_stage.pet_pic()->reset(); }
+
+void state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max) {
+    controller_abstract::move_unit_force(in_stage.hero(), {enums::CENTER_X, WALK_HERO_Y}, in_min, in_max);
+    int position = 0;
+    in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
+        controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X, WALK_PET_Y + WALK_PITCH * position++}, in_min,
+                                             in_max);
+    });
+    position = 0;
+    for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items()) {
+        pet->set_visible(true);
+        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max);
+    }
+}
+
+void state_move_bridge::enter(stage_boss_dungeon& in_stage) {
+    vel_ = VEL / speed_factor();
+    reset_character(in_stage, WALK_MIN, WALK_MAX);
+    act_game_data& run = in_stage.run();
+    if (in_stage.mode().shows_stage_text)
+        in_stage.act_ui()->hud_btm()->set_stage(std::to_string(run.current_row() + 1) + "-" +
+                                                std::to_string(run.wave_phase));
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    if (run.is_boss_appear_phase())
+        sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
+                                              sound_enum::BGM_VOLUMN_INGAME_BOSS_PHASE3);
+}
+
+void state_move_bridge::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    scroll_ground(&in_stage, vel_ * in_elapsed_time, true);
+}
+
+void state_make_monster::enter(stage_ingame_abstract* in_stage) {
+    if (!as_act_stage(in_stage)) return;
+    --as_act_stage(in_stage)->run().appear_count;
+    state_make_monster_abstract::enter(in_stage);
+}
+
+void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    if (stage_boss_dungeon* const stage = as_act_stage(in_stage)) stage->run().reserve_group(*stage);
+}
+
+bool state_go_to_battle::set_boss_info(stage_boss_dungeon& in_stage) {
+    stages::game_ui::boss_info* const panel = in_stage.boss_info();
+    if (!panel || !in_stage.monster_list()->is_exist()) return false;
+    std::vector<obj::unit*> shown;
+    if (in_stage.mode().shows_every_monster) {
+        in_stage.monster_list()->for_each([&](obj::unit& in_monster) { shown.push_back(&in_monster); });
+    } else if (obj::unit* const boss = in_stage.monster_list()->get_boss()) {
+        shown.push_back(boss);
+    }
+    if (shown.empty() || !panel->refresh_using_vec(shown)) return false;
+    panel->show();
+    return true;
+}
+
+void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
+    vel_ = state_move_bridge::VEL / speed_factor();
+    distance_ = 0;
+    const double walk = DISTANCE / vel_;
+    in_stage.hero()->return_home(walk);
+    in_stage.pet_list()->return_home(walk);
+    obj::monster_list& monsters = *in_stage.monster_list();
+    monsters.refresh_pos(true);
+    monsters.for_each([](obj::unit& in_monster) {
+        if (in_monster.is_dead()) return;
+        in_monster.set_position(in_monster.home_x(), in_monster.home_y() - DISTANCE);
+        in_monster.set_idle();
+    });
+    const double real_walk = walk / speed_factor();
+    int position = 0;
+    for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items())
+        controller_abstract::move_unit_force(
+            pet, {WALK_SUB_X, enums::HEIGHT() + SUB_PET_EXIT_BELOW + WALK_PITCH * position++}, real_walk, real_walk);
+    in_stage.controller()->set_visible_ui(true);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    boss_dungeon::ui_scene& hud = *in_stage.act_ui();
+    const int act = in_stage.run().wave_phase;
+    if (in_stage.run().is_boss_appear_phase()) {
+        if (hud.boss_stage()) hud.boss_stage()->show();
+        if (hud.act_small()) hud.act_small()->set_info(act);
+        return;
+    }
+    for (game_ui::act* word : {hud.act(), hud.act_small()}) {
+        if (!word) continue;
+        word->set_info(act);
+        word->show(WORD_FADE);
+    }
+}
+
+void state_go_to_battle::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    const double step = vel_ * in_elapsed_time;
+    scroll_ground(&in_stage, step, true);
+    in_stage.hero()->update(in_elapsed_time, false);
+    in_stage.pet_list()->update(in_elapsed_time, false);
+    in_stage.monster_list()->move_monster(step);
+    distance_ += step;
+    if (distance_ >= DISTANCE) state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
+}
+
+void state_go_to_battle::exit(stage_boss_dungeon& in_stage) {
+    set_boss_info(in_stage);
+    in_stage.act_ui()->act()->hide();
+}
+
+void state_monster_appear::enter(stage_boss_dungeon& in_stage) {
+    total_time_ = 0;
+    obj::monster_list& monsters = *in_stage.monster_list();
+    monsters.refresh_pos(true);
+    monsters.for_each([](obj::unit& in_monster) {
+        if (in_monster.is_dead()) return;
+        in_monster.set_position(in_monster.home_x(), in_monster.home_y());
+        in_monster.set_idle();
+        in_monster.show_hp_gauge();
+        in_monster.bright_ani(APPEAR_FLASH, -1);
+    });
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    in_stage.controller()->set_fps(enums::FPS_NORMAL);
+}
+
+void state_monster_appear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    in_stage.monster_list()->update(in_elapsed_time, false);
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= APPEAR_SECONDS) resume_battle(&in_stage);
+}
+
+void state_monster_appear::exit(stage_boss_dungeon& in_stage) { state_go_to_battle::set_boss_info(in_stage); }
+
+} // namespace packbound::stages::boss_dungeon

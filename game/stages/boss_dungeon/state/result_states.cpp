@@ -1,0 +1,121 @@
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/ui/popup/args/act_result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+constexpr double BOSS_STAGE_CLEAR_SECONDS = 0.3;
+constexpr double CLEAR_BRIDGE = 3;
+constexpr double GATHER_SECONDS = 2;
+constexpr double LINE_UP_MIN = 1;
+constexpr double LINE_UP_MAX = 2;
+constexpr double WALK_OFF_VEL = 500;
+constexpr double WALK_OFF_TOP = -400;
+constexpr double WALK_OFF_PER_PET = 80;
+
+/// Brings everyone back and walks them to the places of the result.
+void gather_team(stage_boss_dungeon& in_stage) {
+    in_stage.tomb_list()->reset();
+    in_stage.controller()->set_fps(enums::FPS_NORMAL);
+    result_places::revival_pet(*in_stage.hero(), *in_stage.pet_list());
+    result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX);
+    in_stage.hero()->ani_walk();
+    logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
+}
+
+} // namespace
+
+void state_boss_stage_clear::enter(stage_boss_dungeon& in_stage) {
+    total_time_ = 0;
+    in_stage.controller()->set_fps(enums::FPS_NORMAL);
+    in_stage.hero()->ani_idle();
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_boss_stage_clear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= BOSS_STAGE_CLEAR_SECONDS)
+        state_bridge::getInstance().wait(&in_stage, CLEAR_BRIDGE, enter_state<state_dungeon_clear>);
+}
+
+void state_dungeon_clear::enter(stage_boss_dungeon& in_stage) {
+    total_time_ = 0;
+    in_stage.controller()->gain_all_reward();
+    gather_team(in_stage);
+}
+
+void state_dungeon_clear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<state_result>();
+}
+
+void state_dungeon_fail::enter(stage_boss_dungeon& in_stage) {
+    total_time_ = 0;
+    in_stage.monster_list()->clear_items();
+    in_stage.reward_list()->reset_item_vec();
+    obj::hero& hero = *in_stage.hero();
+    hero.revival(1);
+    hero.reset();
+    hero.set_position(game_enum::HERO_CENTER_POS_X, game_enum::hero_btm_pos_y());
+    gather_team(in_stage);
+}
+
+void state_dungeon_fail::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<state_result>();
+}
+
+void state_result::enter(stage_boss_dungeon& in_stage) {
+    act_game_data& run = in_stage.run();
+    const int cleared = run.wave_phase - 1;
+    // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
+    if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT) run.record_clear();
+    in_stage.mode().show_result({run.total_gain_gold(), run.granted_reward_vec(), cleared});
+    in_stage.controller()->set_fps(enums::FPS_NORMAL);
+    obj::hero& hero = *in_stage.hero();
+    hero.ani_idle();
+    hero.berserker_mode_end(-1);
+    hero.unclocking();
+    hero.reset_buff();
+    in_stage.pet_list()->berserker_mode_end();
+    in_stage.pet_list()->reset_buff();
+    in_stage.controller()->set_visible_ui(false);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    run.report_end(cleared);
+}
+
+void state_go_to_next::enter(stage_boss_dungeon& in_stage) {
+    did_arrive_ = false;
+    hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * obj::pet_info_manager::getInstance().data_length();
+    in_stage.hero()->ani_walk();
+    popup_manager::getInstance().hide(in_stage.mode().result_popup);
+}
+
+void state_go_to_next::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+    if (!did_arrive_) {
+        if (in_stage.hero()->y() < hero_dest_y_) {
+            did_arrive_ = true;
+        } else {
+            move_team(&in_stage, -WALK_OFF_VEL * in_elapsed_time);
+            return;
+        }
+    }
+    announce(game_enum::EVENT_RETRY_STAGE);
+}
+
+} // namespace packbound::stages::boss_dungeon

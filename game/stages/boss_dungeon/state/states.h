@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+// The states of a ten-act run, shared by the boss dungeon and the fire mountain. Each acts only on a stage of these
+// modes. The waits, the idle state and the hold during a boss's change of form are the shared battle ones.
+namespace packbound::stages::boss_dungeon {
+
+using stages::state_bridge;
+using stages::state_change_mode_ready;
+using stages::state_idle;
+using stages::state_idle_before_battle;
+
+class stage_boss_dungeon;
+
+/// A state that acts only on a ten-act stage.
+class act_state : public battle_state {
+    void enter(stage_ingame_abstract* in_stage) final;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+    void exit(stage_ingame_abstract* in_stage) final;
+
+protected:
+    virtual void enter(stage_boss_dungeon& /*in_stage*/) {}
+    virtual void execute(stage_boss_dungeon& /*in_stage*/, double /*in_elapsed_time*/) {}
+    virtual void exit(stage_boss_dungeon& /*in_stage*/) {}
+};
+
+/// The first state of every run: the team takes its places and the mode's title shows.
+class state_intro_title_show : public act_state, public engine::singleton<state_intro_title_show> {
+public:
+    /// Lines the reserve pets up along the bottom; false without any.
+    static bool set_sub_pet_pos(obj::pet_list* in_pets);
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+
+    double total_time_ = 0;
+    bool did_show_title_ = false;
+};
+
+/// Lays the mode's gifts on the field and waits until the player has picked them up.
+class state_intro_item_take : public act_state, public engine::singleton<state_intro_item_take> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+};
+
+/// The lobby is open; the controller leaves this on its start.
+class state_intro : public act_state, public engine::singleton<state_intro> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+};
+
+/// The team walks over the bridge to the next act, until the bridge says that its section has ended.
+class state_move_bridge : public act_state, public engine::singleton<state_move_bridge> {
+public:
+    static constexpr double VEL = 500;
+    /// Sends the living hero and pets to their walking places.
+    static void reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max);
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double vel_ = 0;
+};
+
+/// Makes one group of the current act. A group that does not arrive within ten real seconds is drawn again.
+class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    double scroll_velocity() const override { return 0; }
+};
+
+/// An act's first group comes down with the bridge into its places.
+class state_go_to_battle : public act_state, public engine::singleton<state_go_to_battle> {
+public:
+    static constexpr double DISTANCE = 740;
+    /// Puts the group into the boss panel and shows it.
+    static bool set_boss_info(stage_boss_dungeon& in_stage);
+
+private:
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+
+    double vel_ = 0;
+    double distance_ = 0;
+};
+
+/// A later group of an act shows up where it stands, with a dark flash.
+class state_monster_appear : public act_state, public engine::singleton<state_monster_appear> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void exit(stage_boss_dungeon& in_stage) override;
+
+    double total_time_ = 0;
+};
+
+/// The fight. A dead group is followed by the act's next group, or by the act's clear.
+class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void on_failed(stage_ingame_abstract* in_stage) override;
+    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+};
+
+/// Between two acts: the drops are gathered and the living team is healed.
+class state_act_clear : public act_state, public engine::singleton<state_act_clear> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+};
+
+/// The team has fallen: a second later a revival is offered, while there is one to offer.
+class state_revival_wait : public act_state, public engine::singleton<state_revival_wait> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+    bool did_show_popup_ = false;
+};
+
+/// The tenth act is cleared.
+class state_boss_stage_clear : public act_state, public engine::singleton<state_boss_stage_clear> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+};
+
+/// The run is won: everybody rises and gathers for the result.
+class state_dungeon_clear : public act_state, public engine::singleton<state_dungeon_clear> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+};
+
+/// The run is lost: the field is cleared and the team walks in for the result.
+class state_dungeon_fail : public act_state, public engine::singleton<state_dungeon_fail> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
+};
+
+/// Pays the cleared acts, records a won run at once, and opens the result.
+class state_result : public act_state, public engine::singleton<state_result> {
+    void enter(stage_boss_dungeon& in_stage) override;
+};
+
+/// The team walks off the top of the screen; then the next run starts.
+class state_go_to_next : public act_state, public engine::singleton<state_go_to_next> {
+    void enter(stage_boss_dungeon& in_stage) override;
+    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+
+    double hero_dest_y_ = 0;
+    bool did_arrive_ = false;
+};
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+
+#include <optional>
+
+namespace packbound::stages::boss_dungeon {
+
+/// What a boss dungeon kill drops: coins from bosses only, now and then a card, and from the last boss the clear reward
+/// of the row, which may be a random boss deck under a catch-up rule. Everything is booked to its act as it drops.
+class util_reward : public util_reward_abstract {
+public:
+    static constexpr double BOSS_CARD_DROP_PROB = 0.07;
+    static constexpr int MAX_BOSS_CARD_DROP_COUNT = 2;
+    /// The decks that a random boss deck draws from; the last three are of grade B.
+    static constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
+                                           266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
+
+    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                        bool in_is_last_monster, int in_monster_index) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
+
+    /// What the row's clear reward becomes for this player; nothing for none.
+    static std::optional<obj::reward_data> get_clear_data(int in_row, const obj::reward_data& in_reward);
+    /// A random boss deck for that row, or nothing when the catch-up rule withholds it or none is left.
+    static std::optional<obj::reward_data> get_deck_random(int in_row);
+    /// Whether a row grants a deck when the player holds that many of the listed ones (draws where no line decides).
+    static bool is_enable_have_deck_random(int in_row, int in_owned);
+
+private:
+    /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
+    static bool make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
+                                     obj::reward_data in_reward);
+};
+
+} // namespace packbound::stages::boss_dungeon

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound {
+class decoration;
+}
+namespace packbound::obj {
+class unit;
+}
+namespace packbound::stages::world {
+class stat;
+}
+
+namespace packbound::ui::popups {
+
+/// What sets the lobbies of the two ten-act modes apart.
+struct act_lobby_rules {
+    int popup_id;
+    /// Whether it names the row about to be played.
+    bool shows_floor;
+    /// The question before leaving, and its button; empty for the usual texts.
+    const char* exit_question;
+    const char* exit_button;
+};
+
+/// The see-through waiting room over the field before a run: the player touches the hero and the pets to see their
+/// stats, opens the character screen, leaves for the hub, or starts the walk with the arrow.
+class act_lobby : public popup_base {
+public:
+    explicit act_lobby(const act_lobby_rules& in_rules) : popup_base(true, true, 0), rules_(in_rules) {}
+
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    void setup() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void set_team_touchable(bool in_touchable);
+    void select(obj::unit* in_unit);
+    void unselect(bool in_hide_dark_layer);
+    void on_start();
+    void on_world();
+    void on_inventory();
+
+    const act_lobby_rules& rules_;
+    engine::ref<engine::text_field> txt_floor_;
+    engine::ref<stages::world::stat> stat_;
+    engine::ref<decoration> start_arrow_;
+    engine::weak<obj::unit> selected_;
+    bool is_listening_ = false;
+};
+
+class boss_dungeon_lobby : public act_lobby {
+public:
+    static const act_lobby_rules RULES;
+    boss_dungeon_lobby() : act_lobby(RULES) {}
+};
+
+class fire_mountain_lobby : public act_lobby {
+public:
+    static const act_lobby_rules RULES;
+    fire_mountain_lobby() : act_lobby(RULES) {}
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,97 @@
+#include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
+
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
+#include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using namespace obj::reward_enum;
+
+constexpr int BOSS_DUNGEON_ROW = 0;
+constexpr int FIRE_MOUNTAIN_ROW = 2;
+
+bool is_boss_card(int in_card) {
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_card);
+    return card && card->type == logic::card::card_enum::TYPE_BOSS;
+}
+
+act_result_arg sample() {
+    return {5180, {{TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1}, {TYPE_INGREDIENT, 0, 4}}, 10};
+}
+
+} // namespace
+
+const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEON_RESULT, BOSS_DUNGEON_ROW, 0xFFDA0E,
+                                                  logic::card::card_enum::INDEX_BOSS_ANDURIEL, ""};
+const act_result_rules fire_mountain_result::RULES{
+    popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, FIRE_MOUNTAIN_ROW, 0xCC0033, -1,
+    "인벤토리가 가득 찼어요.\n던전에서 장비가\n드랍되지 않습니다.\n계속 진행할까요?"};
+
+boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
+fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
+
+void act_result::refresh() {
+    set_dark_alpha(0, false);
+    is_ready_ = false;
+    up_.text->set_text(lang_text(lang_enum::RETRY));
+    up_.text->set_color(rules_.retry_color);
+    present(result_.gold, result_.reward_vec);
+}
+
+void act_result::pop_choices() {
+    pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, result_gold::COUNT_SECONDS);
+}
+
+void act_result::on_popped(engine::display_object* in_part) {
+    if (in_part != btn_world_) return;
+    is_ready_ = true;
+    show_status();
+    announce_boss_deck();
+}
+
+void act_result::announce_boss_deck() {
+    const auto card = std::find_if(result_.reward_vec.begin(), result_.reward_vec.end(), [this](const auto& in_reward) {
+        return in_reward.type == TYPE_CARD && (rules_.announced_card < 0 || in_reward.index == rules_.announced_card) &&
+               is_boss_card(in_reward.index);
+    });
+    if (card == result_.reward_vec.end()) return;
+    const auto& decks = logic::deck::info::deck_info_manager::getInstance();
+    for (const auto& [index, owned] : decks.dic()) {
+        if (owned.did_receive_reward) continue;
+        const auto* const row = logic::deck::data::local_data::getInstance().get_data_using_index(index);
+        if (row && row->is_include_card(card->index) && logic::deck::deck_manager::getInstance().is_complete(index))
+            popup_manager::getInstance().show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS,
+                                              reward_detail_deck_boss_arg{index});
+    }
+}
+
+void act_result::on_up() {
+    if (!is_ready_) return;
+    if (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return enter_next();
+    const std::string question =
+        *rules_.full_bag_question ? rules_.full_bag_question : lang_text(lang_enum::INVEN_FULL);
+    popup_manager::getInstance().show_question(question, {this, &act_result::enter_next});
+}
+
+void act_result::enter_next() {
+    if (!logic::dungeon_special::data::local_data::getInstance().get_data_using_index(rules_.special_row)) return;
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                                      dungeon_special_enter_confirm_arg{rules_.special_row});
+}
+
+void act_result::on_world() {
+    if (!is_ready_ || !claim_click()) return;
+    hide();
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+}
+
+} // namespace packbound::ui::popups

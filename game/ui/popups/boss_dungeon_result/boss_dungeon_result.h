@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/ui/popup/args/act_result_arg.h"
+#include "game/ui/popups/result/run_end_screen.h"
+
+namespace packbound::ui::popups {
+
+/// What sets the results of the two ten-act modes apart.
+struct act_result_rules {
+    int popup_id;
+    /// The mode's row of the special modes' table, whose entry the arrow opens again.
+    int special_row;
+    theme::color retry_color;
+    /// Only this boss card announces a deck that it completes; -1 for any boss card.
+    int announced_card;
+    /// The question before a run with a full bag; empty for the usual one.
+    const char* full_bag_question;
+};
+
+/// Closes a run of the boss dungeon or the fire mountain over the field: the gold and what the run granted pop in,
+/// then the arrow up to the next run, the hub, the characters and the cards.
+class act_result : public run_end_screen {
+public:
+    explicit act_result(const act_result_rules& in_rules) : run_end_screen(true, 0, false), rules_(in_rules) {}
+
+protected:
+    void init_own_contents() override {}
+    void refresh() override;
+    void pop_choices() override;
+    void on_popped(engine::display_object* in_part) override;
+    void on_up() override;
+    void on_down() override {}
+    void on_world() override;
+    void on_tutorial_state(int) override {}
+
+    act_result_arg result_;
+
+private:
+    void enter_next();
+    void announce_boss_deck();
+
+    const act_result_rules& rules_;
+    bool is_ready_ = false;
+};
+
+class boss_dungeon_result : public act_result {
+public:
+    using arg_type = boss_dungeon_result_arg;
+    static const act_result_rules RULES;
+
+    boss_dungeon_result() : act_result(RULES) {}
+    static boss_dungeon_result_arg sample_arg();
+    void set_arg(const boss_dungeon_result_arg& in_arg) { result_ = in_arg; }
+};
+
+class fire_mountain_result : public act_result {
+public:
+    using arg_type = fire_mountain_result_arg;
+    static const act_result_rules RULES;
+
+    fire_mountain_result() : act_result(RULES) {}
+    static fire_mountain_result_arg sample_arg();
+    void set_arg(const fire_mountain_result_arg& in_arg) { result_ = in_arg; }
+};
+
+} // namespace packbound::ui::popups

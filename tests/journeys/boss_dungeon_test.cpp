@@ -1,0 +1,90 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/stages/boss_dungeon/game_data.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace packbound {
+namespace {
+
+using stages::boss_dungeon::stage_boss_dungeon;
+
+class boss_dungeon : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+
+    static stage_boss_dungeon& stage() {
+        return static_cast<stage_boss_dungeon&>(*stage_manager::getInstance().get_stage(stage_enum::ID_BOSS_DUNGEON));
+    }
+    static int clear_count() { return logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count(); }
+    static bool is_showing(int in_id) { return popup_manager::getInstance().is_show(in_id); }
+
+    // What the entry confirmation does once it has been paid.
+    testing::AssertionResult enter() {
+        if (auto ready = await_stage(stage_enum::ID_WORLD); !ready) return ready;
+        game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
+        if (auto entered = await_stage(stage_enum::ID_BOSS_DUNGEON, 30); !entered) return entered;
+        // The gifts of the first visit wait on the field to be picked up.
+        const auto picked_up = [] {
+            if (stage().controller()) stage().controller()->gain_all_reward();
+            return is_showing(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
+        };
+        game->run_until(picked_up, 30);
+        return await_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY, 30);
+    }
+    // Fells every group as it comes, up to an act, or to the result.
+    bool fight_to(int in_act) {
+        const auto reached = [in_act] {
+            if (stage().brain() && stage().brain()->is_battle_mode())
+                stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+            return stage().run().wave_phase > in_act || is_showing(popup_enums::POPUP_BOSS_DUNGEON_RESULT);
+        };
+        return game->run_until(reached, 600);
+    }
+};
+
+TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_next_row) {
+    ASSERT_TRUE(enter());
+    const int row = clear_count();
+    const double gold_before = logic::user::user_data::getInstance().gold();
+    EXPECT_TRUE(stage().run().is_boss_appear_phase() == false);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(fight_to(10));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
+    EXPECT_EQ(stage().run().wave_phase, 11);
+    EXPECT_EQ(clear_count(), row + 1);
+    EXPECT_GT(stage().run().total_gain_gold(), 0);
+    EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold_before + stage().run().total_gain_gold());
+    // Every coin of the tenth act's boss is booked to that act and paid.
+    EXPECT_GT(stage().run().act_gold(10), 0);
+    // Paying twice is refused.
+    EXPECT_FALSE(stage().run().take_reward(10));
+
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
+    ASSERT_TRUE(game->run_until(
+        [] { return stage().brain()->is_ready_mode() && is_showing(popup_enums::POPUP_BOSS_DUNGEON_LOBBY); }, 60));
+    EXPECT_EQ(stage().run().wave_phase, 1);
+    EXPECT_EQ(static_cast<stages::boss_dungeon::game_data&>(stage().run()).current_index(), row + 1);
+}
+
+TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
+    EXPECT_FALSE(stage().brain());
+}
+
+} // namespace
+} // namespace packbound
