@@ -33,6 +33,10 @@ public:
     void set_is_pause(bool in_is_pause);
     /// Pauses and opens the pause popup.
     void set_pause();
+    /// Whether something loads or an advert plays, which keeps a paused battle paused whatever the popups do.
+    bool is_pause_held() const;
+    /// Lifts the pause, unless it is held.
+    void resume();
     /// The animation rate of the hero and the pets.
     void set_fps(double in_fps);
 
@@ -83,12 +87,19 @@ protected:
     virtual void onChangeModeRready();
     virtual void onNextStage() {}
     virtual void show_pause_popup();
-    virtual void onSelectResume() { set_is_pause(false); }
+    virtual void onSelectResume() { resume(); }
     virtual void onSelectExit();
     virtual void enter_worldmap();
     virtual void enter_worldmap_internal();
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
+    /// That curtain: how long it takes to fall, its colour and its picture.
+    struct exit_curtain {
+        double seconds;
+        std::uint32_t color;
+        std::string picture;
+    };
+    virtual exit_curtain leaving_curtain() const;
     virtual bool check_show_boss_info();
     virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
     virtual void log_skill_use(int in_skill_index);

@@ -57,6 +57,8 @@ public:
     virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
+    /// Whether this wave may roll a hidden appearance: in most modes once a run, and never before a boss.
+    virtual bool may_monsters_hide() const { return !did_appear_special_type && !is_boss_appear_phase(); }
 
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);

@@ -212,7 +212,7 @@ bool stage_ingame_abstract::onEnterFrame() {
     const game_data_abstract& run = *brain.game_data();
     const popup_manager& popups = popup_manager::getInstance();
     if (run.is_pause) {
-        if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->set_is_pause(false);
+        if (!controller_->is_pause_held() && !popups.is_show_anyting()) controller_->set_is_pause(false);
         return false;
     }
     if (enums::is_ios() && popups.is_show(popup_enums::POPUP_PAUSE)) return false;
@@ -225,10 +225,10 @@ bool stage_ingame_abstract::onEnterFrame() {
     return !brain.disposed();
 }
 
-void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime) {
+void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
     update_ui(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_clouds(in_elapsed_time);
+    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime, in_parts.pets);
+    if (in_parts.clouds) character_scene_->update_clouds(in_elapsed_time);
     bullet_list()->update(in_elapsed_time);
 }
 

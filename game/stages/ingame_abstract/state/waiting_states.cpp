@@ -95,7 +95,9 @@ void stage_fail_abstract::execute(stage_ingame_abstract* in_stage, double in_ela
     if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
 }
 
-void stage_fail_abstract::offer_revival(stage_ingame_abstract*) {
+void stage_fail_abstract::offer_revival(stage_ingame_abstract*) { stages::offer_revival(); }
+
+void offer_revival() {
     if (can_use_revival_stone())
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     else
