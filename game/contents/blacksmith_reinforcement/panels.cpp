@@ -378,13 +378,17 @@ void result::init() {
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);
+    txt_pic_name_ = kit::add_text(this, {room.x, pic.bottom() + 16, room.width, LINE_HEIGHT}, "",
+                                  theme::LABEL.sized(theme::SIZE_CAPTION));
     hide();
 }
 
 void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
     const theme::color color = in_is_succ ? COLOR_SUCC : COLOR_FAIL;
-    txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
-    txt_name_->set_color(color);
+    for (engine::text_field* const name : {txt_name_.get(), txt_pic_name_.get()}) {
+        name->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
+        name->set_color(color);
+    }
     fill_lines(line_vec_, in_piece.stat_include_reinforcement_vec(), color);
     txt_result_->set_text(in_is_succ ? lang_text(lang_enum::REINFORCE_SUCC)
                                      : lang_text(lang_enum::REINFORCE_FAIL, in_piece.lv()));

@@ -175,6 +175,7 @@ private:
     engine::ref<engine::text_field> txt_result_;
     std::vector<engine::ref<stat_obj>> line_vec_;
     engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_pic_name_;
     bool did_click_ = false;
 };
 
