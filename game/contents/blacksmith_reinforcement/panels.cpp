@@ -177,13 +177,18 @@ void equipment_slot::set_info(equipment_info* in_piece) {
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
 }
 
+double control_slot_top(const engine::rect& in_box) {
+    constexpr double SLOTS_HEIGHT = 168 + 30;
+    return in_box.y + std::max(8.0, (in_box.height - SLOTS_HEIGHT) / 2);
+}
+
 control::control(const engine::rect& in_box) : box_(in_box) {}
 
 void control::init() {
     constexpr double main_size = 168;
     constexpr double sub_size = 120;
     constexpr double button_width = 188;
-    const double top = box_.y + 8;
+    const double top = control_slot_top(box_);
     slot_main_ = add_child(engine::make<equipment_slot>(engine::rect{box_.x + 16, top, main_size, main_size},
                                                         lang_enum::TXT_REINFORCEMENT_SRC_SELECT,
                                                         engine::callback<>{this, &control::tap_main}));
