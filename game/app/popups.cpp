@@ -6,6 +6,7 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
@@ -26,6 +27,9 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/map/map.h"
@@ -76,6 +80,11 @@ void register_popups() {
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
+    rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
     rows.add<ui::popups::map>(POPUP_MAP);
     rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);

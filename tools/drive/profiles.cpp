@@ -80,6 +80,8 @@ struct profile {
     // How many of each item, pick card and ingredient.
     int supplies;
     int bridge_floor;
+    // Rebirths behind the player, each won on the floor the bridge stands on now.
+    int bridge_rebirths = 0;
 };
 
 constexpr profile PROFILES[] = {
@@ -124,7 +126,8 @@ constexpr profile PROFILES[] = {
      .places = 115,
      .decks = 16,
      .supplies = 20,
-     .bridge_floor = 120},
+     .bridge_floor = 200,
+     .bridge_rebirths = 1},
 };
 
 int add_piece(int in_equipment_index) {
@@ -312,8 +315,6 @@ void add_veteran_records() {
     blacksmith::reinforcement::reinforcement_info_manager::getInstance().add_point(REINFORCEMENT_POINTS);
     equipment::equipment_fix_grade_info_manager::getInstance().add_count(GRADE_TYPE_PREMIUM, TYPE_WEAPON);
     boss_dungeon::boss_dungeon_manager::getInstance().dungeon_clear();
-    auto& bridge = infinite_bridge::infinite_bridge_info_manager::getInstance();
-    bridge.revival(bridge.current_stage());
 
     for (int number = 0; number < REBIRTH_PIECES; ++number) {
         using namespace rebirth_piece;
@@ -339,7 +340,12 @@ void write(const profile& in_profile) {
     fill_bag(in_profile);
     stock_up(in_profile);
     if (in_profile.level == obj::unit_enum::MAX_LEVEL) add_veteran_records();
-    infinite_bridge::infinite_bridge_info_manager::getInstance().set_current_stage(in_profile.bridge_floor);
+    auto& bridge = infinite_bridge::infinite_bridge_info_manager::getInstance();
+    for (int rebirth = 0; rebirth < in_profile.bridge_rebirths; ++rebirth) {
+        bridge.set_current_stage(in_profile.bridge_floor);
+        bridge.revival(in_profile.bridge_floor);
+    }
+    bridge.set_current_stage(in_profile.bridge_floor);
     sync_saves();
 }
 

@@ -67,7 +67,7 @@ bool infinite_bridge_manager::show_common_popup(std::string in_btn_str, std::str
                                                 engine::callback<> in_callback) const {
     if (!in_callback) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
-                                      {std::move(in_btn_str), std::move(in_msg), std::move(in_callback)});
+                                      {{std::move(in_btn_str), std::move(in_msg), std::move(in_callback)}});
     return true;
 }
 

@@ -173,8 +173,13 @@ void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_
 void controller_abstract::enter_worldmap() {
     stage_->set_touchable(false);
     stage_->brain()->set_idle_state();
-    loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, EXIT_CURTAIN_SECONDS, 0,
-                                                loading_img_path());
+    const exit_curtain curtain = leaving_curtain();
+    loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, curtain.seconds,
+                                                curtain.color, curtain.picture);
+}
+
+controller_abstract::exit_curtain controller_abstract::leaving_curtain() const {
+    return {EXIT_CURTAIN_SECONDS, 0, loading_img_path()};
 }
 
 void controller_abstract::enter_worldmap_internal() {

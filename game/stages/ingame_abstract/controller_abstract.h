@@ -89,6 +89,13 @@ protected:
     virtual void enter_worldmap_internal();
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
+    /// That curtain: how long it takes to fall, its colour and its picture.
+    struct exit_curtain {
+        double seconds;
+        std::uint32_t color;
+        std::string picture;
+    };
+    virtual exit_curtain leaving_curtain() const;
     virtual bool check_show_boss_info();
     virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
     virtual void log_skill_use(int in_skill_index);

@@ -56,6 +56,8 @@ public:
     virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
+    /// Whether this wave may roll a hidden appearance: in most modes once a run, and never before a boss.
+    virtual bool may_monsters_hide() const { return !did_appear_special_type && !is_boss_appear_phase(); }
 
     /// Whether the run's result is paid and recorded: leaving now loses nothing.
     bool is_result_paid() const { return did_take_reward_; }

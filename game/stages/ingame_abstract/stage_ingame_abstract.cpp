@@ -225,10 +225,10 @@ bool stage_ingame_abstract::onEnterFrame() {
     return !brain.disposed();
 }
 
-void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime) {
+void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
     update_ui(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_clouds(in_elapsed_time);
+    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime, in_parts.pets);
+    if (in_parts.clouds) character_scene_->update_clouds(in_elapsed_time);
     bullet_list()->update(in_elapsed_time);
 }
 

@@ -13,6 +13,12 @@ namespace packbound::stages {
 using battle_state = state<stage_ingame_abstract>;
 using battle_state_machine = packbound::state_machine<stage_ingame_abstract>;
 
+/// What a step of the fight moves; a duel leaves the pets and the clouds standing.
+struct field_parts {
+    bool pets = true;
+    bool clouds = true;
+};
+
 /// The spine of every battle mode: it loads and builds what all battles share, runs their frames at the chosen speed,
 /// and is the one place from which their parts find each other. Its contents are built anew on every visit.
 ///
@@ -35,7 +41,7 @@ public:
     virtual void reset();
 
     /// One step of the whole fight. The seconds are already multiplied by the game speed.
-    virtual void update_game(double in_elapsed_time, bool in_need_update_cooltime);
+    virtual void update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
     /// The HUD's share of that step.
     virtual void update_ui(double in_elapsed_time, bool in_need_update_cooltime);
     /// Scrolls the ground down, in the modes where it moves.

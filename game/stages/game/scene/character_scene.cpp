@@ -98,9 +98,9 @@ void character_scene::reset_clouds() {
     if (reward_ad_maker_) reward_ad_maker_->reset();
 }
 
-void character_scene::update_units(double in_elapsed_time, bool in_need_update_cooltime) {
+void character_scene::update_units(double in_elapsed_time, bool in_need_update_cooltime, bool in_with_pets) {
     hero_->update(in_elapsed_time, in_need_update_cooltime);
-    pet_list_->update(in_elapsed_time, in_need_update_cooltime);
+    if (in_with_pets) pet_list_->update(in_elapsed_time, in_need_update_cooltime);
     monster_list_->update(in_elapsed_time, in_need_update_cooltime);
     my_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
     enemy_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);

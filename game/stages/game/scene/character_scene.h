@@ -22,7 +22,7 @@ public:
     void start_game_consecutively();
 
     /// Hero, pets, monsters, then both sides' field objects.
-    void update_units(double in_elapsed_time, bool in_need_update_cooltime);
+    void update_units(double in_elapsed_time, bool in_need_update_cooltime, bool in_with_pets = true);
     void update_clouds(double in_elapsed_time);
     /// Not part of a frame: the skeletons' clock already moves the skill effects.
     void update_skill(double in_elapsed_time);

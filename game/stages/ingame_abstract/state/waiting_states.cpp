@@ -92,7 +92,10 @@ void state_stage_fail::enter(stage_ingame_abstract* in_stage) {
 void state_stage_fail::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
-    if (!offer_.when(total_time_ >= SHOW_POPUP_TIME)) return;
+    if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival();
+}
+
+void offer_revival() {
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);

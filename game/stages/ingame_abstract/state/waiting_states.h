@@ -11,6 +11,9 @@ class state_idle : public battle_state, public engine::singleton<state_idle> {
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
+/// Offers the revival stone when one may be used, or else the mode's revival screen.
+void offer_revival();
+
 /// What follows a wait: `enter_state<state_run>`, for one.
 using battle_step = void (*)(stage_ingame_abstract*);
 template <class State> void enter_state(stage_ingame_abstract* in_stage) { in_stage->change_state<State>(); }

@@ -107,7 +107,7 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
 void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     game_data_abstract& run = *in_stage->game_data();
-    const double roll = run.did_appear_special_type || run.is_boss_appear_phase() ? 0 : engine::random();
+    const double roll = run.may_monsters_hide() ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
     is_all_hidden_ = roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden;
     if (is_all_hidden_) {
@@ -127,7 +127,8 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
 bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
     const obj::monster* const first = in_stage->monster_list()->get_item(0);
     if (in_stage->game_data()->is_boss_appear_phase() || !first ||
-        first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE)
+        (first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE &&
+         first->type() != obj::monster_enum::TYPE_BOSS))
         return false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
                                                         first->name(),

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "engine/runtime/callback.h"
+#include "game/ui/popup/args/common_confirm_arg.h"
 
 namespace packbound {
 
-/// A message of the infinite bridge with one button.
-struct infinite_bridge_common_popup_arg {
-    std::string btn_str;
-    std::string desc;
-    /// Runs when the button is pressed, but not when the popup is only closed.
-    engine::callback<> callback;
-};
+/// A question or notice of the infinite bridge, with one button that runs the callback; closing runs nothing.
+struct infinite_bridge_common_popup_arg : common_confirm_arg {};
 
 } // namespace packbound

@@ -62,7 +62,7 @@ void revival::init_own_contents() {
 
 void revival::refresh() {
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby()));
-    down_.text->set_text(fill_text("{0}F\n", progress().current_stage()) + lang_text(lang_enum::RETRY));
+    down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
     tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
@@ -124,9 +124,13 @@ void revival::on_down() {
     end_early_tutorial();
     did_click_ = true;
     track(log_enum::CATEGORY_RESTART_AFTER_FAIL);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_START);
+    game_manager::getInstance().dispatch_event(retry_event());
     hide();
 }
+
+int revival::retry_floor() const { return progress().current_stage(); }
+
+void revival::on_leave() { progress().set_current_stage_when_clear_this_time(); }
 
 void revival::on_screen_opened(int) { end_early_tutorial(); }
 
@@ -134,7 +138,7 @@ void revival::on_world() {
     end_early_tutorial();
     did_click_ = true;
     hide();
-    progress().set_current_stage_when_clear_this_time();
+    on_leave();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
     tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
 }

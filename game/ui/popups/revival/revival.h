@@ -27,9 +27,18 @@ protected:
     void on_screen_opened(int in_popup_id) override;
     void on_tutorial_state(int in_state) override;
 
-private:
     /// The shop's goods that price a revival where the team fell.
-    int shop_type() const;
+    virtual int shop_type() const;
+    /// The stage or floor that a retry plays again.
+    virtual int retry_floor() const;
+    /// What a retry asks the battle for.
+    virtual const engine::event<>& retry_event() const { return game_enum::EVENT_START; }
+    /// What leaving records before the battle ends.
+    virtual void on_leave();
+    const revival_arg& arg() const { return arg_; }
+    engine::text_field* txt_warning() const { return txt_warning_; }
+
+private:
     int need_ruby() const;
     void buy_revival();
     void revive();

@@ -1,0 +1,25 @@
+#include "game/stages/infinite_bridge/brain.h"
+
+#include "engine/runtime/timer.h"
+#include "game/logic/game/game_events.h"
+
+namespace packbound::stages::infinite_bridge {
+
+brain::brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<infinite_bridge::game_data>()) {}
+
+void brain::init() {
+    brain_abstract::init();
+    reward_data_.add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
+    reward_data_.add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
+    reward_data_.load_data();
+}
+
+// A failure answers inside the load; the stage hears of either a turn later.
+void brain::on_table_answered() {
+    engine::post({this, [this] {
+                      is_table_answered_ = true;
+                      dispatch_event(EVENT_LOADED);
+                  }});
+}
+
+} // namespace packbound::stages::infinite_bridge

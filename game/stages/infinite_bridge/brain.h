@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/logic/infinite_bridge/reward_data/local_data.h"
+#include "game/stages/infinite_bridge/game_data.h"
+#include "game/stages/infinite_bridge/info/monster_appear_info.h"
+#include "game/stages/infinite_bridge/state/battle_states.h"
+#include "game/stages/infinite_bridge/state/intro_states.h"
+#include "game/stages/infinite_bridge/state/rebirth_states.h"
+#include "game/stages/infinite_bridge/state/result_states.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+
+namespace packbound::stages::infinite_bridge {
+
+/// Says which of the bridge's states mean what to the shared battle code, and keeps the tables that its floors draw
+/// from.
+class brain : public brain_abstract {
+public:
+    /// The reward table has answered, whether it could be read or not.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit brain(stage_ingame_abstract* in_stage);
+
+    bool is_table_answered() const { return is_table_answered_; }
+    const monster_appear_info_list& monster_appear_info_list() const { return monster_appear_info_list_; }
+    const logic::infinite_bridge::reward_data::local_data& reward_data() const { return reward_data_; }
+
+    bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_appear>(); }
+    bool is_battle_mode() const override { return is_in<state_battle, state_rebirth_battle>(); }
+    bool is_result_mode() const override {
+        return is_in<state_result, state_stage_clear, state_stage_fail, state_rebirth_result, state_rebirth_clear,
+                     state_rebirth_fail>();
+    }
+    /// A paid revival answers only here, and the team is left lying while the screens over it change it.
+    bool is_result_fail_mode() const override { return is_in<state_stage_fail, state_rebirth_fail>(); }
+    bool is_idle_mode() const override { return is_in<state_idle>(); }
+    bool is_origin_speed_mode() const override { return is_ready_mode() || is_result_mode() || is_idle_mode(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_rebirth_mode() const {
+        return is_in<state_rebirth_change_bg, state_rebirth_intro, state_rebirth_intro_move_back,
+                     state_rebirth_keeper_make, state_rebirth_keeper_appear, state_rebirth_ready, state_rebirth_battle,
+                     state_rebirth_fail, state_rebirth_clear, state_rebirth_result>();
+    }
+    /// The keeper's pieces open their detail when touched.
+    int get_take_reward_mode_type() const override {
+        return is_in<state_rebirth_clear>() ? game_enum::TAKE_REWARD_MODE_TYPE_MIN
+                                            : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+    }
+
+    bool set_start_game_state() override { return change_to<state_intro_appear>(); }
+    bool set_battle_state() override { return change_to<state_battle>(); }
+    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
+    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
+    bool set_idle_state() override { return change_to<state_idle>(); }
+
+private:
+    void init() override;
+    void on_table_answered();
+
+    infinite_bridge::monster_appear_info_list monster_appear_info_list_;
+    logic::infinite_bridge::reward_data::local_data reward_data_;
+    bool is_table_answered_ = false;
+};
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,166 @@
+#include "game/stages/infinite_bridge/controller.h"
+
+#include "game/loading/loading_manager.h"
+#include "game/logic/achievement/achievement_enum.h"
+#include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_enum.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/stages/infinite_bridge/util/util_reward.h"
+#include "game/ui/popup/args/infinite_bridge_revival_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+constexpr double REBIRTH_CURTAIN_SECONDS = 3;
+constexpr double BRIDGE_CURTAIN_SECONDS = 1;
+constexpr double FULL_HP = 1;
+constexpr double MONSTERS_RELOADED_WAIT = 0.5;
+
+} // namespace
+
+controller::controller(stage_ingame_abstract* in_stage)
+    : controller_abstract(in_stage, engine::make<infinite_bridge::util_reward>()) {}
+
+void controller::subscribe() {
+    controller_abstract::subscribe();
+    game_manager& hub = game_manager::getInstance();
+    listen(hub, game_enum::EVENT_DUNGEON_START, this, &controller::onDungeonStart);
+    listen(hub, game_enum::EVENT_RETRY_STAGE, this, &controller::onRetryStage);
+    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_bridge(stage_).start_game_consecutively(); });
+    listen(hub, game_enum::EVENT_REBIRTH_BG_LOAD, this, &controller::onRebirthBgLoad);
+    listen(hub, game_enum::EVENT_REBIRTH_BG_LOADED, this, &controller::onRebirthBgLoaded);
+}
+
+void controller::start_game() {
+    stage_->hide_internal();
+    loading_manager::getInstance().hide_circle();
+    loading_manager::getInstance().hide_curtain(true);
+    as_bridge(stage_).start_game_internal();
+}
+
+void controller::onDungeonStart() {
+    if (stage_->state_machine()->is_in<state_intro>()) onNextStage();
+}
+
+void controller::onNextStage() {
+    loading_manager::getInstance().hide_circle();
+    stage_->change_state<state_go_to_next>();
+}
+
+void controller::onRetryStage() {
+    stage_->change_state<state_idle>();
+    start_game();
+}
+
+void controller::onRebirthBgLoad() {
+    battle_state_machine& states = *stage_->state_machine();
+    if (states.is_in<state_intro>())
+        as_bridge(stage_).run().set_rebirth_info_prev_stage();
+    else if (!states.is_in<state_result>())
+        return;
+    stage_->change_state<state_rebirth_change_bg>();
+}
+
+void controller::onRebirthBgLoaded() {
+    if (stage_->state_machine()->is_in<state_rebirth_change_bg>()) stage_->change_state<state_rebirth_intro>();
+}
+
+void controller::onAllMonsterLoaded() {
+    battle_state_machine& states = *stage_->state_machine();
+    if (stage_->brain()->is_battle_mode()) return;
+    if (states.is_in<state_rebirth_keeper_make>()) return stage_->change_state<state_rebirth_keeper_appear>();
+    // Monsters that a changing boss called in walk in after a moment.
+    if (states.was_in<state_battle>())
+        return state_bridge::getInstance().wait(stage_, MONSTERS_RELOADED_WAIT, enter_state<state_monster_appear>);
+    stage_->brain()->set_monster_appear_state();
+}
+
+void controller::onEventRevivalSceneShow() {
+    if (stage_->state_machine()->is_in<state_rebirth_fail>()) {
+        popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
+        return;
+    }
+    const game_data& run = as_bridge(stage_).run();
+    infinite_bridge_revival_arg arg;
+    arg.gold = run.gain_gold();
+    arg.phase = run.wave_phase;
+    arg.reward_vec = run.total_gain_reward_during_game_vec();
+    arg.revival_count = run.revival_count;
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL, arg);
+}
+
+// Paid for, like the floor's revival: while the duel is lost and the hero lies fallen, it always brings the hero back.
+void controller::onRevival() {
+    if (!stage_->state_machine()->is_in<state_rebirth_fail>()) return controller_abstract::onRevival();
+    if (stage_->hero()->is_dead()) revival_rebirth();
+}
+
+// The duel goes on where it stopped: the keeper keeps its wounds, and the hero stands where the duel began.
+void controller::revival_rebirth() {
+    obj::hero& hero = *stage_->hero();
+    const position home{hero.home_x(), hero.home_y()};
+    stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
+    if (!revival_hero()) return;
+    hero.set_position(home.x, home.y);
+    logic::achievement::achievement_manager::getInstance().dispatch_complete(
+        logic::achievement::achievement_enum::ID_REVIVAL);
+    stage_->tomb_list()->reset();
+    as_bridge(stage_).hud().show_ui_when_rebirth_battle();
+    stage_->game_data()->reset_revival();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
+    onPlayBgm();
+    stage_->change_state<state_rebirth_battle>();
+}
+
+bool controller::is_failed() const {
+    const obj::pet_list& pets = *stage_->pet_list();
+    return stage_->hero()->is_dead() && (!pets.is_battle_enabled() || !pets.is_exist()) &&
+           !stage_->my_game_obj_list()->is_exist() && !stage_->tomb_list()->is_playing_revival_ani();
+}
+
+void controller::onEventRefreshControlType() {
+    if (stage_->brain()->is_ready_mode() || stage_->brain()->is_result_mode()) return;
+    controller_abstract::onEventRefreshControlType();
+}
+
+void controller::onPlayBgm() {
+    using namespace sound_enum;
+    sound_manager& sound = sound_manager::getInstance();
+    if (stage_->brain()->is_ready_mode())
+        sound.play_bgm(BGM_CAVE, BGM_VOLUMN_INGAME);
+    else if (as_bridge(stage_).bridge_brain().is_rebirth_mode())
+        sound.play_bgm(BGM_INGAME_BOSS_PHASE3, BGM_VOLUMN_INGAME);
+    else
+        sound.play_bgm(BGM_INGAME, BGM_VOLUMN_INGAME);
+}
+
+bool controller::make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
+                             bool in_is_ad_reward) {
+    game_data& run = as_bridge(stage_).run();
+    if (in_is_ad_reward && std::exchange(run.did_gain_ad_reward, true)) return false;
+    return util_reward::make_reward_during_game(stage_, in_reward, in_src, in_offset);
+}
+
+std::string controller::loading_img_path() const {
+    return logic::infinite_bridge::infinite_bridge_enum::loading_img_path();
+}
+
+controller::exit_curtain controller::leaving_curtain() const {
+    if (stage_->state_machine()->is_in<state_rebirth_result>()) return {REBIRTH_CURTAIN_SECONDS, theme::WHITE, {}};
+    return {BRIDGE_CURTAIN_SECONDS, theme::BLACK, loading_img_path()};
+}
+
+} // namespace packbound::stages::infinite_bridge

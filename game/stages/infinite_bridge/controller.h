@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::infinite_bridge {
+
+/// The bridge's controller: it walks the party from floor to floor, into the rebirth battle and back to the hub.
+class controller : public controller_abstract {
+public:
+    explicit controller(stage_ingame_abstract* in_stage);
+
+    void start_game() override;
+    bool make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
+                     bool in_is_ad_reward) override;
+    /// The pets count only while they take part.
+    bool is_failed() const override;
+
+private:
+    void subscribe() override;
+    void onPlayBgm() override;
+    void onEventRefreshControlType() override;
+    void onAllMonsterLoaded() override;
+    void onEventRevivalSceneShow() override;
+    void onNextStage() override;
+    void onRevival() override;
+    std::string loading_img_path() const override;
+    exit_curtain leaving_curtain() const override;
+
+    void onDungeonStart();
+    void onRetryStage();
+    void onRebirthBgLoad();
+    void onRebirthBgLoaded();
+    void revival_rebirth();
+};
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,117 @@
+#include "game/stages/infinite_bridge/game_data.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/infinite_bridge/reward_data/local_data.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+using namespace obj::reward_enum;
+
+constexpr double EARLY_DROP_CHANCE = 0.5;
+
+game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
+    game_data::reward_vec kept;
+    for (const obj::reward_data& reward : in_rewards)
+        if (reward.type != TYPE_EQUIPMENT) kept.push_back(reward);
+    return kept;
+}
+
+} // namespace
+
+void game_data::reset() {
+    game_data_abstract::reset();
+    stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+    did_gain_ad_reward = false;
+}
+
+bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table) {
+    const int level = logic::infinite_bridge::infinite_bridge_manager::getInstance().get_level(
+        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage());
+    const auto* const row = in_table ? in_table->get_data_using_index(level) : nullptr;
+    gain_reward_vec_.clear();
+    gain_reward_during_game_vec_.clear();
+    gain_equipment_info_vec_.clear();
+    gain_rebirth_piece_vec_.clear();
+    is_rolled_ = row;
+    if (!row) return false;
+    stage_exp_ = row->exp;
+    set_gold_per_coin(row->gold);
+    return util_reward_make_.set_info(&gain_reward_vec_, in_table);
+}
+
+std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
+    if (engine::random() > EARLY_DROP_CHANCE || gain_reward_vec_.size() < 2) return std::nullopt;
+    const auto picked =
+        gain_reward_vec_.begin() +
+        std::min<std::ptrdiff_t>(std::ssize(gain_reward_vec_) - 1,
+                                 static_cast<std::ptrdiff_t>(engine::random() * std::ssize(gain_reward_vec_)));
+    obj::reward_data reward = *picked;
+    gain_reward_vec_.erase(picked);
+    gain_reward_during_game_vec_.push_back(reward);
+    return reward;
+}
+
+bool game_data::add_reawrd_during_game(const obj::reward_data& in_reward) {
+    if (!is_rolled_) return false;
+    gain_reward_during_game_vec_.push_back(in_reward);
+    return true;
+}
+
+game_data::reward_vec game_data::total_gain_reward_during_game_vec() const { return gain_reward_during_game_vec_; }
+
+bool game_data::take_reward() {
+    if (std::exchange(did_take_reward_, true)) return false;
+    constexpr const char* REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
+    if (gain_gold() > 0) logic::user::user_data::getInstance().gold_add(gain_gold(), REASON);
+    reward_vec granted = gain_reward_vec_;
+    granted.insert(granted.end(), gain_reward_during_game_vec_.begin(), gain_reward_during_game_vec_.end());
+    for (const obj::reward_data& reward : granted) {
+        if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
+        const int value = engine::to_int(reward.value);
+        if (reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+        if (reward.type == TYPE_RUBY) add_gain_ruby(value);
+        if (reward.type != TYPE_EQUIPMENT) continue;
+        const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+        if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
+            gain_equipment_info_vec_.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
+    }
+    logic::save_data::save_data_manager::getInstance().sync();
+    return true;
+}
+
+game_data::reward_vec game_data::total_gain_reward_vec() const {
+    reward_vec shown = without_equipment(gain_reward_vec_);
+    for (const obj::reward_data& reward : without_equipment(gain_reward_during_game_vec_)) shown.push_back(reward);
+    shown.insert(shown.end(), gain_equipment_info_vec_.begin(), gain_equipment_info_vec_.end());
+    return shown;
+}
+
+bool game_data::make_rebirth_piece() {
+    return gain_rebirth_piece_vec_.empty() && util_rebirth_piece_.make(&gain_rebirth_piece_vec_, stage_level);
+}
+
+bool game_data::take_rebirth_piece() {
+    if (gain_rebirth_piece_vec_.empty()) return false;
+    auto& store = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
+    int count = 0;
+    for (const obj::reward_data& reward : gain_rebirth_piece_vec_)
+        if (store.add(reward.additional_as<logic::rebirth_piece::rebirth_piece_info>())) ++count;
+    logic::save_data::save_data_manager::getInstance().sync();
+    store.recent_gain_count = count;
+    return true;
+}
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
+#include "game/stages/infinite_bridge/util/util_reward_make.h"
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+
+namespace packbound::stages::infinite_bridge {
+
+/// The record of one floor of the bridge. Its rewards are rolled at the floor's start and may drop during its waves,
+/// but all are granted at its clear: a lost or abandoned floor grants nothing. A rebirth battle keeps here the
+/// pieces that its keeper drops.
+class game_data : public game_data_abstract {
+public:
+    using reward_vec = std::vector<obj::reward_data>;
+
+    /// The floor being played; after a rebirth begun in the lobby, the last one cleared.
+    int stage_level = 0;
+    bool did_gain_ad_reward = false;
+    /// Floors cleared in this visit, counted round to ten.
+    int play_count_for_save = 0;
+
+    void reset() override;
+    /// The bridge rolls its monsters' hiding on every wave.
+    bool may_monsters_hide() const override { return true; }
+
+    /// Rolls the floor's experience, coin value and rewards; false without a row for its difficulty.
+    bool set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table);
+    /// Lets one of two or more rolled rewards out early, half of the time.
+    std::optional<obj::reward_data> get_random_reward_during_game(int in_wave) override;
+    /// Records a reward that a cloud gave; false before the floor was rolled.
+    bool add_reawrd_during_game(const obj::reward_data& in_reward);
+    reward_vec total_gain_reward_during_game_vec() const override;
+
+    /// Grants the floor, once.
+    bool take_reward();
+    /// What the result lists: the rewards without equipment, then the pieces that really went into the bag.
+    reward_vec total_gain_reward_vec() const;
+    const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
+
+    bool set_rebirth_keeper_info(int in_floor) const { return util_rebirth_keeper_.set_info(in_floor); }
+    /// A rebirth begun in the lobby counts the floor below.
+    void set_rebirth_info_prev_stage() { --stage_level; }
+    /// Rolls the keeper's pieces once.
+    bool make_rebirth_piece();
+    const reward_vec& gain_rebirth_piece_vec() const { return gain_rebirth_piece_vec_; }
+    /// Puts the keeper's pieces into the player's store, whether picked up or not.
+    bool take_rebirth_piece();
+
+private:
+    reward_vec gain_reward_vec_;
+    reward_vec gain_reward_during_game_vec_;
+    reward_vec gain_equipment_info_vec_;
+    reward_vec gain_rebirth_piece_vec_;
+    bool is_rolled_ = false;
+    util_reward_make util_reward_make_;
+    util_rebirth_keeper util_rebirth_keeper_;
+    util_rebirth_piece util_rebirth_piece_;
+};
+
+} // namespace packbound::stages::infinite_bridge

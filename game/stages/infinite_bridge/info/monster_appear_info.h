@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+namespace packbound::stages::infinite_bridge {
+
+/// The monsters that the floors of one difficulty band may field, and the bosses that join their tenth floors.
+class monster_appear_info {
+public:
+    monster_appear_info(std::vector<int> in_monster_indexes, std::vector<int> in_boss_indexes)
+        : monster_index_vec_(std::move(in_monster_indexes)), boss_index_vec_(std::move(in_boss_indexes)) {}
+
+    const std::vector<int>& monster_index_vec() const { return monster_index_vec_; }
+    const std::vector<int>& boss_index_vec() const { return boss_index_vec_; }
+
+private:
+    std::vector<int> monster_index_vec_;
+    std::vector<int> boss_index_vec_;
+};
+
+/// The three bands' lists, made once for a visit.
+class monster_appear_info_list {
+public:
+    monster_appear_info_list();
+    /// Null for a band that does not exist.
+    const monster_appear_info* get_info(int in_band) const;
+
+private:
+    std::map<int, monster_appear_info> bands_;
+};
+
+/// One wave of a floor, reserved in order: bosses first, then the ordinary monsters, then perhaps the mini martin.
+struct wave_reservation {
+    int index;
+    int lv;
+    int type;
+};
+
+/// The monsters' level on a floor; 0 below the first floor.
+int floor_monster_lv(int in_floor);
+/// Draws a wave; empty where the floor or band has no monsters.
+std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_lists, int in_floor, int in_wave);
+
+} // namespace packbound::stages::infinite_bridge

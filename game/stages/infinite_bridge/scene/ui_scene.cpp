@@ -1,0 +1,97 @@
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+
+#include "engine/tween/tween.h"
+#include "engine/vexel/texture_atlas.h"
+#include "game/logic/enums.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/ui/kit.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+// Under the floor's name at the top of the screen.
+constexpr engine::rect RESERVED_BOX{300, 47, 168, 26};
+constexpr theme::color RESERVED_COLOR = 0x07D48E;
+constexpr double RESERVED_SIZE = 18;
+constexpr engine::point REBIRTH_ICON_PLACE{60, 70};
+constexpr double TITLE_TOP_SHARE = 0.15;
+constexpr double FADE_SECONDS = 1;
+
+} // namespace
+
+void rebirth_icon::init() {
+    deco_ = deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
+                                 {.play_after_init = false});
+}
+
+void rebirth_icon::show() {
+    engine::kill_tweens_of(this);
+    deco_->show("normal");
+    set_alpha(1);
+    set_visible(true);
+}
+
+void rebirth_icon::hide() {
+    engine::kill_tweens_of(this);
+    deco_->hide();
+    set_visible(false);
+}
+
+void rebirth_icon::hide_ani() {
+    engine::kill_tweens_of(this);
+    engine::tween_to(this, FADE_SECONDS).alpha(0).on_complete({this, &rebirth_icon::hide});
+}
+
+void title_word::init() {
+    engine::image* const picture = ui_util::init_img(this, atlas_, "word/title");
+    if (picture)
+        set_position((enums::WIDTH - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
+    set_visible(false);
+}
+
+void title_word::set_shown(bool in_shown) {
+    if (!in_shown) hide();
+}
+
+ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
+    : stages::ui_scene({.has_repeat_btn = false}), atlas_(in_atlas) {}
+
+void ui_scene::init() {
+    stages::ui_scene::init();
+    const int reserved = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().reserve_stage();
+    txt_reserved_ =
+        kit::add_text(this, RESERVED_BOX, reserved < 1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
+                      theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
+    txt_reserved_->set_visible(false);
+    rebirth_icon_ = add_child(engine::make<rebirth_icon>().get());
+    rebirth_icon_->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
+    rebirth_icon_->set_visible(false);
+    title_ = add_child(engine::make<title_word>(atlas_).get());
+}
+
+void ui_scene::set_visible_ui(bool in_visible) {
+    stages::ui_scene::set_visible_ui(in_visible);
+    txt_reserved_->set_visible(in_visible);
+    if (!in_visible) title_->set_shown(false);
+}
+
+void ui_scene::reset(bool in_is_boss_stage) {
+    stages::ui_scene::reset(in_is_boss_stage);
+    hud_btm()->repeat_hide();
+    rebirth_icon_->hide();
+    title_->set_visible(false);
+    txt_reserved_->set_visible(false);
+}
+
+void ui_scene::show_ui_when_rebirth_battle() {
+    for (ui_sprite* const panel : std::initializer_list<ui_sprite*>{hud_btm(), skill(), potion()}) panel->show();
+    rebirth_icon_->show();
+}
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/ui/common/ui_sprite.h"
+
+namespace engine {
+class texture_atlas;
+class text_field;
+} // namespace engine
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::stages::infinite_bridge {
+
+/// The skeleton that marks a rebirth: over the field during the keeper's duel, and on the result's rebirth button.
+class rebirth_icon : public engine::sprite {
+public:
+    void show();
+    void hide();
+    /// Darkens and fades out over a second, then hides.
+    void hide_ani();
+
+private:
+    void init() override;
+
+    engine::ref<decoration> deco_;
+};
+
+/// The mode's name, shown once as the party first sets foot on the bridge.
+class title_word : public ui_sprite {
+public:
+    explicit title_word(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// Only hides; the title state alone shows it.
+    void set_shown(bool in_shown) override;
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+};
+
+/// The campaign's HUD without the stage repeat, with the reserved floor under the floor's name, the rebirth icon and
+/// the title.
+class ui_scene : public stages::ui_scene {
+public:
+    explicit ui_scene(const engine::texture_atlas* in_atlas);
+
+    void set_visible_ui(bool in_visible) override;
+    void reset(bool in_is_boss_stage) override;
+    /// What the keeper's duel shows: the controls, the skills, the potions and the rebirth icon.
+    void show_ui_when_rebirth_battle();
+
+    rebirth_icon* rebirth() const { return rebirth_icon_; }
+    title_word* title() const { return title_; }
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::text_field> txt_reserved_;
+    engine::ref<rebirth_icon> rebirth_icon_;
+    engine::ref<title_word> title_;
+};
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,141 @@
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/deco/door.h"
+#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/controller.h"
+#include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/state/intro_states.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+using namespace scene_enum;
+using namespace popup_enums;
+
+// The screens of the bridge that are built afresh on every visit.
+constexpr int VISIT_POPUPS[] = {POPUP_INFINITE_BRIDGE_LOBBY.value, POPUP_INFINITE_BRIDGE_RESULT.value,
+                                POPUP_INFINITE_BRIDGE_REVIVAL.value, POPUP_INFINITE_BRIDGE_COMMON_POPUP.value,
+                                POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value};
+
+} // namespace
+
+infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
+    return static_cast<infinite_bridge::brain&>(*brain());
+}
+
+infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
+    return static_cast<infinite_bridge::ui_scene&>(*ui_scene());
+}
+
+engine::ref<brain_abstract> stage_infinite_bridge::make_brain() { return engine::make<infinite_bridge::brain>(this); }
+
+engine::ref<controller_abstract> stage_infinite_bridge::make_controller() {
+    return engine::make<infinite_bridge::controller>(this);
+}
+
+void stage_infinite_bridge::init_atlas() {
+    stage_ingame_abstract::init_atlas();
+    // The stage owns the request, so that an answer after the visit reaches nobody.
+    texture_atlas_loader::getInstance().load_required(
+        atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+        {this, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
+}
+
+void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
+    atlas_ = in_atlas;
+    check_complete_load_atlas();
+}
+
+void stage_infinite_bridge::init_contents() {
+    stage_ingame_abstract::init_contents();
+    bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::check_complete_load);
+    bg_scene_ = scene()->make_in<bg_scene>(SCENE_BG);
+    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, &stage_infinite_bridge::check_complete_load);
+    ui_scene_ = scene()->make_in<infinite_bridge::ui_scene>(SCENE_UI, atlas_.get());
+    skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(SCENE_DECORATION_BTM);
+    door_ = scene()->make_in<stages::door>(SCENE_DECORATION);
+    door_->hide();
+    clouds_ = scene()->make_in<cloud_list>(SCENE_DECORATION_TOP, atlas_.get());
+    ui_scene_->init_boss_info();
+}
+
+bool stage_infinite_bridge::is_mode_loaded() const {
+    return bg_scene_ && bg_scene_->is_loaded() && bridge_brain().is_table_answered();
+}
+
+void stage_infinite_bridge::on_complete_load() {
+    ui_scene_->init_gold_ui();
+    stage_ingame_abstract::on_complete_load();
+}
+
+void stage_infinite_bridge::clear_contents() {
+    bg_scene_.reset();
+    skill_bg_effect_.reset();
+    door_.reset();
+    clouds_.reset();
+    atlas_.reset();
+    for (const int id : VISIT_POPUPS) popup_manager::getInstance().remove_item(id);
+    stage_ingame_abstract::clear_contents();
+}
+
+void stage_infinite_bridge::reset() {
+    if (!bg_scene_) return;
+    stage_ingame_abstract::reset();
+    bg_scene_->reset();
+    hud().reset(false);
+}
+
+bool stage_infinite_bridge::start_game_internal() {
+    if (!brain() || brain()->is_ready_mode()) return false;
+    show_internal();
+    reset();
+    controller()->set_visible_ui(false);
+    character_scene()->start_game();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(POPUP_STAT);
+    return brain()->set_start_game_state();
+}
+
+bool stage_infinite_bridge::start_game_consecutively() {
+    if (!brain() || !brain()->is_idle_mode()) return false;
+    reward_list()->reset();
+    reward_list()->reset_item_vec();
+    hud().reset(false);
+    character_scene()->start_game_consecutively();
+    run().reset();
+    run().set_reward_info(&bridge_brain().reward_data());
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(POPUP_STAT);
+    change_state<state_intro_run>();
+    return true;
+}
+
+bool stage_infinite_bridge::onEnterFrame() {
+    if (!stage_ingame_abstract::onEnterFrame() || !clouds_) return false;
+    // The sky and the clouds keep their own pace, whatever the game speed.
+    clouds_->update(real_elapsed_time());
+    bg_scene_->move_btm(real_elapsed_time());
+    return true;
+}
+
+void stage_infinite_bridge::update_bg(double in_move, bool) {
+    if (in_move != 0) bg_scene_->move(in_move);
+}
+
+void stage_infinite_bridge::move_result(double in_move) {
+    bg_scene_->move_result(in_move);
+    door_->set_y(door_->y() + in_move);
+}
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,46 @@
+#include "game/stages/infinite_bridge/state/battle_states.h"
+
+#include "engine/runtime/log.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward_ad_maker/reward_ad_maker.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/stages/infinite_bridge/state/result_states.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+constexpr double WAVE_PAUSE_SECONDS = 2;
+constexpr double WORD_FADE_SECONDS = 1;
+
+} // namespace
+
+void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    stage_infinite_bridge& bridge = as_bridge(in_stage);
+    const std::vector<wave_reservation> wave = compose_wave(bridge.bridge_brain().monster_appear_info_list(),
+                                                            bridge.run().stage_level, bridge.run().wave_phase);
+    if (wave.empty()) return engine::report_problem("[infinite bridge state_make_monster] make monster error!");
+    for (const wave_reservation& monster : wave)
+        in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type);
+}
+
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    game_data& run = as_bridge(in_stage).run();
+    ui_scene& hud = as_bridge(in_stage).hud();
+    if (hud.minimap()) hud.minimap()->set_wave_clear(run.wave_phase);
+    ++run.wave_phase;
+    state_idle_before_battle& pause = state_idle_before_battle::getInstance();
+    if (run.wave_phase <= game_enum::MAX_WAVE) {
+        pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_run>);
+        hud.result_win()->show(WORD_FADE_SECONDS);
+        return;
+    }
+    pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_stage_clear>);
+    if (in_stage->reward_ad_maker()) in_stage->reward_ad_maker()->set_runaway();
+    hud.result_clear()->show(WORD_FADE_SECONDS);
+}
+
+} // namespace packbound::stages::infinite_bridge

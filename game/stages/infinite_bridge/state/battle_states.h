@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+// A wave of a floor: drawn from the floor's band, fought, and the run to the next.
+namespace packbound::stages::infinite_bridge {
+
+class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+};
+
+class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+};
+
+class state_run : public state_run_abstract, public engine::singleton<state_run> {
+    void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
+};
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,127 @@
+#include "game/stages/infinite_bridge/state/intro_states.h"
+
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/deco/door.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/stages/infinite_bridge/state/battle_states.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+constexpr double APPEAR_VEL = 200;
+constexpr double ROOM_ABOVE_MIDDLE = 12;
+constexpr double TITLE_SECONDS = 2.5;
+constexpr double TITLE_DELAY = 1;
+constexpr double TITLE_FADE_SECONDS = 1;
+constexpr double TITLE_OUT_DELAY = 0.5;
+constexpr double LOBBY_DELAY = 1.5;
+constexpr double REFRESH_POS_TIME = 0.8;
+constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
+
+} // namespace
+
+// The room fills the screen, with the gateway waiting above it.
+void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
+    stage_infinite_bridge& bridge = as_bridge(in_stage);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    bg_scene& bg = bridge.bg();
+    bg.result()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
+    bg.gateway()->show(bg.result()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    bridge.door().show();
+    bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
+
+    obj::hero& hero = *in_stage->hero();
+    const position base = result_places::get_hero_base_pos(hero);
+    hero.set_position(base.x, game_enum::hero_btm_pos_y());
+    int slot = 0;
+    in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
+        const position place = result_places::get_pet_base_pos({base.x, hero.y()}, slot++);
+        in_pet.set_position(place.x, place.y);
+    });
+    start_walking(in_stage, enums::FPS_NORMAL);
+}
+
+void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
+    const double base_y = result_places::get_hero_base_pos(*in_stage->hero()).y;
+    const double step = std::min(APPEAR_VEL * real_elapsed_time(), in_stage->hero()->y() - base_y);
+    move_team(in_stage, -step);
+    if (in_stage->hero()->y() <= base_y) in_stage->change_state<state_intro_title_show>();
+}
+
+double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
+    title_ = {};
+    stand_still(in_stage);
+    return TITLE_SECONDS;
+}
+
+void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
+    if (title_.when(true)) as_bridge(in_stage).hud().title()->show_using_delay(TITLE_FADE_SECONDS, TITLE_DELAY);
+}
+
+void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
+    state_bridge::getInstance().wait(in_stage, LOBBY_DELAY, enter_state<state_intro>);
+}
+
+void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    as_bridge(in_stage).hud().title()->hide(TITLE_OUT_DELAY, TITLE_FADE_SECONDS);
+}
+
+void state_intro::enter(stage_ingame_abstract* in_stage) {
+    game_data& run = as_bridge(in_stage).run();
+    run.set_rebirth_keeper_info(run.stage_level - 1);
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY);
+}
+
+// The lobby may have changed the team.
+void state_intro::exit(stage_ingame_abstract* in_stage) {
+    if (in_stage->pet_pic()) in_stage->pet_pic()->reset();
+}
+
+void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    speed_factor_ = speed_factor();
+    total_time_ = scrolled_ = 0;
+    has_arrived_ = false;
+    walk_home_ = {};
+    set_off_for_wave(in_stage);
+    start_walking(in_stage, enums::FPS_FAST);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    total_time_ += in_elapsed_time;
+    const double step = RUN_VEL * speed_factor_ * in_elapsed_time;
+    has_arrived_ = has_arrived_ || !step_to_run_line(in_stage, step);
+    if (!has_arrived_) return;
+
+    if (walk_home_.when(total_time_ >= REFRESH_POS_TIME / speed_factor_))
+        walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor_);
+    stage_infinite_bridge& bridge = as_bridge(in_stage);
+    bridge.update_bg(step);
+    bridge.move_result(step);
+    scrolled_ += step;
+    if (scrolled_ >= enums::HEIGHT() * 0.5) in_stage->change_state<state_make_monster>();
+}
+
+void state_intro_run::exit(stage_ingame_abstract* in_stage) {
+    stage_infinite_bridge& bridge = as_bridge(in_stage);
+    bridge.bg().result()->set_visible(false);
+    bridge.bg().gateway()->hide();
+    bridge.door().hide();
+    in_stage->controller()->set_visible_ui(true);
+}
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+
+// From the bridge's gate to the first wave of a floor.
+namespace packbound::stages::infinite_bridge {
+
+/// The party walks up into the room where the visit begins.
+class state_intro_appear : public battle_state, public engine::singleton<state_intro_appear> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+};
+
+/// The bridge's name comes up, and the lobby follows.
+class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    once title_;
+};
+
+/// The lobby is open; its events lead on.
+class state_intro : public battle_state, public engine::singleton<state_intro> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+};
+
+/// The party runs out of the room and on up the bridge to the first wave.
+class state_intro_run : public battle_state, public engine::singleton<state_intro_run> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    double speed_factor_ = 1;
+    double total_time_ = 0;
+    double scrolled_ = 0;
+    bool has_arrived_ = false;
+    once walk_home_;
+};
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,148 @@
+#include "game/stages/infinite_bridge/state/result_states.h"
+
+#include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/leaderboard/leaderboard_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/game/deco/door.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
+#include "game/ui/popup/args/infinite_bridge_result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+constexpr double LINE_UP_SECONDS = 2;
+constexpr double APPROACH_SECONDS = 4;
+constexpr double APPROACH_DISTANCE = 2030;
+constexpr double APPROACH_END_VEL = 100;
+constexpr double ROOM_ABOVE_MIDDLE = 2112;
+constexpr double HIDE_UI_DISTANCE = 200;
+constexpr double RESULT_DOOR_DISTANCE = 300;
+constexpr double LEAVE_VEL = RUN_VEL * 1.3;
+constexpr double NEXT_DISTANCE = 1300;
+constexpr double NEXT_DOOR_DISTANCE = 500;
+constexpr int CLEARS_BETWEEN_SYNCS = 10;
+
+void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
+    as_bridge(in_stage).update_bg(in_step);
+    as_bridge(in_stage).move_result(in_step);
+}
+
+// The floor is granted and the progress moves on in the same turn, so that they are saved together.
+void clear_stage(stage_infinite_bridge& in_bridge) {
+    game_data& run = in_bridge.run();
+    run.take_reward();
+    logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(run.stage_level);
+    auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    progress.set_current_stage(progress.current_stage() + 1);
+    if (++run.play_count_for_save < CLEARS_BETWEEN_SYNCS) return;
+    run.play_count_for_save = 0;
+    game_etc_manager::getInstance().sync_game_mode();
+}
+
+} // namespace
+
+double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->gain_all_reward();
+    in_stage->tomb_list()->reset();
+    start_walking(in_stage, enums::FPS_NORMAL);
+    clear_stage(as_bridge(in_stage));
+    result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
+    logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
+    return LINE_UP_SECONDS;
+}
+
+void state_stage_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_go_to_result>(); }
+
+double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
+    stage_infinite_bridge& bridge = as_bridge(in_stage);
+    hide_ui_ = open_door_ = {};
+    scroll_ = {APPROACH_DISTANCE, APPROACH_SECONDS, APPROACH_END_VEL};
+    if (bridge.hud().minimap()) bridge.hud().minimap()->set_stage_clear();
+    start_walking(in_stage, enums::FPS_FAST);
+    bg_scene& bg = bridge.bg();
+    bg.result()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
+    bg.gateway()->show(bg.result()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
+    bridge.door().show();
+    bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
+    return APPROACH_SECONDS;
+}
+
+void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    scroll_room(in_stage, scroll_.advance(in_elapsed_time));
+    if (hide_ui_.when(scroll_.moved() >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
+    if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_bridge(in_stage).door().ani_open();
+}
+
+void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+    in_stage->change_state<state_result>();
+}
+
+void state_result::enter(stage_ingame_abstract* in_stage) {
+    game_data& run = as_bridge(in_stage).run();
+    stage_helper::take_exp(run.stage_exp(), false);
+    run.set_rebirth_keeper_info(run.stage_level);
+    infinite_bridge_result_arg arg;
+    arg.stage_level = run.stage_level;
+    arg.gold = run.total_gain_gold();
+    arg.reward_vec = run.total_gain_reward_vec();
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+
+    obj::hero& hero = *in_stage->hero();
+    result_places::revival_pet(hero, *in_stage->pet_list());
+    stand_still(in_stage);
+    hero.berserker_mode_end(-1);
+    hero.unclocking();
+    hero.reset_buff();
+    in_stage->pet_list()->berserker_mode_end();
+    in_stage->pet_list()->reset_buff();
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
+    stage_infinite_bridge& bridge = as_bridge(in_stage);
+    moved_ = 0;
+    open_door_ = {};
+    in_stage->hero()->show_back();
+    in_stage->pet_list()->show_back();
+    start_walking(in_stage, enums::FPS_FAST);
+    bg_scene& bg = bridge.bg();
+    bg.gateway()->show(bg.result()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    bg.gateway()->show_gabriel();
+    bridge.door().show();
+    bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = LEAVE_VEL * in_elapsed_time;
+    if (step_to_run_line(in_stage, step)) return;
+    scroll_room(in_stage, step);
+    moved_ += step;
+    if (open_door_.when(moved_ >= NEXT_DOOR_DISTANCE)) as_bridge(in_stage).door().ani_open();
+    if (moved_ < NEXT_DISTANCE) return;
+    in_stage->change_state<state_idle>();
+    announce(game_enum::EVENT_START_CONSECUTIVELY);
+}
+
+void state_go_to_next::exit(stage_ingame_abstract* in_stage) { in_stage->pet_list()->show_hp_gauge(); }
+
+} // namespace packbound::stages::infinite_bridge

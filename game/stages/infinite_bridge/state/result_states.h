@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+
+// From the last wave of a floor to the start of the next.
+namespace packbound::stages::infinite_bridge {
+
+/// Grants the floor and counts it, while the party lines up.
+class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The floor's room scrolls in and stops.
+class state_go_to_result : public timed_state, public engine::singleton<state_go_to_result> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+
+    approach scroll_;
+    once hide_ui_;
+    once open_door_;
+};
+
+/// Gives the experience and waits behind the result popup.
+class state_result : public battle_state, public engine::singleton<state_result> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+/// The party walks on through the gateway to the next floor.
+class state_go_to_next : public battle_state, public engine::singleton<state_go_to_next> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    double moved_ = 0;
+    once open_door_;
+};
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,63 @@
+#include "game/stages/infinite_bridge/util/util_reward.h"
+
+#include "game/logic/game/game_enum.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+
+namespace packbound::stages::infinite_bridge {
+namespace {
+
+int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
+
+void drop_and_list(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
+                   double in_offset) {
+    util_reward_abstract::make_reward(in_stage, in_reward, in_src, random_spot(), in_offset, false);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(in_reward);
+}
+
+} // namespace
+
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                 bool in_is_last_monster, int in_monster_index) {
+    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
+                                                              in_monster_index))
+        return false;
+    game_data& run = as_bridge(in_stage).run();
+    if (run.wave_phase == game_enum::MAX_WAVE) {
+        if (in_is_last_monster) make_reward_after_stage_clear(in_stage, in_src, in_offset, false);
+    } else if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
+        drop_and_list(in_stage, *early, in_src, in_offset);
+    }
+    return true;
+}
+
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
+    if (in_monster_index != obj::monster_enum::INDEX_REBIRTH_KEEPER)
+        return util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
+    game_data& run = as_bridge(in_stage).run();
+    if (!run.make_rebirth_piece()) return false;
+    for (const obj::reward_data& piece : run.gain_rebirth_piece_vec())
+        make_reward(in_stage, piece, in_src, random_spot(), REBIRTH_PIECE_OFFSET, false);
+    return true;
+}
+
+// Only shows them: the floor's clear grants them whether they were picked up or not.
+bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                bool in_is_alpha_ani) {
+    for (const obj::reward_data& reward : as_bridge(in_stage).run().gain_reward_vec()) {
+        make_reward(in_stage, reward, in_src, random_spot(), in_offset, in_is_alpha_ani);
+        if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(reward);
+    }
+    return true;
+}
+
+bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
+                                          position in_src, double in_offset) {
+    if (!as_bridge(in_stage).run().add_reawrd_during_game(in_reward)) return false;
+    drop_and_list(in_stage, in_reward, in_src, in_offset);
+    return true;
+}
+
+} // namespace packbound::stages::infinite_bridge

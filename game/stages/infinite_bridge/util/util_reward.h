@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+
+namespace packbound::stages::infinite_bridge {
+
+/// The bridge's drops: beside the coins, a kill in the first two waves may let one of the floor's rewards out, the
+/// last kill of the third shows them all, and the keeper leaves its rebirth pieces.
+class util_reward : public util_reward_abstract {
+public:
+    static constexpr double REBIRTH_PIECE_OFFSET = 30;
+
+    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                        bool in_is_last_monster, int in_monster_index) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
+    bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                       bool in_is_alpha_ani) override;
+    /// Records and drops what a cloud gave.
+    static bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
+                                        position in_src, double in_offset);
+};
+
+} // namespace packbound::stages::infinite_bridge

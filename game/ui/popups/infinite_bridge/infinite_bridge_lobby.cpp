@@ -1,0 +1,119 @@
+#include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
+
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+using logic::infinite_bridge::infinite_bridge_info_manager;
+using logic::infinite_bridge::infinite_bridge_manager;
+
+constexpr double RIBBON_Y = 150;
+constexpr double RIBBON_WIDTH = 320;
+// The start arrow hangs above the hero, whose place follows the screen's middle.
+constexpr double START_ABOVE_MIDDLE = 190;
+constexpr double START_X = 337;
+constexpr engine::point SPEED_PLACE{684, 108};
+constexpr double HUD_BUTTON_STEP = 82;
+constexpr double MENU_X = 600;
+constexpr double MENU_WIDTH = 144;
+constexpr double MENU_ABOVE_BOTTOM = 330;
+constexpr double MENU_STEP = 96;
+constexpr engine::rect REBIRTH_BOX{24, 0, 264, 80};
+constexpr double REBIRTH_ABOVE_BOTTOM = 330;
+constexpr engine::point REBIRTH_ICON_PLACE{64, 40};
+
+infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
+
+} // namespace
+
+void infinite_bridge_lobby::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = enums::HEIGHT();
+    txt_floor_ = kit::add_ribbon(group_, enums::WIDTH / 2, RIBBON_Y, RIBBON_WIDTH, "");
+    deco_start_ =
+        deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
+    ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
+
+    const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
+    kit::add_button(group_, {MENU_X, menu_top, MENU_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::slate,
+                    lang_text(lang_enum::MENU_INVENTORY),
+                    {this, [] { popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE); }});
+    kit::add_button(group_, {MENU_X, menu_top + MENU_STEP, MENU_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::red,
+                    lang_text(lang_enum::WORLD_GO), {this, &infinite_bridge_lobby::on_world});
+
+    rebirth_ = ui_util::init_sprite(group_, 0, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
+    kit::add_button(rebirth_, REBIRTH_BOX, kit::hue::violet, lang_text(lang_enum::REBIRTH),
+                    {this, &infinite_bridge_lobby::on_rebirth});
+    auto* const icon = rebirth_->add_child(engine::make<stages::infinite_bridge::rebirth_icon>().get());
+    icon->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
+    icon->set_touchable(false);
+    icon->show();
+
+    btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
+    btn_speed_->set_position(SPEED_PLACE.x, SPEED_PLACE.y);
+    btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
+    btn_control_->set_position(SPEED_PLACE.x, SPEED_PLACE.y + HUD_BUTTON_STEP);
+    complete_init();
+}
+
+void infinite_bridge_lobby::refresh() {
+    remove_click_event();
+    set_dark_alpha(0, false);
+    const int floor = progress().current_stage();
+    txt_floor_->set_text(fill_text("{0}F", floor));
+    rebirth_->set_visible(offers_rebirth());
+    btn_speed_->refresh();
+    btn_control_->refresh();
+    game_manager& game = game_manager::getInstance();
+    game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
+    game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
+}
+
+// The floor below the current one is the last that was cleared.
+bool infinite_bridge_lobby::offers_rebirth() const {
+    return infinite_bridge_manager::getInstance().is_enable_rebirth(progress().current_stage() - 1);
+}
+
+void infinite_bridge_lobby::on_start() {
+    if (did_click_) return;
+    play_click();
+    if (!infinite_bridge_manager::getInstance().check_show_rebirth_keeper_warning_popup(
+            progress().current_stage(), {this, &infinite_bridge_lobby::start}))
+        start();
+}
+
+void infinite_bridge_lobby::start() {
+    if (!claim_click()) return;
+    hide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+}
+
+void infinite_bridge_lobby::on_world() {
+    if (!claim_click()) return;
+    hide();
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+}
+
+void infinite_bridge_lobby::on_rebirth() {
+    if (did_click_ || !offers_rebirth()) return;
+    const int reserved = progress().reserve_stage();
+    infinite_bridge_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        reserved < 1 ? lang_text(lang_enum::REBIRTH_CONFIRM) : lang_text(lang_enum::REBIRTH_WARNING, reserved),
+        {this, &infinite_bridge_lobby::start_rebirth});
+}
+
+void infinite_bridge_lobby::start_rebirth() {
+    if (!claim_click()) return;
+    hide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
+}
+
+} // namespace packbound::ui::popups

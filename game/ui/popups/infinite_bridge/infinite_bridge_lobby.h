@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound {
+class decoration;
+}
+namespace packbound::stages::game_ui {
+class btn_abstract;
+}
+
+namespace packbound::ui::popups {
+
+/// Stands over the bridge before a visit's first floor: the floor, the way on, the way home and, once a hundred
+/// floors lie behind, the rebirth. The field stays touchable beneath it.
+class infinite_bridge_lobby : public popup_base {
+public:
+    infinite_bridge_lobby() : popup_base(true, true, 0) {}
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    bool offers_rebirth() const;
+    void on_start();
+    void start();
+    void on_world();
+    void on_rebirth();
+    void start_rebirth();
+
+    engine::ref<engine::text_field> txt_floor_;
+    engine::ref<decoration> deco_start_;
+    engine::ref<engine::sprite> rebirth_;
+    engine::ref<stages::game_ui::btn_abstract> btn_speed_;
+    engine::ref<stages::game_ui::btn_abstract> btn_control_;
+};
+
+} // namespace packbound::ui::popups

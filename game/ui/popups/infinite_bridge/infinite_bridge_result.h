@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/ui/popup/args/infinite_bridge_result_arg.h"
+#include "game/ui/popups/result/auto_start_timer.h"
+#include "game/ui/popups/result/run_end_screen.h"
+
+namespace packbound::ui::popups {
+
+/// Closes a cleared floor of the bridge. Up leads to the next floor, by itself after a countdown unless that floor is
+/// the reserved one; from the hundredth floor down leads to the rebirth.
+class infinite_bridge_result : public run_end_screen {
+public:
+    using arg_type = infinite_bridge_result_arg;
+    static constexpr int AUTO_START_READY_SEC = 2;
+
+    infinite_bridge_result() : run_end_screen(true, 0) {}
+    static infinite_bridge_result_arg sample_arg();
+    void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    void init_own_contents() override;
+    void refresh() override;
+    void pop_choices() override;
+    void on_popped(engine::display_object* in_part) override;
+    void on_up() override;
+    void on_down() override;
+    void on_world() override;
+    void on_screen_opened(int in_popup_id) override;
+    void on_tutorial_state(int) override {}
+
+private:
+    bool offers_rebirth() const;
+    void start_ready_timer();
+    void go_next_stage();
+    void start_rebirth();
+
+    infinite_bridge_result_arg arg_;
+    engine::ref<auto_start_timer> timer_;
+};
+
+} // namespace packbound::ui::popups

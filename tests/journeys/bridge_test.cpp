@@ -1,0 +1,183 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+#include <algorithm>
+
+namespace packbound {
+namespace {
+
+using logic::infinite_bridge::infinite_bridge_info_manager;
+using stages::infinite_bridge::stage_infinite_bridge;
+
+infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
+
+class bridge : public journey_test {
+protected:
+    static stage_infinite_bridge& stage() {
+        return static_cast<stage_infinite_bridge&>(
+            *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
+    }
+    static bool is_fighting() { return stage().brain() && stage().brain()->is_battle_mode(); }
+    static bool shows(int in_popup) { return popup_manager::getInstance().is_show(in_popup); }
+
+    // From the hub through its bridge toggle, its gate and the bridge's lobby, by touches.
+    testing::AssertionResult enter() {
+        if (auto at_hub = await_stage(stage_enum::ID_WORLD); !at_hub) return at_hub;
+        if (!progress().is_mode())
+            if (auto toggled = press("infinite_bridge/btn"); !toggled) return toggled;
+        if (auto gate = press("start_btn"); !gate) return gate;
+        if (auto lobby = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 40); !lobby) return lobby;
+        return testing::AssertionSuccess();
+    }
+    testing::AssertionResult start_floor() {
+        if (auto started = press("start_btn"); !started) return started;
+        return game->run_until(is_fighting, 60) ? testing::AssertionSuccess()
+                                                : testing::AssertionFailure() << "the floor's fight never began";
+    }
+    // Fells every wave as it comes until the floor's result opens, and notes whether a boss came.
+    bool win_floor(bool* out_met_boss = nullptr) {
+        const auto has_won = [&] {
+            if (!is_fighting()) return shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
+            stage().monster_list()->for_each([&](obj::unit& in_monster) {
+                if (out_met_boss && in_monster.index() == obj::monster_enum::INDEX_PET_DARK_VARID) *out_met_boss = true;
+                in_monster.dead();
+            });
+            return false;
+        };
+        return game->run_until(has_won, 120);
+    }
+    static void fell_team() {
+        stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+        stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+    }
+    static void make_monsters_endless() {
+        stage().monster_list()->for_each(
+            [](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+    }
+};
+
+TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restart) {
+    start({.profile = "mid", .server = "off"});
+    progress().set_current_stage(9);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    const double gold = game->state().gold;
+    bool met_boss = false;
+    ASSERT_TRUE(win_floor(&met_boss));
+    EXPECT_FALSE(met_boss) << "floor 9 has none";
+    EXPECT_EQ(game->state().floor, 10);
+    EXPECT_GT(game->state().gold, gold) << "the floor pays at its clear";
+
+    // The result goes on by itself: 2 seconds' wait and a 2 seconds' countdown.
+    ASSERT_TRUE(game->run_until(is_fighting, 60));
+    ASSERT_TRUE(win_floor(&met_boss));
+    EXPECT_TRUE(met_boss) << "every tenth floor ends with its boss";
+    EXPECT_EQ(game->state().floor, 11);
+
+    ASSERT_TRUE(press("btn_world", 15));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game.reset();
+    start({.server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    EXPECT_EQ(progress().current_stage(), 11);
+    EXPECT_GE(progress().max_stage(), 12);
+    EXPECT_FALSE(progress().is_mode()) << "the toggle is never saved";
+}
+
+TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
+    start({.profile = "mid", .server = "off"});
+    progress().set_current_stage(30);
+    progress().reserve_stage_set(31, false);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    ASSERT_TRUE(win_floor());
+    game->run(10);
+    EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
+    EXPECT_FALSE(is_fighting());
+    ASSERT_TRUE(press("arrow_up"));
+    EXPECT_TRUE(game->run_until(is_fighting, 60));
+}
+
+// Changes made over the fail popup wait for the paid revival, which makes the party anew from its slots.
+TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    make_monsters_endless();
+    fell_team();
+    ASSERT_TRUE(game->run_until(
+        [] {
+            return shows(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) ||
+                   shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+        },
+        10));
+    if (shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM)) {
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+        ASSERT_TRUE(press("btn/btn_close"));
+    }
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL));
+    auto& pets = obj::pet_info_manager::getInstance();
+    const int outsider = [&] {
+        for (const auto& owned : pets.data())
+            if (!pets.is_using_pet(owned->index())) return owned->index();
+        return -1;
+    }();
+    ASSERT_GE(outsider, 0);
+    pets.set_use_pet(0, outsider);
+    game->run(1);
+    EXPECT_EQ(stage().pet_list()->pet_count(), 0) << "the fallen field stays as it fell";
+
+    const double ruby = game->state().ruby;
+    game->run_until([&] { return game->find("arrow_up").has_value(); }, 10);
+    game->run(0.35);
+    ASSERT_TRUE(press("arrow_up"));
+    ASSERT_TRUE(press("btn_ok"));
+    ASSERT_TRUE(game->run_until(is_fighting, 10));
+    EXPECT_LT(game->state().ruby, ruby);
+    EXPECT_FALSE(stage().hero()->is_dead());
+    EXPECT_TRUE(stage().pet_list()->get_pet(outsider)) << "the pet put in its slot over the popup";
+    EXPECT_EQ(stage().run().revival_count, 1);
+}
+
+TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_over) {
+    start({.profile = "late", .server = "off"});
+    progress().reserve_stage_set(300, false);
+    const int rebirths = progress().revival_count();
+    const int best = progress().max_stage();
+    const auto pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size();
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(press("btn_ok"));
+    ASSERT_TRUE(game->run_until(is_fighting, 60)) << "the keeper's duel";
+    EXPECT_FALSE(stage().pet_list()->is_battle_enabled()) << "the hero fights alone";
+    ASSERT_TRUE(stage().monster_list()->get_item(0));
+    EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
+    stage().monster_list()->get_item(0)->dead();
+
+    ASSERT_TRUE(
+        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 60));
+    EXPECT_EQ(progress().current_stage(), 1);
+    EXPECT_EQ(progress().revival_count(), rebirths + 1);
+    EXPECT_EQ(progress().max_stage(), best);
+    EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE);
+    EXPECT_EQ(logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size(), pieces + 2)
+        << "floor 199's keeper drops two pieces";
+}
+
+} // namespace
+} // namespace packbound
