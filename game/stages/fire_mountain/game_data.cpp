@@ -140,8 +140,8 @@ void game_data::reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) {
         ++counted;
     }
     for (; counted < count; ++counted) {
-        const int drawn = ENABLE_MONSTERS[std::min<int>(std::size(ENABLE_MONSTERS) - 1,
-                                                        static_cast<int>(engine::random() * std::size(ENABLE_MONSTERS)))];
+        const int drawn = ENABLE_MONSTERS[std::min<int>(
+            std::size(ENABLE_MONSTERS) - 1, static_cast<int>(engine::random() * std::size(ENABLE_MONSTERS)))];
         monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL);
     }
 }
@@ -155,8 +155,9 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_
     reward_vec* const rolled = get_gain_reward(in_slot);
     if (!rolled || rolled->size() < 2) return std::nullopt;
     for (int attempt = 0; attempt < EARLY_DROP_TRIES; ++attempt) {
-        const auto picked = rolled->begin() + std::min<std::ptrdiff_t>(std::ssize(*rolled) - 1,
-                                                                       static_cast<std::ptrdiff_t>(engine::random() * std::ssize(*rolled)));
+        const auto picked = rolled->begin() + std::min<std::ptrdiff_t>(
+                                                  std::ssize(*rolled) - 1,
+                                                  static_cast<std::ptrdiff_t>(engine::random() * std::ssize(*rolled)));
         if (!may_drop_early(*picked)) continue;
         obj::reward_data reward = *picked;
         rolled->erase(picked);
