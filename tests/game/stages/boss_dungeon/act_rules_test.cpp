@@ -28,7 +28,8 @@ protected:
     static void own_deck(int in_deck) { obj::reward_manager::getInstance().take_reward(TYPE_DECK, in_deck, 1); }
     static int owned_listed_decks() {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
-        return static_cast<int>(std::count_if(std::begin(util_reward::RANDOM_DECKS), std::end(util_reward::RANDOM_DECKS),
+        return static_cast<int>(std::count_if(std::begin(util_reward::RANDOM_DECKS),
+                                              std::end(util_reward::RANDOM_DECKS),
                                               [&](int in_deck) { return decks.get_item(in_deck) != nullptr; }));
     }
     static void fill_bag() {
@@ -48,9 +49,10 @@ TEST_F(act_rules, the_catch_up_table_withholds_and_forces_random_decks_by_row_an
         int owned;
         bool grants;
     };
-    const line decided[] = {{20, 20, true}, {7, 0, true},  {5, 3, false}, {9, 2, true},  {15, 5, false},
+    const line decided[] = {{20, 20, true}, {7, 0, true},   {5, 3, false}, {9, 2, true},   {15, 5, false},
                             {15, 4, true},  {29, 8, false}, {29, 7, true}, {37, 9, false}, {48, 10, true}};
-    for (const line& it : decided) EXPECT_EQ(util_reward::is_enable_have_deck_random(it.row, it.owned), it.grants) << it.row;
+    for (const line& it : decided)
+        EXPECT_EQ(util_reward::is_enable_have_deck_random(it.row, it.owned), it.grants) << it.row;
 
     // Where no line decides, about three draws in ten grant.
     engine::seed_random(20);
@@ -140,9 +142,10 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
             ASSERT_NE(common, act.end()) << "act " << slot + 1;
             EXPECT_GE(common->value, stone == 0 ? 3 : 1);
             EXPECT_LE(common->value, stone == 0 ? 5 : 3);
-            rare_stones += static_cast<int>(std::count_if(act.begin(), act.end(), [](const obj::reward_data& in_reward) {
-                return in_reward.type == TYPE_INGREDIENT && in_reward.index == 2;
-            }));
+            rare_stones +=
+                static_cast<int>(std::count_if(act.begin(), act.end(), [](const obj::reward_data& in_reward) {
+                    return in_reward.type == TYPE_INGREDIENT && in_reward.index == 2;
+                }));
         }
         EXPECT_LE(rare_stones, 1);
         EXPECT_EQ(lists[9].back().type, TYPE_CARD);
