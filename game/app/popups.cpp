@@ -33,6 +33,7 @@
 #include "game/ui/popups/deck_home/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
+#include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
@@ -116,6 +117,7 @@ void register_popups() {
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
+    rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
     rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
     rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);
