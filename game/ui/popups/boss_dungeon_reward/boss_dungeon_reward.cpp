@@ -94,9 +94,10 @@ act_info_rules boss_dungeon_rules() {
     info_page about{{}, {text(BOSS_DUNGEON_TITLE, theme::LIGHT_GOLD), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN, 8}}};
     for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id) about.lines.push_back(text(id, ORANGE, 4));
     const auto block = [](int in_id) { return info_page{{}, {text(in_id, theme::LIGHT)}}; };
-    std::vector<info_page> sub{{obj::reward_data{TYPE_DECK, 0, 1},
-                                {text(PET_RING_DECK), text(PET_RING_DECK_DESC1, GREEN), text(PET_RING_DECK_DESC, ORANGE, 8)},
-                                {300, 302, 303, 202, 203, 204, 206, 153, 155, 157, 159, 161, 162, 154, 179, 173, 177, 171}}};
+    std::vector<info_page> sub{
+        {obj::reward_data{TYPE_DECK, 0, 1},
+         {text(PET_RING_DECK), text(PET_RING_DECK_DESC1, GREEN), text(PET_RING_DECK_DESC, ORANGE, 8)},
+         {300, 302, 303, 202, 203, 204, 206, 153, 155, 157, 159, 161, 162, 154, 179, 173, 177, 171}}};
     sub.push_back({obj::reward_data{TYPE_DECK, 0, 1},
                    {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN),
                     text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN)}});
@@ -110,12 +111,12 @@ act_info_rules boss_dungeon_rules() {
         {
             {lang_text(BOSS_DUNGEON_TAB1), {about, block(BOSS_DUNGEON_DESC18), block(BOSS_DUNGEON_DESC30)}, {}},
             {lang_text(BOSS_DUNGEON_TAB2),
-             {piece_page(165, {text(ARMOR_LENE_OLD), fixed("ATK 65~126", GREEN), fixed("DEF 50~99", GREEN),
-                               fixed("HP 180~360", GREEN), fixed("????"), text(OPTION_RANDOM, ORANGE, 6),
-                               fixed("- MP 40~100"), text(ARMOR_LENE_OPTION1), text(ARMOR_LENE_OPTION2),
-                               text(ARMOR_LENE_OPTION3), text(ARMOR_LENE_OPTION4), text(LENE_SET2, PURPLE, 6),
-                               text(LENE_SET3, PURPLE), text(ARMOR_LENE_APPEAR1, TEAL, 6),
-                               text(ARMOR_LENE_APPEAR2, TEAL)}),
+             {piece_page(165,
+                         {text(ARMOR_LENE_OLD), fixed("ATK 65~126", GREEN), fixed("DEF 50~99", GREEN),
+                          fixed("HP 180~360", GREEN), fixed("????"), text(OPTION_RANDOM, ORANGE, 6),
+                          fixed("- MP 40~100"), text(ARMOR_LENE_OPTION1), text(ARMOR_LENE_OPTION2),
+                          text(ARMOR_LENE_OPTION3), text(ARMOR_LENE_OPTION4), text(LENE_SET2, PURPLE, 6),
+                          text(LENE_SET3, PURPLE), text(ARMOR_LENE_APPEAR1, TEAL, 6), text(ARMOR_LENE_APPEAR2, TEAL)}),
               piece_page(301, {text(RING_LENE), fixed("* HP 350~700", GREEN), fixed("* ATK 80~160", GREEN, 8),
                                fixed("* DEF 80~160", GREEN), text(RING_LENE_STAT1, GREEN), text(RING_LENE_STAT2, GREEN),
                                text(RING_LENE_STAT3, GREEN), text(RING_LENE_OPTION1, GREEN),
@@ -128,8 +129,22 @@ act_info_rules boss_dungeon_rules() {
             {lang_text(BOSS_DUNGEON_TAB3), sub, {}},
             {lang_text(BOSS_DUNGEON_TAB4),
              {},
-             {{65, 80}, {98, 75}, {18, 75}, {19, 75}, {20, 75}, {29, 75}, {60, 75}, {30, 75}, {32, 75}, {34, 75},
-              {35, 75}, {51, 75}, {52, 75}, {53, 75}, {64, 75}, {28, 75}}},
+             {{65, 80},
+              {98, 75},
+              {18, 75},
+              {19, 75},
+              {20, 75},
+              {29, 75},
+              {60, 75},
+              {30, 75},
+              {32, 75},
+              {34, 75},
+              {35, 75},
+              {51, 75},
+              {52, 75},
+              {53, 75},
+              {64, 75},
+              {28, 75}}},
         },
     };
 }
@@ -137,16 +152,16 @@ act_info_rules boss_dungeon_rules() {
 act_info_rules fire_mountain_rules() {
     // The fire mountain tells about itself in its own words, whatever the language.
     const std::string title = "vu v";
-    info_page about{{},
-                    {fixed("화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN), fixed("화염의 기사가 잠들어 있다.", GREEN),
-                     fixed(""), fixed("- 총 10개의 액트로 이루어진 던전입니다."),
-                     fixed("- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."),
-                     fixed("- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"), fixed("  유일한 던전입니다."),
-                     fixed("- 용암지대 장비의 마지막 방어구는 액트 10의"), fixed("  화염의 기사에게서 낮은 확률로 드랍됩니다."),
-                     fixed(""), fixed("<던전 보상>", GREEN), fixed("액트 1~10 : 에트나 스톤", GREEN),
-                     fixed("액트 1~10 : 눈물의 결정", GREEN), fixed("액트 5~10 : 천년의 큐브 (낮은 확률)", GREEN),
-                     fixed("액트 7~10 : 붉은 돌 (낮은 확률)", GREEN),
-                     fixed("액트 10 화염의 기사 : 용암지대 갑옷", GREEN), fixed("  (상급, 일반) 낮은 확률", GREEN)}};
+    info_page about{
+        {},
+        {fixed("화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN), fixed("화염의 기사가 잠들어 있다.", GREEN), fixed(""),
+         fixed("- 총 10개의 액트로 이루어진 던전입니다."), fixed("- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."),
+         fixed("- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"), fixed("  유일한 던전입니다."),
+         fixed("- 용암지대 장비의 마지막 방어구는 액트 10의"), fixed("  화염의 기사에게서 낮은 확률로 드랍됩니다."),
+         fixed(""), fixed("<던전 보상>", GREEN), fixed("액트 1~10 : 에트나 스톤", GREEN),
+         fixed("액트 1~10 : 눈물의 결정", GREEN), fixed("액트 5~10 : 천년의 큐브 (낮은 확률)", GREEN),
+         fixed("액트 7~10 : 붉은 돌 (낮은 확률)", GREEN), fixed("액트 10 화염의 기사 : 용암지대 갑옷", GREEN),
+         fixed("  (상급, 일반) 낮은 확률", GREEN)}};
     const auto piece = [](int in_piece) {
         return piece_page(in_piece, {fixed("*던전 고유 아이템", TEAL), fixed("<세트 옵션>", PURPLE, 8),
                                      fixed("*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL, 8)});
@@ -164,9 +179,11 @@ act_info_rules fire_mountain_rules() {
             {title, {about}, {}},
             {"장비", {piece(307), piece(306)}, {}},
             {"아이템",
-             {stone(3, {"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료", "-던전 드랍으로만 획득 가능"}),
+             {stone(3, {"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료",
+                        "-던전 드랍으로만 획득 가능"}),
               stone(2, {"-천 년 동안 불길에 달궈진 큐브", "-최상급 정련석", "-전설 등급 이상 장비 제작 재료"}),
-              stone(1, {"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석", "-에트나 스톤과 함께 여러 장비의 기본 재료"}),
+              stone(1, {"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석",
+                        "-에트나 스톤과 함께 여러 장비의 기본 재료"}),
               stone(0, {"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"})},
              {}},
             {"몬스터",
@@ -198,9 +215,9 @@ void act_info::init_contents() {
     room = room.grown(-theme::MARGIN);
     btn_left_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_arrow_left),
                                                 {this, [this] { turn(-1); }}, arrows.x + theme::MARGIN, arrows.y);
-    btn_right_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_arrow_left),
-                                                 {this, [this] { turn(1); }},
-                                                 arrows.x + arrows.width - theme::MARGIN, arrows.y);
+    btn_right_ =
+        ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_arrow_left),
+                                        {this, [this] { turn(1); }}, arrows.x + arrows.width - theme::MARGIN, arrows.y);
     btn_right_->set_scale_x(-1);
 
     for (const info_tab& tab : rules.tabs) {
@@ -231,9 +248,8 @@ void act_info::build_page(engine::container* in_parent, const engine::rect& in_b
     for (const info_line& line : in_page.lines) {
         room.y += line.gap_before;
         room.height -= line.gap_before;
-        kit::add_text(in_parent, room, line.text,
-                                                        theme::BODY_LIGHT.sized(SMALL_SIZE).colored(line.color),
-                                                        text_align::left, text_align::top);
+        kit::add_text(in_parent, room, line.text, theme::BODY_LIGHT.sized(SMALL_SIZE).colored(line.color),
+                      text_align::left, text_align::top);
         const double used = LINE_HEIGHT * lines_of(line.text, room.width);
         room.y += used;
         room.height -= used;
