@@ -18,7 +18,7 @@ constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 880;
 constexpr engine::rect PICTURE_BOX{0, 0, 280, 100};
 constexpr double ARROW_SIZE = 64;
-constexpr double LINE_HEIGHT = 28;
+constexpr double LINE_HEIGHT = 26;
 constexpr double SLOT_SIZE = 103;
 constexpr double ROW_HEIGHT = 112;
 constexpr double SMALL_SIZE = 20;
