@@ -18,6 +18,8 @@
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
+#include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+#include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -69,6 +71,9 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
+    rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
