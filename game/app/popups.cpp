@@ -46,6 +46,7 @@
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
+#include "game/ui/popups/pet_detail/pet_views.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "game/ui/popups/pick/pick_overview.h"
@@ -96,6 +97,9 @@ void register_popups() {
     rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
+    rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
+    rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);
