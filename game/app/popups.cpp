@@ -18,8 +18,6 @@
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
-#include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
-#include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -34,6 +32,9 @@
 #include "game/ui/popups/deck_home/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
+#include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+#include "game/ui/popups/dungeon_result/dungeon_result.h"
+#include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
@@ -73,6 +74,7 @@ void register_popups() {
     rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);

@@ -73,9 +73,9 @@ void entry_confirm::init_contents() {
     const engine::rect price = kit::centered(kit::take_top(room, PRICE_HEIGHT, 0), PRICE_WIDTH, PRICE_HEIGHT);
     kit::add_surface(group_, kit::surface::pill, price);
     price_icon_box_ = {price.x + theme::GAP, price.y + (price.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON};
-    txt_price_ = kit::add_text(group_, {price.x + PRICE_ICON + theme::GAP, price.y, price.width - PRICE_ICON - 2 * theme::GAP,
-                                        price.height},
-                               {}, theme::LABEL.sized(theme::SIZE_HEADING));
+    txt_price_ = kit::add_text(
+        group_, {price.x + PRICE_ICON + theme::GAP, price.y, price.width - PRICE_ICON - 2 * theme::GAP, price.height},
+        {}, theme::LABEL.sized(theme::SIZE_HEADING));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    [this](bool) { refresh_price(); });
     complete_init();
@@ -93,8 +93,8 @@ void entry_confirm::refresh() {
 
 void entry_confirm::refresh_price() {
     const auto* const entered = row();
-    const std::optional<price_face> face = entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered)
-                                                   : std::nullopt;
+    const std::optional<price_face> face =
+        entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered) : std::nullopt;
     if (!face) return;
     if (img_price_) img_price_->remove_from_parent(true);
     img_price_ = face->icon ? kit::add_icon(group_, price_icon_box_, common_texture(face->icon)) : nullptr;
