@@ -228,8 +228,8 @@ class armor_contents : public contents_abstract {
         if (!base) return;
         constexpr engine::point FIGURE{40, 40};
         constexpr double NAME_X = 312;
-        kit::add_text(this, {NAME_X, 24, button_box(ARMOR_ROW_HEIGHT).x - NAME_X - 16, 40}, fill_text("- {0}", base->name()),
-                      theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
+        kit::add_text(this, {NAME_X, 24, button_box(ARMOR_ROW_HEIGHT).x - NAME_X - 16, 40},
+                      fill_text("- {0}", base->name()), theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
         buy_btn* const button = add_child(
             engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));
