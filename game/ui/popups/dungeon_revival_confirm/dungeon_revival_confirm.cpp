@@ -1,6 +1,7 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -56,7 +57,7 @@ int dungeon_revival_confirm::need_ruby() const {
 
 void dungeon_revival_confirm::buy_revival() {
     using logic::user::user_data;
-    if (did_click_) return;
+    if (did_click_ || !game_etc_manager::getInstance().can_revive_team()) return;
     if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, need_ruby(),
                                            logic::log::log_enum::GOODS_REASON_REVIVAL))
         return;
