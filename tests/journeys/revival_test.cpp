@@ -3,8 +3,6 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
-#include "game/logic/shop/shop_enum.h"
-#include "game/logic/shop/shop_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -228,12 +226,7 @@ TEST_F(fail_screen, a_change_over_the_fail_popup_waits_for_the_revival_that_pays
 
 TEST_F(fail_screen, a_revival_popup_takes_no_price_for_a_revival_that_cannot_happen) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    const auto pay_for_the_dungeon = [this] {
-        return press(std::to_string(static_cast<int>(
-            logic::shop::shop_manager::getInstance()
-                .calc_product_cost_info(logic::shop::shop_enum::TYPE_REVIVAL_DUNGEON_ACT1)
-                ->cost)));
-    };
+    const auto pay_for_the_dungeon = [this] { return press(lang_text(lang_enum::REVIVAL)); };
     const std::pair<int, std::function<testing::AssertionResult()>> offers[] = {
         {popup_enums::POPUP_REVIVAL, [this] { return pay(); }},
         {popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, pay_for_the_dungeon},
