@@ -11,9 +11,9 @@
 #include "game/logic/event/event_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
-#include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
@@ -313,7 +313,8 @@ TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
 
     // The pick button of an all-types card's detail opens the weapon list, which carries the card's row.
     namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
-    logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card_enum::TYPE_ALL_TOP20, 1);
+    logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card_enum::TYPE_ALL_TOP20,
+                                                                                           1);
     popup_manager::getInstance().show(POPUP_REWARD_DETAIL_EQUIPMENT_CARD, {card_enum::TYPE_ALL_TOP20, true});
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT_CARD));
     ASSERT_TRUE(press(lang_text(lang_enum::PICK_GO)));
