@@ -35,6 +35,7 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+#include "game/ui/popups/dungeon_ready/dungeon_ready.h"
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
@@ -44,6 +45,7 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
+#include "game/ui/popups/loadout_detail/loadout_detail.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
@@ -75,6 +77,7 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
@@ -104,6 +107,8 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::character_detail>(POPUP_CHARACTER_DETAIL);
+    rows.add<ui::popups::rebirth_keeper_detail>(POPUP_REBIRTH_KEEPER_DETAIL);
     rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
     rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
