@@ -1,3 +1,4 @@
+#include "engine/runtime/random.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
@@ -5,13 +6,10 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/lang/lang_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
-#include "engine/runtime/random.h"
 
-#include <random>
-#include "tools/drive/side_mode.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -24,6 +22,8 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+#include <random>
 
 namespace packbound {
 namespace {
