@@ -247,10 +247,9 @@ TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type
     };
     const auto paid = [](int in_type) {
         const std::string type = ee::str_equipment(in_type);
-        return std::vector<std::string>{lang_text(lang_enum::EQUIPMENT_PREMIUM_PICK2, type),
-                                        lang_text(lang_enum::TXT_PICK_PREMIUM, type),
-                                        lang_text(lang_enum::TXT_PICK_NORMAL, type),
-                                        lang_text(lang_enum::EQUIPMENT_MULTI_PICK, type)};
+        return std::vector<std::string>{
+            lang_text(lang_enum::EQUIPMENT_PREMIUM_PICK2, type), lang_text(lang_enum::TXT_PICK_PREMIUM, type),
+            lang_text(lang_enum::TXT_PICK_NORMAL, type), lang_text(lang_enum::EQUIPMENT_MULTI_PICK, type)};
     };
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
     std::vector<std::string> weapon = paid(ee::TYPE_WEAPON);
