@@ -45,6 +45,7 @@
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
 #include "game/ui/popups/reward_detail/deck_reward_detail.h"
+#include "game/ui/popups/reward_detail/rebirth_piece_detail.h"
 #include "game/ui/popups/reward_detail/reward_detail.h"
 #include "game/ui/popups/reward_detail/stat_obj_detail.h"
 #include "game/ui/popups/stat/stat.h"
@@ -81,6 +82,7 @@ void register_popups() {
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
