@@ -43,15 +43,16 @@ std::string reward_detail_rebirth_piece::draw() {
     if (arg_.need_btn_show && piece->index() >= 0) {
         const int index = piece->index();
         add_closing_button(lang_enum::USE2, {this, [index] {
-                               popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_USE,
-                                                                 rebirth_piece_use_arg{index});
-                           }});
+                                                 popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_USE,
+                                                                                   rebirth_piece_use_arg{index});
+                                             }});
         kit::add_button(page_, kit::centered(next(kit::BUTTON_HEIGHT), 240, kit::BUTTON_HEIGHT), kit::hue::red,
                         lang_text(lang_enum::REMOVE), {this, [this] {
-                            popup_manager::getInstance().show_common_confirm_popup(
-                                lang_text(lang_enum::REMOVE), lang_text(lang_enum::REBIRTH_PIECE_REMOVE_CONFIRM),
-                                {this, &reward_detail_rebirth_piece::remove});
-                        }});
+                                                           popup_manager::getInstance().show_common_confirm_popup(
+                                                               lang_text(lang_enum::REMOVE),
+                                                               lang_text(lang_enum::REBIRTH_PIECE_REMOVE_CONFIRM),
+                                                               {this, &reward_detail_rebirth_piece::remove});
+                                                       }});
     }
     return lang_text(lang_enum::REBIRTH_PIECE);
 }
