@@ -28,6 +28,7 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/duplicate/duplicate.h"
+#include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
@@ -40,6 +41,7 @@
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
 #include "game/ui/popups/pick/pick_confirm.h"
+#include "game/ui/popups/pick/pick_multi_result.h"
 #include "game/ui/popups/pick/pick_overview.h"
 #include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
 #include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
@@ -134,6 +136,12 @@ void register_popups() {
     rows.add<ui::popups::cube_pick_confirm>(POPUP_CUBE_PICK_CONFIRM);
     rows.add<ui::popups::equipment_pick_overview>(POPUP_EQUIPMENT_PICK_OVERVIEW);
     rows.add<ui::popups::cube_pick_overview>(POPUP_CUBE_PICK_OVERVIEW);
+    rows.add<ui::popups::equipment_pick_normal_free_multi_result>(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    rows.add<ui::popups::buff_doll_buy_confirm>(POPUP_BUFF_DOLL_BUY_CONFIRM);
+    rows.add<ui::popups::equipment_pick_normal_free>(POPUP_EQUIPMENT_PICK_NORMAL_FREE);
+    rows.add<ui::popups::event>(POPUP_EVENT);
+    rows.add<ui::popups::event_like>(POPUP_EVENT_LIKE);
+    rows.add<ui::popups::event_login_reward>(POPUP_EVENT_LOGIN_REWARD);
     rows.add<ui::popups::ban>(POPUP_BAN);
     rows.add<ui::popups::duplicate>(POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(POPUP_UPDATE_NOTICE);

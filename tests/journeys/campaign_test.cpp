@@ -15,6 +15,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/obj/reward_maker/reward_maker.h"
@@ -257,6 +258,50 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(game->run_until([&] { return !black.visible(); }, 20));
     EXPECT_EQ(field().run().total_gain_reward_during_game_vec().size(), rewards_before + 1);
+}
+
+TEST_F(campaign, an_advert_holds_the_battle_whatever_the_back_key_does) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(game->battle(0, 58));
+    ASSERT_TRUE(await_fight());
+    make_monsters_endless();
+    field().hero()->unbeatable_start(600);
+    obj::reward_ad_maker& black = *field().reward_ad_maker();
+    while (!black.did_appear()) black.check_appear();
+    game->run(5);
+    field().reward_list()->set_touchable(false);
+    tap_cloud(black);
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(0.2);
+    game->back();
+    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    game->back();
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_PAUSE));
+    EXPECT_TRUE(field().run().is_pause) << "the advert still plays";
+    ASSERT_TRUE(game->run_until([&] { return !field().run().is_pause; }, 20));
+    EXPECT_FALSE(black.visible());
+}
+
+// A drop that lands once the clear has paid the run, as an advert's that ends after it, is granted as it lands.
+TEST_F(campaign, a_drop_after_the_clear_is_granted_and_kept) {
+    start({.profile = "mid"});
+    const double gold = game->state().gold;
+    ASSERT_TRUE(game->battle(0, 58));
+    const auto is_paid = [&] {
+        if (is_fighting()) fell_monsters();
+        return game->state().gold != gold;
+    };
+    ASSERT_TRUE(game->run_until(is_paid, 180));
+    const double ruby = game->state().ruby;
+    obj::reward_manager::getInstance().dispatch_make_reward(
+        {{obj::reward_enum::TYPE_RUBY, 0, logic::ad::ad_enum::AD_REWARD_RUBY}, {384, 600}, 0, true});
+    game->run(0.1);
+    EXPECT_EQ(game->state().ruby, ruby + logic::ad::ad_enum::AD_REWARD_RUBY);
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(game->state().ruby, ruby + logic::ad::ad_enum::AD_REWARD_RUBY);
 }
 
 TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {

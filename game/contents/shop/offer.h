@@ -40,6 +40,8 @@ inline constexpr int ITEM_AD = 103;
 inline constexpr int GOODS = 104;
 inline constexpr int GOODS_AD = 105;
 inline constexpr int ARMOR = 106;
+inline constexpr int OFFERWALL = 107;
+inline constexpr int EVENT_LIKE = 108;
 } // namespace offer_kind
 
 } // namespace packbound::contents::shop

@@ -4,12 +4,14 @@
 #include "game/contents/shop/pick_rows.h"
 #include "game/contents/shop/shop_part.h"
 #include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/event/event_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
@@ -180,7 +182,8 @@ class goods_contents : public contents_abstract {
         if (is_ad()) {
             const bool is_ruby = shown().index == logic::ad::ad_enum::AD_TYPE_RUBY;
             add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            add_value(value_box, UserCurrency::thousandsSeperate(is_ruby ? 5 : 5000));
+            add_value(value_box, is_ruby ? fill_text("x {0}", logic::ad::ad_enum::AD_REWARD_RUBY)
+                                         : UserCurrency::thousandsSeperate(logic::ad::ad_enum::AD_REWARD_GOLD));
             add_child(engine::make<btn_ad>(button_box(), false))->show(shown().index);
             return;
         }
@@ -246,6 +249,41 @@ class armor_contents : public contents_abstract {
                      const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
                  }});
+    }
+};
+
+// The event screen's rows: the partners' offers, and the gift for visiting the community page.
+
+class event_contents : public contents_abstract {
+    using contents_abstract::contents_abstract;
+
+    bool is_like() const { return shown().kind == kind::EVENT_LIKE; }
+
+    void init() override {
+        const std::string desc =
+            is_like() ? lang_text(lang_enum::EVENT_HELP,
+                                  UserCurrency::thousandsSeperate(logic::event::connect_manager::LIKE_GOLD),
+                                  logic::event::connect_manager::LIKE_RUBY)
+                      : lang_text(lang_enum::EVENT_OFFERWALL_DESC);
+        init_face("list_type2", lang_text(is_like() ? lang_enum::FACEBOOK_EVENT : lang_enum::EVENT_OFFERWALL), desc,
+                  NAME_COLOR);
+        const engine::rect picture = picture_box().grown(-8);
+        if (is_like()) {
+            ui_util::init_img(this, atlas_, "event/like", picture.x, picture.y);
+        } else {
+            add_picture(this, picture, goods_picture("ruby/1.png"));
+        }
+        kit::add_button(this, button_box(), kit::hue::green,
+                        lang_text(is_like() ? lang_enum::FACEBOOK_GO : lang_enum::AD_GO), {this, &event_contents::go});
+    }
+
+    void go() {
+        if (!enable_click()) return;
+        if (is_like()) {
+            popup_manager::getInstance().show(popup_enums::POPUP_EVENT_LIKE);
+        } else {
+            logic::ad::ad_manager::getInstance().ruby_free_show(shown().index);
+        }
     }
 };
 
@@ -340,6 +378,8 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
     case kind::GOODS:
     case kind::GOODS_AD: return engine::make<goods_contents>(in_owner, in_atlas, in_offer);
     case kind::ARMOR: return engine::make<armor_contents>(in_owner, in_atlas, in_offer);
+    case kind::OFFERWALL:
+    case kind::EVENT_LIKE: return engine::make<event_contents>(in_owner, in_atlas, in_offer);
     default: return make_dormant_contents(in_owner, in_atlas, in_offer);
     }
 }

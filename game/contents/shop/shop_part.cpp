@@ -4,6 +4,8 @@
 
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/ui/screen.h"
@@ -27,15 +29,17 @@ shop_part::shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_roo
 
 void shop_part::init() {
     engine::rect room = room_;
-    const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
-    std::vector<std::string> captions;
-    std::vector<int> types;
-    for (const part_spec::sub_tab& each : spec_.sub_tabs) {
-        captions.push_back(lang_text(each.caption));
-        types.push_back(each.type);
+    if (!spec_.sub_tabs.empty()) {
+        const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+        std::vector<std::string> captions;
+        std::vector<int> types;
+        for (const part_spec::sub_tab& each : spec_.sub_tabs) {
+            captions.push_back(lang_text(each.caption));
+            types.push_back(each.type);
+        }
+        const double width = std::min(bar.width, SUB_TAB_WIDTH * static_cast<double>(captions.size()));
+        sub_tab_list_ = kit::add_tabs(this, {bar.x, bar.y, width, bar.height}, captions, {}, types, SUB_TAB_COLORS);
     }
-    const double width = std::min(bar.width, SUB_TAB_WIDTH * static_cast<double>(captions.size()));
-    sub_tab_list_ = kit::add_tabs(this, {bar.x, bar.y, width, bar.height}, captions, {}, types, SUB_TAB_COLORS);
     kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-ROW_GAP);
     list_ = add_list<shop_row>(this, area,
@@ -51,13 +55,14 @@ void shop_part::open_sub_tab(int in_sub_tab) {
     const int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
     const bool is_offered =
         std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; });
-    const int shown = is_offered ? asked : spec_.sub_tabs.front().type;
-    sub_tab_list_->select_using_type(shown, false);
+    const int shown = is_offered || spec_.sub_tabs.empty() ? asked : spec_.sub_tabs.front().type;
+    if (sub_tab_list_) sub_tab_list_->select_using_type(shown, false);
     fill(shown, false);
 }
 
 void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
+    sub_tab_ = in_sub_tab;
     list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
 }
 
@@ -67,7 +72,8 @@ void shop_part::on_refresh_shop(int in_type) {
 
 bool shop_part::add_event() {
     if (!part_abstract::add_event()) return false;
-    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part::on_select);
+    if (sub_tab_list_) sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part::on_select);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this, &shop_part::remake);
     shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this, &shop_part::remake);
     equipment_manager& equipment = equipment_manager::getInstance();
     equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
@@ -79,7 +85,8 @@ bool shop_part::add_event() {
 
 bool shop_part::remove_event() {
     if (!part_abstract::remove_event()) return false;
-    sub_tab_list_->remove_event_listeners(this);
+    if (sub_tab_list_) sub_tab_list_->remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listeners(this);
     shop_manager::getInstance().remove_event_listeners(this);
     equipment_manager::getInstance().remove_event_listeners(this);
     cube_manager::getInstance().remove_event_listeners(this);

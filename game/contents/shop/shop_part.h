@@ -14,6 +14,7 @@ struct part_spec {
         int type;
         int caption;
     };
+    /// Without any, the part has no bar and lists its default sub-tab.
     std::vector<sub_tab> sub_tabs;
     /// Shown when the part comes up for the first time without a sub-tab being asked for.
     int default_sub_tab;
@@ -31,7 +32,7 @@ public:
     /// Shows a sub-tab from the top: -1 is the default one, and one that the bar lacks is its first.
     void open_sub_tab(int in_sub_tab);
     /// -1 before the first.
-    int sub_tab() const { return sub_tab_list_->select_type(); }
+    int sub_tab() const { return sub_tab_; }
     list_view<offer>* list() const { return list_; }
 
 private:
@@ -50,6 +51,7 @@ private:
     part_spec spec_;
     engine::ref<tab_list_abstract> sub_tab_list_;
     engine::ref<list_view<offer>> list_;
+    int sub_tab_ = -1;
 };
 
 /// The five tabs, in the order of the shop's bar.

@@ -14,6 +14,7 @@ bool roulette_connect_manager::free_refresh() {
 
 void roulette_connect_manager::on_free_refresh(const network::reply& in_reply) {
     free_count_ = in_reply.integer(2);
+    dispatch_event(EVENT_FREE_COUNT, free_count_);
     if (in_reply.integer(1) == 1) popup_manager::getInstance().show_message(lang_text(lang_enum::ROULETTE_FREE_ADD));
 }
 

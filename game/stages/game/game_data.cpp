@@ -137,13 +137,20 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
 }
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
-    if (io_reward.type != TYPE_EQUIPMENT) {
-        gain_reward_during_game_vec_.push_back(io_reward);
+    if (io_reward.type == TYPE_EQUIPMENT) {
+        io_reward.additional_data = make_random_equipment(io_reward.index);
+        if (!io_reward.additional_data) return false;
+    }
+    // The clear has paid the run already: a late drop, as an advert's, is the player's as it lands.
+    if (is_result_paid()) {
+        grant(io_reward);
+        stage_data_info_manager::getInstance().save_to_client(current_level());
+        logic::save_data::save_data_manager::getInstance().sync();
         return true;
     }
-    io_reward.additional_data = make_random_equipment(io_reward.index);
-    if (io_reward.additional_data) gain_equipment_during_game_vec_.push_back(io_reward);
-    return io_reward.additional_data;
+    (io_reward.type == TYPE_EQUIPMENT ? gain_equipment_during_game_vec_ : gain_reward_during_game_vec_)
+        .push_back(io_reward);
+    return true;
 }
 
 bool game_data::did_gain_equipment_during_game(int in_equipment_index) const {

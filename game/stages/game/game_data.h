@@ -31,7 +31,8 @@ public:
     const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
     /// Takes something out of the chest, for a kill to drop it now.
     std::optional<obj::reward_data> get_random_reward_during_game(int in_wave) override;
-    /// Records a reward that was gained in play. A piece of equipment is rolled, and attached to `io_reward`.
+    /// Records a reward that was gained in play, or grants it once the run is paid. A piece of equipment is rolled,
+    /// and attached to `io_reward`.
     bool add_reawrd_during_game(obj::reward_data& io_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 

@@ -6,6 +6,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/ad/ad_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
@@ -69,7 +70,7 @@ void controller_abstract::subscribe() {
     game_manager& hub = game_manager::getInstance();
     listen(hub, EVENT_TOUCH_BACK_BTN, this, &self::set_pause);
     listen(hub, EVENT_PAUSE, this, [this] { set_is_pause(true); });
-    listen(hub, EVENT_RESUME, this, [this] { set_is_pause(false); });
+    listen(hub, EVENT_RESUME, this, &self::resume);
     listen(hub, EventIDManager::BACK, this, &self::enter_worldmap);
     listen(hub, EVENT_PLAY_BGM, this, &self::onPlayBgm);
     listen(hub, EVENT_STOP_OUTGAME_BGM, this, &self::onPlayBgm);
@@ -155,6 +156,15 @@ void controller_abstract::set_is_pause(bool in_is_pause) {
         dolls.stop_timer();
     else
         dolls.start_timer();
+}
+
+bool controller_abstract::is_pause_held() const {
+    return loading_manager::getInstance().is_loading() || logic::ad::ad_manager::getInstance().is_playing();
+}
+
+void controller_abstract::resume() {
+    // The stage lifts the pause itself once nothing holds it.
+    if (!is_pause_held()) set_is_pause(false);
 }
 
 void controller_abstract::set_pause() {

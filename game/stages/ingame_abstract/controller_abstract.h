@@ -33,6 +33,10 @@ public:
     void set_is_pause(bool in_is_pause);
     /// Pauses and opens the pause popup.
     void set_pause();
+    /// Whether something loads or an advert plays, which keeps a paused battle paused whatever the popups do.
+    bool is_pause_held() const;
+    /// Lifts the pause, unless it is held.
+    void resume();
     /// The animation rate of the hero and the pets.
     void set_fps(double in_fps);
 
@@ -83,7 +87,7 @@ protected:
     virtual void onChangeModeRready();
     virtual void onNextStage() {}
     virtual void show_pause_popup();
-    virtual void onSelectResume() { set_is_pause(false); }
+    virtual void onSelectResume() { resume(); }
     virtual void onSelectExit();
     virtual void enter_worldmap();
     virtual void enter_worldmap_internal();

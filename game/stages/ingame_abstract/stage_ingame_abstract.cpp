@@ -212,7 +212,7 @@ bool stage_ingame_abstract::onEnterFrame() {
     const game_data_abstract& run = *brain.game_data();
     const popup_manager& popups = popup_manager::getInstance();
     if (run.is_pause) {
-        if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->set_is_pause(false);
+        if (!controller_->is_pause_held() && !popups.is_show_anyting()) controller_->set_is_pause(false);
         return false;
     }
     if (enums::is_ios() && popups.is_show(popup_enums::POPUP_PAUSE)) return false;

@@ -4,6 +4,7 @@
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
+#include "game/obj/item/logic/item_enum.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -65,6 +66,15 @@ template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_ar
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh() {
     show_texts(lang_text(lang_enum::CUBE_PICK_CONFIRM),
                logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type));
+}
+
+template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg() {
+    return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}};
+}
+
+template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {
+    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)),
+               lang_text(lang_enum::BUFF_DOLL_DESC1) + "\n" + lang_text(lang_enum::BUFF_DOLL_DESC2));
 }
 
 } // namespace packbound::ui::popups

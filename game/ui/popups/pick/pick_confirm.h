@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
@@ -39,6 +40,8 @@ using equipment_pick_premium = pick_confirm<equipment_pick_premium_arg>;
 using equipment_pick_premium_free = pick_confirm<equipment_pick_premium_free_arg>;
 /// A paid cube pick, with the pity line of the kinds that have one.
 using cube_pick_confirm = pick_confirm<cube_pick_confirm_arg>;
+/// A buff doll from the shop, with what every doll does.
+using buff_doll_buy_confirm = pick_confirm<buff_doll_buy_confirm_arg>;
 
 } // namespace packbound::ui::popups
 
@@ -50,5 +53,7 @@ template <> equipment_pick_premium_free_arg pick_confirm<equipment_pick_premium_
 template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh();
 template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg();
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
+template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg();
+template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh();
 
 } // namespace packbound::ui::popups

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ui/common/tabbed_popup.h"
+#include "game/ui/popup/args/event_arg.h"
+
+namespace packbound::ui::popups {
+
+/// The event screen: adverts for ruby and gold, the roulette's free spins, adverts for buff dolls, and the events.
+class event : public popup_with<event_arg, tabbed_popup> {
+public:
+    static event_arg sample_arg() { return {}; }
+
+private:
+    void setup() override { make_atlas("contents/shop/shop"); }
+    void init_contents() override;
+    int first_tab() const override { return arg_.tab < 0 || arg_.tab > event_arg::TAB_EVENT_LIST ? 0 : arg_.tab; }
+};
+
+/// The gift for visiting the community page: it opens the page, and the gift comes when the player is back.
+class event_like : public popup_base {
+private:
+    void setup() override { make_atlas("contents/shop/shop"); }
+    void init_contents() override;
+    void refresh() override;
+    void go();
+};
+
+/// An event of daily gifts for logging in, which no event of this edition offers: it shows its title and closes.
+class event_login_reward : public popup_base {
+    void init_contents() override;
+};
+
+} // namespace packbound::ui::popups

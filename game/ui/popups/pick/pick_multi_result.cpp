@@ -1,0 +1,145 @@
+#include "game/ui/popups/pick/pick_multi_result.h"
+
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/buy_btn.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace ee = logic::equipment::equipment_enum;
+namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+using piece_ref = engine::ref<logic::equipment::info::equipment_info>;
+using logic::equipment::equipment_manager;
+
+constexpr double PANEL_WIDTH = 680;
+constexpr double PANEL_HEIGHT = 620;
+constexpr double CELL_WIDTH = 112;
+constexpr double CELL_HEIGHT = 150;
+constexpr double PICTURE_SIZE = 100;
+constexpr list_layout GRID{.item_width = CELL_WIDTH,
+                           .item_height = CELL_HEIGHT,
+                           .line_length = 5,
+                           .gap_h = 6,
+                           .gap_v = 16,
+                           .start_x = 2,
+                           .start_y = 16};
+constexpr double BUTTON_WIDTH = 320;
+
+/// A new piece in the slot of its grade, with its name under it. A touch shows its details.
+class result_cell : public list_row<piece_ref> {
+    void init() override {
+        slot_ = kit::add_slot(this, kit::hue::slate, {6, 0, PICTURE_SIZE, PICTURE_SIZE});
+        pic_ = add_child(engine::make<equipment_pic>("pick_result"));
+        kit::fit(pic_, {6, 0, PICTURE_SIZE, PICTURE_SIZE});
+        txt_name_ = kit::add_text(this, {0, PICTURE_SIZE + 2, CELL_WIDTH, CELL_HEIGHT - PICTURE_SIZE - 2}, "",
+                                  theme::LABEL.sized(18));
+    }
+
+    void refresh() override {
+        const auto* piece = info().get();
+        const auto* base = piece ? piece->base_data() : nullptr;
+        if (!base) return;
+        pic_->set_info_using_info(piece);
+        kit::set_slot_hue(slot_, equipment_grade_hue(piece->grade()));
+        txt_name_->set_color(ee::get_grade_color(piece->grade(), true));
+        txt_name_->set_text(base->name());
+    }
+
+    void on_click() override {
+        play_click();
+        if (auto* piece = info().get())
+            obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, false,
+                                                                           false, true);
+    }
+
+    engine::ref<scale9_image> slot_;
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+};
+
+} // namespace
+
+equipment_pick_normal_free_multi_result_arg equipment_pick_normal_free_multi_result::sample_arg() {
+    equipment_pick_normal_free_multi_result_arg sample{ee::TYPE_WEAPON, {}};
+    const auto& inventory = logic::equipment::info::equipment_info_manager::getInstance();
+    for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+        if (std::ssize(sample.info_vec) == card_enum::PICK_NORMAL_MULTI_COUNT) break;
+        if (row.pick_enable && !row.is_unique && row.grade <= ee::GRADE_A)
+            if (auto piece = inventory.make_info(row.index)) sample.info_vec.push_back(piece);
+    }
+    return sample;
+}
+
+void equipment_pick_normal_free_multi_result::init_contents() {
+    engine::rect room = init_panel(PANEL_WIDTH, std::min(PANEL_HEIGHT, enums::HEIGHT() - 96), " ");
+    const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT + 16, theme::GAP);
+    kit::add_surface(group_, kit::surface::well, room);
+    list_ = add_list<result_cell>(group_, room.grown(-theme::GRID), GRID);
+    const engine::rect place = kit::centered(buttons, BUTTON_WIDTH, buttons.height);
+    btn_buy_ = group_->add_child(
+        engine::make<buy_btn>(place, engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
+    btn_free_ = kit::add_button(group_, place, kit::hue::gold, lang_text(lang_enum::PICK_10_2),
+                                {this, &equipment_pick_normal_free_multi_result::ask_again});
+    complete_init();
+}
+
+bool equipment_pick_normal_free_multi_result::has_cards() const {
+    const int card = card_enum::get_paying_card(ee::GRADE_TYPE_NORMAL, arg_.type);
+    return card >= 0 && logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(card) >=
+                            card_enum::PICK_NORMAL_MULTI_COUNT;
+}
+
+void equipment_pick_normal_free_multi_result::refresh() {
+    txt_title_->set_text(lang_text(lang_enum::PICK_10_RESULT));
+    list_->make_list(arg_.info_vec);
+    const bool is_free = has_cards();
+    btn_free_->set_visible(is_free);
+    btn_buy_->set_visible(!is_free);
+    const int goods = equipment_manager::getInstance().get_pick_cost_index(arg_.type, ee::GRADE_TYPE_NORMAL);
+    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(goods))
+        btn_buy_->set_info(price->pay_type, logic::equipment::util::util_pick::calc_multi_cost(price->cost));
+}
+
+void equipment_pick_normal_free_multi_result::ask_again() {
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        lang_text(has_cards() ? lang_enum::EQUIPMENT_CARD_USE_CONFIRM : lang_enum::EQUIPMENT_PICK_CONFIRM),
+        {this, &equipment_pick_normal_free_multi_result::pick_again});
+}
+
+void equipment_pick_normal_free_multi_result::pick_again() {
+    logic::stat_obj::stat_obj_manager& bag = logic::stat_obj::stat_obj_manager::getInstance();
+    if (!bag.has_room_for(card_enum::PICK_NORMAL_MULTI_COUNT)) {
+        bag.show_inventory_max_popup();
+        return;
+    }
+    equipment_manager& picks = equipment_manager::getInstance();
+    if (has_cards()) {
+        picks.pick_normal_free_ten(arg_.type);
+    } else {
+        picks.pick_normal_multi(arg_.type);
+    }
+}
+
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups {
+
+void equipment_pick_normal_free::init_contents() {
+    init_panel(560, 360, lang_text(lang_enum::TXT_PICK_FREE));
+    complete_init();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/ui/common/list_obj.h"
+#include "game/ui/popup/args/equipment_pick_normal_free_multi_result_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+class buy_btn;
+}
+
+namespace packbound::ui::popups {
+
+/// The ten pieces of a ten-fold pick, and a button that repeats it: with ten cards while the player holds them,
+/// else for gold.
+class equipment_pick_normal_free_multi_result : public popup_with<equipment_pick_normal_free_multi_result_arg> {
+public:
+    static equipment_pick_normal_free_multi_result_arg sample_arg();
+
+private:
+    void init_contents() override;
+    void refresh() override;
+    bool has_cards() const;
+    void ask_again();
+    void pick_again();
+
+    engine::ref<list_view<engine::ref<logic::equipment::info::equipment_info>>> list_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<kit::button> btn_free_;
+};
+
+} // namespace packbound::ui::popups
+
+namespace packbound::ui::popups {
+
+/// A free single pick offered on its own, which nothing in this edition opens: it shows its title and closes.
+class equipment_pick_normal_free : public popup_base {
+    void init_contents() override;
+};
+
+} // namespace packbound::ui::popups
