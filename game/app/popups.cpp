@@ -1,6 +1,9 @@
 #include "game/app/registries.h"
 #include "game/contents/blacksmith/blacksmith.h"
+#include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
+#include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
@@ -11,6 +14,8 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
+#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
+#include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
@@ -69,6 +74,14 @@ void register_popups() {
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
+    rows.add<ui::popups::ingredient>(POPUP_INGREDIENT);
+    rows.add<ui::popups::croong_hammer>(POPUP_CROONG_HAMMER);
+    rows.add<ui::popups::reinforcement_short_sword>(POPUP_REINFORCEMENT_SHORT_SWORD);
+    rows.add<ui::popups::blacksmith_reinforcement_help>(POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    rows.add<ui::popups::blacksmith_stat_reset_help>(POPUP_BLACKSMITH_STAT_RESET_HELP);
+    rows.add<contents::blacksmith_shop::blacksmith_shop>(POPUP_BLACKSMITH_SHOP);
+    rows.add<contents::blacksmith_stat_reset::blacksmith_stat_reset>(POPUP_BLACKSMITH_STAT_RESET);
+    rows.add<contents::blacksmith_disassemble::blacksmith_disassemble>(POPUP_BLACKSMITH_DISASSEMBLE);
     rows.add<contents::blacksmith_reinforcement::blacksmith_reinforcement>(POPUP_BLACKSMITH_REINFORCEMENT);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);

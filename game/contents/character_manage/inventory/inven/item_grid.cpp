@@ -129,7 +129,7 @@ void item_grid::make(grid_listing in_listing, bool in_keep_offset) {
     std::vector<entry> entries;
     for (stat_obj_info* const item : items)
         entries.push_back({.item = item, .is_dimmed = in_listing.is_dimmed && in_listing.is_dimmed(*item)});
-    const int action_count = options_.action_caption.empty() ? 0 : 1;
+    const int action_count = options_.action_caption.empty() && !options_.has_action ? 0 : 1;
     const bool fits_first_row = std::ssize(entries) + action_count <= options_.columns;
     const int least_cells = std::max(options_.least_cells, options_.columns);
     entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));

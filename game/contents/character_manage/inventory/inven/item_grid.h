@@ -32,8 +32,9 @@ struct grid_options {
     double slot_rim = 0;
     /// The caption of a button that ends the first row; none when it is empty.
     std::string action_caption = {};
-    /// The atlas frame of that button.
+    /// The atlas frame of that button, which is there without a caption too when `has_action` is set.
     std::string action_frame = "btn_sell_all";
+    bool has_action = false;
     /// Above 1, a touch adds an item to the selection or takes it out.
     int max_selected = 1;
     /// For cells of another class than `item_cell`.

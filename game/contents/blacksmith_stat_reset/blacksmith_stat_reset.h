@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/popup/vexel/popup.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+namespace packbound::contents::blacksmith {
+class equipment_picker;
+}
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+class overview;
+class control;
+class result;
+
+/// Stat reset: pick a piece, pay Starstones to roll its stats again, and watch the new ones come in.
+class blacksmith_stat_reset : public popup_base {
+public:
+    /// From the last line revealed to the picker's return.
+    static constexpr double RETURN_MS = 500;
+
+    blacksmith_stat_reset();
+    ~blacksmith_stat_reset() override;
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    using equipment_info = logic::equipment::info::equipment_info;
+
+    void setup() override { make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset"); }
+    void init_contents() override;
+    void refresh() override;
+    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
+    void on_dispose() override;
+
+    void show_picker(equipment_info* in_current);
+    void on_select(equipment_info* in_piece);
+    void on_select_ok(equipment_info* in_piece);
+    void on_show_result();
+    void on_continue();
+    void on_return();
+
+    engine::ref<overview> overview_;
+    engine::ref<control> control_;
+    engine::ref<blacksmith::equipment_picker> equipment_;
+    engine::ref<result> result_;
+    timeout_obj continue_;
+};
+
+} // namespace packbound::contents::blacksmith_stat_reset

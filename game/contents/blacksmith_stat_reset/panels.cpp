@@ -1,0 +1,249 @@
+#include "game/contents/blacksmith_stat_reset/panels.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/tween/tween.h"
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/equipment_stat_minmax_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+
+namespace packbound::contents::blacksmith_stat_reset {
+namespace {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+
+constexpr theme::color STAT_COLOR = 0x07D48E;
+constexpr theme::color RANGE_COLOR = 0xFF6A5A;
+constexpr theme::color OPTION_COLOR = 0xB8B0D0;
+constexpr double NAME_HEIGHT = 40;
+constexpr double OPTION_GAP = 30;
+constexpr double OPTION_STEP = 27;
+constexpr theme::color RUBY_COLOR = 0x00CCCC;
+
+/// The shortest text that reads back as the same number: 11.5, or 14 for a whole one.
+std::string shortest(double in_value) {
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), in_value);
+    return {text, written.ptr};
+}
+
+} // namespace
+
+stat_line::stat_line(double in_width) : width_(in_width) {}
+
+void stat_line::init() {
+    const theme::text_style style = theme::BODY_LIGHT.sized(20);
+    txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
+    txt_value_ =
+        kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
+    txt_range_ = kit::add_text(this, {width_ * 0.65, 0, width_ * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR),
+                               text_align::left);
+}
+
+std::string stat_line::str_range(int in_stat_index, double in_min, double in_max) {
+    if (obj::stat_enum::is_percent_unit(in_stat_index)) {
+        return "(" + std::to_string(static_cast<long long>(std::floor(in_min * 100))) + "~" +
+               std::to_string(static_cast<long long>(std::floor(in_max * 100))) + "%)";
+    }
+    return "(" + shortest(in_min) + "~" + shortest(in_max) + ")";
+}
+
+void stat_line::set_info(int in_stat_index, std::string_view in_value, double in_min, double in_max) {
+    txt_name_->set_text(obj::stat_manager::getInstance().str_name(in_stat_index));
+    txt_value_->set_text(in_value);
+    txt_range_->set_text(str_range(in_stat_index, in_min, in_max));
+}
+
+void stat_line::set_color(theme::color in_color) {
+    txt_name_->set_color(in_color);
+    txt_value_->set_color(in_color);
+}
+
+overview::overview(const engine::rect& in_box, bool in_has_options) : box_(in_box), has_options_(in_has_options) {}
+
+void overview::init() {
+    txt_name_ =
+        kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "", theme::HEADING_LIGHT, text_align::left);
+    for (int position = 0; position < LINE_COUNT; ++position) {
+        stat_line* const added = add_child(engine::make<stat_line>(box_.width));
+        added->set_position(box_.x, box_.y + NAME_HEIGHT + position * stat_line::HEIGHT);
+        added->set_visible(false);
+        line_vec_.emplace_back(added);
+    }
+    if (!has_options_) return;
+    for (int position = 0; position < OPTION_COUNT; ++position) {
+        option_vec_.emplace_back(kit::add_text(this, {box_.x, 0, box_.width, 54}, "",
+                                               theme::BODY_LIGHT.sized(20).colored(OPTION_COLOR), text_align::left,
+                                               text_align::top));
+        option_vec_.back()->set_visible(false);
+    }
+}
+
+int overview::set_info(const equipment_info* in_piece) {
+    for (stat_line* const line : line_vec_) line->set_visible(false);
+    for (engine::text_field* const option : option_vec_) option->set_visible(false);
+    if (!in_piece) {
+        txt_name_->set_text("");
+        return 0;
+    }
+    const auto* const row = in_piece->data();
+    if (!row) return 0;
+    if (in_piece->base_data()) {
+        txt_name_->set_text(lang_text(
+            lang_enum::REINFORCE_LV2,
+            logic::equipment::equipment_manager::getInstance().str_name(in_piece->base_data()), in_piece->lv()));
+        txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    }
+    const double ratio = in_piece->reinforcement_add_ratio();
+    const double percent = in_piece->reinforcement_add_ratio_percent();
+    int shown = 0;
+    for (const obj::stat_data& stat : in_piece->stat_vec()) {
+        if (shown >= LINE_COUNT) break;
+        const auto* const range = row->get_stat_data(stat.index);
+        if (!range) continue;
+        const bool is_percent = obj::stat_enum::is_percent_unit(stat.index);
+        const auto adjust = [&](double in_value) {
+            return is_percent ? in_value + percent : in_value + in_value * ratio;
+        };
+        const double value = adjust(stat.value);
+        stat_line* const line = line_vec_[shown++];
+        line->set_info(stat.index, obj::stat_manager::getInstance().str_stat(stat.index, value, false),
+                       adjust(range->min), adjust(range->max));
+        line->set_color(STAT_COLOR);
+        line->set_visible(true);
+    }
+    if (!has_options_) return shown;
+
+    int option = 0;
+    for (const auto& ability : in_piece->ability_vec()) {
+        if (option >= OPTION_COUNT) break;
+        option_vec_[option++]->set_text(
+            "* " + logic::ability::ability_manager::getInstance().str_ability_using_data(ability, in_piece->type()));
+    }
+    if (const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index);
+        sub && option < OPTION_COUNT && row->equipment_sub_index != -1) {
+        option_vec_[option++]->set_text("* " + sub->str());
+    }
+    // The options stand under the last stat, a line further down for each one that breaks.
+    double y = box_.y + NAME_HEIGHT + (shown > 0 ? (shown - 1) * stat_line::HEIGHT : 0) + OPTION_GAP;
+    for (int position = 0; position < option; ++position) {
+        engine::text_field* const text = option_vec_[position];
+        text->set_y(y);
+        text->set_visible(true);
+        y += OPTION_STEP;
+        if (text->text().find('\n') != std::string::npos) y += OPTION_STEP;
+    }
+    return shown;
+}
+
+control::control(const engine::rect& in_box) : box_(in_box) {}
+
+void control::init() {
+    engine::rect room = box_;
+    const theme::text_style help = theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD);
+    for (const int text : {lang_enum::STAT_RESET_HELP1, lang_enum::STAT_RESET_HELP2, lang_enum::STAT_RESET_HELP3})
+        kit::add_text(this, kit::take_top(room, 30, 4), lang_text(text), help, text_align::left);
+    kit::take_top(room, theme::GRID, 0);
+    add_slot(kit::row(room, 0, 2), true);
+    add_slot(kit::row(room, 1, 2), false);
+}
+
+void control::add_slot(const engine::rect& in_box, bool in_is_all) {
+    kit::add_surface(this, kit::surface::paper, in_box);
+    engine::rect room = in_box.grown(-theme::GAP);
+    const engine::rect button = kit::take_right(room, 168);
+    const engine::rect price = kit::take_right(room, 112);
+    using namespace lang_enum;
+    kit::add_text(this, kit::take_top(room, 36, 4), lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
+                  theme::HEADING.sized(26), text_align::left);
+    kit::add_text(this, kit::row(room, 0, 2, 0), lang_text(in_is_all ? STAT_RESET_DESC1 : STAT_VALUE_RESET_DESC1),
+                  theme::BODY.sized(20), text_align::left);
+    kit::add_text(this, kit::row(room, 1, 2, 0), lang_text(in_is_all ? STAT_RESET_DESC2 : STAT_VALUE_RESET_DESC2),
+                  theme::BODY.sized(20), text_align::left);
+    kit::add_icon(this, {price.x + 32, price.y + 4, 48, 48}, common_texture("ruby"));
+    kit::add_text(this, {price.x, price.y + 52, price.width, 48},
+                  "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
+                  theme::LABEL.sized(36).colored(RUBY_COLOR));
+    kit::add_button(this, kit::centered(button, 168, kit::BUTTON_HEIGHT), kit::hue::green,
+                    lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
+                    {this, [this, in_is_all] {
+                         popup_manager::getInstance().show_common_confirm_popup(
+                             lang_text(lang_enum::TXT_CONFIRM),
+                             lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
+                             {this, [this, in_is_all] { reset_stat(in_is_all); }});
+                     }});
+}
+
+bool control::set_info(equipment_info* in_piece) {
+    piece_ = in_piece;
+    return in_piece != nullptr;
+}
+
+bool control::reset_stat(bool in_is_all) {
+    equipment_info* const piece = piece_;
+    if (!piece || disposed()) return false;
+    if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
+    const int price = in_is_all ? PRICE_ALL : PRICE_VALUE;
+    namespace shop_enum = logic::shop::shop_enum;
+    if (!logic::user::user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_RUBY, price)) return false;
+    logic::shop::shop_connect_manager::getInstance().goods_sub(shop_enum::PAY_TYPE_RUBY, price, "stat_reset",
+                                                               in_is_all ? "all" : "value");
+    if (in_is_all) {
+        if (!piece->make_all_stat()) return false;
+    } else {
+        piece->stat_reset();
+    }
+    logic::equipment::info::equipment_info_manager::getInstance().save_to_client(piece->type());
+    logic::save_data::save_data_manager::getInstance().sync();
+    on_show_result();
+    return true;
+}
+
+result::result(const engine::rect& in_box) : box_(in_box) {}
+
+void result::init() {
+    kit::add_surface(this, kit::surface::inset, box_);
+    stats_ = add_child(engine::make<overview>(box_.grown(-theme::MARGIN), false));
+    set_visible(false);
+}
+
+void result::set_info(const equipment_info* in_piece) { shown_lines_ = stats_->set_info(in_piece); }
+
+void result::play_ani() {
+    pause_.clear_timeout();
+    index_ = 0;
+    for (int position = 0; position < overview::LINE_COUNT; ++position) stats_->line(position)->set_alpha(0);
+    pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
+}
+
+void result::reveal_next() {
+    if (index_ >= shown_lines_) {
+        on_continue();
+        return;
+    }
+    engine::tween_to(stats_->line(index_), FADE_SECONDS)
+        .alpha(1)
+        .on_complete({this, [this] {
+                          ++index_;
+                          pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);
+                      }});
+}
+
+void result::on_dispose() {
+    pause_.clear();
+    engine::sprite::on_dispose();
+}
+
+} // namespace packbound::contents::blacksmith_stat_reset

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/logic/util/timeout_obj.h"
+#include "game/ui/screen.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+
+namespace packbound::contents::blacksmith_stat_reset {
+
+using logic::equipment::info::equipment_info;
+
+/// One stat: its name and value, and in red the range that a reset can give.
+class stat_line : public engine::sprite {
+public:
+    static constexpr double HEIGHT = 27;
+
+    explicit stat_line(double in_width);
+
+    void set_info(int in_stat_index, std::string_view in_value, double in_min, double in_max);
+    void set_color(theme::color in_color);
+    /// The range as the overview writes it: whole percents, or the bounds as they are.
+    static std::string str_range(int in_stat_index, double in_min, double in_max);
+
+private:
+    void init() override;
+
+    double width_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_value_;
+    engine::ref<engine::text_field> txt_range_;
+};
+
+/// A piece's name and level, its stats with their ranges, and the options it keeps.
+class overview : public engine::sprite {
+public:
+    static constexpr int LINE_COUNT = 6;
+    static constexpr int OPTION_COUNT = 7;
+
+    explicit overview(const engine::rect& in_box, bool in_has_options = true);
+
+    /// Null empties it. Answers the number of stat lines shown.
+    int set_info(const equipment_info* in_piece);
+    void reset() { set_info(nullptr); }
+    stat_line* line(int in_position) const { return line_vec_[in_position]; }
+
+private:
+    void init() override;
+
+    engine::rect box_;
+    bool has_options_;
+    engine::ref<engine::text_field> txt_name_;
+    std::vector<engine::ref<stat_line>> line_vec_;
+    std::vector<engine::ref<engine::text_field>> option_vec_;
+};
+
+/// The two resets of the chosen piece, each with its price in Starstones. A reset is paid, reported, rolled, saved
+/// and synced before the screen hears of it.
+class control : public engine::sprite {
+public:
+    static constexpr int PRICE_ALL = 200;
+    static constexpr int PRICE_VALUE = 350;
+
+    /// A reset has been applied and saved.
+    engine::callback<> on_show_result;
+
+    explicit control(const engine::rect& in_box);
+
+    bool set_info(equipment_info* in_piece);
+    equipment_info* select_equipment_info() const { return piece_; }
+    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
+    bool reset_stat(bool in_is_all);
+
+private:
+    void init() override;
+    void add_slot(const engine::rect& in_box, bool in_is_all);
+
+    engine::rect box_;
+    engine::ref<equipment_info> piece_;
+};
+
+/// The new stats of a piece, revealed one line after another; then it tells the screen to go on.
+class result : public engine::sprite {
+public:
+    static constexpr double PAUSE_MS = 500;
+    static constexpr double FADE_SECONDS = 0.5;
+
+    engine::callback<> on_continue;
+
+    explicit result(const engine::rect& in_box);
+
+    void set_info(const equipment_info* in_piece);
+    void play_ani();
+
+private:
+    void init() override;
+    void on_dispose() override;
+    void reveal_next();
+
+    engine::rect box_;
+    engine::ref<overview> stats_;
+    int shown_lines_ = 0;
+    int index_ = 0;
+    timeout_obj pause_;
+};
+
+} // namespace packbound::contents::blacksmith_stat_reset

@@ -1,0 +1,159 @@
+#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
+
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/screen.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace equipment_enum = logic::equipment::equipment_enum;
+namespace ingredient_enum = logic::ingredient::ingredient_enum;
+
+constexpr double CARD_WIDTH = 520;
+constexpr double CARD_HEIGHT = 620;
+constexpr double PIC_SIZE = 128;
+constexpr theme::color DESC_COLOR = 0x07D48E;
+
+theme::color ingredient_color(int in_type) {
+    switch (in_type) {
+    case ingredient_enum::TYPE_A: return 0xDE0067;
+    case ingredient_enum::TYPE_B: return 0xFF9900;
+    case ingredient_enum::TYPE_C: return 0x11D9D9;
+    default: return theme::WHITE;
+    }
+}
+
+engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
+                             std::string_view in_text, const theme::text_style& in_style) {
+    return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
+}
+
+/// The picture of a piece on its slot, loaded at once.
+void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_equipment_index) {
+    const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    kit::add_slot(in_parent, kit::hue::gold, slot);
+    equipment_pic* const pic =
+        in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
+    pic->set_position(slot.x + 8, slot.y + 8);
+    pic->set_info(in_equipment_index, true);
+}
+
+std::string base_name(int in_equipment_index) {
+    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
+    const auto* const base =
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+    return base ? logic::equipment::equipment_manager::getInstance().str_name(base) : std::string{};
+}
+
+} // namespace
+
+template <class Arg> void forge_card<Arg>::init_contents() {
+    room_ = this->init_panel(CARD_WIDTH, CARD_HEIGHT, {});
+    kit::add_surface(this->group_, kit::surface::inset, room_);
+    room_ = room_.grown(-theme::MARGIN);
+    body_ = ui_util::init_sprite(this->group_);
+    this->complete_init();
+}
+
+template <class Arg> void forge_card<Arg>::refresh() {
+    body_->remove_children(true);
+    make_body(body_, room_);
+}
+
+void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
+    const int type = arg_.type;
+    const std::string_view texture = ingredient_enum::get_tex_name(type);
+    if (texture.empty()) return;
+    const theme::color color = ingredient_color(type);
+    kit::add_icon(in_body, kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE),
+                  common_texture(texture));
+    add_line(in_body, in_room, 40, ingredient_enum::get_name(type), theme::HEADING_LIGHT.colored(color));
+    if (arg_.is_show_count) {
+        add_line(in_body, in_room, 32,
+                 "(" + std::to_string(logic::ingredient::ingredient_info_manager::getInstance().get_count(type)) + ")",
+                 theme::BODY_LIGHT);
+    }
+    using namespace lang_enum;
+    constexpr int DESCS[][2] = {{INGREDIENT_D_DESC1, INGREDIENT_D_DESC2},
+                                {INGREDIENT_C_DESC1, INGREDIENT_C_DESC2},
+                                {INGREDIENT_B_DESC1, INGREDIENT_B_DESC2},
+                                {INGREDIENT_A_DESC1, INGREDIENT_A_DESC2}};
+    add_line(in_body, in_room, 72, lang_text(DESCS[type][0]), theme::BODY_LIGHT.colored(color));
+    add_line(in_body, in_room, 72, lang_text(DESCS[type][1]), theme::BODY_LIGHT);
+}
+
+void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
+    const int index = arg_.equipment_index;
+    add_piece_pic(in_body, in_room, index);
+    const std::string name = base_name(index);
+    add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">", theme::HEADING_LIGHT.sized(26));
+    if (!equipment_enum::is_croong_hammer(index)) return;
+    add_line(in_body, in_room, 56,
+             lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
+                                                                            : lang_enum::CROONG_HAMMER_NORMAL),
+             theme::BODY_LIGHT.sized(20).colored(DESC_COLOR));
+    // The better the hammer, the better the least it gives.
+    std::vector<int> types;
+    for (int type = index - equipment_enum::INDEX_CROONG_HAMMER_GRADE_C; type <= ingredient_enum::TYPE_B; ++type)
+        types.push_back(type);
+    const engine::rect row = kit::take_top(in_room, 160, theme::GAP);
+    constexpr double ENTRY = 112;
+    for (int position = 0; position < std::ssize(types); ++position) {
+        const int type = types[position];
+        const engine::rect cell = kit::column(kit::centered(row, std::ssize(types) * (ENTRY + theme::GAP), row.height),
+                                              position, std::ssize(types));
+        const engine::rect icon = kit::centered({cell.x, cell.y, cell.width, ENTRY - 16}, ENTRY - 16, ENTRY - 16);
+        kit::add_slot(in_body, kit::hue::slate, icon);
+        engine::image* const picture =
+            kit::add_icon(in_body, icon.grown(-10), common_texture(ingredient_enum::get_tex_name(type)));
+        ui_util::on_tap(picture, {in_body, [type] {
+                                      play_click();
+                                      obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
+                                  }});
+        const theme::text_style caption = theme::BODY_LIGHT.sized(18).colored(DESC_COLOR);
+        kit::add_text(in_body, {cell.x - 8, icon.bottom() + 4, cell.width + 16, 26}, ingredient_enum::get_name(type),
+                      caption);
+        kit::add_text(in_body, {cell.x, icon.bottom() + 30, cell.width, 26}, "1~3", caption);
+    }
+    // Its help leads to the forge, which the player may be standing in already.
+    if (!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE))
+        add_line(in_body, in_room, 56, lang_text(lang_enum::CROONG_HAMMER_DESC), theme::BODY_LIGHT.sized(20));
+}
+
+void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
+    const int index = arg_.equipment_index;
+    if (!equipment_enum::is_billy_short_sword(index)) return;
+    const bool is_a = index == equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A;
+    const theme::color color = is_a ? equipment_enum::TXT_COLOR_GRADE_A : equipment_enum::TXT_COLOR_GRADE_B;
+    add_piece_pic(in_body, in_room, index);
+    using namespace lang_enum;
+    add_line(in_body, in_room, 36, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B),
+             theme::HEADING_LIGHT.sized(26).colored(color));
+    const int lines[] = {
+        is_a ? BILLY_SWORD_A_DESC1 : BILLY_SWORD_B_DESC1, is_a ? BILLY_SWORD_A_DESC2 : BILLY_SWORD_B_DESC2, -1,
+        is_a ? BILLY_SWORD_A_DESC3 : BILLY_SWORD_B_DESC3, is_a ? BILLY_SWORD_A_DESC4 : BILLY_SWORD_B_DESC4};
+    for (const int line : lines) {
+        if (line < 0) {
+            kit::take_top(in_room, 12, 0);
+            continue;
+        }
+        add_line(in_body, in_room, 30, lang_text(line), theme::BODY_LIGHT.sized(20).colored(color));
+    }
+    kit::take_top(in_room, theme::GRID, 0);
+    add_line(in_body, in_room, 56, lang_text(BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(18));
+}
+
+template class forge_card<ingredient_arg>;
+template class forge_card<croong_hammer_arg>;
+template class forge_card<reinforcement_short_sword_arg>;
+
+} // namespace packbound::ui::popups

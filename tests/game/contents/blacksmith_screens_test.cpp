@@ -1,0 +1,174 @@
+#include "game/conf.h"
+#include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith_reinforcement/panels.h"
+#include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
+#include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/contents/blacksmith_stat_reset/panels.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/game_test.h"
+#include "tests/support/gear_test.h"
+
+namespace packbound::testing_gear {
+namespace {
+
+namespace offer = contents::blacksmith::equipment_offer;
+
+constexpr int ROW_D = 0;
+constexpr int ROW_C = 20;
+constexpr int ROW_B = 40;
+constexpr int ROW_B_61 = 279;
+constexpr int ROW_A = 45;
+constexpr int ROW_SHIELD_D = 50;
+constexpr int ROW_ARMOR = 163;
+constexpr int HAMMER_C = 199;
+constexpr int HAMMER_A = 201;
+constexpr int SWORD_B = 295;
+
+equipment_info* piece(int in_row, int in_lv = 1) {
+    equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, false, false));
+    if (in_lv > 1) added->set_lv(in_lv);
+    return added;
+}
+
+class forge_screens : public gear_test {
+protected:
+    static std::vector<int> rows(const std::vector<equipment_info*>& in_pieces) {
+        std::vector<int> listed;
+        for (const equipment_info* const shown : in_pieces) listed.push_back(shown->equipment_index());
+        return listed;
+    }
+};
+
+TEST_F(forge_screens, reinforcement_offers_what_the_slot_may_take_with_the_piece_in_it_first) {
+    equipment_info* const weapon_d = piece(ROW_D);
+    piece(ROW_D, 5);
+    piece(ROW_SHIELD_D);
+    piece(ROW_C, 2);
+    piece(ROW_C, 3);
+    piece(HAMMER_C);
+    piece(SWORD_B);
+    piece(ROW_ARMOR);
+    equipment_info* const main = piece(ROW_B, 2);
+    piece(ROW_B_61);
+    piece(ROW_A);
+
+    // Level 5, hammers and armour never; the best grade, then the higher level, then weapons before shields.
+    EXPECT_EQ(rows(offer::reinforcement({})),
+              (std::vector{ROW_A, ROW_B_61, ROW_B, SWORD_B, ROW_C, ROW_C, ROW_D, ROW_SHIELD_D}));
+    EXPECT_EQ(rows(offer::reinforcement({.equipment_info_slot_main = weapon_d})).front(), ROW_D);
+
+    // A material of the main piece's letter or the next lower, at most its level, and never the main piece.
+    const offer::reinforcement_request material{.enable_grade_vec = offer::material_grades(main->grade()),
+                                                .enable_max_lv = main->lv(),
+                                                .select_type = 1,
+                                                .equipment_info_slot_main = main};
+    EXPECT_EQ(rows(offer::reinforcement(material)), (std::vector{ROW_B_61, SWORD_B, ROW_C}));
+    EXPECT_EQ(offer::material_grades(5), (std::vector{3, 5, 2, 4}));
+}
+
+TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
+    piece(HAMMER_C);
+    piece(HAMMER_A);
+    piece(SWORD_B);
+    piece(ROW_ARMOR);
+    piece(ROW_D)->toggle_lock();
+    piece(ROW_C);
+
+    // Locked pieces may be reset but not broken down; hammers lead the disassembly, the best first.
+    EXPECT_EQ(rows(offer::stat_reset(nullptr)), (std::vector{ROW_C, ROW_D}));
+    EXPECT_EQ(rows(offer::disassemble()), (std::vector{HAMMER_A, HAMMER_C, ROW_C}));
+}
+
+class forge_popups : public game_test {};
+
+TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
+    using contents::blacksmith_reinforcement::etc;
+    using namespace lang_enum;
+    for (const auto& [prob, words] : {std::pair{0.15, REINFORCE_PROB_LOW},
+                                      {0.1, REINFORCE_PROB_VERY_LOW},
+                                      {0.451, REINFORCE_PROB_NORMAL},
+                                      {0.9, REINFORCE_PROB_VERY_HIGH},
+                                      {1.151, REINFORCE_PROB_VERY_HIGH}}) {
+        EXPECT_EQ(etc::str_prob(prob), lang_text(REINFORCE_PROB2, lang_text(words))) << prob;
+    }
+    EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
+}
+
+TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
+    using contents::blacksmith_stat_reset::stat_line;
+    EXPECT_EQ(stat_line::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
+    EXPECT_EQ(stat_line::str_range(5, 0.05, 0.15), "(5~15%)");
+    EXPECT_EQ(stat_line::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
+    EXPECT_EQ(stat_line::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+}
+
+TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
+    using contents::blacksmith_shop::goods_of;
+    auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    for (const auto& [total, safe, prob_add] :
+         {std::tuple{999, std::vector{94, 95, 96, 97}, std::vector{102, 98, 99, 100, 101}},
+          {1000, std::vector{103, 104, 105, 106}, std::vector{102, 98, 99, 100, 101}},
+          {5000, std::vector{103, 104, 105, 106}, std::vector{111, 107, 108, 109, 110}}}) {
+        points.set_point(total);
+        EXPECT_EQ(goods_of(blacksmith_shop_arg::TAB_SAFE), safe) << total;
+        EXPECT_EQ(goods_of(blacksmith_shop_arg::TAB_PROB_ADD), prob_add) << total;
+    }
+}
+
+TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already_shown_and_never_hangs) {
+    using contents::blacksmith_reinforcement::reinforcement_ani;
+    auto* const ani = game_manager::getInstance().vexel_root->add_child(
+        engine::make<reinforcement_ani>(engine::point{0, 0}, engine::point{200, 0}, engine::point{100, 0}));
+    std::vector<bool> told;
+    ani->on_show_result = {screen, [&](bool in_is_succ) { told.push_back(in_is_succ); }};
+    const loading_manager& circle = loading_manager::getInstance();
+
+    ani->set_info(ROW_D, ROW_C, true);
+    run(1);
+    EXPECT_TRUE(told.empty());
+    run(5);
+    EXPECT_EQ(told, std::vector{true});
+    EXPECT_FALSE(circle.is_show_circle());
+    EXPECT_FALSE(ani->visible());
+
+    // The same pictures again are in memory and arrive within their own request.
+    ani->set_info(ROW_D, ROW_C, false);
+    run(6);
+    EXPECT_EQ(told, (std::vector{true, false}));
+
+    // A piece without a picture skips the scene at once.
+    ani->set_info(-5, ROW_C, true);
+    EXPECT_EQ(told, (std::vector{true, false, true}));
+    run(1);
+    EXPECT_FALSE(circle.is_show_circle());
+
+    // Put away mid-run, it takes its circle with it and tells nothing more.
+    ani->set_info(ROW_D, ROW_B, true);
+    ani->hide(false);
+    run(1);
+    EXPECT_FALSE(circle.is_show_circle());
+    run(6);
+    EXPECT_EQ(told.size(), 3u);
+}
+
+TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
+    for (int count = 0; count < 3; ++count) piece(ROW_D);
+    popup_manager& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(2);
+    ASSERT_TRUE(press("btn_all"));
+    run(1);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
+    popups.hide(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(0.2);
+    popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(1);
+    EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
+}
+
+} // namespace
+} // namespace packbound::testing_gear
