@@ -16,6 +16,8 @@ using logic::blacksmith::blacksmith_manager;
 
 constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 896;
+/// A taller screen shows more of the grid.
+constexpr double PANEL_MAX_HEIGHT = 1100;
 constexpr double OVERVIEW_HEIGHT = 264;
 constexpr double DESC_LINE_HEIGHT = 30;
 constexpr int MANY = 1000;
@@ -53,7 +55,10 @@ blacksmith_disassemble::blacksmith_disassemble() : popup_base(true, true, 0.01) 
 blacksmith_disassemble::~blacksmith_disassemble() = default;
 
 void blacksmith_disassemble::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_DISASSEMBLE));
+    engine::rect room = init_panel(
+        PANEL_WIDTH,
+        std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT),
+        lang_text(lang_enum::TXT_DISASSEMBLE));
     const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
     overview_ = group_->add_child(engine::make<overview>(top));
     overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};

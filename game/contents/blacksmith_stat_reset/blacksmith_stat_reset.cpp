@@ -12,6 +12,8 @@ namespace {
 
 constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 896;
+/// A taller screen shows more of the grid.
+constexpr double PANEL_MAX_HEIGHT = 1100;
 constexpr double TOP_HEIGHT = 330;
 
 } // namespace
@@ -20,7 +22,10 @@ blacksmith_stat_reset::blacksmith_stat_reset() : popup_base(true, true, 0.01) {}
 blacksmith_stat_reset::~blacksmith_stat_reset() = default;
 
 void blacksmith_stat_reset::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_STAT_RESET));
+    engine::rect room = init_panel(
+        PANEL_WIDTH,
+        std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT),
+        lang_text(lang_enum::TXT_STAT_RESET));
     const engine::rect top = kit::take_top(room, TOP_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, top);
     deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", top.right() - 60, top.bottom() - 16);
