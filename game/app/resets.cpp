@@ -21,6 +21,7 @@
 #include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -77,6 +78,7 @@ void register_resets() {
     rows.add_reset<logic::cube::cube_card::cube_card_info_manager>(reset_step::cube_card_info_manager);
     rows.add_reset<logic::cube::cube_fix_grade_info_manager>(reset_step::cube_fix_grade_info_manager);
     rows.add_reset<logic::cube_dungeon::cube_dungeon_manager>(reset_step::cube_dungeon_manager);
+    rows.add_reset<logic::pvp_hero::pvp_hero_connect_manager>(reset_step::pvp_hero_connect_manager);
     rows.add_reset<tutorial::tutorial_data_manager>(reset_step::tutorial_data_manager);
 }
 

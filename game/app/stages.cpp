@@ -7,6 +7,7 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/login/stage_login.h"
+#include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/stages/story/stage_story.h"
 #include "game/stages/test/stage_test.h"
 #include "game/stages/world/stage_world.h"
@@ -20,6 +21,7 @@ void register_stages() {
     rows.add_stage<stages::infinite_bridge::stage_infinite_bridge>(stage_enum::ID_INFINITE_BRIDGE);
     rows.add_stage<stages::boss_dungeon::stage_boss_dungeon>(stage_enum::ID_BOSS_DUNGEON);
     rows.add_stage<stages::cube_dungeon::stage_cube_dungeon>(stage_enum::ID_CUBE_DUNGEON);
+    rows.add_stage<stages::pvp_hero::stage_pvp_hero>(stage_enum::ID_PVP_HERO);
     rows.add_stage<stages::world::stage_world>(stage_enum::ID_WORLD);
     rows.add_stage<stages::stage_prologue>(stage_enum::ID_PROLOGUE);
     rows.add_stage<stages::stage_story>(stage_enum::ID_STORY);

@@ -1,5 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tests/support/journey_test.h"
 
@@ -34,9 +36,17 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     // The pause screens refuse to show outside a battle.
     const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE};
     for (const popup_enums::placement& row : popup_enums::placements()) {
-        if (popup_factory::getInstance().has_class(row.id) && !std::ranges::count(in_battle_only, row.id))
+        if (popup_factory::getInstance().has_class(row.id) && !std::ranges::count(in_battle_only, row.id) &&
+            row.id != popup_enums::POPUP_PVP_HERO_PAUSE)
             expect_sound_sample(row.id);
     }
+    // The duel's pause shows only in a duel.
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
+    ASSERT_TRUE(await_stage(stage_enum::ID_PVP_HERO));
+    expect_sound_sample(popup_enums::POPUP_PVP_HERO_PAUSE);
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(game->battle(0, 2));
     ASSERT_TRUE(await_stage(stage_enum::ID_FIELD));
     for (const int id : in_battle_only) expect_sound_sample(id);

@@ -1,6 +1,7 @@
 #include "game/stages/cube_dungeon/controller.h"
 
 #include "game/loading/loading_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/sound/sound_manager.h"
@@ -47,6 +48,8 @@ void controller::onNextStage() {
     stage_->brain()->set_idle_state();
     start_game();
 }
+
+std::string controller::loading_img_path() const { return enums::img_path("full_img/dungeon/loading.jpg"); }
 
 void controller::onPlayBgm() {
     sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1, sound_enum::BGM_VOLUMN_INGAME);

@@ -18,7 +18,7 @@ private:
     void onAllMonsterLoaded() override;
     void onEventRevivalSceneShow() override;
     void onNextStage() override;
-    std::string loading_img_path() const override { return "full_img/dungeon/loading.jpg"; }
+    std::string loading_img_path() const override;
 };
 
 } // namespace packbound::stages::cube_dungeon

@@ -9,7 +9,9 @@
 #include "game/stages/cube_dungeon/brain.h"
 #include "game/stages/cube_dungeon/controller.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
@@ -20,6 +22,8 @@ namespace {
 
 /// The field settles behind the curtain before the run begins.
 constexpr double SHOW_DELAY_MS = 1500;
+constexpr const char* TITLE_FRAME = "word/title/0";
+constexpr double TITLE_ABOVE_CENTER = 100;
 constexpr hud_options HUD{.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = true};
 
 logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon::cube_dungeon_manager::getInstance(); }
@@ -51,11 +55,11 @@ void stage_cube_dungeon::init_contents() {
         is_loaded_brain_ = true;
         check_complete_load();
     });
-    bg_ = scene()->make_in<cube_dungeon::bg>(scene_enum::SCENE_BG);
+    bg_ = scene()->make_in<stacked_backdrop>(scene_enum::SCENE_BG, "full_img/cube_dungeon/");
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_cube_dungeon::check_complete_load);
     deco_btm_scene_ = scene()->make_in<deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, HUD);
-    title_ = ui_scene_->add_child(engine::make<cube_dungeon::title>(atlas_dungeon_));
+    title_ = ui_scene_->add_child(engine::make<game_ui::atlas_word>(atlas_dungeon_, TITLE_FRAME, TITLE_ABOVE_CENTER));
 }
 
 bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_ && bg_->is_loaded(); }

@@ -7,17 +7,22 @@ namespace engine {
 class texture_atlas;
 }
 
+namespace packbound::stages {
+class stacked_backdrop;
+namespace game_ui {
+class atlas_word;
+}
+} // namespace packbound::stages
+
 namespace packbound::stages::cube_dungeon {
 
-class bg;
 class deco_btm_scene;
-class title;
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
 class stage_cube_dungeon : public stage_ingame_abstract {
 public:
     cube_dungeon::game_data& run() const { return static_cast<cube_dungeon::game_data&>(*game_data()); }
-    cube_dungeon::title* title() const { return title_; }
+    game_ui::atlas_word* title() const { return title_; }
 
     /// Starts a run with the title; false while one is already in its title or lobby.
     bool start_game_internal();
@@ -37,9 +42,9 @@ private:
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
     engine::ref<engine::texture_atlas> atlas_dungeon_;
-    engine::ref<cube_dungeon::bg> bg_;
+    engine::ref<stacked_backdrop> bg_;
     engine::ref<deco_btm_scene> deco_btm_scene_;
-    engine::ref<cube_dungeon::title> title_;
+    engine::ref<game_ui::atlas_word> title_;
     bool is_loaded_brain_ = false;
 };
 

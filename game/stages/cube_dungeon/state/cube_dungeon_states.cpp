@@ -56,17 +56,6 @@ void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance
 
 } // namespace
 
-void real_timed_state::enter(stage_ingame_abstract* in_stage) {
-    total_time_ = 0;
-    duration_ = begin(in_stage);
-}
-
-void real_timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    total_time_ += real_elapsed_time();
-    step(in_stage, in_elapsed_time, total_time_);
-    if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
-}
-
 void state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
     const auto below_home = [](obj::unit& in_unit) {
         in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
@@ -84,8 +73,8 @@ double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
     return TITLE_SECONDS;
 }
 
-void state_intro_title_show::step(stage_ingame_abstract* in_stage, double, double in_total) {
-    if (title_.when(in_total >= TITLE_SHOW_SECONDS)) as_cube(in_stage).title()->show(TITLE_FADE_SECONDS);
+void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
+    if (title_.when(total_time() >= TITLE_SHOW_SECONDS)) as_cube(in_stage).title()->show(TITLE_FADE_SECONDS);
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {

@@ -7,23 +7,6 @@
 // One run of a weekday dungeon: the title, the lobby, one wave, and the clear or the fall, each ending in the result.
 namespace packbound::stages::cube_dungeon {
 
-/// Waits for a number of real seconds, whatever the game speed.
-class real_timed_state : public battle_state {
-public:
-    void enter(stage_ingame_abstract* in_stage) final;
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
-
-protected:
-    /// Answers how long the state lasts.
-    virtual double begin(stage_ingame_abstract* in_stage) = 0;
-    virtual void step(stage_ingame_abstract* /*in_stage*/, double /*in_elapsed_time*/, double /*in_total*/) {}
-    virtual void finish(stage_ingame_abstract* in_stage) = 0;
-
-private:
-    double total_time_ = 0;
-    double duration_ = 0;
-};
-
 /// The party stands below its line while the dungeon's name fades in.
 class state_intro_title_show : public real_timed_state, public engine::singleton<state_intro_title_show> {
 public:
@@ -32,7 +15,7 @@ public:
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time, double in_total) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 

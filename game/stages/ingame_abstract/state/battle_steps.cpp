@@ -68,7 +68,7 @@ double approach::advance(double in_elapsed_time) {
 }
 
 void timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    total_time_ += in_elapsed_time;
+    total_time_ += clock_ == clock::real ? real_elapsed_time() : in_elapsed_time;
     step(in_stage, in_elapsed_time);
     if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
 }

@@ -61,9 +61,13 @@ private:
     bool is_spent_ = false;
 };
 
-/// A state that lasts a set time of battle.
+/// A state that lasts a set time of battle, or of the real clock.
 class timed_state : public battle_state {
 public:
+    enum class clock { game, real };
+
+    explicit timed_state(clock in_clock = clock::game) : clock_(in_clock) {}
+
     void enter(stage_ingame_abstract* in_stage) final {
         total_time_ = 0;
         duration_ = begin(in_stage);
@@ -76,10 +80,19 @@ protected:
     virtual void step(stage_ingame_abstract* /*in_stage*/, double /*in_elapsed_time*/) {}
     /// The time is up: enters the next state.
     virtual void finish(stage_ingame_abstract* in_stage) = 0;
+    /// The time spent in the state so far.
+    double total_time() const { return total_time_; }
 
 private:
+    clock clock_;
     double total_time_ = 0;
     double duration_ = 0;
+};
+
+/// A state that lasts a set time of the real clock, whatever the game speed.
+class real_timed_state : public timed_state {
+public:
+    real_timed_state() : timed_state(clock::real) {}
 };
 
 } // namespace packbound::stages

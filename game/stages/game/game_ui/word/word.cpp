@@ -34,6 +34,11 @@ void picture_word::init() {
     center_on_screen(this, 0);
 }
 
+void atlas_word::init() {
+    set_touchable(false);
+    if (atlas_ && ui_util::init_img(this, atlas_, frame_)) center_on_screen(this, lift_);
+}
+
 result_win::result_win() : picture_word(frames::word_win) {}
 
 result_clear::result_clear() : picture_word(frames::word_clear) {}

@@ -4,7 +4,8 @@
 
 namespace engine {
 class text_field;
-}
+class texture_atlas;
+} // namespace engine
 namespace packbound {
 class decoration;
 }
@@ -33,6 +34,24 @@ protected:
 
 private:
     const char* frame_;
+};
+
+/// A word that is one frame of a mode's own atlas, centred on the screen and lifted by that much. It stays until
+/// hidden.
+class atlas_word : public word {
+public:
+    atlas_word(const engine::texture_atlas* in_atlas, const char* in_frame, double in_lift)
+        : atlas_(in_atlas), frame_(in_frame), lift_(in_lift) {
+        is_auto_hide = false;
+    }
+
+protected:
+    void init() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+    const char* frame_;
+    double lift_;
 };
 
 /// Follows a wave.

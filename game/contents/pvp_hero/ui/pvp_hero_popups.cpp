@@ -1,0 +1,151 @@
+#include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/ui/kit.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::contents::pvp_hero::ui {
+
+namespace {
+
+// The duel's own words, which stand as they are in every language.
+constexpr const char* TXT_LEAVE = "성 밖으로";
+constexpr const char* TXT_CONTINUE = "계속하기";
+constexpr const char* TXT_NEXT_MATCH = "계속하기를 누르면 새로 매칭된 유저와 대결을 하게 됩니다.";
+constexpr const char* TXT_LEAVE_IS_LOSS = "성 밖으로 나가면 패배로 기록됩니다.";
+constexpr const char* TXT_ASK_LEAVE = "성 밖으로 나가시겠습니까?";
+constexpr const char* TXT_ASK_LEAVE_AS_LOSS = "성 밖으로 나가면\n패배로 기록됩니다.\n나가시겠습니까?";
+constexpr std::array<const char*, 3> BUTTON_TEXTS{"네", "아니요", "확인"};
+constexpr std::array<kit::hue, 3> BUTTON_HUES{kit::hue::green, kit::hue::slate, kit::hue::green};
+
+constexpr engine::point START_ARROW_PLACE{338, 70};
+constexpr double PAUSE_WIDTH = 740;
+constexpr double PAUSE_BUTTON_WIDTH = 360;
+constexpr double PAUSE_BUTTON_HEIGHT = 120;
+constexpr double PAUSE_BUTTON_GAP = 37;
+constexpr double PAUSE_DESC_HEIGHT = 64;
+constexpr double COMMON_WIDTH = 520;
+constexpr double COMMON_HEIGHT = 520;
+constexpr double NOTE_HEIGHT = 52;
+constexpr double COMMON_BUTTON_WIDTH = 200;
+
+} // namespace
+
+pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
+
+void pvp_hero_lobby::init_contents() {
+    init_group();
+    group_width_ = enums::WIDTH;
+    group_height_ = enums::HEIGHT();
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+    deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,
+                                             enums::HEIGHT() / 2 + START_ARROW_PLACE.y, {.play_after_init = false},
+                                             {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
+    ui_util::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
+    complete_init();
+}
+
+void pvp_hero_lobby::refresh() {
+    remove_click_event();
+    set_dark_alpha(0, false);
+}
+
+void pvp_hero_lobby::onTouchStart() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+}
+
+void pvp_hero_pause::init_contents() {
+    init_group();
+    group_width_ = PAUSE_WIDTH;
+    group_height_ = 2 * PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP + theme::GAP + PAUSE_DESC_HEIGHT;
+    const double x = (PAUSE_WIDTH - PAUSE_BUTTON_WIDTH) / 2;
+    kit::add_button(group_, {x, 0, PAUSE_BUTTON_WIDTH, PAUSE_BUTTON_HEIGHT}, kit::hue::red, TXT_LEAVE,
+                    {this, &pvp_hero_pause::onExit});
+    kit::add_button(group_, {x, PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP, PAUSE_BUTTON_WIDTH, PAUSE_BUTTON_HEIGHT},
+                    kit::hue::green, TXT_CONTINUE, {this, &pvp_hero_pause::onResume});
+    const engine::rect desc{0, group_height_ - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
+    kit::add_surface(group_, kit::surface::inset, desc);
+    txt_desc_ = kit::add_text(group_, desc.grown(-theme::GRID), "", theme::BODY_LIGHT);
+    complete_init();
+}
+
+void pvp_hero_pause::refresh() {
+    if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_PVP_HERO) return (void)hide(false);
+    remove_click_event();
+    txt_desc_->set_text(arg_.is_result_mode ? TXT_NEXT_MATCH : arg_.is_free_match ? "" : TXT_LEAVE_IS_LOSS);
+}
+
+void pvp_hero_pause::onResume() {
+    if (!claim_click()) return;
+    if (arg_.callback1) arg_.callback1();
+    hide();
+}
+
+void pvp_hero_pause::onExit() {
+    if (did_click_) return;
+    if (arg_.is_result_mode) return exit_now();
+    logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
+        arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
+        {{pvp_hero_popup_btn::BTN_CANCEL, {}, ""},
+         {pvp_hero_popup_btn::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
+}
+
+void pvp_hero_pause::exit_now() {
+    if (!claim_click()) return;
+    if (arg_.callback2) arg_.callback2();
+    hide();
+}
+
+pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
+    return {TXT_ASK_LEAVE_AS_LOSS,
+            "",
+            true,
+            {{pvp_hero_popup_btn::BTN_CANCEL, {}, ""}, {pvp_hero_popup_btn::BTN_OK, {}, ""}}};
+}
+
+void pvp_hero_common_popup::init_contents() {
+    engine::rect room = init_panel(COMMON_WIDTH, COMMON_HEIGHT, "");
+    engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
+    for (int kind = 0; kind < std::ssize(btns_); ++kind) {
+        const double x = kind == pvp_hero_popup_btn::BTN_CANCEL ? buttons.x + buttons.width - COMMON_BUTTON_WIDTH
+                         : kind == pvp_hero_popup_btn::BTN_OK   ? buttons.x
+                                                                : buttons.x + (buttons.width - COMMON_BUTTON_WIDTH) / 2;
+        btns_[kind] = kit::add_button(group_, {x, buttons.y, COMMON_BUTTON_WIDTH, buttons.height}, BUTTON_HUES[kind],
+                                      BUTTON_TEXTS[kind], {this, [this, kind] { onButton(kind); }});
+    }
+    txt_msg2_ = kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, theme::GRID), "",
+                              theme::BODY.colored(theme::TEXT_BAD));
+    txt_msg_ = kit::add_text(group_, room, "", theme::HEADING);
+    complete_init();
+}
+
+void pvp_hero_common_popup::refresh() {
+    remove_click_event();
+    txt_msg_->set_text(arg_.msg);
+    txt_msg2_->set_text(arg_.msg2);
+    for (int kind = 0; kind < std::ssize(btns_); ++kind) btns_[kind]->set_visible(false);
+    for (const pvp_hero_popup_btn& record : arg_.btn_vec) {
+        if (record.kind < 0 || record.kind >= std::ssize(btns_)) continue;
+        if (!record.text.empty()) btns_[record.kind]->set_text(record.text);
+        btns_[record.kind]->set_visible(true);
+    }
+    btn_close_->set_visible(arg_.is_show_close_btn);
+}
+
+void pvp_hero_common_popup::onButton(int in_kind) {
+    if (!claim_click()) return;
+    const auto first = std::ranges::find(arg_.btn_vec, in_kind, &pvp_hero_popup_btn::kind);
+    const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback : engine::callback<>{};
+    hide();
+    if (act) act();
+}
+
+} // namespace packbound::contents::pvp_hero::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/ui/kit.h"
+#include "game/ui/popup/args/pvp_hero_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::contents::pvp_hero::ui {
+
+/// Lies over the arena while the duel waits in its intro: its one action, the start arrow, begins the fight.
+class pvp_hero_lobby : public popup_with<pvp_hero_lobby_arg> {
+public:
+    pvp_hero_lobby();
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void onTouchStart();
+
+    engine::ref<decoration> deco_start_arrow_;
+};
+
+/// The duel's pause, and its end: go on, or leave for the village, which counts as a loss in a counted fight.
+class pvp_hero_pause : public popup_with<pvp_hero_pause_arg> {
+public:
+    static pvp_hero_pause_arg sample_arg() { return {{}, {}, false, false}; }
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void onResume();
+    void onExit();
+    void exit_now();
+
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+/// The duel's message: a text, a red note, and the buttons its caller chose.
+class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg> {
+public:
+    static pvp_hero_common_popup_arg sample_arg();
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void onButton(int in_kind);
+
+    engine::ref<engine::text_field> txt_msg_;
+    engine::ref<engine::text_field> txt_msg2_;
+    std::array<engine::ref<kit::button>, 3> btns_;
+};
+
+} // namespace packbound::contents::pvp_hero::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace packbound::logic::pvp_hero::pvp_hero_enum {
+
+/// The hero level needed to enter a duel.
+inline constexpr int ENABLE_LV = 30;
+/// How long the win and lose words stand, and how long they take to fade in.
+inline constexpr double RESULT_READY_DURATION = 3;
+inline constexpr double RESULT_WORD_SHOW_DURATION = 1;
+/// In a duel attack skills hurt half as much, and hit points grow by twice their value.
+inline constexpr double ATTACK_SKILL_REDUCE_RATIO = 0.5;
+inline constexpr double HP_ADD_RATIO = 2;
+/// The experience range within which an opponent is matched.
+inline constexpr int MATCH_RANGE = 30000;
+inline constexpr const char* LOADING_IMG_PATH = "full_img/pvp_hero/loading.jpg";
+
+} // namespace packbound::logic::pvp_hero::pvp_hero_enum

@@ -1,0 +1,108 @@
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_enum.h"
+#include "game/logic/skill/skill_enum.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::logic::pvp_hero {
+
+namespace {
+
+using dress::full_set::full_set_manager;
+
+// The hero's own dragon fire never goes into a duel.
+int duel_skill(int in_skill_index) {
+    return in_skill_index == skill::skill_enum::INDEX_DRAGON_FIRE_VARID ? -1 : in_skill_index;
+}
+
+pvp_hero_connect_manager& requests() { return pvp_hero_connect_manager::getInstance(); }
+
+} // namespace
+
+void pvp_hero_manager::set_enemy_name(std::string in_name) {
+    enemy_name_ = in_name.empty() ? ranking_data::DEFAULT_NAME : std::move(in_name);
+}
+
+obj::unit_inventory_data* pvp_hero_manager::my_data() const {
+    dress::full_set::full_set_info* const set = full_set_manager::getInstance().current_full_set_info();
+    return set ? &set->pvp_data() : nullptr;
+}
+
+bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes) {
+    obj::unit_inventory_data* const loadout = my_data();
+    if (!loadout) return false;
+    loadout->lv = obj::hero_manager::getInstance().level();
+    loadout->skill_index = duel_skill(in_skill_index);
+    const auto& bag = equipment::info::equipment_info_manager::getInstance();
+    for (std::size_t slot = 0; slot < obj::unit_inventory_data::SLOTS.size(); ++slot)
+        loadout->set_equipment(obj::unit_inventory_data::SLOTS[slot],
+                               bag.get_item_using_inventory_index(in_inventory_indexes[slot]));
+    full_set_manager::getInstance().dispatch_refresh(full_set_manager::getInstance().current_full_set_index());
+    dispatch_event(EVENT_MY_SET_COMPLETE);
+    return true;
+}
+
+bool pvp_hero_manager::set_default_my_data() {
+    const dress::full_set::full_set_info* const set = full_set_manager::getInstance().current_full_set_info();
+    if (!set) return false;
+    std::vector<int> worn;
+    for (const int slot : obj::unit_inventory_data::SLOTS) worn.push_back(set->get_inventory_index(slot));
+    const int skill = duel_skill(set->get_skill_index(0));
+    if (!fill_my_data(skill, worn)) return false;
+    requests().hero_skill_set(0, skill);
+    for (const int slot : obj::unit_inventory_data::SLOTS)
+        requests().hero_equipment_set(slot, my_data()->get_equipment_inventory_index(slot));
+    return true;
+}
+
+bool pvp_hero_manager::set_my_data(const std::vector<int>& in_values) {
+    constexpr std::size_t FIRST_PIECE = 2, SKILL = 6;
+    if (in_values.size() <= SKILL) return false;
+    return fill_my_data(in_values[SKILL], {in_values.begin() + FIRST_PIECE, in_values.begin() + SKILL});
+}
+
+bool pvp_hero_manager::set_win() {
+    obj::unit_inventory_data* const loadout = my_data();
+    if (!loadout) return false;
+    ++loadout->pvp_ranking_data.win;
+    return requests().record_set(true);
+}
+
+bool pvp_hero_manager::set_lose() {
+    obj::unit_inventory_data* const loadout = my_data();
+    if (!loadout) return false;
+    ++loadout->pvp_ranking_data.lose;
+    return requests().record_set(false);
+}
+
+std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_inventory_data* in_loadout,
+                                                                obj::unit_ability_data* in_ability_data) const {
+    if (!in_loadout) return std::nullopt;
+    return obj::hero_manager::getInstance().make_loadout_stat(*in_loadout, in_ability_data);
+}
+
+bool pvp_hero_manager::show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
+                                         std::vector<pvp_hero_popup_btn> in_btns) const {
+    if (in_btns.empty()) return false;
+    return popup_manager::getInstance().show(
+        popup_enums::POPUP_PVP_HERO_COMMON,
+        {std::move(in_msg), std::move(in_msg2), in_is_show_close_btn, std::move(in_btns)});
+}
+
+bool pvp_hero_manager::match_reserved_enemy_reset() {
+    match_reserved_enemy_uid.clear();
+    match_reserved_enemy_db_idx = -1;
+    return true;
+}
+
+bool pvp_hero_manager::is_enable_enter() const {
+    return obj::hero_manager::getInstance().level() >= pvp_hero_enum::ENABLE_LV;
+}
+
+} // namespace packbound::logic::pvp_hero

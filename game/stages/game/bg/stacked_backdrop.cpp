@@ -1,0 +1,23 @@
+#include "game/stages/game/bg/stacked_backdrop.h"
+
+#include "game/logic/enums.h"
+
+namespace packbound::stages {
+
+void stacked_backdrop::init() {
+    set_touchable(false);
+    // The upper picture comes first and lies on top where they overlap.
+    load({folder_ + "2.jpg", folder_ + "1.jpg"});
+}
+
+void stacked_backdrop::arrange(const std::vector<engine::image*>& in_pictures) {
+    double y = 0;
+    for (engine::image* const picture : in_pictures) {
+        picture->set_position(0, y);
+        y += picture->height() - SEAM_OVERLAP;
+    }
+    const double total = in_pictures.empty() ? 0 : y + SEAM_OVERLAP;
+    set_y((enums::HEIGHT() - total) / 2);
+}
+
+} // namespace packbound::stages

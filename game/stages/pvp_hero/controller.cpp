@@ -1,0 +1,125 @@
+#include "game/stages/pvp_hero/controller.h"
+
+#include "game/loading/loading_manager.h"
+#include "game/logic/Session.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_enum.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/pvp_hero/brain.h"
+#include "game/stages/pvp_hero/scene/ui_scene.h"
+#include "game/stages/pvp_hero/stage_pvp_hero.h"
+#include "game/ui/popup/args/pvp_hero_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::pvp_hero {
+
+namespace {
+
+using logic::pvp_hero::pvp_hero_manager;
+
+pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
+
+} // namespace
+
+void controller::subscribe() {
+    controller_abstract::subscribe();
+    game_manager& hub = game_manager::getInstance();
+    listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
+        if (stage_->state_machine()->is_in<state_intro>()) stage_->change_state<state_move_for_battle>();
+    });
+    listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, &controller::onHpGaugeRefresh);
+    listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, &controller::onRefreshRecord);
+    listen(duel(), pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
+        if (stage_->state_machine()->is_in<state_find_match>()) stage_->change_state<state_make_monster>();
+    });
+    listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
+}
+
+void controller::start_game() {
+    stage_->hide_internal();
+    loading_manager& loading = loading_manager::getInstance();
+    loading.hide_circle();
+    loading.hide_curtain(true);
+    logic::pvp_hero::pvp_hero_connect_manager::getInstance().user_info_get(logic::user::user_data::getInstance().uid(),
+                                                                           logic::Session::getInstance().db_idx());
+    as_duel(stage_).start_game_internal();
+}
+
+void controller::onAllMonsterLoaded() {
+    if (!stage_->brain()->is_battle_mode()) stage_->change_state<state_intro_appear>();
+}
+
+void controller::onPlayBgm() {
+    using namespace sound_enum;
+    if (stage_->brain()->is_battle_mode())
+        sound_manager::getInstance().play_bgm(BGM_INGAME_BOSS_PHASE3, BGM_VOLUMN_INGAME_BOSS_PHASE3);
+    else
+        sound_manager::getInstance().play_bgm(BGM_CAVE, BGM_VOLUMN_INGAME);
+}
+
+void controller::show_pause_popup() {
+    popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_PAUSE, {{this, &controller::onSelectResume},
+                                                                          {this, &controller::onSelectExit},
+                                                                          stage_->brain()->is_result_mode(),
+                                                                          as_duel(stage_).run().is_free_match});
+}
+
+void controller::onSelectResume() {
+    set_is_pause(false);
+    if (stage_->brain()->is_result_mode())
+        logic::pvp_hero::pvp_hero_connect_manager::getInstance().enable(
+            {this, [this] { as_duel(stage_).start_game_internal(); }});
+}
+
+void controller::enter_worldmap() {
+    if (!stage_->brain()->is_result_mode() && !as_duel(stage_).run().is_free_match) duel().set_lose();
+    controller_abstract::enter_worldmap();
+}
+
+std::string controller::loading_img_path() const {
+    return enums::img_path(logic::pvp_hero::pvp_hero_enum::LOADING_IMG_PATH);
+}
+
+void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
+    pvp_hero::hud& panels = *as_duel(stage_).duel_ui()->hud();
+    if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_HERO)
+        panels.my()->set_hp_ratio(in_change.ratio);
+    else if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_MONSTER &&
+             in_change.index == obj::monster_enum::INDEX_VARID)
+        panels.enemy()->set_hp_ratio(in_change.ratio);
+}
+
+void controller::onRefreshRecord(const std::string& in_uid) {
+    if (in_uid.empty()) return;
+    pvp_hero::hud& panels = *as_duel(stage_).duel_ui()->hud();
+    const logic::user::user_data& player = logic::user::user_data::getInstance();
+    if (in_uid == player.uid()) {
+        const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+        if (!set) return;
+        const auto& record = set->pvp_data().pvp_ranking_data;
+        panels.my()->set_info(player.uid_seperate(), set->pvp_data().lv, record.win, record.lose);
+    } else if (in_uid == duel().enemy_uid) {
+        const auto& enemy = duel().enemy_data();
+        panels.enemy()->set_info(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data.win,
+                                 enemy.pvp_ranking_data.lose);
+    }
+}
+
+void controller::onMySetComplete() {
+    if (stage_->skill()) stage_->skill()->reset(false);
+    stage_->hero()->reset();
+}
+
+} // namespace packbound::stages::pvp_hero

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::pvp_hero {
+
+/// The duel's controller: the opponent's arrival, the panels, the duel's pause, and a counted duel left before its
+/// end is a loss.
+class controller : public controller_abstract {
+public:
+    explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage, nullptr) {}
+
+    void start_game() override;
+
+private:
+    void subscribe() override;
+    void onPlayBgm() override;
+    void onAllMonsterLoaded() override;
+    void show_pause_popup() override;
+    void onSelectResume() override;
+    void enter_worldmap() override;
+    void onRevivalRemainTimeUiSet(const revival_countdown&) override {}
+    std::string loading_img_path() const override;
+
+    void onHpGaugeRefresh(const hp_gauge_change& in_change);
+    void onRefreshRecord(const std::string& in_uid);
+    void onMySetComplete();
+};
+
+} // namespace packbound::stages::pvp_hero

@@ -1,0 +1,104 @@
+#include "game/stages/pvp_hero/scene/ui_scene.h"
+
+#include "engine/vexel/gauge.h"
+#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/word.h"
+
+namespace packbound::stages::pvp_hero {
+
+namespace {
+
+constexpr engine::point PAUSE_PLACE{16, 16};
+constexpr engine::point BG_PLACE{0, 29};
+constexpr engine::point GAUGE_PLACE{12, 37};
+constexpr engine::rect TEXT_BOX{0, 0, 502, 29};
+constexpr double TEXT_SIZE = 22;
+constexpr double PANEL_X = 366;
+constexpr double ENEMY_PANEL_Y = 13;
+constexpr double MY_PANEL_ABOVE_BOTTOM = 74;
+constexpr double PANEL_SCALE = 0.77;
+constexpr std::uint32_t ENEMY_COLOR = 0xFF5A4A;
+constexpr std::uint32_t MY_COLOR = 0xFFFFFF;
+constexpr double READY_TEXT_SIZE = 60;
+constexpr double READY_ABOVE_CENTER = 60;
+constexpr const char* TITLE_FRAME = "word/title";
+
+} // namespace
+
+void character_info::init() {
+    ui_util::init_img(this, atlas_, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
+    ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
+    gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
+    gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
+    txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, color_,
+                              font_finder::string_font_vexel());
+    set_touchable(false);
+    reset();
+}
+
+void character_info::set_info(const std::string& in_name, int in_level, int in_win, int in_lose) {
+    txt_->set_text(fill_text("Lv.{0} {1}  {2}", std::max(in_level, 0), in_name,
+                             lang_text(lang_enum::TXT_PVP_STAT, in_win, in_lose)));
+}
+
+void character_info::set_hp_ratio(double in_ratio) { gauge_->set_ratio(std::clamp(in_ratio, 0.0, 1.0)); }
+
+void character_info::reset() {
+    txt_->set_text("");
+    set_hp_ratio(1);
+}
+
+void hud::init() {
+    add_child(engine::make<game_ui::btn_pause>())->set_position(PAUSE_PLACE.x, PAUSE_PLACE.y);
+    enemy_ = add_child(engine::make<character_info>(atlas_, ENEMY_COLOR));
+    enemy_->set_position(PANEL_X, ENEMY_PANEL_Y);
+    my_ = add_child(engine::make<character_info>(atlas_, MY_COLOR));
+    my_->set_position(PANEL_X, enums::HEIGHT() - MY_PANEL_ABOVE_BOTTOM);
+    for (character_info* const panel : {enemy_.get(), my_.get()}) panel->set_scale(PANEL_SCALE);
+}
+
+void hud::reset() {
+    my_->reset();
+    enemy_->reset();
+}
+
+void ready_time::init() {
+    set_touchable(false);
+    txt_ = game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
+    set_position((enums::WIDTH - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
+}
+
+void ready_time::set_time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }
+
+ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
+    : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false}), atlas_(in_atlas) {}
+
+void ui_scene::init() {
+    stages::ui_scene::init();
+    hud_ = add_child(engine::make<pvp_hero::hud>(atlas_));
+    ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
+    title_ = add_child(engine::make<game_ui::atlas_word>(atlas_, TITLE_FRAME, 0));
+    result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
+    result_fail_->is_auto_hide = false;
+    result_win()->is_auto_hide = false;
+}
+
+void ui_scene::set_visible_ui(bool in_visible) {
+    hud_->set_shown(in_visible);
+    skill()->set_shown(in_visible);
+    if (in_visible) return;
+    for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_fail_, result_win()})
+        word->hide();
+}
+
+void ui_scene::reset(bool in_is_boss_stage) {
+    stages::ui_scene::reset(in_is_boss_stage);
+    hud_->reset();
+    ready_time_->hide();
+    title_->hide();
+    result_fail_->hide();
+}
+
+} // namespace packbound::stages::pvp_hero

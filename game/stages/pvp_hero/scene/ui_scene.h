@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/ui/common/ui_sprite.h"
+
+namespace engine {
+class gauge;
+class text_field;
+class texture_atlas;
+} // namespace engine
+
+namespace packbound::stages::game_ui {
+class atlas_word;
+class picture_word;
+} // namespace packbound::stages::game_ui
+
+namespace packbound::stages::pvp_hero {
+
+/// One duellist's panel: a name line with level and record over a hit points' bar.
+class character_info : public engine::sprite {
+public:
+    character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color)
+        : atlas_(in_atlas), color_(in_color) {}
+
+    void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
+    void set_hp_ratio(double in_ratio);
+    void reset();
+
+protected:
+    void init() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+    std::uint32_t color_;
+    engine::ref<engine::gauge> gauge_;
+    engine::ref<engine::text_field> txt_;
+};
+
+/// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
+class hud : public ui_sprite {
+public:
+    explicit hud(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    character_info* my() const { return my_; }
+    character_info* enemy() const { return enemy_; }
+    void reset();
+
+protected:
+    void init() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+    engine::ref<character_info> my_;
+    engine::ref<character_info> enemy_;
+};
+
+/// The 3-2-1 before the fight.
+class ready_time : public ui_sprite {
+public:
+    static constexpr double SIZE = 250;
+    void set_time(int in_seconds);
+    void set_shown(bool in_shown) override {
+        if (!in_shown) hide();
+    }
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::text_field> txt_;
+};
+
+/// The duel's HUD: the shared one, of which it shows only the hero's skill, with the duellists' panels and the
+/// duel's words on top.
+class ui_scene : public stages::ui_scene {
+public:
+    explicit ui_scene(const engine::texture_atlas* in_atlas);
+
+    void set_visible_ui(bool in_visible) override;
+    void reset(bool in_is_boss_stage) override;
+
+    pvp_hero::hud* hud() const { return hud_; }
+    pvp_hero::ready_time* ready_time() const { return ready_time_; }
+    game_ui::atlas_word* title() const { return title_; }
+    game_ui::picture_word* result_fail() const { return result_fail_; }
+
+protected:
+    void init() override;
+
+private:
+    const engine::texture_atlas* atlas_;
+    engine::ref<pvp_hero::hud> hud_;
+    engine::ref<pvp_hero::ready_time> ready_time_;
+    engine::ref<game_ui::atlas_word> title_;
+    engine::ref<game_ui::picture_word> result_fail_;
+};
+
+} // namespace packbound::stages::pvp_hero

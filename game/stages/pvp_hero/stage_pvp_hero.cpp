@@ -1,0 +1,84 @@
+#include "game/stages/pvp_hero/stage_pvp_hero.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/bg/stacked_backdrop.h"
+#include "game/stages/game/effect/skill_bg_effect.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/stages/pvp_hero/brain.h"
+#include "game/stages/pvp_hero/controller.h"
+#include "game/stages/pvp_hero/scene/ui_scene.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::pvp_hero {
+namespace {
+
+/// The field settles behind the curtain before the duel begins.
+constexpr double SHOW_DELAY_MS = 1500;
+
+} // namespace
+
+engine::ref<brain_abstract> stage_pvp_hero::make_brain() { return engine::make<pvp_hero::brain>(this); }
+
+engine::ref<controller_abstract> stage_pvp_hero::make_controller() { return engine::make<pvp_hero::controller>(this); }
+
+pvp_hero::ui_scene* stage_pvp_hero::duel_ui() const { return static_cast<pvp_hero::ui_scene*>(ui_scene()); }
+
+void stage_pvp_hero::init_atlas() {
+    stage_ingame_abstract::init_atlas();
+    texture_atlas_loader::getInstance().load_required(atlas_paths::of("ingame/pvp_hero/pvp_hero"),
+                                                      {this, [this](engine::texture_atlas* in_atlas) {
+                                                           atlas_ = in_atlas;
+                                                           check_complete_load_atlas();
+                                                       }});
+}
+
+void stage_pvp_hero::init_contents() {
+    stage_ingame_abstract::init_contents();
+    bg_ = scene()->make_in<stacked_backdrop>(scene_enum::SCENE_BG, "full_img/pvp_hero/");
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_pvp_hero::check_complete_load);
+    ui_scene_ = scene()->make_in<pvp_hero::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
+    skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(scene_enum::SCENE_DECORATION_BTM);
+}
+
+bool stage_pvp_hero::is_mode_loaded() const { return bg_ && bg_->is_loaded(); }
+
+void stage_pvp_hero::on_complete_load() {
+    complete_load();
+    timeout_obj_.set_timeout({this, &stage_pvp_hero::show}, SHOW_DELAY_MS);
+}
+
+void stage_pvp_hero::clear_contents() {
+    bg_.reset();
+    skill_bg_effect_.reset();
+    atlas_.reset();
+    // The hub composes its stats by the game type.
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    for (const int id : {int{popup_enums::POPUP_PVP_HERO_LOBBY}, int{popup_enums::POPUP_PVP_HERO_PAUSE}})
+        popup_manager::getInstance().remove_item(id);
+    stage_ingame_abstract::clear_contents();
+}
+
+void stage_pvp_hero::reset() {
+    if (!bg_) return;
+    stage_ingame_abstract::reset();
+    ui_scene_->reset(false);
+}
+
+bool stage_pvp_hero::start_game_internal() {
+    if (!brain() || brain()->is_ready_mode()) return false;
+    show_internal();
+    reset();
+    controller()->set_visible_ui(false);
+    character_scene()->start_game();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return brain()->set_start_game_state();
+}
+
+} // namespace packbound::stages::pvp_hero

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/pvp_hero/game_data.h"
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound::stages {
+class stacked_backdrop;
+}
+
+namespace packbound::stages::pvp_hero {
+
+class ui_scene;
+
+/// The hero duel: the player's hero against another player's, rebuilt as a monster, in an arena. Several duels may
+/// follow each other in one visit.
+class stage_pvp_hero : public stage_ingame_abstract {
+public:
+    pvp_hero::game_data& run() const { return static_cast<pvp_hero::game_data&>(*game_data()); }
+    pvp_hero::ui_scene* duel_ui() const;
+
+    /// Starts a duel by looking for an opponent; false while one is already in its intro.
+    bool start_game_internal();
+    void reset() override;
+    stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
+
+private:
+    engine::ref<brain_abstract> make_brain() override;
+    engine::ref<controller_abstract> make_controller() override;
+    void init_atlas() override;
+    bool is_mode_atlas_loaded() const override { return atlas_ != nullptr; }
+    void init_contents() override;
+    bool is_mode_loaded() const override;
+    void on_complete_load() override;
+    void clear_contents() override;
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<stacked_backdrop> bg_;
+    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+};
+
+inline stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }
+
+} // namespace packbound::stages::pvp_hero

@@ -1,0 +1,219 @@
+#include "game/stages/pvp_hero/state/pvp_hero_states.h"
+
+#include <cmath>
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/Session.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_enum.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/pvp_hero/brain.h"
+#include "game/stages/pvp_hero/scene/ui_scene.h"
+#include "game/stages/pvp_hero/stage_pvp_hero.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages::pvp_hero {
+namespace {
+
+namespace duel_enum = logic::pvp_hero::pvp_hero_enum;
+using logic::pvp_hero::pvp_hero_manager;
+
+constexpr double APPEAR_SECONDS = 1;
+constexpr double TITLE_SECONDS = 2.5;
+constexpr double TITLE_SHOW_DELAY = 1;
+constexpr double TITLE_FADE_SECONDS = 1;
+constexpr double TITLE_HIDE_DELAY = 0.5;
+// Both stand on the screen's one line, a little left of its middle.
+constexpr double FIGHTER_X = 375;
+constexpr double HERO_BELOW_CENTER = 400;
+constexpr double ENEMY_ABOVE_CENTER = 250;
+constexpr double APPROACH_DISTANCE = 150;
+constexpr double APPROACH_VEL = 150;
+constexpr double COUNTDOWN_SECONDS = 3;
+constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
+/// The pause after the last blow, in battle seconds at the speed setting.
+constexpr double AFTER_FIGHT_SECONDS = 2;
+
+pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
+pvp_hero::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).duel_ui(); }
+obj::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
+
+// The fight is over: the bullets and summons go, and the end is told after a breath.
+void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
+    in_stage->bullet_list()->reset();
+    in_stage->my_game_obj_list()->clear_items();
+    in_stage->enemy_game_obj_list()->clear_items();
+    state_bridge::getInstance().wait(in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
+}
+
+void show_result(game_ui::word* in_word, const std::string& in_notice, std::uint32_t in_color) {
+    in_word->show(duel_enum::RESULT_WORD_SHOW_DURATION);
+    notice_manager::getInstance().show_notice(in_notice, notice_arg::POSITION_TOP, in_color);
+    announce(game_enum::EVENT_PLAY_BGM);
+}
+
+} // namespace
+
+void state_find_match::enter(stage_ingame_abstract* in_stage) {
+    announce(game_enum::EVENT_PLAY_BGM);
+    if (!logic::Session::getInstance().did_login()) return in_stage->change_state<state_make_monster>();
+    auto& requests = logic::pvp_hero::pvp_hero_connect_manager::getInstance();
+    bool& is_free_match = as_duel(in_stage).run().is_free_match;
+    if (!duel().match_reserved_enemy_uid.empty() && duel().match_reserved_enemy_db_idx >= 0) {
+        requests.user_info_get(duel().match_reserved_enemy_uid, duel().match_reserved_enemy_db_idx);
+        requests.record_get(duel().match_reserved_enemy_uid);
+        duel().match_reserved_enemy_reset();
+        is_free_match = true;
+    } else {
+        is_free_match = false;
+        const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
+        requests.match(engine::to_int(sets.get_exp(
+                           logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())),
+                       duel_enum::MATCH_RANGE);
+    }
+}
+
+void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    const obj::unit_inventory_data& loadout = duel().enemy_data();
+    in_stage->monster_list()->reserve_item_to_make(obj::monster_enum::INDEX_VARID, loadout.lv,
+                                                   obj::monster_enum::TYPE_NORMAL, &loadout);
+}
+
+double state_intro_appear::begin(stage_ingame_abstract* in_stage) {
+    obj::hero& hero = *in_stage->hero();
+    hero.set_position(FIGHTER_X, engine::round((enums::HEIGHT() - hero.height()) / 2) + HERO_BELOW_CENTER);
+    obj::monster_list& monsters = *in_stage->monster_list();
+    monsters.refresh_pos(true);
+    monsters.show_hp_gauge();
+    if (obj::monster* const opponent = enemy(in_stage)) {
+        const double y = engine::round((enums::HEIGHT() - opponent->height()) / 2) - ENEMY_ABOVE_CENTER;
+        opponent->set_home_pos(FIGHTER_X, y);
+        opponent->set_position(FIGHTER_X, y);
+    }
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    return APPEAR_SECONDS;
+}
+
+void state_intro_appear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_title_show>(); }
+
+double state_intro_title_show::begin(stage_ingame_abstract*) {
+    title_ = {};
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    return TITLE_SECONDS;
+}
+
+void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
+    if (title_.when(total_time() >= TITLE_SHOW_DELAY)) duel_ui(in_stage).title()->show(TITLE_FADE_SECONDS);
+}
+
+void state_intro_title_show::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro>(); }
+
+void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    duel_ui(in_stage).title()->hide(TITLE_HIDE_DELAY, TITLE_FADE_SECONDS);
+}
+
+void state_intro::enter(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->set_visible_ui(true);
+    popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_LOBBY);
+}
+
+void state_move_for_battle::enter(stage_ingame_abstract* in_stage) {
+    hero_dest_y_ = in_stage->hero()->y() - APPROACH_DISTANCE;
+    enemy_dest_y_ = enemy(in_stage) ? enemy(in_stage)->y() + APPROACH_DISTANCE : 0;
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void state_move_for_battle::execute(stage_ingame_abstract* in_stage, double) {
+    const double step = APPROACH_VEL * real_elapsed_time();
+    // Moves one fighter towards its line; true while it was still on its way.
+    const auto approach = [step](obj::unit* in_unit, double in_dest, double in_direction) {
+        if (!in_unit || (in_unit->y() - in_dest) * in_direction >= 0) return false;
+        const double next = in_unit->y() + step * in_direction;
+        if ((next - in_dest) * in_direction >= 0) {
+            in_unit->set_y(in_dest);
+            in_unit->ani_idle();
+        } else {
+            in_unit->set_y(next);
+        }
+        return true;
+    };
+    const bool hero_moved = approach(in_stage->hero(), hero_dest_y_, -1);
+    const bool enemy_moved = approach(enemy(in_stage), enemy_dest_y_, 1);
+    if (!hero_moved && !enemy_moved) in_stage->change_state<state_ready>();
+}
+
+void state_move_for_battle::exit(stage_ingame_abstract* in_stage) {
+    in_stage->controller()->set_visible_ui(true);
+    if (in_stage->skill()) in_stage->skill()->start_cooltime_when_pvp_start();
+}
+
+double state_ready::begin(stage_ingame_abstract* in_stage) {
+    duel_ui(in_stage).ready_time()->set_time(static_cast<int>(COUNTDOWN_SECONDS));
+    duel_ui(in_stage).ready_time()->show(COUNTDOWN_FADE_SECONDS);
+    return COUNTDOWN_SECONDS;
+}
+
+void state_ready::step(stage_ingame_abstract* in_stage, double) {
+    if (total_time() < COUNTDOWN_SECONDS)
+        duel_ui(in_stage).ready_time()->set_time(static_cast<int>(std::ceil(COUNTDOWN_SECONDS - total_time())));
+}
+
+void state_ready::finish(stage_ingame_abstract* in_stage) { in_stage->brain()->set_battle_state(); }
+
+void state_ready::exit(stage_ingame_abstract* in_stage) { duel_ui(in_stage).ready_time()->hide(); }
+
+void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_lose>); }
+
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_win>); }
+
+double state_win::begin(stage_ingame_abstract* in_stage) {
+    obj::hero& hero = *in_stage->hero();
+    hero.hide_hp_gauge();
+    hero.hide_mp_gauge();
+    hero.reset_cooltime();
+    hero.reset_buff();
+    hero.ani_idle();
+    if (!as_duel(in_stage).run().is_free_match) duel().set_win();
+    show_result(duel_ui(in_stage).result_win(), lang_text(lang_enum::TXT_PVP_WIN), theme::WHITE);
+    return duel_enum::RESULT_READY_DURATION;
+}
+
+void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+
+double state_lose::begin(stage_ingame_abstract* in_stage) {
+    if (!as_duel(in_stage).run().is_free_match) duel().set_lose();
+    show_result(duel_ui(in_stage).result_fail(), lang_text(lang_enum::TXT_PVP_LOSE), theme::NOTICE_ALERT);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    return duel_enum::RESULT_READY_DURATION;
+}
+
+void state_lose::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+
+void state_result::enter(stage_ingame_abstract* in_stage) {
+    stand_still(in_stage);
+    obj::hero& hero = *in_stage->hero();
+    hero.berserker_mode_end(-1);
+    hero.unclocking();
+    hero.reset_buff();
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    announce(game_enum::EVENT_TOUCH_BACK_BTN);
+}
+
+} // namespace packbound::stages::pvp_hero

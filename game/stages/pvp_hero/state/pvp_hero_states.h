@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+// One duel: the opponent is found and made, both stand, the lobby waits, they step closer, count down, fight, and
+// the result is counted unless the match was free.
+namespace packbound::stages::pvp_hero {
+
+/// Asks for an opponent, or takes the one reserved for a free match, and waits for it.
+class state_find_match : public battle_state, public engine::singleton<state_find_match> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+/// Builds the opponent from its loadout.
+class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+};
+
+/// The two stand face to face: the hero below, the opponent above.
+class state_intro_appear : public real_timed_state, public engine::singleton<state_intro_appear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    once title_;
+};
+
+/// The lobby is up; the duel waits for its start.
+class state_intro : public battle_state, public engine::singleton<state_intro> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+/// Both step towards each other.
+class state_move_for_battle : public battle_state, public engine::singleton<state_move_for_battle> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+
+    double hero_dest_y_ = 0;
+    double enemy_dest_y_ = 0;
+};
+
+/// Three, two, one.
+class state_ready : public real_timed_state, public engine::singleton<state_ready> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+};
+
+/// The fight, until one side falls; a frame in which both fall is a loss.
+class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void on_failed(stage_ingame_abstract* in_stage) override;
+    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+};
+
+/// The win or the loss stands for a while, and is counted unless the match was free.
+class state_win : public real_timed_state, public engine::singleton<state_win> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_lose : public real_timed_state, public engine::singleton<state_lose> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The pause popup offers the next duel or the way home.
+class state_result : public battle_state, public engine::singleton<state_result> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+} // namespace packbound::stages::pvp_hero
