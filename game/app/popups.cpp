@@ -33,6 +33,7 @@
 #include "game/ui/popups/deck_home/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
+#include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
@@ -46,6 +47,7 @@
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
+#include "game/ui/popups/pet_detail/pet_views.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "game/ui/popups/pick/pick_overview.h"
@@ -94,6 +96,9 @@ void register_popups() {
     rows.add<ui::popups::level_up>(POPUP_LEVELUP_CHARACTER);
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
+    rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
+    rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
     rows.add<ui::popups::story>(POPUP_STORY);
     rows.add<ui::popups::story_note>(POPUP_STORY_NOTE);
     rows.add<ui::popups::option>(POPUP_OPTION);
@@ -114,6 +119,7 @@ void register_popups() {
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
+    rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
     rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
     rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);

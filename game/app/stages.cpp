@@ -4,6 +4,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
+#include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/login/stage_login.h"
@@ -18,6 +19,7 @@ namespace packbound::app {
 void register_stages() {
     registry& rows = registry::getInstance();
     rows.add_stage<stages::stage_field>(stage_enum::ID_FIELD);
+    rows.add_stage<stages::dungeon::stage_dungeon>(stage_enum::ID_DUNGEON);
     rows.add_stage<stages::infinite_bridge::stage_infinite_bridge>(stage_enum::ID_INFINITE_BRIDGE);
     rows.add_stage<stages::boss_dungeon::stage_boss_dungeon>(stage_enum::ID_BOSS_DUNGEON);
     rows.add_stage<stages::cube_dungeon::stage_cube_dungeon>(stage_enum::ID_CUBE_DUNGEON);

@@ -65,7 +65,7 @@ side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_ind
         const game_state state = in_game.state();
         if (mode->is_fighting() && !is_covered(state))
             choose_auto_control(in_game, way);
-        else if (!state.loading)
+        else if (!state.loading && (is_covered(state) || !mode->tend(in_game)))
             way.clear_the_way();
         in_game.run(wayfinder::GLANCE_SECONDS);
     }

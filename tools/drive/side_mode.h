@@ -24,6 +24,8 @@ public:
     virtual int cleared() const = 0;
     // How the run counts what it cleared in the answer: "acts" or "floors".
     virtual const char* cleared_unit() const { return "acts"; }
+    // Does what the run waits for a player to do outside the fight, such as picking up a drop; false for nothing.
+    virtual bool tend(driver& /*in_game*/) { return false; }
     // The act under way, for the driver's state; 0 outside a run.
     virtual int act() const { return 0; }
 };

@@ -4,8 +4,6 @@
 #include "engine/runtime/random.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
-#include "game/logic/card/card_enum.h"
-#include "game/logic/card/data/local_data.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -31,8 +29,6 @@ using namespace obj::reward_enum;
 
 constexpr int MOST_CARDS = 2;
 constexpr double REPEAT_CHANCE_SHARE = 0.5;
-constexpr double EARLY_DROP_CHANCE = 0.5;
-constexpr int EARLY_DROP_TRIES = 21;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
 constexpr const char* GRANT_REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
@@ -52,17 +48,6 @@ game_data::reward_vec without_equipment(game_data::reward_vec in_rewards) {
 game_data::reward_vec joined(game_data::reward_vec in_first, const game_data::reward_vec& in_second) {
     in_first.insert(in_first.end(), in_second.begin(), in_second.end());
     return in_first;
-}
-
-// Boss cards and story notes are kept for the chest.
-bool may_drop_early(const obj::reward_data& in_reward) {
-    if (in_reward.type != TYPE_CARD) return in_reward.type != TYPE_STORY_NOTE;
-    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index);
-    return card && card->type != logic::card::card_enum::TYPE_BOSS;
-}
-
-bool is_buff_doll(const obj::reward_data& in_reward) {
-    return in_reward.type == TYPE_ITEM && obj::item_enum::convert_buff_doll_type_using_index(in_reward.index) >= 0;
 }
 
 } // namespace
@@ -122,18 +107,9 @@ bool game_data::is_abusing() {
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
-    if (is_boss_appear_phase() || engine::random() > EARLY_DROP_CHANCE || gain_reward_vec_.size() < 2)
-        return std::nullopt;
-    for (int attempt = 0; attempt < EARLY_DROP_TRIES; ++attempt) {
-        const auto picked =
-            gain_reward_vec_.begin() + static_cast<int>(engine::random() * std::ssize(gain_reward_vec_));
-        if (!may_drop_early(*picked)) continue;
-        obj::reward_data reward = *picked;
-        gain_reward_vec_.erase(picked);
-        if (!add_reawrd_during_game(reward)) break;
-        return reward;
-    }
-    return std::nullopt;
+    if (is_boss_appear_phase()) return std::nullopt;
+    return pull_early(gain_reward_vec_,
+                      [this](obj::reward_data& io_reward) { return add_reawrd_during_game(io_reward); });
 }
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {

@@ -21,7 +21,9 @@ public:
     explicit brain(stage_ingame_abstract* in_stage);
 
     bool is_table_answered() const { return is_table_answered_; }
-    const monster_appear_info_list& monster_appear_info_list() const { return monster_appear_info_list_; }
+    const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
+        return monster_appear_info_list_;
+    }
     const logic::infinite_bridge::reward_data::local_data& reward_data() const { return reward_data_; }
 
     bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_appear>(); }

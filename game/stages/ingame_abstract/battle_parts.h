@@ -21,6 +21,7 @@ class unit;
 namespace packbound::stages {
 
 class asset_loader;
+class boss_scenery;
 class brain_abstract;
 class character_layer;
 class character_scene;

@@ -1,9 +1,12 @@
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 #include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
 #include "game/conf.h"
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
 #include "game/logic/equipment/appear_set_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -14,8 +17,19 @@
 namespace packbound::stages {
 namespace {
 
+constexpr double EARLY_DROP_CHANCE = 0.5;
+constexpr int EARLY_DROP_TRIES = 21;
+
 bool is_known_equipment(int in_index) {
     return logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
+}
+
+// Boss cards and story notes are kept for the end.
+bool may_drop_early(const obj::reward_data& in_reward) {
+    using namespace obj::reward_enum;
+    if (in_reward.type != TYPE_CARD) return in_reward.type != TYPE_STORY_NOTE;
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    return card && card->type != logic::card::card_enum::TYPE_BOSS;
 }
 
 } // namespace
@@ -63,6 +77,29 @@ std::optional<obj::reward_data> game_data_abstract::make_reward_equipment(int in
 engine::ref<logic::equipment::info::equipment_info> game_data_abstract::make_random_equipment(int in_equipment_index) {
     if (!is_known_equipment(in_equipment_index)) return nullptr;
     return logic::equipment::info::equipment_info_manager::getInstance().make_info(in_equipment_index);
+}
+
+} // namespace packbound::stages
+
+namespace packbound::stages {
+
+std::optional<obj::reward_data> game_data_abstract::pull_early(std::vector<obj::reward_data>& io_rolled,
+                                                               const std::function<bool(obj::reward_data&)>& in_move) {
+    if (engine::random() > EARLY_DROP_CHANCE || io_rolled.size() < 2) return std::nullopt;
+    for (int attempt = 0; attempt < EARLY_DROP_TRIES; ++attempt) {
+        const auto picked = io_rolled.begin() + static_cast<int>(engine::random() * std::ssize(io_rolled));
+        if (!may_drop_early(*picked)) continue;
+        obj::reward_data reward = *picked;
+        io_rolled.erase(picked);
+        if (!in_move(reward)) break;
+        return reward;
+    }
+    return std::nullopt;
+}
+
+bool game_data_abstract::is_buff_doll(const obj::reward_data& in_reward) {
+    return in_reward.type == obj::reward_enum::TYPE_ITEM &&
+           obj::item_enum::convert_buff_doll_type_using_index(in_reward.index) >= 0;
 }
 
 } // namespace packbound::stages

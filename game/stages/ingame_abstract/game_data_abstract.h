@@ -4,6 +4,7 @@
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     /// Whether this wave may roll a hidden appearance: in most modes once a run, and never before a boss.
     virtual bool may_monsters_hide() const { return !did_appear_special_type && !is_boss_appear_phase(); }
 
+    /// A doll is only given while the server is reached.
+    static bool is_buff_doll(const obj::reward_data& in_reward);
     /// Whether the run's result is paid and recorded: leaving now loses nothing.
     bool is_result_paid() const { return did_take_reward_; }
 
@@ -77,6 +80,10 @@ protected:
     static std::optional<obj::reward_data> make_reward_equipment(int in_appear_set_index);
     /// A freshly rolled piece that is not in the bag; null for an index without a row.
     static engine::ref<logic::equipment::info::equipment_info> make_random_equipment(int in_equipment_index);
+    /// Half of the kills take one of the rolled rewards out early, never the last one, a boss card or a story note.
+    /// `in_move` records the taken reward as dropped; the reward is gone when it cannot.
+    static std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
+                                                      const std::function<bool(obj::reward_data&)>& in_move);
 
     int stage_exp_ = 0;
     int gain_gold_using_gold_box_ = 0;

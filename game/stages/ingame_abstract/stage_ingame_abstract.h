@@ -89,6 +89,8 @@ public:
     game_ui::gain_reward* gain_reward() const;
     game_ui::boss_info* boss_info() const;
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
+    /// The way into the boss's room; null in the modes without one.
+    virtual stages::boss_scenery* boss_pieces() const { return nullptr; }
 
 protected:
     void init() override { set_visible(false); }

@@ -53,7 +53,8 @@ std::string deck_progress(int in_pet_index) {
 
 class pet_row : public list_row<const pet_data*> {
 public:
-    explicit pet_row(const engine::texture_atlas* in_atlas) {
+    /// On offer, a card is neither locked nor on its way through a deck.
+    pet_row(const engine::texture_atlas* in_atlas, bool in_is_offer) : is_offer_(in_is_offer) {
         card_ = ui_util::init_sprite(this);
         pic_ = add_pet_card(card_, in_atlas);
         txt_name_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::LABEL.sized(theme::SIZE_SMALL));
@@ -69,8 +70,8 @@ public:
         pic_->set_pic_using_url("", info()->file_path);
         pic_->set_filter(is_owned ? std::nullopt : std::optional(ui_util::make_btn_down_filter()));
         txt_name_->set_text(info()->name());
-        img_lock_->set_visible(!is_owned);
-        txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index));
+        img_lock_->set_visible(!is_owned && !is_offer_);
+        txt_progress_->set_text(is_owned || is_offer_ ? "" : deck_progress(info()->index));
         progress_ground_->set_visible(!txt_progress_->text().empty());
         img_select_->set_visible(is_selected());
         card_->set_y(is_selected() ? -RAISE : 0);
@@ -78,6 +79,7 @@ public:
     void reset() override { pic_->reset(); }
 
 private:
+    bool is_offer_;
     engine::ref<engine::sprite> card_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
@@ -94,7 +96,8 @@ void pet_manage::init() {
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
-    list_obj_ = add_list<pet_row>(this, {0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID}, LIST, atlas_);
+    list_obj_ = add_list<pet_row>(this, {0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID}, LIST, atlas_,
+                                  static_cast<bool>(on_take_));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
     stat_ = add_child(engine::make<pet_stat>(atlas_, room));
     info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
@@ -106,7 +109,17 @@ void pet_manage::add_event() {
 
 void pet_manage::show() {
     manage_part_abstract::show();
-    if (list_obj_->records().empty()) list_obj_->make_list(listed_pets());
+    if (!list_obj_->records().empty()) return;
+    if (!on_take_) return list_obj_->make_list(listed_pets());
+    std::vector<const pet_data*> offered;
+    for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
+        if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
+    list_obj_->make_list(std::move(offered));
+    // The first pet on offer stands on the stage at once.
+    if (list_obj_->records().empty()) return;
+    list_obj_->select(0);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+                                               {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[0]->index});
 }
 
 void pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_scroll) {
@@ -143,6 +156,11 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     if (!pet) return;
 
     obj::pet_info* const owned = pets().get_item(in_pet_index);
+    if (on_take_) {
+        stat_->set_info_not_have(*pet, false);
+        if (!owned) stat_->offer(lang_enum::TAKE2, {this, [this, in_pet_index] { on_take_(in_pet_index); }});
+        return;
+    }
     if (!owned) {
         stat_->set_info_not_have(*pet);
         if (conf::is_debug())

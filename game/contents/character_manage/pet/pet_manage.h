@@ -8,9 +8,11 @@
 namespace packbound::contents::character_manage {
 
 /// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
+/// Given a way to take a pet, it lists only the pets that may be drawn and are not owned, each offered to be taken.
 class pet_manage : public manage_part_abstract {
 public:
-    using manage_part_abstract::manage_part_abstract;
+    pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room, engine::callback<int> in_on_take = {})
+        : manage_part_abstract(in_atlas, in_room), on_take_(std::move(in_on_take)) {}
 
     void show() override;
     /// Shows a pet's stats; its button puts it into that team slot.
@@ -29,6 +31,7 @@ private:
     engine::ref<info_skill> info_skill_;
     engine::ref<list_view<const obj::pet_data*>> list_obj_;
     int pet_index_ = -1;
+    engine::callback<int> on_take_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -61,10 +61,10 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
     fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, 1);
 }
 
-void pet_stat::set_info_not_have(const obj::pet_data& in_pet) {
+void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
     obj::unit_stat stat;
     obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat, 1, obj::unit_enum::UNIT_TYPE_PET);
-    fill(in_pet, in_pet.name(), stat, ALPHA_IMG);
+    fill(in_pet, in_pet.name(), stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
 void pet_stat::offer(int in_caption_id, engine::callback<> in_action) {

@@ -16,7 +16,7 @@ public:
 
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat);
     /// A pet that the player does not own: faded, with the figures of level 1.
-    void set_info_not_have(const obj::pet_data& in_pet);
+    void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
     /// Shows the button until the next pet is set.
     void offer(int in_caption_id, engine::callback<> in_action);
 

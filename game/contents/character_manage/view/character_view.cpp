@@ -49,12 +49,13 @@ void advance_pet_tutorial() {
 
 } // namespace
 
-character_view::character_view(const engine::texture_atlas* in_atlas) {
+character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel) {
     const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
     const double figure_scale = layout::stretched(190, 290) / 100;
     layer_land_ = engine::make<layer_land>(in_atlas, figure_scale);
     ui_util::init_sprite(this, enums::CENTER_X, feet)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
+    if (!in_is_carousel) return;
 
     const auto add_arrow = [&](int in_step, double in_x) {
         return ui_util::init_btn(this, common_atlas(), "ui/btn_arrow_left", {this, [this, in_step] { move(in_step); }},
@@ -78,6 +79,7 @@ void character_view::init_positions(const engine::texture_atlas* in_atlas) {
 }
 
 void character_view::refresh_positions() {
+    if (!img_position_) return;
     for (int slot = 0; slot < USE_PET_COUNT; ++slot) {
         if (const obj::pet_data* const pet =
                 obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(slot)))

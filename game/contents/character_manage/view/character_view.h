@@ -4,7 +4,7 @@
 
 namespace packbound::contents::character_manage {
 
-/// The carousel on the screen's stage. Position 0 is the hero, position n the team slot n - 1.
+/// The carousel on the screen's stage, or a single unit on it. Position 0 is the hero, position n the team slot n - 1.
 class character_view : public engine::sprite {
 public:
     // What the screen is to show below it. The first two carry the index of the unit, the third a menu id.
@@ -15,7 +15,8 @@ public:
     /// Whether the next unit arrives with its stats or with its equipment.
     enum view_type { VIEW_TYPE_STAT, VIEW_TYPE_INVENTORY };
 
-    explicit character_view(const engine::texture_atlas* in_atlas);
+    /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
+    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     void refresh(int in_position, int in_pet_index);

@@ -50,8 +50,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
 class state_revival_wait : public battle_state, public engine::singleton<state_revival_wait> {
 public:
     static constexpr int MAX_PAID_REVIVALS = 2;
-    /// What the dungeons' revival confirmation is told about the mode.
-    static constexpr int REVIVAL_CONFIRM_TYPE = 10;
+    /// The act by which the dungeons' revival confirmation prices a revival here: always the dearest.
+    static constexpr int REVIVAL_CONFIRM_ACT = 10;
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;

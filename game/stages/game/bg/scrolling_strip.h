@@ -11,6 +11,8 @@ public:
     /// Puts the first copy's bottom edge on the screen's.
     void reset_pos();
     void move(double in_step);
+    /// The height of one copy, 0 until it has loaded.
+    double img_height() const { return img_height_; }
 
 protected:
     void arrange(const std::vector<engine::image*>& in_pictures) override;

@@ -3,6 +3,7 @@
 #include "engine/vexel/container.h"
 #include "game/logic/util/position.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 
@@ -14,6 +15,12 @@ public:
     void ani_close() { deco_->show("close"); }
     /// Stands it in the arch of a gateway whose picture begins at that place.
     void set_pos_using_gate(position in_gate_pos) { set_position(in_gate_pos.x + 205, in_gate_pos.y + 82); }
+
+    /// Hangs a light and a name plate from that atlas on it, where a mode's door has them; a missing frame is left out.
+    void add_plate(const engine::texture_atlas* in_atlas) {
+        ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
+        ui_util::init_img(this, in_atlas, "door_title", 0, 0);
+    }
 
     /// Shows it closed.
     void show() {
@@ -32,6 +39,8 @@ protected:
     }
 
 private:
+    static constexpr position LIGHT_PLACE{-100, 67};
+
     engine::ref<decoration> deco_;
 };
 

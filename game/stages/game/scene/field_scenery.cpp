@@ -78,12 +78,6 @@ void field_scenery::set_enable_make_new_item(bool in_is_enable) {
     walls_->set_enable_make_new_item(in_is_enable);
 }
 
-void field_scenery::show_gateway(double in_y) {
-    gateway->show(in_y);
-    gateway_door->show();
-    gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
-}
-
 void field_scenery::move_result(double in_move) { move_down({result, gateway, gateway_door}, in_move); }
 
 void field_scenery::hide_result() {
@@ -92,7 +86,5 @@ void field_scenery::hide_result() {
     gateway->hide();
     gateway_door->hide();
 }
-
-void field_scenery::move_boss_pieces(double in_move) { move_down({boss_room, gateway, gate, gateway_door}, in_move); }
 
 } // namespace packbound::stages

@@ -1,38 +1,31 @@
 #pragma once
 
-#include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/bg_list.h"
-#include "game/stages/game/deco/boss_gate.h"
-#include "game/stages/game/deco/door.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/intro/intro_list.h"
-#include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/result_scene/result_scene.h"
+#include "game/stages/game/scene/boss_scenery.h"
 
 namespace packbound::stages {
 
 class scene;
 
 /// Everything of the campaign's corridor that is neither a fighter nor the HUD, spread over three layers of the scene.
-class field_scenery : public engine::event_dispatcher {
+class field_scenery : public boss_scenery {
 public:
     /// Sent whenever one of its pieces has loaded.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     field_scenery(scene* in_scene, bool in_is_blood) : scene_(in_scene), is_blood_(in_is_blood) {}
 
-    // The background layer, bottom first. The boss's room and gate are null outside a boss stage.
+    // The background layer, bottom first; the boss's room and gate, which are null outside a boss stage, are the
+    // base's.
     engine::ref<bg_list_abstract> bg;
     engine::ref<result_scene> result;
-    engine::ref<bg_boss_stage> boss_room;
-    engine::ref<gateway_scene> gateway;
     engine::ref<intro_list> intro;
     // Beneath the fighters.
     engine::ref<skill_bg_effect> ground_effects;
-    engine::ref<boss_gate> gate;
-    // Over them.
-    engine::ref<door> gateway_door;
 
     bool is_loaded() const { return result->is_loaded() && gateway->is_loaded(); }
     void init_boss_room();
@@ -46,13 +39,9 @@ public:
     void update_bg(double in_move, bool in_need_make_new_item);
     void set_enable_make_new_item(bool in_is_enable);
 
-    /// Puts the gateway, with its closed door, at that height.
-    void show_gateway(double in_y);
     /// Moves the result strip, the gateway and its door down.
     void move_result(double in_move);
     void hide_result();
-    /// Moves the boss's room and gate, the gateway and its door down.
-    void move_boss_pieces(double in_move);
 
 protected:
     void init() override;

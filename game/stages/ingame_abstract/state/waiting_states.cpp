@@ -75,7 +75,7 @@ void state_change_mode_ready::execute(stage_ingame_abstract* in_stage, double in
     in_stage->character_scene()->update_clouds(in_elapsed_time);
 }
 
-void state_stage_fail::enter(stage_ingame_abstract* in_stage) {
+void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
     offer_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
@@ -89,18 +89,24 @@ void state_stage_fail::enter(stage_ingame_abstract* in_stage) {
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
 }
 
-void state_stage_fail::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void stage_fail_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
-    if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival();
+    if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
 }
 
+void stage_fail_abstract::offer_revival(stage_ingame_abstract*) { stages::offer_revival(); }
+
 void offer_revival() {
-    const obj::item_manager& items = obj::item_manager::getInstance();
-    if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)
+    if (can_use_revival_stone())
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     else
         announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+}
+
+bool can_use_revival_stone() {
+    const obj::item_manager& items = obj::item_manager::getInstance();
+    return !items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0;
 }
 
 } // namespace packbound::stages

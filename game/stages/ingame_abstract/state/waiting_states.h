@@ -53,13 +53,23 @@ class state_change_mode_ready : public battle_state, public engine::singleton<st
     bool is_battle_ready_ = false;
 };
 
-/// The whole team has fallen. A second later the player is offered a way back.
-class state_stage_fail : public battle_state, public engine::singleton<state_stage_fail> {
+/// The whole team has fallen. A real second later the player is offered a way back.
+class stage_fail_abstract : public battle_state {
+protected:
+    /// By default the revival stone, while it can be used, and else the mode's own revival offer.
+    virtual void offer_revival(stage_ingame_abstract* in_stage);
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
     once offer_;
 };
+
+class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
+
+/// Whether the revival stone may be offered in this run.
+bool can_use_revival_stone();
 
 } // namespace packbound::stages

@@ -69,6 +69,7 @@ void end_fight(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     watchdog_time_ = 0;
+    begin_wave(in_stage);
     reserve_wave(in_stage);
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())

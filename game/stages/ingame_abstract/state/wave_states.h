@@ -9,6 +9,8 @@ namespace packbound::stages {
 /// Scrolls on while the wave loads; the controller ends it. A wave that never arrives is drawn again.
 class state_make_monster_abstract : public battle_state {
 protected:
+    /// Once a visit of the state, before the first reservation; a retry does not repeat it.
+    virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
     /// Reserves the wave's monsters in the stage's list.
     virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
     /// How fast the ground scrolls on while the wave loads.

@@ -41,8 +41,9 @@ bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract*
 
 bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
     const int last_ring_count = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset);
-    make_reward_gold(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET);
+    const int wave = boss_coin_wave(in_stage);
+    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset, wave);
+    make_reward_gold(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
     return true;
 }
 

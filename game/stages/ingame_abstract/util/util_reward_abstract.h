@@ -31,6 +31,8 @@ protected:
     static constexpr int MAX_GOLD_COUNT = 3;
 
     static int random_gold_count();
+    /// The wave into which a boss's coins count, -1 for the current one; by then the fight may have moved it on.
+    virtual int boss_coin_wave(stage_ingame_abstract* /*in_stage*/) const { return -1; }
 };
 
 } // namespace packbound::stages

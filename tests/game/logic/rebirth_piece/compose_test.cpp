@@ -86,7 +86,9 @@ TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to
         ASSERT_FALSE(dual->stat_vec().empty());
         ASSERT_LE(dual->stat_vec().size(), 2u);
         for (const auto& stat : dual->stat_vec()) EXPECT_NE(stat.index, stat_enum::INDEX_MP);
-        if (dual->stat_vec().size() == 2) EXPECT_LT(dual->stat_vec()[0].index, dual->stat_vec()[1].index);
+        if (dual->stat_vec().size() == 2) {
+            EXPECT_LT(dual->stat_vec()[0].index, dual->stat_vec()[1].index);
+        }
     }
 }
 

@@ -110,9 +110,15 @@ TEST_F(rebirth_pieces, a_dual_piece_carries_two_kinds_in_stat_order_and_its_mp_e
         EXPECT_LT(first.index, second.index);
         pairs.insert({first.index, second.index});
         for (const auto& line : dual.stat_vec()) {
-            if (line.index == MP_STAT) EXPECT_EQ(line.value, 5);
-            if (line.index == ATK_STAT || line.index == DEF_STAT) EXPECT_TRUE(line.value >= 23 && line.value <= 25);
-            if (line.index == HP_STAT) EXPECT_TRUE(line.value == 46 || line.value == 48 || line.value == 50);
+            if (line.index == MP_STAT) {
+                EXPECT_EQ(line.value, 5);
+            }
+            if (line.index == ATK_STAT || line.index == DEF_STAT) {
+                EXPECT_TRUE(line.value >= 23 && line.value <= 25);
+            }
+            if (line.index == HP_STAT) {
+                EXPECT_TRUE(line.value == 46 || line.value == 48 || line.value == 50);
+            }
         }
     }
     EXPECT_EQ(pairs.size(), 6u);

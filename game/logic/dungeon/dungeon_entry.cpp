@@ -1,0 +1,93 @@
+#include "game/logic/dungeon/dungeon_entry.h"
+
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/dungeon/dungeon_cooltime_manager.h"
+#include "game/logic/dungeon/dungeon_free_count_info_manager.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/dungeon_special/dungeon_special_enum.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+#include <algorithm>
+
+namespace packbound::logic::dungeon::dungeon_entry {
+namespace {
+
+using user::user_data;
+using namespace dungeon_special::dungeon_special_enum;
+
+constexpr const char* LOG_CATEGORY = "dungeon";
+
+constexpr special_route SPECIAL_ROUTES[] = {
+    {INDEX_BOSS_DUNGEON, "boss_dungeon_enter", game_enum::GAME_TYPE_BOSS_DUNGEON},
+    {INDEX_FIRE_MOUNTAIN, "fm_dungeon_enter", game_enum::GAME_TYPE_FIRE_MOUNTAIN},
+};
+constexpr special_route OTHER_SPECIAL{-1, "sp_dungeon_enter", -1};
+
+int free_count() { return dungeon_free_count_info_manager::getInstance().get_count(); }
+bool use_free_count() { return dungeon_free_count_info_manager::getInstance().use_free_count(); }
+int token_count() { return dungeon_cooltime_manager::getInstance().count(); }
+bool use_token() { return dungeon_cooltime_manager::getInstance().use_count(); }
+
+// From the hub the team walks out; in a running mode its result waits for the next run.
+void set_out() {
+    popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_READY);
+    game_manager& game = game_manager::getInstance();
+    game.dispatch_event(stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD
+                            ? game_enum::EVENT_ENTER_GAME
+                            : game_enum::EVENT_NEXT_STAGE);
+}
+
+} // namespace
+
+const entry_kind DUNGEON{{free_count, use_free_count}, "dungeon enter", "dungeon_enter"};
+const entry_kind SPECIAL{{token_count, use_token}, "boss dungeon enter", "boss_dungeon_enter"};
+
+payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
+    if (in_kind.free.count() >= 1) return payment::free;
+    if (user_data::getInstance().key() >= in_row.key_cost) return payment::keys;
+    if (in_row.cost_type == user_data::COST_GOLD) return payment::gold;
+    if (in_row.cost_type == user_data::COST_RUBY) return payment::ruby;
+    return payment::none;
+}
+
+bool pay(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action) {
+    if (in_kind.free.use()) return true;
+    user_data& user = user_data::getInstance();
+    if (user.key() >= in_row.key_cost && user.key_sub(in_row.key_cost, in_kind.key_reason)) return true;
+    if (!user.sub_cost(in_row.cost_type, in_row.cost, in_kind.cost_reason)) return false;
+    shop::shop_connect_manager::getInstance().goods_sub(in_row.cost_type, in_row.cost, in_action,
+                                                        std::to_string(in_row.index));
+    return true;
+}
+
+const special_route& route_of_special(int in_row) {
+    const auto route = std::ranges::find(SPECIAL_ROUTES, in_row, &special_route::row);
+    return route == std::end(SPECIAL_ROUTES) ? OTHER_SPECIAL : *route;
+}
+
+bool enter_dungeon(const data::dungeon_data& in_row) {
+    if (!pay(DUNGEON, in_row, "dungeon_enter")) return false;
+    dungeon_manager::getInstance().dungeon_index = in_row.index;
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON);
+    log::log::getInstance().track_event(LOG_CATEGORY, "dungeon", std::to_string(in_row.index));
+    set_out();
+    return true;
+}
+
+bool enter_special(const data::dungeon_entry_data& in_row) {
+    const special_route& route = route_of_special(in_row.index);
+    if (!pay(SPECIAL, in_row, route.action)) return false;
+    if (route.game_type >= 0) game_manager::getInstance().set_game_type(route.game_type);
+    log::log::getInstance().track_event(LOG_CATEGORY, "boss dungeon", std::to_string(in_row.index));
+    set_out();
+    return true;
+}
+
+} // namespace packbound::logic::dungeon::dungeon_entry

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/stages/dungeon/game_data.h"
+#include "game/stages/dungeon/state/states.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+
+namespace packbound::stages::dungeon {
+
+/// Says which of the dungeon's states mean what to the shared battle code.
+class brain : public brain_abstract {
+public:
+    explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage, engine::make<dungeon::game_data>()) {}
+
+    bool is_ready_mode() const override { return is_in<state_intro, state_intro_run, state_intro_run_gate>(); }
+    bool is_battle_mode() const override { return is_in<state_battle>(); }
+    bool is_result_mode() const override {
+        return is_in<state_result, state_revival_wait, state_dungeon_clear, state_dungeon_fail>();
+    }
+    bool is_idle_mode() const override { return is_in<stages::state_idle>(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_origin_speed_mode() const override { return is_idle_mode() || is_result_mode(); }
+    int get_take_reward_mode_type() const override {
+        return is_in<state_intro_item_take>() ? game_enum::TAKE_REWARD_MODE_TYPE_ALL
+                                              : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+    }
+
+    bool set_start_game_state() override { return change_to<state_intro>(); }
+    bool set_battle_state() override { return change_to<state_battle>(); }
+    bool set_ready_battle_boss_stage_state() override { return change_to<state_enter_boss_stage>(); }
+    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
+    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
+    bool set_idle_state() override { return change_to<stages::state_idle>(); }
+};
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,64 @@
+#include "game/stages/dungeon/controller.h"
+
+#include "game/loading/loading_manager.h"
+#include "game/logic/dungeon/dungeon_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/dungeon/brain.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
+#include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/dungeon/util/util_reward.h"
+
+namespace packbound::stages::dungeon {
+namespace {
+
+constexpr double MONSTER_APPEAR_DELAY = 0.5;
+
+} // namespace
+
+controller::controller(stage_ingame_abstract* in_stage)
+    : controller_abstract(in_stage, engine::make<dungeon::util_reward>()) {}
+
+void controller::subscribe() {
+    controller_abstract::subscribe();
+    listen(game_manager::getInstance(), game_enum::EVENT_RETRY_STAGE, this, [this] {
+        stage_->change_state<stages::state_idle>();
+        start_game();
+    });
+}
+
+void controller::start_game() {
+    loading_manager& loading = loading_manager::getInstance();
+    stage_->hide_internal();
+    loading.hide_circle();
+    loading.hide_curtain(true);
+    as_dungeon(stage_).start_game_internal();
+}
+
+void controller::onPlayBgm() {
+    if (stage_->game_data()->is_boss_appear_phase()) return;
+    controller_abstract::onPlayBgm();
+}
+
+void controller::onAllMonsterLoaded() {
+    if (stage_->brain()->is_battle_mode()) return;
+    if (stage_->game_data()->is_boss_appear_phase()) {
+        stage_->brain()->set_ready_battle_boss_stage_state();
+        return;
+    }
+    as_dungeon(stage_).scenery().print->ani_hide();
+    stages::state_bridge::getInstance().wait(stage_, MONSTER_APPEAR_DELAY, enter_state<state_monster_appear>);
+}
+
+void controller::onEventRevivalSceneShow() {
+    if (stage_->state_machine()->is_in<state_revival_wait>()) stage_->change_state<state_dungeon_fail>();
+}
+
+void controller::onNextStage() {
+    if (stage_->brain()->is_result_mode()) stage_->change_state<state_go_to_next>();
+}
+
+std::string controller::loading_img_path() const { return logic::dungeon::dungeon_enum::loading_img_path(); }
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::dungeon {
+
+/// The dungeon's controller: a run starts as soon as the stage shows, and another of the same dungeon from the
+/// result without leaving it.
+class controller : public controller_abstract {
+public:
+    explicit controller(stage_ingame_abstract* in_stage);
+
+    void start_game() override;
+
+private:
+    void subscribe() override;
+    void onPlayBgm() override;
+    void onAllMonsterLoaded() override;
+    void onEventRevivalSceneShow() override;
+    void onNextStage() override;
+    std::string loading_img_path() const override;
+};
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,234 @@
+#include "game/stages/dungeon/game_data.h"
+
+#include "engine/runtime/numbers.h"
+#include "engine/runtime/random.h"
+#include "game/logic/Session.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/dungeon/reward/local_data.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+
+#include <algorithm>
+
+namespace packbound::stages::dungeon {
+namespace {
+
+using namespace obj::reward_enum;
+using namespace logic::dungeon::dungeon_enum;
+
+obj::reward_data reward_of(const logic::dungeon::reward::dungeon_reward_data& in_row) {
+    return {in_row.reward_type, in_row.reward_index, in_row.reward_value, 1};
+}
+
+const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {
+    return logic::dungeon::reward::local_data::getInstance().get_data_using_index(in_index);
+}
+
+bool is_enable_reward(const obj::reward_data& in_reward) {
+    if (in_reward.type == TYPE_DECK) {
+        auto& decks = logic::deck::info::deck_info_manager::getInstance();
+        return !decks.is_complete(in_reward.index) && !decks.get_item(in_reward.index);
+    }
+    return !game_data_abstract::is_buff_doll(in_reward) || logic::Session::getInstance().did_login();
+}
+
+int count_equipment(const game_data::reward_vec& in_rewards) {
+    return static_cast<int>(std::ranges::count(in_rewards, TYPE_EQUIPMENT, &obj::reward_data::type));
+}
+
+} // namespace
+
+void game_data::reset() {
+    game_data_abstract::reset();
+    const auto* const dungeon = row();
+    if (!dungeon) return;
+    roll_rewards();
+    appear_count = dungeon->get_enmey_appear_count(1);
+    stage_exp_ = dungeon->exp;
+    set_gold_per_coin(dungeon->coin_value);
+}
+
+const logic::dungeon::data::dungeon_data* game_data::row() const {
+    return logic::dungeon::data::local_data::getInstance().get_data_using_index(
+        logic::dungeon::dungeon_manager::getInstance().dungeon_index);
+}
+
+bool game_data::reset_appear_count() {
+    if (!row()) return false;
+    appear_count = row()->get_enmey_appear_count(wave_phase);
+    return true;
+}
+
+void game_data::clear() {
+    acts_ = {};
+    appear_count = 1;
+    game_data_abstract::reset();
+}
+
+void game_data::roll_rewards() {
+    acts_ = {};
+    const auto& dungeon = *row();
+    if (dungeon.reward_vec.empty()) return;
+    int major_count = 0;
+    std::vector<int> taken;
+    // Nothing is in the bag before the payment, so the pieces rolled for earlier acts take its room too.
+    int equipment_rolled = 0;
+    for (int act = 0; act < MAX_ACT; ++act) {
+        act_record& record = acts_[act];
+        if (major_count < MAX_MAJOR_REWARD_COUNT) roll_major(record, act, major_count, taken, equipment_rolled);
+        roll_sub(record);
+        if (act == MAX_ACT - 1) roll_boss_card(record);
+        equipment_rolled += count_equipment(record.rolled);
+    }
+}
+
+void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
+                           int in_equipment_rolled) {
+    const int bag_count = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_equipment_rolled;
+    for (const auto& candidate : row()->reward_vec) {
+        const double chance = candidate.get_ratio(in_act_index);
+        if (chance <= 0 || engine::random() > chance) continue;
+        const auto* const found = reward_row(candidate.dungeon_reward_index);
+        if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index) != io_taken.end()) continue;
+        const obj::reward_data reward = reward_of(*found);
+        if (!is_enable_reward(reward)) continue;
+        if (reward.type == TYPE_EQUIPMENT &&
+            bag_count + count_equipment(io_act.rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
+            continue;
+        io_act.rolled.push_back(reward);
+        io_taken.push_back(candidate.dungeon_reward_index);
+        ++io_major_count;
+        return;
+    }
+}
+
+void game_data::roll_sub(act_record& io_act) {
+    const int target = engine::random() < MIN_TOTAL_REWARD_COUNT_DOUBLE_RATIO ? 2 : 1;
+    for (int draws = target - static_cast<int>(io_act.rolled.size()); draws > 0; --draws) {
+        const double roll = engine::random();
+        double sum = 0;
+        for (const auto& candidate : row()->reward_sub_vec) {
+            sum += candidate.prob;
+            if (roll > sum) continue;
+            const auto* const found = reward_row(candidate.dungeon_reward_index);
+            if (!found || !is_enable_reward(reward_of(*found))) continue;
+            io_act.rolled.push_back(reward_of(*found));
+            break;
+        }
+    }
+}
+
+void game_data::roll_boss_card(act_record& io_act) {
+    const auto& dungeon = *row();
+    if (dungeon.boss_deck_index < 0 || dungeon.boss_card_index < 0 ||
+        logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index))
+        return;
+    io_act.rolled.push_back({TYPE_CARD, dungeon.boss_card_index, 1, 1});
+}
+
+game_data::act_record* game_data::act_at(int in_act_index) {
+    return in_act_index >= 0 && in_act_index < MAX_ACT ? &acts_[in_act_index] : nullptr;
+}
+
+const game_data::act_record* game_data::act_at(int in_act_index) const {
+    return in_act_index >= 0 && in_act_index < MAX_ACT ? &acts_[in_act_index] : nullptr;
+}
+
+void game_data::add_gain_gold(int in_wave, int in_gold) {
+    if (act_record* const act = act_at(in_wave - 1)) act->gold += in_gold;
+}
+
+int game_data::act_gold(int in_act_index) const {
+    const act_record* const act = act_at(in_act_index);
+    return act ? act->gold : 0;
+}
+
+game_data::reward_vec* game_data::get_gain_reward(int in_act_index) {
+    act_record* const act = act_at(in_act_index);
+    return act ? &act->rolled : nullptr;
+}
+
+const game_data::reward_vec* game_data::get_gain_reward_during_game(int in_act_index) const {
+    const act_record* const act = act_at(in_act_index);
+    return act ? &act->dropped : nullptr;
+}
+
+const game_data::reward_vec* game_data::get_gain_equipment_during_game(int in_act_index) const {
+    const act_record* const act = act_at(in_act_index);
+    return act ? &act->dropped_equipment : nullptr;
+}
+
+std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_act_index) {
+    act_record* const act = act_at(in_act_index);
+    if (!act) return std::nullopt;
+    return pull_early(act->rolled, [this, in_act_index](obj::reward_data& io_reward) {
+        return push_reward_during_game(in_act_index, io_reward);
+    });
+}
+
+bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_reward) {
+    act_record* const act = act_at(in_act_index);
+    if (!act) return false;
+    if (io_reward.type != TYPE_EQUIPMENT) {
+        act->dropped.push_back(io_reward);
+        return true;
+    }
+    io_reward.additional_data = make_random_equipment(io_reward.index);
+    if (!io_reward.additional_data) return false;
+    act->dropped_equipment.push_back(io_reward);
+    return true;
+}
+
+game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
+    reward_vec all;
+    for (const act_record& act : acts_) {
+        all.insert(all.end(), act.dropped.begin(), act.dropped.end());
+        all.insert(all.end(), act.dropped_equipment.begin(), act.dropped_equipment.end());
+    }
+    return all;
+}
+
+bool game_data::take_reward(int in_cleared_acts) {
+    if (in_cleared_acts < 0) return false;
+    paid_acts_ = std::min(in_cleared_acts, MAX_ACT);
+    return pay_result();
+}
+
+void game_data::record_result() {
+    for (int act = 0; act < paid_acts_; ++act) {
+        act_record& record = acts_[act];
+        if (logic::user::user_data::getInstance().gold_add(record.gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
+            game_data_abstract::add_gain_gold(act + 1, record.gold);
+        for (const obj::reward_data& reward : record.dropped) grant(record, reward);
+        for (const obj::reward_data& reward : record.dropped_equipment) grant(record, reward);
+    }
+    logic::save_data::save_data_manager::getInstance().sync();
+}
+
+bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
+    if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
+    const int value = engine::to_int(in_reward.value);
+    if (in_reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+    if (in_reward.type == TYPE_RUBY) add_gain_ruby(value);
+    io_act.granted.push_back(in_reward);
+    return true;
+}
+
+game_data::reward_vec game_data::total_gain_reward_vec(int in_cleared_acts) const {
+    reward_vec all;
+    for (int act = 0; act < std::min(in_cleared_acts, MAX_ACT); ++act)
+        all.insert(all.end(), acts_[act].granted.begin(), acts_[act].granted.end());
+    return all;
+}
+
+} // namespace packbound::stages::dungeon

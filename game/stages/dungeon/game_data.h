@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/logic/dungeon/dungeon_enum.h"
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+
+#include <array>
+
+namespace packbound::logic::dungeon::data {
+struct dungeon_data;
+}
+
+namespace packbound::stages::dungeon {
+
+/// The record of one dungeon run. The rewards of all five acts are rolled when it starts, drop as the monsters
+/// fall, and are paid only for the acts that were cleared.
+class game_data : public game_data_abstract {
+public:
+    using reward_vec = std::vector<obj::reward_data>;
+    static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
+
+    /// Waves of the current act still to be made.
+    int appear_count = 1;
+
+    void reset() override;
+    /// The row of the chosen dungeon, or null.
+    const logic::dungeon::data::dungeon_data* row() const;
+    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
+    /// Sets the wave count of the act that `wave_phase` names; false without a row.
+    bool reset_appear_count();
+    /// Clears every list, for the end of a visit.
+    void clear();
+
+    /// A coin counts into its act; false for a wave that is no act.
+    void add_gain_gold(int in_wave, int in_gold) override;
+    int act_gold(int in_act_index) const;
+
+    // By act index, 0 to 4; null outside.
+    reward_vec* get_gain_reward(int in_act_index);
+    const reward_vec* get_gain_reward_during_game(int in_act_index) const;
+    const reward_vec* get_gain_equipment_during_game(int in_act_index) const;
+    /// The early pull on a kill in that act.
+    std::optional<obj::reward_data> get_random_reward_during_game(int in_act_index) override;
+    /// Records a reward as dropped in that act; an equipment reward gets its rolled piece attached.
+    bool push_reward_during_game(int in_act_index, obj::reward_data& io_reward);
+    reward_vec total_gain_reward_during_game_vec() const override;
+
+    /// Pays the first acts, once a run; false when already paid or for a negative count.
+    bool take_reward(int in_cleared_acts);
+    /// What the payment granted in those acts, act by act; a piece that a full bag refused is not among them.
+    reward_vec total_gain_reward_vec(int in_cleared_acts) const;
+
+private:
+    struct act_record {
+        reward_vec rolled;
+        reward_vec dropped;
+        reward_vec dropped_equipment;
+        reward_vec granted;
+        int gold = 0;
+    };
+
+    void record_result() override;
+    void roll_rewards();
+    void roll_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
+                    int in_equipment_rolled);
+    void roll_sub(act_record& io_act);
+    void roll_boss_card(act_record& io_act);
+    bool grant(act_record& io_act, const obj::reward_data& in_reward);
+    act_record* act_at(int in_act_index);
+    const act_record* act_at(int in_act_index) const;
+
+    std::array<act_record, MAX_ACT> acts_;
+    int paid_acts_ = 0;
+};
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,115 @@
+#include "game/stages/dungeon/stage_dungeon.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/dungeon/brain.h"
+#include "game/stages/dungeon/controller.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
+#include "game/stages/dungeon/scene/ui_scene.h"
+#include "game/stages/game/scene/character_scene.h"
+#include "game/stages/game/scene/scene.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::dungeon {
+namespace {
+
+// The stage shows itself a moment after it has loaded, so that the curtain can settle.
+constexpr double START_DELAY_MS = 1500;
+
+int chosen_dungeon() { return logic::dungeon::dungeon_manager::getInstance().dungeon_index; }
+
+} // namespace
+
+engine::ref<brain_abstract> stage_dungeon::make_brain() { return engine::make<dungeon::brain>(this); }
+
+engine::ref<controller_abstract> stage_dungeon::make_controller() { return engine::make<dungeon::controller>(this); }
+
+dungeon::ui_scene& stage_dungeon::hud() const { return static_cast<dungeon::ui_scene&>(*ui_scene()); }
+
+void stage_dungeon::init_atlas() {
+    stage_ingame_abstract::init_atlas();
+    // The loader answers on a later turn; a failure offers a retry, so each arrives in the end.
+    const auto keep = [this](engine::ref<engine::texture_atlas>& out_atlas) {
+        return [this, &out_atlas](engine::texture_atlas* in_atlas) {
+            out_atlas = in_atlas;
+            check_complete_load_atlas();
+        };
+    };
+    texture_atlas_loader& loader = texture_atlas_loader::getInstance();
+    loader.load_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
+    loader.load_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
+}
+
+void stage_dungeon::init_contents() {
+    stage_ingame_abstract::init_contents();
+    scenery_ = engine::make<dungeon_scenery>(scene(), chosen_dungeon(), atlas_dungeon_.get());
+    scenery_->add_event_listener(dungeon_scenery::EVENT_COMPLETE_LOAD, this, &stage_dungeon::check_complete_load);
+    ui_scene_ = scene()->make_in<dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), chosen_dungeon());
+    ui_scene_->init_boss_stage();
+    ui_scene_->init_boss_info();
+    scenery_->init_boss_gate(atlas_boss_stage_.get());
+}
+
+bool stage_dungeon::is_mode_loaded() const { return scenery_ && scenery_->is_loaded(); }
+
+void stage_dungeon::on_complete_load() {
+    ui_scene_->init_gold_ui();
+    complete_load();
+    timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);
+}
+
+void stage_dungeon::clear_contents() {
+    scenery_.dispose_and_reset();
+    atlas_dungeon_.reset();
+    atlas_boss_stage_.reset();
+    logic::dungeon::dungeon_manager::getInstance().reset();
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    for (const int id : {int{popup_enums::POPUP_DUNGEON_RESULT}, int{popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM},
+                         int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
+        popup_manager::getInstance().remove_item(id);
+    if (brain()) static_cast<dungeon::game_data&>(*game_data()).clear();
+    stage_ingame_abstract::clear_contents();
+}
+
+bool stage_dungeon::start_game_internal() {
+    if (brain()->is_ready_mode()) return false;
+    show_internal();
+    reset();
+    controller()->set_visible_ui(false);
+    character_scene()->start_game();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    brain()->set_start_game_state();
+    return true;
+}
+
+void stage_dungeon::reset() {
+    if (!scenery_) return;
+    stage_ingame_abstract::reset();
+    scenery_->reset();
+    hud().reset(false);
+}
+
+void stage_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+    scenery_->update_bg(in_move, in_need_make_new_item);
+}
+
+void stage_dungeon::update_intro(double in_move) {
+    if (in_move != 0) scenery_->intro->move(in_move);
+}
+
+void stage_dungeon::move_result(double in_move) {
+    if (in_move != 0) scenery_->move_result(in_move);
+}
+
+stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
+    return scenery_ ? scenery_->ground_effects.get() : nullptr;
+}
+
+stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }
+
+} // namespace packbound::stages::dungeon

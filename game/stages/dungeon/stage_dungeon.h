@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/stages/dungeon/game_data.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+
+namespace engine {
+class texture_atlas;
+}
+
+namespace packbound::stages::dungeon {
+
+class dungeon_scenery;
+class ui_scene;
+
+/// The five-act dungeon: the team walks from gate to gate, fights each act's waves and meets the boss in its room.
+/// A run starts as soon as the stage has shown itself, and another of the same dungeon from the result.
+class stage_dungeon : public stage_ingame_abstract {
+public:
+    dungeon_scenery& scenery() const { return *scenery_; }
+    dungeon::ui_scene& hud() const;
+    dungeon::game_data& run() const { return static_cast<dungeon::game_data&>(*game_data()); }
+    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
+
+    /// Starts a run with the team below the screen; false while the entrance still plays.
+    bool start_game_internal();
+
+    void reset() override;
+    void update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Scrolls the entrance picture while it shows.
+    void update_intro(double in_move);
+    /// Moves the gateway, its door and the magic print down.
+    void move_result(double in_move);
+    stages::skill_bg_effect* skill_bg_effect() const override;
+    stages::boss_scenery* boss_pieces() const override;
+
+private:
+    engine::ref<brain_abstract> make_brain() override;
+    engine::ref<controller_abstract> make_controller() override;
+    void init_atlas() override;
+    bool is_mode_atlas_loaded() const override { return atlas_dungeon_ && atlas_boss_stage_; }
+    void init_contents() override;
+    bool is_mode_loaded() const override;
+    void on_complete_load() override;
+    void clear_contents() override;
+
+    engine::ref<dungeon_scenery> scenery_;
+    engine::ref<engine::texture_atlas> atlas_dungeon_;
+    engine::ref<engine::texture_atlas> atlas_boss_stage_;
+};
+
+/// For the dungeon's own states and helpers, which no other stage runs.
+inline stage_dungeon& as_dungeon(stage_ingame_abstract* in_stage) { return static_cast<stage_dungeon&>(*in_stage); }
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,99 @@
+// An act's waves, from the making of each to its fight, and what a fallen team is offered.
+
+#include "engine/runtime/log.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/obj/bullet/bullet_list.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::dungeon {
+namespace {
+
+using namespace obj::monster_enum;
+
+constexpr double APPEAR_SECONDS = 2;
+constexpr double APPEAR_FLASH_SECONDS = 1.2;
+constexpr double ACT_PAUSE_SECONDS = 6;
+constexpr double WORD_FADE_SECONDS = 1;
+constexpr int BUBBLE_SURPRISE = 2;
+
+} // namespace
+
+void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) { --as_dungeon(in_stage).run().appear_count; }
+
+void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    const game_data& run = as_dungeon(in_stage).run();
+    const auto* const dungeon = run.row();
+    const std::vector<int>* const monsters = dungeon ? dungeon->get_enmey(run.wave_phase) : nullptr;
+    if (!monsters || monsters->empty() || !in_stage->monster_list())
+        return engine::report_problem("[dungeon state_make_monster] make monster error!");
+    obj::monster_list& list = *in_stage->monster_list();
+    if (run.is_boss_appear_phase()) list.reserve_item_to_make(dungeon->boss_index, dungeon->boss_lv, TYPE_BOSS);
+    const int level = dungeon->start_level + dungeon->level_add * (run.wave_phase - 1);
+    for (const int index : *monsters) list.reserve_item_to_make(index, level, TYPE_NORMAL);
+}
+
+double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    monsters.refresh_pos(true);
+    monsters.for_each([](obj::unit& in_monster) {
+        if (in_monster.is_dead()) return;
+        in_monster.set_position(in_monster.home_x(), in_monster.home_y());
+        in_monster.set_idle();
+        in_monster.show_hp_gauge();
+        in_monster.bright_ani(APPEAR_FLASH_SECONDS, 1);
+    });
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+    return APPEAR_SECONDS;
+}
+
+void state_monster_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->monster_list()->update(in_elapsed_time, false);
+}
+
+void state_monster_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
+
+void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
+
+void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+    game_data& run = as_dungeon(in_stage).run();
+    if (run.appear_count > 0) {
+        game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+        return in_stage->change_state<state_make_monster>();
+    }
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+    const bool is_cleared = ++run.wave_phase > game_data::MAX_ACT;
+    if (!is_cleared) run.reset_appear_count();
+    state_idle_before_battle::getInstance().wait(
+        in_stage, ACT_PAUSE_SECONDS, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_gate_open>);
+    stages::ui_scene& hud = *in_stage->ui_scene();
+    if (is_cleared)
+        hud.result_clear()->show(WORD_FADE_SECONDS);
+    else
+        hud.result_win()->show(WORD_FADE_SECONDS);
+}
+
+void state_revival_wait::offer_revival(stage_ingame_abstract* in_stage) {
+    const game_data& run = as_dungeon(in_stage).run();
+    if (can_use_revival_stone())
+        popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+    else if (run.revival_count < logic::dungeon::dungeon_enum::MAX_REVIVAL_COUNT)
+        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
+                                          {.type = game_enum::GAME_TYPE_DUNGEON, .act = run.wave_phase});
+    else
+        in_stage->change_state<state_dungeon_fail>();
+}
+
+} // namespace packbound::stages::dungeon

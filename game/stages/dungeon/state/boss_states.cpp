@@ -1,0 +1,46 @@
+// The fifth act's way into the boss's room, on the shared boss states.
+
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/unit/unit.h"
+#include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/dungeon/state/states.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+
+namespace packbound::stages::dungeon {
+namespace {
+
+constexpr double GATE_OPEN_SECONDS = 3;
+
+} // namespace
+
+void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_run_boss_stage>(); }
+
+void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) { in_stage->controller()->gain_all_reward(); }
+
+void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
+    end_scroll(in_stage);
+    in_stage->change_state<state_make_monster>();
+}
+
+void state_enter_boss_stage::finish(stage_ingame_abstract* in_stage) {
+    in_stage->change_state<state_ready_battle_boss_stage>();
+}
+
+void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
+    in_stage->change_state<state_monster_ready>();
+}
+
+std::string state_monster_ready::boss_notice(stage_ingame_abstract*, const obj::unit& in_boss) const {
+    return lang_text(lang_enum::TXT_BOSS_APPEAR, std::string(), in_boss.name(),
+                     util_lang::str_name_sub_type2(in_boss.data().name_sub_type));
+}
+
+void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
+    state_boss_gate_open::getInstance().wait(in_stage, GATE_OPEN_SECONDS, enter_state<state_dungeon_clear>);
+}
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,126 @@
+// The entrance of a run, from the team below the screen to the first gate. Its fixed times are real seconds, so
+// each state stretches them by the speed factor as it begins.
+
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/story_note/story_note_data_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
+#include "game/stages/dungeon/scene/ui_scene.h"
+#include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/dungeon/state/states.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+
+namespace packbound::stages::dungeon {
+namespace {
+
+constexpr double WAIT_SECONDS = 1.5;
+constexpr double WALK_IN_VEL = 750;
+constexpr double START_LINE_BELOW_BASE = 150;
+constexpr double ENTRANCE_Y = -1500;
+constexpr double GATE_SCROLL_SECONDS = 2.5;
+constexpr double GATE_SCROLL_DISTANCE = 1350;
+constexpr double GATE_SCROLL_END_VEL = 100;
+constexpr double GATEWAY_Y = -1500;
+constexpr double TITLE_PAUSE = 0.5;
+constexpr double TITLE_SECONDS = 1.5;
+constexpr double TITLE_FADE_SECONDS = 1;
+constexpr double TAKE_PAUSE = 1.5;
+constexpr position STORY_NOTE_PLACE{200, 400};
+constexpr position BOSS_DECK_PLACE{460, 400};
+
+// Granted at once, so that a run that is left here keeps it; it waits on the field to be picked up.
+void drop_once(stage_ingame_abstract* in_stage, int in_type, int in_index, position in_place) {
+    if (!obj::reward_manager::getInstance().take_reward(in_type, in_index, 1)) return;
+    in_stage->reward_list()->make({in_type, in_index, 1}, in_place, in_place);
+}
+
+} // namespace
+
+double state_intro::begin(stage_ingame_abstract* in_stage) {
+    stage_dungeon& stage = as_dungeon(in_stage);
+    set_unit_pos(in_stage);
+    stage.hero()->refresh();
+    stage.scenery().bg->set_visible(false);
+    stage.scenery().intro->set_y(ENTRANCE_Y);
+    stage.scenery().intro->set_visible(true);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    return WAIT_SECONDS * speed_factor();
+}
+
+void state_intro::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_run>(); }
+
+void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    speed_ = WALK_IN_VEL / speed_factor();
+    dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y + START_LINE_BELOW_BASE;
+    in_stage->hero()->ani_walk();
+}
+
+void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (in_stage->hero()->y() < dest_y_) return in_stage->change_state<state_intro_run_gate>();
+    move_team(in_stage, -speed_ * in_elapsed_time);
+}
+
+double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
+    dungeon_scenery& scenery = as_dungeon(in_stage).scenery();
+    const double duration = GATE_SCROLL_SECONDS * speed_factor();
+    scroll_ = {GATE_SCROLL_DISTANCE, duration, GATE_SCROLL_END_VEL};
+    // The ground's lowest picture waits just above the screen, to follow the entrance down.
+    scenery.bg->set_y(-scenery.bg->img_height());
+    scenery.bg->set_visible(true);
+    scenery.show_gateway(GATEWAY_Y);
+    scenery.print->hide();
+    stand_still(in_stage);
+    return duration;
+}
+
+void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = scroll_.advance(in_elapsed_time);
+    as_dungeon(in_stage).update_intro(step);
+    as_dungeon(in_stage).update_bg(step, false);
+    as_dungeon(in_stage).move_result(step);
+}
+
+void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
+    state_bridge::getInstance().wait(in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
+}
+
+double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
+    as_dungeon(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
+    return TITLE_SECONDS * speed_factor();
+}
+
+void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
+    state_bridge::getInstance().wait(in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
+}
+
+void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    as_dungeon(in_stage).hud().title()->hide(TITLE_FADE_SECONDS);
+}
+
+void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
+    using namespace obj::reward_enum;
+    const auto* const dungeon = as_dungeon(in_stage).run().row();
+    if (!dungeon) return;
+    if (dungeon->story_note_index >= 0 &&
+        !logic::story_note::story_note_data_manager::getInstance().is_exist(dungeon->story_note_index))
+        drop_once(in_stage, TYPE_STORY_NOTE, dungeon->story_note_index, STORY_NOTE_PLACE);
+    auto& decks = logic::deck::info::deck_info_manager::getInstance();
+    if (dungeon->boss_deck_index >= 0 && !decks.is_complete(dungeon->boss_deck_index) &&
+        !decks.get_item(dungeon->boss_deck_index))
+        drop_once(in_stage, TYPE_DECK, dungeon->boss_deck_index, BOSS_DECK_PLACE);
+}
+
+void state_intro_item_take::execute(stage_ingame_abstract* in_stage, double) {
+    if (in_stage->reward_list()->data().empty()) in_stage->change_state<state_gate_open>();
+}
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/boss_room_states.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+
+// The dungeon's own states, in the order in which a run goes through them. The waits, the hand-overs, the idle state
+// and the hold while a boss changes its form are the shared ones.
+namespace packbound::stages::dungeon {
+
+// The entrance: intro_states.cpp.
+
+/// The team waits below the screen while the entrance picture hangs above it.
+class state_intro : public timed_state, public engine::singleton<state_intro> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The team walks up to its starting line.
+class state_intro_run : public battle_state, public engine::singleton<state_intro_run> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double dest_y_ = 0;
+    double speed_ = 0;
+};
+
+/// The entrance scrolls until the first gate stands before the team.
+class state_intro_run_gate : public timed_state, public engine::singleton<state_intro_run_gate> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+
+    approach scroll_;
+};
+
+/// The dungeon's name.
+class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+};
+
+/// The dungeon's story note and boss deck drop once, and wait to be picked up.
+class state_intro_item_take : public battle_state, public engine::singleton<state_intro_item_take> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+};
+
+// Between the acts: walk_states.cpp.
+
+/// The gate opens, the drops are gathered and the team is healed.
+class state_gate_open : public battle_state, public engine::singleton<state_gate_open> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+};
+
+/// A walk that scrolls the dungeon by a set distance at the walking pace of the moment.
+class walk_state : public battle_state {
+public:
+    /// The walking pace in game seconds, so that it is 400 units a real second.
+    static double get_vel();
+    /// Walks the living team to its marching places within the given real seconds.
+    static bool reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
+                                bool in_need_reset);
+
+protected:
+    void enter(stage_ingame_abstract* in_stage) override;
+    virtual double distance() const = 0;
+    virtual void arrive(stage_ingame_abstract* in_stage) = 0;
+
+private:
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double distance_ = 0;
+    double speed_ = 0;
+    double moved_ = 0;
+};
+
+/// Away from the gate just passed; the HUD comes back.
+class state_run_prev_act_gate_after : public walk_state, public engine::singleton<state_run_prev_act_gate_after> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    double distance() const override;
+    void arrive(stage_ingame_abstract* in_stage) override;
+};
+
+/// On to the magic print of the next act, whose number shows.
+class state_run_magic_print_before : public walk_state, public engine::singleton<state_run_magic_print_before> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+    double distance() const override;
+    void arrive(stage_ingame_abstract* in_stage) override;
+};
+
+/// The next gate slows into place before the team.
+class state_run_current_act_gate_before : public timed_state,
+                                          public engine::singleton<state_run_current_act_gate_before> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+
+    approach scroll_;
+};
+
+// The fights: battle_states.cpp.
+
+/// Makes one of the act's waves; the fifth act's boss comes first.
+class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    void begin_wave(stage_ingame_abstract* in_stage) override;
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    // The team waits at the gate while the act's monsters load.
+    double scroll_velocity() const override { return 0; }
+};
+
+/// The act's monsters light up where they stand.
+class state_monster_appear : public timed_state, public engine::singleton<state_monster_appear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void on_failed(stage_ingame_abstract* in_stage) override;
+    void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+};
+
+/// The team has fallen: the revival stone, then rubies while fewer than two revivals were used, else the end.
+class state_revival_wait : public stage_fail_abstract, public engine::singleton<state_revival_wait> {
+    void offer_revival(stage_ingame_abstract* in_stage) override;
+};
+
+// The boss act, on the shared way into the boss's room: boss_states.cpp.
+
+class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
+    void set_off(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_enter_boss_stage : public enter_boss_stage_abstract, public engine::singleton<state_enter_boss_stage> {
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
+                                      public engine::singleton<state_ready_battle_boss_stage> {
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
+    std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const override;
+};
+
+class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+// The end: end_states.cpp.
+
+/// The dungeon is won: the drops are gathered and the team lines up.
+class state_dungeon_clear : public timed_state, public engine::singleton<state_dungeon_clear> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// The run is lost: the field is emptied and the team walks back up.
+class state_dungeon_fail : public timed_state, public engine::singleton<state_dungeon_fail> {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
+/// Pays the cleared acts and waits behind the result.
+class state_result : public battle_state, public engine::singleton<state_result> {
+    void enter(stage_ingame_abstract* in_stage) override;
+};
+
+/// The team walks off the top of the screen, and a new run of the same dungeon begins.
+class state_go_to_next : public battle_state, public engine::singleton<state_go_to_next> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double dest_y_ = 0;
+    bool has_arrived_ = false;
+};
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,173 @@
+// From one gate to the next act: the gate opens, the team walks on to the magic print, and the next gate slows into
+// place. The walks keep 400 units a real second whatever the speed.
+
+#include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/obj/buff/buff_enum.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/skill_obj/skill_obj_manager.h"
+#include "game/obj/tomb/tomb_list.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
+#include "game/stages/dungeon/scene/ui_scene.h"
+#include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/dungeon/state/states.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
+
+namespace packbound::stages::dungeon {
+namespace {
+
+constexpr int HEAL_SKILL = 4;
+constexpr obj::skill_effect_data HEAL_EFFECT{
+    .index = HEAL_SKILL, .duration = 1, .ratio = 0.2, .probability = 1, .buff_index = obj::buff_enum::TYPE_HEAL};
+constexpr double GATE_PAUSE = 1;
+constexpr double WALK_VEL = 400;
+constexpr double PRINT_EXTRA_DISTANCE = 400;
+constexpr double PRINT_MARGIN = 80;
+constexpr double WORD_FADE_SECONDS = 1;
+constexpr double LINE_UP_MIN = 1;
+constexpr double LINE_UP_MAX = 1.5;
+constexpr double GATE_SECONDS = 2;
+constexpr double GATE_DISTANCE = 450;
+constexpr double GATE_END_VEL = 100;
+constexpr double GATEWAY_Y = -750;
+constexpr double HOME_MIN = 1;
+constexpr double HOME_MAX = 2;
+constexpr double WAVE_PAUSE = 1;
+
+void heal(obj::unit& in_unit) {
+    obj::skill_obj_manager::getInstance().make_skill(HEAL_SKILL, &in_unit, {&in_unit}, false, HEAL_EFFECT);
+}
+
+void scroll_walk(stage_ingame_abstract* in_stage, double in_step) {
+    stage_dungeon& stage = as_dungeon(in_stage);
+    stage.update_bg(in_step);
+    stage.update_intro(in_step);
+    stage.move_result(in_step);
+    stage.tomb_list()->move(in_step);
+}
+
+} // namespace
+
+void state_gate_open::enter(stage_ingame_abstract* in_stage) {
+    as_dungeon(in_stage).scenery().gateway_door->ani_open();
+    in_stage->controller()->gain_all_reward();
+    // The gate after the entrance comes before any fight.
+    if (in_stage->game_data()->wave_phase == 1) return;
+    heal(*in_stage->hero());
+    in_stage->pet_list()->for_each(heal);
+}
+
+void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
+    state_bridge::getInstance().wait(in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
+}
+
+double walk_state::get_vel() { return WALK_VEL / speed_factor(); }
+
+bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
+                                 bool in_need_reset) {
+    if (!in_stage->controller() || !in_stage->hero() || !in_stage->pet_list()) return false;
+    const auto send = [=](obj::unit& in_unit, position in_place) {
+        if (in_unit.is_dead()) return;
+        if (in_need_reset) {
+            in_unit.hide_hp_gauge();
+            in_unit.hide_mp_gauge();
+            in_unit.reset_cooltime();
+            in_unit.reset_buff();
+        }
+        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
+    };
+    const position front = result_places::get_hero_base_pos(*in_stage->hero());
+    send(*in_stage->hero(), front);
+    int slot = 0;
+    in_stage->pet_list()->for_each(
+        [&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++)); });
+    return true;
+}
+
+void walk_state::enter(stage_ingame_abstract*) {
+    distance_ = distance();
+    speed_ = get_vel();
+    moved_ = 0;
+}
+
+void walk_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = speed_ * in_elapsed_time;
+    scroll_walk(in_stage, step);
+    moved_ += step;
+    if (moved_ >= distance_) arrive(in_stage);
+}
+
+void state_run_prev_act_gate_after::enter(stage_ingame_abstract* in_stage) {
+    walk_state::enter(in_stage);
+    start_walking(in_stage, enums::FPS_NORMAL);
+    reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, false);
+    in_stage->controller()->set_visible_ui(true);
+}
+
+double state_run_prev_act_gate_after::distance() const { return enums::HEIGHT() * 0.5; }
+
+void state_run_prev_act_gate_after::arrive(stage_ingame_abstract* in_stage) {
+    in_stage->change_state<state_run_magic_print_before>();
+}
+
+double state_run_magic_print_before::distance() const { return enums::HEIGHT() * 0.5 + PRINT_EXTRA_DISTANCE; }
+
+void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
+    walk_state::enter(in_stage);
+    stage_dungeon& stage = as_dungeon(in_stage);
+    const int act = stage.run().wave_phase;
+    if (!stage.run().is_boss_appear_phase()) {
+        stage.scenery().print->show();
+        stage.scenery().print->set_y(-(magic_print::HEIGHT + distance() - PRINT_MARGIN));
+    }
+    for (atlas_word* const word : {stage.hud().act(), stage.hud().act_small()}) {
+        word->set_info(act);
+        word->show(WORD_FADE_SECONDS);
+    }
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+}
+
+void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
+    if (in_stage->game_data()->is_boss_appear_phase())
+        in_stage->change_state<state_init_boss_stage>();
+    else
+        in_stage->change_state<state_run_current_act_gate_before>();
+}
+
+void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
+    stage_dungeon& stage = as_dungeon(in_stage);
+    stage.hud().act()->hide(WORD_FADE_SECONDS);
+    stage.scenery().intro->set_visible(false);
+}
+
+double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage) {
+    const double duration = GATE_SECONDS * speed_factor();
+    scroll_ = {GATE_DISTANCE, duration, GATE_END_VEL};
+    dungeon_scenery& scenery = as_dungeon(in_stage).scenery();
+    scenery.gateway->hide_gabriel();
+    scenery.show_gateway(GATEWAY_Y);
+    const auto go_home = [](obj::unit& in_unit) {
+        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
+    };
+    go_home(*in_stage->hero());
+    in_stage->pet_list()->for_each(go_home);
+    return duration;
+}
+
+void state_run_current_act_gate_before::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = scroll_.advance(in_elapsed_time);
+    stage_dungeon& stage = as_dungeon(in_stage);
+    stage.update_bg(step);
+    stage.move_result(step);
+    stage.tomb_list()->move(step);
+}
+
+void state_run_current_act_gate_before::finish(stage_ingame_abstract* in_stage) {
+    state_bridge::getInstance().wait(in_stage, WAVE_PAUSE, enter_state<state_make_monster>);
+}
+
+} // namespace packbound::stages::dungeon

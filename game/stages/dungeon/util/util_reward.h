@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+
+namespace packbound::stages::dungeon {
+
+/// The dungeon's drops: a kill may let one of the act's rewards out early, the last monster of an act drops the rest,
+/// and the boss drops those of the fifth act.
+class util_reward : public util_reward_abstract {
+public:
+    static constexpr double ACT_DROP_OFFSET = 60;
+
+    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                        bool in_is_last_monster, int in_monster_index) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
+    /// Drops every reward still rolled for that act, from 1 to 5.
+    static bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                    bool in_is_alpha_ani, int in_act);
+
+private:
+    int boss_coin_wave(stage_ingame_abstract* in_stage) const override;
+};
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/stages/game/bg/bg_boss_stage.h"
+#include "game/stages/game/deco/boss_gate.h"
+#include "game/stages/game/deco/door.h"
+#include "game/stages/game/result_scene/gateway_scene.h"
+
+namespace packbound::stages {
+
+/// The pieces on the way into a boss's room that every mode with a boss room holds: the room, the gateway before it
+/// with its door, and the gate in the room. The shared boss states move them.
+class boss_scenery : public engine::event_dispatcher {
+public:
+    engine::ref<bg_boss_stage> boss_room;
+    engine::ref<gateway_scene> gateway;
+    engine::ref<boss_gate> gate;
+    engine::ref<door> gateway_door;
+
+    /// Puts the gateway, with its closed door, at that height.
+    void show_gateway(double in_y) {
+        gateway->show(in_y);
+        gateway_door->show();
+        gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
+    }
+    /// Moves the boss's room and gate, the gateway and its door down, and whatever else the mode hangs there.
+    virtual void move_boss_pieces(double in_move) {
+        for (engine::display_object* const piece :
+             std::initializer_list<engine::display_object*>{boss_room, gateway, gate, gateway_door})
+            if (piece) piece->set_y(piece->y() + in_move);
+    }
+};
+
+} // namespace packbound::stages

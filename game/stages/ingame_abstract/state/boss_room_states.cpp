@@ -1,0 +1,172 @@
+#include "game/stages/ingame_abstract/state/boss_room_states.h"
+
+#include "engine/tween/tween.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/notice/notice_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/boss_scenery.h"
+#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/theme.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double RUN_DISTANCE = 1700;
+constexpr double RUN_SECONDS = 8;
+constexpr double ENTER_DISTANCE = 1400;
+constexpr double ENTER_SECONDS = 5.5;
+constexpr double BOSS_GATE_DISTANCE = RUN_DISTANCE + ENTER_DISTANCE;
+constexpr double GATEWAY_Y = -1878;
+constexpr double FILE_UP_SECONDS = 1.5;
+constexpr double FILE_HERO_Y = 724;
+constexpr double FILE_FIRST_PET_Y = FILE_HERO_Y + 105;
+constexpr double FILE_PITCH = 100;
+constexpr double TORCH_LINE_Y = -250;
+constexpr double UNIT_MOVE_DURATION = 1.7;
+constexpr double TEAM_TOP_Y = 835;
+constexpr double ESCORT_SECONDS = 3;
+constexpr double ESCORT_FLASH_SECONDS = 1.3;
+constexpr double BREATH_SECONDS = 0.3;
+
+void return_team_home(stage_ingame_abstract* in_stage) {
+    in_stage->hero()->return_home(UNIT_MOVE_DURATION);
+    in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+}
+
+void scroll_toward_boss(stage_ingame_abstract* in_stage, double in_step) {
+    scroll_ground(in_stage, in_step, false);
+    in_stage->boss_pieces()->move_boss_pieces(in_step);
+}
+
+void file_up(obj::unit& in_unit, double in_y) {
+    in_unit.set_idle();
+    engine::kill_tweens_of(&in_unit);
+    engine::tween_to(&in_unit, FILE_UP_SECONDS / speed_factor())
+        .x(enums::CENTER_X)
+        .y(in_y)
+        .ease(engine::easing::linear);
+}
+
+} // namespace
+
+double init_boss_stage_abstract::begin(stage_ingame_abstract*) {
+    sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
+                                          sound_enum::BGM_VOLUMN_INGAME_BOSS_PHASE3);
+    return 0;
+}
+
+double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
+    boss_scenery& pieces = *in_stage->boss_pieces();
+    return_team_home(in_stage);
+    pieces.gate->set_visible(true);
+    pieces.gate->reset(-BOSS_GATE_DISTANCE);
+    pieces.boss_room->show(-BOSS_GATE_DISTANCE);
+    pieces.show_gateway(GATEWAY_Y);
+    pieces.gateway->show_gabriel();
+    set_off(in_stage);
+    scroll_ = {RUN_DISTANCE, RUN_SECONDS, 0};
+    return RUN_SECONDS;
+}
+
+void run_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_game(in_elapsed_time, false);
+    scroll_toward_boss(in_stage, scroll_.advance(in_elapsed_time));
+}
+
+void run_boss_stage_abstract::end_scroll(stage_ingame_abstract* in_stage) {
+    // Frame by frame the scroll falls a little short, which would leave a gap above the room.
+    scroll_toward_boss(in_stage, std::max(0.0, scroll_.remain_distance()));
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+}
+
+double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
+    light_torches_ = {};
+    in_stage->monster_list()->refresh_pos(true);
+    in_stage->monster_list()->for_each([](obj::unit& in_monster) {
+        in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
+        if (in_monster.is_boss())
+            in_monster.ani_idle();
+        else
+            in_monster.hide();
+    });
+    in_stage->boss_pieces()->gateway_door->ani_open();
+    file_up(*in_stage->hero(), FILE_HERO_Y);
+    int place = 0;
+    in_stage->pet_list()->for_each(
+        [&](obj::unit& in_pet) { file_up(in_pet, FILE_FIRST_PET_Y + FILE_PITCH * place++); });
+    start_walking(in_stage, enums::FPS_NORMAL);
+    return ENTER_SECONDS;
+}
+
+void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    bg_boss_stage& room = *in_stage->boss_pieces()->boss_room;
+    const double step = std::clamp(-room.y(), 0.0, ENTER_DISTANCE / ENTER_SECONDS * in_elapsed_time);
+    scroll_toward_boss(in_stage, step);
+    in_stage->monster_list()->move_monster(step);
+    if (light_torches_.when(room.y() >= TORCH_LINE_Y)) room.set_visible_torch(true);
+}
+
+double ready_battle_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
+    in_stage->pet_list()->refresh_pos(false, TEAM_TOP_Y);
+    return_team_home(in_stage);
+    in_stage->ui_scene()->boss_stage()->show();
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    return UNIT_MOVE_DURATION;
+}
+
+void ready_battle_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->update_game(in_elapsed_time, false);
+}
+
+double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    monsters.show_hp_gauge();
+    monsters.for_each([](obj::unit& in_monster) {
+        if (in_monster.is_dead() || in_monster.visible()) return;
+        in_monster.show();
+        in_monster.bright_ani(ESCORT_FLASH_SECONDS, 1);
+    });
+    if (const obj::unit* const first = monsters.get_item(0); first && first->is_boss())
+        notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice_arg::POSITION_TOP,
+                                                  theme::NOTICE_ALERT);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    return ESCORT_SECONDS;
+}
+
+void monster_ready_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->monster_list()->update(in_elapsed_time, false);
+}
+
+void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
+    state_idle_before_battle::getInstance().wait(in_stage, BREATH_SECONDS, resume_battle);
+}
+
+void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (in_stage->boss_info()->refresh(in_stage->monster_list()->get_boss())) in_stage->boss_info()->show();
+    boss_gate& gate = *in_stage->boss_pieces()->gate;
+    gate.close();
+    gate.set_visible_light(true);
+}
+
+double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
+    in_stage->boss_pieces()->gate->set_eye_blue();
+    stand_still(in_stage);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+    return BREATH_SECONDS;
+}
+
+double state_boss_gate_open::begin(stage_ingame_abstract* in_stage) {
+    in_stage->boss_pieces()->gate->open();
+    stand_still(in_stage);
+    return hand_over_state::begin(in_stage);
+}
+
+} // namespace packbound::stages

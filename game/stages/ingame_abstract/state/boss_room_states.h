@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+
+// The way into a boss's room and out of its fight, which every mode with a boss room shares through the stage's
+// `boss_pieces`. A mode derives each state and says what follows it.
+namespace packbound::stages {
+
+/// Starts the boss's music; the wave is made next.
+class init_boss_stage_abstract : public timed_state {
+    double begin(stage_ingame_abstract* in_stage) override;
+};
+
+/// The corridor slows to a stop before the gateway, while the room and its gate come into view above.
+class run_boss_stage_abstract : public timed_state {
+protected:
+    /// What the mode does as the run begins, such as gathering the drops.
+    virtual void set_off(stage_ingame_abstract* in_stage) = 0;
+    /// Covers what the frames fell short of; the mode then makes the boss's wave.
+    void end_scroll(stage_ingame_abstract* in_stage);
+
+private:
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    approach scroll_;
+};
+
+/// The team files through the gateway while the room scrolls into place.
+class enter_boss_stage_abstract : public timed_state {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    once light_torches_;
+};
+
+/// The team takes its rows under the boss's banner.
+class ready_battle_boss_stage_abstract : public timed_state {
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+};
+
+/// The boss's escort appears, and the boss is named; the fight follows.
+class monster_ready_abstract : public timed_state {
+protected:
+    /// The notice that names the boss.
+    virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const = 0;
+
+private:
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+    void exit(stage_ingame_abstract* in_stage) override;
+};
+
+/// The gate's eyes turn blue; the mode grants what the boss was worth.
+class boss_stage_clear_abstract : public timed_state {
+protected:
+    double begin(stage_ingame_abstract* in_stage) override;
+};
+
+/// The gate slides open; the caller says what follows.
+class state_boss_gate_open : public hand_over_state, public engine::singleton<state_boss_gate_open> {
+    double begin(stage_ingame_abstract* in_stage) override;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,195 @@
+#include "game/ui/popups/pet_detail/pet_views.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet/pet_manage.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace manage = contents::character_manage;
+using manage::menu_icon;
+using obj::pet_table;
+
+constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+
+const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance().get_data_using_index(in_pet_index); }
+
+} // namespace
+
+void pet_view::setup() { make_atlas("popups/character_manage/character_manage"); }
+
+void pet_view::init_contents() {
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build});
+}
+
+void pet_view::build(engine::texture* in_background) {
+    if (!in_background) return fail_load();
+    init_group();
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
+    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
+    view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+    build_parts(manage::layout::sheet());
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
+    complete_init();
+}
+
+void pet_view::start_listening() {
+    remove_click_event();
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                   &pet_view::on_touch_unit);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
+}
+
+void pet_view::refresh() {
+    const int pet = pet_index();
+    if (!pet_row(pet)) {
+        hide(false);
+        return;
+    }
+    start_listening();
+    view_->refresh(1, pet);
+    view_->select_menu(menu_icon::MENU_ICON_PET);
+    show_stat(pet);
+}
+
+void pet_view::onHide() {
+    game_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
+    popup_base::onHide();
+}
+
+void pet_view::on_select_menu(int in_menu) {
+    // The equipment icon leads nowhere on a view that only looks.
+    if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill(pet_index());
+}
+
+void pet_view::on_touch_unit(const character_id& in_unit) {
+    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(pet_index())) return;
+    view_->select_menu(menu_icon::MENU_ICON_PET);
+    show_stat(pet_index());
+}
+
+void pet_panels_view::build_parts(const engine::rect& in_room) {
+    stat_ = group_->add_child(engine::make<manage::pet_stat>(atlas_, in_room));
+    info_skill_ = group_->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    info_skill_->set_visible(false);
+}
+
+void pet_panels_view::show_skill(int in_pet_index) {
+    const obj::pet_data* pet = pet_row(in_pet_index);
+    if (!pet) return;
+    const obj::unit_base_stat& base = pet->base_stat;
+    stat_->set_visible(false);
+    info_skill_->set_visible(
+        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
+}
+
+pet_detail_arg pet_detail::sample_arg() {
+    const auto& rows = pet_table::getInstance().data();
+    return {rows.empty() ? -1 : rows.front().index};
+}
+
+void pet_detail::show_stat(int in_pet_index) {
+    info_skill_->set_visible(false);
+    stat_->set_visible(true);
+    stat_->set_info_not_have(*pet_row(in_pet_index));
+}
+
+monster_pet_detail_arg monster_pet_detail::sample_arg() {
+    for (const obj::monster_data& row : obj::monster_table::getInstance().data())
+        if (obj::monster_enum::convert_monster_index_to_pet_index(row.index) >= 0) return {row.index, 30};
+    return {};
+}
+
+int monster_pet_detail::pet_index() const {
+    if (!obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) return -1;
+    return obj::monster_enum::convert_monster_index_to_pet_index(arg_.monster_index);
+}
+
+void monster_pet_detail::show_stat(int in_pet_index) {
+    const obj::pet_data& pet = *pet_row(in_pet_index);
+    // A monster grows past the last level of a pet.
+    obj::unit_stat stat;
+    obj::stat_manager::getInstance().refresh_stat(stat, pet.base_stat, arg_.lv, obj::unit_enum::UNIT_TYPE_MONSTER);
+    info_skill_->set_visible(false);
+    stat_->set_visible(true);
+    stat_->set_info(pet, arg_.lv, stat);
+}
+
+void monster_pet_detail::show_skill(int /*in_pet_index*/) {
+    // The monster's own skill, which may differ from the pet's.
+    const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index);
+    if (!monster) return;
+    const obj::unit_base_stat& base = monster->base_stat;
+    stat_->set_visible(false);
+    info_skill_->set_visible(
+        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
+}
+
+void pet_select_take::build_parts(const engine::rect& in_room) {
+    pet_manage_ = group_->add_child(
+        engine::make<manage::pet_manage>(atlas_, in_room, engine::callback<int>{this, &pet_select_take::ask_take}));
+}
+
+void pet_select_take::refresh() {
+    start_listening();
+    pet_manage_->show();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+bool pet_select_take::hide(bool in_use_tween) {
+    popup_with::hide(in_use_tween);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void pet_select_take::on_touch_unit(const character_id& in_unit) {
+    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(in_unit.index)) return;
+    chosen_ = in_unit.index;
+    view_->refresh_character_pet(chosen_);
+    view_->select_menu(menu_icon::MENU_ICON_PET);
+    show_stat(chosen_);
+}
+
+void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, -1, false); }
+
+void pet_select_take::show_skill(int in_pet_index) { pet_manage_->show_skill_info(in_pet_index); }
+
+void pet_select_take::ask_take(int in_pet_index) {
+    const obj::pet_data* pet = pet_row(in_pet_index);
+    if (!pet) return;
+    // The question belongs to this screen: once it has closed, an answer takes nothing.
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TAKE),
+        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type)),
+        {this, [this, in_pet_index] { take(in_pet_index); }});
+}
+
+void pet_select_take::take(int in_pet_index) {
+    obj::item_manager& items = obj::item_manager::getInstance();
+    if (items.get_count(obj::item_enum::TYPE_PET_SELECT) < 1) return;
+    // The ticket goes only for a pet granted; both are saved in the same turn.
+    if (!logic::deck::deck_manager::getInstance().receive_reward_pet_select(arg_.deck_index, in_pet_index)) return;
+    items.use_item(obj::item_enum::TYPE_PET_SELECT);
+    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
+}
+
+} // namespace packbound::ui::popups

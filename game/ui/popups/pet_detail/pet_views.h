@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/logic/game/game_event_data.h"
+#include "game/ui/popup/args/monster_pet_detail_arg.h"
+#include "game/ui/popup/args/pet_detail_arg.h"
+#include "game/ui/popup/args/pet_select_take_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::character_manage {
+class character_view;
+class info_skill;
+class pet_manage;
+class pet_stat;
+} // namespace packbound::contents::character_manage
+
+namespace packbound::ui::popups {
+
+/// The character screen's stage with one pet on it, and its parts beneath, which only look: the frame of the pet
+/// views. A subclass says which pet stands there and what the parts show.
+class pet_view : public popup_base {
+public:
+    pet_view() : popup_base(true, true, 1, BACKDROP) {}
+
+protected:
+    static constexpr theme::color BACKDROP = 0x1C190F;
+
+    /// The pet on the stage; -1 closes the view.
+    virtual int pet_index() const = 0;
+    /// Fills the parts for the pet, and shows its stats.
+    virtual void show_stat(int in_pet_index) = 0;
+    virtual void show_skill(int in_pet_index) = 0;
+    /// Builds the parts in the room beneath the stage.
+    virtual void build_parts(const engine::rect& in_room) = 0;
+
+    void refresh() override;
+    void onHide() override;
+    /// Listens to the stage, and to touches on pets.
+    void start_listening();
+    /// A touch on the figure or on a pet's card brings the stats back.
+    virtual void on_touch_unit(const character_id& in_unit);
+
+    engine::ref<contents::character_manage::character_view> view_;
+
+private:
+    void setup() override;
+    void init_contents() override;
+    void build(engine::texture* in_background);
+    void on_select_menu(int in_menu);
+};
+
+/// A pet's own stats at level 1, or its skill: one panel above the other.
+class pet_panels_view : public pet_view {
+protected:
+    void build_parts(const engine::rect& in_room) override;
+    void show_skill(int in_pet_index) override;
+
+    engine::ref<contents::character_manage::pet_stat> stat_;
+    engine::ref<contents::character_manage::info_skill> info_skill_;
+};
+
+/// Any pet of the table, owned or not, as the player would meet it.
+class pet_detail : public popup_with<pet_detail_arg, pet_panels_view> {
+public:
+    static pet_detail_arg sample_arg();
+
+private:
+    int pet_index() const override { return arg_.pet_index; }
+    void show_stat(int in_pet_index) override;
+};
+
+/// The pet behind a monster that fights as one, at the monster's level.
+class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view> {
+public:
+    static monster_pet_detail_arg sample_arg();
+
+private:
+    int pet_index() const override;
+    void show_stat(int in_pet_index) override;
+    void show_skill(int in_pet_index) override;
+};
+
+/// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
+class pet_select_take : public popup_with<pet_select_take_arg, pet_view> {
+public:
+    static pet_select_take_arg sample_arg() { return {}; }
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    int pet_index() const override { return chosen_; }
+    void build_parts(const engine::rect& in_room) override;
+    void refresh() override;
+    void show_stat(int in_pet_index) override;
+    void show_skill(int in_pet_index) override;
+    void on_touch_unit(const character_id& in_unit) override;
+    void ask_take(int in_pet_index);
+    void take(int in_pet_index);
+
+    engine::ref<contents::character_manage::pet_manage> pet_manage_;
+    int chosen_ = -1;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,147 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/cube/cube_enum.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+
+namespace packbound {
+namespace {
+
+using logic::cube_dungeon::cube_dungeon_manager;
+using namespace popup_enums;
+
+auto& cube_rules() { return cube_dungeon_manager::getInstance(); }
+auto& cubes() { return logic::cube::info::cube_info_manager::getInstance(); }
+const logic::pvp_hero::ranking_data& duel_record() {
+    return logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data().pvp_ranking_data;
+}
+
+class side_mode_journey : public journey_test {
+protected:
+    // The cube won stands over the result in its detail.
+    testing::AssertionResult close_the_cube() {
+        if (auto shown = await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE); !shown) return shown;
+        return press("btn_close");
+    }
+    testing::AssertionResult leave_for_the_hub() {
+        if (auto closed = close_the_cube(); !closed) return closed;
+        if (auto left = press(lang_text(lang_enum::TXT_GO_TO_WORLD)); !left) return left;
+        return await_stage(stage_enum::ID_WORLD, 30);
+    }
+};
+
+// Six runs make the seventh certain; the server keeps the count through a restart of the game and of itself.
+TEST_F(side_mode_journey, the_seventh_cube_dungeon_run_pays_the_legend_cube_whatever_restarts_between) {
+    start({.profile = "late"});
+    constexpr int FRIDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_FRI;
+    for (int run = 1; run <= 6; ++run) {
+        SCOPED_TRACE(run);
+        const int owned = cubes().total_size();
+        const drive::side_run result = drive::fight_side_mode(*game, "cube_dungeon", FRIDAY);
+        ASSERT_TRUE(result.won);
+        EXPECT_EQ(cubes().total_size(), owned + 1);
+        EXPECT_EQ(cube_rules().play_count_get(FRIDAY), run);
+        ASSERT_TRUE(leave_for_the_hub());
+        // Leaving forgets the chosen dungeon and the mode.
+        EXPECT_EQ(cube_rules().dungeon_index, -1);
+        EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
+        if (run == 3) {
+            game->restart();
+            ASSERT_TRUE(game->log_in());
+        } else if (run == 5) {
+            game->set_server_running(false);
+            game->set_server_running(true);
+        }
+    }
+    const drive::side_run seventh = drive::fight_side_mode(*game, "cube_dungeon", FRIDAY);
+    ASSERT_TRUE(seventh.won);
+    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
+    EXPECT_EQ(cubes().item_vec().back()->grade(), logic::cube::cube_enum::GRADE_A_51);
+    // The count of 0 is the server's as well.
+    ASSERT_TRUE(leave_for_the_hub());
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    drive::enter_side_mode(*game, "cube_dungeon", FRIDAY);
+    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 1);
+}
+
+// A retry from the result pays again and starts the next run in place.
+TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vault) {
+    start({.profile = "late", .server = "off"});
+    auto& purse = logic::user::user_data::getInstance();
+    const double keys = purse.key();
+    ASSERT_TRUE(drive::fight_side_mode(*game, "cube_dungeon", 0).won);
+    EXPECT_EQ(purse.key(), keys - 1);
+    ASSERT_TRUE(close_the_cube());
+    ASSERT_TRUE(press(lang_text(lang_enum::RETRY)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 20));
+    EXPECT_EQ(purse.key(), keys - 2);
+    EXPECT_EQ(stage_manager::getInstance().current_stage_id(), stage_enum::ID_CUBE_DUNGEON);
+    EXPECT_EQ(cube_rules().dungeon_index, 0);
+}
+
+// The server goes away just after an entry is paid: the report of the play fails and the game turns offline, yet the
+// run still knows its dungeon, is played, and pays its cube once.
+TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_away) {
+    start({.profile = "late"});
+    constexpr int THURSDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_THU;
+    const int owned = cubes().total_size();
+    const double keys = logic::user::user_data::getInstance().key();
+    const auto* row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+        logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(THURSDAY));
+    ASSERT_TRUE(row);
+    game->set_server_running(false);
+    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    EXPECT_FALSE(game->state().online);
+    EXPECT_EQ(cube_rules().dungeon_index, THURSDAY);
+    ASSERT_TRUE(press("start_btn"));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+    EXPECT_EQ(cubes().total_size(), owned + 1);
+    EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
+}
+
+TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_counted) {
+    start({.profile = "late"});
+    EXPECT_TRUE(drive::fight_side_mode(*game, "duel", 2).won);
+    EXPECT_EQ(duel_record().win, 1);
+    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
+
+    EXPECT_FALSE(drive::fight_side_mode(*game, "duel", 1).won);
+    EXPECT_EQ(duel_record().lose, 1);
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+
+    // Leaving a counted duel before its end is a loss, after a confirmation.
+    drive::enter_side_mode(*game, "duel", 0);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
+    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));
+    ASSERT_TRUE(press("네"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_EQ(duel_record().lose, 2);
+    EXPECT_EQ(duel_record().win, 1);
+}
+
+} // namespace
+} // namespace packbound

@@ -1,0 +1,200 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/journey_test.h"
+
+#include <random>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using logic::equipment::info::equipment_info;
+
+constexpr int ROW_D = 0;
+/// The picture of that row's design in a cell.
+constexpr const char* PICTURE_D = "overview_img/equipment/0.png";
+constexpr int ROUNDS = 20;
+
+auto& bag() { return logic::equipment::info::equipment_info_manager::getInstance(); }
+auto& items() { return obj::item_manager::getInstance(); }
+int ingredients() {
+    int sum = 0;
+    for (int type = 0; type < 4; ++type)
+        sum += logic::ingredient::ingredient_info_manager::getInstance().get_count(type);
+    return sum;
+}
+
+// The forge played by touches on the late save, whose bag holds only what each test puts in it besides the worn
+// pieces.
+class forge : public journey_test {
+protected:
+    void SetUp() override {
+        start({.profile = "late"});
+        auto& gear = logic::equipment::equipment_manager::getInstance();
+        for (const equipment_info* piece : bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL))
+            if (!gear.is_equipped_using_info(piece)) bag().remove_item(piece->inventory_index(), true);
+        game->run(0.1);
+    }
+
+    static equipment_info* piece(int in_lv) {
+        equipment_info* added =
+            bag().get_item_using_inventory_index(bag().add_item_using_data_index(ROW_D, true, false));
+        added->set_lv(in_lv);
+        return added;
+    }
+    static int count_d() { return std::ssize(bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL)); }
+
+    // A cell of the picker's grid, counted from its top left; the slots beneath the picker show the same pictures.
+    testing::AssertionResult tap_cell(int in_place) {
+        const auto select = game->find_all("btn_select");
+        if (select.empty()) return testing::AssertionFailure() << "no picker";
+        std::vector<engine::rect> cells;
+        for (const engine::shown_node& shown : game->find_all(PICTURE_D))
+            if (shown.box.y >= select.front().box.y - 8) cells.push_back(shown.box);
+        std::sort(cells.begin(), cells.end(), [](const engine::rect& in_left, const engine::rect& in_right) {
+            return std::pair{in_left.y, in_left.x} < std::pair{in_right.y, in_right.x};
+        });
+        if (std::ssize(cells) <= in_place) return testing::AssertionFailure() << "no cell " << in_place;
+        game->tap(cells[in_place].center());
+        game->run(0.3);
+        return testing::AssertionSuccess();
+    }
+
+    // Main and material from the picker, and the attempt confirmed; the scene then plays out.
+    void reinforce(bool in_use_safe) {
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SRC_SELECT)));
+        ASSERT_TRUE(tap_cell(0));
+        ASSERT_TRUE(press("btn_select"));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_DEST_SELECT)));
+        ASSERT_TRUE(tap_cell(0));
+        ASSERT_TRUE(press("btn_select"));
+        if (in_use_safe) {
+            // The charm's slot takes the touch, over the picture that the hub's counter shares.
+            const auto charms = game->find_all("overview_img/item/13.png");
+            ASSERT_FALSE(charms.empty());
+            game->tap(charms.back().box.center());
+            game->run(0.3);
+        }
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT)));
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        confirm();
+    }
+
+    // Ends the game at a random moment around the confirmation: while it is still asked, or some frames after it.
+    void confirm_and_end() {
+        const int frames = std::uniform_int_distribution<int>(-3, 3)(chance);
+        if (frames >= 0) ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM), 0));
+        end_after(std::abs(frames));
+    }
+    void confirm() {
+        if (is_ending_) return confirm_and_end();
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    }
+
+    // Ends the game after that many frames and starts it again on the same folder.
+    void end_after(int in_frames) {
+        game->run(in_frames / 60.0);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    }
+
+    std::mt19937 chance{23};
+    bool is_ending_ = false;
+};
+
+TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_through_a_restart) {
+    equipment_info* const main = piece(1);
+    piece(1);
+    const int pieces = count_d();
+    ASSERT_TRUE(press("menu/blacksmith"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(press("btn_reinforcement"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    const double gold = game->state().gold;
+    reinforce(false);
+    game->run(6);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SUCC))) << "the same grade at level 1 always succeeds";
+    EXPECT_EQ(main->lv(), 2);
+    EXPECT_EQ(game->state().gold, gold - 5000);
+    EXPECT_EQ(count_d(), pieces - 1);
+
+    // With the charm a failure keeps the level; either way one charm is spent.
+    piece(1);
+    const int charms = items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_AGAIN)));
+    reinforce(true);
+    game->run(6);
+    EXPECT_GE(main->lv(), 2);
+    EXPECT_EQ(items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE), charms - 1);
+    const int lv = main->lv();
+    const int index = main->inventory_index();
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    EXPECT_EQ(bag().get_item_using_inventory_index(index)->lv(), lv);
+    EXPECT_EQ(items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE), charms - 1);
+}
+
+TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_keeps_both_halves_or_neither) {
+    const int worn = count_d();
+    int kept = 0;
+    int paid = 0;
+    int bought = 0;
+    is_ending_ = true;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        piece(1);
+        piece(2);
+        const int pieces = count_d();
+        const int gained = ingredients();
+        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_DISASSEMBLE));
+        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_DISASSEMBLE));
+        ASSERT_TRUE(press("btn_all"));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_DISASSEMBLE)));
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        confirm_and_end();
+        const bool is_done = count_d() == worn;
+        EXPECT_TRUE(is_done || count_d() == pieces);
+        EXPECT_EQ(ingredients() > gained, is_done);
+        kept += is_done;
+
+        piece(1);
+        piece(1);
+        const double gold = game->state().gold;
+        const int before = count_d();
+        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
+        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+        reinforce(false);
+        const bool is_paid = game->state().gold < gold;
+        EXPECT_EQ(count_d(), is_paid ? before - 1 : before) << "the material goes with the gold";
+        paid += is_paid;
+
+        const double ruby = game->state().ruby;
+        const int charms = items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
+        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_SHOP));
+        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_SHOP));
+        ASSERT_TRUE(press("x315"));
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        confirm_and_end();
+        const bool is_bought = game->state().ruby == ruby - 315;
+        EXPECT_TRUE(is_bought || game->state().ruby == ruby);
+        EXPECT_EQ(items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE), charms + (is_bought ? 1 : 0));
+        bought += is_bought;
+    }
+    // The random moments fall on both sides of the commit.
+    for (const int done : {kept, paid, bought}) {
+        EXPECT_GT(done, 0);
+        EXPECT_LT(done, ROUNDS);
+    }
+}
+
+} // namespace
+} // namespace packbound

@@ -1,0 +1,129 @@
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using logic::deck::deck_manager;
+namespace item_enum = obj::item_enum;
+
+auto& items() { return obj::item_manager::getInstance(); }
+int tickets() { return items().get_count(item_enum::TYPE_PET_SELECT); }
+
+class pet_choice : public journey_test {
+protected:
+    /// An owned deck that pays a pet, filled and waiting for its reward, and the choice of that pet opened.
+    void open_choice() {
+        start({.profile = "mid"});
+        const auto& rows = logic::deck::data::local_data::getInstance().data();
+        const auto deck = std::find_if(rows.begin(), rows.end(), [](const auto& in_row) {
+            return in_row.reward_type == obj::reward_enum::TYPE_PET_CARD &&
+                   !logic::deck::info::deck_info_manager::getInstance().is_complete(in_row.index);
+        });
+        ASSERT_NE(deck, rows.end());
+        deck_index = deck->index;
+        auto& decks = deck_manager::getInstance();
+        ASSERT_TRUE(decks.take(deck_index, false) ||
+                    logic::deck::info::deck_info_manager::getInstance().get_item(deck_index));
+        for (const int card : deck->card_index_vec) {
+            logic::card::info::card_info_manager::getInstance().add_item(card);
+            decks.equip_card(deck_index, card);
+        }
+        items().take_item(item_enum::TYPE_PET_SELECT, 2);
+        reopen();
+    }
+    void reopen() {
+        ASSERT_FALSE(deck_manager::getInstance().receive_reward(deck_index));
+        ASSERT_TRUE(await_popup(POPUP_PET_SELECT_TAKE));
+    }
+    /// The first pet on offer, which the choice shows first.
+    static int first_offered() { return obj::pet_manager::getInstance().pick_enable_index_vec().front(); }
+    static bool owns(int in_pet) { return obj::pet_info_manager::getInstance().get_item(in_pet) != nullptr; }
+
+    bool shows_stats() const {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with("ATK ")) return true;
+        return false;
+    }
+
+    int deck_index = -1;
+};
+
+TEST_F(pet_choice, a_question_left_by_the_back_key_takes_nothing_and_a_ticket_then_buys_the_pet) {
+    open_choice();
+    const int pet = first_offered();
+    ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    game->back();
+    game->run(1);
+    if (game->state().shows(POPUP_COMMON_CONFIRM)) {
+        ASSERT_FALSE(game->state().shows(POPUP_PET_SELECT_TAKE));
+        ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
+        game->run(1);
+    }
+    EXPECT_EQ(tickets(), 2);
+    EXPECT_FALSE(owns(pet));
+
+    if (!game->state().shows(POPUP_PET_SELECT_TAKE)) reopen();
+    ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_PET));
+    EXPECT_FALSE(game->state().shows(POPUP_PET_SELECT_TAKE));
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_TRUE(owns(pet));
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_TRUE(owns(pet));
+    EXPECT_TRUE(logic::deck::info::deck_info_manager::getInstance().is_complete(deck_index));
+}
+
+TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays) {
+    open_choice();
+    const int pet = first_offered();
+    while (tickets() > 0) items().use_item(item_enum::TYPE_PET_SELECT);
+    ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_PET_SELECT_TAKE));
+    EXPECT_FALSE(owns(pet));
+    EXPECT_FALSE(logic::deck::info::deck_info_manager::getInstance().is_complete(deck_index));
+}
+
+TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_come_back_to_its_stats) {
+    start({.profile = "mid"});
+    for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value}) {
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        EXPECT_TRUE(shows_stats());
+        const auto skill_icon = game->find(lang_text(lang_enum::SKILL));
+        ASSERT_TRUE(skill_icon);
+        ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+        game->run(0.5);
+        EXPECT_FALSE(shows_stats());
+        game->tap({384, skill_icon->y - 60});
+        game->run(0.5);
+        EXPECT_TRUE(shows_stats()) << "a touch on the figure";
+        game->back();
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(id));
+    }
+}
+
+} // namespace
+} // namespace packbound
