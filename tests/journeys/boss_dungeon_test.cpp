@@ -5,8 +5,14 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
@@ -76,6 +82,31 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
         [] { return stage().brain()->is_ready_mode() && is_showing(popup_enums::POPUP_BOSS_DUNGEON_LOBBY); }, 60));
     EXPECT_EQ(stage().run().wave_phase, 1);
     EXPECT_EQ(static_cast<stages::boss_dungeon::game_data&>(stage().run()).current_index(), row + 1);
+}
+
+// The fail state is the campaign's in all but its name: a change of the team waits, and a spent stone revives.
+TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1);
+    stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    // The reserve steps in as the team falls.
+    const auto has_fallen = [] {
+        stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+        return stage().brain()->is_result_fail_mode();
+    };
+    ASSERT_TRUE(game->run_until(has_fallen, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+
+    obj::pet_info_manager& slots = obj::pet_info_manager::getInstance();
+    slots.set_use_pet(0, slots.not_using_pet_index());
+    game->run(0.5);
+    EXPECT_EQ(stage().pet_list()->pet_count(), 0);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 5));
+    EXPECT_FALSE(stage().hero()->is_dead());
+    EXPECT_NE(stage().pet_list()->get_pet(slots.get_use_index(0)), nullptr);
 }
 
 TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {

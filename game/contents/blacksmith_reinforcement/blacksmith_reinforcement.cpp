@@ -16,6 +16,8 @@ using logic::blacksmith::reinforcement::reinforcement_manager;
 
 constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 896;
+/// A taller screen gives the extra room to the picker, which covers the slots and the items.
+constexpr double PANEL_MAX_HEIGHT = 1100;
 constexpr double OVERVIEW_HEIGHT = 250;
 constexpr double CONTROL_HEIGHT = 210;
 constexpr double ETC_HEIGHT = 172;
@@ -30,10 +32,13 @@ blacksmith_reinforcement::blacksmith_reinforcement() : popup_base(true, true, 0.
 blacksmith_reinforcement::~blacksmith_reinforcement() = default;
 
 void blacksmith_reinforcement::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_REINFORCEMENT));
+    const double height =
+        std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT);
+    const double extra = (height - PANEL_HEIGHT) / 2;
+    engine::rect room = init_panel(PANEL_WIDTH, height, lang_text(lang_enum::TXT_REINFORCEMENT));
     const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
-    const engine::rect middle = kit::take_top(room, CONTROL_HEIGHT, theme::GRID);
-    const engine::rect bottom = kit::take_top(room, ETC_HEIGHT, theme::GRID);
+    const engine::rect middle = kit::take_top(room, CONTROL_HEIGHT + extra, theme::GRID);
+    const engine::rect bottom = kit::take_top(room, ETC_HEIGHT + extra, theme::GRID);
     const theme::text_style warning = theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_BAD);
     kit::add_text(group_, kit::row(room, 0, 2, 0), lang_text(lang_enum::REINFORCE_WARNING1), warning, text_align::left);
     kit::add_text(group_, kit::row(room, 1, 2, 0), lang_text(lang_enum::REINFORCE_WARNING2), warning, text_align::left);
@@ -53,7 +58,7 @@ void blacksmith_reinforcement::init_contents() {
 
     // The close button stays above every panel but the scene.
     group_->add_child(btn_close_.get());
-    const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, middle.y + 8 + (168 - PIC_SIZE) / 2};
+    const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, control_slot_top(middle) + (168 - PIC_SIZE) / 2};
     const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
     ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, engine::point{(main.x + sub.x) / 2, main.y}));
     ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};

@@ -177,13 +177,18 @@ void equipment_slot::set_info(equipment_info* in_piece) {
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
 }
 
+double control_slot_top(const engine::rect& in_box) {
+    constexpr double SLOTS_HEIGHT = 168 + 30;
+    return in_box.y + std::max(8.0, (in_box.height - SLOTS_HEIGHT) / 2);
+}
+
 control::control(const engine::rect& in_box) : box_(in_box) {}
 
 void control::init() {
     constexpr double main_size = 168;
     constexpr double sub_size = 120;
     constexpr double button_width = 188;
-    const double top = box_.y + 8;
+    const double top = control_slot_top(box_);
     slot_main_ = add_child(engine::make<equipment_slot>(engine::rect{box_.x + 16, top, main_size, main_size},
                                                         lang_enum::TXT_REINFORCEMENT_SRC_SELECT,
                                                         engine::callback<>{this, &control::tap_main}));
@@ -378,13 +383,17 @@ void result::init() {
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);
+    txt_pic_name_ = kit::add_text(this, {room.x, pic.bottom() + 16, room.width, LINE_HEIGHT}, "",
+                                  theme::LABEL.sized(theme::SIZE_CAPTION));
     hide();
 }
 
 void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
     const theme::color color = in_is_succ ? COLOR_SUCC : COLOR_FAIL;
-    txt_name_->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
-    txt_name_->set_color(color);
+    for (engine::text_field* const name : {txt_name_.get(), txt_pic_name_.get()}) {
+        name->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
+        name->set_color(color);
+    }
     fill_lines(line_vec_, in_piece.stat_include_reinforcement_vec(), color);
     txt_result_->set_text(in_is_succ ? lang_text(lang_enum::REINFORCE_SUCC)
                                      : lang_text(lang_enum::REINFORCE_FAIL, in_piece.lv()));

@@ -81,6 +81,9 @@ private:
     int equipment_index_ = -1;
 };
 
+/// Where the slots' tops stand in the control's band, which centres them with their names.
+double control_slot_top(const engine::rect& in_box);
+
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
 class control : public engine::sprite {
 public:
@@ -175,6 +178,7 @@ private:
     engine::ref<engine::text_field> txt_result_;
     std::vector<engine::ref<stat_obj>> line_vec_;
     engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_pic_name_;
     bool did_click_ = false;
 };
 

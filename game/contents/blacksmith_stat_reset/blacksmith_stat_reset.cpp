@@ -49,6 +49,7 @@ void blacksmith_stat_reset::refresh() {
     // Every show starts from picking, a pending reveal or return called off.
     remove_click_event();
     continue_.clear_timeout();
+    result_->stop();
     group_->set_touchable(true);
     control_->set_info(nullptr);
     control_->set_visible(false);

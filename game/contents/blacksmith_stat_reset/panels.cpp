@@ -221,8 +221,13 @@ void result::init() {
 
 void result::set_info(const equipment_info* in_piece) { shown_lines_ = stats_->set_info(in_piece); }
 
-void result::play_ani() {
+void result::stop() {
     pause_.clear_timeout();
+    for (int position = 0; position < overview::LINE_COUNT; ++position) engine::kill_tweens_of(stats_->line(position));
+}
+
+void result::play_ani() {
+    stop();
     index_ = 0;
     for (int position = 0; position < overview::LINE_COUNT; ++position) stats_->line(position)->set_alpha(0);
     pause_.set_timeout({this, &result::reveal_next}, PAUSE_MS);

@@ -92,6 +92,8 @@ public:
 
     void set_info(const equipment_info* in_piece);
     void play_ani();
+    /// Calls a running reveal off, without telling the screen.
+    void stop();
 
 private:
     void init() override;

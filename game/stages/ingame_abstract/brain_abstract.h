@@ -24,6 +24,8 @@ public:
     /// The fight is on: only now do skills, potions and bullets work.
     virtual bool is_battle_mode() const { return false; }
     virtual bool is_result_mode() const { return false; }
+    /// The team has fallen and the run waits for a revival or for the player to give up: the team on the field is
+    /// held as it fell, and a paid revival always revives. Every mode that offers a revival answers true then.
     virtual bool is_result_fail_mode() const { return false; }
     /// The stage waits between two runs.
     virtual bool is_idle_mode() const { return false; }

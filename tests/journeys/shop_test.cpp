@@ -1,0 +1,309 @@
+#include "engine/runtime/loop.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/event/event_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/user_currency.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+#include <random>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+namespace ee = logic::equipment::equipment_enum;
+namespace goods = logic::shop::shop_enum;
+using logic::shop::shop_manager;
+
+auto& purse() { return logic::user::user_data::getInstance(); }
+int stored() { return logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(); }
+
+double price_of(int in_goods_type) {
+    return shop_manager::getInstance().calc_product_cost_info(in_goods_type).value().cost;
+}
+
+std::string gold_text(double in_cost) { return UserCurrency::thousandsSeperate(in_cost); }
+std::string ruby_text(double in_cost) { return "x" + UserCurrency::thousandsSeperate(in_cost); }
+
+class shop_journey : public journey_test {
+protected:
+    void enter(const char* in_profile = "late") {
+        start({.profile = in_profile});
+        // The rows show their prices only while no pick card stands in for them.
+        for (int card = 0; card <= 24; ++card)
+            logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card, -1000);
+        for (int grade = 0; grade <= 2; ++grade)
+            logic::cube::cube_card::cube_card_info_manager::getInstance().take_card(grade, -1000);
+    }
+
+    testing::AssertionResult open(int in_tab, int in_sub_tab) {
+        shop_manager::getInstance().show_shop(in_tab, in_sub_tab);
+        return await_popup(POPUP_SHOP);
+    }
+
+    /// Presses a price, then confirms in the question that it opens.
+    void buy(const std::string& in_price, int in_question) {
+        ASSERT_TRUE(press(in_price));
+        ASSERT_TRUE(await_popup(in_question));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        game->run(1.5);
+    }
+
+    static double spent(int in_pay_type, double in_gold, double in_ruby) {
+        return in_pay_type == goods::PAY_TYPE_GOLD ? in_gold - purse().gold() : in_ruby - purse().ruby();
+    }
+};
+
+TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_once) {
+    enter();
+    const struct {
+        const char* what;
+        int tab;
+        int sub_tab;
+        int pay_type;
+        double cost;
+        int question;
+        int result;
+        int pieces;
+    } cases[] = {
+        {"normal weapon", 0, ee::TYPE_WEAPON, 0, price_of(goods::TYPE_PICK_WEAPON_NORMAL), POPUP_COMMON_CONFIRM,
+         POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"ten weapons", 0, ee::TYPE_WEAPON, 0,
+         static_cast<double>(
+             logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL))),
+         POPUP_COMMON_CONFIRM, POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, 10},
+        {"premium weapon", 0, ee::TYPE_WEAPON, 1, price_of(goods::TYPE_PICK_WEAPON_PREMIUM),
+         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"premium 61 weapon", 0, ee::TYPE_WEAPON, 1, price_of(goods::TYPE_PICK_EQUIPMENT_PREMIUM_61),
+         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal shield", 0, ee::TYPE_SHIELD, 0, price_of(goods::TYPE_PICK_ARMOR_NORMAL), POPUP_COMMON_CONFIRM,
+         POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"premium shield", 0, ee::TYPE_SHIELD, 1, price_of(goods::TYPE_PICK_ARMOR_PREMIUM),
+         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal ring", 0, ee::TYPE_ACCESSORY, 0, price_of(goods::TYPE_PICK_ACCESSARY_NORMAL), POPUP_COMMON_CONFIRM,
+         POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"premium ring", 0, ee::TYPE_ACCESSORY, 1, price_of(goods::TYPE_PICK_ACCESSARY_PREMIUM),
+         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal cube", 0, goods::SUB_TAB_CUBE, 0, price_of(goods::TYPE_PICK_CUBE_NORMAL), POPUP_CUBE_PICK_CONFIRM,
+         POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
+        {"level 51 cube", 0, goods::SUB_TAB_CUBE, 1, price_of(goods::TYPE_PICK_CUBE_NORMAL_51), POPUP_CUBE_PICK_CONFIRM,
+         POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
+        {"legend cube", 0, goods::SUB_TAB_CUBE, 1, price_of(goods::TYPE_PICK_CUBE_GRADE_A_51), POPUP_CUBE_PICK_CONFIRM,
+         POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(open(goods::TAB_EQUIPMENT, each.sub_tab));
+        const double gold = purse().gold(), ruby = purse().ruby();
+        const int before = stored();
+        buy(each.pay_type == 0 ? gold_text(each.cost) : ruby_text(each.cost), each.question);
+        EXPECT_EQ(spent(each.pay_type, gold, ruby), each.cost);
+        EXPECT_EQ(spent(1 - each.pay_type, gold, ruby), 0);
+        EXPECT_EQ(stored(), before + each.pieces);
+        EXPECT_TRUE(await_popup(each.result));
+        game->close(each.result);
+        game->close(POPUP_SHOP);
+        game->run(0.5);
+    }
+
+    // Gold for ruby: every pack pays its table's price and brings its table's value.
+    for (int type = goods::TYPE_GOLD1; type <= goods::TYPE_GOLD6; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(open(goods::TAB_GOODS, goods::SUB_TAB_GOLD));
+        const auto price = shop_manager::getInstance().calc_product_cost_info(type).value();
+        const double gold = purse().gold(), ruby = purse().ruby();
+        buy(ruby_text(price.cost), POPUP_COMMON_CONFIRM);
+        EXPECT_EQ(ruby - purse().ruby(), price.cost);
+        EXPECT_EQ(purse().gold() - gold, price.value);
+        game->close(POPUP_SHOP);
+        game->run(0.5);
+    }
+
+    // An item's price grows with the hero's level.
+    ASSERT_TRUE(open(goods::TAB_ITEM, 0));
+    const auto potion = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, 0, 1000, 100);
+    const double gold = purse().gold();
+    const int potions = obj::item_manager::getInstance().get_count(0);
+    ASSERT_TRUE(press(gold_text(potion.cost)));
+    game->run(1);
+    EXPECT_EQ(gold - purse().gold(), potion.cost);
+    EXPECT_EQ(obj::item_manager::getInstance().get_count(0), potions + 1);
+
+    // After a restart all of it is still owned and paid, exactly once.
+    const double kept_gold = purse().gold(), kept_ruby = purse().ruby();
+    const int kept_pieces = stored();
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(purse().gold(), kept_gold);
+    EXPECT_EQ(purse().ruby(), kept_ruby);
+    EXPECT_EQ(stored(), kept_pieces);
+    EXPECT_EQ(obj::item_manager::getInstance().get_count(0), potions + 1);
+}
+
+TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
+    enter();
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const auto rows =
+        logic::equipment::equipment_manager::getInstance().get_pick_enable_vec(ee::TYPE_WEAPON, ee::GRADE_D);
+    while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX - 9)
+        bag.add_item_using_data_index(rows[0]->index, false, false);
+    const double gold = purse().gold();
+    const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
+
+    // Ten pieces do not fit into nine places.
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    buy(gold_text(ten), POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(game->state().shows(POPUP_COMMON));
+    EXPECT_EQ(purse().gold(), gold);
+    game->close(POPUP_COMMON);
+
+    // Closing the question buys nothing.
+    ASSERT_TRUE(press(gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL))));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_EQ(purse().gold(), gold);
+
+    // The back key can close the shop under its question, which then buys nothing.
+    ASSERT_TRUE(press(gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL))));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    game->back();
+    game->run(1);
+    ASSERT_FALSE(game->state().shows(POPUP_SHOP));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    EXPECT_EQ(purse().gold(), gold);
+
+    // A full bag refuses a single pick too, before it charges.
+    while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
+        bag.add_item_using_data_index(rows[0]->index, false, false);
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    buy(ruby_text(price_of(goods::TYPE_PICK_WEAPON_PREMIUM)), POPUP_EQUIPMENT_PICK_PREMIUM);
+    EXPECT_TRUE(game->state().shows(POPUP_COMMON));
+    EXPECT_EQ(stored(), logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX);
+}
+
+TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
+    enter();
+    logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(
+        logic::equipment::equipment_card::equipment_card_enum::TYPE_ALL_TOP10, 1);
+    // The all-types cards' detail asks for sub-tab 999: the weapon list carries their rows and its own prices.
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_ALL));
+    EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_TOP10_PICK)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_NORMAL, lang_text(lang_enum::TXT_WEAPON))));
+    EXPECT_TRUE(shows(gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL))));
+    // The ruby button of the currency bar asks the goods tab for a sub-tab that it lacks.
+    shop_manager::getInstance().show_shop(goods::TAB_GOODS, 0);
+    game->run(1);
+    EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
+}
+
+TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
+    enter();
+    // The currency bar's gold, while the shop already shows, switches it in place.
+    ASSERT_TRUE(open(goods::TAB_ITEM, 0));
+    ASSERT_TRUE(press("goods_more"));
+    game->run(1);
+    EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
+    game->close(POPUP_SHOP);
+    game->run(0.5);
+
+    // A shortage of gold offers the shop.
+    purse().gold_sub(purse().gold(), "test");
+    shop_manager::getInstance().show_gold_shortage_popup();
+    ASSERT_TRUE(await_popup(POPUP_COMMON));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
+    game->close(POPUP_SHOP);
+    game->run(0.5);
+
+    // The hub's shop button.
+    ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
+    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_NORMAL, lang_text(lang_enum::TXT_WEAPON))));
+}
+
+TEST_F(shop_journey, a_purchase_cut_off_at_any_frame_keeps_its_price_and_its_goods_together) {
+    enter();
+    std::mt19937 random(7);
+    const double cost = price_of(goods::TYPE_PICK_WEAPON_NORMAL);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const double gold = purse().gold();
+        const int before = stored();
+        ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+        ASSERT_TRUE(press(gold_text(cost)));
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        game->run(static_cast<double>(random() % 6) * engine::FRAME_SECONDS);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        const int gained = stored() - before;
+        EXPECT_TRUE(gained == 0 || gained == 1);
+        EXPECT_EQ(gold - purse().gold(), cost * gained);
+    }
+}
+
+TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_restart) {
+    enter();
+    ASSERT_TRUE(game->popup(POPUP_EVENT));
+    ASSERT_TRUE(await_popup(POPUP_EVENT));
+    for (const int tab : {lang_enum::EVENT_TAB2, lang_enum::EVENT_TAB3, lang_enum::EVENT_TAB4, lang_enum::EVENT_TAB1}) {
+        ASSERT_TRUE(press(lang_text(tab)));
+        game->run(0.5);
+    }
+    const auto adverts = game->find_all(lang_text(lang_enum::AD_SHOW));
+    ASSERT_EQ(adverts.size(), 2U);
+    const double ruby = purse().ruby();
+    game->tap(adverts.front().box.center());
+    ASSERT_TRUE(game->run_until([&] { return purse().ruby() > ruby; }, 20));
+    EXPECT_EQ(purse().ruby(), ruby + logic::ad::ad_enum::AD_REWARD_RUBY);
+    game->run(1);
+    EXPECT_EQ(game->find_all(lang_text(lang_enum::AD_SHOW)).size(), 1U);
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    ASSERT_TRUE(game->popup(POPUP_EVENT));
+    ASSERT_TRUE(await_popup(POPUP_EVENT));
+    EXPECT_EQ(game->find_all(lang_text(lang_enum::AD_SHOW)).size(), 1U);
+}
+
+TEST_F(shop_journey, the_community_gift_comes_once) {
+    enter();
+    ASSERT_TRUE(logic::event::event_manager::getInstance().is_exist_event());
+    ASSERT_TRUE(game->popup(POPUP_EVENT));
+    ASSERT_TRUE(await_popup(POPUP_EVENT));
+    ASSERT_TRUE(press(lang_text(lang_enum::EVENT_TAB4)));
+    ASSERT_TRUE(press(lang_text(lang_enum::FACEBOOK_GO)));
+    ASSERT_TRUE(await_popup(POPUP_EVENT_LIKE));
+    const double gold = purse().gold(), ruby = purse().ruby();
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(press(lang_text(lang_enum::FACEBOOK_GO)));
+        game->deactivate();
+        game->run(1);
+        game->activate();
+        game->run(1);
+        game->close(POPUP_COMMON);
+        game->popup(POPUP_EVENT_LIKE);
+        game->run(1);
+    }
+    EXPECT_EQ(purse().gold(), gold + logic::event::connect_manager::LIKE_GOLD);
+    EXPECT_EQ(purse().ruby(), ruby + logic::event::connect_manager::LIKE_RUBY);
+    EXPECT_FALSE(logic::event::event_manager::getInstance().is_exist_event());
+}
+
+} // namespace
+} // namespace packbound
