@@ -1,4 +1,5 @@
 #include "game/app/registries.h"
+#include "game/contents/album/album.h"
 #include "game/contents/blacksmith/blacksmith.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
@@ -19,6 +20,7 @@
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
+#include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
 #include "game/ui/popups/card_big_list/card_big_list.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_pick/card_choice.h"
@@ -33,6 +35,8 @@
 #include "game/ui/popups/deck_home/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
+#include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+#include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
@@ -74,8 +78,14 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
+    rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
+    rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
     rows.add<ui::popups::fire_mountain_lobby>(POPUP_FIRE_MOUNTAIN_LOBBY);
     rows.add<ui::popups::fire_mountain_result>(POPUP_FIRE_MOUNTAIN_RESULT);
+    rows.add<ui::popups::boss_dungeon_reward>(POPUP_BOSS_DUNGEON_REWARD);
+    rows.add<ui::popups::fire_mountain_help>(POPUP_FIRE_MOUNTAIN_HELP);
     rows.add<contents::blacksmith::blacksmith>(POPUP_BLACKSMITH);
     rows.add<ui::popups::ingredient>(POPUP_INGREDIENT);
     rows.add<ui::popups::croong_hammer>(POPUP_CROONG_HAMMER);
@@ -97,6 +107,7 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
     rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
     rows.add<ui::popups::story>(POPUP_STORY);
@@ -119,7 +130,6 @@ void register_popups() {
     rows.add<ui::popups::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
-    rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
     rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
     rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);

@@ -5,6 +5,7 @@
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/fire_mountain/stage_fire_mountain.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/login/stage_login.h"
@@ -22,6 +23,7 @@ void register_stages() {
     rows.add_stage<stages::dungeon::stage_dungeon>(stage_enum::ID_DUNGEON);
     rows.add_stage<stages::infinite_bridge::stage_infinite_bridge>(stage_enum::ID_INFINITE_BRIDGE);
     rows.add_stage<stages::boss_dungeon::stage_boss_dungeon>(stage_enum::ID_BOSS_DUNGEON);
+    rows.add_stage<stages::fire_mountain::stage_fire_mountain>(stage_enum::ID_FIRE_MOUNTAIN);
     rows.add_stage<stages::cube_dungeon::stage_cube_dungeon>(stage_enum::ID_CUBE_DUNGEON);
     rows.add_stage<stages::pvp_hero::stage_pvp_hero>(stage_enum::ID_PVP_HERO);
     rows.add_stage<stages::world::stage_world>(stage_enum::ID_WORLD);

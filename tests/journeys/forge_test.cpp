@@ -89,7 +89,9 @@ protected:
     // Ends the game at a random moment around the confirmation: while it is still asked, or some frames after it.
     void confirm_and_end() {
         const int frames = std::uniform_int_distribution<int>(-3, 3)(chance);
-        if (frames >= 0) ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM), 0));
+        if (frames >= 0) {
+            ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM), 0));
+        }
         end_after(std::abs(frames));
     }
     void confirm() {

@@ -55,6 +55,7 @@ void act_result::on_popped(engine::display_object* in_part) {
     if (in_part != btn_world_) return;
     is_ready_ = true;
     show_status();
+    on_ready();
     announce_boss_deck();
 }
 

@@ -33,10 +33,14 @@ protected:
     void on_world() override;
     void on_tutorial_state(int) override {}
 
+    /// Opens the confirmation that pays for the next run; by default the special row's.
+    virtual void enter_next();
+    /// Runs once the choices have appeared.
+    virtual void on_ready() {}
+
     act_result_arg result_;
 
 private:
-    void enter_next();
     void announce_boss_deck();
 
     const act_result_rules& rules_;

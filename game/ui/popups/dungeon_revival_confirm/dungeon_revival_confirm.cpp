@@ -1,75 +1,77 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 
-#include "engine/runtime/numbers.h"
 #include "game/logic/game/game_events.h"
-#include "game/logic/log/log_enum.h"
-#include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
-#include "game/logic/shop/shop_manager.h"
-#include "game/logic/user/user_data.h"
-#include "game/ui/kit.h"
+#include "game/ui/popups/revival/revival_purchase.h"
+#include "game/ui/util/kinemo/util.h"
 
 namespace packbound::ui::popups {
-
 namespace {
 
+namespace shop_enum = logic::shop::shop_enum;
+
 constexpr double PANEL_WIDTH = 600;
-constexpr double PANEL_HEIGHT = 460;
-constexpr double BUTTON_WIDTH = 300;
-constexpr double SHOWCASE_HEIGHT = 140;
-constexpr int FALLBACK_PRICE = 100;
-constexpr std::array ACT_PRODUCTS{
-    logic::shop::shop_enum::TYPE_REVIVAL_DUNGEON_ACT1, logic::shop::shop_enum::TYPE_REVIVAL_DUNGEON_ACT2,
-    logic::shop::shop_enum::TYPE_REVIVAL_DUNGEON_ACT3, logic::shop::shop_enum::TYPE_REVIVAL_DUNGEON_ACT4};
+constexpr double PANEL_HEIGHT = 620;
+constexpr double SHOWCASE_HEIGHT = 200;
+constexpr double DECO_SCALE = 0.57;
+constexpr double DESC_HEIGHT = 96;
+constexpr double PRICE_HEIGHT = 64;
+constexpr double PRICE_WIDTH = 260;
+constexpr double PRICE_ICON = 52;
+constexpr double WARNING_HEIGHT = 64;
+constexpr double BUTTON_WIDTH = 280;
+constexpr theme::color TXT_COLOR_RUBY = 0x00CCCC;
+constexpr int PRODUCTS[] = {shop_enum::TYPE_REVIVAL_DUNGEON_ACT1, shop_enum::TYPE_REVIVAL_DUNGEON_ACT2,
+                            shop_enum::TYPE_REVIVAL_DUNGEON_ACT3, shop_enum::TYPE_REVIVAL_DUNGEON_ACT4};
+
+void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
 
 } // namespace
 
+int dungeon_revival_confirm::shop_type_of(int in_act) {
+    return in_act >= 1 && in_act <= std::ssize(PRODUCTS) ? PRODUCTS[in_act - 1] : shop_enum::TYPE_REVIVAL_DUNGEON_ACT5;
+}
+
 void dungeon_revival_confirm::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, "");
-    const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
-    btn_revive_ = kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green, "",
-                                  {this, &dungeon_revival_confirm::buy_revival});
-    btn_revive_->set_icon(common_texture("ruby2"));
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::REVIVAL));
     const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, showcase);
-    kit::add_icon(group_, showcase.grown(-theme::GAP), common_texture("ruby2"));
-    txt_desc_ = kit::add_text(group_, room, "");
+    deco_ = deco_util::init_deco(group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - 108 * DECO_SCALE,
+                                 showcase.center().y - 92 * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
+    deco_->set_touchable(false);
+    kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REVIVAL_CONFIRM));
+    const engine::rect price = kit::centered(kit::take_top(room, PRICE_HEIGHT, theme::GRID), PRICE_WIDTH, PRICE_HEIGHT);
+    kit::add_surface(group_, kit::surface::pill, price);
+    kit::add_icon(group_, {price.x + theme::GAP, price.y + (price.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON},
+                  common_texture("ruby2"));
+    txt_price_ = kit::add_text(
+        group_, {price.x + PRICE_ICON + theme::GAP, price.y, price.width - PRICE_ICON - 2 * theme::GAP, price.height},
+        {}, theme::LABEL.sized(theme::SIZE_HEADING));
+    txt_price_->set_color(TXT_COLOR_RUBY);
+    const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
+    kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
+                    lang_text(lang_enum::REVIVAL), {this, &dungeon_revival_confirm::revive});
+    kit::add_text(group_, kit::take_bottom(room, WARNING_HEIGHT, theme::GRID), lang_text(lang_enum::REVIVAL_WARNING),
+                  theme::CAPTION.sized(theme::SIZE_CAPTION));
     complete_init();
 }
 
 void dungeon_revival_confirm::refresh() {
     remove_click_event();
-    txt_desc_->set_text(lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby()));
-    btn_revive_->set_text(UserCurrency::thousandsSeperate(need_ruby()));
-}
-
-int dungeon_revival_confirm::shop_type() const {
-    const int act = arg_.act;
-    return act >= 1 && act <= std::ssize(ACT_PRODUCTS) ? ACT_PRODUCTS[act - 1]
-                                                       : logic::shop::shop_enum::TYPE_REVIVAL_DUNGEON_ACT5;
-}
-
-int dungeon_revival_confirm::need_ruby() const {
-    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_type());
-    return price ? engine::to_int(price->cost) : FALLBACK_PRICE;
-}
-
-void dungeon_revival_confirm::buy_revival() {
-    using logic::user::user_data;
-    if (did_click_) return;
-    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, need_ruby(),
-                                           logic::log::log_enum::GOODS_REASON_REVIVAL))
-        return;
-    logic::shop::shop_connect_manager::getInstance().buy_goods(shop_type(), false, false);
-    claim_click();
-    hide();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL);
+    txt_price_->set_text(fill_text("x{0}", revival_purchase::price(shop_type_of(arg_.act))));
 }
 
 void dungeon_revival_confirm::onClose() {
     if (!claim_click()) return;
     hide();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+    announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+}
+
+void dungeon_revival_confirm::revive() {
+    if (did_click_ || !revival_purchase::buy(shop_type_of(arg_.act))) return;
+    claim_click();
+    hide();
+    announce(game_enum::EVENT_REVIVAL);
 }
 
 } // namespace packbound::ui::popups

@@ -3,13 +3,19 @@
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/screen.h"
 
+namespace packbound {
+class decoration;
+}
+
 namespace packbound::ui::popups {
 
-/// Offers the side modes' fallen party a revival for Starstones, priced by the act in which it fell. It always
-/// answers: with a revival, or, closed, with the end of the run.
+/// Offers the fallen party of a dungeon mode a revival for Starstones, priced by the act in which it fell. It always
+/// answers: with a revival, or with the mode's failed run.
 class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg> {
 public:
-    static dungeon_revival_confirm_arg sample_arg() { return {0, 1}; }
+    static dungeon_revival_confirm_arg sample_arg() { return {.type = game_enum::GAME_TYPE_DUNGEON, .act = 3}; }
+    /// The price table's product for a fall in that act: the fifth and any other number share the last.
+    static int shop_type_of(int in_act);
 
 protected:
     void init_contents() override;
@@ -17,12 +23,10 @@ protected:
     void onClose() override;
 
 private:
-    int shop_type() const;
-    int need_ruby() const;
-    void buy_revival();
+    void revive();
 
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<kit::button> btn_revive_;
+    engine::ref<decoration> deco_;
+    engine::ref<engine::text_field> txt_price_;
 };
 
 } // namespace packbound::ui::popups

@@ -1,5 +1,7 @@
 #include "game/ui/popups/revival/revival.h"
 
+#include "game/ui/popups/revival/revival_purchase.h"
+
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
@@ -25,7 +27,6 @@ constexpr engine::rect WARNING_BOX{104, 780, 560, 96};
 // Both offers take two lines here.
 constexpr double OFFER_TEXT_HEIGHT = 88;
 constexpr double OFFER_TEXT_SIZE = 32;
-constexpr int FALLBACK_PRICE = 100;
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
@@ -92,10 +93,7 @@ int revival::shop_type() const {
     return arg_.phase == 3 ? shop_enum::TYPE_REVIVAL3 : shop_enum::TYPE_REVIVAL1;
 }
 
-int revival::need_ruby() const {
-    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_type());
-    return price ? engine::to_int(price->cost) : FALLBACK_PRICE;
-}
+int revival::need_ruby() const { return revival_purchase::price(shop_type()); }
 
 void revival::on_up() {
     end_early_tutorial();
@@ -105,13 +103,9 @@ void revival::on_up() {
 }
 
 void revival::buy_revival() {
-    using logic::user::user_data;
-    if (did_click_ || !game_etc_manager::getInstance().can_revive_team()) return;
-    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, need_ruby(), log_enum::GOODS_REASON_REVIVAL)) return;
-    logic::shop::shop_connect_manager::getInstance().buy_goods(shop_type(), false, false);
+    if (did_click_ || !game_etc_manager::getInstance().can_revive_team() || !revival_purchase::buy(shop_type())) return;
     did_click_ = true;
     hide_parts();
-    track(log_enum::CATEGORY_REVIVAL, fill_text("ruby {0}", need_ruby()));
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!tomb_->ani_rebirth()) revive();
 }

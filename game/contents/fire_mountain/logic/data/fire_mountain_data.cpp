@@ -1,0 +1,45 @@
+#include "game/contents/fire_mountain/logic/data/fire_mountain_data.h"
+
+#include <algorithm>
+
+#include "game/logic/util/text_format.h"
+
+namespace packbound::contents::fire_mountain::logic::data {
+namespace {
+
+int count_in(const std::array<int, fire_mountain_data::MAX_ACT>& in_counts, int in_act) {
+    return in_act >= 1 && in_act <= fire_mountain_data::MAX_ACT ? in_counts[in_act - 1] : 1;
+}
+
+} // namespace
+
+void fire_mountain_data::load(const engine::json& in_row) {
+    start_level = in_row["s_l"].as_int();
+    level_add = in_row["l_a"].as_int();
+    coin_value = in_row["c_v"].as_int();
+    boss_lv = in_row["b_l"].as_int();
+    boss_card_index = in_row["b_c_i"].as_int();
+    for (int act = 1; act <= MAX_ACT; ++act) {
+        enemy_counts_[act - 1] = std::max(1, in_row[fill_text("a{0}_e_c", act)].as_int());
+        appear_counts_[act - 1] = std::max(1, in_row[fill_text("a{0}_e_a_c", act)].as_int());
+    }
+    reward_vec.clear();
+    for (int row = 1; row <= REWARD_ROWS; ++row) {
+        packbound::logic::dungeon::data::dungeon_reward_ratio_data reward;
+        reward.reward_type = in_row[fill_text("r{0}_t", row)].as_int();
+        if (reward.reward_type < 0) continue;
+        reward.reward_index = in_row[fill_text("r{0}_i", row)].as_int();
+        if (reward.reward_index < 0) continue;
+        reward.reward_value_min = in_row[fill_text("r{0}_min", row)].as_int();
+        reward.reward_value_max = in_row[fill_text("r{0}_max", row)].as_int();
+        for (int act = 1; act <= MAX_ACT; ++act)
+            reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
+        reward_vec.push_back(std::move(reward));
+    }
+}
+
+int fire_mountain_data::get_enmey_appear_count(int in_act) const { return count_in(appear_counts_, in_act); }
+
+int fire_mountain_data::get_enmey_count(int in_act) const { return count_in(enemy_counts_, in_act); }
+
+} // namespace packbound::contents::fire_mountain::logic::data

@@ -1,0 +1,170 @@
+#include "game/stages/fire_mountain/game_data.h"
+
+#include "engine/runtime/random.h"
+#include "game/contents/fire_mountain/logic/data/fire_mountain_data.h"
+#include "game/logic/Session.h"
+#include "game/logic/card/card_enum.h"
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace packbound::stages::fire_mountain {
+namespace {
+
+using namespace obj::reward_enum;
+
+constexpr int FIRE_MOUNTAIN_ROW = 2;
+constexpr double EARLY_DROP_CHANCE = 0.5;
+constexpr int EARLY_DROP_TRIES = 21;
+constexpr int FIXED_MONSTER = 21;
+constexpr int FIXED_BOSS_GUARD = 73;
+
+/// The monsters that an act always brings before it is filled up from the pool.
+std::vector<int> fixed_monsters(int in_act) {
+    if (in_act >= 1 && in_act <= 5) return std::vector<int>(4, FIXED_MONSTER);
+    constexpr int GUARDS[] = {0, 1, 2, 3, 2};
+    if (in_act >= 6 && in_act <= 10) return std::vector<int>(GUARDS[in_act - 6], FIXED_BOSS_GUARD);
+    return {};
+}
+
+bool has_rolled(const std::vector<act_game_data::reward_vec>& in_lists, int in_type, int in_index) {
+    return std::any_of(in_lists.begin(), in_lists.end(), [&](const act_game_data::reward_vec& in_list) {
+        return std::any_of(in_list.begin(), in_list.end(), [&](const obj::reward_data& in_reward) {
+            return in_reward.type == in_type && in_reward.index == in_index;
+        });
+    });
+}
+
+bool is_barred(int in_type, int in_index) {
+    if (in_type == TYPE_DECK) {
+        auto& decks = logic::deck::info::deck_info_manager::getInstance();
+        return decks.is_complete(in_index) || decks.get_item(in_index);
+    }
+    return in_type == TYPE_ITEM && obj::item_enum::convert_buff_doll_type_using_index(in_index) != -1 &&
+           !logic::Session::getInstance().did_login();
+}
+
+int bound(double in_value) { return std::max(1, static_cast<int>(in_value)); }
+
+bool may_drop_early(const obj::reward_data& in_reward) {
+    if (in_reward.type == TYPE_STORY_NOTE) return false;
+    if (in_reward.type != TYPE_CARD) return true;
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    return card && card->type != logic::card::card_enum::TYPE_BOSS;
+}
+
+} // namespace
+
+bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
+                      int in_boss_deck_index) {
+    if (!in_record || in_record->reward_vec.empty()) return false;
+    int count = 0;
+    for (int slot = 0; slot < act_game_data::MAX_ACT; ++slot) {
+        act_game_data::reward_vec rolled;
+        const int bag = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
+        int made = 0;
+        for (const auto& row : in_record->reward_vec) {
+            if (count >= game_data::MAX_REWARD_COUNT || std::ssize(rolled) >= game_data::MAX_REWARD_COUNT) break;
+            const double ratio = row.get_ratio(slot);
+            if (ratio <= 0) continue;
+            if (engine::random() > ratio) continue;
+            const bool is_common_stone = row.reward_type == TYPE_INGREDIENT && row.reward_index <= 1;
+            if (!is_common_stone && has_rolled(out_lists, row.reward_type, row.reward_index)) continue;
+            if (is_barred(row.reward_type, row.reward_index)) continue;
+            if (row.reward_type == TYPE_EQUIPMENT) {
+                if (bag + made >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX) continue;
+                ++made;
+            }
+            const int lo = bound(row.reward_value_min);
+            const int hi = std::max(lo, bound(row.reward_value_max));
+            const int value = hi == lo ? lo : game_util::rand_int(hi, lo);
+            rolled.push_back({row.reward_type, row.reward_index, static_cast<double>(value)});
+            ++count;
+        }
+        const bool is_boss_act = slot == act_game_data::MAX_ACT - 1;
+        if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index >= 0 &&
+            !logic::deck::deck_manager::getInstance().is_complete(in_boss_deck_index))
+            rolled.push_back({TYPE_CARD, in_record->boss_card_index, 1});
+        out_lists.push_back(std::move(rolled));
+    }
+    return true;
+}
+
+void game_data::reset() {
+    act_game_data::reset();
+    set_dungeon_data(record_);
+}
+
+bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
+    if (!in_record) return false;
+    appear_count = in_record->get_enmey_appear_count(1);
+    set_gold_per_coin(in_record->coin_value);
+    rolled_.clear();
+    make_act_slots();
+    const auto* const row =
+        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(FIRE_MOUNTAIN_ROW);
+    return row && roll_act_rewards(rolled_, in_record, row->boss_deck_index);
+}
+
+bool game_data::reset_appear_count() {
+    if (!record_) return false;
+    appear_count = record_->get_enmey_appear_count(wave_phase);
+    return true;
+}
+
+void game_data::reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) {
+    if (!record_) return;
+    obj::monster_list& monsters = *in_stage.monster_list();
+    const int act = wave_phase;
+    const int count = record_->get_enmey_count(act);
+    int counted = 0;
+    if (is_boss_appear_phase()) {
+        monsters.reserve_item_to_make(BOSS_INDEX, record_->boss_lv, obj::monster_enum::TYPE_BOSS);
+        counted = 1;
+    }
+    const int level = record_->start_level + record_->level_add * (act - 1);
+    for (const int fixed : fixed_monsters(act)) {
+        if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL);
+        ++counted;
+    }
+    for (; counted < count; ++counted) {
+        const int drawn = ENABLE_MONSTERS[std::min<int>(
+            std::size(ENABLE_MONSTERS) - 1, static_cast<int>(engine::random() * std::size(ENABLE_MONSTERS)))];
+        monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL);
+    }
+}
+
+act_game_data::reward_vec* game_data::get_gain_reward(int in_slot) {
+    return in_slot >= 0 && in_slot < std::ssize(rolled_) ? &rolled_[in_slot] : nullptr;
+}
+
+std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_slot) {
+    if (engine::random() > EARLY_DROP_CHANCE) return std::nullopt;
+    reward_vec* const rolled = get_gain_reward(in_slot);
+    if (!rolled || rolled->size() < 2) return std::nullopt;
+    for (int attempt = 0; attempt < EARLY_DROP_TRIES; ++attempt) {
+        const auto picked = rolled->begin() + std::min<std::ptrdiff_t>(
+                                                  std::ssize(*rolled) - 1,
+                                                  static_cast<std::ptrdiff_t>(engine::random() * std::ssize(*rolled)));
+        if (!may_drop_early(*picked)) continue;
+        obj::reward_data reward = *picked;
+        rolled->erase(picked);
+        if (!push_reward_during_game(in_slot, reward)) return std::nullopt;
+        return reward;
+    }
+    return std::nullopt;
+}
+
+} // namespace packbound::stages::fire_mountain

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/act_game_data.h"
+
+namespace packbound::contents::fire_mountain::logic::data {
+struct fire_mountain_data;
+}
+
+namespace packbound::stages::fire_mountain {
+
+using boss_dungeon::act_game_data;
+using contents::fire_mountain::logic::data::fire_mountain_data;
+
+/// A fire mountain run. Its rewards are rolled for every act before the run starts; kills hand them out, and, like
+/// the coins, they are paid only for the acts cleared.
+class game_data : public act_game_data {
+public:
+    static constexpr int BOSS_INDEX = 74;
+    static constexpr int MAX_REWARD_COUNT = 1000;
+    /// The monsters that fill up each group, in this order.
+    static constexpr int ENABLE_MONSTERS[] = {21, 44, 46, 48, 49, 58, 61, 63};
+
+    /// The table's row, which every run of the visit plays; null until the table is read.
+    void set_record(const fire_mountain_data* in_record) { record_ = in_record; }
+    const fire_mountain_data* record() const { return record_; }
+
+    /// Starts a run: the row's coin and groups, and a fresh roll of every act's rewards.
+    void reset() override;
+    bool set_dungeon_data(const fire_mountain_data* in_record);
+    bool reset_appear_count() override;
+    void reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) override;
+
+    /// The rewards rolled for an act slot and not handed out yet; null outside 0 to 9 or before a roll.
+    reward_vec* get_gain_reward(int in_slot);
+    /// Now and then one of an act's rolled rewards, handed out early and booked; never its last one.
+    std::optional<obj::reward_data> get_random_reward_during_game(int in_slot) override;
+
+private:
+    const fire_mountain_data* record_ = nullptr;
+    std::vector<reward_vec> rolled_;
+};
+
+/// Rolls every act's rewards of a run from the row: lists, one a slot. False without a row or its rewards.
+bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
+                      int in_boss_deck_index);
+
+} // namespace packbound::stages::fire_mountain

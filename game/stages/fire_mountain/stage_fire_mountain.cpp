@@ -1,0 +1,82 @@
+#include "game/stages/fire_mountain/stage_fire_mountain.h"
+
+#include "engine/runtime/timer.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/contents/fire_mountain/logic/data/local_data.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/stages/boss_dungeon/controller.h"
+#include "game/stages/fire_mountain/game_data.h"
+#include "game/stages/fire_mountain/util_reward.h"
+#include "game/ui/popup/args/act_result_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages::fire_mountain {
+namespace {
+
+bool show_fire_mountain_result(const act_result_arg& in_arg) {
+    return popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, fire_mountain_result_arg{in_arg});
+}
+
+} // namespace
+
+const boss_dungeon::act_mode FIRE_MOUNTAIN{
+    .stage_id = stage_enum::ID_FIRE_MOUNTAIN,
+    .game_type = game_enum::GAME_TYPE_FIRE_MOUNTAIN,
+    .special_row = 2,
+    .atlas = "ingame/fire_mountain/fire_mountain",
+    .bridge_folder = "full_img/fire_mountain/",
+    .lobby_popup = popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY,
+    .result_popup = popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
+    .show_result = show_fire_mountain_result,
+    .gives_story_note = false,
+    .deck_gift_place = {330, 850},
+    .shows_stage_text = false,
+    .has_small_act_word = true,
+    .shows_every_monster = false,
+};
+
+brain::brain(stage_ingame_abstract* in_stage)
+    : boss_dungeon::brain(in_stage, engine::make<fire_mountain::game_data>()) {}
+
+void brain::init() {
+    boss_dungeon::brain::init();
+    table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
+    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
+    // A failure comes inside the read; it is told a turn later, as a success is.
+    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
+        engine::post({this, &brain::on_table_answered});
+    });
+    table_->load_data();
+}
+
+void brain::on_table_answered() {
+    static_cast<fire_mountain::game_data*>(game_data())->set_record(table_ ? table_->record() : nullptr);
+    dispatch_event(EVENT_LOADED);
+}
+
+void brain::on_dispose() {
+    if (auto* const run = static_cast<fire_mountain::game_data*>(game_data())) run->set_record(nullptr);
+    table_.reset();
+    boss_dungeon::brain::on_dispose();
+}
+
+engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
+    engine::ref<fire_mountain::brain> made = engine::make<fire_mountain::brain>(this);
+    made->add_event_listener(brain::EVENT_LOADED, this, [this] {
+        is_loaded_brain_ = true;
+        check_complete_load();
+    });
+    return made;
+}
+
+engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
+    return engine::make<boss_dungeon::controller>(this, engine::make<fire_mountain::util_reward>());
+}
+
+void stage_fire_mountain::clear_contents() {
+    is_loaded_brain_ = false;
+    stage_boss_dungeon::clear_contents();
+}
+
+} // namespace packbound::stages::fire_mountain

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/stages/boss_dungeon/brain.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+
+namespace packbound::contents::fire_mountain::logic::data {
+class local_data;
+}
+
+namespace packbound::stages::fire_mountain {
+
+/// The fire mountain's rules for the ten-act stage.
+extern const boss_dungeon::act_mode FIRE_MOUNTAIN;
+
+/// The boss dungeon's brain, which also reads the fire mountain's table for its visit.
+class brain : public boss_dungeon::brain {
+public:
+    /// Sent once the table has answered, a turn after the read, whether or not it could be read.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
+
+    explicit brain(stage_ingame_abstract* in_stage);
+
+protected:
+    void init() override;
+    void on_dispose() override;
+
+private:
+    void on_table_answered();
+
+    engine::ref<contents::fire_mountain::logic::data::local_data> table_;
+};
+
+/// The fire mountain: ten acts up a lava road, with its own row, fixed monster sets and rewards rolled ahead.
+class stage_fire_mountain : public boss_dungeon::stage_boss_dungeon {
+public:
+    stage_fire_mountain() : stage_boss_dungeon(FIRE_MOUNTAIN) {}
+
+protected:
+    engine::ref<brain_abstract> make_brain() override;
+    engine::ref<controller_abstract> make_controller() override;
+    bool is_mode_loaded() const override { return is_loaded_brain_ && stage_boss_dungeon::is_mode_loaded(); }
+    void clear_contents() override;
+
+private:
+    bool is_loaded_brain_ = false;
+};
+
+} // namespace packbound::stages::fire_mountain

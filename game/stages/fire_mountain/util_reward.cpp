@@ -1,0 +1,71 @@
+#include "game/stages/fire_mountain/util_reward.h"
+
+#include "engine/runtime/random.h"
+#include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/fire_mountain/game_data.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+
+namespace packbound::stages::fire_mountain {
+namespace {
+
+constexpr int BOSS_ACT = boss_dungeon::act_game_data::MAX_ACT;
+constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
+constexpr double LAST_RING_OFFSET = 120;
+constexpr int RING_COINS = 3;
+constexpr double ACT_CLEAR_OFFSET = 60;
+
+game_data* run_of(stage_ingame_abstract* in_stage) {
+    boss_dungeon::stage_boss_dungeon* const stage = boss_dungeon::as_act_stage(in_stage);
+    return stage ? dynamic_cast<game_data*>(&stage->run()) : nullptr;
+}
+
+void show(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src, int in_spot,
+          double in_offset) {
+    util_reward_abstract::make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(in_reward);
+}
+
+} // namespace
+
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
+                                                 bool in_is_last_monster, int in_monster_index) {
+    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
+                                                              in_monster_index))
+        return false;
+    game_data* const run = run_of(in_stage);
+    if (!run) return false;
+    if (run->is_boss_appear_phase()) return true;
+    if (in_is_last_monster)
+        return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, run->wave_phase);
+    if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase - 1))
+        show(in_stage, *early, in_src, static_cast<int>(engine::random() * 5), in_offset);
+    return true;
+}
+
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
+    if (!run_of(in_stage)) return false;
+    const int last_ring = random_gold_count();
+    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, RING_COINS, offset, BOSS_ACT);
+    make_reward_gold(in_stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, BOSS_ACT);
+}
+
+bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
+                                                      double in_offset, int in_act) {
+    game_data* const run = run_of(in_stage);
+    if (!run) return false;
+    boss_dungeon::act_game_data::reward_vec* const rolled = run->get_gain_reward(in_act - 1);
+    if (!rolled || rolled->empty() || !in_stage->reward_list()) return false;
+    const std::vector<int> spots = obj::reward_list::make_dest_vec(static_cast<int>(rolled->size()));
+    std::size_t made = 0;
+    for (obj::reward_data reward : *rolled) {
+        if (made >= spots.size()) break;
+        if (!run->push_reward_during_game(in_act - 1, reward)) continue;
+        show(in_stage, reward, in_src, spots[made++], in_offset);
+    }
+    rolled->clear();
+    return true;
+}
+
+} // namespace packbound::stages::fire_mountain

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/logic/dungeon/dungeon_entry.h"
+#include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound {
+class decoration;
+}
+
+namespace packbound::ui::popups {
+
+/// What sets the entries of the five-act dungeons and of the special modes apart: where their free entries come
+/// from, which table their rows stand in, and where an entry leads.
+struct entry_confirm_rules {
+    const logic::dungeon::dungeon_entry::entry_kind& kind;
+    const logic::dungeon::data::dungeon_entry_data* (*find_row)(int in_index);
+    bool (*enter)(const logic::dungeon::data::dungeon_entry_data& in_row);
+};
+
+/// Asks before entering a dungeon mode, with what the entry will take: a free entry, keys, or the price. Its
+/// confirmation pays and sets out; a shortage leaves it open.
+class entry_confirm : public popup_base {
+protected:
+    explicit entry_confirm(const entry_confirm_rules& in_rules) : rules_(in_rules) {}
+
+    void init_contents() override;
+    void refresh() override;
+    /// The row to enter, as the argument names it.
+    virtual int row_index() const = 0;
+
+private:
+    const logic::dungeon::data::dungeon_entry_data* row() const { return rules_.find_row(row_index()); }
+    void refresh_price();
+    void enter();
+
+    const entry_confirm_rules& rules_;
+    engine::ref<decoration> deco_;
+    engine::ref<engine::image> img_price_;
+    engine::rect price_icon_box_;
+    engine::ref<engine::text_field> txt_price_;
+};
+
+class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {
+public:
+    static const entry_confirm_rules RULES;
+
+    dungeon_enter_confirm() : popup_with(RULES) {}
+    static dungeon_enter_confirm_arg sample_arg() { return {0}; }
+
+private:
+    int row_index() const override { return arg_.dungeon_index; }
+};
+
+class dungeon_special_enter_confirm : public popup_with<dungeon_special_enter_confirm_arg, entry_confirm> {
+public:
+    static const entry_confirm_rules RULES;
+
+    dungeon_special_enter_confirm() : popup_with(RULES) {}
+    static dungeon_special_enter_confirm_arg sample_arg() { return {0}; }
+
+private:
+    int row_index() const override { return arg_.special_index; }
+};
+
+} // namespace packbound::ui::popups

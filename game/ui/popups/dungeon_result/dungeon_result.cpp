@@ -1,0 +1,32 @@
+#include "game/ui/popups/dungeon_result/dungeon_result.h"
+
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+
+namespace packbound::ui::popups {
+
+const act_result_rules dungeon_result::RULES{popup_enums::POPUP_DUNGEON_RESULT, -1, theme::LIGHT_GOLD, -1, ""};
+
+dungeon_result_arg dungeon_result::sample_arg() {
+    using namespace obj::reward_enum;
+    dungeon_result_arg sample;
+    sample.gold = 2480;
+    sample.reward_vec = {{TYPE_GOLD_BOX, 0, 3000}, {TYPE_RUBY, 0, 5}, {TYPE_EQUIPMENT_CARD, 3, 1}};
+    sample.clear_wave = 4;
+    return sample;
+}
+
+void dungeon_result::enter_next() {
+    const int index = logic::dungeon::dungeon_manager::getInstance().dungeon_index;
+    if (!logic::dungeon::data::local_data::getInstance().get_data_using_index(index)) return;
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{index});
+}
+
+void dungeon_result::on_ready() {
+    logic::dungeon::dungeon_manager::getInstance().show_result_detail(dungeon_index_, result_.clear_wave, result_.gold,
+                                                                      result_.reward_vec);
+}
+
+} // namespace packbound::ui::popups

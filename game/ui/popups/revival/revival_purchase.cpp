@@ -1,0 +1,36 @@
+#include "game/ui/popups/revival/revival_purchase.h"
+
+#include "engine/runtime/numbers.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/text_format.h"
+
+namespace packbound::ui::popups::revival_purchase {
+namespace {
+
+constexpr int FALLBACK_PRICE = 100;
+
+} // namespace
+
+int price(int in_shop_type) {
+    const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_shop_type);
+    return cost ? engine::to_int(cost->cost) : FALLBACK_PRICE;
+}
+
+bool buy(int in_shop_type) {
+    using logic::user::user_data;
+    namespace log_enum = logic::log::log_enum;
+    const int ruby = price(in_shop_type);
+    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, ruby, log_enum::GOODS_REASON_REVIVAL)) return false;
+    logic::shop::shop_connect_manager::getInstance().buy_goods(in_shop_type, false, false);
+    logic::log::log::getInstance().track_event(
+        log_enum::CATEGORY_REVIVAL, logic::stage_data::stage_data_manager::getInstance().current_stage_for_log(),
+        fill_text("ruby {0}", ruby));
+    return true;
+}
+
+} // namespace packbound::ui::popups::revival_purchase

@@ -1,0 +1,11 @@
+#pragma once
+
+/// How every mode's revival is priced and bought: by a product of the shop's price table.
+namespace packbound::ui::popups::revival_purchase {
+
+/// The Starstones that the price table asks for that product; 100 where it has no row.
+int price(int in_shop_type);
+/// Takes the price and reports the purchase and its use; false, with the shortage shown, for too few Starstones.
+bool buy(int in_shop_type);
+
+} // namespace packbound::ui::popups::revival_purchase

@@ -1,0 +1,94 @@
+#include "engine/vexel/display_object.h"
+#include "engine/vexel/texture.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_manager.h"
+#include "game/logic/story_note/story_note_data_manager.h"
+#include "game/logic/story_note/story_note_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+
+class album_book : public journey_test {
+protected:
+    void open_from_deck_home() {
+        start({.profile = "mid"});
+        ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(press(lang_text(lang_enum::DECK_ALBUM)));
+        ASSERT_TRUE(await_popup(POPUP_ALBUM));
+    }
+};
+
+TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come_and_go_with_their_cells) {
+    open_from_deck_home();
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_WEAPON)));
+    const struct {
+        int tab;
+        std::vector<int> sub_tabs;
+    } tabs[] = {
+        {lang_enum::TXT_ALBUM_EQUIPMENT, {lang_enum::TXT_SHIELD, lang_enum::TXT_RING, lang_enum::TXT_WEAPON}},
+        {lang_enum::TXT_ALBUM_DECK, {lang_enum::DECK_PET, lang_enum::DECK_EQUIPMENT, lang_enum::DECK_ETC}},
+        {lang_enum::TXT_ALBUM_PET, {}},
+        {lang_enum::TXT_ALBUM_MONSTER, {lang_enum::ALBUM_BOSS, lang_enum::ALBUM_NORMAL}},
+        {lang_enum::TXT_ALBUM_STORY, {lang_enum::TXT_STORY_NOTE, lang_enum::SCENE}},
+    };
+    for (const auto& each : tabs) {
+        ASSERT_TRUE(press(lang_text(each.tab))) << lang_text(each.tab);
+        game->run(1);
+        for (const int sub_tab : each.sub_tabs) {
+            ASSERT_TRUE(press(lang_text(sub_tab))) << lang_text(sub_tab);
+            game->run(1);
+        }
+    }
+    // The monster strip holds figures only in the cells that show: a fling through it leaves as many nodes.
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_MONSTER)));
+    game->run(2);
+    const auto nodes = engine::display_object::live_count();
+    for (int fling = 0; fling < 4; ++fling) {
+        game->drag({600, 600}, {100, 600}, 0.2);
+        game->run(1.5);
+    }
+    EXPECT_LT(engine::display_object::live_count(), nodes * 1.3);
+
+    const double textures = static_cast<double>(engine::texture::live_bytes());
+    game->back();
+    game->run(2);
+    EXPECT_FALSE(game->state().shows(POPUP_ALBUM));
+    EXPECT_LT(static_cast<double>(engine::texture::live_bytes()), textures);
+}
+
+TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_a_found_note_opens) {
+    open_from_deck_home();
+    // Only the first scene seen, and the first note found.
+    logic::story::story_data_manager::getInstance().reset();
+    logic::story::story_data_manager::getInstance().push_data(
+        logic::story::story_manager::getInstance().item_vec().front().index);
+    logic::story_note::story_note_data_manager::getInstance().push_data(
+        logic::story_note::story_note_manager::getInstance().item_vec().front().index);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_STORY)));
+    game->run(1);
+    game->tap({140, 600});
+    ASSERT_TRUE(await_popup(POPUP_STORY));
+    ASSERT_TRUE(game->close(POPUP_STORY));
+    game->run(1);
+    ASSERT_TRUE(game->state().shows(POPUP_ALBUM));
+
+    game->tap({140 + 262, 600});
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_COMMON));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_STORY_NOTE)));
+    game->run(1);
+    game->tap({140, 600});
+    EXPECT_TRUE(await_popup(POPUP_STORY_NOTE));
+}
+
+} // namespace
+} // namespace packbound
