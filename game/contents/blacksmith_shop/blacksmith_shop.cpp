@@ -33,7 +33,7 @@ int item_of_tab(int in_tab) {
     return -1;
 }
 
-void buy(goods_row in_row) {
+void buy(engine::object* in_owner, goods_row in_row) {
     const int item = get_item_index(in_row->type);
     const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(item);
     if (!data) return;
@@ -41,8 +41,8 @@ void buy(goods_row in_row) {
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM),
         lang_text(lang_enum::BUY_CONFIRM, data->name(), UserCurrency::thousandsSeperate(in_row->value)),
-        {&popup_manager::getInstance(), [goods] {
-             // The shop may have closed under the question; the purchase needs none of its screens.
+        // A shop closed under the question takes the purchase with it.
+        {in_owner, [goods] {
              logic::shop::shop_connect_manager::getInstance().buy_goods(goods, true, true);
              logic::save_data::save_data_manager::getInstance().sync();
          }});
@@ -65,7 +65,7 @@ private:
         btn_buy_ = add_child(
             engine::make<buy_btn>(engine::rect{width_ - buy_btn::WIDTH - 16, (ROW_HEIGHT - buy_btn::HEIGHT) / 2,
                                                buy_btn::WIDTH, buy_btn::HEIGHT},
-                                  unless_dragged({this, [this] { buy(info()); }})));
+                                  unless_dragged({this, [this] { buy(this, info()); }})));
     }
 
     void refresh() override {

@@ -115,7 +115,6 @@ class item_contents : public contents_abstract {
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
         engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
         if (is_normal()) txt_count_ = add_note(this, text, "");
-        kit::add_surface(this, kit::surface::slot_empty, picture_box());
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
         add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &item_contents::show_detail});
         if (shown().kind == kind::ITEM_AD) {
@@ -228,8 +227,9 @@ class armor_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "list_type3");
         if (!base) return;
         constexpr engine::point FIGURE{40, 40};
-        kit::add_text(this, {230, 24, button_box(ARMOR_ROW_HEIGHT).x - 246, 40}, fill_text("- {0}", base->name()),
-                      theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
+        constexpr double NAME_X = 312;
+        kit::add_text(this, {NAME_X, 24, button_box(ARMOR_ROW_HEIGHT).x - NAME_X - 16, 40},
+                      fill_text("- {0}", base->name()), theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
         buy_btn* const button = add_child(
             engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));

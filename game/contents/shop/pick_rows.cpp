@@ -252,6 +252,8 @@ constexpr cube_row CUBE_ROWS[] = {
 };
 
 constexpr double CUBE_SCALE = 1.3;
+/// Where the cube figure's middle lies from its skeleton's origin.
+constexpr engine::point CUBE_MIDDLE{45, 50};
 
 } // namespace
 
@@ -279,8 +281,8 @@ void cube_contents::init() {
                                                                          {row_.grade});
                                    }});
     if (sells) {
-        deco_ = deco_util::init_deco(this, "kinemo/cube/cube_random", picture.x + picture.width / 2,
-                                     picture.y + picture.height / 2 + 8,
+        deco_ = deco_util::init_deco(this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
+                                     picture.y + picture.height / 2 - CUBE_MIDDLE.y,
                                      {.scale_x = CUBE_SCALE,
                                       .scale_y = CUBE_SCALE,
                                       .bone_name = "cube",

@@ -15,6 +15,7 @@ namespace {
 
 constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x00CCCC, .normal = theme::LIGHT};
 constexpr double SUB_TAB_WIDTH = 150;
+constexpr double SINGLE_SUB_TAB_WIDTH = 240;
 constexpr double ROW_GAP = 8;
 
 using logic::cube::cube_manager;
@@ -37,7 +38,8 @@ void shop_part::init() {
             captions.push_back(lang_text(each.caption));
             types.push_back(each.type);
         }
-        const double width = std::min(bar.width, SUB_TAB_WIDTH * static_cast<double>(captions.size()));
+        const double width =
+            std::min(bar.width, std::max(SINGLE_SUB_TAB_WIDTH, SUB_TAB_WIDTH * static_cast<double>(captions.size())));
         sub_tab_list_ = kit::add_tabs(this, {bar.x, bar.y, width, bar.height}, captions, {}, types, SUB_TAB_COLORS);
     }
     kit::add_surface(this, kit::surface::well, room);

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/runtime/singleton.h"
+#include "game/logic/shop/cost_data.h"
 
 namespace packbound::logic::event {
 
-/// The one event of the game: a gift for visiting its social page.
+/// The events of the game: a gift for visiting its social page, and the bonuses and sales on goods that a server
+/// may announce, of which this edition has none.
 class event_manager : public engine::singleton<event_manager> {
 public:
+    /// Empty unless an event lists some.
+    std::vector<shop::promotion> promotions;
+
+    /// The first bonus or sale (shop_enum::PROMOTION_TYPE_*) on the goods, running or not; null when there is none.
+    const shop::promotion* get_data(int in_goods_type, int in_kind) const;
+    /// Whether its end has passed.
+    static bool is_expired(const shop::promotion& in_promotion);
+
     /// True until the gift has been taken.
     bool is_exist_event() const;
     /// Called when the application is active again; true when the player has come back from the page for the gift.

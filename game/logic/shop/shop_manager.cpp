@@ -4,6 +4,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/enums.h"
+#include "game/logic/event/event_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_enum.h"
@@ -63,10 +64,8 @@ std::optional<cost_data> shop_manager::calc_product_cost_info(int in_goods_type)
 }
 
 const promotion* shop_manager::running_promotion(int in_goods_type, int in_kind) const {
-    for (const promotion& listed : promotions)
-        if (listed.goods_type == in_goods_type && listed.kind == in_kind)
-            return game_manager::getInstance().current_date_sec() > listed.end_sec ? nullptr : &listed;
-    return nullptr;
+    const promotion* listed = event::event_manager::getInstance().get_data(in_goods_type, in_kind);
+    return listed && !event::event_manager::is_expired(*listed) ? listed : nullptr;
 }
 
 cost_data shop_manager::calc_product_cost_info2(int in_pay_type, double in_cost) const {

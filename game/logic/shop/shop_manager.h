@@ -16,9 +16,6 @@ public:
     /// Open shop lists should rebuild.
     static constexpr engine::event<> EVENT_REMAKE_LIST{"event_remake_list"};
 
-    /// Empty unless an event lists some.
-    std::vector<promotion> promotions;
-
     /// The price of goods of the price table; nothing for others.
     std::optional<cost_data> calc_product_cost_info(int in_goods_type) const;
     /// A price that another table carries.

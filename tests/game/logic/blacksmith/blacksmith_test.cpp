@@ -91,6 +91,30 @@ TEST_F(blacksmith, a_failure_drops_to_level_one_unless_a_charm_is_spent) {
     EXPECT_EQ(items.get_count(TYPE_REINFORCEMENT_SAFE), 1);
 }
 
+TEST_F(blacksmith, seeded_attempts_succeed_as_often_as_the_chance_of_grade_level_and_whetstone) {
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 10000);
+    struct attempt {
+        int main_row, main_lv, sub_row, sub_lv;
+        bool use_prob_add;
+        double prob;
+    };
+    for (const attempt& tried : {attempt{ROW_D, 2, ROW_D, 1, false, 0.5},
+                                 {ROW_C, 3, ROW_C_61, 3, false, 0.6},
+                                 {ROW_B, 4, ROW_C, 2, false, 0.1},
+                                 {ROW_B, 4, ROW_C, 2, true, 0.251},
+                                 {ROW_A, 2, ROW_A, 2, true, 0.901},
+                                 {ROW_A, 4, ROW_B_61, 1, false, 0.03}}) {
+        SCOPED_TRACE(tried.prob);
+        expect_odds(800, {{1, tried.prob}, {0, 1 - tried.prob}}, [&] {
+            bag().reset(false);
+            points().reset();
+            equipment_info* target = piece(tried.main_row, tried.main_lv);
+            EXPECT_TRUE(forge().reinforcement(target, piece(tried.sub_row, tried.sub_lv), tried.use_prob_add, false));
+            return target->lv() > tried.main_lv ? 1 : 0;
+        });
+    }
+}
+
 TEST_F(blacksmith, disassembly_follows_the_ladder_of_the_grade_or_the_hammer) {
     // A yield is written as its ingredient type and then its count.
     const std::pair<int, odds> ladders[] = {

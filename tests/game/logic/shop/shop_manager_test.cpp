@@ -5,6 +5,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/enums.h"
+#include "game/logic/event/event_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
@@ -59,8 +60,9 @@ TEST_F(prices, offline_goods_are_granted_only_when_paid) {
 }
 
 TEST_F(prices, promotions_round_halves_up_and_expire) {
-    shop.promotions = {{TYPE_KEY2, PROMOTION_TYPE_ADD, 15, START_TIME + 1},
-                       {TYPE_REINFORCEMENT_SAFE1_SALE, PROMOTION_TYPE_SALE, 10, START_TIME + 1}};
+    logic::event::event_manager::getInstance().promotions = {
+        {TYPE_KEY2, PROMOTION_TYPE_ADD, 15, START_TIME + 1},
+        {TYPE_REINFORCEMENT_SAFE1_SALE, PROMOTION_TYPE_SALE, 10, START_TIME + 1}};
     EXPECT_EQ(shop.calc_product_cost_info(TYPE_KEY2)->add_value, 12);
     EXPECT_EQ(shop.calc_product_cost_info(TYPE_REINFORCEMENT_SAFE1_SALE)->sale_cost, 284);
     run(2);
