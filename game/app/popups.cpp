@@ -36,6 +36,7 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+#include "game/ui/popups/dungeon_ready/dungeon_ready.h"
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
@@ -78,6 +79,7 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);

@@ -224,15 +224,25 @@ TEST_F(fail_screen, a_change_over_the_fail_popup_waits_for_the_revival_that_pays
     }
 }
 
-TEST_F(fail_screen, the_fail_popup_takes_no_price_for_a_revival_that_cannot_happen) {
+TEST_F(fail_screen, a_revival_popup_takes_no_price_for_a_revival_that_cannot_happen) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    ASSERT_TRUE(game->popup(popup_enums::POPUP_REVIVAL)) << "over the hub, where nobody has fallen";
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL));
-    const double ruby = game->state().ruby;
-    ASSERT_TRUE(pay());
-    game->run(3);
-    EXPECT_EQ(game->state().ruby, ruby);
-    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_REVIVAL)) << "it waits for another choice";
+    const auto pay_for_the_dungeon = [this] { return press(lang_text(lang_enum::REVIVAL)); };
+    const std::pair<int, std::function<testing::AssertionResult()>> offers[] = {
+        {popup_enums::POPUP_REVIVAL, [this] { return pay(); }},
+        {popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, pay_for_the_dungeon},
+    };
+    for (const auto& [id, pay_for] : offers) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(game->popup(id)) << "over the hub, where nobody has fallen";
+        ASSERT_TRUE(await_popup(id));
+        const double ruby = game->state().ruby;
+        ASSERT_TRUE(pay_for());
+        game->run(3);
+        EXPECT_EQ(game->state().ruby, ruby);
+        EXPECT_TRUE(game->state().shows(id)) << "it waits for another choice";
+        popup_manager::getInstance().hide_all();
+        game->run(1);
+    }
 }
 
 // The player's own touches, from the fail popup through the bag and back; once straight, once by way of the pause.

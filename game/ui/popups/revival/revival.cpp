@@ -2,7 +2,6 @@
 
 #include "game/ui/popups/revival/revival_purchase.h"
 
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -103,7 +102,7 @@ void revival::on_up() {
 }
 
 void revival::buy_revival() {
-    if (did_click_ || !game_etc_manager::getInstance().can_revive_team() || !revival_purchase::buy(shop_type())) return;
+    if (did_click_ || !revival_purchase::buy(shop_type())) return;
     did_click_ = true;
     hide_parts();
     // The price is paid, so a tombstone that cannot play must not hold the revival back.

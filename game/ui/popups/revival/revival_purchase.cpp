@@ -1,6 +1,7 @@
 #include "game/ui/popups/revival/revival_purchase.h"
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -25,6 +26,7 @@ bool buy(int in_shop_type) {
     using logic::user::user_data;
     namespace log_enum = logic::log::log_enum;
     const int ruby = price(in_shop_type);
+    if (!game_etc_manager::getInstance().can_revive_team()) return false;
     if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, ruby, log_enum::GOODS_REASON_REVIVAL)) return false;
     logic::shop::shop_connect_manager::getInstance().buy_goods(in_shop_type, false, false);
     logic::log::log::getInstance().track_event(
