@@ -41,6 +41,7 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
+#include "game/ui/popups/infinite_bridge/floor_select.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
@@ -123,6 +124,8 @@ void register_popups() {
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
