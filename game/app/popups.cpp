@@ -48,6 +48,7 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
+#include "game/ui/popups/loadout_detail/loadout_detail.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
@@ -110,6 +111,8 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::character_detail>(POPUP_CHARACTER_DETAIL);
+    rows.add<ui::popups::rebirth_keeper_detail>(POPUP_REBIRTH_KEEPER_DETAIL);
     rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
     rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);

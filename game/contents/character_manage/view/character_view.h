@@ -16,7 +16,9 @@ public:
     enum view_type { VIEW_TYPE_STAT, VIEW_TYPE_INVENTORY };
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
-    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true);
+    /// In duel mode the hero wears its duel loadout.
+    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true,
+                            bool in_is_pvp_mode = false);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     void refresh(int in_position, int in_pet_index);

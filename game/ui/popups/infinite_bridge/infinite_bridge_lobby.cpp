@@ -5,6 +5,7 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
 
@@ -27,6 +28,7 @@ constexpr double MENU_STEP = 96;
 constexpr engine::rect REBIRTH_BOX{24, 0, 264, 80};
 constexpr double REBIRTH_ABOVE_BOTTOM = 330;
 constexpr engine::point REBIRTH_ICON_PLACE{64, 40};
+constexpr engine::rect KEEPER_BOX{24, -88, 264, 80};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -55,6 +57,7 @@ void infinite_bridge_lobby::init_contents() {
     icon->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
     icon->set_touchable(false);
     icon->show();
+    keeper_ = rebirth_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
 
     // The same column as the battle's controls.
     ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
@@ -77,6 +80,7 @@ void infinite_bridge_lobby::refresh() {
     const int floor = progress().current_stage();
     txt_floor_->set_text(fill_text("{0}F", floor));
     rebirth_->set_visible(offers_rebirth());
+    keeper_->set_floor(floor - 1);
     btn_speed_->refresh();
     btn_control_->refresh();
     game_manager& game = game_manager::getInstance();
