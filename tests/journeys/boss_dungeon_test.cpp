@@ -16,8 +16,6 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
-#include "game/obj/pet/logic/info/pet_info_manager.h"
-#include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
