@@ -13,6 +13,7 @@
 #include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
+#include "game/ui/popup/args/infinite_bridge_result_pause_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
@@ -42,8 +43,10 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
+#include "game/ui/popups/infinite_bridge/floor_select.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
@@ -63,6 +66,7 @@
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
 #include "game/ui/popups/reward_detail/deck_reward_detail.h"
+#include "game/ui/popups/reward_detail/rebirth_piece_detail.h"
 #include "game/ui/popups/reward_detail/reward_detail.h"
 #include "game/ui/popups/reward_detail/stat_obj_detail.h"
 #include "game/ui/popups/stat/stat.h"
@@ -125,7 +129,11 @@ void register_popups() {
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
