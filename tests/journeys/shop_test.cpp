@@ -187,8 +187,9 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
     game->run(3);
     ASSERT_TRUE(press(ruby_text(premium)));
-    if (game->state().shows(POPUP_EQUIPMENT_PICK_PREMIUM) || await_popup(POPUP_EQUIPMENT_PICK_PREMIUM, 1))
+    if (game->state().shows(POPUP_EQUIPMENT_PICK_PREMIUM) || await_popup(POPUP_EQUIPMENT_PICK_PREMIUM, 1)) {
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    }
     game->run(1.5);
     EXPECT_EQ(ruby - purse().ruby(), 2 * premium);
     EXPECT_EQ(stored(), pieces + 2);
@@ -231,6 +232,41 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
     game->run(0.5);
     EXPECT_EQ(game->find_all(gold_text(armor->cost)).size(), offered - 1);
+}
+
+TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type) {
+    enter();
+    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    cards.take_card(card_enum::TYPE_ALL_TOP10, 1);
+    cards.take_card(card_enum::TYPE_ARMOR_GRADE_B, 2);
+    const auto titles_shown = [this] {
+        std::vector<std::string> titles;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text.starts_with("<")) titles.push_back(node.description.text);
+        return titles;
+    };
+    const auto paid = [](int in_type) {
+        const std::string type = ee::str_equipment(in_type);
+        return std::vector<std::string>{
+            lang_text(lang_enum::EQUIPMENT_PREMIUM_PICK2, type), lang_text(lang_enum::TXT_PICK_PREMIUM, type),
+            lang_text(lang_enum::TXT_PICK_NORMAL, type), lang_text(lang_enum::EQUIPMENT_MULTI_PICK, type)};
+    };
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    std::vector<std::string> weapon = paid(ee::TYPE_WEAPON);
+    weapon.insert(weapon.begin(), lang_text(lang_enum::EQUIPMENT_TOP10_PICK));
+    EXPECT_EQ(titles_shown(), weapon);
+
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SHIELD)));
+    game->run(1);
+    std::vector<std::string> shield = paid(ee::TYPE_SHIELD);
+    shield.insert(shield.begin() + 1, lang_text(lang_enum::EQUIPMENT_B_PICK, ee::str_equipment(ee::TYPE_SHIELD)));
+    EXPECT_EQ(titles_shown(), shield);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_RING)));
+    game->run(1);
+    EXPECT_EQ(titles_shown(), paid(ee::TYPE_ACCESSORY));
 }
 
 TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {

@@ -142,7 +142,7 @@ std::vector<entrance> special_rows() {
     std::vector<entrance> rows;
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
-    entrance row = row_of(*boss, "special");
+    entrance row = row_of(*boss, "entrance");
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
     set_price(row, *boss, logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1);
@@ -200,7 +200,7 @@ void reserve_floor(int) {
 
 entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int)) {
     entrance row;
-    row.picture = "overview_img/dungeon/special/1.png";
+    row.picture = "overview_img/dungeon/entrance/1.png";
     row.title = lang_text(in_title);
     row.desc = lang_text(in_desc);
     if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
@@ -217,7 +217,7 @@ std::vector<entrance> bridge_rows() {
     const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
     if (!bridge) return rows;
     const auto& progress = infinite_bridge_info_manager::getInstance();
-    entrance door = row_of(*bridge, "special");
+    entrance door = row_of(*bridge, "entrance");
     door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
@@ -237,7 +237,7 @@ std::vector<entrance> cube_rows() {
         const auto* const row = specials().get_data_using_index(index);
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
-        entrance cell = row_of(*row, "special");
+        entrance cell = row_of(*row, "entrance");
         set_price(cell, *row, cubes.is_free_entry(cube));
         cell.press = [](int in_index) {
             after_bag_check(
@@ -302,7 +302,7 @@ private:
     void init() override {
         kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
         ui_util::on_tap(this, unless_dragged({this, &entrance_row::touch}));
-        pic_ = add_child(engine::make<user_pic>().get());
+        pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = width_ - text_x - BUTTON_WIDTH - theme::GRID * 4;
