@@ -1,5 +1,4 @@
 #include "game/common_lib/stage/stage_enum.h"
-#include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
@@ -8,6 +7,8 @@
 #include "tools/drive/profiles.h"
 #include "tools/drive/side_mode.h"
 #include "tools/drive/touch_hands.h"
+
+#include <algorithm>
 
 namespace packbound {
 namespace {
@@ -43,13 +44,89 @@ protected:
     drive::side_run play(const char* in_mode) {
         const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode(in_mode)->make();
         const drive::side_run run = drive::play_side_run(*game, *mode);
-        game->run(2); game->shot(std::string("/tmp/j_") + in_mode + ".png");
-        for (const auto& n : game->nodes()) if (n.touchable || !n.description.text.empty()) std::cerr << "DBG " << n.description.name << " | " << n.description.text << "\n";
+        EXPECT_TRUE(leave_result()) << in_mode;
         EXPECT_TRUE(at_hub()) << in_mode;
         return run;
     }
 
+    // The popup above all but the hub's counters.
+    int top_popup() const {
+        std::vector<int> popups = game->state().popups;
+        std::erase(popups, POPUP_STAT.value);
+        return popups.empty() ? -1 : popups.back();
+    }
+
+    // Confirms the entry, after closing what opens over its question.
+    testing::AssertionResult confirm_entry(int in_question) {
+        if (auto asked = await_popup(in_question); !asked) return asked;
+        const auto on_top = [&] {
+            if (top_popup() == in_question) return true;
+            game->run(drive::wayfinder::FADE_SECONDS);
+            game->back();
+            return false;
+        };
+        if (!game->run_until(on_top, 10)) return testing::AssertionFailure() << "popup " << in_question << " stays covered";
+        return press(lang_text(lang_enum::TXT_CONFIRM));
+    }
+
+    // Presses the button on the row of the entrance that has this title.
+    testing::AssertionResult press_in_row(const std::string& in_title) {
+        const std::vector<engine::shown_node> titles = game->find_all(in_title);
+        if (titles.empty()) return testing::AssertionFailure() << "no row " << in_title;
+        const double y = titles.back().box.center().y;
+        for (const engine::shown_node& shown : game->nodes()) {
+            if (shown.touchable && shown.description.kind == engine::node_kind::button && shown.box.y <= y &&
+                y <= shown.box.y + shown.box.height) {
+                game->tap(shown.box.center());
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure() << "no button on the row " << in_title;
+    }
+
+    // Picks up the gifts that a first visit lays on the field, until the mode's lobby opens.
+    testing::AssertionResult reach_lobby(int in_lobby) {
+        const auto at_lobby = [&] {
+            if (game->state().shows(in_lobby)) return true;
+            // A story note that is picked up opens to be read.
+            if (top_popup() >= 0) {
+                way().clear_the_way();
+                return false;
+            }
+            for (const engine::shown_node& shown : game->nodes()) {
+                if (shown.touchable && shown.description.name.starts_with("reward_icon/")) {
+                    game->tap(shown.box.center());
+                    break;
+                }
+            }
+            return false;
+        };
+        if (!game->run_until(at_lobby, 60)) return testing::AssertionFailure() << "the lobby " << in_lobby << " never opened";
+        return await_popup(in_lobby);
+    }
+
+    // Closes what the result opens over itself, then takes its way to the hub.
+    testing::AssertionResult leave_result() {
+        const auto home = [this] {
+            const drive::game_state state = game->state();
+            if (state.stage == stage_enum::ID_WORLD) return true;
+            if (state.loading || game->press("btn_world") || game->press(lang_text(lang_enum::TXT_GO_TO_WORLD)))
+                return false;
+            if (top_popup() >= 0 && std::ranges::find(RESULTS, top_popup()) == std::end(RESULTS)) {
+                game->run(drive::wayfinder::FADE_SECONDS);
+                game->back();
+            }
+            return false;
+        };
+        if (!game->run_until(home, 60))
+            return testing::AssertionFailure() << "no way home from " << game->state().describe();
+        return await_stage(stage_enum::ID_WORLD);
+    }
+
 private:
+    static constexpr int RESULTS[] = {POPUP_DUNGEON_RESULT, POPUP_BOSS_DUNGEON_RESULT, POPUP_CUBE_DUNGEON_RESULT,
+                                      POPUP_INFINITE_BRIDGE_RESULT};
+
     std::unique_ptr<drive::wayfinder> way_;
 };
 
@@ -69,32 +146,40 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB1));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(confirm_entry(POPUP_DUNGEON_ENTER_CONFIRM));
     const drive::side_run dungeon = play("dungeon");
     EXPECT_GT(dungeon.cleared, 0);
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB2));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_BOSS_DUNGEON_LOBBY, 60));
+    ASSERT_TRUE(confirm_entry(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM));
+    ASSERT_TRUE(reach_lobby(POPUP_BOSS_DUNGEON_LOBBY));
     ASSERT_TRUE(press("start_btn"));
     EXPECT_GT(play("boss_dungeon").cleared, 0);
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB4));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 60));
+    ASSERT_TRUE(confirm_entry(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(reach_lobby(POPUP_CUBE_DUNGEON_LOBBY));
     ASSERT_TRUE(press("start_btn"));
-    play("cube_dungeon");
+    EXPECT_TRUE(play("cube_dungeon").won);
 
     // Back to the first floor, and up past its boss.
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB3));
-    ASSERT_TRUE(press(lang_text(lang_enum::IB_1F)));
-    way().settle();
-    EXPECT_EQ(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(), 1);
+    ASSERT_TRUE(press_in_row(lang_text(lang_enum::IB_1F)));
+    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    EXPECT_EQ(bridge.current_stage(), 1);
+    ASSERT_TRUE(at_hub());
+    const std::unique_ptr<drive::side_mode> floors = drive::enter_side_mode(*game, "bridge", 0);
+    while (bridge.current_stage() <= 10) {
+        // The next floor begins by itself a while after the result.
+        ASSERT_TRUE(game->run_until([&] { return !floors->has_ended(); }, 30)) << game->state().describe();
+        ASSERT_TRUE(drive::play_side_run(*game, *floors).won) << "floor " << bridge.current_stage();
+    }
+    EXPECT_EQ(game->state().floor, 11);
+    ASSERT_TRUE(leave_result());
 }
 
 } // namespace
