@@ -7,6 +7,7 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/shop/shop.h"
@@ -106,6 +107,7 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_help>(POPUP_CUBE_DUNGEON_HELP);
     rows.add<contents::pvp_hero::ui::pvp_hero_lobby>(POPUP_PVP_HERO_LOBBY);
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
