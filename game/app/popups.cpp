@@ -7,6 +7,7 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/shop/shop.h"
@@ -47,6 +48,7 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_reward.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/loadout_detail/loadout_detail.h"
@@ -105,6 +107,7 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_help>(POPUP_CUBE_DUNGEON_HELP);
     rows.add<contents::pvp_hero::ui::pvp_hero_lobby>(POPUP_PVP_HERO_LOBBY);
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
@@ -130,6 +133,7 @@ void register_popups() {
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
     rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
     rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
