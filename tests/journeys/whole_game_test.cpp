@@ -65,7 +65,8 @@ protected:
             game->back();
             return false;
         };
-        if (!game->run_until(on_top, 10)) return testing::AssertionFailure() << "popup " << in_question << " stays covered";
+        if (!game->run_until(on_top, 10))
+            return testing::AssertionFailure() << "popup " << in_question << " stays covered";
         return press(lang_text(lang_enum::TXT_CONFIRM));
     }
 
@@ -101,7 +102,8 @@ protected:
             }
             return false;
         };
-        if (!game->run_until(at_lobby, 60)) return testing::AssertionFailure() << "the lobby " << in_lobby << " never opened";
+        if (!game->run_until(at_lobby, 60))
+            return testing::AssertionFailure() << "the lobby " << in_lobby << " never opened";
         return await_popup(in_lobby);
     }
 
