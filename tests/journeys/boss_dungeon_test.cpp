@@ -114,6 +114,24 @@ TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots)
     EXPECT_NE(stage().pet_list()->get_pet(slots.get_use_index(0)), nullptr);
 }
 
+TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_the_new_one) {
+    ASSERT_TRUE(enter());
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    const int before = pets.get_use_index(0);
+    const obj::unit* const pet = stage().pet_list()->get_pet(before);
+    ASSERT_TRUE(pet);
+    game->tap({pet->center_x(), pet->center_y()});
+    game->run(0.5);
+    ASSERT_TRUE(press("character/choice_left"));
+    game->run(0.5);
+    const int after = pets.get_use_index(0);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(stage().pet_list()->get_pet(after));
+    EXPECT_FALSE(stage().pet_list()->get_pet(before));
+    // The arrows have moved on to the pet that came in.
+    EXPECT_TRUE(press("character/choice_left"));
+}
+
 TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);

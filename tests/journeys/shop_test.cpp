@@ -187,8 +187,9 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
     game->run(3);
     ASSERT_TRUE(press(ruby_text(premium)));
-    if (game->state().shows(POPUP_EQUIPMENT_PICK_PREMIUM) || await_popup(POPUP_EQUIPMENT_PICK_PREMIUM, 1))
+    if (game->state().shows(POPUP_EQUIPMENT_PICK_PREMIUM) || await_popup(POPUP_EQUIPMENT_PICK_PREMIUM, 1)) {
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    }
     game->run(1.5);
     EXPECT_EQ(ruby - purse().ruby(), 2 * premium);
     EXPECT_EQ(stored(), pieces + 2);

@@ -19,7 +19,7 @@ constexpr double RIBBON_WIDTH = 320;
 // The start arrow hangs above the hero, whose place follows the screen's middle.
 constexpr double START_ABOVE_MIDDLE = 190;
 constexpr double START_X = 337;
-constexpr engine::point SPEED_PLACE{684, 108};
+constexpr engine::point HUD_COLUMN{684, 108};
 constexpr double HUD_BUTTON_STEP = 82;
 constexpr double MENU_X = 600;
 constexpr double MENU_WIDTH = 144;
@@ -59,10 +59,18 @@ void infinite_bridge_lobby::init_contents() {
     icon->show();
     keeper_ = rebirth_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
 
+    // The same column as the battle's controls.
+    ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
+                      {this,
+                       [] {
+                           play_click();
+                           popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                       }},
+                      HUD_COLUMN.x, HUD_COLUMN.y);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
-    btn_speed_->set_position(SPEED_PLACE.x, SPEED_PLACE.y);
+    btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
-    btn_control_->set_position(SPEED_PLACE.x, SPEED_PLACE.y + HUD_BUTTON_STEP);
+    btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
     complete_init();
 }
 

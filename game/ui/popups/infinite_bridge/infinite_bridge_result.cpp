@@ -14,6 +14,7 @@ using logic::infinite_bridge::infinite_bridge_manager;
 
 constexpr double WAIT_BEFORE_COUNT_MS = 2000;
 constexpr engine::point TIMER_PLACE{430, 207};
+constexpr engine::point PAUSE_PLACE{660, 200};
 constexpr engine::rect KEEPER_BOX{24, 0, 264, 80};
 constexpr double KEEPER_BELOW_DOWN = 16;
 
@@ -33,6 +34,14 @@ infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
 void infinite_bridge_result::init_own_contents() {
     timer_ = group_->add_child(engine::make<auto_start_timer>());
     timer_->set_position(TIMER_PLACE.x, TIMER_PLACE.y);
+    ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
+                      {this,
+                       [this] {
+                           play_click();
+                           timer_->stop();
+                           popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                       }},
+                      PAUSE_PLACE.x, PAUSE_PLACE.y);
     keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
     keeper_->set_visible(false);
 }

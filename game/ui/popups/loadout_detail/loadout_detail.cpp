@@ -91,9 +91,6 @@ private:
     engine::ref<rebirth_piece_stat_list> stats_;
 };
 
-/// The kinds that the keeper of the last floor shown may drop; the cells read them.
-std::vector<logic::rebirth_piece::rebirth_piece_overview_info> keeper_kinds;
-
 } // namespace
 
 void loadout_detail::setup() { make_atlas("popups/character_manage/character_manage"); }
@@ -299,15 +296,15 @@ void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     pieces_ = add_list<piece_cell>(
         group_, area,
         {.axis = list_axis::horizontal, .item_width = PIECE_CELL, .item_height = area.height, .gap_h = theme::GRID},
-        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&keeper_kinds), area.height);
+        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), area.height);
 }
 
 void rebirth_keeper_detail::refresh_extra() {
-    keeper_kinds = stages::infinite_bridge::util_rebirth_piece()
-                       .make_overview_info(arg_.floor)
-                       .value_or(std::vector<logic::rebirth_piece::rebirth_piece_overview_info>{});
+    kinds_ = stages::infinite_bridge::util_rebirth_piece()
+                 .make_overview_info(arg_.floor)
+                 .value_or(std::vector<logic::rebirth_piece::rebirth_piece_overview_info>{});
     std::vector<int> positions;
-    for (size_t at = 0; at < keeper_kinds.size(); ++at) positions.push_back(static_cast<int>(at));
+    for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
     pieces_->make_list(std::move(positions));
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/logic/game/game_event_data.h"
+#include "game/logic/rebirth_piece/rebirth_piece_data.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
@@ -99,6 +100,8 @@ private:
     void refresh_extra() override;
     double parts_share() const override { return 0.58; }
 
+    /// What the keeper of the floor may drop; the cells read it.
+    std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
     engine::ref<list_view<int>> pieces_;
 };
 
