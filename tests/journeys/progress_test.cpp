@@ -31,7 +31,7 @@ protected:
     // The save version rises with every login; nothing else may differ.
     static void expect_state(const json& in_expected) {
         json state = whole_state();
-        ASSERT_EQ(state.size(), 35);
+        ASSERT_EQ(state.size(), 36);
         state.set("u", json::object({{"i", json(state["u"]["i"]).set("s_v", in_expected["u"]["i"]["s_v"])}}));
         for (const auto& [key, saved] : in_expected.members()) EXPECT_EQ(state[key].dump(), saved.dump()) << key;
     }
