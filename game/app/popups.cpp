@@ -48,6 +48,7 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_reward.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
 #include "game/ui/popups/loadout_detail/loadout_detail.h"
@@ -132,6 +133,7 @@ void register_popups() {
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
     rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
     rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
