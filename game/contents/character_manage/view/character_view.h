@@ -24,6 +24,7 @@ public:
     void refresh(int in_position, int in_pet_index);
     void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
+    void hide_icon(int in_menu) { layer_land_->hide_icon(in_menu); }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
 
     /// -1 on the hero.
