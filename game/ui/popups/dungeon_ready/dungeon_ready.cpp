@@ -22,6 +22,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/widgets/buy_btn.h"
@@ -132,6 +133,9 @@ std::vector<entrance> dungeon_rows() {
                     popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
                 },
                 in_index);
+        };
+        row.touch = [](int in_index) {
+            popups().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{in_index});
         };
         rows.push_back(row);
     }
