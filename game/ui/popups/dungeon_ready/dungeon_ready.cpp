@@ -304,8 +304,9 @@ public:
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
-        ui_util::on_tap(this, unless_dragged({this, &entrance_row::touch}));
+        // The ground takes the touches on the row elsewhere than its button, which a touch on the button never reaches.
+        ui_util::on_tap(kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT}),
+                        unless_dragged({this, &entrance_row::touch}));
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
