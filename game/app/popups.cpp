@@ -7,11 +7,13 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
+#include "game/ui/popup/args/infinite_bridge_result_pause_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
@@ -35,15 +37,21 @@
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/developer/developer.h"
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+#include "game/ui/popups/dungeon_ready/dungeon_ready.h"
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
+#include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
+#include "game/ui/popups/infinite_bridge/floor_select.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_revival.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_reward.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
+#include "game/ui/popups/loadout_detail/loadout_detail.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
 #include "game/ui/popups/notice/notice.h"
@@ -59,6 +67,7 @@
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
 #include "game/ui/popups/reward_detail/deck_reward_detail.h"
+#include "game/ui/popups/reward_detail/rebirth_piece_detail.h"
 #include "game/ui/popups/reward_detail/reward_detail.h"
 #include "game/ui/popups/reward_detail/stat_obj_detail.h"
 #include "game/ui/popups/stat/stat.h"
@@ -75,7 +84,9 @@ void register_popups() {
     rows.add<common_popup>(POPUP_COMMON);
     rows.add<ui::popups::boss_dungeon_lobby>(POPUP_BOSS_DUNGEON_LOBBY);
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);
     rows.add<ui::popups::dungeon_special_enter_confirm>(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
@@ -96,6 +107,7 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_enter_confirm>(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_lobby>(POPUP_CUBE_DUNGEON_LOBBY);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
+    rows.add<contents::cube_dungeon::ui::cube_dungeon_help>(POPUP_CUBE_DUNGEON_HELP);
     rows.add<contents::pvp_hero::ui::pvp_hero_lobby>(POPUP_PVP_HERO_LOBBY);
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
@@ -104,6 +116,8 @@ void register_popups() {
     rows.add<ui::popups::rebirth_piece_use>(POPUP_REBIRTH_PIECE_USE);
     rows.add<ui::popups::rebirth_piece_compose>(POPUP_REBIRTH_PIECE_COMPOSE);
     rows.add<ui::popups::pet_detail>(POPUP_PET_DETAIL);
+    rows.add<ui::popups::character_detail>(POPUP_CHARACTER_DETAIL);
+    rows.add<ui::popups::rebirth_keeper_detail>(POPUP_REBIRTH_KEEPER_DETAIL);
     rows.add<contents::album::album>(POPUP_ALBUM);
     rows.add<ui::popups::monster_pet_detail>(POPUP_MONSTER_PET_DETAIL);
     rows.add<ui::popups::pet_select_take>(POPUP_PET_SELECT_TAKE);
@@ -116,7 +130,12 @@ void register_popups() {
     rows.add<ui::popups::result>(POPUP_RESULT);
     rows.add<ui::popups::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
+    rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
+    rows.add<ui::popups::infinite_bridge_map_select>(POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    rows.add<ui::popups::infinite_bridge_reward>(POPUP_INFINITE_BRIDGE_REWARD);
+    rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
     rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);

@@ -1,3 +1,4 @@
+#include "engine/runtime/random.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
@@ -5,8 +6,10 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
+
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -19,6 +22,8 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+#include <random>
 
 namespace packbound {
 namespace {
@@ -109,6 +114,24 @@ TEST_F(boss_dungeon, a_stone_spent_on_the_fallen_team_revives_it_from_its_slots)
     EXPECT_NE(stage().pet_list()->get_pet(slots.get_use_index(0)), nullptr);
 }
 
+TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_the_new_one) {
+    ASSERT_TRUE(enter());
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    const int before = pets.get_use_index(0);
+    const obj::unit* const pet = stage().pet_list()->get_pet(before);
+    ASSERT_TRUE(pet);
+    game->tap({pet->center_x(), pet->center_y()});
+    game->run(0.5);
+    ASSERT_TRUE(press("character/choice_left"));
+    game->run(0.5);
+    const int after = pets.get_use_index(0);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(stage().pet_list()->get_pet(after));
+    EXPECT_FALSE(stage().pet_list()->get_pet(before));
+    // The arrows have moved on to the pet that came in.
+    EXPECT_TRUE(press("character/choice_left"));
+}
+
 TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_game_type) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
@@ -116,6 +139,79 @@ TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_ga
     EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
     EXPECT_FALSE(stage().brain());
 }
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+/// What a result pays, as the saves hold it.
+struct holdings {
+    double gold = 0;
+    int clears = 0;
+    std::vector<int> stones;
+
+    static holdings now() {
+        holdings held{logic::user::user_data::getInstance().gold(),
+                      logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count(),
+                      {}};
+        for (int stone = 0; stone < 4; ++stone)
+            held.stones.push_back(logic::ingredient::ingredient_info_manager::getInstance().get_count(stone));
+        return held;
+    }
+};
+
+class act_mode_killed : public journey_test, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+
+    static stage_boss_dungeon& stage() {
+        return *dynamic_cast<stage_boss_dungeon*>(stage_manager::getInstance().current_stage());
+    }
+};
+
+TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_at_all) {
+    constexpr int TRIALS = 20;
+    // From the boss's death to a little after the result has opened.
+    constexpr double LONGEST_KILL_DELAY = 14;
+    // The game seeds its own chance at every start, so the moments come from elsewhere.
+    std::mt19937 moments(2026);
+    std::uniform_real_distribution<double> moment(0, LONGEST_KILL_DELAY);
+    int paid_runs = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60)) << trial;
+        drive::enter_side_mode(*game, GetParam(), 0);
+        // Straight to the boss's act.
+        stage().run().wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+        stage().run().reset_appear_count();
+        const holdings before = holdings::now();
+        ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 120)) << trial;
+        const double delay = moment(moments);
+        double waited = 0;
+        while (waited < delay) {
+            if (stage().brain() && stage().brain()->is_battle_mode())
+                stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+            game->run(0.1);
+            waited += 0.1;
+        }
+        game->restart();
+        ASSERT_TRUE(game->log_in()) << trial;
+        const holdings after = holdings::now();
+        const bool is_paid = after.gold != before.gold;
+        paid_runs += is_paid;
+        // The boss dungeon's clear is saved with its gold, and the fire mountain's stones with theirs.
+        if (std::string_view(GetParam()) == "boss_dungeon")
+            EXPECT_EQ(after.clears, before.clears + (is_paid ? 1 : 0)) << trial;
+        else
+            EXPECT_EQ(after.stones != before.stones, is_paid) << trial;
+    }
+    // Some kills fall before the payment and some after.
+    EXPECT_GT(paid_runs, 0);
+    EXPECT_LT(paid_runs, TRIALS);
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, act_mode_killed, testing::Values("boss_dungeon", "fire_mountain"));
 
 } // namespace
 } // namespace packbound

@@ -181,3 +181,54 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
 
 } // namespace
 } // namespace packbound
+
+namespace packbound {
+namespace {
+
+// The bridge's services in the hub: each is paid once, after a confirmation, and takes effect with its payment.
+class bridge_services : public bridge {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+
+    testing::AssertionResult buy(int in_popup, const std::string& in_floor) {
+        if (auto at_hub = await_stage(stage_enum::ID_WORLD); !at_hub) return at_hub;
+        game->popup(in_popup);
+        if (auto opened = await_popup(in_popup); !opened) return opened;
+        if (auto chosen = press(in_floor); !chosen) return chosen;
+        if (auto bought = press("kit/button_green"); !bought) return bought;
+        if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
+        return press("btn_ok");
+    }
+};
+
+TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_floor) {
+    progress().reserve_stage_set(290, false);
+    const double ruby = game->state().ruby;
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101F"));
+    game->run(3);
+    EXPECT_EQ(progress().current_stage(), 101);
+    EXPECT_EQ(game->state().ruby, ruby - 150);
+    EXPECT_EQ(progress().reserve_stage(), 290);
+    EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
+}
+
+TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
+    const double gold = game->state().gold;
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200F"));
+    game->run(1);
+    EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE) << "not above the current floor";
+    EXPECT_EQ(game->state().gold, gold);
+
+    progress().set_current_stage(150);
+    game->run(2);
+    popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    game->run(1);
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190F"));
+    game->run(3);
+    EXPECT_EQ(progress().reserve_stage(), 190);
+    EXPECT_EQ(game->state().gold, gold - 600 * 40);
+}
+
+} // namespace
+} // namespace packbound

@@ -16,6 +16,8 @@
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
+#include <random>
+
 namespace packbound {
 namespace {
 
@@ -115,6 +117,45 @@ TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_a
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
     EXPECT_EQ(cubes().total_size(), owned + 1);
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
+}
+
+// The game ends at random moments of an entry and its run, as if the process were killed. After each start the key
+// is spent or not, the cube is owned or not, and never the cube without the key.
+TEST_F(side_mode_journey, a_cube_dungeon_run_ended_at_any_moment_grants_nothing_unpaid_and_nothing_twice) {
+    constexpr int ROUNDS = 20;
+    constexpr double LONGEST_RUN_SECONDS = 45;
+    start({.profile = "late", .server = "off"});
+    std::mt19937 chance{21};
+    // The game's records are made anew at every start.
+    const auto keys_owned = [] { return logic::user::user_data::getInstance().key(); };
+    int granted = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        const double keys = keys_owned();
+        const int owned = cubes().total_size();
+        const auto* row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+            logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(round % 6));
+        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
+        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        const double end = std::uniform_real_distribution<double>(0, LONGEST_RUN_SECONDS)(chance);
+        for (double played = 0; played < end; played += 1 / 60.0) {
+            if (popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_LOBBY)) game->press("start_btn");
+            game->run(1 / 60.0);
+        }
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+        const double spent = keys - keys_owned();
+        const int won = cubes().total_size() - owned;
+        EXPECT_TRUE(spent == 0 || spent == 1) << spent;
+        EXPECT_TRUE(won == 0 || won == 1) << won;
+        EXPECT_FALSE(won == 1 && spent == 0) << "a cube without its entry";
+        granted += won;
+    }
+    // The random moments fall on both sides of the payment of the cube.
+    EXPECT_GT(granted, 0);
+    EXPECT_LT(granted, ROUNDS);
 }
 
 TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_counted) {

@@ -5,6 +5,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tests/support/journey_test.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace packbound {
@@ -32,8 +33,10 @@ protected:
 TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     const auto& [language, height] = GetParam();
     start({.profile = "mid", .device = {.language = language, .screen_height = height}});
+    // The pause screens refuse to show outside a battle.
+    const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE};
     for (const popup_enums::placement& row : popup_enums::placements()) {
-        if (popup_factory::getInstance().has_class(row.id) && row.id != popup_enums::POPUP_PAUSE &&
+        if (popup_factory::getInstance().has_class(row.id) && !std::ranges::count(in_battle_only, row.id) &&
             row.id != popup_enums::POPUP_PVP_HERO_PAUSE)
             expect_sound_sample(row.id);
     }
@@ -44,10 +47,9 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     expect_sound_sample(popup_enums::POPUP_PVP_HERO_PAUSE);
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    // The pause screen refuses to show outside a battle.
     ASSERT_TRUE(game->battle(0, 2));
     ASSERT_TRUE(await_stage(stage_enum::ID_FIELD));
-    expect_sound_sample(popup_enums::POPUP_PAUSE);
+    for (const int id : in_battle_only) expect_sound_sample(id);
 }
 
 std::string name_of(const testing::TestParamInfo<every_popup::ParamType>& in_case) {

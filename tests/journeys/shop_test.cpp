@@ -1,6 +1,9 @@
 #include "engine/runtime/loop.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -9,14 +12,18 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
+#include <algorithm>
 #include <random>
 
 namespace packbound {
@@ -152,6 +159,116 @@ TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_
     EXPECT_EQ(obj::item_manager::getInstance().get_count(0), potions + 1);
 }
 
+TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_repeated_from_its_result) {
+    enter("early");
+    purse().gold_add(10'000'000, "test");
+    purse().ruby_add(10'000, "test");
+    auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    cards.take_card(logic::equipment::equipment_card::equipment_card_enum::TYPE_WEAPON_NORMAL, 1);
+
+    // The card stands in for the price, and is gone after one pick.
+    ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
+    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    const double gold = purse().gold();
+    int pieces = stored();
+    buy(lang_text(lang_enum::PICK_COUNT2, 1), POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_EQ(cards.get_count(logic::equipment::equipment_card::equipment_card_enum::TYPE_WEAPON_NORMAL), 0);
+    EXPECT_EQ(stored(), pieces + 1);
+    EXPECT_EQ(purse().gold(), gold);
+    game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
+    game->run(0.5);
+
+    // A paid pick repeats from its result, at the same price.
+    const double premium = price_of(goods::TYPE_PICK_WEAPON_PREMIUM);
+    double ruby = purse().ruby();
+    pieces = stored();
+    buy(ruby_text(premium), POPUP_EQUIPMENT_PICK_PREMIUM);
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    game->run(3);
+    ASSERT_TRUE(press(ruby_text(premium)));
+    if (game->state().shows(POPUP_EQUIPMENT_PICK_PREMIUM) || await_popup(POPUP_EQUIPMENT_PICK_PREMIUM, 1)) {
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    }
+    game->run(1.5);
+    EXPECT_EQ(ruby - purse().ruby(), 2 * premium);
+    EXPECT_EQ(stored(), pieces + 2);
+    game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
+    game->run(0.5);
+
+    // A skill leaves the list once bought, by a hero of its level.
+    logic::dress::full_set::full_set_info_manager::getInstance().get_item(0)->set_exp(1e12);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
+    game->run(1);
+    const auto skills = logic::skill::data::local_data::getInstance().data();
+    const auto first = std::ranges::min_element(skills, {}, [](const auto& in_skill) {
+        const bool sold = in_skill.type == 0 && in_skill.cost_type != -1 &&
+                          !logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index);
+        return sold ? in_skill.enable_level : 1'000'000;
+    });
+    ASSERT_TRUE(shows(first->name()));
+    ruby = purse().ruby();
+    const double before_gold = purse().gold();
+    buy(first->cost_type == goods::PAY_TYPE_GOLD ? gold_text(first->cost_value) : ruby_text(first->cost_value),
+        POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(logic::skill::info::skill_info_manager::getInstance().get_item(first->index));
+    EXPECT_EQ(spent(first->cost_type, before_gold, ruby), first->cost_value);
+    game->close(POPUP_REWARD_DETAIL_SKILL);
+    game->run(0.5);
+    EXPECT_FALSE(shows(first->name()));
+
+    // A special armour leaves the list once bought.
+    ASSERT_TRUE(press(lang_text(lang_enum::SPEICAL)));
+    game->run(1);
+    const auto* armor = logic::equipment::data::local_data::getInstance().get_data_using_index(ee::INDEX_ARMOR_BLOOD);
+    const std::size_t offered = game->find_all(gold_text(armor->cost)).size();
+    ASSERT_GT(offered, 0U);
+    const double armor_gold = purse().gold();
+    pieces = stored();
+    buy(gold_text(armor->cost), POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_EQ(armor_gold - purse().gold(), armor->cost);
+    EXPECT_EQ(stored(), pieces + 1);
+    game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
+    game->run(0.5);
+    EXPECT_EQ(game->find_all(gold_text(armor->cost)).size(), offered - 1);
+}
+
+TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type) {
+    enter();
+    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    cards.take_card(card_enum::TYPE_ALL_TOP10, 1);
+    cards.take_card(card_enum::TYPE_ARMOR_GRADE_B, 2);
+    const auto titles_shown = [this] {
+        std::vector<std::string> titles;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text.starts_with("<")) titles.push_back(node.description.text);
+        return titles;
+    };
+    const auto paid = [](int in_type) {
+        const std::string type = ee::str_equipment(in_type);
+        return std::vector<std::string>{
+            lang_text(lang_enum::EQUIPMENT_PREMIUM_PICK2, type), lang_text(lang_enum::TXT_PICK_PREMIUM, type),
+            lang_text(lang_enum::TXT_PICK_NORMAL, type), lang_text(lang_enum::EQUIPMENT_MULTI_PICK, type)};
+    };
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    std::vector<std::string> weapon = paid(ee::TYPE_WEAPON);
+    weapon.insert(weapon.begin(), lang_text(lang_enum::EQUIPMENT_TOP10_PICK));
+    EXPECT_EQ(titles_shown(), weapon);
+
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SHIELD)));
+    game->run(1);
+    std::vector<std::string> shield = paid(ee::TYPE_SHIELD);
+    shield.insert(shield.begin() + 1, lang_text(lang_enum::EQUIPMENT_B_PICK, ee::str_equipment(ee::TYPE_SHIELD)));
+    EXPECT_EQ(titles_shown(), shield);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_RING)));
+    game->run(1);
+    EXPECT_EQ(titles_shown(), paid(ee::TYPE_ACCESSORY));
+}
+
 TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     enter();
     auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
@@ -230,10 +347,32 @@ TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
     game->close(POPUP_SHOP);
     game->run(0.5);
 
+    // The pick button of an all-types card's detail opens the weapon list, which carries the card's row.
+    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card_enum::TYPE_ALL_TOP20,
+                                                                                           1);
+    popup_manager::getInstance().show(POPUP_REWARD_DETAIL_EQUIPMENT_CARD, {card_enum::TYPE_ALL_TOP20, true});
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT_CARD));
+    ASSERT_TRUE(press(lang_text(lang_enum::PICK_GO)));
+    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_TOP20_PICK)));
+    game->close(POPUP_SHOP);
+    game->run(0.5);
+
     // The hub's shop button.
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
     ASSERT_TRUE(await_popup(POPUP_SHOP));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_NORMAL, lang_text(lang_enum::TXT_WEAPON))));
+    game->close(POPUP_SHOP);
+    game->run(0.5);
+
+    // A cell of the battle items, which the hub shows beside a chosen pet, opens the items.
+    constexpr engine::point FIRST_PET{400, 740};
+    game->tap(FIRST_PET);
+    game->run(1);
+    ASSERT_TRUE(press("item/empty"));
+    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, obj::item_manager::getInstance().get_count(0))));
 }
 
 TEST_F(shop_journey, a_purchase_cut_off_at_any_frame_keeps_its_price_and_its_goods_together) {

@@ -8,6 +8,7 @@
 #include "game/logic/skill/skill_enum.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::logic::pvp_hero {
@@ -103,6 +104,11 @@ bool pvp_hero_manager::match_reserved_enemy_reset() {
 
 bool pvp_hero_manager::is_enable_enter() const {
     return obj::hero_manager::getInstance().level() >= pvp_hero_enum::ENABLE_LV;
+}
+
+bool pvp_hero_manager::show_character_detail(bool in_is_hero) const {
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_DETAIL, character_detail_arg{in_is_hero});
+    return true;
 }
 
 } // namespace packbound::logic::pvp_hero

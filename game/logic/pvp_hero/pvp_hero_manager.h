@@ -49,6 +49,8 @@ public:
     bool show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
                            std::vector<pvp_hero_popup_btn> in_btns) const;
     bool match_reserved_enemy_reset();
+    /// Opens the view of the player's own duel hero, or of the opponent.
+    bool show_character_detail(bool in_is_hero) const;
     bool is_enable_enter() const;
 
 private:

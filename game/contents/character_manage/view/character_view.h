@@ -16,12 +16,15 @@ public:
     enum view_type { VIEW_TYPE_STAT, VIEW_TYPE_INVENTORY };
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
-    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true);
+    /// In duel mode the hero wears its duel loadout.
+    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true,
+                            bool in_is_pvp_mode = false);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     void refresh(int in_position, int in_pet_index);
     void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
+    void hide_icon(int in_menu) { layer_land_->hide_icon(in_menu); }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
 
     /// -1 on the hero.

@@ -22,6 +22,10 @@ public:
     character* figure() const { return character_; }
 
     void select_icon_using_type(int in_menu);
+    /// For a screen that has nothing behind that icon.
+    void hide_icon(int in_menu) {
+        if (icons_[in_menu]) icons_[in_menu]->set_visible(false);
+    }
     /// Where an icon takes touches; null while it does not show.
     const engine::display_object* get_icon(int in_menu) const;
 

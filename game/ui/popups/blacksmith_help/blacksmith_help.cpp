@@ -15,58 +15,9 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_info_manager;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 920;
-constexpr double HEADER_HEIGHT = 150;
-constexpr double PICTURE_SIZE = 140;
-constexpr double ARROW_WIDTH = 64;
-constexpr theme::color HEADING_COLOR = 0xFF6600;
-constexpr theme::color BODY_COLOR = 0x00CCCC;
-constexpr theme::text_style HEADING = theme::HEADING_LIGHT.sized(26).colored(HEADING_COLOR);
-constexpr theme::text_style SUBHEADING = theme::BODY_LIGHT.sized(22).colored(HEADING_COLOR);
-constexpr theme::text_style BODY = theme::BODY_LIGHT.sized(20).colored(BODY_COLOR);
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
+using namespace help_style;
+using page = help_page;
 constexpr double LINE = 30;
-
-engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
-                             std::string_view in_text, const theme::text_style& in_style) {
-    return kit::add_text(in_parent, kit::take_top(out_room, in_height, 4), in_text, in_style, text_align::left,
-                         text_align::top);
-}
-
-/// A page whose build is a function of the room it may fill.
-class page : public page_abstract {
-public:
-    using build = std::function<void(page*, engine::rect)>;
-    page(engine::rect in_room, build in_build) : room_(in_room), build_(std::move(in_build)) {}
-
-private:
-    void init() override { build_(this, room_); }
-
-    engine::rect room_;
-    build build_;
-};
-
-/// A part of pages that turn with two arrows; one page shows no arrows.
-class paged_part : public part_abstract {
-public:
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<page::build> in_pages)
-        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
-
-private:
-    void init() override {
-        const engine::rect inner = room_.grown(-theme::GAP);
-        const engine::rect page_room = inner.grown(-theme::GRID);
-        for (page::build& build : builds_)
-            add_page(add_child(engine::make<page>(builds_.size() > 1 ? page_room : inner, std::move(build))));
-        if (builds_.size() > 1)
-            // Astride the panel's edges, clear of the text.
-            init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
-    }
-
-    engine::rect room_;
-    std::vector<page::build> builds_;
-};
 
 /// One reinforcement item: its slot, name and what it does.
 void add_item_block(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect in_box,
@@ -112,41 +63,10 @@ void add_point_lines(engine::container* in_parent, engine::rect& out_room, int i
 
 } // namespace
 
-void blacksmith_help_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(in_header.title));
-    engine::rect top = kit::take_top(room, HEADER_HEIGHT);
-    const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
-    kit::add_slot(group_, kit::hue::blue, picture);
-    kit::add_pic(group_, picture.grown(-6), enums::img_path(in_header.picture));
-    if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
-        icon->set_scale(0.6);
-    kit::add_text(group_, top, lang_text(in_header.desc), theme::BODY, text_align::left);
-    std::vector<std::string> labels;
-    for (const int label : in_labels) labels.push_back(lang_text(label));
-    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
-                              {this, &blacksmith_help_abstract::show_part}, {}, TAB_COLORS);
-    kit::add_surface(group_, kit::surface::inset, room);
-    make_parts(room);
-    complete_init();
-}
-
-void blacksmith_help_abstract::add_part(part_abstract* in_part) {
-    in_part->hide();
-    parts_.emplace_back(group_->add_child(in_part));
-}
-
-void blacksmith_help_abstract::refresh() { tab_list_->reset(0); }
-
-void blacksmith_help_abstract::show_part(int in_tab) {
-    if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;
-    if (current_part_) current_part_->hide();
-    current_part_ = parts_[in_tab];
-    current_part_->show();
-}
-
 void blacksmith_reinforcement_help::init_contents() {
     using namespace lang_enum;
-    init_frame({"icon", "overview_img/blacksmith/reinforcement/pic.png", REINFORCEMENT_TITLE, REINFORCEMENT_DESC},
+    init_frame({"icon", "overview_img/blacksmith/reinforcement/pic.png", lang_text(REINFORCEMENT_TITLE),
+                lang_text(REINFORCEMENT_DESC)},
                {REINFORCEMENT_TAB1, REINFORCEMENT_TAB2, REINFORCEMENT_TAB3, REINFORCEMENT_TAB4});
 }
 
@@ -222,7 +142,8 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
 
 void blacksmith_stat_reset_help::init_contents() {
     using namespace lang_enum;
-    init_frame({"icon_reset", "overview_img/blacksmith/stat_reset/pic.png", STAT_RESET_TITLE2, STAT_RESET_TITLE_DESC},
+    init_frame({"icon_reset", "overview_img/blacksmith/stat_reset/pic.png", lang_text(STAT_RESET_TITLE2),
+                lang_text(STAT_RESET_TITLE_DESC)},
                {STAT_RESET_TITLE, STAT_RESET_TAB});
 }
 

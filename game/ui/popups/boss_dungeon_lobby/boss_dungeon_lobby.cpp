@@ -6,6 +6,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/world/ui/stat/stat.h"
@@ -26,6 +27,10 @@ constexpr engine::point START_PLACE{290, 150};
 constexpr engine::point WORLD_PLACE{620, 24};
 constexpr double BUTTON_STEP = 124;
 constexpr engine::rect INVENTORY_CAPTION{14, 5, 98, 28};
+constexpr double ARROW_GAP = 70;
+// A team pet can be exchanged with more than three pets owned, a reserve pet only with five.
+constexpr int FEWEST_FOR_TEAM = 4;
+constexpr int FEWEST_FOR_RESERVE = 5;
 
 } // namespace
 
@@ -50,6 +55,13 @@ void act_lobby::init_contents() {
     stat_ = group_->add_child(engine::make<stages::world::stat>());
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
     stat_->hide();
+
+    engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
+    btn_pet_left_ = ui_util::init_btn_using_texture(group_, arrow, {this, [this] { change_pet(-1); }}, 0, 0);
+    btn_pet_right_ = ui_util::init_btn_using_texture(group_, arrow, {this, [this] { change_pet(1); }}, 0, 0);
+    btn_pet_right_->set_scale_x(-1);
+    btn_pet_left_->set_visible(false);
+    btn_pet_right_->set_visible(false);
 
     engine::sprite* const start = ui_util::init_sprite(group_, START_PLACE.x, START_PLACE.y);
     deco_options at_rest;
@@ -108,6 +120,7 @@ void act_lobby::select(obj::unit* in_unit) {
         stat_->show();
     } else {
         stat_->refresh_pet(in_unit->index());
+        offer_arrows(in_unit);
     }
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
 }
@@ -118,9 +131,43 @@ void act_lobby::unselect(bool in_hide_dark_layer) {
         unit->set_visible_circle(false);
     }
     selected_ = nullptr;
+    arrow_pet_ = -1;
+    btn_pet_left_->set_visible(false);
+    btn_pet_right_->set_visible(false);
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     stat_->hide();
+}
+
+bool act_lobby::offer_arrows(obj::unit* in_pet) {
+    const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    const int index = in_pet->index();
+    const int fewest = pets.get_slot_index(index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
+    if (index < 0 || pets.data_length() < fewest) return false;
+    arrow_pet_ = index;
+    const double y = in_pet->center_y() - group_->y();
+    btn_pet_left_->set_position(in_pet->center_x() - ARROW_GAP - btn_pet_left_->width() / 2, y);
+    btn_pet_right_->set_position(in_pet->center_x() + ARROW_GAP + btn_pet_right_->width() / 2, y);
+    btn_pet_left_->set_visible(true);
+    btn_pet_right_->set_visible(true);
+    return true;
+}
+
+void act_lobby::change_pet(int in_offset) {
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    int changed = -1;
+    if (const int slot = pets.get_slot_index(arrow_pet_); slot >= 0) {
+        if (pets.change_use_pet(slot, in_offset)) changed = pets.get_use_index(slot);
+    } else if (const int reserve = pets.get_sub_slot_index(arrow_pet_); reserve >= 0) {
+        if (pets.change_sub_use_pet(reserve, in_offset)) changed = pets.get_sub_use_index(reserve);
+    }
+    const obj::pet_list* const field = game_manager::getInstance().pet_list.get();
+    if (changed < 0 || !field) return;
+    // The replaced pet has left the field already, so its selection ends without touching the field.
+    selected_ = nullptr;
+    obj::unit* const joined = field->get_pet(changed) ? static_cast<obj::unit*>(field->get_pet(changed))
+                                                      : static_cast<obj::unit*>(field->get_sub_pet(changed));
+    if (joined) select(joined);
 }
 
 void act_lobby::on_inventory() {

@@ -44,12 +44,19 @@ private:
     void on_start();
     void on_world();
     void on_inventory();
+    /// Offers the arrows beside a pet that can be exchanged; false, and no arrows, for one that cannot.
+    bool offer_arrows(obj::unit* in_pet);
+    void change_pet(int in_offset);
 
     const act_lobby_rules& rules_;
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<stages::world::stat> stat_;
     engine::ref<decoration> start_arrow_;
     engine::weak<obj::unit> selected_;
+    engine::ref<engine::button> btn_pet_left_;
+    engine::ref<engine::button> btn_pet_right_;
+    /// The pet that the arrows serve, or -1.
+    int arrow_pet_ = -1;
     bool is_listening_ = false;
 };
 

@@ -22,7 +22,7 @@ constexpr double LINE_HEIGHT = 26;
 constexpr double SLOT_SIZE = 103;
 constexpr double ROW_HEIGHT = 112;
 constexpr double SMALL_SIZE = 20;
-constexpr double PIECE_SIZE = 88;
+constexpr double PIECE_SIZE = 72;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
 constexpr theme::color ORANGE = 0xF9680C;

@@ -5,6 +5,7 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
 
@@ -18,7 +19,7 @@ constexpr double RIBBON_WIDTH = 320;
 // The start arrow hangs above the hero, whose place follows the screen's middle.
 constexpr double START_ABOVE_MIDDLE = 190;
 constexpr double START_X = 337;
-constexpr engine::point SPEED_PLACE{684, 108};
+constexpr engine::point HUD_COLUMN{684, 108};
 constexpr double HUD_BUTTON_STEP = 82;
 constexpr double MENU_X = 600;
 constexpr double MENU_WIDTH = 144;
@@ -27,6 +28,7 @@ constexpr double MENU_STEP = 96;
 constexpr engine::rect REBIRTH_BOX{24, 0, 264, 80};
 constexpr double REBIRTH_ABOVE_BOTTOM = 330;
 constexpr engine::point REBIRTH_ICON_PLACE{64, 40};
+constexpr engine::rect KEEPER_BOX{24, -88, 264, 80};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -55,11 +57,20 @@ void infinite_bridge_lobby::init_contents() {
     icon->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
     icon->set_touchable(false);
     icon->show();
+    keeper_ = rebirth_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
 
+    // The same column as the battle's controls.
+    ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
+                      {this,
+                       [] {
+                           play_click();
+                           popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                       }},
+                      HUD_COLUMN.x, HUD_COLUMN.y);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
-    btn_speed_->set_position(SPEED_PLACE.x, SPEED_PLACE.y);
+    btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
-    btn_control_->set_position(SPEED_PLACE.x, SPEED_PLACE.y + HUD_BUTTON_STEP);
+    btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
     complete_init();
 }
 
@@ -69,6 +80,7 @@ void infinite_bridge_lobby::refresh() {
     const int floor = progress().current_stage();
     txt_floor_->set_text(fill_text("{0}F", floor));
     rebirth_->set_visible(offers_rebirth());
+    keeper_->set_floor(floor - 1);
     btn_speed_->refresh();
     btn_control_->refresh();
     game_manager& game = game_manager::getInstance();

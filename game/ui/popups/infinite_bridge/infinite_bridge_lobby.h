@@ -9,6 +9,10 @@ namespace packbound::stages::game_ui {
 class btn_abstract;
 }
 
+namespace packbound {
+class keeper_info_btn;
+}
+
 namespace packbound::ui::popups {
 
 /// Stands over the bridge before a visit's first floor: the floor, the way on, the way home and, once a hundred
@@ -34,6 +38,7 @@ private:
     engine::ref<engine::sprite> rebirth_;
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
+    engine::ref<keeper_info_btn> keeper_;
 };
 
 } // namespace packbound::ui::popups

@@ -3,6 +3,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
 
@@ -13,6 +14,9 @@ using logic::infinite_bridge::infinite_bridge_manager;
 
 constexpr double WAIT_BEFORE_COUNT_MS = 2000;
 constexpr engine::point TIMER_PLACE{430, 207};
+constexpr engine::point PAUSE_PLACE{660, 200};
+constexpr engine::rect KEEPER_BOX{24, 0, 264, 80};
+constexpr double KEEPER_BELOW_DOWN = 16;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -30,6 +34,16 @@ infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
 void infinite_bridge_result::init_own_contents() {
     timer_ = group_->add_child(engine::make<auto_start_timer>());
     timer_->set_position(TIMER_PLACE.x, TIMER_PLACE.y);
+    ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
+                      {this,
+                       [this] {
+                           play_click();
+                           timer_->stop();
+                           popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                       }},
+                      PAUSE_PLACE.x, PAUSE_PLACE.y);
+    keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
+    keeper_->set_visible(false);
 }
 
 void infinite_bridge_result::refresh() {
@@ -38,6 +52,9 @@ void infinite_bridge_result::refresh() {
                                                    [this] { timer_->stop(); });
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(lang_text(lang_enum::REBIRTH));
+    keeper_->set_floor(arg_.stage_level);
+    keeper_->set_y(down_.text->y() + down_.text->height() + KEEPER_BELOW_DOWN);
+    keeper_->set_visible(false);
     present(arg_.gold, arg_.reward_vec);
 }
 
@@ -53,7 +70,7 @@ bool infinite_bridge_result::offers_rebirth() const {
 
 void infinite_bridge_result::pop_choices() {
     std::vector<engine::display_object*> parts{up_.arrow, up_.text};
-    if (offers_rebirth()) parts.insert(parts.end(), {down_.arrow, down_.text});
+    if (offers_rebirth()) parts.insert(parts.end(), {down_.arrow, down_.text, keeper_.get()});
     parts.insert(parts.end(), {btn_world_, btn_inventory_, btn_card_, reward_list_});
     pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
 }

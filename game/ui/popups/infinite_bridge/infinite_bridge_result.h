@@ -4,6 +4,10 @@
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
+namespace packbound {
+class keeper_info_btn;
+}
+
 namespace packbound::ui::popups {
 
 /// Closes a cleared floor of the bridge. Up leads to the next floor, by itself after a countdown unless that floor is
@@ -37,6 +41,7 @@ private:
 
     infinite_bridge_result_arg arg_;
     engine::ref<auto_start_timer> timer_;
+    engine::ref<keeper_info_btn> keeper_;
 };
 
 } // namespace packbound::ui::popups

@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -56,6 +57,16 @@ btn_select_sync::btn_select_sync(const engine::texture_atlas* in_atlas)
 void btn_select_sync::onClick() {
     play_click();
     game_etc_manager::getInstance().sync_manual();
+}
+
+btn_select_infinite_bridge_reset::btn_select_infinite_bridge_reset(const engine::texture_atlas* in_atlas)
+    : btn_select(btn_select_enum::TYPE_INFINITE_BRIDGE_RESET, in_atlas, "infinite_bridge_reset", lang_enum::IB_PAUSE) {}
+
+void btn_select_infinite_bridge_reset::onClick() {
+    play_click();
+    popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui = true;
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
 } // namespace packbound::ui::popups

@@ -59,4 +59,13 @@ protected:
     void onClick() override;
 };
 
+/// Leaves the bridge for its entry screen in the hub, where a floor can be moved to or reserved.
+class btn_select_infinite_bridge_reset : public btn_select {
+public:
+    explicit btn_select_infinite_bridge_reset(const engine::texture_atlas* in_atlas);
+
+protected:
+    void onClick() override;
+};
+
 } // namespace packbound::ui::popups

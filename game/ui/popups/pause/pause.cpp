@@ -20,8 +20,7 @@ void pause::init_contents() {
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     kit::add_surface(group_, kit::surface::well, toggles);
-    btn_select_vec_ = {engine::make<btn_select_bgm>(atlas_), engine::make<btn_select_sound>(atlas_),
-                       engine::make<btn_select_sync>(atlas_)};
+    btn_select_vec_ = make_toggles();
     const int count = static_cast<int>(btn_select_vec_.size());
     for (int at = 0; at < count; ++at) {
         const engine::rect place =
@@ -36,6 +35,11 @@ void pause::init_contents() {
                     {this, [this] { choose(arg_.callback1); }});
     txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
     complete_init();
+}
+
+std::vector<engine::ref<btn_select>> pause::make_toggles() const {
+    return {engine::make<btn_select_bgm>(atlas_), engine::make<btn_select_sound>(atlas_),
+            engine::make<btn_select_sync>(atlas_)};
 }
 
 bool pause::show() {

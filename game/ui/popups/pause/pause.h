@@ -17,6 +17,8 @@ protected:
     void setup() override { make_atlas("popups/pause/pause"); }
     void init_contents() override;
     void refresh() override;
+    /// The row of switches; the bridge's own pause swaps the cloud save for its entry screen.
+    virtual std::vector<engine::ref<btn_select>> make_toggles() const;
 
 private:
     void choose(const engine::callback<>& in_callback);

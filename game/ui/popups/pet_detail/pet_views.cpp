@@ -144,6 +144,8 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
+    // A pet on offer wears nothing yet.
+    view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
     pet_manage_ = group_->add_child(
         engine::make<manage::pet_manage>(atlas_, in_room, engine::callback<int>{this, &pet_select_take::ask_take}));
 }

@@ -127,3 +127,43 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
 
 } // namespace
 } // namespace packbound
+
+namespace packbound {
+namespace {
+
+class fighter_views : public journey_test {};
+
+TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_the_duel_hero_its_loadout) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    const auto shows_prefix = [this](std::string_view in_prefix) {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(in_prefix)) return true;
+        return false;
+    };
+    const std::string piece_title = lang_text(lang_enum::REBIRTH_PIECE_POINT);
+    EXPECT_TRUE(shows_prefix("LV"));
+    EXPECT_TRUE(shows_prefix(piece_title));
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    game->run(0.5);
+    EXPECT_FALSE(shows_prefix("ATK "));
+    EXPECT_TRUE(shows_prefix(piece_title)) << "the pieces stay while the parts change";
+    game->back();
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_REBIRTH_KEEPER_DETAIL));
+
+    const double gold = game->state().gold;
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    EXPECT_TRUE(shows_prefix("MP "));
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    game->run(0.5);
+    EXPECT_FALSE(shows_prefix("MP "));
+    game->back();
+    game->run(1);
+    EXPECT_EQ(game->state().gold, gold);
+}
+
+} // namespace
+} // namespace packbound

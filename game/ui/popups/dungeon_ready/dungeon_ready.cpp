@@ -1,0 +1,414 @@
+#include "game/ui/popups/dungeon_ready/dungeon_ready.h"
+
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
+#include "game/logic/dungeon/dungeon_cooltime_manager.h"
+#include "game/logic/dungeon/dungeon_entry.h"
+#include "game/logic/dungeon/dungeon_free_count_info_manager.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/dungeon_special/dungeon_special_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
+#include "game/ui/widgets/buy_btn.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace entry = logic::dungeon::dungeon_entry;
+namespace special = logic::dungeon_special::dungeon_special_enum;
+using logic::dungeon::data::dungeon_entry_data;
+using logic::infinite_bridge::infinite_bridge_info_manager;
+using logic::user::user_data;
+
+constexpr double PANEL_WIDTH = 720;
+constexpr double PANEL_HEIGHT = 860;
+constexpr double KEYS_HEIGHT = 56;
+constexpr double KEYS_WIDTH = 200;
+constexpr double ROW_HEIGHT = 136;
+constexpr double PICTURE_SIZE = 112;
+constexpr double BUTTON_WIDTH = 176;
+constexpr double BUTTON_HEIGHT = 88;
+constexpr int MOVE_LIMIT_FLOOR = 100;
+constexpr int GOODS_MOVE_1F = 83;
+constexpr int GOODS_MOVE_SELECT = 85;
+constexpr int CUBE_ROWS[] = {special::INDEX_CUBE_DUNGEON_MON, special::INDEX_CUBE_DUNGEON_TUE,
+                             special::INDEX_CUBE_DUNGEON_WED, special::INDEX_CUBE_DUNGEON_THU,
+                             special::INDEX_CUBE_DUNGEON_FRI, special::INDEX_CUBE_DUNGEON_SAT};
+// The key goods, with the bonus that each shows.
+struct key_goods {
+    int type;
+    int bonus_percent;
+};
+constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50}};
+constexpr int KEYS_SHOWN_IN_FULL = 9999;
+
+popup_manager& popups() { return popup_manager::getInstance(); }
+const auto& dungeons() { return logic::dungeon::data::local_data::getInstance(); }
+const auto& specials() { return logic::dungeon_special::data::local_data::getInstance(); }
+
+// A run is only worth a warning when the bag cannot take what it drops.
+void after_bag_check(void (*in_go)(int), int in_index) {
+    if (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return in_go(in_index);
+    popups().show_question(lang_text(lang_enum::INVEN_FULL), {&popups(), [in_go, in_index] { in_go(in_index); }});
+}
+
+void ask(const std::string& in_question, engine::callback<> in_on_confirm) {
+    popups().show(
+        popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+        infinite_bridge_common_popup_arg{{lang_text(lang_enum::TXT_CONFIRM), in_question, std::move(in_on_confirm)}});
+}
+
+void tell(const std::string& in_notice) { ask(in_notice, {}); }
+
+std::string lock_text(const dungeon_entry_data& in_row) {
+    constexpr lang_enum::text_id LEVEL_NAMES[] = {lang_enum::TXT_LV_NORMAL, lang_enum::TXT_LV_HARD,
+                                                  lang_enum::TXT_LV_VERY_HARD, lang_enum::TXT_LV_BLOOD};
+    const int level = std::clamp(in_row.appear_level, 0, static_cast<int>(std::size(LEVEL_NAMES)) - 1);
+    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, lang_text(LEVEL_NAMES[level]), in_row.appear_stage_level);
+}
+
+// The price of an entry as its confirmation will take it.
+void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_free) {
+    if (in_is_free) {
+        io_row.kind = entrance::offer::free;
+    } else if (user_data::getInstance().key() >= in_row.key_cost) {
+        io_row.kind = entrance::offer::price;
+        io_row.pay_type = logic::shop::shop_enum::PAY_TYPE_KEY;
+        io_row.cost = in_row.key_cost;
+    } else {
+        io_row.kind = entrance::offer::price;
+        io_row.pay_type = in_row.cost_type;
+        io_row.cost = in_row.cost;
+    }
+}
+
+entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
+    entrance row;
+    row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
+    row.title = in_row.name();
+    row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
+    if (row.is_locked) row.desc = lock_text(in_row);
+    row.index = in_row.index;
+    return row;
+}
+
+// The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
+std::vector<entrance> dungeon_rows() {
+    std::vector<const logic::dungeon::data::dungeon_data*> sorted;
+    for (const auto& row : dungeons().data()) sorted.push_back(&row);
+    const auto& manager = logic::dungeon::dungeon_manager::getInstance();
+    std::ranges::stable_sort(sorted, [&](const auto* in_a, const auto* in_b) {
+        const bool locked_a = manager.is_locked(in_a), locked_b = manager.is_locked(in_b);
+        if (locked_a != locked_b) return !locked_a;
+        const auto key = [](const auto* in_row) {
+            return std::tuple(in_row->appear_level, in_row->appear_stage_level, in_row->index);
+        };
+        return locked_a ? key(in_a) < key(in_b) : key(in_b) < key(in_a);
+    });
+    std::vector<entrance> rows;
+    for (const auto* dungeon : sorted) {
+        entrance row = row_of(*dungeon, "normal");
+        if (!row.is_locked)
+            row.desc = fill_text("Lv.{0}", manager.get_max_level(dungeon->start_level, dungeon->level_add));
+        set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
+        row.press = [](int in_index) {
+            after_bag_check(
+                [](int in_dungeon) {
+                    popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
+                },
+                in_index);
+        };
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<entrance> special_rows() {
+    std::vector<entrance> rows;
+    const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
+    if (!boss) return rows;
+    entrance row = row_of(*boss, "entrance");
+    row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
+                          logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
+    set_price(row, *boss, logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1);
+    row.press = [](int in_index) {
+        after_bag_check(
+            [](int in_row) {
+                popups().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                              dungeon_special_enter_confirm_arg{in_row});
+            },
+            in_index);
+    };
+    row.touch = [](int) { popups().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); };
+    rows.push_back(row);
+    return rows;
+}
+
+void enter_bridge() {
+    ask(lang_text(lang_enum::IB_ENTER_CONFIRM), {&popups(), [] {
+                                                     game_manager& game = game_manager::getInstance();
+                                                     game.set_game_type(game_enum::GAME_TYPE_INFINITE_DUNGEON);
+                                                     game.dispatch_event(game_enum::EVENT_ENTER_GAME);
+                                                     popups().hide(popup_enums::POPUP_DUNGEON_READY);
+                                                 }});
+}
+
+void move_to_first_floor(int) {
+    auto& bridge = infinite_bridge_info_manager::getInstance();
+    if (bridge.max_stage() < MOVE_LIMIT_FLOOR) return tell(lang_text(lang_enum::IB_1F_LIMIT, MOVE_LIMIT_FLOOR));
+    const auto pay = [] {
+        const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(GOODS_MOVE_1F);
+        if (!price || !user_data::getInstance().sub_cost(price->pay_type, price->cost, "ib 1f")) return;
+        logic::shop::shop_connect_manager::getInstance().buy_goods(GOODS_MOVE_1F, false, false);
+        infinite_bridge_info_manager::getInstance().move_1f();
+        logic::save_data::save_data_manager::getInstance().sync();
+    };
+    const int reserved = bridge.reserve_stage();
+    ask(reserved == infinite_bridge_info_manager::NO_RESERVE ? lang_text(lang_enum::IB_1F_CONFIRM)
+                                                             : lang_text(lang_enum::IB_1F_WARNING, reserved),
+        {&popups(), pay});
+}
+
+void choose_floor(int) {
+    if (infinite_bridge_info_manager::getInstance().max_stage() < MOVE_LIMIT_FLOOR)
+        return tell(lang_text(lang_enum::IB_MOVE_LIMIT));
+    popups().show(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
+}
+
+void reserve_floor(int) {
+    const auto& bridge = infinite_bridge_info_manager::getInstance();
+    if (bridge.max_stage() < MOVE_LIMIT_FLOOR) return tell(lang_text(lang_enum::IB_RESERVE_LIMIT));
+    const auto open = [] { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT); };
+    if (bridge.reserve_stage() == infinite_bridge_info_manager::NO_RESERVE) return open();
+    ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
+}
+
+entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int)) {
+    entrance row;
+    row.picture = "overview_img/dungeon/entrance/1.png";
+    row.title = lang_text(in_title);
+    row.desc = lang_text(in_desc);
+    if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
+        row.kind = entrance::offer::price;
+        row.pay_type = price->pay_type;
+        row.cost = price->cost;
+    }
+    row.press = in_press;
+    return row;
+}
+
+std::vector<entrance> bridge_rows() {
+    std::vector<entrance> rows;
+    const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
+    if (!bridge) return rows;
+    const auto& progress = infinite_bridge_info_manager::getInstance();
+    entrance door = row_of(*bridge, "entrance");
+    door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
+    door.press = [](int) { enter_bridge(); };
+    door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
+    rows.push_back(door);
+    rows.push_back(service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor));
+    rows.push_back(service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor));
+    entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor);
+    reserve.kind = entrance::offer::enter;
+    rows.push_back(reserve);
+    return rows;
+}
+
+std::vector<entrance> cube_rows() {
+    const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    std::vector<entrance> rows;
+    for (const int index : CUBE_ROWS) {
+        const auto* const row = specials().get_data_using_index(index);
+        if (!row) continue;
+        const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
+        entrance cell = row_of(*row, "entrance");
+        set_price(cell, *row, cubes.is_free_entry(cube));
+        cell.press = [](int in_index) {
+            after_bag_check(
+                [](int in_row) {
+                    popups().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM,
+                                  cube_dungeon_enter_confirm_arg{specials().get_data_using_index(in_row)});
+                },
+                in_index);
+        };
+        cell.touch = [](int in_index) {
+            popups().show(
+                popup_enums::POPUP_CUBE_DUNGEON_HELP,
+                cube_dungeon_help_arg{
+                    logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_index)});
+        };
+        // Today's free dungeons stand first.
+        if (cubes.is_free_enable_day(cube))
+            rows.insert(
+                std::ranges::find_if(rows, [](const entrance& in_it) { return in_it.kind != entrance::offer::free; }),
+                cell);
+        else
+            rows.push_back(cell);
+    }
+    return rows;
+}
+
+void buy_keys(int in_goods) {
+    const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods);
+    if (!goods) return;
+    ask(lang_text(lang_enum::KEY_BUY_CONFIRM, UserCurrency::thousandsSeperate(goods->value)),
+        {&popups(), [in_goods] {
+             if (logic::shop::shop_connect_manager::getInstance().buy_goods(in_goods, true, true))
+                 logic::save_data::save_data_manager::getInstance().sync();
+         }});
+}
+
+std::vector<entrance> shop_rows() {
+    std::vector<entrance> rows;
+    for (const key_goods& offer : KEY_GOODS) {
+        const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(offer.type);
+        if (!goods) continue;
+        entrance row;
+        row.picture = "overview_img/dungeon/key.png";
+        row.title = fill_text("x{0}", goods->value);
+        if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
+        row.kind = entrance::offer::price;
+        row.pay_type = goods->pay_type;
+        row.cost = goods->cost;
+        row.index = offer.type;
+        row.press = buy_keys;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// One row of any tab: its picture, its name and what it says, and its button.
+class entrance_row : public list_row<entrance> {
+public:
+    explicit entrance_row(double in_width) : width_(in_width) {}
+
+private:
+    void init() override {
+        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
+        ui_util::on_tap(this, unless_dragged({this, &entrance_row::touch}));
+        pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
+        pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
+        const double text_x = PICTURE_SIZE + theme::GRID * 4;
+        const double text_width = width_ - text_x - BUTTON_WIDTH - theme::GRID * 4;
+        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
+                                   theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
+        txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY, text_align::left);
+        const engine::rect button{width_ - BUTTON_WIDTH - theme::GRID * 2, (ROW_HEIGHT - BUTTON_HEIGHT) / 2,
+                                  BUTTON_WIDTH, BUTTON_HEIGHT};
+        btn_free_ = kit::add_button(this, button, kit::hue::blue, lang_text(lang_enum::ENTER_FREE),
+                                    unless_dragged({this, &entrance_row::press}));
+        btn_enter_ = kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::DUNGEON_ENTER),
+                                     unless_dragged({this, &entrance_row::press}));
+        btn_price_ = add_child(engine::make<buy_btn>(button, unless_dragged({this, &entrance_row::press})).get());
+        img_lock_ = kit::add_icon(this, kit::centered(button, 64, 64), common_texture("lock"));
+    }
+
+    void refresh() override {
+        const entrance& row = info();
+        pic_->set_pic_using_url("", enums::img_path(row.picture));
+        txt_title_->set_text(row.title);
+        txt_desc_->set_text(row.desc);
+        txt_desc_->set_color(row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED);
+        btn_free_->set_visible(!row.is_locked && row.kind == entrance::offer::free);
+        btn_enter_->set_visible(!row.is_locked && row.kind == entrance::offer::enter);
+        btn_price_->set_visible(!row.is_locked && row.kind == entrance::offer::price);
+        if (row.kind == entrance::offer::price) btn_price_->set_info2(row.pay_type, row.cost, row.note);
+        img_lock_->set_visible(row.is_locked);
+    }
+
+    void press() {
+        const entrance& row = info();
+        if (row.is_locked || !row.press) return;
+        row.press(row.index);
+    }
+
+    void touch() {
+        const entrance& row = info();
+        if (row.touch) row.touch(row.index);
+    }
+
+    const double width_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<kit::button> btn_free_;
+    engine::ref<kit::button> btn_enter_;
+    engine::ref<buy_btn> btn_price_;
+    engine::ref<engine::image> img_lock_;
+};
+
+} // namespace
+
+std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
+    switch (in_tab) {
+    case TAB_DUNGEON: return dungeon_rows();
+    case TAB_SPECIAL_DUNGEON: return special_rows();
+    case TAB_INFINITE_DUNGEON: return bridge_rows();
+    case TAB_CUBE_DUNGEON: return cube_rows();
+    case TAB_SHOP: return shop_rows();
+    default: return {};
+    }
+}
+
+void dungeon_ready::init_contents() {
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::DUNGEON));
+    engine::rect top = kit::take_top(room, KEYS_HEIGHT, theme::GRID);
+    const engine::rect keys = kit::take_right(top, KEYS_WIDTH, 0);
+    kit::add_surface(group_, kit::surface::pill, keys);
+    kit::add_icon(group_, {keys.x + theme::GRID, keys.y + 4, keys.height - 8, keys.height - 8}, common_texture("key"));
+    txt_keys_ =
+        kit::add_text(group_, {keys.x + keys.height, keys.y, keys.width - keys.height - theme::GRID, keys.height}, "",
+                      theme::LABEL, text_align::right);
+    std::vector<std::string> labels;
+    for (const lang_enum::text_id label : {lang_enum::DUNGEON_TAB1, lang_enum::DUNGEON_TAB2, lang_enum::DUNGEON_TAB3,
+                                           lang_enum::DUNGEON_TAB4, lang_enum::DUNGEON_TAB5})
+        labels.push_back(lang_text(label));
+    tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
+                          {this, &dungeon_ready::select});
+    kit::add_surface(group_, kit::surface::well, room);
+    const engine::rect rows = room.grown(-theme::GRID);
+    list_ = add_list<entrance_row>(group_, rows, {.item_height = ROW_HEIGHT, .gap_v = theme::GRID}, rows.width);
+    const auto refresh_rows = [this] { this->refresh_rows(); };
+    logic::dungeon::dungeon_manager::getInstance().add_event_listener(
+        logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
+    logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
+        logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
+    logic::dungeon::dungeon_cooltime_manager::getInstance().add_event_listener(
+        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, [this](double) { this->refresh_rows(); });
+    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
+    complete_init();
+}
+
+void dungeon_ready::refresh() {
+    remove_click_event();
+    tabs_->reset(arg_.tab);
+    logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
+    logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+    logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+}
+
+void dungeon_ready::select(int) { refresh_rows(); }
+
+void dungeon_ready::refresh_rows() {
+    const int keys = engine::to_int(user_data::getInstance().key());
+    txt_keys_->set_text(keys < KEYS_SHOWN_IN_FULL ? fill_text("x{0}", keys) : std::to_string(keys));
+    list_->make_list(rows_of(tabs_->select_type()), true);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/ui/popup/args/dungeon_result_detail_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+class reward_list;
+class result_gold;
+
+/// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
+/// rows with their names or as a grid. It changes nothing.
+class dungeon_result_detail : public popup_with<dungeon_result_detail_arg> {
+public:
+    static constexpr int TYPE_DETAIL = 0;
+    static constexpr int TYPE_THUMBNAIL = 1;
+
+    static dungeon_result_detail_arg sample_arg();
+
+protected:
+    void setup() override { make_atlas("popups/result_success/result_success"); }
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void select(int in_type);
+
+    engine::ref<engine::text_field> txt_act_;
+    engine::ref<engine::image> img_clear_;
+    engine::ref<result_gold> gold_;
+    engine::ref<tab_list_abstract> tabs_;
+    list_view<obj::reward_data>* detail_ = nullptr;
+    reward_list* thumbnails_ = nullptr;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,67 @@
+#include "game/ui/popups/help/help_popup.h"
+
+#include "game/ui/kit.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr double PANEL_WIDTH = 704;
+constexpr double PANEL_HEIGHT = 920;
+constexpr double HEADER_HEIGHT = 150;
+constexpr double PICTURE_SIZE = 140;
+constexpr double ARROW_WIDTH = 64;
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
+
+} // namespace
+
+engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
+                             std::string_view in_text, const theme::text_style& in_style) {
+    return kit::add_text(in_parent, kit::take_top(out_room, in_height, 4), in_text, in_style, text_align::left,
+                         text_align::top);
+}
+
+void paged_part::init() {
+    const engine::rect inner = room_.grown(-theme::GAP);
+    const engine::rect page_room = inner.grown(-theme::GRID);
+    for (help_page::build& build : builds_)
+        add_page(add_child(engine::make<help_page>(builds_.size() > 1 ? page_room : inner, std::move(build))));
+    if (builds_.size() > 1)
+        // Astride the panel's edges, clear of the text.
+        init_arrow(room_.x - ARROW_WIDTH + 8, room_.right() - 8, room_.y + room_.height / 2 - 40);
+}
+
+void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, in_header.title);
+    engine::rect top = kit::take_top(room, HEADER_HEIGHT);
+    const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
+    kit::add_slot(group_, kit::hue::blue, picture);
+    kit::add_pic(group_, picture.grown(-6), enums::img_path(in_header.picture));
+    if (in_header.icon && atlas_)
+        if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
+            icon->set_scale(0.6);
+    kit::add_text(group_, top, in_header.desc, theme::BODY, text_align::left);
+    std::vector<std::string> labels;
+    for (const int label : in_labels) labels.push_back(lang_text(label));
+    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
+                              {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
+    kit::add_surface(group_, kit::surface::inset, room);
+    make_parts(room);
+    complete_init();
+}
+
+void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
+    in_part->hide();
+    parts_.emplace_back(group_->add_child(in_part));
+}
+
+void help_popup_abstract::refresh() { tab_list_->reset(first_tab()); }
+
+void help_popup_abstract::show_part(int in_tab) {
+    if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;
+    if (current_part_) current_part_->hide();
+    current_part_ = parts_[in_tab];
+    current_part_->show();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/theme.h"
+
+namespace packbound {
+class tab_list_abstract;
+}
+
+namespace packbound::ui::popups {
+
+/// The help screens' type: headings, subheadings and light text on the night-blue inset.
+namespace help_style {
+inline constexpr theme::color HEADING_COLOR = 0xFF6600;
+inline constexpr theme::color BODY_COLOR = 0x00CCCC;
+inline constexpr theme::text_style HEADING = theme::HEADING_LIGHT.sized(26).colored(HEADING_COLOR);
+inline constexpr theme::text_style SUBHEADING = theme::BODY_LIGHT.sized(22).colored(HEADING_COLOR);
+inline constexpr theme::text_style BODY = theme::BODY_LIGHT.sized(20).colored(BODY_COLOR);
+} // namespace help_style
+
+/// A line of text cut off the top of a room.
+engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
+                             std::string_view in_text, const theme::text_style& in_style);
+
+/// A page whose build is a function of the room it may fill.
+class help_page : public page_abstract {
+public:
+    using build = std::function<void(help_page*, engine::rect)>;
+    help_page(engine::rect in_room, build in_build) : room_(in_room), build_(std::move(in_build)) {}
+
+private:
+    void init() override { build_(this, room_); }
+
+    engine::rect room_;
+    build build_;
+};
+
+/// A part of pages that turn with two arrows; one page shows no arrows.
+class paged_part : public ui::common::part_abstract {
+public:
+    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
+        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
+
+private:
+    void init() override;
+
+    engine::rect room_;
+    std::vector<help_page::build> builds_;
+};
+
+/// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
+/// part for each tab, in which pages may turn. Outside touches close it.
+class help_popup_abstract : public popup_base {
+protected:
+    struct header {
+        /// A frame of the screen's own atlas over the picture's corner; null for none.
+        const char* icon;
+        /// Below "images/".
+        std::string picture;
+        std::string title;
+        std::string desc;
+    };
+
+    /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
+    void init_frame(const header& in_header, const std::vector<int>& in_labels);
+    virtual void make_parts(const engine::rect& in_room) = 0;
+    void add_part(ui::common::part_abstract* in_part);
+    /// The tab that each showing opens on.
+    virtual int first_tab() const { return 0; }
+    void refresh() override;
+
+private:
+    void show_part(int in_tab);
+
+    engine::ref<tab_list_abstract> tab_list_;
+    std::vector<engine::ref<ui::common::part_abstract>> parts_;
+    engine::ref<ui::common::part_abstract> current_part_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,192 @@
+#include "game/ui/popups/infinite_bridge/floor_select.h"
+
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/widgets/buy_btn.h"
+
+namespace packbound::ui::popups {
+
+namespace {
+
+using logic::infinite_bridge::infinite_bridge_info_manager;
+
+constexpr double PANEL_WIDTH = 704;
+constexpr double PANEL_HEIGHT = 860;
+constexpr double DESC_LINE_HEIGHT = 40;
+constexpr double CHOSEN_HEIGHT = 48;
+constexpr int GRID_COLUMNS = 5;
+constexpr double FLOOR_HEIGHT = 72;
+constexpr double ARROWS_HEIGHT = 72;
+constexpr double ARROW_MARGIN = 24;
+constexpr double BUY_WIDTH = 320;
+constexpr double BUY_HEIGHT = 96;
+
+// The goods that price a move to any floor reached.
+constexpr int GOODS_MOVE = 85;
+constexpr int RESERVE_GOLD_PER_FLOOR = 600;
+constexpr int RESERVE_PAGES = 11;
+
+infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
+
+} // namespace
+
+void floor_select::init_contents() {
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(title_));
+    txt_chosen_ = kit::add_text(group_, kit::take_top(room, CHOSEN_HEIGHT), "", theme::HEADING);
+    const engine::rect descs =
+        kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(descs_.size()) + theme::GAP * 2);
+    kit::add_surface(group_, kit::surface::well, descs);
+    for (std::size_t line = 0; line < descs_.size(); ++line)
+        kit::add_text(group_,
+                      kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
+                      lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
+
+    const engine::rect buy = kit::take_bottom(room, BUY_HEIGHT);
+    btn_buy_ = group_->add_child(engine::make<buy_btn>(kit::centered(buy, BUY_WIDTH, BUY_HEIGHT),
+                                                       engine::callback<>{this, &floor_select::on_touch_buy}));
+    if (last_page_ > 0) {
+        const engine::rect arrows = kit::take_bottom(room, ARROWS_HEIGHT);
+        const auto turn = [this](int in_step) {
+            return engine::callback<>{this, [this, in_step] { show_page(std::clamp(page_ + in_step, 0, last_page_)); }};
+        };
+        engine::texture* const face = common_texture("ui/btn_arrow_left");
+        btn_left_ = ui_util::init_btn_using_texture(group_, face, turn(-1), arrows.x + ARROW_MARGIN, arrows.y);
+        // The right arrow is the left one mirrored about its own middle.
+        btn_right_ = ui_util::init_btn_using_texture(group_, face, turn(1), arrows.right() - ARROW_MARGIN, arrows.y);
+        btn_right_->set_scale_x(-1);
+    }
+    const engine::rect grid = room;
+    const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
+    for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
+        const engine::rect cell =
+            kit::column(kit::row(grid, slot / GRID_COLUMNS, rows), slot % GRID_COLUMNS, GRID_COLUMNS);
+        floors_.emplace_back(kit::add_button(group_, kit::centered(cell, cell.width, FLOOR_HEIGHT), kit::hue::slate, "",
+                                             {this, [this, slot] { choose(slot); }}));
+    }
+    complete_init();
+}
+
+void floor_select::refresh() {
+    chosen_ = -1;
+    txt_chosen_->set_text("");
+    show_page(0);
+    choose_first();
+    price(*btn_buy_);
+}
+
+bool floor_select::is_reached(int in_floor) { return in_floor <= progress().max_stage(); }
+
+// Turning a page keeps the floor chosen, though its button is no longer marked.
+void floor_select::show_page(int in_page) {
+    page_ = in_page;
+    for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
+        kit::button& button = *floors_[slot];
+        const int floor = floor_at(page_, slot);
+        button.set_text(fill_text("{0}F", floor));
+        button.set_enabled(is_reached(floor));
+        button.set_hue(floor == chosen_ ? kit::hue::gold : kit::hue::slate);
+    }
+    if (btn_left_) btn_left_->set_enabled(page_ > 0);
+    if (btn_right_) btn_right_->set_enabled(page_ < last_page_);
+}
+
+void floor_select::choose(int in_slot) {
+    const int floor = floor_at(page_, in_slot);
+    if (!is_reached(floor)) return;
+    chosen_ = floor;
+    txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, floor));
+    show_page(page_);
+    price(*btn_buy_);
+}
+
+void floor_select::on_touch_buy() {
+    if (chosen_ < 0 || !is_reached(chosen_)) return;
+    on_buy();
+}
+
+void floor_select::ask(std::string_view in_question, engine::callback<> in_on_confirm) {
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_CONFIRM), std::string(in_question), std::move(in_on_confirm));
+}
+
+void floor_select::finish() {
+    logic::save_data::save_data_manager::getInstance().sync();
+    hide();
+}
+
+infinite_bridge_map_select::infinite_bridge_map_select()
+    : floor_select(lang_enum::IB_MOVE, {lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3},
+                   0) {}
+
+// 101, then 202, 302 and so on to 2002.
+int infinite_bridge_map_select::floor_at(int, int in_slot) const {
+    return in_slot == 0 ? 101 : 100 * (in_slot + 1) + 2;
+}
+
+void infinite_bridge_map_select::price(buy_btn& io_button) const {
+    const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
+    if (!cost) return io_button.hide();
+    io_button.set_info2(cost->pay_type, cost->cost, chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
+    io_button.set_enabled(chosen() >= 0 && chosen() != progress().current_stage());
+}
+
+void infinite_bridge_map_select::on_buy() {
+    if (chosen() == progress().current_stage()) return;
+    ask(lang_text(lang_enum::IB_MOVE_CONFIRM, chosen()), {this, &infinite_bridge_map_select::move});
+}
+
+// Checked again when the player confirms, and paid before the floor changes.
+void infinite_bridge_map_select::move() {
+    const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
+    if (!cost || !is_reached(chosen()) || chosen() == progress().current_stage()) return;
+    if (!logic::user::user_data::getInstance().sub_cost(cost->pay_type, cost->cost, "")) return;
+    logic::shop::shop_connect_manager::getInstance().buy_goods(GOODS_MOVE, false, false);
+    progress().move_stage(chosen());
+    finish();
+}
+
+infinite_bridge_reserve_select::infinite_bridge_reserve_select()
+    : floor_select(lang_enum::IB_RESERVE,
+                   {lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
+                    lang_enum::IB_RESERVE_DESC4},
+                   RESERVE_PAGES - 1) {}
+
+// Ten floors apart, two hundred to a page: 100 to 290, then 300 to 490 and so on to 2290.
+int infinite_bridge_reserve_select::floor_at(int in_page, int in_slot) const {
+    return 100 + 200 * in_page + 10 * in_slot;
+}
+
+int infinite_bridge_reserve_select::cost() const {
+    return chosen() > progress().current_stage() ? RESERVE_GOLD_PER_FLOOR * (chosen() - progress().current_stage()) : 0;
+}
+
+void infinite_bridge_reserve_select::price(buy_btn& io_button) const {
+    io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_GOLD, cost(),
+                        chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
+    io_button.set_enabled(chosen() >= 0);
+}
+
+void infinite_bridge_reserve_select::on_buy() {
+    if (chosen() <= progress().current_stage()) {
+        ask(lang_text(lang_enum::IB_RESERVE_WARNING), {this, [] {}});
+        return;
+    }
+    ask(lang_text(lang_enum::IB_RESERVE_CONFIRM, chosen()), {this, &infinite_bridge_reserve_select::reserve});
+}
+
+void infinite_bridge_reserve_select::reserve() {
+    if (!is_reached(chosen()) || chosen() <= progress().current_stage()) return;
+    const int price = cost();
+    if (!logic::user::user_data::getInstance().sub_cost(logic::user::user_data::COST_GOLD, price, "")) return;
+    logic::shop::shop_connect_manager::getInstance().goods_sub(logic::shop::shop_enum::PAY_TYPE_GOLD, price,
+                                                               "ib reserve", std::to_string(chosen()));
+    progress().reserve_stage_set(chosen(), true);
+    finish();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,18 @@
+#include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
+
+namespace packbound::ui::popups {
+
+// Nothing is at stake between fights: every cleared floor is paid already.
+void infinite_bridge_result_pause::refresh() {
+    arg_.callback1 = {};
+    arg_.callback2 = {this, [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
+    arg_.is_result_kept = true;
+    pause::refresh();
+}
+
+std::vector<engine::ref<btn_select>> infinite_bridge_result_pause::make_toggles() const {
+    return {engine::make<btn_select_bgm>(atlas_), engine::make<btn_select_sound>(atlas_),
+            engine::make<btn_select_infinite_bridge_reset>(atlas_)};
+}
+
+} // namespace packbound::ui::popups

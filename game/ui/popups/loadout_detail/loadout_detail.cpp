@@ -1,0 +1,312 @@
+#include "game/ui/popups/loadout_detail/loadout_detail.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_data.h"
+#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_factory.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
+#include "game/ui/widgets/rebirth_piece_stat_list.h"
+#include "game/ui/widgets/stat_obj_pic.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace manage = contents::character_manage;
+namespace equipment_enum = logic::equipment::equipment_enum;
+namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+using manage::menu_icon;
+
+constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+constexpr double LINE_HEIGHT = 40;
+constexpr double SLOT_SIZE = 140;
+constexpr double PIECE_CELL = 232;
+constexpr int KEEPER_SAMPLE_FLOOR = 150;
+constexpr theme::color PIECE_COLOR = 0x07D48E;
+
+/// The duel's own hero wears the loadout of the full set in use.
+const obj::unit_inventory_data* own_loadout() {
+    const auto* set = obj::outfit::current_info();
+    return set ? &set->pvp_data() : nullptr;
+}
+
+/// One kind of piece that the keeper may drop: its picture, point and the range of each stat.
+class piece_cell : public list_row<int> {
+public:
+    piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_height)
+        : kinds_(in_kinds), height_(in_height) {}
+
+private:
+    void init() override {
+        kit::add_surface(this, kit::surface::inset, {0, 0, PIECE_CELL, height_of_cell()});
+        img_pic_ = kit::add_icon(this, {8, 8, 72, 72}, nullptr);
+        txt_point_ =
+            kit::add_text(this, {84, 8, PIECE_CELL - 92, 36}, "", theme::BODY_LIGHT.sized(20), text_align::left);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>(22, 18, PIECE_COLOR));
+        stats_->set_position(84, 40);
+    }
+    double height_of_cell() const { return height_; }
+    void refresh() override {
+        const auto& kind = (*kinds_)[index()];
+        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
+            img_pic_->set_texture(texture);
+            kit::fit(img_pic_, {8, 8, 72, 72});
+        }
+        txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point));
+        stats_->hide_all_item();
+        const auto& words = obj::stat_manager::getInstance();
+        int row = 0;
+        for (const auto& range : kind.stat_vec) {
+            const std::string value =
+                range.min == range.max ? fill_text("+{0}", range.min) : fill_text("+{0}~{1}", range.min, range.max);
+            stats_->set_info2(row++, words.str_name(range.index), value);
+        }
+    }
+
+    const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
+    double height_;
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_point_;
+    engine::ref<rebirth_piece_stat_list> stats_;
+};
+
+} // namespace
+
+void loadout_detail::setup() { make_atlas("popups/character_manage/character_manage"); }
+
+void loadout_detail::init_contents() {
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &loadout_detail::build});
+}
+
+void loadout_detail::build(engine::texture* in_background) {
+    if (!in_background) return fail_load();
+    init_group();
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
+    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_own_hero()));
+    view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
+    if (is_gray()) {
+        picture->set_filter(engine::color_filter{.gray = true});
+        view_->set_filter(engine::color_filter{.gray = true});
+    }
+    const engine::rect sheet = manage::layout::sheet();
+    engine::rect room = sheet;
+    const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
+    build_parts(parts);
+    if (parts_share() < 1) build_extra(room);
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &loadout_detail::onClose});
+    complete_init();
+}
+
+void loadout_detail::build_parts(const engine::rect& in_room) {
+    // The stats.
+    auto* stats = ui_util::init_sprite(group_);
+    kit::add_surface(stats, kit::surface::inset, in_room);
+    engine::rect lines = in_room.grown(-theme::GAP);
+    for (int line = 0; line < 8; ++line) {
+        const engine::rect box = kit::take_top(lines, LINE_HEIGHT, 2);
+        stat_lines_.emplace_back(
+            kit::add_text(stats, box, "", line == 0 ? theme::HEADING_LIGHT : theme::BODY_LIGHT, text_align::left));
+    }
+    // The skill.
+    auto* skill = ui_util::init_sprite(group_);
+    info_skill_ = skill->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
+    txt_no_skill_ = kit::add_text(skill, in_room, "-", theme::HEADING_LIGHT);
+    // The gear.
+    gear_ = ui_util::init_sprite(group_);
+    kit::add_surface(gear_, kit::surface::inset, in_room);
+    parts_ = {stats, gear_, skill};
+    for (auto& part : parts_) part->set_visible(false);
+}
+
+void loadout_detail::refresh() {
+    remove_click_event();
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                   &loadout_detail::on_touch_unit);
+    view_->refresh(0, -1);
+    if (!is_own_hero()) {
+        if (auto figure = make_figure()) {
+            view_->figure()->set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
+            // A monster has only its battle model.
+            figure->show_back();
+        }
+    }
+    const auto shown = read_fighter();
+    fill(shown.value_or(fighter{}));
+    select(TYPE_STAT);
+    refresh_extra();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+bool loadout_detail::hide(bool in_use_tween) {
+    popup_base::hide(in_use_tween);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void loadout_detail::fill(const fighter& in_fighter) {
+    const auto& words = obj::stat_manager::getInstance();
+    const obj::unit_stat& stat = in_fighter.stat;
+    const std::string level = words.str_level(in_fighter.level);
+    const std::string texts[] = {
+        in_fighter.name.empty() ? level : level + " " + in_fighter.name,
+        in_fighter.level < 0 ? "" : words.str_attack(stat.attack()),
+        in_fighter.level < 0 ? "" : words.str_defence(stat.defence()),
+        in_fighter.level < 0 ? "" : words.str_hp(stat.hp),
+        in_fighter.has_mp ? words.str_mp(stat.mp) : "",
+        in_fighter.level < 0 ? "" : words.str_attack_speed(stat.attack_speed()),
+        in_fighter.level < 0 ? "" : words.str_critical(stat.critical_ratio()),
+        "",
+    };
+    // Lines without a text leave no gap.
+    size_t line = 0;
+    for (const std::string& text : texts)
+        if (!text.empty() && line < stat_lines_.size()) stat_lines_[line++]->set_text(text);
+    while (line < stat_lines_.size()) stat_lines_[line++]->set_text("");
+
+    const auto* loadout = in_fighter.loadout;
+    const auto* skill =
+        loadout ? logic::skill::data::local_data::getInstance().get_data_using_index(loadout->skill_index) : nullptr;
+    info_skill_->set_visible(skill != nullptr);
+    txt_no_skill_->set_visible(skill == nullptr);
+    if (skill) info_skill_->set_info(*skill);
+
+    gear_->remove_children(true);
+    const engine::rect room = manage::layout::sheet();
+    kit::add_surface(gear_, kit::surface::inset, {room.x, room.y, room.width, std::round(room.height * parts_share())});
+    constexpr int SLOTS[] = {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
+                             equipment_enum::TYPE_ARMOR};
+    const engine::rect row = kit::centered({room.x, room.y, room.width, std::round(room.height * parts_share())},
+                                           4 * SLOT_SIZE + 3 * theme::GAP, SLOT_SIZE);
+    for (int at = 0; at < 4; ++at) {
+        const engine::rect box = kit::column(row, at, 4);
+        const auto* piece = loadout ? loadout->get_equipment_info(SLOTS[at]) : nullptr;
+        kit::add_slot(gear_, piece ? equipment_grade_hue(piece->grade()) : kit::hue::slate, box);
+        if (!piece) continue;
+        auto* pic = gear_->add_child(engine::make<equipment_pic>("", box.width, box.height));
+        pic->set_position(box.x, box.y);
+        pic->set_info_using_info(piece);
+        pic->set_touchable(true);
+        const int index = piece->obj_index();
+        auto* shown = const_cast<logic::equipment::info::equipment_info*>(piece);
+        ui_util::on_tap(pic, {this, [index, shown] {
+                                  play_click();
+                                  obj::reward_manager::getInstance().show_detail_popup_equipment(index, shown, false,
+                                                                                                 false, false);
+                              }});
+    }
+}
+
+void loadout_detail::select(part_type in_type) {
+    for (size_t at = 0; at < parts_.size(); ++at) parts_[at]->set_visible(static_cast<int>(at) == in_type);
+    if (in_type == TYPE_STAT) view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
+}
+
+void loadout_detail::on_select_menu(int in_menu) {
+    if (in_menu == menu_icon::MENU_ICON_SKILL) select(TYPE_SKILL);
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(TYPE_INVENTORY);
+}
+
+void loadout_detail::on_touch_unit(const character_id& /*in_unit*/) { select(TYPE_STAT); }
+
+std::optional<loadout_detail::fighter> character_detail::read_fighter() const {
+    fighter shown;
+    shown.has_mp = true;
+    if (arg_.is_hero) {
+        shown.loadout = own_loadout();
+        if (!shown.loadout) return std::nullopt;
+        const auto stat = obj::hero_manager::getInstance().make_loadout_stat(*shown.loadout);
+        if (!stat) return std::nullopt;
+        shown.stat = *stat;
+        shown.level = obj::hero_manager::getInstance().level();
+        return shown;
+    }
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    shown.loadout = &duel.enemy_data();
+    const auto stat = duel.make_enemy_stat(shown.loadout, nullptr);
+    if (!stat || shown.loadout->lv < 0) return std::nullopt;
+    shown.stat = *stat;
+    shown.level = shown.loadout->lv;
+    shown.name = duel.enemy_name();
+    return shown;
+}
+
+character_detail_arg character_detail::sample_arg() {
+    // The duel's editor fills the loadout before it offers this view; a sample fills it from what the hero wears.
+    logic::pvp_hero::pvp_hero_manager::getInstance().set_default_my_data();
+    return {true};
+}
+
+engine::ref<obj::unit> character_detail::make_figure() const {
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    if (duel.enemy_data().lv < 0) return {};
+    return obj::monster_factory::make(
+        {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
+}
+
+rebirth_keeper_detail_arg rebirth_keeper_detail::sample_arg() {
+    // The bridge dresses its keeper before it offers this view; a sample dresses one of its own.
+    stages::infinite_bridge::util_rebirth_keeper().set_info(KEEPER_SAMPLE_FLOOR);
+    return {KEEPER_SAMPLE_FLOOR};
+}
+
+std::optional<loadout_detail::fighter> rebirth_keeper_detail::read_fighter() const {
+    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    fighter shown;
+    shown.name = bridge.rebirth_keeper_name();
+    shown.level = bridge.rebirth_keeper_lv();
+    shown.loadout = &bridge.rebirth_keeper_data();
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(shown.level, shown.stat);
+    return shown;
+}
+
+engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
+    const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
+    if (level < 0) return {};
+    return obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level});
+}
+
+void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
+    kit::add_surface(group_, kit::surface::well, in_room);
+    const engine::rect area = in_room.grown(-theme::GRID);
+    pieces_ = add_list<piece_cell>(
+        group_, area,
+        {.axis = list_axis::horizontal, .item_width = PIECE_CELL, .item_height = area.height, .gap_h = theme::GRID},
+        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), area.height);
+}
+
+void rebirth_keeper_detail::refresh_extra() {
+    kinds_ = stages::infinite_bridge::util_rebirth_piece()
+                 .make_overview_info(arg_.floor)
+                 .value_or(std::vector<logic::rebirth_piece::rebirth_piece_overview_info>{});
+    std::vector<int> positions;
+    for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
+    pieces_->make_list(std::move(positions));
+    logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+
+#include "game/logic/game/game_event_data.h"
+#include "game/logic/rebirth_piece/rebirth_piece_data.h"
+#include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/popup/args/character_detail_arg.h"
+#include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::character_manage {
+class character_view;
+class info_skill;
+} // namespace packbound::contents::character_manage
+namespace packbound::obj {
+struct unit_inventory_data;
+class unit;
+} // namespace packbound::obj
+
+namespace packbound::ui::popups {
+
+/// A fighter in a loadout, on the character screen's stage, with its stats, skill or gear beneath; it only looks. The
+/// frame of the duel fighters' and the bridge keeper's views.
+class loadout_detail : public popup_base {
+public:
+    loadout_detail() : popup_base(true, true, 1, BACKDROP) {}
+
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    static constexpr theme::color BACKDROP = 0x1C190F;
+
+    /// What the parts show.
+    struct fighter {
+        std::string name;
+        int level = -1;
+        obj::unit_stat stat;
+        bool has_mp = false;
+        const obj::unit_inventory_data* loadout = nullptr;
+    };
+
+    /// Grey for the duel.
+    virtual bool is_gray() const = 0;
+    virtual bool is_own_hero() const { return false; }
+    /// Nothing leaves the stage empty and the parts blank.
+    virtual std::optional<fighter> read_fighter() const = 0;
+    /// The figure of a fighter that is not the player's hero.
+    virtual engine::ref<obj::unit> make_figure() const = 0;
+    /// The room that the lower parts leave, for what a view adds below them.
+    virtual void build_extra(const engine::rect& /*in_room*/) {}
+    virtual void refresh_extra() {}
+    /// The share of the sheet that the lower parts take.
+    virtual double parts_share() const { return 1; }
+
+    void refresh() override;
+
+private:
+    enum part_type { TYPE_STAT, TYPE_INVENTORY, TYPE_SKILL };
+
+    void setup() override;
+    void init_contents() override;
+    void build(engine::texture* in_background);
+    void build_parts(const engine::rect& in_room);
+    void select(part_type in_type);
+    void on_select_menu(int in_menu);
+    void on_touch_unit(const character_id& in_unit);
+    void fill(const fighter& in_fighter);
+
+    engine::ref<contents::character_manage::character_view> view_;
+    std::vector<engine::ref<engine::sprite>> parts_;
+    std::vector<engine::ref<engine::text_field>> stat_lines_;
+    engine::ref<contents::character_manage::info_skill> info_skill_;
+    engine::ref<engine::text_field> txt_no_skill_;
+    engine::ref<engine::sprite> gear_;
+};
+
+/// The player's own hero in its duel loadout, or the duel opponent.
+class character_detail : public popup_with<character_detail_arg, loadout_detail> {
+public:
+    static character_detail_arg sample_arg();
+
+private:
+    bool is_gray() const override { return true; }
+    bool is_own_hero() const override { return arg_.is_hero; }
+    std::optional<fighter> read_fighter() const override;
+    engine::ref<obj::unit> make_figure() const override;
+};
+
+/// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
+class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
+public:
+    static rebirth_keeper_detail_arg sample_arg();
+
+private:
+    bool is_gray() const override { return false; }
+    std::optional<fighter> read_fighter() const override;
+    engine::ref<obj::unit> make_figure() const override;
+    void build_extra(const engine::rect& in_room) override;
+    void refresh_extra() override;
+    double parts_share() const override { return 0.58; }
+
+    /// What the keeper of the floor may drop; the cells read it.
+    std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
+    engine::ref<list_view<int>> pieces_;
+};
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,50 @@
+#include "game/contents/shop/btn_ad.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/lang/lang_manager.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+namespace ad_enum = logic::ad::ad_enum;
+
+class advert_button : public game_test {
+protected:
+    contents::shop::btn_ad* place(int in_ad_type) {
+        auto* button = game_manager::getInstance().vexel_root->add_child(
+            engine::make<contents::shop::btn_ad>(engine::rect{0, 0, 160, 120}, false));
+        button->show(in_ad_type);
+        return button;
+    }
+
+    std::size_t count(const std::string& in_text) {
+        std::size_t found = 0;
+        for (const engine::shown_node& node : screen->shown_nodes()) found += node.description.text == in_text;
+        return found;
+    }
+};
+
+TEST_F(advert_button, counts_a_rest_down_on_every_button_of_its_type_and_is_ready_after_it) {
+    auto* gold = place(ad_enum::AD_TYPE_GOLD_BUFF);
+    auto* other = place(ad_enum::AD_TYPE_GOLD_BUFF);
+    auto* ruby = place(ad_enum::AD_TYPE_RUBY);
+    run(0.1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::AD_SHOW)));
+
+    logic::game::save_data::getInstance().ad_cooltime_end_sec_update(ad_enum::AD_TYPE_GOLD_BUFF);
+    run(0.1);
+    // Both buttons of the type count down, the other type stays ready.
+    EXPECT_EQ(count("10m 00s"), 2U);
+    EXPECT_EQ(count(lang_text(lang_enum::AD_SHOW)), 1U);
+
+    run(ad_enum::AD_COOLTIME_BUFF * 60 - 0.9);
+    EXPECT_EQ(count("01s"), 2U);
+    run(1);
+    EXPECT_EQ(count(lang_text(lang_enum::AD_SHOW)), 3U);
+    EXPECT_TRUE(gold->visible() && other->visible() && ruby->visible());
+}
+
+} // namespace
+} // namespace packbound

@@ -1,0 +1,73 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_free_count_info_manager.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+
+class dungeon : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late"}); }
+
+    static double gold() { return logic::user::user_data::getInstance().gold(); }
+    static double keys() { return logic::user::user_data::getInstance().key(); }
+};
+
+TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_pay_after_a_restart) {
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    const double keys_before = keys();
+    const bool is_free = logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1;
+    ASSERT_TRUE(press(is_free ? lang_text(lang_enum::ENTER_FREE) : "x1"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_DUNGEON, 60));
+    // A free entry spends no key; otherwise exactly one key pays.
+    EXPECT_EQ(keys(), is_free ? keys_before : keys_before - 1);
+
+    const double gold_before = gold();
+    const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode("dungeon")->make();
+    for (int glance = 0; glance < 20'000 && !mode->has_ended(); ++glance) {
+        mode->tend(*game);
+        game->run(0.25);
+    }
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT));
+    EXPECT_TRUE(mode->has_won());
+    EXPECT_EQ(mode->cleared(), 5);
+    const double paid = gold() - gold_before;
+    EXPECT_GT(paid, 0);
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(gold(), gold_before + paid);
+}
+
+TEST_F(dungeon, the_driver_fights_every_dungeon_that_the_late_profile_has_opened) {
+    for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) {
+        if (logic::dungeon::dungeon_manager::getInstance().is_locked(&row)) continue;
+        const int index = row.index;
+        const drive::side_run run = drive::fight_side_mode(*game, "dungeon", index);
+        EXPECT_TRUE(run.won) << "dungeon " << index;
+        EXPECT_EQ(run.cleared, 5) << "dungeon " << index;
+        // The run's detail, and the deck that a boss card completed, lie over the result until the back key closes
+        // them.
+        ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL, 10));
+        for (int closed = 0; closed < 3 && game->state().shows(POPUP_DUNGEON_RESULT_DETAIL); ++closed) {
+            game->back();
+            game->run(1);
+        }
+        ASSERT_TRUE(press("btn_world", 20)) << game->state().describe();
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+    }
+}
+
+} // namespace
+} // namespace packbound
