@@ -45,6 +45,12 @@ void controller::subscribe() {
         if (stage_->state_machine()->is_in<state_find_match>()) stage_->change_state<state_make_monster>();
     });
     listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
+    listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
+        if (in_index != obj::monster_enum::INDEX_VARID) return;
+        pvp_hero::monster_skill& bar = *as_duel(stage_).duel_ui()->monster_skill();
+        bar.start_cooltime(in_skill);
+        bar.refresh(stage_->brain()->is_battle_mode());
+    });
 }
 
 void controller::start_game() {

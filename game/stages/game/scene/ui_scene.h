@@ -42,9 +42,9 @@ public:
     virtual void set_visible_ui(bool in_visible);
     /// Prepares every widget for a new run, and leaves the panels shown or hidden as they are.
     virtual void reset(bool in_is_boss_stage);
-    void update(double in_elapsed_time, bool in_need_update_cooltime);
+    virtual void update(double in_elapsed_time, bool in_need_update_cooltime);
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
-    void refresh_usable(bool in_is_enable_state);
+    virtual void refresh_usable(bool in_is_enable_state);
 
     game_ui::hud_btm* hud_btm() const { return hud_btm_; }
     game_ui::skill* skill() const { return skill_; }

@@ -1,20 +1,28 @@
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 
+#include "engine/runtime/numbers.h"
 #include "engine/vexel/gauge.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/ui/theme.h"
 
 namespace packbound::stages::pvp_hero {
 
 namespace {
 
 constexpr engine::point PAUSE_PLACE{16, 16};
+// The mirror of the hero's skill button.
+constexpr engine::point ENEMY_SKILL_PLACE{643, 65};
 constexpr engine::point BG_PLACE{0, 29};
 constexpr engine::point GAUGE_PLACE{12, 37};
 constexpr engine::rect TEXT_BOX{0, 0, 502, 29};
 constexpr double TEXT_SIZE = 22;
+constexpr double TEXT_GROUND_ALPHA = 0.6;
 constexpr double PANEL_X = 366;
 constexpr double ENEMY_PANEL_Y = 13;
 constexpr double MY_PANEL_ABOVE_BOTTOM = 74;
@@ -28,6 +36,8 @@ constexpr const char* TITLE_FRAME = "word/title";
 } // namespace
 
 void character_info::init() {
+    // The line's colour is fixed, so a dark band lets it read over any ground.
+    ui_util::init_rect(this, TEXT_BOX, theme::INK, TEXT_GROUND_ALPHA)->set_touchable(false);
     ui_util::init_img(this, atlas_, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
     ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
     gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
@@ -72,12 +82,39 @@ void ready_time::init() {
 
 void ready_time::set_time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }
 
+bool monster_skill_item::start_cooltime(bool in_is_half) {
+    const int seconds = engine::to_int(logic::skill::info::skill_info_manager::getInstance().get_cooltime(index()));
+    if (seconds < 0) return false;
+    cooltime_->start(in_is_half ? seconds / 2 : seconds);
+    set_enabled(false);
+    return true;
+}
+
+void monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
+    set_enabled(in_is_skill_enable_state && !cooltime_->is_running());
+}
+
+bool monster_skill::make(int in_skill_index) {
+    skill_index_ = in_skill_index;
+    reset(false);
+    return true;
+}
+
+void monster_skill::init_item_vec() {
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill_index_);
+    if (!row) return;
+    monster_skill_item* const item = add_child(engine::make<monster_skill_item>(skill_index_, row->icon_file_path));
+    item->set_position(ENEMY_SKILL_PLACE.x, ENEMY_SKILL_PLACE.y);
+    item_vec_.emplace_back(item);
+}
+
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
     : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false}), atlas_(in_atlas) {}
 
 void ui_scene::init() {
     stages::ui_scene::init();
     hud_ = add_child(engine::make<pvp_hero::hud>(atlas_));
+    monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
     ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
     title_ = add_child(engine::make<game_ui::atlas_word>(atlas_, TITLE_FRAME, 0));
     result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
@@ -88,9 +125,20 @@ void ui_scene::init() {
 void ui_scene::set_visible_ui(bool in_visible) {
     hud_->set_shown(in_visible);
     skill()->set_shown(in_visible);
+    monster_skill_->set_shown(in_visible);
     if (in_visible) return;
     for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_fail_, result_win()})
         word->hide();
+}
+
+void ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
+    stages::ui_scene::update(in_elapsed_time, in_need_update_cooltime);
+    if (in_need_update_cooltime) monster_skill_->update(in_elapsed_time);
+}
+
+void ui_scene::refresh_usable(bool in_is_enable_state) {
+    stages::ui_scene::refresh_usable(in_is_enable_state);
+    monster_skill_->refresh(in_is_enable_state);
 }
 
 void ui_scene::reset(bool in_is_boss_stage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/stages/game/game_ui/skill/skill_abstract.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/common/ui_sprite.h"
 
@@ -70,6 +71,29 @@ private:
     engine::ref<engine::text_field> txt_;
 };
 
+/// The opponent's skill: it shows its cooltime and takes no touch.
+class monster_skill_item : public game_ui::skill_item_abstract {
+public:
+    using skill_item_abstract::skill_item_abstract;
+    bool start_cooltime(bool in_is_half) override;
+
+protected:
+    void refresh_btn(bool in_is_skill_enable_state) override;
+};
+
+/// The opponent's skill button, the mirror of the hero's at the top of the screen.
+class monster_skill : public game_ui::skill_abstract {
+public:
+    /// Makes the button of that skill; none for -1.
+    bool make(int in_skill_index);
+
+protected:
+    void init_item_vec() override;
+
+private:
+    int skill_index_ = -1;
+};
+
 /// The duel's HUD: the shared one, of which it shows only the hero's skill, with the duellists' panels and the
 /// duel's words on top.
 class ui_scene : public stages::ui_scene {
@@ -78,8 +102,11 @@ public:
 
     void set_visible_ui(bool in_visible) override;
     void reset(bool in_is_boss_stage) override;
+    void update(double in_elapsed_time, bool in_need_update_cooltime) override;
+    void refresh_usable(bool in_is_enable_state) override;
 
     pvp_hero::hud* hud() const { return hud_; }
+    pvp_hero::monster_skill* monster_skill() const { return monster_skill_; }
     pvp_hero::ready_time* ready_time() const { return ready_time_; }
     game_ui::atlas_word* title() const { return title_; }
     game_ui::picture_word* result_fail() const { return result_fail_; }
@@ -90,6 +117,7 @@ protected:
 private:
     const engine::texture_atlas* atlas_;
     engine::ref<pvp_hero::hud> hud_;
+    engine::ref<pvp_hero::monster_skill> monster_skill_;
     engine::ref<pvp_hero::ready_time> ready_time_;
     engine::ref<game_ui::atlas_word> title_;
     engine::ref<game_ui::picture_word> result_fail_;

@@ -90,6 +90,7 @@ void state_find_match::enter(stage_ingame_abstract* in_stage) {
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const obj::unit_inventory_data& loadout = duel().enemy_data();
+    duel_ui(in_stage).monster_skill()->make(loadout.skill_index);
     in_stage->monster_list()->reserve_item_to_make(obj::monster_enum::INDEX_VARID, loadout.lv,
                                                    obj::monster_enum::TYPE_NORMAL, &loadout);
 }
@@ -161,6 +162,7 @@ void state_move_for_battle::execute(stage_ingame_abstract* in_stage, double) {
 void state_move_for_battle::exit(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_visible_ui(true);
     if (in_stage->skill()) in_stage->skill()->start_cooltime_when_pvp_start();
+    duel_ui(in_stage).monster_skill()->start_cooltime_when_pvp_start();
 }
 
 double state_ready::begin(stage_ingame_abstract* in_stage) {

@@ -9,6 +9,8 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/world/ui/menu/menu.h"
+#include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -28,6 +30,10 @@ constexpr engine::point WORLD_PLACE{620, 24};
 constexpr double BUTTON_STEP = 124;
 constexpr engine::rect INVENTORY_CAPTION{14, 5, 98, 28};
 constexpr double ARROW_GAP = 70;
+// The hub's own menus, along the left edge above the reserve pets.
+constexpr double MENU_X = 16;
+constexpr double PLATFORM_ABOVE_BOTTOM = 470;
+constexpr double SAVE_ABOVE_BOTTOM = 346;
 // A team pet can be exchanged with more than three pets owned, a reserve pet only with five.
 constexpr int FEWEST_FOR_TEAM = 4;
 constexpr int FEWEST_FOR_RESERVE = 5;
@@ -71,6 +77,8 @@ void act_lobby::init_contents() {
     start_arrow_->set_touchable(true);
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X, bottom - PLATFORM_ABOVE_BOTTOM);
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X, bottom - SAVE_ABOVE_BOTTOM);
     ui_util::init_btn(group_, atlas_.get(), "btn_world", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y);
     engine::button* const inventory =
         ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
