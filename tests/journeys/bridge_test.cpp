@@ -366,7 +366,9 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
         SCOPED_TRACE(speed_type);
         logic::game::save_data::getInstance().set_game_speed_type(speed_type);
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-        if (!progress().is_mode()) ASSERT_TRUE(press("infinite_bridge/btn"));
+        if (!progress().is_mode()) {
+            ASSERT_TRUE(press("infinite_bridge/btn"));
+        }
         ASSERT_TRUE(press("start_btn"));
         EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_intro_title_show>(*game, 60), 2.5, 0.1);
         ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 10));
