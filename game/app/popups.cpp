@@ -41,6 +41,7 @@
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
+#include "game/ui/popups/dungeon_reward/dungeon_reward.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge/floor_select.h"
@@ -86,6 +87,7 @@ void register_popups() {
     rows.add<ui::popups::boss_dungeon_result>(POPUP_BOSS_DUNGEON_RESULT);
     rows.add<ui::popups::dungeon_ready>(POPUP_DUNGEON_READY);
     rows.add<ui::popups::dungeon_result>(POPUP_DUNGEON_RESULT);
+    rows.add<ui::popups::dungeon_reward>(POPUP_DUNGEON_REWARD);
     rows.add<ui::popups::dungeon_result_detail>(POPUP_DUNGEON_RESULT_DETAIL);
     rows.add<ui::popups::dungeon_revival_confirm>(POPUP_DUNGEON_REVIVAL_CONFIRM);
     rows.add<ui::popups::dungeon_enter_confirm>(POPUP_DUNGEON_ENTER_CONFIRM);

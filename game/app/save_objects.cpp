@@ -4,6 +4,7 @@
 #include "game/logic/cube/data/save_data.h"
 #include "game/logic/deck/data/save_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
+#include "game/logic/dungeon/data/save_data.h"
 #include "game/logic/equipment/data/save_data.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/data/save_data.h"
@@ -68,6 +69,7 @@ save_obj_info_manager::save_obj_info_manager() {
     add<rebirth_piece_use::data::save_data>("rp_u");
     add<infinite_bridge::data::save_data>("ib");
     add<boss_dungeon::data::save_data>("bd");
+    add<dungeon::data::save_data>("de");
     add<blacksmith::reinforcement::data::save_data>("rf");
 
     // Skills

@@ -2,6 +2,7 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
@@ -16,6 +17,7 @@
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <random>
 
 namespace packbound {
 namespace {
@@ -228,6 +230,154 @@ TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     game->run(3);
     EXPECT_EQ(progress().reserve_stage(), 190);
     EXPECT_EQ(game->state().gold, gold - 600 * 40);
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+// The game ends at random moments, as if the process were killed, around the bridge's payments: a floor's clear, a
+// rebirth's pieces, a floor move and a reserve. After each start a payment and what it pays for are both there, or
+// neither.
+class bridge_sudden_end : public bridge {
+protected:
+    void end_after(int in_frames) {
+        game->run(in_frames / 60.0);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    }
+    int frames_up_to(double in_seconds) {
+        return std::uniform_int_distribution<int>(0, static_cast<int>(in_seconds * 60))(chance);
+    }
+    // Fells the first two waves and waits for the third.
+    bool reach_last_wave() {
+        return game->run_until(
+            [] {
+                if (!is_fighting()) return false;
+                if (stage().run().wave_phase < game_enum::MAX_WAVE)
+                    stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+                return stage().run().wave_phase == game_enum::MAX_WAVE && stage().monster_list()->is_exist();
+            },
+            120);
+    }
+    testing::AssertionResult buy(int in_popup, const std::string& in_floor) {
+        game->popup(in_popup);
+        if (auto opened = await_popup(in_popup); !opened) return opened;
+        if (auto chosen = press(in_floor); !chosen) return chosen;
+        if (auto bought = press("kit/button_green"); !bought) return bought;
+        if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
+        return press("btn_ok");
+    }
+
+    std::mt19937 chance{19};
+};
+
+TEST_F(bridge_sudden_end, a_floor_clear_a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+    start({.profile = "mid", .server = "off"});
+    progress().set_current_stage(150);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const double gold = game->state().gold;
+        const int floor = progress().current_stage();
+        ASSERT_TRUE(enter());
+        ASSERT_TRUE(start_floor());
+        ASSERT_TRUE(reach_last_wave());
+        stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        end_after(frames_up_to(4));
+        const bool is_paid = game->state().gold > gold;
+        EXPECT_EQ(progress().current_stage(), is_paid ? floor + 1 : floor) << "the floor goes with its gold";
+    }
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const bool is_move = round % 2 == 0;
+        progress().set_current_stage(120);
+        const double ruby = game->state().ruby;
+        const double gold = game->state().gold;
+        const int floor = progress().current_stage();
+        const int reserved = progress().reserve_stage();
+        ASSERT_TRUE(is_move ? buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101F")
+                            : buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "140F"));
+        end_after(frames_up_to(1));
+        if (is_move) {
+            const bool is_paid = game->state().ruby < ruby;
+            EXPECT_EQ(progress().current_stage(), is_paid ? 101 : floor);
+        } else {
+            const bool is_paid = game->state().gold < gold;
+            EXPECT_EQ(progress().reserve_stage(), is_paid ? 140 : reserved);
+        }
+    }
+}
+
+TEST_F(bridge_sudden_end, a_rebirth_pays_its_pieces_with_the_fresh_start_or_not_at_all) {
+    start({.profile = "late", .server = "off"});
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        progress().set_current_stage(200);
+        const int rebirths = progress().revival_count();
+        const auto pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size();
+        ASSERT_TRUE(enter());
+        ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+        ASSERT_TRUE(press("btn_ok"));
+        ASSERT_TRUE(game->run_until(is_fighting, 60));
+        stage().monster_list()->get_item(0)->dead();
+        end_after(frames_up_to(2));
+        const bool is_paid = progress().revival_count() == rebirths + 1;
+        EXPECT_EQ(logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size(),
+                  is_paid ? pieces + 2 : pieces);
+        EXPECT_EQ(progress().current_stage(), is_paid ? 1 : 200);
+    }
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+// How long a state lasts in real seconds, watched frame by frame from the moment it is entered.
+stage_infinite_bridge& stage() {
+    return static_cast<stage_infinite_bridge&>(*stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
+}
+
+template <class State> double real_seconds_in(drive::driver& in_game, double in_limit) {
+    constexpr double FRAME = 1.0 / 60;
+    const auto is_in = [] {
+        const auto* const states = stage().state_machine();
+        return states && states->template is_in<State>();
+    };
+    if (!in_game.run_until(is_in, in_limit)) return -1;
+    double seconds = 0;
+    while (is_in() && seconds < in_limit) {
+        in_game.run(FRAME);
+        seconds += FRAME;
+    }
+    return seconds;
+}
+
+// The walk-in and the title count real seconds at any speed, the run between waves battle seconds.
+TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_speed) {
+    start({.profile = "mid", .server = "off"});
+    const double factors[] = {1, 1.5, 2, 3.5};
+    for (int speed_type = 0; speed_type < 4; ++speed_type) {
+        SCOPED_TRACE(speed_type);
+        logic::game::save_data::getInstance().set_game_speed_type(speed_type);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+        if (!progress().is_mode()) {
+            ASSERT_TRUE(press("infinite_bridge/btn"));
+        }
+        ASSERT_TRUE(press("start_btn"));
+        EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_intro_title_show>(*game, 60), 2.5, 0.1);
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 10));
+        ASSERT_TRUE(start_floor());
+        stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_run>(*game, 60), 3 / factors[speed_type], 0.1);
+        game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -67,6 +68,29 @@ TEST_F(dungeon, the_driver_fights_every_dungeon_that_the_late_profile_has_opened
         ASSERT_TRUE(press("btn_world", 20)) << game->state().describe();
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
     }
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+TEST_F(dungeon, an_entry_paid_on_the_way_to_a_run_that_never_began_pays_the_next_one) {
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    const double keys_before = logic::user::user_data::getInstance().key();
+    ASSERT_TRUE(logic::dungeon::dungeon_entry::enter_dungeon(
+        *logic::dungeon::data::local_data::getInstance().get_data_using_index(0)));
+    // The program ends while the team walks out of the hub.
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    const double keys_after_payment = logic::user::user_data::getInstance().key();
+    EXPECT_EQ(keys_after_payment, keys_before - 1);
+
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
+    EXPECT_EQ(logic::user::user_data::getInstance().key(), keys_after_payment);
+    EXPECT_EQ(mode->act(), 1);
 }
 
 } // namespace

@@ -186,5 +186,44 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     EXPECT_EQ(piece_count(), pieces);
 }
 
+TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {
+    start({.profile = "late", .device = {.screen_height = 1707}});
+    const auto choose_seven = [this] {
+        ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));
+        ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+        const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
+        int chosen = 0;
+        for (const auto& node : game->nodes()) {
+            if (chosen == 7 || !node.description.text.starts_with(title)) continue;
+            game->tap(node.box.center());
+            ++chosen;
+        }
+        ASSERT_EQ(chosen, 7);
+        game->run(0.5);
+        ASSERT_TRUE(press(lang_text(lang_enum::COMPOSE)));
+        confirm();
+        game->run(1);
+    };
+    auto& user = logic::user::user_data::getInstance();
+    user.gold_sub(user.gold() - 400000);
+    const int pieces = piece_count();
+    choose_seven();
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_NOT_ENOUGH_GOLD)));
+    EXPECT_EQ(piece_count(), pieces);
+    EXPECT_EQ(game->state().gold, 400000);
+    ASSERT_TRUE(game->close(POPUP_COMMON));
+    ASSERT_TRUE(game->close(POPUP_REBIRTH_PIECE_COMPOSE));
+    game->run(1);
+
+    user.gold_add(1000000);
+    choose_seven();
+    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_REBIRTH_PIECE)) << "the new piece is shown";
+    EXPECT_EQ(piece_count(), pieces - 6);
+    EXPECT_EQ(game->state().gold, 900000);
+    restart();
+    EXPECT_EQ(piece_count(), pieces - 6);
+    EXPECT_EQ(game->state().gold, 900000);
+}
+
 } // namespace
 } // namespace packbound

@@ -31,7 +31,7 @@ protected:
     // The save version rises with every login; nothing else may differ.
     static void expect_state(const json& in_expected) {
         json state = whole_state();
-        ASSERT_EQ(state.size(), 35);
+        ASSERT_EQ(state.size(), 36);
         state.set("u", json::object({{"i", json(state["u"]["i"]).set("s_v", in_expected["u"]["i"]["s_v"])}}));
         for (const auto& [key, saved] : in_expected.members()) EXPECT_EQ(state[key].dump(), saved.dump()) << key;
     }
@@ -71,8 +71,9 @@ TEST_F(player_records, a_late_save_survives_a_restart_and_a_trip_through_the_clo
     const json fresh = whole_state();
     enter_as("late");
     const json late = whole_state();
+    // The settings, and a dungeon entry paid for on the way to its run, may stand as they did.
     for (const auto& [key, saved] : late.members())
-        EXPECT_TRUE(key == "g" || !(saved == fresh[key])) << key << " holds nothing to lose";
+        EXPECT_TRUE(key == "g" || key == "de" || !(saved == fresh[key])) << key << " holds nothing to lose";
 
     const std::string blob = cloud_file("vr_save");
     quit();

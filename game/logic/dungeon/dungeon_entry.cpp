@@ -3,6 +3,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon_special/dungeon_special_enum.h"
@@ -44,13 +45,16 @@ void set_out() {
                             : game_enum::EVENT_NEXT_STAGE);
 }
 
+bool take_price(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action);
+
 } // namespace
 
-const entry_kind DUNGEON{{free_count, use_free_count}, "dungeon enter", "dungeon_enter"};
+const entry_kind DUNGEON{{free_count, use_free_count}, "dungeon enter", "dungeon_enter", true};
 const entry_kind SPECIAL{{token_count, use_token}, "boss dungeon enter", "boss_dungeon_enter"};
 
 payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
-    if (in_kind.free.count() >= 1) return payment::free;
+    if (in_kind.free.count() >= 1 || (in_kind.keeps_credit && dungeon_entry_credit::getInstance().is_paid()))
+        return payment::free;
     if (user_data::getInstance().key() >= in_row.key_cost) return payment::keys;
     if (in_row.cost_type == user_data::COST_GOLD) return payment::gold;
     if (in_row.cost_type == user_data::COST_RUBY) return payment::ruby;
@@ -58,6 +62,15 @@ payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in
 }
 
 bool pay(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action) {
+    if (in_kind.keeps_credit && dungeon_entry_credit::getInstance().is_paid()) return true;
+    if (!take_price(in_kind, in_row, in_action)) return false;
+    if (in_kind.keeps_credit) dungeon_entry_credit::getInstance().set_paid();
+    return true;
+}
+
+namespace {
+
+bool take_price(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action) {
     if (in_kind.free.use()) return true;
     user_data& user = user_data::getInstance();
     if (user.key() >= in_row.key_cost && user.key_sub(in_row.key_cost, in_kind.key_reason)) return true;
@@ -66,6 +79,8 @@ bool pay(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, cons
                                                         std::to_string(in_row.index));
     return true;
 }
+
+} // namespace
 
 const special_route& route_of_special(int in_row) {
     const auto route = std::ranges::find(SPECIAL_ROUTES, in_row, &special_route::row);

@@ -24,6 +24,8 @@ struct entry_kind {
     /// The reasons that the spending is recorded under.
     const char* key_reason;
     const char* cost_reason;
+    /// Whether an entry paid for without its run stays paid for the next one.
+    bool keeps_credit = false;
 };
 
 /// The five-act dungeons, which share the server's free count.
@@ -33,7 +35,8 @@ extern const entry_kind SPECIAL;
 
 /// What would pay for the next entry of this row; `none` for a price in no known currency.
 payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row);
-/// Pays in that order. A shortage of gold or ruby shows its own message; false then, and nothing is spent.
+/// Pays in that order, unless an entry paid for before never got its run. A shortage of gold or ruby shows its own
+/// message; false then, and nothing is spent.
 bool pay(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action);
 
 /// The server's report and game type of a special row: the boss dungeon, the fire mountain, or another.

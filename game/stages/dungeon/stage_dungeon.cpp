@@ -1,6 +1,7 @@
 #include "game/stages/dungeon/stage_dungeon.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -84,6 +85,7 @@ bool stage_dungeon::start_game_internal() {
     obj::item_manager::getInstance().reset_use_revival_item();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     brain()->set_start_game_state();
+    logic::dungeon::dungeon_entry_credit::getInstance().settle();
     return true;
 }
 

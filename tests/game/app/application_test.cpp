@@ -71,7 +71,8 @@ TEST_F(application_test, every_table_save_object_and_reset_is_registered) {
               "st_n=stage_data_normal st_h=stage_data_hard st_vh=stage_data_very_hard st_b=stage_data_blood "
               "sy=story_data s_n=story_note_data t=tutorial_data w_w=warehouse_weapon_data w_s=warehouse_shield_data "
               "w_ac=warehouse_acc_data w_a=warehouse_armor_data in=ingredient_data rp=rebirth_piece_data "
-              "rp_u=rebirth_piece_use_data ib=infinite_bridge_data bd=boss_dungeon_data rf=reinforcement_data "
+              "rp_u=rebirth_piece_use_data ib=infinite_bridge_data bd=boss_dungeon_data de=dungeon_entry_data "
+              "rf=reinforcement_data "
               "s=skill_data f_s=fullset_data p=pet_data ");
 
     // These two belong to a battle mode, and come with its stage.

@@ -22,6 +22,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/widgets/buy_btn.h"
@@ -132,6 +133,9 @@ std::vector<entrance> dungeon_rows() {
                     popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
                 },
                 in_index);
+        };
+        row.touch = [](int in_index) {
+            popups().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{in_index});
         };
         rows.push_back(row);
     }
@@ -300,8 +304,9 @@ public:
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
-        ui_util::on_tap(this, unless_dragged({this, &entrance_row::touch}));
+        // The ground takes the touches on the row elsewhere than its button, which a touch on the button never reaches.
+        ui_util::on_tap(kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT}),
+                        unless_dragged({this, &entrance_row::touch}));
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;

@@ -16,38 +16,28 @@ constexpr double PANEL_HEIGHT = 800;
 constexpr double LINE_HEIGHT = 56;
 constexpr double MARK_WIDTH = 160;
 constexpr double GOLD_HEIGHT = 56;
-constexpr double ROW_HEIGHT = 128;
+constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
 constexpr double SLOT_SIZE = 103;
 
-// One reward with its name, and a touch on its slot for its details.
-class detail_row : public list_row<obj::reward_data> {
-public:
-    explicit detail_row(double in_width) : width_(in_width) {}
-
-private:
-    void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT - theme::GRID});
-        txt_name_ = kit::add_text(
-            this, {SLOT_SIZE + theme::GAP * 2, 0, width_ - SLOT_SIZE - theme::GAP * 3, ROW_HEIGHT - theme::GRID}, "",
-            theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
-    }
-    void refresh() override {
-        if (slot_) slot_->remove_from_parent(true);
-        slot_ = kit::add_reward(this, {theme::GRID, (ROW_HEIGHT - theme::GRID - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE},
-                                info());
-        ui_util::on_tap(slot_, unless_dragged({this, [this] {
-                                                   sound_manager::getInstance().play_effect(0);
-                                                   obj::reward_manager::getInstance().show_detail_popup(info());
-                                               }}));
-        txt_name_->set_text(obj::str_reward(info()));
-    }
-
-    const double width_;
-    engine::weak<engine::sprite> slot_;
-    engine::ref<engine::text_field> txt_name_;
-};
-
 } // namespace
+
+void reward_name_row::init() {
+    kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT - theme::GRID});
+    txt_name_ = kit::add_text(
+        this, {SLOT_SIZE + theme::GAP * 2, 0, width_ - SLOT_SIZE - theme::GAP * 3, ROW_HEIGHT - theme::GRID}, "",
+        theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
+}
+
+void reward_name_row::refresh() {
+    if (slot_) slot_->remove_from_parent(true);
+    slot_ =
+        kit::add_reward(this, {theme::GRID, (ROW_HEIGHT - theme::GRID - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE}, info());
+    ui_util::on_tap(slot_, unless_dragged({this, [this] {
+                                               sound_manager::getInstance().play_effect(0);
+                                               obj::reward_manager::getInstance().show_detail_popup(info());
+                                           }}));
+    txt_name_->set_text(obj::str_reward(info()));
+}
 
 dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
     using namespace obj::reward_enum;
@@ -67,7 +57,7 @@ void dungeon_result_detail::init_contents() {
                           {this, &dungeon_result_detail::select});
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect lists = room.grown(-theme::GRID);
-    detail_ = add_list<detail_row>(group_, lists, {.item_height = ROW_HEIGHT}, lists.width);
+    detail_ = add_list<reward_name_row>(group_, lists, {.item_height = ROW_HEIGHT}, lists.width);
     thumbnails_ = group_->add_child(engine::make<reward_list>(atlas_, false).get());
     kit::fit(thumbnails_, lists);
     complete_init();

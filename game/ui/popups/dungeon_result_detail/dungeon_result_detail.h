@@ -8,6 +8,22 @@ namespace packbound::ui::popups {
 class reward_list;
 class result_gold;
 
+/// A reward on its slot with its name; a touch on the slot opens its details.
+class reward_name_row : public list_row<obj::reward_data> {
+public:
+    static constexpr double HEIGHT = 128;
+
+    explicit reward_name_row(double in_width) : width_(in_width) {}
+
+private:
+    void init() override;
+    void refresh() override;
+
+    const double width_;
+    engine::weak<engine::sprite> slot_;
+    engine::ref<engine::text_field> txt_name_;
+};
+
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
 /// rows with their names or as a grid. It changes nothing.
 class dungeon_result_detail : public popup_with<dungeon_result_detail_arg> {

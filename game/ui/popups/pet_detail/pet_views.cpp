@@ -8,15 +8,22 @@
 #include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/cube/info/cube_info.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_events.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -24,6 +31,7 @@ namespace {
 namespace manage = contents::character_manage;
 using manage::menu_icon;
 using obj::pet_table;
+namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 
@@ -76,8 +84,8 @@ void pet_view::onHide() {
 }
 
 void pet_view::on_select_menu(int in_menu) {
-    // The equipment icon leads nowhere on a view that only looks.
     if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill(pet_index());
+    if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear(pet_index());
 }
 
 void pet_view::on_touch_unit(const character_id& in_unit) {
@@ -123,7 +131,63 @@ int monster_pet_detail::pet_index() const {
     return obj::monster_enum::convert_monster_index_to_pet_index(arg_.monster_index);
 }
 
+void monster_pet_detail::build_parts(const engine::rect& in_room) {
+    pet_panels_view::build_parts(in_room);
+    room_ = in_room;
+    gear_ = ui_util::init_sprite(group_);
+    gear_->set_visible(false);
+}
+
+void monster_pet_detail::show_gear(int in_pet_index) {
+    constexpr double SLOT_SIZE = 140;
+    stat_->set_visible(false);
+    info_skill_->set_visible(false);
+    gear_->set_visible(true);
+    gear_->remove_children(true);
+    kit::add_surface(gear_, kit::surface::inset, room_);
+    const obj::pet_info* owned = obj::pet_info_manager::getInstance().get_item(in_pet_index);
+    if (!owned) {
+        kit::add_text(gear_, room_.grown(-theme::MARGIN), lang_text(lang_enum::MANAGE_PET_NOT_OWNED),
+                      theme::BODY_LIGHT);
+        return;
+    }
+    const engine::rect row = kit::centered(room_, 3 * SLOT_SIZE + 2 * theme::GAP, SLOT_SIZE);
+    // The cube, then the two accessories.
+    const engine::rect cube_box = kit::column(row, 0, 3);
+    auto* cube = owned->cube();
+    kit::add_slot(gear_, cube ? cube_grade_hue(cube->grade()) : kit::hue::slate, cube_box);
+    if (cube) {
+        auto* pic = gear_->add_child(engine::make<cube_pic>("", SLOT_SIZE, SLOT_SIZE));
+        pic->set_position(cube_box.x, cube_box.y);
+        pic->set_info_using_info(cube);
+        pic->set_touchable(true);
+        const int index = cube->cube_index();
+        ui_util::on_tap(pic, {this, [index, cube] {
+                                  play_click();
+                                  obj::reward_manager::getInstance().show_detail_popup_cube(index, cube, false);
+                              }});
+    }
+    const int slots[] = {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2};
+    for (int at = 0; at < 2; ++at) {
+        const engine::rect box = kit::column(row, at + 1, 3);
+        auto* piece = owned->equipment_info().get_equipment_info(slots[at]);
+        kit::add_slot(gear_, piece ? equipment_grade_hue(piece->grade()) : kit::hue::slate, box);
+        if (!piece) continue;
+        auto* pic = gear_->add_child(engine::make<equipment_pic>("", SLOT_SIZE, SLOT_SIZE));
+        pic->set_position(box.x, box.y);
+        pic->set_info_using_info(piece);
+        pic->set_touchable(true);
+        const int index = piece->obj_index();
+        ui_util::on_tap(pic, {this, [index, piece] {
+                                  play_click();
+                                  obj::reward_manager::getInstance().show_detail_popup_equipment(index, piece, false,
+                                                                                                 false, false);
+                              }});
+    }
+}
+
 void monster_pet_detail::show_stat(int in_pet_index) {
+    gear_->set_visible(false);
     const obj::pet_data& pet = *pet_row(in_pet_index);
     // A monster grows past the last level of a pet.
     obj::unit_stat stat;
@@ -137,6 +201,7 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     // The monster's own skill, which may differ from the pet's.
     const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index);
     if (!monster) return;
+    gear_->set_visible(false);
     const obj::unit_base_stat& base = monster->base_stat;
     stat_->set_visible(false);
     info_skill_->set_visible(

@@ -38,6 +38,8 @@ protected:
     void start_listening();
     /// A touch on the figure or on a pet's card brings the stats back.
     virtual void on_touch_unit(const character_id& in_unit);
+    /// The equipment icon leads nowhere unless a view says otherwise.
+    virtual void show_gear(int /*in_pet_index*/) {}
 
     engine::ref<contents::character_manage::character_view> view_;
 
@@ -75,8 +77,14 @@ public:
 
 private:
     int pet_index() const override;
+    void build_parts(const engine::rect& in_room) override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
+    /// What the player's own pet of that kind wears, to look at.
+    void show_gear(int in_pet_index) override;
+
+    engine::rect room_;
+    engine::ref<engine::sprite> gear_;
 };
 
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.

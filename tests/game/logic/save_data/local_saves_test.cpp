@@ -42,7 +42,7 @@ TEST_F(local_saves, the_save_objects_stand_in_their_fixed_order) {
     std::string keys;
     for (const auto& item : save_objects()) keys += item.key + " ";
     EXPECT_EQ(keys, "u g c d d_c e_w e_a e_s e_ac e_e e_f cb cb_c i st_e st_n st_h st_vh st_b sy s_n t "
-                    "w_w w_s w_ac w_a in rp rp_u ib bd rf s f_s p ");
+                    "w_w w_s w_ac w_a in rp rp_u ib bd de rf s f_s p ");
 }
 
 TEST_F(local_saves, a_store_opens_with_the_openssl_command) {

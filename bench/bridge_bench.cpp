@@ -1,0 +1,61 @@
+#include "bench/scratch_game.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/save_data.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/unit.h"
+#include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "tools/drive/side_mode.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace packbound;
+using logic::infinite_bridge::infinite_bridge_info_manager;
+
+constexpr int ENDLESS_HP = 1'000'000'000;
+constexpr double WAVE_LIMIT_SECONDS = 120;
+constexpr double WARM_UP_SECONDS = 5;
+constexpr double MEASURED_SECONDS = 10;
+
+stages::infinite_bridge::stage_infinite_bridge& bridge() {
+    return static_cast<stages::infinite_bridge::stage_infinite_bridge&>(
+        *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
+}
+bool is_fighting() { return bridge().brain() && bridge().brain()->is_battle_mode(); }
+int wave() { return bridge().brain() ? bridge().run().wave_phase : 0; }
+void fell_wave() {
+    bridge().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+}
+
+// The third wave of floor 1000, its boss and a listed boss among them, at speed 3.5: at most 1 ms of CPU a frame on
+// average and 4 ms at the 99th percentile.
+void bridge_floor_1000_drawn(benchmark::State& in_state) {
+    scratch_game game("late");
+    infinite_bridge_info_manager::getInstance().set_current_stage(1000);
+    logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    drive::enter_side_mode(game, "bridge", 0);
+    const auto at_last_wave = [] {
+        if (is_fighting() && wave() < game_enum::MAX_WAVE) fell_wave();
+        return is_fighting() && wave() == game_enum::MAX_WAVE;
+    };
+    if (!game.run_until(at_last_wave, WAVE_LIMIT_SECONDS)) return in_state.SkipWithError("the third wave never came");
+    for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
+        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
+    game.run(WARM_UP_SECONDS);
+    for (auto _ : in_state) {
+        const drive::frame_cost cost = game.measure(MEASURED_SECONDS);
+        in_state.counters["cpu_ms_mean"] = cost.cpu_ms_mean;
+        in_state.counters["cpu_ms_p99"] = cost.cpu_ms_p99;
+        in_state.counters["draw_calls_max"] = cost.draw_calls_max;
+    }
+    in_state.counters["fighters"] =
+        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
+}
+BENCHMARK(bridge_floor_1000_drawn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

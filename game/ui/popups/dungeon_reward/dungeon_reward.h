@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/obj/reward/logic/reward_data.h"
+#include "game/obj/unit/data/unit_index_lv_data.h"
+#include "game/ui/popup/args/dungeon_reward_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+/// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
+class dungeon_reward : public popup_with<dungeon_reward_arg> {
+public:
+    static constexpr int TYPE_EQUIPMENT = 0;
+    static constexpr int TYPE_ITEM = 1;
+    static constexpr int TYPE_MONSTER = 2;
+
+    static dungeon_reward_arg sample_arg() { return {0}; }
+
+protected:
+    void init_contents() override;
+    void refresh() override;
+
+private:
+    void select(int in_type);
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<tab_list_abstract> tabs_;
+    list_view<obj::reward_data>* rewards_ = nullptr;
+    list_view<obj::unit_index_lv_data>* monsters_ = nullptr;
+};
+
+} // namespace packbound::ui::popups
