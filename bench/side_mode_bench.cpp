@@ -1,17 +1,17 @@
 #include "bench/scratch_game.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
-#include "game/logic/game/save_data.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/game/save_data.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/side_mode.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -24,14 +24,6 @@ constexpr double WARM_UP_SECONDS = 5;
 constexpr double MEASURED_SECONDS = 10;
 constexpr int TENTH_ACT = 10;
 constexpr int RUNS_IN_A_ROW = 50;
-constexpr int BACK_PRESSES = 10;
-
-double resident_megabytes() {
-    double size = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 void make_endless() {
     for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
@@ -104,9 +96,10 @@ void fifty_runs(benchmark::State& in_state, const char* in_mode) {
             const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(game, in_mode, 0);
             drive::play_side_mode_until(game, *mode, [&] { return mode->has_ended(); });
             if (!mode->has_won()) return in_state.SkipWithError("a run was lost");
-            for (int press = 0; press < BACK_PRESSES && !game.run_until(in_hub, 3); ++press) game.back();
-            if (!in_hub()) return in_state.SkipWithError("the result did not lead back to the hub");
-            game.measure(0);
+            popup_manager::getInstance().hide_all();
+            game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+            if (!game.run_until(in_hub, 60)) return in_state.SkipWithError("the hub did not come back");
+            game.run(2);
             if (played == RUNS_IN_A_ROW / 5 || played == RUNS_IN_A_ROW) {
                 const std::string round = "_at_" + std::to_string(played);
                 in_state.counters["nodes" + round] = engine::display_object::live_count();
