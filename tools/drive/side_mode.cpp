@@ -71,10 +71,13 @@ void play_side_mode_until(driver& in_game, side_mode& io_mode, const std::functi
 }
 
 side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index) {
-    const std::unique_ptr<side_mode> mode = enter_side_mode(in_game, in_name, in_index);
+    return play_side_run(in_game, *enter_side_mode(in_game, in_name, in_index));
+}
+
+side_run play_side_run(driver& in_game, side_mode& io_mode) {
     const double start = now();
-    play_side_mode_until(in_game, *mode, [&] { return mode->has_ended(); });
-    return {mode->has_won(), now() - start, mode->cleared(), mode->cleared_unit()};
+    play_side_mode_until(in_game, io_mode, [&] { return io_mode.has_ended(); });
+    return {io_mode.has_won(), now() - start, io_mode.cleared(), io_mode.cleared_unit()};
 }
 
 } // namespace packbound::drive
