@@ -48,9 +48,11 @@ void display_object::on_dispose() {
     event_dispatcher::on_dispose();
 }
 
+const display_object::extras display_object::NO_EXTRAS;
+
 void display_object::center_pivot() {
-    pivot_ = local_bounds().center();
-    note_placement();
+    const point middle = local_bounds().center();
+    set_pivot(middle.x, middle.y);
 }
 
 double display_object::width() const { return bounds().width; }
@@ -92,10 +94,12 @@ matrix display_object::transform_turned_or_pivoted(const matrix& in_map) const {
     const point origin = in_map.apply(position_);
     matrix result{
         in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
-    if (rotation_ != 0) result = in_map * matrix::compose(position_, scale_, rotation_);
-    if (pivot_ == point{}) return result;
-    result.tx -= result.a * pivot_.x + result.c * pivot_.y;
-    result.ty -= result.b * pivot_.x + result.d * pivot_.y;
+    const double rotation = this->rotation();
+    const point pivot = this->pivot();
+    if (rotation != 0) result = in_map * matrix::compose(position_, scale_, rotation);
+    if (pivot == point{}) return result;
+    result.tx -= result.a * pivot.x + result.c * pivot.y;
+    result.ty -= result.b * pivot.x + result.d * pivot.y;
     return result;
 }
 
@@ -104,7 +108,7 @@ rect display_object::bounds_under(const matrix& in_map) const {
 }
 
 display_object* display_object::hit_test(point in_point) {
-    if (!visible_ || !touchable_ || (mask_ && !mask_->contains(in_point))) {
+    if (!visible_ || !touchable_ || (mask() && !mask()->contains(in_point))) {
         return nullptr;
     }
     return hit_content(in_point);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,16 +54,18 @@ public:
     void set_scale(double in_x, double in_y) { scale_ = {in_x, in_y}; }
 
     // The turn about the pivot, in radians, clockwise.
-    double rotation() const { return rotation_; }
+    double rotation() const { return extras_ ? extras_->rotation : 0; }
     void set_rotation(double in_radians) {
-        rotation_ = in_radians;
+        if (in_radians == 0 && !extras_) return;
+        own_extras().rotation = in_radians;
         note_placement();
     }
 
     // The node's own point that stands at its position.
-    point pivot() const { return pivot_; }
+    point pivot() const { return extras_ ? extras_->pivot : point{}; }
     void set_pivot(double in_x, double in_y) {
-        pivot_ = {in_x, in_y};
+        if (point{in_x, in_y} == point{} && !extras_) return;
+        own_extras().pivot = {in_x, in_y};
         note_placement();
     }
     // Puts the pivot in the middle of what the node holds now.
@@ -89,12 +92,16 @@ public:
     virtual void set_height(double in_height);
 
     // The colour filter on this subtree; std::nullopt takes it off.
-    const std::optional<color_filter>& filter() const { return filter_; }
-    void set_filter(std::optional<color_filter> in_filter) { filter_ = in_filter; }
+    const std::optional<color_filter>& filter() const { return extras_ ? extras_->filter : NO_EXTRAS.filter; }
+    void set_filter(std::optional<color_filter> in_filter) {
+        if (in_filter || extras_) own_extras().filter = in_filter;
+    }
 
     // A rectangle in the node's own units outside which nothing of it is drawn or hit; std::nullopt takes it off.
-    const std::optional<rect>& mask() const { return mask_; }
-    void set_mask(std::optional<rect> in_mask) { mask_ = in_mask; }
+    const std::optional<rect>& mask() const { return extras_ ? extras_->mask : NO_EXTRAS.mask; }
+    void set_mask(std::optional<rect> in_mask) {
+        if (in_mask || extras_) own_extras().mask = in_mask;
+    }
 
     // The container that holds it, or null.
     container* parent() const { return parent_; }
@@ -157,17 +164,29 @@ private:
     friend class container;
     friend class stage;
 
+    // What few nodes have. It stands apart so that the many plain nodes are small: the batcher reads every byte of
+    // every node of every frame, and that costs more than the sums it does with them.
+    struct extras {
+        point pivot;
+        double rotation = 0;
+        std::optional<color_filter> filter;
+        std::optional<rect> mask;
+    };
+    static const extras NO_EXTRAS;
+
     rect bounds_under(const matrix& in_map) const;
+    extras& own_extras() {
+        if (!extras_) extras_ = std::make_unique<extras>();
+        return *extras_;
+    }
     // Keeps placed_plainly_ in step with the turn and the pivot.
-    void note_placement() { placed_plainly_ = rotation_ == 0 && pivot_ == point{}; }
+    void note_placement() { placed_plainly_ = !extras_ || (extras_->rotation == 0 && extras_->pivot == point{}); }
     // transform_under for a node that is turned or has a pivot. It stands apart so that the usual case, which the
     // batcher meets for every node of every frame, is small enough to inline.
     matrix transform_turned_or_pivoted(const matrix& in_map) const;
 
     point position_;
     point scale_{1, 1};
-    point pivot_;
-    double rotation_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
@@ -177,8 +196,8 @@ private:
     // Neither turned nor pivoted: the map is then just a scale and a move.
     bool placed_plainly_ = true;
     container* parent_ = nullptr;
-    std::optional<color_filter> filter_;
-    std::optional<rect> mask_;
+    // The turn, the pivot, the filter and the mask; null while all are unset.
+    std::unique_ptr<extras> extras_;
 };
 
 } // namespace engine

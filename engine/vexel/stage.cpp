@@ -201,8 +201,8 @@ void stage::collect_shown(display_object* in_node, const matrix& in_map, rect in
         return;
     }
     const matrix map = in_map * in_node->transform();
-    if (in_node->mask_) {
-        in_clip = in_clip.clipped(map.apply(*in_node->mask_));
+    if (const auto& mask = in_node->mask()) {
+        in_clip = in_clip.clipped(map.apply(*mask));
     }
     in_node->audit();
     const container* branch = in_node->as_container();

@@ -57,19 +57,22 @@ std::unique_ptr<side_mode> enter_side_mode(driver& in_game, const std::string& i
 }
 
 side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index) {
-    const std::unique_ptr<side_mode> mode = enter_side_mode(in_game, in_name, in_index);
+    return play_side_run(in_game, *enter_side_mode(in_game, in_name, in_index));
+}
+
+side_run play_side_run(driver& in_game, side_mode& io_mode) {
     wayfinder way(in_game);
     const double start = now();
-    while (!mode->has_ended()) {
+    while (!io_mode.has_ended()) {
         if (now() > start + LONGEST_RUN_SECONDS) way.give_up("the run does not end");
         const game_state state = in_game.state();
-        if (mode->is_fighting() && !is_covered(state))
+        if (io_mode.is_fighting() && !is_covered(state))
             choose_auto_control(in_game, way);
-        else if (!state.loading && (is_covered(state) || !mode->tend(in_game)))
+        else if (!state.loading && (is_covered(state) || !io_mode.tend(in_game)))
             way.clear_the_way();
         in_game.run(wayfinder::GLANCE_SECONDS);
     }
-    return {mode->has_won(), now() - start, mode->cleared(), mode->cleared_unit()};
+    return {io_mode.has_won(), now() - start, io_mode.cleared(), io_mode.cleared_unit()};
 }
 
 } // namespace packbound::drive

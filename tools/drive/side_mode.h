@@ -56,6 +56,8 @@ struct side_run {
 std::unique_ptr<side_mode> enter_side_mode(driver& in_game, const std::string& in_name, int in_index);
 // `fight`: enters the mode and lets the automatic player fight that one run to its end.
 side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index);
+// Lets the automatic player play a run that has begun, however it was entered, to its end.
+side_run play_side_run(driver& in_game, side_mode& io_mode);
 
 // The modes' own adapters, one file each in tools/drive/modes/. Each answers null while its mode is not built.
 std::unique_ptr<side_mode> make_dungeon_mode();

@@ -49,9 +49,21 @@ bool batcher::same_as(const batcher& in_other) const {
            (quads_ == 0 || std::memcmp(vertices_.data(), in_other.vertices_.data(), vertices().size_bytes()) == 0);
 }
 
+void batcher::add_node_with_extras(display_object& in_node, draw_state in_state) {
+    const display_object::extras& extras = *in_node.extras_;
+    if (extras.filter) {
+        in_state.shade = in_state.shade.around(*extras.filter);
+    }
+    if (extras.mask) {
+        add_masked(in_node, in_state);
+    } else {
+        in_node.draw(*this, in_state);
+    }
+}
+
 void batcher::add_masked(display_object& in_node, const draw_state& in_state) {
     const rect outer = clip_;
-    clip_ = outer.clipped(whole_pixels(in_state.map.apply(*in_node.mask_)));
+    clip_ = outer.clipped(whole_pixels(in_state.map.apply(*in_node.extras_->mask)));
     run_ = {};
     if (!clip_.is_empty()) {
         in_node.draw(*this, in_state);

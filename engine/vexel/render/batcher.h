@@ -83,15 +83,12 @@ public:
         if (!in_node.visible_ || in_node.alpha_ == 0) {
             return;
         }
-        draw_state state{in_node.transform_under(in_parent.map), in_parent.alpha * in_node.alpha_, in_parent.shade};
-        if (in_node.filter_) {
-            state.shade = state.shade.around(*in_node.filter_);
+        const draw_state state{in_node.transform_under(in_parent.map), in_parent.alpha * in_node.alpha_,
+                               in_parent.shade};
+        if (in_node.extras_) [[unlikely]] {
+            return add_node_with_extras(in_node, state);
         }
-        if (in_node.mask_) {
-            add_masked(in_node, state);
-        } else {
-            in_node.draw(*this, state);
-        }
+        in_node.draw(*this, state);
     }
     // Adds the pixels `in_source` of a sheet as the rectangle `in_box`, tinted 0xRRGGBB.
     void add_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
@@ -107,6 +104,8 @@ private:
         int end = 0;
     };
 
+    // A node with a filter or a mask, or one merely turned or pivoted, whose state is placed already.
+    void add_node_with_extras(display_object& in_node, draw_state in_state);
     void add_masked(display_object& in_node, const draw_state& in_state);
     // The rare quad that cannot join the run before it. Out of line, so that the usual one needs no stack frame.
     void add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,

@@ -33,7 +33,7 @@ int dungeon_revival_confirm::shop_type_of(int in_act) {
 }
 
 void dungeon_revival_confirm::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::REVIVAL));
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, "");
     const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, showcase);
     deco_ = deco_util::init_deco(group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - 108 * DECO_SCALE,

@@ -1,9 +1,15 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/keeper_info_btn.h"
 
@@ -21,11 +27,13 @@ constexpr double START_ABOVE_MIDDLE = 190;
 constexpr double START_X = 337;
 constexpr engine::point HUD_COLUMN{684, 108};
 constexpr double HUD_BUTTON_STEP = 82;
-constexpr double MENU_X = 600;
+constexpr double MENU_X = 24;
 constexpr double MENU_WIDTH = 144;
-constexpr double MENU_ABOVE_BOTTOM = 330;
+constexpr double MENU_ABOVE_BOTTOM = 234;
 constexpr double MENU_STEP = 96;
 constexpr engine::rect REBIRTH_BOX{24, 0, 264, 80};
+constexpr double STAT_X = 500;
+constexpr double STAT_ABOVE_UNIT = 140;
 constexpr double REBIRTH_ABOVE_BOTTOM = 330;
 constexpr engine::point REBIRTH_ICON_PLACE{64, 40};
 constexpr engine::rect KEEPER_BOX{24, -88, 264, 80};
@@ -71,7 +79,48 @@ void infinite_bridge_lobby::init_contents() {
     btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
     btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
+    stat_ = group_->add_child(engine::make<stages::world::stat>());
+    stat_->set_position(STAT_X, 0);
+    stat_->hide();
     complete_init();
+}
+
+namespace {
+
+void set_team_touchable(bool in_touchable) {
+    const game_manager& game = game_manager::getInstance();
+    if (game.hero) game.hero->set_touchable(in_touchable);
+    if (game.pet_list) game.pet_list->set_touch(in_touchable);
+}
+
+} // namespace
+
+bool infinite_bridge_lobby::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    game_manager::getInstance().remove_event_listeners(this);
+    set_team_touchable(false);
+    deselect();
+    return true;
+}
+
+void infinite_bridge_lobby::on_touch_unit(obj::unit* in_unit) {
+    if (!in_unit) return;
+    const bool is_hero = in_unit->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
+    if (in_unit == selected_.get())
+        return obj::hero_manager::getInstance().show_manage_popup(is_hero, in_unit->index());
+    deselect();
+    selected_ = in_unit;
+    in_unit->show_front();
+    is_hero ? stat_->refresh_hero(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())
+            : stat_->refresh_pet(in_unit->index());
+    stat_->set_y(in_unit->y() - STAT_ABOVE_UNIT - group_->y());
+    stat_->show();
+}
+
+void infinite_bridge_lobby::deselect() {
+    if (obj::unit* const previous = selected_.get()) previous->show_back();
+    selected_.reset();
+    stat_->hide();
 }
 
 void infinite_bridge_lobby::refresh() {
@@ -86,6 +135,8 @@ void infinite_bridge_lobby::refresh() {
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &infinite_bridge_lobby::on_touch_unit);
+    set_team_touchable(true);
 }
 
 // The floor below the current one is the last that was cleared.

@@ -8,6 +8,12 @@ class decoration;
 namespace packbound::stages::game_ui {
 class btn_abstract;
 }
+namespace packbound::stages::world {
+class stat;
+}
+namespace packbound::obj {
+class unit;
+}
 
 namespace packbound {
 class keeper_info_btn;
@@ -21,6 +27,8 @@ class infinite_bridge_lobby : public popup_base {
 public:
     infinite_bridge_lobby() : popup_base(true, true, 0) {}
 
+    bool hide(bool in_use_tween = true) override;
+
 protected:
     void init_contents() override;
     void refresh() override;
@@ -32,6 +40,9 @@ private:
     void on_world();
     void on_rebirth();
     void start_rebirth();
+    /// A first touch turns a fighter round and shows its stats; a second opens the character screen for it.
+    void on_touch_unit(obj::unit* in_unit);
+    void deselect();
 
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<decoration> deco_start_;
@@ -39,6 +50,8 @@ private:
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
     engine::ref<keeper_info_btn> keeper_;
+    engine::ref<stages::world::stat> stat_;
+    engine::weak<obj::unit> selected_;
 };
 
 } // namespace packbound::ui::popups

@@ -1,0 +1,83 @@
+#include "bench/scratch_game.h"
+#include "engine/vexel/texture.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/unit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tools/drive/side_mode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace packbound;
+
+constexpr int ENDLESS_HP = 1'000'000'000;
+constexpr int HARDEST_DUNGEON = 5;
+constexpr int BOSS_ACT = 5;
+constexpr double GLANCE_SECONDS = 0.25;
+constexpr double LONGEST_WAY_SECONDS = 900;
+constexpr double WARM_UP_SECONDS = 5;
+constexpr double MEASURED_SECONDS = 10;
+constexpr int RUNS = 50;
+
+double resident_megabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// A frame of the hardest dungeon's boss fight, with the boss's summons, drawn: at most 1 ms on average and 4 ms at
+// the 99th percentile.
+void dungeon_boss_act_drawn(benchmark::State& in_state) {
+    scratch_game game("late");
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(game, "dungeon", HARDEST_DUNGEON);
+    for (double waited = 0; !(mode->act() == BOSS_ACT && mode->is_fighting()); waited += GLANCE_SECONDS) {
+        if (waited > LONGEST_WAY_SECONDS || mode->has_ended()) return in_state.SkipWithError("the boss was not met");
+        mode->tend(game);
+        game.run(GLANCE_SECONDS);
+    }
+    for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
+        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
+    game.run(WARM_UP_SECONDS);
+    for (auto _ : in_state) {
+        const drive::frame_cost cost = game.measure(MEASURED_SECONDS);
+        in_state.counters["cpu_ms_mean"] = cost.cpu_ms_mean;
+        in_state.counters["cpu_ms_p99"] = cost.cpu_ms_p99;
+        in_state.counters["draw_calls_max"] = cost.draw_calls_max;
+    }
+    in_state.counters["fighters"] =
+        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
+}
+BENCHMARK(dungeon_boss_act_drawn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Fifty runs of a dungeon in a row, each back to the hub: live nodes and textures stay level, and resident memory
+// grows by under 5%. Run it alone, since the other benchmarks leave memory behind.
+void fifty_dungeon_runs(benchmark::State& in_state) {
+    scratch_game game("late");
+    for (auto _ : in_state) {
+        for (int run = 1; run <= RUNS; ++run) {
+            drive::fight_side_mode(game, "dungeon", 0);
+            popup_manager::getInstance().hide_all();
+            game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+            if (!game.run_until([&] { return game.state().stage == stage_enum::ID_WORLD && !game.state().loading; },
+                                60))
+                return in_state.SkipWithError("the hub did not come back");
+            game.run(2);
+            if (run == 10 || run == RUNS) {
+                const std::string at = "_at_" + std::to_string(run);
+                in_state.counters["nodes" + at] = engine::display_object::live_count();
+                in_state.counters["texture_mb" + at] = static_cast<double>(engine::texture::live_bytes()) / 1e6;
+                in_state.counters["resident_mb" + at] = resident_megabytes();
+            }
+        }
+    }
+}
+BENCHMARK(fifty_dungeon_runs)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "tests/support/journey_test.h"
+#include "tools/drive/player.h"
+#include "tools/drive/profiles.h"
+#include "tools/drive/side_mode.h"
+#include "tools/drive/touch_hands.h"
+
+#include <algorithm>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+
+constexpr double HOUR = 3600;
+
+// One game from its first start into every side mode, by touches and the back key alone.
+class whole_game : public journey_test {
+protected:
+    drive::wayfinder& way() { return *way_; }
+
+    void SetUp() override {
+        start();
+        way_ = std::make_unique<drive::wayfinder>(*game);
+    }
+
+    testing::AssertionResult at_hub() {
+        way().settle();
+        return await_stage(stage_enum::ID_WORLD, 60);
+    }
+
+    // From the hub to the tab of the dungeon entrance.
+    testing::AssertionResult open_entrance(lang_enum::text_id in_tab) {
+        if (auto hub = at_hub(); !hub) return hub;
+        if (auto door = press("menu/dungeon"); !door) return door;
+        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
+        return press(lang_text(in_tab));
+    }
+
+    // Plays the run that the touches began and goes back to the hub.
+    drive::side_run play(const char* in_mode) {
+        const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode(in_mode)->make();
+        const drive::side_run run = drive::play_side_run(*game, *mode);
+        EXPECT_TRUE(leave_result()) << in_mode;
+        EXPECT_TRUE(at_hub()) << in_mode;
+        return run;
+    }
+
+    // The popup above all but the hub's counters.
+    int top_popup() const {
+        std::vector<int> popups = game->state().popups;
+        std::erase(popups, POPUP_STAT.value);
+        return popups.empty() ? -1 : popups.back();
+    }
+
+    // Confirms the entry, after closing what opens over its question.
+    testing::AssertionResult confirm_entry(int in_question) {
+        if (auto asked = await_popup(in_question); !asked) return asked;
+        const auto on_top = [&] {
+            if (top_popup() == in_question) return true;
+            game->run(drive::wayfinder::FADE_SECONDS);
+            game->back();
+            return false;
+        };
+        if (!game->run_until(on_top, 10))
+            return testing::AssertionFailure() << "popup " << in_question << " stays covered";
+        return press(lang_text(lang_enum::TXT_CONFIRM));
+    }
+
+    // Presses the button on the row of the entrance that has this title.
+    testing::AssertionResult press_in_row(const std::string& in_title) {
+        const std::vector<engine::shown_node> titles = game->find_all(in_title);
+        if (titles.empty()) return testing::AssertionFailure() << "no row " << in_title;
+        const double y = titles.back().box.center().y;
+        for (const engine::shown_node& shown : game->nodes()) {
+            if (shown.touchable && shown.description.kind == engine::node_kind::button && shown.box.y <= y &&
+                y <= shown.box.y + shown.box.height) {
+                game->tap(shown.box.center());
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure() << "no button on the row " << in_title;
+    }
+
+    // Picks up the gifts that a first visit lays on the field, until the mode's lobby opens.
+    testing::AssertionResult reach_lobby(int in_lobby) {
+        const auto at_lobby = [&] {
+            if (game->state().shows(in_lobby)) return true;
+            // A story note that is picked up opens to be read.
+            if (top_popup() >= 0) {
+                way().clear_the_way();
+                return false;
+            }
+            for (const engine::shown_node& shown : game->nodes()) {
+                if (shown.touchable && shown.description.name.starts_with("reward_icon/")) {
+                    game->tap(shown.box.center());
+                    break;
+                }
+            }
+            return false;
+        };
+        if (!game->run_until(at_lobby, 60))
+            return testing::AssertionFailure() << "the lobby " << in_lobby << " never opened";
+        return await_popup(in_lobby);
+    }
+
+    // Closes what the result opens over itself, then takes its way to the hub.
+    testing::AssertionResult leave_result() {
+        const auto home = [this] {
+            const drive::game_state state = game->state();
+            if (state.stage == stage_enum::ID_WORLD) return true;
+            if (state.loading || game->press("btn_world") || game->press(lang_text(lang_enum::TXT_GO_TO_WORLD)))
+                return false;
+            if (top_popup() >= 0 && std::ranges::find(RESULTS, top_popup()) == std::end(RESULTS)) {
+                game->run(drive::wayfinder::FADE_SECONDS);
+                game->back();
+            }
+            return false;
+        };
+        if (!game->run_until(home, 60))
+            return testing::AssertionFailure() << "no way home from " << game->state().describe();
+        return await_stage(stage_enum::ID_WORLD);
+    }
+
+private:
+    static constexpr int RESULTS[] = {POPUP_DUNGEON_RESULT, POPUP_BOSS_DUNGEON_RESULT, POPUP_CUBE_DUNGEON_RESULT,
+                                      POPUP_INFINITE_BRIDGE_RESULT};
+
+    std::unique_ptr<drive::wayfinder> way_;
+};
+
+TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
+    drive::touch_hands hands(*game);
+    drive::player player(*game, hands);
+    ASSERT_TRUE(player.play_through({3}, HOUR));
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    ASSERT_TRUE(player.play_through({10}, HOUR));
+    EXPECT_EQ(game->state().cleared, 10);
+
+    // The side modes open deep in the campaign: the rest of the way is given by the rules, as the profiles give it.
+    drive::write_profile("late");
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+
+    ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB1));
+    ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
+    ASSERT_TRUE(confirm_entry(POPUP_DUNGEON_ENTER_CONFIRM));
+    const drive::side_run dungeon = play("dungeon");
+    EXPECT_GT(dungeon.cleared, 0);
+
+    ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB2));
+    ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
+    ASSERT_TRUE(confirm_entry(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM));
+    ASSERT_TRUE(reach_lobby(POPUP_BOSS_DUNGEON_LOBBY));
+    ASSERT_TRUE(press("start_btn"));
+    EXPECT_GT(play("boss_dungeon").cleared, 0);
+
+    ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB4));
+    ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
+    ASSERT_TRUE(confirm_entry(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(reach_lobby(POPUP_CUBE_DUNGEON_LOBBY));
+    ASSERT_TRUE(press("start_btn"));
+    EXPECT_TRUE(play("cube_dungeon").won);
+
+    // Back to the first floor, and up past its boss.
+    ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB3));
+    ASSERT_TRUE(press_in_row(lang_text(lang_enum::IB_1F)));
+    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    EXPECT_EQ(bridge.current_stage(), 1);
+    ASSERT_TRUE(at_hub());
+    const std::unique_ptr<drive::side_mode> floors = drive::enter_side_mode(*game, "bridge", 0);
+    while (bridge.current_stage() <= 10) {
+        // The next floor begins by itself a while after the result.
+        ASSERT_TRUE(game->run_until([&] { return !floors->has_ended(); }, 30)) << game->state().describe();
+        ASSERT_TRUE(drive::play_side_run(*game, *floors).won) << "floor " << bridge.current_stage();
+    }
+    EXPECT_EQ(game->state().floor, 11);
+    ASSERT_TRUE(leave_result());
+}
+
+} // namespace
+} // namespace packbound
