@@ -2,6 +2,7 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_entry.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -9,13 +10,17 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
+
+#include <random>
 
 namespace packbound {
 namespace {
@@ -285,6 +290,93 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     game->run(1);
     ASSERT_TRUE(restart(true));
     EXPECT_EQ(free_at_entrance(), free_before - 1);
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+class dungeon_killed : public journey_test {
+protected:
+    void SetUp() override {
+        start({.profile = "late", .server = "off"});
+        logic::user::user_data::getInstance().key_add(TRIALS);
+    }
+
+    static constexpr int TRIALS = 20;
+
+    static double keys() { return logic::user::user_data::getInstance().key(); }
+    static bool holds_credit() { return logic::dungeon::dungeon_entry_credit::getInstance().is_paid(); }
+    static double gold() { return logic::user::user_data::getInstance().gold(); }
+    static double ruby() { return logic::user::user_data::getInstance().ruby(); }
+
+    // Ends the game as if the process were killed and starts it again on the same folder.
+    void kill_and_start() {
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+    }
+};
+
+TEST_F(dungeon_killed, at_any_moment_of_an_entry_or_a_result_no_price_goes_without_its_run_nor_a_reward_twice) {
+    // The game seeds its own chance at every start, so the moments come from elsewhere.
+    std::mt19937 moments(18);
+    std::uniform_real_distribution<double> entry_moment(0, 30);
+    // From the last act's first kill to a little after the result has opened.
+    std::uniform_real_distribution<double> result_moment(0, 45);
+    int runs_begun = 0, runs_paid = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        SCOPED_TRACE(trial);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        if (trial % 2 == 0) {
+            // A key, or an entry paid for before, is what the next run costs.
+            const double tokens_before = keys() + holds_credit();
+            // A start loads the tables anew.
+            ASSERT_TRUE(logic::dungeon::dungeon_entry::enter_dungeon(
+                *logic::dungeon::data::local_data::getInstance().get_data_using_index(0)));
+            game->run(entry_moment(moments));
+            const bool has_begun = !holds_credit();
+            ASSERT_NO_FATAL_FAILURE(kill_and_start());
+            const double tokens_after = keys() + holds_credit();
+            EXPECT_EQ(tokens_after, has_begun ? tokens_before - 1 : tokens_before)
+                << "a price is kept until its run begins, and spent once it has";
+            runs_begun += has_begun;
+            continue;
+        }
+        const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
+        ASSERT_TRUE(mode) << game->state().describe();
+        for (int glance = 0; glance < 4000 && !mode->is_fighting(); ++glance) {
+            mode->tend(*game);
+            game->run(0.25);
+        }
+        ASSERT_TRUE(mode->is_fighting()) << game->state().describe();
+        stages::dungeon::game_data& run = dungeon_stage().run();
+        run.wave_phase = stages::dungeon::game_data::MAX_ACT;
+        run.reset_appear_count();
+        const double gold_before = gold(), ruby_before = ruby();
+        ASSERT_TRUE(game->run_until([] { return dungeon_stage().brain()->is_battle_mode(); }, 120));
+        const double delay = result_moment(moments);
+        for (double waited = 0; waited < delay; waited += 0.1) {
+            if (dungeon_stage().brain() && dungeon_stage().brain()->is_battle_mode())
+                dungeon_stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+            game->run(0.1);
+        }
+        const double gold_paid = gold() - gold_before, ruby_paid = ruby() - ruby_before;
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        // The result pays its acts whole or not at all, and never again after a start.
+        const double gold_kept = gold() - gold_before, ruby_kept = ruby() - ruby_before;
+        EXPECT_TRUE(gold_kept == 0 || gold_kept == gold_paid) << gold_kept << " of " << gold_paid;
+        EXPECT_TRUE(ruby_kept == 0 || ruby_kept == ruby_paid) << ruby_kept << " of " << ruby_paid;
+        if (gold_paid > 0 && ruby_paid > 0) EXPECT_EQ(gold_kept > 0, ruby_kept > 0);
+        runs_paid += gold_kept > 0;
+    }
+    // The moments fall on both sides of the payments.
+    EXPECT_GT(runs_begun, 0);
+    EXPECT_LT(runs_begun, TRIALS / 2);
+    EXPECT_GT(runs_paid, 0);
+    EXPECT_LT(runs_paid, TRIALS / 2);
 }
 
 } // namespace
