@@ -9,9 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <unistd.h>
-
 namespace {
 
 using namespace packbound;
@@ -24,13 +21,6 @@ constexpr double LONGEST_WAY_SECONDS = 900;
 constexpr double WARM_UP_SECONDS = 5;
 constexpr double MEASURED_SECONDS = 10;
 constexpr int RUNS = 50;
-
-double resident_megabytes() {
-    double size = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 // A frame of the hardest dungeon's boss fight, with the boss's summons, drawn: at most 1 ms on average and 4 ms at
 // the 99th percentile.

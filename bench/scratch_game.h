@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <unistd.h>
 
 // A data folder that goes away with its owner.
 struct scratch_folder {
@@ -23,3 +25,11 @@ public:
         if (!log_in()) throw std::runtime_error("the login did not end");
     }
 };
+
+// The process's resident memory, for benchmarks that watch it stay level.
+inline double resident_megabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}

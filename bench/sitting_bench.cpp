@@ -10,8 +10,6 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace packbound {
 namespace {
@@ -26,13 +24,6 @@ void start_to_hub(benchmark::State& in_state) {
     }
 }
 BENCHMARK(start_to_hub)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
-
-double resident_megabytes() {
-    double size = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 // Plays normal 1 to 100 twice without leaving the field, drawing a frame every second, and compares the two rounds'
 // ends. Run it alone, since the other benchmarks leave memory behind.

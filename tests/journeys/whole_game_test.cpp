@@ -1,6 +1,10 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/user_currency.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/player.h"
@@ -70,6 +74,32 @@ protected:
         return press(lang_text(lang_enum::TXT_CONFIRM));
     }
 
+    // Taps the first shown text that ends so.
+    testing::AssertionResult press_first_ending(std::string_view in_end) {
+        for (const engine::shown_node& shown : game->nodes()) {
+            if (shown.description.text.ends_with(in_end)) {
+                game->tap(shown.box.center());
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure() << "no text ends in " << in_end;
+    }
+
+    // The first piece of the forge's picker, whose grid lies below its button.
+    testing::AssertionResult tap_first_cell() {
+        const std::vector<engine::shown_node> select = game->find_all("btn_select");
+        if (select.empty()) return testing::AssertionFailure() << "no picker";
+        for (const engine::shown_node& shown : game->nodes()) {
+            if (shown.description.name.find("overview_img/equipment/") != std::string::npos &&
+                shown.box.y >= select.front().box.y - 8) {
+                game->tap(shown.box.center());
+                game->run(0.3);
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure() << "no piece to choose";
+    }
+
     // Presses the button on the row of the entrance that has this title.
     testing::AssertionResult press_in_row(const std::string& in_title) {
         const std::vector<engine::shown_node> titles = game->find_all(in_title);
@@ -126,8 +156,8 @@ protected:
     }
 
 private:
-    static constexpr int RESULTS[] = {POPUP_DUNGEON_RESULT, POPUP_BOSS_DUNGEON_RESULT, POPUP_CUBE_DUNGEON_RESULT,
-                                      POPUP_INFINITE_BRIDGE_RESULT};
+    static constexpr int RESULTS[] = {POPUP_RESULT, POPUP_DUNGEON_RESULT, POPUP_BOSS_DUNGEON_RESULT,
+                                      POPUP_CUBE_DUNGEON_RESULT, POPUP_INFINITE_BRIDGE_RESULT};
 
     std::unique_ptr<drive::wayfinder> way_;
 };
@@ -141,10 +171,61 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(player.play_through({10}, HOUR));
     EXPECT_EQ(game->state().cleared, 10);
 
+    // What the first boss paid goes on a level and a pick from the shop; then a look at the album.
+    ASSERT_TRUE(leave_result());
+    const int level = game->state().hero_level;
+    ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press_first_ending("EXP"));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    EXPECT_EQ(game->state().hero_level, level + 1);
+
+    ASSERT_TRUE(at_hub());
+    const int pieces = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
+    ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
+    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(press(
+        UserCurrency::thousandsSeperate(logic::shop::shop_manager::getInstance()
+                                            .calc_product_cost_info(logic::shop::shop_enum::TYPE_PICK_WEAPON_NORMAL)
+                                            .value()
+                                            .cost)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_EQ(logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(), pieces + 1);
+
+    ASSERT_TRUE(at_hub());
+    ASSERT_TRUE(press("menu/card"));
+    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(press(lang_text(lang_enum::DECK_ALBUM)));
+    ASSERT_TRUE(await_popup(POPUP_ALBUM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_MONSTER)));
+
     // The side modes open deep in the campaign: the rest of the way is given by the rules, as the profiles give it.
     drive::write_profile("late");
     game->restart();
     ASSERT_TRUE(game->log_in());
+
+    // A spare piece reinforced at the forge with another.
+    ASSERT_TRUE(at_hub());
+    const double gold = game->state().gold;
+    ASSERT_TRUE(press("menu/blacksmith"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(press("btn_reinforcement"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    for (const lang_enum::text_id choice :
+         {lang_enum::TXT_REINFORCEMENT_SRC_SELECT, lang_enum::TXT_REINFORCEMENT_DEST_SELECT}) {
+        ASSERT_TRUE(press(lang_text(choice)));
+        ASSERT_TRUE(tap_first_cell());
+        ASSERT_TRUE(press("btn_select"));
+    }
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(6);
+    EXPECT_LT(game->state().gold, gold);
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB1));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));

@@ -56,14 +56,10 @@ std::unique_ptr<side_mode> enter_side_mode(driver& in_game, const std::string& i
     return mode;
 }
 
-side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index) {
-    return play_side_run(in_game, *enter_side_mode(in_game, in_name, in_index));
-}
-
-side_run play_side_run(driver& in_game, side_mode& io_mode) {
+void play_side_mode_until(driver& in_game, side_mode& io_mode, const std::function<bool()>& in_done) {
     wayfinder way(in_game);
     const double start = now();
-    while (!io_mode.has_ended()) {
+    while (!in_done()) {
         if (now() > start + LONGEST_RUN_SECONDS) way.give_up("the run does not end");
         const game_state state = in_game.state();
         if (io_mode.is_fighting() && !is_covered(state))
@@ -72,6 +68,15 @@ side_run play_side_run(driver& in_game, side_mode& io_mode) {
             way.clear_the_way();
         in_game.run(wayfinder::GLANCE_SECONDS);
     }
+}
+
+side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index) {
+    return play_side_run(in_game, *enter_side_mode(in_game, in_name, in_index));
+}
+
+side_run play_side_run(driver& in_game, side_mode& io_mode) {
+    const double start = now();
+    play_side_mode_until(in_game, io_mode, [&] { return io_mode.has_ended(); });
     return {io_mode.has_won(), now() - start, io_mode.cleared(), io_mode.cleared_unit()};
 }
 

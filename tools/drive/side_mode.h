@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,8 @@ struct side_run {
 
 // `mode`: enters the mode; throws where it is unknown, not built yet or refused.
 std::unique_ptr<side_mode> enter_side_mode(driver& in_game, const std::string& in_name, int in_index);
+// Plays the run entered as `fight` does, until the condition holds; throws where the run goes on too long.
+void play_side_mode_until(driver& in_game, side_mode& io_mode, const std::function<bool()>& in_done);
 // `fight`: enters the mode and lets the automatic player fight that one run to its end.
 side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_index);
 // Lets the automatic player play a run that has begun, however it was entered, to its end.

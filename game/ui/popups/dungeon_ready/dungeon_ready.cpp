@@ -57,8 +57,11 @@ struct key_goods {
 };
 constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50}};
 constexpr int KEYS_SHOWN_IN_FULL = 9999;
+// The special modes' countdown to their next free entry.
+constexpr double TICK_MS = 1000;
 
 popup_manager& popups() { return popup_manager::getInstance(); }
+std::string two_digits(int in_value) { return (in_value < 10 ? "0" : "") + std::to_string(in_value); }
 const auto& dungeons() { return logic::dungeon::data::local_data::getInstance(); }
 const auto& specials() { return logic::dungeon_special::data::local_data::getInstance(); }
 
@@ -149,7 +152,13 @@ std::vector<entrance> special_rows() {
     entrance row = row_of(*boss, "entrance");
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
-    set_price(row, *boss, logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1);
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    if (!row.is_locked) row.desc = lang_text(lang_enum::BOSS_DUNGEON_FREE, tokens.count(), tokens.max_count());
+    set_price(row, *boss, tokens.count() >= 1);
+    if (const int remain = tokens.remain_seconds(); remain > 0)
+        row.note =
+            lang_text(lang_enum::BOSS_DUNGEON_COOLTIME,
+                      fill_text("{0}:{1}:{2}", remain / 3600, two_digits(remain / 60 % 60), two_digits(remain % 60)));
     row.press = [](int in_index) {
         after_bag_check(
             [](int in_row) {
@@ -397,6 +406,7 @@ void dungeon_ready::init_contents() {
     logic::dungeon::dungeon_cooltime_manager::getInstance().add_event_listener(
         logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, [this](double) { this->refresh_rows(); });
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
+    tick();
     complete_init();
 }
 
@@ -409,6 +419,11 @@ void dungeon_ready::refresh() {
 }
 
 void dungeon_ready::select(int) { refresh_rows(); }
+
+void dungeon_ready::tick() {
+    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) refresh_rows();
+    ticker_.set_timeout({this, &dungeon_ready::tick}, TICK_MS);
+}
 
 void dungeon_ready::refresh_rows() {
     const int keys = engine::to_int(user_data::getInstance().key());

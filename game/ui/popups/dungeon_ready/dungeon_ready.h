@@ -47,10 +47,12 @@ protected:
 private:
     void select(int in_tab);
     void refresh_rows();
+    void tick();
 
     engine::ref<tab_list_abstract> tabs_;
     engine::ref<engine::text_field> txt_keys_;
     list_view<entrance>* list_ = nullptr;
+    timeout_obj ticker_;
 };
 
 } // namespace packbound::ui::popups
