@@ -74,6 +74,14 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     ASSERT_TRUE(fight_to(10));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
     EXPECT_EQ(stage().run().wave_phase, 11);
+    // Behind the result the pets stand in a column under the hero, 180 units higher than behind the campaign's.
+    const obj::hero& hero = *stage().hero();
+    int slot = 0;
+    stage().pet_list()->for_each([&](obj::unit& in_pet) {
+        EXPECT_NEAR(in_pet.x(), hero.x(), 0.5) << slot;
+        EXPECT_NEAR(in_pet.y(), hero.y() - 180 + 305 + 100 * slot++, 0.5) << slot;
+    });
+    EXPECT_GT(slot, 0);
     EXPECT_EQ(clear_count(), row + 1);
     EXPECT_GT(stage().run().total_gain_gold(), 0);
     EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold_before + stage().run().total_gain_gold());

@@ -49,6 +49,21 @@ protected:
         return added;
     }
     static int count_d() { return std::ssize(bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL)); }
+    static std::vector<double> stats_of(const equipment_info* in_piece) {
+        std::vector<double> values;
+        for (const auto& stat : in_piece->stat_vec()) values.push_back(stat.value);
+        return values;
+    }
+
+    // The piece picked from the stat reset's grid and the reset of all its stats asked for.
+    void ask_stat_reset() {
+        ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_STAT_RESET));
+        ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
+        ASSERT_TRUE(tap_cell(0));
+        ASSERT_TRUE(press("btn_select"));
+        ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET)));
+        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    }
 
     // A cell of the picker's grid, counted from its top left; the slots beneath the picker show the same pictures.
     testing::AssertionResult tap_cell(int in_place) {
@@ -196,6 +211,50 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
         EXPECT_GT(done, 0);
         EXPECT_LT(done, ROUNDS);
     }
+}
+
+TEST_F(forge, a_stat_reset_ended_at_any_moment_is_paid_and_rolled_or_neither) {
+    is_ending_ = true;
+    int paid = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        // One piece of that design in the bag, so that the grid's first cell is it.
+        for (const equipment_info* old : bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL))
+            if (old->equipment_index() == ROW_D) bag().remove_item(old->inventory_index(), true);
+        const int index = piece(1)->inventory_index();
+        const std::vector<double> stats = stats_of(bag().get_item_using_inventory_index(index));
+        const double ruby = game->state().ruby;
+        ask_stat_reset();
+        confirm_and_end();
+        const bool is_paid = game->state().ruby == ruby - 200;
+        EXPECT_TRUE(is_paid || game->state().ruby == ruby);
+        const equipment_info* const after = bag().get_item_using_inventory_index(index);
+        ASSERT_NE(after, nullptr);
+        EXPECT_TRUE(is_paid || stats_of(after) == stats) << "new stats without the payment";
+        paid += is_paid;
+    }
+    EXPECT_GT(paid, 0);
+    EXPECT_LT(paid, ROUNDS);
+}
+
+TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker) {
+    piece(1);
+    ask_stat_reset();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(0.3);
+    // Closed during the reveal and asked for again before its fade has ended.
+    game->back();
+    game->run(0.2);
+    ASSERT_FALSE(game->state().shows(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
+    game->run(8);
+    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT)) << "the called-off reveal went on";
+    // Picking and asking work as at a first opening.
+    ASSERT_TRUE(tap_cell(0));
+    ASSERT_TRUE(press("btn_select"));
+    ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET)));
+    EXPECT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
 }
 
 } // namespace

@@ -252,17 +252,23 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(press_in_row(lang_text(lang_enum::IB_1F)));
     ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
-    EXPECT_EQ(bridge.current_stage(), 1);
+    // A restart makes the records anew, so they are looked up each time.
+    const auto floor = [] {
+        return logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+    };
+    EXPECT_EQ(floor(), 1);
     ASSERT_TRUE(at_hub());
     const std::unique_ptr<drive::side_mode> floors = drive::enter_side_mode(*game, "bridge", 0);
-    while (bridge.current_stage() <= 10) {
+    while (floor() <= 10) {
         // The next floor begins by itself a while after the result.
         ASSERT_TRUE(game->run_until([&] { return !floors->has_ended(); }, 30)) << game->state().describe();
-        ASSERT_TRUE(drive::play_side_run(*game, *floors).won) << "floor " << bridge.current_stage();
+        ASSERT_TRUE(drive::play_side_run(*game, *floors).won) << "floor " << floor();
     }
     EXPECT_EQ(game->state().floor, 11);
     ASSERT_TRUE(leave_result());
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    EXPECT_EQ(floor(), 11);
 }
 
 } // namespace

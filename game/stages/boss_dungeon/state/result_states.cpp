@@ -26,13 +26,15 @@ constexpr double LINE_UP_MAX = 2;
 constexpr double WALK_OFF_VEL = 500;
 constexpr double WALK_OFF_TOP = -400;
 constexpr double WALK_OFF_PER_PET = 80;
+// The pets' column stands this much higher than behind the campaign's result, under the taller result popup.
+constexpr double PET_SHIFT_Y = -180;
 
 /// Brings everyone back and walks them to the places of the result.
 void gather_team(stage_boss_dungeon& in_stage) {
     in_stage.tomb_list()->reset();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
     result_places::revival_pet(*in_stage.hero(), *in_stage.pet_list());
-    result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX);
+    result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
 }

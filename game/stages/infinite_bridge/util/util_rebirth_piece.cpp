@@ -4,6 +4,7 @@
 
 #include "engine/runtime/random.h"
 #include "game/logic/infinite_bridge/infinite_bridge_enum.h"
+#include "game/logic/rebirth_piece/rebirth_piece_compose.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/logic/util/util.h"
@@ -19,7 +20,6 @@ constexpr int FLOORS_IN_BAND = 100;
 constexpr int TOP_POINT = 5;
 constexpr int PLACES_IN_BUCKET = 20;
 constexpr int BUCKETS = 5;
-constexpr int RANDOM_TYPE_TRIES = 100;
 constexpr int SINGLE_KINDS[] = {TYPE_ATK, TYPE_DEF, TYPE_HP};
 constexpr int DUAL_KINDS[] = {TYPE_ATK, TYPE_DEF, TYPE_HP, TYPE_MP};
 
@@ -100,16 +100,6 @@ std::optional<util_rebirth_piece::drop_plan> util_rebirth_piece::plan_of(int in_
 int util_rebirth_piece::value(int in_type, int in_point, int in_position) const {
     const auto found = tables_.find(in_type);
     return found == tables_.end() ? -1 : found->second.get_stat_value(in_point, in_position);
-}
-
-int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted_type) {
-    const int kinds =
-        in_include_mp ? static_cast<int>(std::size(DUAL_KINDS)) : static_cast<int>(std::size(SINGLE_KINDS));
-    for (int attempt = 0; attempt < RANDOM_TYPE_TRIES; ++attempt) {
-        const int type = DUAL_KINDS[std::min(kinds - 1, static_cast<int>(engine::random() * kinds))];
-        if (type != in_excepted_type) return type;
-    }
-    return -1;
 }
 
 obj::reward_data util_rebirth_piece::make_random_type(int in_point, int in_position) const {

@@ -27,8 +27,6 @@ public:
     /// Each kind that may drop, once, with the range of its values.
     std::optional<std::vector<logic::rebirth_piece::rebirth_piece_overview_info>>
     make_overview_info(int in_floor) const;
-    /// A stat kind other than the excepted one, each equally likely; -1 when none came in a hundred draws.
-    static int get_random_type(bool in_include_mp, int in_excepted_type = -1);
 
 private:
     /// One piece of a drop: a single one at a fixed place in its value list, or a dual one whose two places are drawn.
