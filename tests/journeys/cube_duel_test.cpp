@@ -6,10 +6,13 @@
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -182,6 +185,51 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(duel_record().lose, 2);
     EXPECT_EQ(duel_record().win, 1);
+}
+
+// The editor sets the duel loadout alone: the pieces and the skill that the hero wears elsewhere stay as they were.
+TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_for_the_duel_alone) {
+    namespace ee = logic::equipment::equipment_enum;
+    start({.profile = "late"});
+    auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    auto& duel = set->pvp_data();
+    const int worn_weapon = set->get_inventory_index(ee::TYPE_WEAPON);
+    const int worn_skill = set->get_skill_index(0);
+    const logic::equipment::info::equipment_info* spare = nullptr;
+    for (const auto* piece :
+         logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON))
+        if (piece->inventory_index() != worn_weapon &&
+            piece->inventory_index() != duel.get_equipment_inventory_index(ee::TYPE_WEAPON))
+            spare = piece;
+    ASSERT_NE(spare, nullptr);
+
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    // The duel's bag neither sells nor leads to the warehouse.
+    EXPECT_FALSE(shows(lang_text(lang_enum::SELL_ALL)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::MANAGE_WAREHOUSE)));
+    logic::equipment::equipment_manager::getInstance().dispatch_touch(spare->inventory_index(),
+                                                                      ee::EQUIP_STATE_INVENTORY);
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+    EXPECT_EQ(duel.get_equipment_inventory_index(ee::TYPE_WEAPON), spare->inventory_index());
+    EXPECT_EQ(set->get_inventory_index(ee::TYPE_WEAPON), worn_weapon);
+    ASSERT_TRUE(press(lang_text(lang_enum::UNEQUIP)));
+    EXPECT_EQ(duel.get_equipment_inventory_index(ee::TYPE_WEAPON), -1);
+    EXPECT_EQ(set->get_inventory_index(ee::TYPE_WEAPON), worn_weapon);
+
+    // One skill slot; choosing another skill replaces the first.
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_GE(owned.size(), 2u);
+    for (const auto& skill : {owned[0], owned[1]}) {
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill.index);
+        ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+        EXPECT_EQ(duel.skill_index, skill.index);
+    }
+    ASSERT_TRUE(press(lang_text(lang_enum::UNEQUIP)));
+    EXPECT_EQ(duel.skill_index, -1);
+    EXPECT_EQ(set->get_skill_index(0), worn_skill);
 }
 
 } // namespace

@@ -38,12 +38,14 @@ private:
 /// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
 class manage_part_abstract : public listening_sprite {
 public:
-    manage_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : atlas_(in_atlas), room_(in_room) {}
+    /// In duel mode the part reads and sets the duel loadout of the full set in use instead of what it wears.
+    manage_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, bool in_is_pvp = false)
+        : atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp) {}
 
 protected:
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect room_;
+    bool is_pvp_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -67,6 +67,13 @@ void hero_stat::show() {
     const auto* const full_set = obj::outfit::current_row();
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
     std::optional<obj::unit_stat> stat = hero.base_stat();
+    if (is_pvp_) {
+        // The duel's own sum: base, the duel loadout's pieces and passives, and its larger hit points.
+        const auto* const set = obj::outfit::current_info();
+        const std::optional<obj::unit_stat> duel = set ? hero.make_loadout_stat(set->pvp_data()) : std::nullopt;
+        if (duel) stat_->refresh(hero.level(), *duel);
+        return;
+    }
     if (!full_set || !abilities || !stat) return;
     hero.stat_buff(*stat, *full_set);
     hero.stat_buff_passive(*stat, *abilities);

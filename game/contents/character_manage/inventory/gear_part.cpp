@@ -19,11 +19,14 @@ constexpr double CHANGE_WIDTH = 204;
 constexpr double SLOT_PADDING = 6;
 
 comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
-    comparison against{.worn = equipment_manager::getInstance().get_equipped_info(
-                           in_wearer.slot_for(in_piece.type()), in_wearer.unit_type, in_wearer.unit_index)};
+    const equipment_manager& pieces = equipment_manager::getInstance();
+    const int slot = in_wearer.slot_for(in_piece.type());
+    comparison against{.worn = in_wearer.is_pvp
+                                   ? pieces.get_equipped_info_pvp(slot, in_wearer.unit_type, in_wearer.unit_index)
+                                   : pieces.get_equipped_info(slot, in_wearer.unit_type, in_wearer.unit_index)};
     const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
     for (std::size_t at = 0; hero && at < PIECE_TYPES.size(); ++at) {
-        if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], false))
+        if (const equipment_info* const worn = obj::outfit::get_piece(*hero, PIECE_TYPES[at], in_wearer.is_pvp))
             against.hero_designs[at] = worn->base_index();
     }
     return against;

@@ -11,6 +11,16 @@ namespace packbound::contents::character_manage {
 using namespace logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 
+namespace {
+
+bool is_in_loadout(const obj::unit_inventory_data& in_loadout, int in_inventory_index) {
+    for (const int slot : obj::unit_inventory_data::SLOTS)
+        if (in_loadout.get_equipment_inventory_index(slot) == in_inventory_index) return true;
+    return false;
+}
+
+} // namespace
+
 void inventory::init() {
     gear_part::init();
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
@@ -25,14 +35,20 @@ void inventory::show() {
     // A pet's part may have sold, stored or locked the piece meanwhile.
     equipment_info* const shown = info_->piece();
     if (!is_in_bag(shown)) return info_->hide();
-    const bool is_worn = obj::outfit::current_info()->is_equipped_equipment(shown->inventory_index());
+    const obj::outfit::full_set_info* const hero = obj::outfit::current_info();
+    const bool is_worn = is_pvp_ ? is_in_loadout(hero->pvp_data(), shown->inventory_index())
+                                 : hero->is_equipped_equipment(shown->inventory_index());
     show_piece(shown, is_worn ? EQUIP_STATE_EQUIPPED : EQUIP_STATE_INVENTORY);
 }
 
-engine::ref<inven_abstract> inventory::make_bag() const { return engine::make<equipment>(atlas_, panel_layout_); }
+engine::ref<inven_abstract> inventory::make_bag() const {
+    return engine::make<equipment>(atlas_, panel_layout_, is_pvp_);
+}
 
 wearer inventory::target() const {
-    return {obj::unit_enum::UNIT_TYPE_HERO, obj::outfit::full_set_manager::getInstance().current_full_set_index()};
+    return {.unit_type = obj::unit_enum::UNIT_TYPE_HERO,
+            .unit_index = obj::outfit::full_set_manager::getInstance().current_full_set_index(),
+            .is_pvp = is_pvp_};
 }
 
 void inventory::on_fresh_panel() {
@@ -42,18 +58,19 @@ void inventory::on_fresh_panel() {
 
 void inventory::refresh_slots() {
     if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info())
-        slot_->refresh(hero->equipment_info());
+        is_pvp_ ? slot_->refresh(hero->pvp_data()) : slot_->refresh(hero->equipment_info());
 }
 
 void inventory::on_select_slot(int in_slot) {
     equipment_manager& pieces = equipment_manager::getInstance();
-    pieces.dispatch_touch(pieces.get_equip_index(in_slot, target().unit_type, target().unit_index),
-                          EQUIP_STATE_EQUIPPED);
+    const wearer hero = target();
+    const equipment_info* const worn = hero.is_pvp
+                                           ? pieces.get_equipped_info_pvp(in_slot, hero.unit_type, hero.unit_index)
+                                           : pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
+    pieces.dispatch_touch(worn ? worn->inventory_index() : -1, EQUIP_STATE_EQUIPPED);
 }
 
-void inventory::take_off(int in_slot) {
-    equipment_manager::getInstance().set_equip(in_slot, target().unit_type, target().unit_index, -1, true, true);
-}
+void inventory::take_off(int in_slot) { target().equip(in_slot, -1); }
 
 void inventory::on_touch(int in_inventory_index, int in_equip_state) {
     const bool is_worn = in_equip_state == EQUIP_STATE_EQUIPPED;

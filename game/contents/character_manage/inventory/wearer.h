@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/logic/equipment/equipment_manager.h"
+
 namespace packbound::contents::character_manage {
 
 /// The slot into which an item would go.
@@ -10,7 +12,17 @@ struct wearer {
     /// -1 stands for the slot of the piece's own type.
     int equipment_type = -1;
 
+    /// The hero's duel loadout, which lives in memory only.
+    bool is_pvp = false;
+
     int slot_for(int in_piece_type) const { return equipment_type >= 0 ? equipment_type : in_piece_type; }
+
+    /// Puts a piece into the slot, or takes it off with -1.
+    bool equip(int in_slot, int in_inventory_index) const {
+        auto& pieces = logic::equipment::equipment_manager::getInstance();
+        if (is_pvp) return pieces.set_equip_pvp(in_slot, unit_type, unit_index, in_inventory_index, true);
+        return pieces.set_equip(in_slot, unit_type, unit_index, in_inventory_index, true, true);
+    }
 };
 
 } // namespace packbound::contents::character_manage

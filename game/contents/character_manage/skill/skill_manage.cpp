@@ -24,22 +24,34 @@ constexpr double CHECK_OVERHANG = 26;
 constexpr double SLOT_PADDING = 8;
 
 int full_set_index() { return obj::outfit::full_set_manager::getInstance().current_full_set_index(); }
-bool is_equipped(int in_skill_index) {
-    return skill_manager::getInstance().is_equipped(in_skill_index, full_set_index());
+bool is_equipped(int in_skill_index, bool in_is_pvp) {
+    if (!in_is_pvp) return skill_manager::getInstance().is_equipped(in_skill_index, full_set_index());
+    const auto* const set = obj::outfit::current_info();
+    return set && in_skill_index != NO_SKILL && set->pvp_data().skill_index == in_skill_index;
+}
+
+/// The duel loadout has one skill slot, the first.
+int equip_index(int in_slot, bool in_is_pvp) {
+    if (!in_is_pvp) return skill_manager::getInstance().get_equip_index(in_slot, full_set_index());
+    const auto* const set = obj::outfit::current_info();
+    return set && in_slot == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL;
 }
 
 const skill_data* find_skill(int in_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-void set_equip(int in_slot, int in_skill_index) {
+void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
-    skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
+    if (in_is_pvp)
+        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index(), in_skill_index, true, true);
+    else
+        skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
 }
 
 class skill_row : public list_row<const skill_data*> {
 public:
-    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp) : is_pvp_(in_is_pvp) {
         card_ = add_child(engine::make<info_skill>(in_atlas, in_box, info_skill::card));
         img_select_ = kit::add_surface(this, kit::surface::highlight, in_box.grown(2));
         img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
@@ -48,7 +60,7 @@ public:
 
     void refresh() override {
         card_->set_info(*info());
-        card_->set_text_color(is_equipped(info()->index) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
         img_select_->set_visible(is_selected());
         img_check_->set_visible(is_selected());
     }
@@ -58,6 +70,7 @@ private:
     engine::ref<info_skill> card_;
     engine::ref<scale9_image> img_select_;
     engine::ref<engine::image> img_check_;
+    bool is_pvp_;
 };
 
 } // namespace
@@ -109,16 +122,16 @@ void skill_manage::init() {
                             .start_y = BLEED,
                             .pool_lines = 5};
     list_obj_ = add_list<skill_row>(this, layout::edge_to_edge(room.grown(BLEED)), cards, atlas_,
-                                    engine::rect{0, 0, CARD_WIDTH, room.height});
+                                    engine::rect{0, 0, CARD_WIDTH, room.height}, is_pvp_);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
 
 void skill_manage::init_slots(const engine::rect& in_box) {
-    constexpr int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+    const int COUNT = is_pvp_ ? 1 : obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     kit::add_surface(this, kit::surface::well, in_box);
     slot_ = add_child(engine::make<slot_row>());
     slot_->on_select = {this, &skill_manage::on_select_slot};
-    slot_->on_take_off = {this, [](int in_slot) { set_equip(in_slot, NO_SKILL); }};
+    slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
     for (int at = 0; at < COUNT; ++at) {
         const engine::rect box = slot_row::place(in_box.grown(-SLOT_PADDING), at, COUNT, theme::MARGIN);
         slot_->add_slot(slots_.emplace_back(engine::make<skill_slot>(atlas_, at, box)));
@@ -146,8 +159,7 @@ void skill_manage::make_list(int in_type) {
 }
 
 void skill_manage::refresh_slots() {
-    for (skill_slot* const entry : slots_)
-        entry->set_info(find_skill(skill_manager::getInstance().get_equip_index(entry->type(), full_set_index())));
+    for (skill_slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
 }
 
 void skill_manage::show_info(int in_skill_index) {
@@ -157,7 +169,7 @@ void skill_manage::show_info(int in_skill_index) {
     hint_->set_visible(false);
     info_->set_visible(true);
     info_->set_info(*skill);
-    const bool is_worn = is_equipped(skill_index_);
+    const bool is_worn = is_equipped(skill_index_, is_pvp_);
     btn_equip_->set_visible(logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr);
     btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
     btn_equip_->text_field()->set_text(lang_text(is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP));
@@ -165,13 +177,13 @@ void skill_manage::show_info(int in_skill_index) {
 
 void skill_manage::on_select_slot(int in_slot) {
     list_obj_->select(-1);
-    show_info(skill_manager::getInstance().get_equip_index(in_slot, full_set_index()));
+    show_info(equip_index(in_slot, is_pvp_));
 }
 
 void skill_manage::on_click(int in_position) {
     const int skill_index = list_obj_->records()[in_position]->index;
     if (in_position == list_obj_->selected_index()) {
-        set_equip(ANY_SLOT, skill_index);
+        set_equip(ANY_SLOT, skill_index, is_pvp_);
     } else {
         list_obj_->select(in_position);
         game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
@@ -180,8 +192,9 @@ void skill_manage::on_click(int in_position) {
 }
 
 void skill_manage::on_press() {
-    if (!is_equipped(skill_index_)) return set_equip(ANY_SLOT, skill_index_);
-    set_equip(obj::outfit::current_info()->get_skill_slot_index(skill_index_), NO_SKILL);
+    if (!is_equipped(skill_index_, is_pvp_)) return set_equip(ANY_SLOT, skill_index_, is_pvp_);
+    set_equip(is_pvp_ ? skill_enum::SLOT_1 : obj::outfit::current_info()->get_skill_slot_index(skill_index_), NO_SKILL,
+              is_pvp_);
 }
 
 void skill_manage::on_equip_skill(int, int in_skill_index) {

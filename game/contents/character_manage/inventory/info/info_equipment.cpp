@@ -56,7 +56,7 @@ void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
     refresh_title();
 
     const bool is_stored = in_equip_state == EQUIP_STATE_WAREHOUSE;
-    btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED);
+    btn_warehouse_->set_visible(in_equip_state != EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
     btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
     is_stored ? btn_warehouse_->set_face("equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
               : btn_warehouse_->set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
@@ -78,8 +78,7 @@ void info_equipment::refresh_title() {
 }
 
 void info_equipment::set_equip(int in_inventory_index) {
-    equipment_manager::getInstance().set_equip(wearer_.slot_for(piece()->type()), wearer_.unit_type, wearer_.unit_index,
-                                               in_inventory_index, true, true);
+    wearer_.equip(wearer_.slot_for(piece()->type()), in_inventory_index);
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 

@@ -84,8 +84,8 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
     btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
     btn_equip_->text_field()->set_text(lang_text(is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP));
-    btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY);
-    btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY);
+    btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
+    btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     refresh_lock();
     set_visible(true);
 }

@@ -56,6 +56,8 @@ protected:
     /// Does nothing once the item has left the bag.
     virtual void sell(const stat_obj_info& in_item) = 0;
     virtual void toggle_lock() = 0;
+    /// Whether the sell and lock buttons are offered.
+    virtual bool can_sell() const { return true; }
     virtual void show_detail() = 0;
 
     engine::ref<engine::texture_atlas> atlas_;

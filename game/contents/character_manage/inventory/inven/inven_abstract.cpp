@@ -19,9 +19,11 @@ constexpr engine::rect CHANGE_CAPTION{62, 4, 132, 50};
 void inven_abstract::build(const look& in_look) {
     engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
     const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
-    ui_util::init_text_btn(this, atlas_->get_texture(in_look.change_frame),
-                           {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}, lang_text(in_look.change_caption_id),
-                           change.x, change.y, {.box = CHANGE_CAPTION, .size = theme::SIZE_SMALL});
+    if (in_look.change_frame)
+        ui_util::init_text_btn(this, atlas_->get_texture(in_look.change_frame),
+                               {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
+                               lang_text(in_look.change_caption_id), change.x, change.y,
+                               {.box = CHANGE_CAPTION, .size = theme::SIZE_SMALL});
     kit::take_right(corner, theme::GRID, 0);
     txt_count_ = kit::add_text(this, corner, "", theme::CAPTION, text_align::right);
 

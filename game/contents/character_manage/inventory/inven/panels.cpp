@@ -62,12 +62,12 @@ grid_listing list_cubes(int in_pet_index) {
 
 void equipment::init() {
     build({"inventory_bg",
-           "equipment/btn_go_warehouse",
+           is_pvp_ ? nullptr : "equipment/btn_go_warehouse",
            lang_enum::MANAGE_WAREHOUSE,
            tabs(),
-           {.action_caption = lang_text(lang_enum::SELL_ALL)}});
+           {.action_caption = is_pvp_ ? "" : lang_text(lang_enum::SELL_ALL)}});
     grid()->on_touch_selected = {this, &equipment::equip};
-    grid()->on_action = {this, &equipment::request_sell_all};
+    if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
 }
 
 void equipment::add_event() {
@@ -96,8 +96,7 @@ void equipment::on_select(stat_obj_info* in_item) {
 }
 
 void equipment::equip(stat_obj_info* in_item) {
-    equipment_manager::getInstance().set_equip(wearer_.slot_for(as_piece(*in_item)->type()), wearer_.unit_type,
-                                               wearer_.unit_index, in_item->inventory_index(), true, true);
+    wearer_.equip(wearer_.slot_for(as_piece(*in_item)->type()), in_item->inventory_index());
 }
 
 void equipment::request_sell_all() {

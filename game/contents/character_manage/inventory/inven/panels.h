@@ -8,6 +8,9 @@ namespace packbound::contents::character_manage {
 class equipment : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
+    /// The duel loadout's bag neither sells nor leads to the warehouse.
+    equipment(engine::texture_atlas* in_atlas, const inven_layout& in_layout, bool in_is_pvp)
+        : inven_abstract(in_atlas, in_layout), is_pvp_(in_is_pvp) {}
 
 protected:
     void init() override;
@@ -17,6 +20,8 @@ protected:
     void on_select(stat_obj_info* in_item) override;
 
     virtual std::vector<tab_entry> tabs() const;
+
+    bool is_pvp_ = false;
     /// The type of the pieces that are listed.
     virtual int piece_type() const { return tab_type(); }
     virtual void equip(stat_obj_info* in_item);

@@ -1,0 +1,90 @@
+#include "game/contents/character_manage/character_manage_pvp.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/contents/character_manage/hero_stat/hero_stat.h"
+#include "game/contents/character_manage/inventory/inventory.h"
+#include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+using logic::equipment::equipment_manager;
+
+constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+constexpr engine::color_filter GRAY{.gray = true};
+
+} // namespace
+
+void character_manage_pvp::setup() { make_atlas("popups/character_manage/character_manage"); }
+
+void character_manage_pvp::init_contents() {
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &character_manage_pvp::build});
+}
+
+void character_manage_pvp::build(engine::texture* in_background) {
+    if (!in_background) return fail_load();
+    init_group();
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
+    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    // The ground and the hero are grey in the duel.
+    picture->set_filter(GRAY);
+    view_ = group_->add_child(engine::make<character_view>(atlas_, false, true));
+    view_->figure()->set_filter(GRAY);
+    view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
+    view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &character_manage_pvp::onClose});
+
+    const engine::rect room = layout::sheet();
+    part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
+                 engine::make<skill_manage>(atlas_, room, true)};
+    for (manage_part_abstract* const part : part_vec_) group_->add_child(part);
+
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                   &character_manage_pvp::show_hero_info);
+    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_TOUCH, this,
+                                                        &character_manage_pvp::on_touch_piece);
+    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_EQUIP, this,
+                                                        &character_manage_pvp::on_equip);
+    complete_init();
+}
+
+void character_manage_pvp::refresh() {
+    remove_click_event();
+    view_->refresh(0, -1);
+    show_hero_info();
+}
+
+void character_manage_pvp::select_part(part_type in_type) {
+    if (select_part_ == part_vec_[in_type]) return select_part_->show();
+    if (select_part_) select_part_->hide();
+    select_part_ = part_vec_[in_type];
+    select_part_->show();
+}
+
+void character_manage_pvp::show_hero_info() {
+    select_part(TYPE_HERO_STAT);
+    view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
+}
+
+void character_manage_pvp::on_select_menu(int in_menu) {
+    if (in_menu == menu_icon::MENU_ICON_SKILL) return select_part(TYPE_SKILL_MANAGE);
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY) return select_part(TYPE_INVENTORY);
+}
+
+void character_manage_pvp::on_touch_piece(int in_inventory_index, int in_equip_state) {
+    if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
+    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    if (const equipment_info* const piece = bag.get_item_using_inventory_index(in_inventory_index))
+        view_->figure()->try_on(*piece);
+}
+
+void character_manage_pvp::on_equip(int, int in_inventory_index) {
+    if (in_inventory_index >= 0) view_->figure()->ani_equip();
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/ui/popup/args/pvp_hero_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::character_manage {
+
+class character_view;
+class manage_part_abstract;
+
+/// The hero's duel loadout, set on the character screen's parts in duel mode: the hero alone, in grey, with one skill
+/// slot, and nothing sold, locked or stored. The loadout lives in memory only.
+class character_manage_pvp : public popup_with<character_manage_pvp_arg> {
+public:
+    enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
+
+    character_manage_pvp() : popup_with(true, true, 1) {}
+
+private:
+    void setup() override;
+    void init_contents() override;
+    void build(engine::texture* in_background);
+    void refresh() override;
+
+    void select_part(part_type in_type);
+    void show_hero_info();
+    void on_select_menu(int in_menu);
+    void on_touch_piece(int in_inventory_index, int in_equip_state);
+    void on_equip(int in_slot, int in_inventory_index);
+
+    engine::ref<character_view> view_;
+    std::vector<engine::ref<manage_part_abstract>> part_vec_;
+    engine::ref<manage_part_abstract> select_part_;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/stages/ingame_abstract/util/asset_loader.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+using stages::asset_loader;
+
+// The watchdog of a slow wave gives up on its load and makes the wave itself: the load's late end must not make it
+// a second time, and the next load must still be reported.
+TEST_F(game_test, an_abandoned_monster_load_ends_without_its_report_and_the_next_one_is_reported) {
+    const engine::ref<asset_loader> loader = engine::make<asset_loader>();
+    std::vector<int> reports;
+    loader->add_event_listener(asset_loader::EVENT_COMPLETE_LOAD,
+                               {owner(), [&](int in_type) { reports.push_back(in_type); }});
+    ASSERT_TRUE(loader->load_monster_info({obj::monster_enum::INDEX_SKELETON}));
+    ASSERT_TRUE(reports.empty()) << "the load must still be under way to be abandoned";
+    loader->abandon(asset_loader::LOAD_TYPE_MONSTER);
+    run(2);
+    EXPECT_TRUE(reports.empty());
+
+    ASSERT_TRUE(loader->load_monster_info({obj::monster_enum::INDEX_MAGICIAN}));
+    run(2);
+    EXPECT_THAT(reports, testing::ElementsAre(asset_loader::LOAD_TYPE_MONSTER));
+}
+
+} // namespace
+} // namespace packbound
