@@ -76,9 +76,9 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
                    engine::callback<> in_callback);
-/// The red close button, centred on a point.
+/// The red close button, centred on a point; some screens close without the click.
 engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
-                                 engine::callback<> in_callback);
+                                 engine::callback<> in_callback, bool in_clicks = true);
 /// A ribbon with a title, centred on a point. Answers the title, for changing it.
 engine::text_field* add_ribbon(engine::container* in_parent, double in_center_x, double in_center_y, double in_width,
                                std::string_view in_title);

@@ -27,7 +27,10 @@ public:
     static blacksmith_shop_arg sample_arg() { return {}; }
 
 private:
-    void setup() override { make_atlas("popups/blacksmith_shop/blacksmith_shop"); }
+    void setup() override {
+        close_clicks_ = false;
+        make_atlas("popups/blacksmith_shop/blacksmith_shop");
+    }
     void init_contents() override;
     void refresh() override;
     void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;

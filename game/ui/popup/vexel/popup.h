@@ -91,6 +91,8 @@ protected:
     bool did_click_ = false;
     /// Stays in the manager after hiding, and loads without the circle.
     bool is_kept_ = false;
+    /// Whether the close button of `init_panel` clicks.
+    bool close_clicks_ = true;
 
 private:
     friend class popup_factory;
