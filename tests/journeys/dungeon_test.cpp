@@ -8,8 +8,11 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
@@ -164,6 +167,124 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
     EXPECT_GE(mode->act(), 1);
     EXPECT_FALSE(mode->has_ended());
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+// Stops the walk once the first act's monsters are out, with every act's rewards still rolled.
+std::unique_ptr<drive::side_mode> into_first_act(drive::driver& in_game) {
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(in_game, "dungeon", 0);
+    for (int glance = 0; glance < 4000 && !(mode->act() == 1 && mode->is_fighting()); ++glance) {
+        mode->tend(in_game);
+        in_game.run(0.25);
+    }
+    return mode;
+}
+
+TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_rolled_rewards) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stages::dungeon::game_data& run = stage.run();
+    using namespace obj::monster_enum;
+    const int summoned[] = {INDEX_MARTIN_MINI, INDEX_MARTIN_MINI_MID_RANGE, INDEX_MARTIN_BOMB, INDEX_MARTIN_MINI};
+    std::size_t dropped = 0;
+    for (int act = 1; act <= 4; ++act) {
+        run.wave_phase = act;
+        const auto dropped_in = [&] {
+            return run.get_gain_reward_during_game(act - 1)->size() +
+                   run.get_gain_equipment_during_game(act - 1)->size();
+        };
+        const std::size_t rolled = run.get_gain_reward(act - 1)->size();
+        const std::size_t dropped_before = dropped_in();
+        // The first act's early pulls may have let some out already; the later acts are untouched.
+        if (act > 1) ASSERT_GT(rolled, 0U) << "act " << act;
+        stage.controller()->util_reward()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
+                                                                          summoned[act - 1]);
+        EXPECT_TRUE(run.get_gain_reward(act - 1)->empty()) << "act " << act;
+        EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
+        dropped += dropped_in();
+    }
+    ASSERT_TRUE(run.take_reward(4));
+    EXPECT_FALSE(run.total_gain_reward_vec(4).empty());
+    EXPECT_LE(run.total_gain_reward_vec(4).size(), dropped);
+}
+
+TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counter_reads) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stages::dungeon::game_data& run = stage.run();
+    constexpr int BOSS_ACT = stages::dungeon::game_data::MAX_ACT;
+    // The boss's drop runs late; by then the counter may already have moved on, or never got there.
+    for (const int counter : {BOSS_ACT + 1, 2}) {
+        run.wave_phase = counter;
+        const int boss_act_gold = run.act_gold(BOSS_ACT - 1);
+        const int counted_act_gold = run.act_gold(counter - 1);
+        stage.controller()->util_reward()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
+        EXPECT_GT(run.act_gold(BOSS_ACT - 1), boss_act_gold) << counter;
+        EXPECT_EQ(run.act_gold(counter - 1), counted_act_gold) << counter;
+    }
+    const double gold_before = gold();
+    const int booked = run.act_gold(BOSS_ACT - 1);
+    ASSERT_TRUE(run.take_reward(BOSS_ACT));
+    EXPECT_GE(gold() - gold_before, booked);
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_and_the_count_outlives_restarts) {
+    using logic::dungeon::dungeon_free_count_info_manager;
+    // The entrance asks the server afresh each time it opens.
+    const auto free_at_entrance = [this]() -> int {
+        if (!press("menu/dungeon") || !await_popup(POPUP_DUNGEON_READY)) return -1;
+        game->run(1);
+        const int count = dungeon_free_count_info_manager::getInstance().get_count();
+        game->back();
+        game->run(1);
+        return count;
+    };
+    // A start of the game starts the local server too.
+    const auto restart = [this](bool in_server_running) {
+        game->restart();
+        if (!in_server_running) game->set_server_running(false);
+        return game->log_in();
+    };
+    const int free_before = free_at_entrance();
+    ASSERT_GE(free_before, 1);
+
+    ASSERT_TRUE(restart(false));
+    EXPECT_EQ(free_at_entrance(), 0);
+    const double keys_before = keys();
+    const std::unique_ptr<drive::side_mode> offline = drive::enter_side_mode(*game, "dungeon", 0);
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(keys(), keys_before - 1);
+
+    // The server heard of no entry, so none of its free ones was taken.
+    ASSERT_TRUE(restart(true));
+    EXPECT_EQ(free_at_entrance(), free_before);
+    const double keys_online = keys();
+    const std::unique_ptr<drive::side_mode> online = drive::enter_side_mode(*game, "dungeon", 0);
+    ASSERT_TRUE(online);
+    game->run(1);
+    EXPECT_EQ(keys(), keys_online);
+    EXPECT_EQ(dungeon_free_count_info_manager::getInstance().get_count(), free_before - 1);
+
+    // Both ends start again, and the spent entry stays spent.
+    game->set_server_running(false);
+    game->set_server_running(true);
+    game->run(1);
+    ASSERT_TRUE(restart(true));
+    EXPECT_EQ(free_at_entrance(), free_before - 1);
 }
 
 } // namespace
