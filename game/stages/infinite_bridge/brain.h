@@ -30,7 +30,7 @@ public:
     bool is_battle_mode() const override { return is_in<state_battle, state_rebirth_battle>(); }
     bool is_result_mode() const override {
         return is_in<state_result, state_stage_clear, state_stage_fail, state_rebirth_result, state_rebirth_clear,
-                     state_rebirth_fail>();
+                     state_rebirth_fail, state_go_to_retry>();
     }
     /// A paid revival answers only here, and the team is left lying while the screens over it change it.
     bool is_result_fail_mode() const override { return is_in<state_stage_fail, state_rebirth_fail>(); }

@@ -14,10 +14,8 @@ void scrolling_strip::reset_pos() { set_y(enums::HEIGHT() - img_height_); }
 
 void scrolling_strip::move(double in_step) {
     set_y(y() + in_step);
-    // The overshoot is kept, or the ground would hitch at every wrap.
-    if (y() >= enums::HEIGHT() && img_height_ > SEAM_OVERLAP)
-        set_y(enums::HEIGHT() + std::fmod(y() - enums::HEIGHT(), img_height_ - SEAM_OVERLAP) -
-              (img_height_ - SEAM_OVERLAP));
+    // A wrap starts the copies over from the first position; whatever passed the bottom is let go.
+    if (y() >= enums::HEIGHT() && img_height_ > 0) reset_pos();
 }
 
 } // namespace packbound::stages

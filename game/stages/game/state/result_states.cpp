@@ -186,19 +186,4 @@ void state_go_to_next::exit(stage_ingame_abstract* in_stage) {
     in_stage->pet_list()->show_hp_gauge();
 }
 
-double state_go_to_retry::begin(stage_ingame_abstract* in_stage) {
-    in_stage->hero()->show_front();
-    in_stage->pet_list()->show_front();
-    return enums::HEIGHT() / LEAVE_VEL;
-}
-
-void state_go_to_retry::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    move_team(in_stage, LEAVE_VEL * in_elapsed_time);
-}
-
-void state_go_to_retry::finish(stage_ingame_abstract* in_stage) {
-    in_stage->change_state<state_idle>();
-    announce(game_enum::EVENT_START);
-}
-
 } // namespace packbound::stages::game

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/walk_back_state.h"
 
 // From the last wave to the result and on to the next run, in the order in which the states follow each other.
 namespace packbound::stages::game {
@@ -72,10 +73,6 @@ class state_go_to_next : public battle_state, public engine::singleton<state_go_
 };
 
 /// The team turns round and walks back down, to play the stage again.
-class state_go_to_retry : public timed_state, public engine::singleton<state_go_to_retry> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-};
+class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {};
 
 } // namespace packbound::stages::game

@@ -26,6 +26,7 @@ constexpr double FADE_SECONDS = 1;
 } // namespace
 
 void rebirth_icon::init() {
+    set_darkness(0);
     deco_ = deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
                                  {.play_after_init = false});
 }
@@ -33,6 +34,7 @@ void rebirth_icon::init() {
 void rebirth_icon::show() {
     engine::kill_tweens_of(this);
     deco_->show("normal");
+    set_darkness(0);
     set_alpha(1);
     set_visible(true);
 }
@@ -45,7 +47,10 @@ void rebirth_icon::hide() {
 
 void rebirth_icon::hide_ani() {
     engine::kill_tweens_of(this);
-    engine::tween_to(this, FADE_SECONDS).alpha(0).on_complete({this, &rebirth_icon::hide});
+    engine::tween_to(this, FADE_SECONDS)
+        .alpha(0)
+        .value(0, -1, {this, &rebirth_icon::set_darkness})
+        .on_complete({this, &rebirth_icon::hide});
 }
 
 void title_word::init() {

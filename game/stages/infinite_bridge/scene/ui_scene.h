@@ -23,6 +23,8 @@ public:
 
 private:
     void init() override;
+    /// 0 leaves the icon as drawn, -1 makes it black.
+    void set_darkness(double in_brightness) { set_filter(engine::color_filter{.brightness = in_brightness}); }
 
     engine::ref<decoration> deco_;
 };

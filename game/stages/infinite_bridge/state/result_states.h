@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
+#include "game/stages/ingame_abstract/state/walk_back_state.h"
 
 // From the last wave of a floor to the start of the next.
 namespace packbound::stages::infinite_bridge {
@@ -37,5 +38,8 @@ class state_go_to_next : public battle_state, public engine::singleton<state_go_
     double moved_ = 0;
     once open_door_;
 };
+
+/// Kept ready for a floor played again from the walk-in; nothing leads here yet.
+class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {};
 
 } // namespace packbound::stages::infinite_bridge

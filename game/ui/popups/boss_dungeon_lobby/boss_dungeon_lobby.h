@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/screen.h"
+#include "game/ui/widgets/team_picker.h"
 
 namespace packbound {
 class decoration;
@@ -39,24 +40,15 @@ protected:
 
 private:
     void set_team_touchable(bool in_touchable);
-    void select(obj::unit* in_unit);
-    void unselect(bool in_hide_dark_layer);
     void on_start();
     void on_world();
     void on_inventory();
-    /// Offers the arrows beside a pet that can be exchanged; false, and no arrows, for one that cannot.
-    bool offer_arrows(obj::unit* in_pet);
-    void change_pet(int in_offset);
 
     const act_lobby_rules& rules_;
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<stages::world::stat> stat_;
     engine::ref<decoration> start_arrow_;
-    engine::weak<obj::unit> selected_;
-    engine::ref<engine::button> btn_pet_left_;
-    engine::ref<engine::button> btn_pet_right_;
-    /// The pet that the arrows serve, or -1.
-    int arrow_pet_ = -1;
+    std::optional<team_picker> picker_;
     bool is_listening_ = false;
 };
 

@@ -1,14 +1,13 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 
-#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/hero/hero.h"
-#include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
-#include "game/obj/unit/unit_enum.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/world/ui/menu/menu.h"
+#include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/keeper_info_btn.h"
@@ -31,6 +30,9 @@ constexpr double MENU_X = 24;
 constexpr double MENU_WIDTH = 144;
 constexpr double MENU_ABOVE_BOTTOM = 234;
 constexpr double MENU_STEP = 96;
+// The hub's own menus, in the top corner across from the battle's controls.
+constexpr engine::point HUB_MENU_PLACE{16, 108};
+constexpr double HUB_MENU_STEP = 124;
 constexpr engine::rect REBIRTH_BOX{24, 0, 264, 80};
 constexpr double STAT_X = 500;
 constexpr double STAT_ABOVE_UNIT = 140;
@@ -51,6 +53,9 @@ void infinite_bridge_lobby::init_contents() {
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, HUB_MENU_PLACE.x, HUB_MENU_PLACE.y);
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, HUB_MENU_PLACE.x,
+                            HUB_MENU_PLACE.y + HUB_MENU_STEP);
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
     kit::add_button(group_, {MENU_X, menu_top, MENU_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::slate,
                     lang_text(lang_enum::MENU_INVENTORY),
@@ -82,6 +87,7 @@ void infinite_bridge_lobby::init_contents() {
     stat_ = group_->add_child(engine::make<stages::world::stat>());
     stat_->set_position(STAT_X, 0);
     stat_->hide();
+    picker_.emplace(this, group_.get(), stat_.get(), STAT_ABOVE_UNIT);
     complete_init();
 }
 
@@ -90,7 +96,9 @@ namespace {
 void set_team_touchable(bool in_touchable) {
     const game_manager& game = game_manager::getInstance();
     if (game.hero) game.hero->set_touchable(in_touchable);
-    if (game.pet_list) game.pet_list->set_touch(in_touchable);
+    if (!game.pet_list) return;
+    game.pet_list->set_touch(in_touchable);
+    game.pet_list->set_touch_sub(in_touchable);
 }
 
 } // namespace
@@ -99,28 +107,8 @@ bool infinite_bridge_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
     set_team_touchable(false);
-    deselect();
+    if (picker_) picker_->unselect(true);
     return true;
-}
-
-void infinite_bridge_lobby::on_touch_unit(obj::unit* in_unit) {
-    if (!in_unit) return;
-    const bool is_hero = in_unit->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
-    if (in_unit == selected_.get())
-        return obj::hero_manager::getInstance().show_manage_popup(is_hero, in_unit->index());
-    deselect();
-    selected_ = in_unit;
-    in_unit->show_front();
-    is_hero ? stat_->refresh_hero(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())
-            : stat_->refresh_pet(in_unit->index());
-    stat_->set_y(in_unit->y() - STAT_ABOVE_UNIT - group_->y());
-    stat_->show();
-}
-
-void infinite_bridge_lobby::deselect() {
-    if (obj::unit* const previous = selected_.get()) previous->show_back();
-    selected_.reset();
-    stat_->hide();
 }
 
 void infinite_bridge_lobby::refresh() {
@@ -135,7 +123,9 @@ void infinite_bridge_lobby::refresh() {
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &infinite_bridge_lobby::on_touch_unit);
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
+                            [this](obj::unit* in_unit) { picker_->select(in_unit); });
+    game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
     set_team_touchable(true);
 }
 

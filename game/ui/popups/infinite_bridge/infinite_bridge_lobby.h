@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/screen.h"
+#include "game/ui/widgets/team_picker.h"
 
 namespace packbound {
 class decoration;
@@ -40,9 +41,6 @@ private:
     void on_world();
     void on_rebirth();
     void start_rebirth();
-    /// A first touch turns a fighter round and shows its stats; a second opens the character screen for it.
-    void on_touch_unit(obj::unit* in_unit);
-    void deselect();
 
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<decoration> deco_start_;
@@ -51,7 +49,7 @@ private:
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
     engine::ref<keeper_info_btn> keeper_;
     engine::ref<stages::world::stat> stat_;
-    engine::weak<obj::unit> selected_;
+    std::optional<team_picker> picker_;
 };
 
 } // namespace packbound::ui::popups

@@ -10,6 +10,7 @@ class infinite_bridge_result_pause : public pause {
 protected:
     void refresh() override;
     std::vector<engine::ref<btn_select>> make_toggles() const override;
+    std::string_view title() const override { return "option"; }
 };
 
 } // namespace packbound::ui::popups

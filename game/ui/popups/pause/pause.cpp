@@ -15,7 +15,7 @@ constexpr double TOGGLE_ROW_HEIGHT = 192;
 } // namespace
 
 void pause::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, "Pause", false);
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, title(), false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);

@@ -19,6 +19,8 @@ protected:
     void refresh() override;
     /// The row of switches; the bridge's own pause swaps the cloud save for its entry screen.
     virtual std::vector<engine::ref<btn_select>> make_toggles() const;
+    /// The ribbon's text; between the bridge's fights the box is an options box rather than a pause.
+    virtual std::string_view title() const { return "Pause"; }
 
 private:
     void choose(const engine::callback<>& in_callback);

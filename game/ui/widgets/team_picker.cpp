@@ -1,0 +1,104 @@
+#include "game/ui/widgets/team_picker.h"
+
+#include "game/common_lib/image/embed_image_names.h"
+#include "game/common_lib/image/image_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/world/ui/stat/stat.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::ui {
+namespace {
+
+constexpr double ARROW_GAP = 70;
+// A team pet can be exchanged with more than three pets owned, a reserve pet only with five.
+constexpr int FEWEST_FOR_TEAM = 4;
+constexpr int FEWEST_FOR_RESERVE = 5;
+
+} // namespace
+
+team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+                         std::optional<double> in_stat_lift)
+    : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
+    engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
+    btn_pet_left_ = ui_util::init_btn_using_texture(group_, arrow, {in_lobby, [this] { change_pet(-1); }}, 0, 0);
+    btn_pet_right_ = ui_util::init_btn_using_texture(group_, arrow, {in_lobby, [this] { change_pet(1); }}, 0, 0);
+    btn_pet_right_->set_scale_x(-1);
+    btn_pet_left_->set_visible(false);
+    btn_pet_right_->set_visible(false);
+}
+
+void team_picker::select(obj::unit* in_unit) {
+    if (!in_unit) return;
+    if (in_unit == selected_.get()) {
+        const bool is_hero = in_unit == game_manager::getInstance().hero.get();
+        obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
+        return;
+    }
+    unselect(false);
+    in_unit->show_front();
+    in_unit->set_visible_circle(true);
+    selected_ = in_unit;
+    if (in_unit == game_manager::getInstance().hero.get()) {
+        stat_->refresh_hero(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
+        stat_->show();
+    } else {
+        stat_->refresh_pet(in_unit->index());
+        offer_arrows(in_unit);
+    }
+    if (stat_lift_) stat_->set_y(in_unit->y() - *stat_lift_ - group_->y());
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
+}
+
+void team_picker::unselect(bool in_hide_dark_layer) {
+    if (obj::unit* const unit = selected_.get()) {
+        unit->show_back();
+        unit->set_visible_circle(false);
+    }
+    selected_ = nullptr;
+    arrow_pet_ = -1;
+    btn_pet_left_->set_visible(false);
+    btn_pet_right_->set_visible(false);
+    if (!in_hide_dark_layer) return;
+    game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+    stat_->hide();
+}
+
+bool team_picker::offer_arrows(obj::unit* in_pet) {
+    const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    const int index = in_pet->index();
+    const int fewest = pets.get_slot_index(index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
+    if (index < 0 || pets.data_length() < fewest) return false;
+    arrow_pet_ = index;
+    const double y = in_pet->center_y() - group_->y();
+    btn_pet_left_->set_position(in_pet->center_x() - ARROW_GAP - btn_pet_left_->width() / 2, y);
+    btn_pet_right_->set_position(in_pet->center_x() + ARROW_GAP + btn_pet_right_->width() / 2, y);
+    btn_pet_left_->set_visible(true);
+    btn_pet_right_->set_visible(true);
+    return true;
+}
+
+void team_picker::change_pet(int in_offset) {
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    int changed = -1;
+    if (const int slot = pets.get_slot_index(arrow_pet_); slot >= 0) {
+        if (pets.change_use_pet(slot, in_offset)) changed = pets.get_use_index(slot);
+    } else if (const int reserve = pets.get_sub_slot_index(arrow_pet_); reserve >= 0) {
+        if (pets.change_sub_use_pet(reserve, in_offset)) changed = pets.get_sub_use_index(reserve);
+    }
+    const obj::pet_list* const field = game_manager::getInstance().pet_list.get();
+    if (changed < 0 || !field) return;
+    // The replaced pet has left the field already, so its selection ends without touching the field.
+    selected_ = nullptr;
+    obj::unit* const joined = field->get_pet(changed) ? static_cast<obj::unit*>(field->get_pet(changed))
+                                                      : static_cast<obj::unit*>(field->get_sub_pet(changed));
+    if (joined) select(joined);
+}
+
+} // namespace packbound::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/vexel/button.h"
+#include "engine/vexel/sprite.h"
+
+#include <optional>
+
+namespace packbound::obj {
+class unit;
+}
+namespace packbound::stages::world {
+class stat;
+}
+
+namespace packbound::ui {
+
+/// The lobbies' way with the party on the field: a first touch turns a fighter round under the dark layer and shows
+/// its stats, a second opens the character screen for it, and arrows beside a pet exchange it for another owned one.
+class team_picker {
+public:
+    /// The arrows go into the group and answer while the lobby lives; the panel is the lobby's own. With a lift the
+    /// panel follows the touched unit, that far above it; without one it stays where the lobby put it.
+    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+                std::optional<double> in_stat_lift = {});
+
+    void select(obj::unit* in_unit);
+    /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
+    void unselect(bool in_hide_dark_layer);
+
+private:
+    /// Offers the arrows beside a pet that can be exchanged; false, and no arrows, for one that cannot.
+    bool offer_arrows(obj::unit* in_pet);
+    void change_pet(int in_offset);
+
+    engine::sprite* group_;
+    stages::world::stat* stat_;
+    std::optional<double> stat_lift_;
+    engine::weak<obj::unit> selected_;
+    engine::ref<engine::button> btn_pet_left_;
+    engine::ref<engine::button> btn_pet_right_;
+    /// The pet that the arrows serve, or -1.
+    int arrow_pet_ = -1;
+};
+
+} // namespace packbound::ui
