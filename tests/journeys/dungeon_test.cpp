@@ -208,7 +208,9 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         const std::size_t rolled = run.get_gain_reward(act - 1)->size();
         const std::size_t dropped_before = dropped_in();
         // The first act's early pulls may have let some out already; the later acts are untouched.
-        if (act > 1) ASSERT_GT(rolled, 0U) << "act " << act;
+        if (act > 1) {
+            ASSERT_GT(rolled, 0U) << "act " << act;
+        }
         stage.controller()->util_reward()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
                                                                           summoned[act - 1]);
         EXPECT_TRUE(run.get_gain_reward(act - 1)->empty()) << "act " << act;
@@ -369,7 +371,9 @@ TEST_F(dungeon_killed, at_any_moment_of_an_entry_or_a_result_no_price_goes_witho
         const double gold_kept = gold() - gold_before, ruby_kept = ruby() - ruby_before;
         EXPECT_TRUE(gold_kept == 0 || gold_kept == gold_paid) << gold_kept << " of " << gold_paid;
         EXPECT_TRUE(ruby_kept == 0 || ruby_kept == ruby_paid) << ruby_kept << " of " << ruby_paid;
-        if (gold_paid > 0 && ruby_paid > 0) EXPECT_EQ(gold_kept > 0, ruby_kept > 0);
+        if (gold_paid > 0 && ruby_paid > 0) {
+            EXPECT_EQ(gold_kept > 0, ruby_kept > 0);
+        }
         runs_paid += gold_kept > 0;
     }
     // The moments fall on both sides of the payments.
