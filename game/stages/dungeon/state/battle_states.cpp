@@ -22,8 +22,6 @@ namespace {
 
 using namespace obj::monster_enum;
 
-constexpr double APPEAR_SECONDS = 2;
-constexpr double APPEAR_FLASH_SECONDS = 1.2;
 constexpr double ACT_PAUSE_SECONDS = 6;
 constexpr double WORD_FADE_SECONDS = 1;
 constexpr int BUBBLE_SURPRISE = 2;
@@ -43,27 +41,6 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const int level = dungeon->start_level + dungeon->level_add * (run.wave_phase - 1);
     for (const int index : *monsters) list.reserve_item_to_make(index, level, TYPE_NORMAL);
 }
-
-double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
-    obj::monster_list& monsters = *in_stage->monster_list();
-    monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit& in_monster) {
-        if (in_monster.is_dead()) return;
-        in_monster.set_position(in_monster.home_x(), in_monster.home_y());
-        in_monster.set_idle();
-        in_monster.show_hp_gauge();
-        in_monster.bright_ani(APPEAR_FLASH_SECONDS, 1);
-    });
-    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    return APPEAR_SECONDS;
-}
-
-void state_monster_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->monster_list()->update(in_elapsed_time, false);
-}
-
-void state_monster_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
 

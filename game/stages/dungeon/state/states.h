@@ -114,11 +114,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 };
 
 /// The act's monsters light up where they stand.
-class state_monster_appear : public timed_state, public engine::singleton<state_monster_appear> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-};
+class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {};
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     void on_failed(stage_ingame_abstract* in_stage) override;

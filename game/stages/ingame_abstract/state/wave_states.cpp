@@ -30,6 +30,8 @@ namespace {
 constexpr double WATCHDOG_SECONDS = 10;
 constexpr double WALK_IN_VEL = RUN_VEL * 0.65;
 constexpr double EMPTY_WALK_IN_SECONDS = 3;
+constexpr double STAND_APPEAR_SECONDS = 2;
+constexpr double STAND_APPEAR_FLASH_SECONDS = 1.2;
 constexpr double OPEN_APPEARANCE_CHANCE = 0.8;
 constexpr double ALL_HIDDEN_CHANCE = 0.1;
 constexpr double CREEP_VEL = 70;
@@ -149,6 +151,27 @@ void state_monster_appear::finish(stage_ingame_abstract* in_stage) {
     else
         resume_battle(in_stage);
 }
+
+double state_monster_stand_appear::begin(stage_ingame_abstract* in_stage) {
+    obj::monster_list& monsters = *in_stage->monster_list();
+    monsters.refresh_pos(true);
+    monsters.for_each([](obj::unit& in_monster) {
+        if (in_monster.is_dead()) return;
+        in_monster.set_position(in_monster.home_x(), in_monster.home_y());
+        in_monster.set_idle();
+        in_monster.show_hp_gauge();
+        in_monster.bright_ani(STAND_APPEAR_FLASH_SECONDS, 1);
+    });
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+    return STAND_APPEAR_SECONDS;
+}
+
+void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    in_stage->monster_list()->update(in_elapsed_time, false);
+}
+
+void state_monster_stand_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
 
 void state_monster_appear::exit(stage_ingame_abstract* in_stage) {
     in_stage->monster_list()->set_idle();

@@ -41,6 +41,14 @@ private:
     bool is_all_hidden_ = false;
 };
 
+/// The wave already stands at its homes: the monsters light up, and the fight resumes.
+class state_monster_stand_appear : public timed_state {
+protected:
+    double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void finish(stage_ingame_abstract* in_stage) override;
+};
+
 /// The team creeps up on the graves until the player, or time, has opened them all.
 class state_monster_hiding : public battle_state, public engine::singleton<state_monster_hiding> {
 public:
