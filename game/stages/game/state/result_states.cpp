@@ -142,16 +142,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
 
-    obj::hero& hero = *in_stage->hero();
-    result_places::revival_pet(hero, *in_stage->pet_list());
-    stand_still(in_stage);
-    hero.berserker_mode_end(-1);
-    hero.unclocking();
-    hero.reset_buff();
-    in_stage->pet_list()->berserker_mode_end();
-    in_stage->pet_list()->reset_buff();
-    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    announce(game_enum::EVENT_REFRESH_SPEED);
+    settle_team_for_result(in_stage);
 }
 
 void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
