@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frame_counters.h"
 #include "bench/scratch_game.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -25,7 +26,6 @@ void fill_bag_with_weapons() {
 // The frames of flings through a full bag, down and up in turn. They may cost 1 ms on average and 4 ms at
 // the 99th percentile, in 100 draw calls.
 void full_bag_scrolls(benchmark::State& in_state) {
-    constexpr double FLING_SECONDS = 0.12;
     scratch_game game("early");
     fill_bag_with_weapons();
     game.popup(popup_enums::POPUP_CHARACTER_MANAGE);
@@ -35,18 +35,8 @@ void full_bag_scrolls(benchmark::State& in_state) {
     // The first drawing of a screen sets its glyphs and uploads its atlas.
     game.measure(0.5);
 
-    engine::point from{300, 1320}, to{300, 1020};
-    drive::frame_cost worst;
-    for (auto _ : in_state) {
-        game.drag(from, to, FLING_SECONDS);
-        const drive::frame_cost cost = game.measure(1);
-        in_state.SetIterationTime(cost.cpu_ms_mean / 1000);
-        worst.cpu_ms_p99 = std::max(worst.cpu_ms_p99, cost.cpu_ms_p99);
-        worst.draw_calls_max = std::max(worst.draw_calls_max, cost.draw_calls_max);
-        std::swap(from, to);
-    }
-    in_state.counters["cpu_ms_p99"] = worst.cpu_ms_p99;
-    in_state.counters["draw_calls_max"] = worst.draw_calls_max;
+    const engine::point from{300, 1320}, to{300, 1020};
+    measure_flings(in_state, game, from, to);
 }
 BENCHMARK(full_bag_scrolls)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 

@@ -1,3 +1,4 @@
+#include "bench/frame_counters.h"
 #include "bench/scratch_game.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace packbound;
 using logic::infinite_bridge::infinite_bridge_info_manager;
 
-constexpr int ENDLESS_HP = 1'000'000'000;
 constexpr double WAVE_LIMIT_SECONDS = 120;
 constexpr double WARM_UP_SECONDS = 5;
 constexpr double MEASURED_SECONDS = 10;
@@ -57,17 +57,7 @@ void bridge_floor_1000_drawn(benchmark::State& in_state) {
         return is_fighting() && wave() == game_enum::MAX_WAVE;
     };
     if (!game.run_until(at_last_wave, WAVE_LIMIT_SECONDS)) return in_state.SkipWithError("the third wave never came");
-    for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
-        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
-    game.run(WARM_UP_SECONDS);
-    for (auto _ : in_state) {
-        const drive::frame_cost cost = game.measure(MEASURED_SECONDS);
-        in_state.counters["cpu_ms_mean"] = cost.cpu_ms_mean;
-        in_state.counters["cpu_ms_p99"] = cost.cpu_ms_p99;
-        in_state.counters["draw_calls_max"] = cost.draw_calls_max;
-    }
-    in_state.counters["fighters"] =
-        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
+    measure_endless_fight(in_state, game, WARM_UP_SECONDS, MEASURED_SECONDS);
 }
 BENCHMARK(bridge_floor_1000_drawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,3 +1,4 @@
+#include "bench/frame_counters.h"
 #include "bench/scratch_game.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace packbound;
 
-constexpr int ENDLESS_HP = 1'000'000'000;
 constexpr int HARDEST_DUNGEON = 5;
 constexpr int BOSS_ACT = 5;
 constexpr double GLANCE_SECONDS = 0.25;
@@ -32,17 +32,7 @@ void dungeon_boss_act_drawn(benchmark::State& in_state) {
         mode->tend(game);
         game.run(GLANCE_SECONDS);
     }
-    for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
-        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
-    game.run(WARM_UP_SECONDS);
-    for (auto _ : in_state) {
-        const drive::frame_cost cost = game.measure(MEASURED_SECONDS);
-        in_state.counters["cpu_ms_mean"] = cost.cpu_ms_mean;
-        in_state.counters["cpu_ms_p99"] = cost.cpu_ms_p99;
-        in_state.counters["draw_calls_max"] = cost.draw_calls_max;
-    }
-    in_state.counters["fighters"] =
-        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
+    measure_endless_fight(in_state, game, WARM_UP_SECONDS, MEASURED_SECONDS);
 }
 BENCHMARK(dungeon_boss_act_drawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "bench/frame_counters.h"
 #include "bench/scratch_game.h"
 #include "game/logic/blacksmith/blacksmith_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -43,24 +44,13 @@ BENCHMARK(disassemble_hundred)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The frames of flings through the stat reset picker over a full bag: 1 ms of CPU a frame on average.
 void picker_flings(benchmark::State& in_state) {
-    constexpr double FLING_SECONDS = 0.12;
     scratch_game game("late");
     fill_bag(150);
     game.popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     game.run(2);
     game.measure(0.5);
-    engine::point from{300, 1100}, to{300, 800};
-    drive::frame_cost worst;
-    for (auto _ : in_state) {
-        game.drag(from, to, FLING_SECONDS);
-        const drive::frame_cost cost = game.measure(1);
-        in_state.SetIterationTime(cost.cpu_ms_mean / 1000);
-        worst.cpu_ms_p99 = std::max(worst.cpu_ms_p99, cost.cpu_ms_p99);
-        worst.draw_calls_max = std::max(worst.draw_calls_max, cost.draw_calls_max);
-        std::swap(from, to);
-    }
-    in_state.counters["cpu_ms_p99"] = worst.cpu_ms_p99;
-    in_state.counters["draw_calls_max"] = worst.draw_calls_max;
+    const engine::point from{300, 1100}, to{300, 800};
+    measure_flings(in_state, game, from, to);
 }
 BENCHMARK(picker_flings)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 

@@ -1,12 +1,14 @@
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 
 #include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
 
 namespace packbound::stages {
 
@@ -24,6 +26,19 @@ void start_walking(stage_ingame_abstract* in_stage, double in_fps) {
 void stand_still(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->hero()->ani_idle();
+}
+
+void settle_team_for_result(stage_ingame_abstract* in_stage) {
+    obj::hero& hero = *in_stage->hero();
+    result_places::revival_pet(hero, *in_stage->pet_list());
+    stand_still(in_stage);
+    hero.berserker_mode_end(-1);
+    hero.unclocking();
+    hero.reset_buff();
+    in_stage->pet_list()->berserker_mode_end();
+    in_stage->pet_list()->reset_buff();
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+    announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
 void move_team(stage_ingame_abstract* in_stage, double in_step) {
