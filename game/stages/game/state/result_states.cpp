@@ -32,9 +32,6 @@ constexpr double CHEST_DISTANCE = 200;
 constexpr position CHEST_MOUTH{reward_box::WIDTH / 2 - 30, reward_box::HEIGHT / 2 - 100};
 constexpr double PICK_UP_SECONDS = 3;
 constexpr double LAST_STEPS_SECONDS = 1.5;
-constexpr double LEAVE_VEL = RUN_VEL * 1.3;
-constexpr double NEXT_DISTANCE = 1300;
-constexpr double NEXT_DOOR_DISTANCE = 500;
 constexpr double INTRO_GAP = 200;
 
 void scroll_clearing(stage_ingame_abstract* in_stage, double in_step) {
@@ -145,36 +142,24 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     settle_team_for_result(in_stage);
 }
 
-void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
-    moved_ = 0;
-    open_door_ = {};
-    in_stage->hero()->show_back();
-    in_stage->pet_list()->show_back();
-    start_walking(in_stage, enums::FPS_FAST);
+void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     scenery.show_gateway(scenery.result->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
     scenery.gateway->show_gabriel();
     scenery.intro->show(scenery.gateway->y() - intro_list::TOTAL_Y - INTRO_GAP);
-    announce(game_enum::EVENT_PLAY_BGM);
-    announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = LEAVE_VEL * in_elapsed_time;
-    if (step_to_run_line(in_stage, step)) return;
-    field_scenery& scenery = as_field(in_stage).scenery();
-    scroll_clearing(in_stage, step);
-    scenery.intro->move(step);
-    moved_ += step;
-    if (open_door_.when(moved_ >= NEXT_DOOR_DISTANCE)) scenery.gateway_door->ani_open();
-    if (moved_ < NEXT_DISTANCE) return;
-    in_stage->change_state<state_idle>();
-    announce(game_enum::EVENT_START_CONSECUTIVELY);
+void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) {
+    scroll_clearing(in_stage, in_step);
+    as_field(in_stage).scenery().intro->move(in_step);
 }
 
-void state_go_to_next::exit(stage_ingame_abstract* in_stage) {
+void state_go_to_next::open_door(stage_ingame_abstract* in_stage) {
+    as_field(in_stage).scenery().gateway_door->ani_open();
+}
+
+void state_go_to_next::leave_way(stage_ingame_abstract* in_stage) {
     as_field(in_stage).scenery().set_enable_make_new_item(true);
-    in_stage->pet_list()->show_hp_gauge();
 }
 
 } // namespace packbound::stages::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
+#include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
 
@@ -63,13 +64,11 @@ class state_result : public battle_state, public engine::singleton<state_result>
 };
 
 /// The team walks on through the next gateway.
-class state_go_to_next : public battle_state, public engine::singleton<state_go_to_next> {
-    void enter(stage_ingame_abstract* in_stage) override;
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void exit(stage_ingame_abstract* in_stage) override;
-
-    double moved_ = 0;
-    once open_door_;
+class state_go_to_next : public go_to_next_state, public engine::singleton<state_go_to_next> {
+    void show_way(stage_ingame_abstract* in_stage) override;
+    void scroll_way(stage_ingame_abstract* in_stage, double in_step) override;
+    void open_door(stage_ingame_abstract* in_stage) override;
+    void leave_way(stage_ingame_abstract* in_stage) override;
 };
 
 /// The team turns round and walks back down, to play the stage again.

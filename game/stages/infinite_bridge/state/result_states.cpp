@@ -33,9 +33,6 @@ constexpr double APPROACH_END_VEL = 100;
 constexpr double ROOM_ABOVE_MIDDLE = 2112;
 constexpr double HIDE_UI_DISTANCE = 200;
 constexpr double RESULT_DOOR_DISTANCE = 300;
-constexpr double LEAVE_VEL = RUN_VEL * 1.3;
-constexpr double NEXT_DISTANCE = 1300;
-constexpr double NEXT_DOOR_DISTANCE = 500;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
 
 void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
@@ -107,33 +104,17 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     settle_team_for_result(in_stage);
 }
 
-void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
+void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    moved_ = 0;
-    open_door_ = {};
-    in_stage->hero()->show_back();
-    in_stage->pet_list()->show_back();
-    start_walking(in_stage, enums::FPS_FAST);
     bg_scene& bg = bridge.bg();
     bg.gateway()->show(bg.result()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
     bg.gateway()->show_gabriel();
     bridge.door().show();
     bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
-    announce(game_enum::EVENT_PLAY_BGM);
-    announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = LEAVE_VEL * in_elapsed_time;
-    if (step_to_run_line(in_stage, step)) return;
-    scroll_room(in_stage, step);
-    moved_ += step;
-    if (open_door_.when(moved_ >= NEXT_DOOR_DISTANCE)) as_bridge(in_stage).door().ani_open();
-    if (moved_ < NEXT_DISTANCE) return;
-    in_stage->change_state<state_idle>();
-    announce(game_enum::EVENT_START_CONSECUTIVELY);
-}
+void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) { scroll_room(in_stage, in_step); }
 
-void state_go_to_next::exit(stage_ingame_abstract* in_stage) { in_stage->pet_list()->show_hp_gauge(); }
+void state_go_to_next::open_door(stage_ingame_abstract* in_stage) { as_bridge(in_stage).door().ani_open(); }
 
 } // namespace packbound::stages::infinite_bridge

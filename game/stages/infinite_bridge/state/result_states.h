@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
+#include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
 
 // From the last wave of a floor to the start of the next.
@@ -30,13 +31,10 @@ class state_result : public battle_state, public engine::singleton<state_result>
 };
 
 /// The party walks on through the gateway to the next floor.
-class state_go_to_next : public battle_state, public engine::singleton<state_go_to_next> {
-    void enter(stage_ingame_abstract* in_stage) override;
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void exit(stage_ingame_abstract* in_stage) override;
-
-    double moved_ = 0;
-    once open_door_;
+class state_go_to_next : public go_to_next_state, public engine::singleton<state_go_to_next> {
+    void show_way(stage_ingame_abstract* in_stage) override;
+    void scroll_way(stage_ingame_abstract* in_stage, double in_step) override;
+    void open_door(stage_ingame_abstract* in_stage) override;
 };
 
 /// Kept ready for a floor played again from the walk-in; nothing leads here yet.

@@ -1,0 +1,44 @@
+#include "game/stages/ingame_abstract/state/go_to_next_state.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+
+namespace packbound::stages {
+namespace {
+
+constexpr double LEAVE_VEL = RUN_VEL * 1.3;
+constexpr double NEXT_DISTANCE = 1300;
+constexpr double NEXT_DOOR_DISTANCE = 500;
+
+} // namespace
+
+void go_to_next_state::enter(stage_ingame_abstract* in_stage) {
+    moved_ = 0;
+    open_door_ = {};
+    in_stage->hero()->show_back();
+    in_stage->pet_list()->show_back();
+    start_walking(in_stage, enums::FPS_FAST);
+    show_way(in_stage);
+    announce(game_enum::EVENT_PLAY_BGM);
+    announce(game_enum::EVENT_REFRESH_SPEED);
+}
+
+void go_to_next_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = LEAVE_VEL * in_elapsed_time;
+    if (step_to_run_line(in_stage, step)) return;
+    scroll_way(in_stage, step);
+    moved_ += step;
+    if (open_door_.when(moved_ >= NEXT_DOOR_DISTANCE)) open_door(in_stage);
+    if (moved_ < NEXT_DISTANCE) return;
+    in_stage->change_state<state_idle>();
+    announce(game_enum::EVENT_START_CONSECUTIVELY);
+}
+
+void go_to_next_state::exit(stage_ingame_abstract* in_stage) {
+    leave_way(in_stage);
+    in_stage->pet_list()->show_hp_gauge();
+}
+
+} // namespace packbound::stages

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/state/battle_steps.h"
+
+namespace packbound::stages {
+
+/// The team walks on from the result through the gateway, whose door opens on the way, and the next run starts.
+/// Each stage names its own and says how its scenery shows and scrolls the way.
+class go_to_next_state : public battle_state {
+public:
+    void enter(stage_ingame_abstract* in_stage) final;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+    void exit(stage_ingame_abstract* in_stage) final;
+
+protected:
+    /// Puts the gateway, and whatever lies past it, ahead of the team.
+    virtual void show_way(stage_ingame_abstract* in_stage) = 0;
+    virtual void scroll_way(stage_ingame_abstract* in_stage, double in_step) = 0;
+    virtual void open_door(stage_ingame_abstract* in_stage) = 0;
+    virtual void leave_way(stage_ingame_abstract* /*in_stage*/) {}
+
+private:
+    double moved_ = 0;
+    once open_door_;
+};
+
+} // namespace packbound::stages
