@@ -1,5 +1,6 @@
 // The album's monster tab builds a figure in every cell that shows.
 
+#include "bench/frame_counters.h"
 #include "bench/scratch_game.h"
 #include "engine/vexel/texture.h"
 #include "game/ui/popup/args/album_arg.h"
@@ -35,27 +36,15 @@ BENCHMARK(album_opens_on_its_monsters)->Unit(benchmark::kMillisecond)->MeasurePr
 // The frames of flings through the monsters, one way and back. They may cost 1 ms on average; the textures of the
 // figures go when the album closes.
 void album_monster_flings(benchmark::State& in_state) {
-    constexpr double FLING_SECONDS = 0.12;
     scratch_game game("late");
     const double before = static_cast<double>(engine::texture::live_bytes());
     open_monsters(game);
     game.run(2);
     game.measure(0.5);
 
-    engine::point from{600, 620}, to{100, 620};
-    drive::frame_cost worst;
-    for (auto _ : in_state) {
-        game.drag(from, to, FLING_SECONDS);
-        const drive::frame_cost cost = game.measure(1);
-        in_state.SetIterationTime(cost.cpu_ms_mean / 1000);
-        worst.cpu_ms_p99 = std::max(worst.cpu_ms_p99, cost.cpu_ms_p99);
-        worst.draw_calls_max = std::max(worst.draw_calls_max, cost.draw_calls_max);
-        std::swap(from, to);
-    }
+    measure_flings(in_state, game, {600, 620}, {100, 620});
     game.close(popup_enums::POPUP_ALBUM);
     game.run(2);
-    in_state.counters["cpu_ms_p99"] = worst.cpu_ms_p99;
-    in_state.counters["draw_calls_max"] = worst.draw_calls_max;
     in_state.counters["texture_mb_left"] = (static_cast<double>(engine::texture::live_bytes()) - before) / 1e6;
 }
 BENCHMARK(album_monster_flings)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);

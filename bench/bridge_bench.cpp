@@ -16,8 +16,6 @@
 #include "tools/drive/side_mode.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -36,13 +34,6 @@ bool is_fighting() { return bridge().brain() && bridge().brain()->is_battle_mode
 int wave() { return bridge().brain() ? bridge().run().wave_phase : 0; }
 void fell_wave() {
     bridge().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
-}
-
-double resident_megabytes() {
-    double size = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 // The third wave of floor 1000, its boss and a listed boss among them, at speed 3.5: at most 1 ms of CPU a frame on

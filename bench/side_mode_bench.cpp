@@ -1,3 +1,4 @@
+#include "bench/frame_counters.h"
 #include "bench/scratch_game.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -17,24 +18,11 @@ namespace {
 
 using namespace packbound;
 
-// Enough for both sides to outlast the measurement.
-constexpr int ENDLESS_HP = 1'000'000'000;
 constexpr double BATTLE_LIMIT_SECONDS = 30;
 constexpr double WARM_UP_SECONDS = 5;
 constexpr double MEASURED_SECONDS = 10;
 constexpr int TENTH_ACT = 10;
 constexpr int RUNS_IN_A_ROW = 50;
-
-void make_endless() {
-    for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
-        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
-}
-
-void count_cost(benchmark::State& in_state, const drive::frame_cost& in_cost) {
-    in_state.counters["cpu_ms_mean"] = in_cost.cpu_ms_mean;
-    in_state.counters["cpu_ms_p99"] = in_cost.cpu_ms_p99;
-    in_state.counters["draw_calls_max"] = in_cost.draw_calls_max;
-}
 
 bool is_fighting() {
     const auto* stage = dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
@@ -46,11 +34,7 @@ void side_mode_fight_drawn(benchmark::State& in_state, const char* in_mode, int 
     scratch_game game("late");
     drive::enter_side_mode(game, in_mode, in_index);
     if (!game.run_until(is_fighting, BATTLE_LIMIT_SECONDS)) return in_state.SkipWithError("the fight did not begin");
-    make_endless();
-    game.run(WARM_UP_SECONDS);
-    for (auto _ : in_state) count_cost(in_state, game.measure(MEASURED_SECONDS));
-    in_state.counters["fighters"] =
-        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
+    measure_endless_fight(in_state, game, WARM_UP_SECONDS, MEASURED_SECONDS);
 }
 
 // The Friday vault's wave of four pets' shadows against the late team.
@@ -71,11 +55,7 @@ void tenth_act_drawn(benchmark::State& in_state, const char* in_mode) {
     };
     drive::play_side_mode_until(game, *mode, at_tenth_act);
     if (mode->has_ended()) return in_state.SkipWithError("the run ended before its tenth act");
-    make_endless();
-    game.run(WARM_UP_SECONDS);
-    for (auto _ : in_state) count_cost(in_state, game.measure(MEASURED_SECONDS));
-    in_state.counters["fighters"] =
-        static_cast<double>(obj::battlefield::my_side().size() + obj::battlefield::enemy_side().size());
+    measure_endless_fight(in_state, game, WARM_UP_SECONDS, MEASURED_SECONDS);
 }
 
 void boss_dungeon_tenth_act_drawn(benchmark::State& in_state) { tenth_act_drawn(in_state, "boss_dungeon"); }
