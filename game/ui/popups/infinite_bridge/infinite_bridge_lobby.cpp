@@ -67,8 +67,9 @@ void infinite_bridge_lobby::init_contents() {
 
     // The lobby shows itself once its rebirth sign has loaded too.
     loads_left_ = 2;
-    rebirth_ = group_->add_child(engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
-                                                           engine::callback<>{this, &infinite_bridge_lobby::on_loaded}));
+    rebirth_ =
+        group_->add_child(engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
+                                                    engine::callback<>{this, &infinite_bridge_lobby::on_loaded}));
     rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
     keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
     keeper_->set_y(enums::HEIGHT() - KEEPER_ABOVE_BOTTOM);

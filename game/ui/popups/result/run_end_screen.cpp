@@ -1,8 +1,8 @@
 #include "game/ui/popups/result/run_end_screen.h"
 
 #include "game/common_lib/image/embed_image_names.h"
-#include "game/obj/item/logic/item_enum.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_enum.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/buff_doll/buff_doll_list.h"

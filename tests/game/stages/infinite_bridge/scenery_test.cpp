@@ -29,7 +29,8 @@ TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_
         double lands;
     };
     // From the start: short of the bottom it moves on; at the bottom or past it, it is back at the start.
-    const step_case cases[] = {{10, start + 10}, {height - 1, start + height - 1}, {height, start}, {height + 7, start}};
+    const step_case cases[] = {
+        {10, start + 10}, {height - 1, start + height - 1}, {height, start}, {height + 7, start}};
     for (const step_case& one : cases) {
         SCOPED_TRACE(one.step);
         strip->reset_pos();
