@@ -93,6 +93,7 @@ void infinite_bridge_result::hide_parts() {
     const std::initializer_list<engine::display_object*> parts{
         btn_speed_.get(), btn_pause_.get(), btn_control_.get(), keeper_.get(), menu_platform_.get(), menu_sync_.get()};
     for (engine::display_object* part : parts) {
+        if (!part) continue;
         tween_scale_brief::kill_tween(part);
         part->set_visible(false);
     }
@@ -113,6 +114,8 @@ void infinite_bridge_result::pop_choices() {
     std::vector<engine::display_object*> parts{up_.arrow, up_.text, btn_speed_, btn_pause_, btn_control_};
     if (offers_rebirth()) parts.insert(parts.end(), {keeper_.get(), rebirth_.get()});
     parts.insert(parts.end(), {btn_world_, btn_inventory_, reward_list_, menu_platform_, menu_sync_});
+    // The pause button needs the battle's atlas, which a result over the hub lacks.
+    std::erase(parts, nullptr);
     pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
 }
 
