@@ -85,7 +85,7 @@ bool stage_dungeon::start_game_internal() {
     obj::item_manager::getInstance().reset_use_revival_item();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     brain()->set_start_game_state();
-    logic::dungeon::dungeon_entry_credit::getInstance().settle();
+    logic::dungeon::dungeon_entry_credit::getInstance().settle(game_enum::GAME_TYPE_DUNGEON);
     return true;
 }
 

@@ -48,7 +48,7 @@ void act_result::refresh() {
 }
 
 void act_result::pop_choices() {
-    pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, result_gold::COUNT_SECONDS);
+    pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0);
 }
 
 void act_result::on_popped(engine::display_object* in_part) {
