@@ -311,7 +311,8 @@ protected:
     static constexpr int TRIALS = 20;
 
     static double keys() { return logic::user::user_data::getInstance().key(); }
-    static bool holds_credit() { return logic::dungeon::dungeon_entry_credit::getInstance().is_paid(game_enum::GAME_TYPE_DUNGEON);
+    static bool holds_credit() {
+        return logic::dungeon::dungeon_entry_credit::getInstance().is_paid(game_enum::GAME_TYPE_DUNGEON);
     }
     static double gold() { return logic::user::user_data::getInstance().gold(); }
     static double ruby() { return logic::user::user_data::getInstance().ruby(); }

@@ -11,7 +11,7 @@ class texture_atlas;
 namespace packbound::stages {
 class magic_print;
 class shadow_list;
-}
+} // namespace packbound::stages
 
 namespace packbound::stages::boss_dungeon {
 
