@@ -9,6 +9,9 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
+#include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -132,6 +135,31 @@ namespace packbound {
 namespace {
 
 class fighter_views : public journey_test {};
+
+// The keeper tells how many pieces of each kind it drops, and a dual piece that its two stats come at random.
+TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_draws_two_stats) {
+    start({.profile = "late"});
+    const struct {
+        int floor;
+        int text;
+        bool has_dual;
+    } floors[] = {
+        {150, lang_enum::REBIRTH_PIECE_DROP2, false},
+        {190, lang_enum::REBIRTH_PIECE_DROP3, true},
+        {700, lang_enum::REBIRTH_PIECE_DROP1, true},
+    };
+    for (const auto& each : floors) {
+        stages::infinite_bridge::util_rebirth_keeper().set_info(each.floor);
+        popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{each.floor});
+        ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL)) << each.floor;
+        const auto count = stages::infinite_bridge::util_rebirth_piece().get_drop_count(each.floor);
+        ASSERT_TRUE(count) << each.floor;
+        EXPECT_TRUE(shows(lang_text(each.text, count->single_count, count->multi_count))) << each.floor;
+        EXPECT_EQ(shows(lang_text(lang_enum::RANDOM_SELECT)), each.has_dual) << each.floor;
+        game->back();
+        game->run(1);
+    }
+}
 
 TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_the_duel_hero_its_loadout) {
     start({.profile = "late"});

@@ -41,7 +41,9 @@ using manage::menu_icon;
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr double LINE_HEIGHT = 40;
 constexpr double SLOT_SIZE = 140;
-constexpr double PIECE_CELL = 232;
+// The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
+constexpr double PIECE_ROW = 164;
+constexpr double HELP_HEIGHT = 36;
 constexpr int KEEPER_SAMPLE_FLOOR = 150;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
 
@@ -51,30 +53,45 @@ const obj::unit_inventory_data* own_loadout() {
     return set ? &set->pvp_data() : nullptr;
 }
 
-/// One kind of piece that the keeper may drop: its picture, point and the range of each stat.
+/// One kind of piece that the keeper may drop: its picture, name and point, and the range of each stat. A dual piece
+/// says that two of its four stats come, at random.
 class piece_cell : public list_row<int> {
 public:
-    piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_height)
-        : kinds_(in_kinds), height_(in_height) {}
+    piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_width)
+        : kinds_(in_kinds), width_(in_width) {}
 
 private:
+    static constexpr double PICTURE = 72;
+    static constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
+
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, PIECE_CELL, height_of_cell()});
-        img_pic_ = kit::add_icon(this, {8, 8, 72, 72}, nullptr);
+        kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
+        img_pic_ = kit::add_icon(this, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
+        const double text_width = width_ - TEXT_X - theme::GRID;
+        txt_name_ =
+            kit::add_text(this, {TEXT_X, 6, text_width, 26}, "", theme::HEADING_LIGHT.sized(20), text_align::left);
         txt_point_ =
-            kit::add_text(this, {84, 8, PIECE_CELL - 92, 36}, "", theme::BODY_LIGHT.sized(20), text_align::left);
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>(22, 18, PIECE_COLOR));
-        stats_->set_position(84, 40);
+            kit::add_text(this, {TEXT_X, 32, text_width, 24}, "", theme::BODY_LIGHT.sized(18), text_align::left);
+        txt_help_ = kit::add_text(this, {TEXT_X, 56, text_width, 24}, "",
+                                  theme::BODY_LIGHT.sized(18).colored(PIECE_COLOR), text_align::left);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, PIECE_COLOR));
     }
-    double height_of_cell() const { return height_; }
     void refresh() override {
+        if (is_strong_auto_move() || index() >= std::ssize(*kinds_)) return;
         const auto& kind = (*kinds_)[index()];
         if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
             img_pic_->set_texture(texture);
-            kit::fit(img_pic_, {8, 8, 72, 72});
+            kit::fit(img_pic_, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE});
         }
+        txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
         txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point));
         stats_->hide_all_item();
+        if (kind.type < rebirth_piece_enum::TYPE_ATK || kind.type > rebirth_piece_enum::TYPE_MULTI) return;
+        const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
+        txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
+        txt_help_->set_visible(is_dual);
+        // A single piece's one line takes the help line's place.
+        stats_->set_position(TEXT_X, is_dual ? 80 : 56);
         const auto& words = obj::stat_manager::getInstance();
         int row = 0;
         for (const auto& range : kind.stat_vec) {
@@ -85,11 +102,23 @@ private:
     }
 
     const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
-    double height_;
+    double width_;
     engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_point_;
+    engine::ref<engine::text_field> txt_help_;
     engine::ref<rebirth_piece_stat_list> stats_;
 };
+
+/// The help line above the pieces: how many single and dual pieces the keeper of the floor drops.
+std::string str_drop_count(int in_floor) {
+    const auto count = stages::infinite_bridge::util_rebirth_piece().get_drop_count(in_floor);
+    if (!count) return {};
+    const int text = count->single_count == 0 && count->multi_count > 0 ? lang_enum::REBIRTH_PIECE_DROP1
+                     : count->multi_count == 0                          ? lang_enum::REBIRTH_PIECE_DROP2
+                                                                        : lang_enum::REBIRTH_PIECE_DROP3;
+    return lang_text(text, count->single_count, count->multi_count);
+}
 
 } // namespace
 
@@ -292,11 +321,13 @@ engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     kit::add_surface(group_, kit::surface::well, in_room);
-    const engine::rect area = in_room.grown(-theme::GRID);
+    engine::rect area = in_room.grown(-theme::GRID);
+    txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
+    const double width = std::floor((area.width - theme::GRID) / 2);
     pieces_ = add_list<piece_cell>(
         group_, area,
-        {.axis = list_axis::horizontal, .item_width = PIECE_CELL, .item_height = area.height, .gap_h = theme::GRID},
-        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), area.height);
+        {.item_width = width, .item_height = PIECE_ROW, .line_length = 2, .gap_h = theme::GRID, .gap_v = theme::GRID},
+        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), width);
 }
 
 void rebirth_keeper_detail::refresh_extra() {
@@ -306,6 +337,7 @@ void rebirth_keeper_detail::refresh_extra() {
     std::vector<int> positions;
     for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
     pieces_->make_list(std::move(positions));
+    txt_help_->set_text(str_drop_count(arg_.floor));
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
 }
 

@@ -103,6 +103,7 @@ private:
     /// What the keeper of the floor may drop; the cells read it.
     std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
     engine::ref<list_view<int>> pieces_;
+    engine::ref<engine::text_field> txt_help_;
 };
 
 } // namespace packbound::ui::popups
