@@ -3,12 +3,16 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
@@ -40,7 +44,12 @@ using manage::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr double LINE_HEIGHT = 40;
-constexpr double SLOT_SIZE = 140;
+constexpr double SLOT_STRIP = 124;
+constexpr double PIECE_FRAME = 124;
+constexpr double PIECE_PICTURE = 103;
+constexpr double GRADE_HEIGHT = 30;
+constexpr double INTERVAL_MANY = 27;
+constexpr double INTERVAL_FEW = 31;
 // The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
 constexpr double PIECE_ROW = 164;
 constexpr double HELP_HEIGHT = 36;
@@ -164,9 +173,7 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     auto* skill = ui_util::init_sprite(group_);
     info_skill_ = skill->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
     txt_no_skill_ = kit::add_text(skill, in_room, "-", theme::HEADING_LIGHT);
-    // The gear.
-    gear_ = ui_util::init_sprite(group_);
-    kit::add_surface(gear_, kit::surface::inset, in_room);
+    build_gear(in_room);
     parts_ = {stats, gear_, skill};
     for (auto& part : parts_) part->set_visible(false);
 }
@@ -224,30 +231,69 @@ void loadout_detail::fill(const fighter& in_fighter) {
     txt_no_skill_->set_visible(skill == nullptr);
     if (skill) info_skill_->set_info(*skill);
 
-    gear_->remove_children(true);
-    const engine::rect room = manage::layout::sheet();
-    kit::add_surface(gear_, kit::surface::inset, {room.x, room.y, room.width, std::round(room.height * parts_share())});
-    constexpr int SLOTS[] = {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
-                             equipment_enum::TYPE_ARMOR};
-    const engine::rect row = kit::centered({room.x, room.y, room.width, std::round(room.height * parts_share())},
-                                           4 * SLOT_SIZE + 3 * theme::GAP, SLOT_SIZE);
-    for (int at = 0; at < 4; ++at) {
-        const engine::rect box = kit::column(row, at, 4);
-        const auto* piece = loadout ? loadout->get_equipment_info(SLOTS[at]) : nullptr;
-        kit::add_slot(gear_, piece ? equipment_grade_hue(piece->grade()) : kit::hue::slate, box);
-        if (!piece) continue;
-        auto* pic = gear_->add_child(engine::make<equipment_pic>("", box.width, box.height));
-        pic->set_position(box.x, box.y);
-        pic->set_info_using_info(piece);
-        pic->set_touchable(true);
-        const int index = piece->obj_index();
-        auto* shown = const_cast<logic::equipment::info::equipment_info*>(piece);
-        ui_util::on_tap(pic, {this, [index, shown] {
-                                  play_click();
-                                  obj::reward_manager::getInstance().show_detail_popup_equipment(index, shown, false,
-                                                                                                 false, false);
-                              }});
+    loadout_ = loadout;
+    if (loadout) {
+        slots_->refresh(*loadout);
+    } else {
+        slots_->refresh(obj::unit_inventory_data{});
     }
+    slots_->select_using_type(equipment_enum::TYPE_WEAPON);
+    show_piece(equipment_enum::TYPE_WEAPON);
+}
+
+void loadout_detail::build_gear(const engine::rect& in_room) {
+    gear_ = ui_util::init_sprite(group_);
+    kit::add_surface(gear_, kit::surface::inset, in_room);
+    engine::rect room = in_room.grown(-theme::GAP);
+    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
+    slots_ = gear_->add_child(
+        engine::make<manage::slot_list>(atlas_, kit::take_bottom(room, SLOT_STRIP, theme::GAP), has_armor));
+    slots_->on_select = {this, &loadout_detail::show_piece};
+
+    piece_ = ui_util::init_sprite(gear_);
+    engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
+    txt_grade_ = kit::add_text(piece_, kit::take_top(left, GRADE_HEIGHT, theme::GRID), "", theme::BODY_LIGHT.sized(20));
+    const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
+    if (engine::image* ground = ui_util::init_img(piece_, atlas_, "btn_type3")) kit::fit(ground, frame);
+    piece_pic_ = piece_->add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
+    piece_pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
+    piece_pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
+    piece_pic_->set_touchable(true);
+    ui_util::on_tap(piece_pic_.get(), {this, [this] {
+                                           auto* piece =
+                                               loadout_ ? loadout_->get_equipment_info(slots_->select_type()) : nullptr;
+                                           if (!piece) return;
+                                           // Only to look at: the detail offers no equipping of what is not the
+                                           // player's own.
+                                           obj::reward_manager::getInstance().show_detail_popup_equipment(
+                                               piece->obj_index(), piece, false, false, false);
+                                       }});
+    txt_name_ = kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT + theme::GRID, 0), "",
+                              theme::HEADING_LIGHT.sized(22), text_align::left);
+    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
+    piece_lines_->set_position(room.x, room.y);
+    piece_->set_visible(false);
+}
+
+void loadout_detail::show_piece(int in_slot) {
+    auto* piece = loadout_ ? loadout_->get_equipment_info(in_slot) : nullptr;
+    if (!piece || !piece->data() || !piece->base_data()) {
+        piece_->set_visible(false);
+        return;
+    }
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    const auto& row = *piece->data();
+    piece_pic_->set_info_using_info(piece);
+    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    const std::string name = pieces.str_name(piece->base_data());
+    txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
+    txt_name_->set_color(equipment_enum::get_grade_color(row.grade));
+    const bool has_grade = pieces.has_grade(row.index, piece->type());
+    txt_grade_->set_visible(has_grade);
+    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade, true)) : "");
+    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade));
+    piece_lines_->set_info_read_only(*piece, piece->total_stat_size() > 3 ? INTERVAL_MANY : INTERVAL_FEW);
+    piece_->set_visible(true);
 }
 
 void loadout_detail::select(part_type in_type) {
