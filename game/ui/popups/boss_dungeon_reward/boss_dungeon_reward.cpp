@@ -23,7 +23,6 @@ constexpr double SLOT_SIZE = 103;
 constexpr double ROW_HEIGHT = 112;
 constexpr double SMALL_SIZE = 20;
 constexpr double PIECE_SIZE = 72;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
 constexpr theme::color ORANGE = 0xF9680C;
 constexpr theme::color GREEN = 0x07D48E;
@@ -209,7 +208,7 @@ void act_info::init_contents() {
     std::vector<std::string> labels;
     for (const info_tab& tab : rules.tabs) labels.push_back(tab.label);
     tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels, {this, &act_info::select},
-                          {}, TAB_COLORS);
+                          {}, kit::INFO_TAB_COLORS);
     kit::add_surface(group_, kit::surface::inset, room);
     engine::rect arrows = kit::take_bottom(room, ARROW_SIZE);
     room = room.grown(-theme::MARGIN);

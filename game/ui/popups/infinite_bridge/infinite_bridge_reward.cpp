@@ -11,7 +11,9 @@ namespace {
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 800;
+constexpr double PANEL_HEIGHT = 880;
+// The hub's currency bar stays over the popup; the ribbon must clear it.
+constexpr double BELOW_CURRENCY_BAR = 40;
 constexpr double HEADER_HEIGHT = 100;
 constexpr double PICTURE_WIDTH = 200;
 constexpr int CELLS_IN_ROW = 2;
@@ -49,7 +51,7 @@ void infinite_bridge_reward::init_contents() {
     tabs_ = kit::add_tabs(
         group_, kit::take_top(room, kit::TAB_HEIGHT),
         {lang_text(lang_enum::IB2), lang_text(lang_enum::REBIRTH_PIECE), lang_text(lang_enum::REBIRTH_KEEPER)},
-        {this, &infinite_bridge_reward::select});
+        {this, &infinite_bridge_reward::select}, {}, kit::INFO_TAB_COLORS);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect inner = room.grown(-theme::GAP * 2);
     init_desc(inner);
@@ -109,15 +111,19 @@ void infinite_bridge_reward::init_keepers(const engine::rect& in_room) {
         engine::rect cell = cell_of(room, look, static_cast<int>(std::size(KEEPER_ARMOURS))).grown(-theme::GAP / 2);
         kit::add_surface(part, kit::surface::inset, cell);
         cell = cell.grown(-theme::GAP);
-        const engine::rect name = kit::take_bottom(cell, STAT_ROW * 1.5);
-        kit::add_icon(part, kit::centered(cell, KEEPER_PICTURE, std::min(cell.height, KEEPER_PICTURE)),
-                      atlas_->get_texture("rebirth_keeper/" + std::to_string(look)));
-        kit::add_text(part, name, logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
+        // The keeper's portrait as tall as the cell, its name beside it.
+        const double side = std::min(cell.height, KEEPER_PICTURE);
+        kit::add_icon(part, kit::take_left(cell, side), atlas_->get_texture("rebirth_keeper/" + std::to_string(look)));
+        kit::add_text(part, cell, logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
                       theme::BODY_LIGHT);
     }
 }
 
 void infinite_bridge_reward::refresh() { tabs_->reset(0); }
+
+void infinite_bridge_reward::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y - BELOW_CURRENCY_BAR);
+}
 
 void infinite_bridge_reward::select(int in_type) {
     for (int type = 0; type < std::ssize(parts_); ++type) parts_[type]->set_visible(type == in_type);

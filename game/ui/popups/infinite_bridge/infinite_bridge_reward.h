@@ -8,9 +8,11 @@ namespace packbound::ui::popups {
 /// nothing of the player's.
 class infinite_bridge_reward : public popup_base {
 protected:
-    void setup() override { make_atlas("popups/infinite_bridge_reward/infinite_bridge_reward"); }
+    // The keepers' pictures stand in the boss dungeon's information atlas.
+    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void refresh() override;
+    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
     void init_desc(const engine::rect& in_room);
