@@ -11,7 +11,6 @@ constexpr double PANEL_HEIGHT = 920;
 constexpr double HEADER_HEIGHT = 150;
 constexpr double PICTURE_SIZE = 140;
 constexpr double ARROW_WIDTH = 64;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
 } // namespace
 
@@ -32,6 +31,12 @@ void paged_part::init() {
 }
 
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
+    std::vector<std::string> labels;
+    for (const int label : in_labels) labels.push_back(lang_text(label));
+    init_frame(in_header, std::move(labels));
+}
+
+void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, in_header.title);
     engine::rect top = kit::take_top(room, HEADER_HEIGHT);
     const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
@@ -41,10 +46,8 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
             icon->set_scale(0.6);
     kit::add_text(group_, top, in_header.desc, theme::BODY, text_align::left);
-    std::vector<std::string> labels;
-    for (const int label : in_labels) labels.push_back(lang_text(label));
-    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
-                              {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
+    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
+                              {this, &help_popup_abstract::show_part}, {}, kit::INFO_TAB_COLORS);
     kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
     complete_init();
