@@ -72,9 +72,6 @@ struct tab_colors {
     theme::color normal = theme::LIGHT;
 };
 
-/// The information popups' bar: the shown tab's label in cyan, the others' in black.
-inline constexpr tab_colors INFO_TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
-
 /// A bar of equal tabs that fills the box, gold for the selected one. Their types are 0, 1, 2... unless given.
 /// Call `reset(type)` on it to select the first.
 tab_list_abstract* add_tabs(engine::container* in_parent, const engine::rect& in_box,

@@ -11,6 +11,7 @@ constexpr double PANEL_HEIGHT = 920;
 constexpr double HEADER_HEIGHT = 150;
 constexpr double PICTURE_SIZE = 140;
 constexpr double ARROW_WIDTH = 64;
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
 } // namespace
 
@@ -47,7 +48,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
             icon->set_scale(0.6);
     kit::add_text(group_, top, in_header.desc, theme::BODY, text_align::left);
     tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
-                              {this, &help_popup_abstract::show_part}, {}, kit::INFO_TAB_COLORS);
+                              {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
     kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
     complete_init();

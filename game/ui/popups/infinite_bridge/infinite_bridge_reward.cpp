@@ -16,6 +16,8 @@ constexpr double HEADING_HEIGHT = 40;
 constexpr double PIECE_PICTURE = 80;
 constexpr double KEEPER_PICTURE = 140;
 constexpr double STAT_ROW = 24;
+// Outlined, so that the names read on the slots' light ground.
+constexpr theme::text_style NAME_STYLE = theme::LABEL.sized(22);
 
 // The lowest and highest values that each kind reaches at any point, as the pieces' tables hold them.
 struct piece_row {
@@ -61,7 +63,7 @@ void pieces_page(help_page* in_page, engine::rect in_room) {
         // The dual piece names what it carries instead: two of these, at random.
         kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0),
                       lang_text(row.is_dual ? lang_enum::RANDOM_SELECT : lang_enum::REBIRTH_PIECE),
-                      help_style::SUBHEADING, text_align::left);
+                      NAME_STYLE, text_align::left);
         auto* const stats =
             in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, theme::SIZE_SMALL, theme::WHITE).get());
         stats->set_position(cell.x, cell.y);
@@ -86,7 +88,7 @@ help_page::build keepers_page(engine::texture_atlas* in_atlas) {
             kit::add_icon(in_page, kit::take_left(cell, side),
                           in_atlas->get_texture("rebirth_keeper/" + std::to_string(look)));
             kit::add_text(in_page, cell, logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
-                          help_style::SUBHEADING.colored(help_style::BODY_COLOR));
+                          NAME_STYLE);
         }
     };
 }
