@@ -62,8 +62,8 @@ void pieces_page(help_page* in_page, engine::rect in_room) {
                       common_texture(rebirth_piece_enum::get_tex_name(row.type)));
         // The dual piece names what it carries instead: two of these, at random.
         kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0),
-                      lang_text(row.is_dual ? lang_enum::RANDOM_SELECT : lang_enum::REBIRTH_PIECE),
-                      NAME_STYLE, text_align::left);
+                      lang_text(row.is_dual ? lang_enum::RANDOM_SELECT : lang_enum::REBIRTH_PIECE), NAME_STYLE,
+                      text_align::left);
         auto* const stats =
             in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, theme::SIZE_SMALL, theme::WHITE).get());
         stats->set_position(cell.x, cell.y);
@@ -96,8 +96,9 @@ help_page::build keepers_page(engine::texture_atlas* in_atlas) {
 } // namespace
 
 void infinite_bridge_reward::init_contents() {
-    init_frame({nullptr, "overview_img/dungeon/special/1.png", lang_text(lang_enum::IB2), lang_text(lang_enum::IB_DESC)},
-               {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
+    init_frame(
+        {nullptr, "overview_img/dungeon/special/1.png", lang_text(lang_enum::IB2), lang_text(lang_enum::IB_DESC)},
+        {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
 
 void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
