@@ -27,8 +27,8 @@ TEST(duel_ranking, answers_merge_by_player_and_keep_the_lowest_rank_first) {
     EXPECT_FALSE(ranking.set_info_from_server(nullptr));
     EXPECT_EQ(ranking.last_rank(), -1);
     // A group without a uid, or with a negative db index, is skipped; a short group at the end is ignored.
-    const strings page{"x", "b", "2", "1", "7", "3", "", "9", "9", "1", "0", "c", "1", "1", "2", "-1",
-                       "a", "0", "5", "3", "1", "b", "4", "1", "6", "3", "d", "1"};
+    const strings page{"x", "b",  "2", "1", "7", "3", "",  "9", "9", "1", "0", "c", "1", "1",
+                       "2", "-1", "a", "0", "5", "3", "1", "b", "4", "1", "6", "3", "d", "1"};
     ASSERT_TRUE(ranking.set_info_from_server(&page));
     ASSERT_EQ(ranking.size(), 2);
     EXPECT_EQ(ranking.item_vec()[0].uid, "a");
@@ -59,7 +59,10 @@ TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
         {"close button", [&] { EXPECT_TRUE(press("btn_close")); }},
         {"back key", [&] { game->back(); }},
-        {"touch outside", [&] { game->tap({384, 4}); }},
+        {"touch outside",
+         [&] {
+             game->tap({384, 4});
+         }},
         {"all screens cleared", [] { popup_manager::getInstance().hide_all(); }},
         {"entry", [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK); }},
     };
@@ -85,8 +88,8 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     ASSERT_TRUE(press("menu/ranking"));
     EXPECT_TRUE(shows("-위"));
     EXPECT_TRUE(shows("(100%)"));
-    duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_ADD, strings{"", own_uid(), "9", "0", "1", "0", "p2", "2",
-                                                                     "1", "2", "4", "p3", "0", "5", "3", "4"});
+    duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_ADD,
+                        strings{"", own_uid(), "9", "0", "1", "0", "p2", "2", "1", "2", "4", "p3", "0", "5", "3", "4"});
     duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET,
                         strings{"", own_uid(), "Me", "p2", "Bria", "p3", "Cato"});
     game->run(0.2);

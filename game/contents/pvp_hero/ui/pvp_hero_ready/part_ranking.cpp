@@ -87,8 +87,8 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, do
     engine::rect room{ROW_PADDING, 0, in_width - 2 * ROW_PADDING, ROW_HEIGHT};
     // The buttons stand at the right end: the challenge of another player last.
     if (!in_is_me && pvp_hero_manager::getInstance().is_enable_enter()) {
-        engine::button* const battle = ui_util::init_btn(this, in_atlas, "ranking/btn_battle",
-                                                         {this, &ranking_item_abstract::onClickBattle});
+        engine::button* const battle =
+            ui_util::init_btn(this, in_atlas, "ranking/btn_battle", {this, &ranking_item_abstract::onClickBattle});
         kit::fit(battle, kit::centered(kit::take_right(room, BUTTON_SIZE, theme::GRID), BUTTON_SIZE, BUTTON_SIZE));
     }
     engine::button* const view =
@@ -98,8 +98,8 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, do
     txt_rank_ = kit::add_text(this, kit::take_left(room, RANK_WIDTH, theme::GAP), fill_text(TXT_RANK, "-"), style,
                               text_align::right);
     txt_ratio_ = kit::add_text(this, kit::take_right(room, RATIO_WIDTH, 0), "(0%)", style, text_align::left);
-    txt_lose_ = kit::add_text(this, kit::take_right(room, LOSE_WIDTH, 0), fill_text(TXT_LOSE, 0), style,
-                              text_align::left);
+    txt_lose_ =
+        kit::add_text(this, kit::take_right(room, LOSE_WIDTH, 0), fill_text(TXT_LOSE, 0), style, text_align::left);
     kit::add_text(this, kit::take_right(room, SLASH_WIDTH, 0), "/", style);
     txt_win_ =
         kit::add_text(this, kit::take_right(room, WIN_WIDTH, 0), fill_text(TXT_WIN, 0), style, text_align::right);
@@ -133,14 +133,15 @@ void ranking_item_normal::onClickInventory() {
     if (!record()) return;
     play_click();
     const ranking_data player = *record();
-    pvp_hero_manager::getInstance().show_common_popup(
-        fill_text(TXT_ASK_VIEW, player.name), "", true,
-        {{pvp_hero_popup_btn::BTN_CONFIRM, {this, [this] {
-                                                if (record())
-                                                    pvp_hero_connect_manager::getInstance().user_info_get(
-                                                        record()->uid, record()->db_idx);
-                                            }},
-          TXT_VIEW}});
+    pvp_hero_manager::getInstance().show_common_popup(fill_text(TXT_ASK_VIEW, player.name), "", true,
+                                                      {{pvp_hero_popup_btn::BTN_CONFIRM,
+                                                        {this,
+                                                         [this] {
+                                                             if (record())
+                                                                 pvp_hero_connect_manager::getInstance().user_info_get(
+                                                                     record()->uid, record()->db_idx);
+                                                         }},
+                                                        TXT_VIEW}});
 }
 
 void ranking_item_normal::onClickBattle() {
@@ -149,14 +150,15 @@ void ranking_item_normal::onClickBattle() {
     const ranking_data& player = *record();
     pvp_hero_manager::getInstance().show_common_popup(
         fill_text(TXT_ASK_DUEL, player.name), fill_text(TXT_DUEL_NOTE, player.name), true,
-        {{pvp_hero_popup_btn::BTN_CONFIRM, {this, [this] {
-                                                if (!record()) return;
-                                                pvp_hero_manager& duel = pvp_hero_manager::getInstance();
-                                                duel.match_reserved_enemy_uid = record()->uid;
-                                                duel.match_reserved_enemy_db_idx = record()->db_idx;
-                                                game_manager::getInstance().dispatch_event(
-                                                    game_enum::EVENT_PVP_HERO_ENTER_CHECK);
-                                            }},
+        {{pvp_hero_popup_btn::BTN_CONFIRM,
+          {this,
+           [this] {
+               if (!record()) return;
+               pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+               duel.match_reserved_enemy_uid = record()->uid;
+               duel.match_reserved_enemy_db_idx = record()->db_idx;
+               game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK);
+           }},
           TXT_DUEL}});
 }
 
@@ -180,8 +182,7 @@ bool part_ranking::add_event() {
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     duel.add_event_listener(pvp_hero_manager::EVENT_REFRESH_RECORD, this, &part_ranking::onRefreshRecord);
     duel.add_event_listener(pvp_hero_manager::EVENT_RANKING_ADD, this, &part_ranking::onRankingAdd);
-    duel.add_event_listener(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET, this,
-                            &part_ranking::onRankingUsersNameSet);
+    duel.add_event_listener(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET, this, &part_ranking::onRankingUsersNameSet);
     duel.add_event_listener(pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, &part_ranking::onEnemySetComplete);
     return true;
 }
@@ -203,7 +204,8 @@ bool part_ranking::reset() {
 }
 
 void part_ranking::refresh_me() {
-    if (const auto* const set = packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
+    if (const auto* const set =
+            packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
         me_->set_info(&set->pvp_data().pvp_ranking_data);
 }
 

@@ -64,10 +64,11 @@ part_ready::part_ready(engine::texture_atlas* in_atlas, const engine::rect& in_r
     engine::rect loadout = kit::take_bottom(room, LOADOUT_HEIGHT);
     kit::add_surface(this, kit::surface::inset, loadout);
     loadout = loadout.grown(-INSET_PADDING);
-    engine::button* const inventory = ui_util::init_btn(this, atlas_, "btn_inventory", {this, &part_ready::onClickInventory});
+    engine::button* const inventory =
+        ui_util::init_btn(this, atlas_, "btn_inventory", {this, &part_ready::onClickInventory});
     kit::fit(inventory, kit::take_left(loadout, INVENTORY_SIZE));
-    kit::add_text(this, kit::take_top(loadout, 26, 2), TXT_LOADOUT_TITLE,
-                  theme::BODY_LIGHT.sized(LOADOUT_TITLE_SIZE), text_align::left);
+    kit::add_text(this, kit::take_top(loadout, 26, 2), TXT_LOADOUT_TITLE, theme::BODY_LIGHT.sized(LOADOUT_TITLE_SIZE),
+                  text_align::left);
     add_lines(this, loadout, lang_text(lang_enum::TXT_PVP_LOADOUT), 3, duel_text::CYAN);
 
     // The tale of the rift on paper, so that its red reads; the rules under it.
@@ -115,7 +116,8 @@ void part_ready::check_enter_enable() {
 }
 
 bool part_ready::set_info_record() {
-    const auto* const set = ::packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    const auto* const set =
+        ::packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
     if (!set) return false;
     const ranking_data& record = set->pvp_data().pvp_ranking_data;
     txt_record_->set_text(fill_text(TXT_RECORD, record.win, record.lose));
