@@ -1,13 +1,18 @@
+#include "game/common_lib/stage/stage_enum.h"
 #include "game/contents/pvp_hero/logic/ranking/ranking_list.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/hero/hero.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
 
 #include <functional>
 
@@ -101,6 +106,53 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
 
     ASSERT_TRUE(duel.set_lose());
     game->run(0.2);
+    EXPECT_TRUE(shows("(50%)"));
+}
+
+// The duel by touches: the loadout from the entrance, a look at both duellists in the lobby, a win and a loss left
+// through the pause, and the record that the entrance then shows.
+TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_lost) {
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(press("btn_inventory"));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_PVP_HERO_READY));
+    EXPECT_EQ(game_type(), game_enum::GAME_TYPE_PVP);
+    game->back();
+    game->run(1);
+    EXPECT_EQ(game_type(), game_enum::GAME_TYPE_NORMAL);
+
+    // In the lobby a first touch on a duellist shows its stats, a second its duel view.
+    drive::open_duel_lobby(*game, 2);
+    const auto touch = [&](const obj::unit* in_unit) { game->tap(in_unit->global_bounds().center()); };
+    const obj::unit* const hero = game_manager::getInstance().hero.get();
+    ASSERT_NE(hero, nullptr);
+    touch(hero);
+    game->run(0.5);
+    EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));
+    touch(hero);
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(game->close(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(press("arrow_fight"));
+    const auto duel = drive::make_duel_mode();
+    drive::play_side_run(*game, *duel);
+    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+
+    EXPECT_FALSE(drive::fight_side_mode(*game, "duel", 1).won);
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(shows("1vs1 전적 : 1승 1패"));
+    ASSERT_TRUE(press("menu/ranking"));
     EXPECT_TRUE(shows("(50%)"));
 }
 
