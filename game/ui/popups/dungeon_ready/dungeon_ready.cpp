@@ -20,6 +20,8 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
@@ -35,6 +37,7 @@ namespace special = logic::dungeon_special::dungeon_special_enum;
 using logic::dungeon::data::dungeon_entry_data;
 using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::user::user_data;
+using tutorial::tutorial_manager;
 
 constexpr double PANEL_WIDTH = 720;
 constexpr double PANEL_HEIGHT = 860;
@@ -57,6 +60,8 @@ struct key_goods {
 };
 constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50}};
 constexpr int KEYS_SHOWN_IN_FULL = 9999;
+// The dungeon that the dungeon tutorial leads into: the first to open.
+constexpr int TUTORIAL_DUNGEON = 2;
 // The special modes' countdown to their next free entry.
 constexpr double TICK_MS = 1000;
 
@@ -131,6 +136,7 @@ std::vector<entrance> dungeon_rows() {
             row.desc = fill_text("Lv.{0}", manager.get_max_level(dungeon->start_level, dungeon->level_add));
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
+            tutorial_manager::getInstance().advance();
             after_bag_check(
                 [](int in_dungeon) {
                     popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
@@ -346,6 +352,11 @@ private:
         img_lock_->set_visible(row.is_locked);
     }
 
+public:
+    /// The button that enters for free, while it shows.
+    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_.get() : nullptr; }
+
+private:
     void press() {
         const entrance& row = info();
         if (row.is_locked || !row.press) return;
@@ -395,6 +406,9 @@ void dungeon_ready::init_contents() {
         labels.push_back(lang_text(label));
     tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
                           {this, &dungeon_ready::select});
+    tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &dungeon_ready::on_tutorial_request);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect rows = room.grown(-theme::GRID);
     list_ = add_list<entrance_row>(group_, rows, {.item_height = ROW_HEIGHT, .gap_v = theme::GRID}, rows.width);
@@ -416,6 +430,27 @@ void dungeon_ready::refresh() {
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    tutorial_manager::getInstance().advance();
+}
+
+void dungeon_ready::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (!guide.is_playing()) return;
+    if (in_state == tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) {
+        guide.point_at(tabs_->get_tab(TAB_INFINITE_DUNGEON));
+    } else if (in_state == tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND &&
+               tabs_->select_type() == TAB_DUNGEON) {
+        guide.point_at(enter_button(TUTORIAL_DUNGEON));
+    }
+}
+
+const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const {
+    const auto& records = list_->records();
+    const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
+    if (found == records.end()) return nullptr;
+    const auto* const row =
+        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
+    return row ? row->free_button() : nullptr;
 }
 
 void dungeon_ready::select(int) { refresh_rows(); }

@@ -48,6 +48,10 @@ private:
     void select(int in_tab);
     void refresh_rows();
     void tick();
+    /// Answers the dungeon and bridge tutorials, which look for a control here.
+    void on_tutorial_request(int in_state);
+    /// The free entry button of that dungeon's row, while it shows one.
+    const engine::display_object* enter_button(int in_dungeon) const;
 
     engine::ref<tab_list_abstract> tabs_;
     engine::ref<engine::text_field> txt_keys_;
