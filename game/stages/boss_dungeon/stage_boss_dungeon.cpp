@@ -97,14 +97,7 @@ void stage_boss_dungeon::on_complete_load() {
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!brain() || brain()->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller()->set_visible_ui(false);
-    character_scene()->start_game();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (!prepare_run()) return false;
     brain()->set_start_game_state();
     return true;
 }
@@ -129,9 +122,7 @@ void stage_boss_dungeon::clear_contents() {
     skill_bg_effect_.reset();
     shadows_.reset();
     atlas_dungeon_.reset();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    for (const int id : {mode_.lobby_popup, mode_.result_popup, int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
-        popup_manager::getInstance().remove_item(id);
+    leave_side_mode({mode_.lobby_popup, mode_.result_popup, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
     stage_ingame_abstract::clear_contents();
 }
 
