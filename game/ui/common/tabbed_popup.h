@@ -33,7 +33,6 @@ protected:
     part_abstract* shown_part() const { return current_part_; }
 
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
     void show_part(int in_tab);

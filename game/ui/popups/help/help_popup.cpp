@@ -32,7 +32,9 @@ void paged_part::init() {
 }
 
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, in_header.title);
+    // Help opens over the screens that it explains, under their currency bar.
+    under_stat_ = true;
+    engine::rect room = init_panel(PANEL_WIDTH, height_under_stat(PANEL_HEIGHT), in_header.title);
     engine::rect top = kit::take_top(room, HEADER_HEIGHT);
     const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
     kit::add_slot(group_, kit::hue::blue, picture);
