@@ -76,7 +76,7 @@ void stage_dungeon::clear_contents() {
 bool stage_dungeon::start_game_internal() {
     if (!prepare_run()) return false;
     brain()->set_start_game_state();
-    logic::dungeon::dungeon_entry_credit::getInstance().settle();
+    logic::dungeon::dungeon_entry_credit::getInstance().settle(game_enum::GAME_TYPE_DUNGEON);
     return true;
 }
 

@@ -23,6 +23,14 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 
 } // namespace
 
+void set_team_touchable(bool in_touchable, bool in_with_reserve) {
+    const game_manager& game = game_manager::getInstance();
+    if (game.hero) game.hero->set_touchable(in_touchable);
+    if (!game.pet_list) return;
+    game.pet_list->set_touch(in_touchable);
+    if (in_with_reserve) game.pet_list->set_touch_sub(in_touchable);
+}
+
 team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
                          std::optional<double> in_stat_lift)
     : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {

@@ -14,6 +14,9 @@ class stat;
 
 namespace packbound::ui {
 
+/// Lets touches reach the hero and the team's pets on the field, and the reserve's too when asked, or stops them.
+void set_team_touchable(bool in_touchable, bool in_with_reserve = true);
+
 /// The lobbies' way with the party on the field: a first touch turns a fighter round under the dark layer and shows
 /// its stats, a second opens the character screen for it, and arrows beside a pet exchange it for another owned one.
 class team_picker {
