@@ -21,9 +21,6 @@ constexpr double FIRST_SHOW_DELAY_MS = 0.2;
 constexpr double PANEL_PADDING = 36;
 constexpr double SHADOW_HEIGHT = 6;
 constexpr double PADDING_UNDER_RIBBON = 64;
-/// The currency bar and the ribbon stand above a panel under the bar.
-constexpr double ROOM_ABOVE_STAT = 120;
-constexpr double ROOM_BELOW_STAT = 8;
 constexpr double RIBBON_MAX_WIDTH = 500;
 constexpr double RIBBON_SIDE_ROOM = 72;
 constexpr double RIBBON_CENTER_Y = 4;
@@ -131,13 +128,8 @@ void popup::set_group_rect() {
     group_height_ = img_bg_->height();
 }
 
-double popup::height_under_stat(double in_max_height) {
-    return std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE_STAT - ROOM_BELOW_STAT);
-}
-
 void popup::refresh_pos(double in_offset_x, double in_offset_y) {
     if (!group_) return;
-    if (under_stat_) in_offset_y += ROOM_BELOW_STAT - ROOM_ABOVE_STAT;
     group_->set_position(std::trunc((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5),
                          std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
 }

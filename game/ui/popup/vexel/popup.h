@@ -62,11 +62,8 @@ protected:
     virtual void complete_init();
     /// Takes the panel's size from `img_bg_`; without one, set `group_width_` and `group_height_`.
     virtual void set_group_rect();
-    /// Centres the panel, or sets it below the currency bar with `under_stat_`; an offset moves it by half as much the
-    /// other way.
+    /// Centres the panel; an offset moves it by half as much the other way.
     virtual void refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
-    /// The tallest panel, up to that height, that fits between the currency bar with the ribbon and the screen's foot.
-    static double height_under_stat(double in_max_height);
     virtual bool is_inside(double in_x, double in_y) const;
 
     /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
@@ -96,8 +93,6 @@ protected:
     bool is_kept_ = false;
     /// Whether the close button of `init_panel` clicks.
     bool close_clicks_ = true;
-    /// The screen shows the currency bar, or opens over one that does, so its ribbon keeps below the bar.
-    bool under_stat_ = false;
 
 private:
     friend class popup_factory;
