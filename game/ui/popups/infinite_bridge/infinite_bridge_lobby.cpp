@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/hero/hero.h"
@@ -10,7 +11,6 @@
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/widgets/btn_rebirth.h"
 #include "game/ui/widgets/captioned_btn.h"
 #include "game/ui/widgets/keeper_info_btn.h"
@@ -63,10 +63,11 @@ void infinite_bridge_lobby::init_contents() {
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
     ui_util::init_btn(group_, atlas_, "btn_world", {this, &infinite_bridge_lobby::on_world}, MENU_X, menu_top);
     add_captioned_btn(group_, common_texture(embed_image_common_name::btn_inventory), lang_enum::MENU_INVENTORY,
-                      MENU_X + MENU_STEP, menu_top, {this, [] {
-                          play_click();
-                          popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
-                      }});
+                      MENU_X + MENU_STEP, menu_top,
+                      {this, [] {
+                           play_click();
+                           popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+                       }});
 
     // The lobby shows itself once its rebirth sign has loaded too.
     loads_left_ = 2;
