@@ -9,9 +9,8 @@ namespace packbound {
 namespace {
 
 constexpr double PANEL_WIDTH = 736;
-/// The currency bar and the ribbon stand above the panel.
-constexpr double ROOM_ABOVE = 120;
-constexpr double ROOM_BELOW = 8;
+constexpr double ROOM_ABOVE = popup_base::ROOM_ABOVE_UNDER_STAT_BAR;
+constexpr double ROOM_BELOW = popup_base::ROOM_BELOW_UNDER_STAT_BAR;
 
 } // namespace
 
