@@ -15,9 +15,6 @@ namespace ui::popup::vexel {
 class popup : public engine::sprite {
 public:
     static constexpr double TWEEN_DURATION = 0.5;
-    /// What a panel under the currency bar leaves free: the bar and the ribbon above it, a margin below.
-    static constexpr double ROOM_ABOVE_UNDER_STAT_BAR = 120;
-    static constexpr double ROOM_BELOW_UNDER_STAT_BAR = 8;
 
     explicit popup(bool in_need_bg = true, bool in_use_tween = true, double in_bg_alpha = 0.6,
                    theme::color in_bg_color = theme::BLACK);

@@ -1,7 +1,6 @@
 #include "game/ui/popups/help/help_popup.h"
 
-#include <algorithm>
-
+#include "game/ui/common/tabbed_popup.h"
 #include "game/ui/kit.h"
 #include "game/ui/screen.h"
 
@@ -41,10 +40,7 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
 
 void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
     is_under_stat_bar_ = in_header.is_under_stat_bar;
-    const double height =
-        is_under_stat_bar_
-            ? std::min(PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_UNDER_STAT_BAR - ROOM_BELOW_UNDER_STAT_BAR)
-            : PANEL_HEIGHT;
+    const double height = is_under_stat_bar_ ? under_stat_bar::panel_height(PANEL_HEIGHT) : PANEL_HEIGHT;
     engine::rect room = init_panel(PANEL_WIDTH, height, in_header.title);
     engine::rect top = kit::take_top(room, HEADER_HEIGHT);
     const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
@@ -69,8 +65,7 @@ void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
 void help_popup_abstract::refresh() { tab_list_->reset(first_tab()); }
 
 void help_popup_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
-    const double below_bar = is_under_stat_bar_ ? ROOM_BELOW_UNDER_STAT_BAR - ROOM_ABOVE_UNDER_STAT_BAR : 0;
-    popup_base::refresh_pos(in_offset_x, in_offset_y + below_bar);
+    popup_base::refresh_pos(in_offset_x, in_offset_y + (is_under_stat_bar_ ? under_stat_bar::OFFSET_Y : 0));
 }
 
 void help_popup_abstract::show_part(int in_tab) {
