@@ -1,6 +1,7 @@
 #include "game/ui/popups/help/help_popup.h"
 
 #include "game/ui/common/tabbed_popup.h"
+
 #include "game/ui/kit.h"
 #include "game/ui/screen.h"
 
@@ -39,9 +40,8 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
 }
 
 void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
-    is_under_stat_bar_ = in_header.is_under_stat_bar;
-    const double height = is_under_stat_bar_ ? under_stat_bar::panel_height(PANEL_HEIGHT) : PANEL_HEIGHT;
-    engine::rect room = init_panel(PANEL_WIDTH, height, in_header.title);
+    // Help opens over the screens that it explains, under their currency bar.
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), in_header.title);
     engine::rect top = kit::take_top(room, HEADER_HEIGHT);
     const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
     kit::add_slot(group_, kit::hue::blue, picture);
@@ -57,16 +57,16 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     complete_init();
 }
 
+void help_popup_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
+}
+
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
     in_part->hide();
     parts_.emplace_back(group_->add_child(in_part));
 }
 
 void help_popup_abstract::refresh() { tab_list_->reset(first_tab()); }
-
-void help_popup_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + (is_under_stat_bar_ ? under_stat_bar::OFFSET_Y : 0));
-}
 
 void help_popup_abstract::show_part(int in_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;

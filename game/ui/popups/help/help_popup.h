@@ -64,8 +64,6 @@ protected:
         std::string picture;
         std::string title;
         std::string desc;
-        /// Whether the currency bar shows above it, so that the panel stands lower and, on a short screen, shorter.
-        bool is_under_stat_bar = true;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
@@ -81,8 +79,6 @@ protected:
 
 private:
     void show_part(int in_tab);
-
-    bool is_under_stat_bar_ = false;
 
     engine::ref<tab_list_abstract> tab_list_;
     std::vector<engine::ref<ui::common::part_abstract>> parts_;
