@@ -16,6 +16,8 @@ public:
 
     character_manage_pvp() : popup_with(true, true, 1) {}
 
+    bool hide(bool in_use_tween = true) override;
+
 private:
     void setup() override;
     void init_contents() override;
