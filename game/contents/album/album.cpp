@@ -273,6 +273,8 @@ private:
         model->remove_touch_event();
         model->hide_hp_gauge();
         model->show();
+        // Its battle model, as the field draws it.
+        model->show_back();
         if (model->width() > 0 && model->height() > 0)
             stand->set_scale(std::min({MAX_FIGURE_SCALE, box.width / model->width(), box.height / model->height()}));
     }
