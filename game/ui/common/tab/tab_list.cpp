@@ -8,11 +8,20 @@ namespace {
 /// Dark words need a light ground and no outline.
 constexpr bool is_dark(theme::color in_color) { return (in_color & 0x808080) == 0; }
 
-/// A tab drawn by the kit: gold while selected, or night blue in a gold frame under a label of a bright colour.
+/// A tab drawn by the kit: gold while selected, or night blue in a gold frame under a label of a bright colour. Given
+/// a face picture of the screen's own atlas it shows that instead, and only its label tells the selected one.
 class kit_tab : public tab_btn_abstract {
 public:
-    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors)
+    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors,
+            engine::texture* in_face)
         : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal), colors_(in_colors) {
+        if (in_face) {
+            btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &kit_tab::onClick});
+            kit::fit(btn_, in_box);
+            txt_ = kit::add_text(this, in_box, in_label, theme::LABEL.sized(theme::SIZE_TAB));
+            txt_->set_touchable(false);
+            return;
+        }
         face_ = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::choose});
         face_->is_gray_when_disabled = false;
         btn_ = face_;
@@ -29,7 +38,7 @@ public:
     }
 
     void set_selected(bool in_selected) override {
-        face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
+        if (face_) face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
         if (plate_) plate_->set_visible(in_selected);
         tab_btn_abstract::set_selected(in_selected);
         txt_->set_outline(is_dark(in_selected ? colors_.selected : colors_.normal) ? std::nullopt
@@ -94,15 +103,16 @@ bool tab_list_abstract::unselect() {
 
 tab_list_abstract* kit::add_tabs(engine::container* in_parent, const engine::rect& in_box,
                                  const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
-                                 const std::vector<int>& in_types, tab_colors in_colors) {
+                                 const std::vector<int>& in_types, tab_colors in_colors, engine::texture* in_face) {
     constexpr double TAB_GAP = 4;
     tab_list_abstract* const bar = in_parent->add_child(engine::make<tab_list_abstract>());
     bar->set_position(in_box.x, in_box.y);
     const int count = static_cast<int>(in_labels.size());
     for (int at = 0; at < count; ++at) {
         const engine::rect box = column({0, 0, in_box.width, in_box.height}, at, count, TAB_GAP);
-        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at],
-                                               engine::rect{0, 0, box.width, box.height}, in_labels[at], in_colors);
+        const auto tab =
+            engine::make<kit_tab>(in_types.empty() ? at : in_types[at], engine::rect{0, 0, box.width, box.height},
+                                  in_labels[at], in_colors, in_face);
         tab->set_x(box.x);
         bar->add_tab(tab);
     }

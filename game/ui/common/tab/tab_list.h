@@ -75,10 +75,12 @@ struct tab_colors {
 };
 
 /// A bar of equal tabs that fills the box, gold for the selected one. Their types are 0, 1, 2... unless given.
-/// Call `reset(type)` on it to select the first.
+/// Call `reset(type)` on it to select the first. A face picture, when given, is stretched over each tab in place of
+/// the kit's drawing.
 tab_list_abstract* add_tabs(engine::container* in_parent, const engine::rect& in_box,
                             const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
-                            const std::vector<int>& in_types = {}, tab_colors in_colors = {});
+                            const std::vector<int>& in_types = {}, tab_colors in_colors = {},
+                            engine::texture* in_face = nullptr);
 
 } // namespace kit
 } // namespace packbound
