@@ -37,6 +37,7 @@ BENCHMARK(album_opens_on_its_monsters)->Unit(benchmark::kMillisecond)->MeasurePr
 // figures go when the album closes.
 void album_monster_flings(benchmark::State& in_state) {
     scratch_game game("late");
+    game.measure(0);
     const double before = static_cast<double>(engine::texture::live_bytes());
     open_monsters(game);
     game.run(2);

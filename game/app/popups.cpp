@@ -11,6 +11,7 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
+#include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 #include "game/contents/shop/shop.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
@@ -112,6 +113,7 @@ void register_popups() {
     rows.add<contents::cube_dungeon::ui::cube_dungeon_result>(POPUP_CUBE_DUNGEON_RESULT);
     rows.add<contents::cube_dungeon::ui::cube_dungeon_help>(POPUP_CUBE_DUNGEON_HELP);
     rows.add<contents::pvp_hero::ui::pvp_hero_lobby>(POPUP_PVP_HERO_LOBBY);
+    rows.add<contents::pvp_hero::ui::pvp_hero_ready::pvp_hero_ready>(POPUP_PVP_HERO_READY);
     rows.add<contents::pvp_hero::ui::pvp_hero_pause>(POPUP_PVP_HERO_PAUSE);
     rows.add<contents::pvp_hero::ui::pvp_hero_common_popup>(POPUP_PVP_HERO_COMMON);
     rows.add<ui::popups::stat>(POPUP_STAT);

@@ -1,4 +1,5 @@
 #include "engine/vexel/display_object.h"
+#include "engine/vexel/stage.h"
 #include "engine/vexel/texture.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/story/story_data_manager.h"
@@ -15,8 +16,10 @@ using namespace popup_enums;
 
 class album_book : public journey_test {
 protected:
-    void open_from_deck_home() {
-        start({.profile = "mid"});
+    void open_from_deck_home(double in_screen_height = 0) {
+        packbound::drive::options options{.profile = "mid"};
+        if (in_screen_height > 0) options.device.screen_height = in_screen_height;
+        start(options);
         ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
         ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
         ASSERT_TRUE(press(lang_text(lang_enum::DECK_ALBUM)));
@@ -60,6 +63,26 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
     game->run(2);
     EXPECT_FALSE(game->state().shows(POPUP_ALBUM));
     EXPECT_LT(static_cast<double>(engine::texture::live_bytes()), textures);
+}
+
+// Gear stands in cards of one size, column by column, as many to a column as the book's page holds.
+TEST_F(album_book, gear_cards_keep_their_size_and_fill_the_page_column_by_column) {
+    for (const double height : {1024.0, 1707.0}) {
+        open_from_deck_home(height);
+        std::vector<engine::rect> cards;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == "slot") cards.push_back(node.box);
+        ASSERT_GE(cards.size(), 4U) << height;
+        const int rows = height < 1100 ? 2 : 3;
+        for (int at = 0; at < rows; ++at) {
+            EXPECT_EQ(cards[at].x, cards[0].x) << height;
+            EXPECT_EQ(cards[at].height, cards[0].height) << height;
+            EXPECT_LT(cards[at].height, 300) << height;
+        }
+        EXPECT_GT(cards[rows].x, cards[0].x) << height;
+        EXPECT_GT(cards[1].y, cards[0].bottom()) << height;
+        game.reset();
+    }
 }
 
 TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_a_found_note_opens) {

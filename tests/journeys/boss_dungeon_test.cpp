@@ -3,6 +3,9 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/dungeon/dungeon_entry.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
+#include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
@@ -217,6 +220,43 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
     // Some kills fall before the payment and some after.
     EXPECT_GT(paid_runs, 0);
     EXPECT_LT(paid_runs, TRIALS);
+}
+
+TEST_P(act_mode_killed, at_any_moment_of_an_entry_no_price_goes_without_its_run) {
+    constexpr int TRIALS = 20;
+    const bool is_boss_dungeon = std::string_view(GetParam()) == "boss_dungeon";
+    const int game_type = is_boss_dungeon ? game_enum::GAME_TYPE_BOSS_DUNGEON : game_enum::GAME_TYPE_FIRE_MOUNTAIN;
+    const int row_index = is_boss_dungeon ? 0 : 2;
+    const int key_cost =
+        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row_index)->key_cost;
+    ASSERT_GT(key_cost, 0);
+    logic::user::user_data::getInstance().key_add(TRIALS * key_cost);
+    // What an entry is paid with: keys, or a credit for the mode kept from an entry that never got its run.
+    const auto purse = [&] {
+        return logic::user::user_data::getInstance().key() +
+               (logic::dungeon::dungeon_entry_credit::getInstance().is_paid(game_type) ? key_cost : 0);
+    };
+    std::mt19937 moments(79);
+    // From the payment to well into the lobby.
+    std::uniform_real_distribution<double> moment(0, 30);
+    int runs_begun = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        SCOPED_TRACE(trial);
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        const double before = purse();
+        // Popup 79's confirmation, as it pays and sets out.
+        ASSERT_TRUE(logic::dungeon::dungeon_entry::enter_special(
+            *logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row_index)));
+        game->run(moment(moments));
+        const bool has_begun = !logic::dungeon::dungeon_entry_credit::getInstance().is_paid(game_type);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        EXPECT_EQ(purse(), has_begun ? before - key_cost : before) << "a price is kept until its run begins";
+        runs_begun += has_begun;
+    }
+    // The moments fall on both sides of the run's beginning.
+    EXPECT_GT(runs_begun, 0);
+    EXPECT_LT(runs_begun, TRIALS);
 }
 
 INSTANTIATE_TEST_SUITE_P(modes, act_mode_killed, testing::Values("boss_dungeon", "fire_mountain"));

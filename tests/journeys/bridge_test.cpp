@@ -1,5 +1,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
@@ -10,6 +11,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
@@ -112,6 +114,45 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
     EXPECT_FALSE(is_fighting());
     ASSERT_TRUE(press("arrow_up"));
     EXPECT_TRUE(game->run_until(is_fighting, 60));
+}
+
+// The lobby's way with the team, which the boss dungeon's lobby shares: a first touch turns a fighter round with
+// its panel, a second opens the character screen for it, and arrows beside a pet exchange it for another.
+TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_arrows) {
+    const auto arrows_shown = [&] { return game->find_all("character/choice_left").size(); };
+    const auto touch = [&](obj::unit& in_unit) {
+        game->tap({in_unit.center_x(), in_unit.center_y()});
+        game->run(0.5);
+    };
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    ASSERT_GE(pets.data_length(), 5);
+    touch(*stage().hero());
+    EXPECT_EQ(arrows_shown(), 0u) << "the hero has no arrows";
+    touch(*stage().hero());
+    EXPECT_TRUE(shows(popup_enums::POPUP_CHARACTER_MANAGE)) << "a second touch opens the character screen";
+    ASSERT_TRUE(game->close(popup_enums::POPUP_CHARACTER_MANAGE));
+    game->run(0.5);
+
+    obj::pet* const first = stage().pet_list()->get_pet_using_list_index(0);
+    ASSERT_TRUE(first);
+    const int before = first->index();
+    touch(*first);
+    ASSERT_EQ(arrows_shown(), 2u) << "an arrow on either side";
+    ASSERT_TRUE(press("character/choice_left"));
+    game->run(1);
+    const int after = pets.get_use_index(0);
+    EXPECT_NE(after, before) << "the slot holds another pet";
+    ASSERT_TRUE(stage().pet_list()->get_pet(after)) << "and it stands on the field";
+    EXPECT_EQ(arrows_shown(), 2u) << "the newcomer is selected in its turn";
+
+    // The dark layer lets the selection go; the arrows leave with it, and the lobby is still open.
+    game->tap({20, enums::HEIGHT() * 0.5});
+    game->run(0.5);
+    EXPECT_EQ(arrows_shown(), 0u);
+    EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY));
+    EXPECT_FALSE(shows(popup_enums::POPUP_CHARACTER_MANAGE));
 }
 
 // Changes made over the fail popup wait for the paid revival, which makes the party anew from its slots.

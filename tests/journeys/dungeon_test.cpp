@@ -5,6 +5,7 @@
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
@@ -310,7 +311,9 @@ protected:
     static constexpr int TRIALS = 20;
 
     static double keys() { return logic::user::user_data::getInstance().key(); }
-    static bool holds_credit() { return logic::dungeon::dungeon_entry_credit::getInstance().is_paid(); }
+    static bool holds_credit() {
+        return logic::dungeon::dungeon_entry_credit::getInstance().is_paid(game_enum::GAME_TYPE_DUNGEON);
+    }
     static double gold() { return logic::user::user_data::getInstance().gold(); }
     static double ruby() { return logic::user::user_data::getInstance().ruby(); }
 

@@ -34,8 +34,10 @@ refuses "cannot start" env SDL_VIDEODRIVER=dummy "$game" --data-dir "$data/other
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowfocus "$window"
 for _ in $(seq 40); do
+    # On a busy machine the game may still be closing its window when the next round begins.
     xdotool key Escape sleep 1.5 \
-        mousemove --window "$window" $((WIDTH * yes_x / 1000)) $((HEIGHT * yes_y / 1000)) click 1 sleep 1
+        mousemove --window "$window" $((WIDTH * yes_x / 1000)) $((HEIGHT * yes_y / 1000)) click 1 sleep 1 ||
+        true
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
         exit

@@ -69,5 +69,8 @@ std::unique_ptr<side_mode> make_fire_mountain_mode();
 std::unique_ptr<side_mode> make_cube_dungeon_mode();
 std::unique_ptr<side_mode> make_bridge_mode();
 std::unique_ptr<side_mode> make_duel_mode();
+// Enters a duel against the test opponent (kind 0 a mirror match, 1 only the opponent armed, 2 only the player) and
+// waits in its lobby, before the fight begins.
+void open_duel_lobby(driver& in_game, int in_kind);
 
 } // namespace packbound::drive

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -22,6 +24,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
@@ -35,55 +38,112 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace deck_enum = logic::deck::deck_enum;
 
-constexpr double MAX_HEIGHT = 1180;
-constexpr double CELL_WIDTH = 250;
-constexpr double CELL_GAP = 12;
-constexpr double PIC_SIZE = 150;
-constexpr double FIGURE_HEIGHT = 250;
-constexpr double MAX_FIGURE_SCALE = 1.6;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x00CCCC, .normal = theme::WHITE};
+// The frame, on a screen of 1024: the reading room above, the book, the desk of tabs. A taller screen gives half of
+// what it adds to the room and half to the book.
+constexpr double SHORTEST_SCREEN = 1024;
+constexpr double ROOM_HEIGHT = 262;
+constexpr double DESK_HEIGHT = 150;
+constexpr double BOOK_OVERLAP = 16;
+constexpr engine::rect BOOK_GRID{0, 80, 768, 440};
+constexpr engine::rect PAGES{36, 22, 696, -50}; // inside the book; a negative height is less than the book's
+constexpr double TAB_SIZE = 112;
+constexpr double TAB_STEP = 125;
+constexpr icon_tab::look TAB_LOOK{.icon_size = 56, .caption_height = 28, .caption_size = 20};
+constexpr engine::point NOEL_FEET{130, -26}; // from the room's bottom left
+constexpr double RIBBON_WIDTH = 360;
 constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x10A8A3, .normal = theme::BLACK};
 constexpr theme::text_style CAPTION_STYLE = theme::BODY_LIGHT.sized(20);
 
-list_layout strip(double in_height) {
+constexpr double CELL_WIDTH = 250;
+constexpr double CELL_GAP = 12;
+constexpr double FIGURE_HEIGHT = 250;
+constexpr double FIGURE_CELL_CONTENT = 450;
+constexpr double MAX_FIGURE_SCALE = 1.6;
+// Gear stands in a grid of cards, as many rows as the page holds.
+constexpr double CARD_WIDTH = 188;
+constexpr double CARD_HEIGHT = 246;
+constexpr double CARD_GAP_H = 12;
+constexpr double CARD_GAP_V = 8;
+constexpr double PIC_SIZE = 80;
+constexpr double STORY_CELL_WIDTH = 216;
+constexpr engine::point STORY_PICTURE{200, 250};
+
+list_layout strip(double in_height, double in_width = CELL_WIDTH) {
     return {.axis = list_axis::horizontal,
-            .item_width = CELL_WIDTH,
+            .item_width = in_width,
             .item_height = in_height - 2 * theme::GRID,
             .gap_h = CELL_GAP,
             .start_x = theme::GRID,
             .start_y = theme::GRID};
 }
 
-/// A cell of a strip: a night-blue card, and a sprite that each record fills anew.
+list_layout card_grid(double in_height) {
+    const int rows =
+        std::max(1, static_cast<int>((in_height - 2 * theme::GRID + CARD_GAP_V) / (CARD_HEIGHT + CARD_GAP_V)));
+    const double used = rows * CARD_HEIGHT + (rows - 1) * CARD_GAP_V;
+    return {.axis = list_axis::horizontal,
+            .item_width = CARD_WIDTH,
+            .item_height = CARD_HEIGHT,
+            .line_length = rows,
+            .gap_h = CARD_GAP_H,
+            .gap_v = CARD_GAP_V,
+            .start_x = theme::GRID,
+            .start_y = std::floor((in_height - used) / 2)};
+}
+
+/// A cell of the album: its ground, and a sprite that each record fills anew. A cell taller than its contents
+/// centres them.
 class album_cell : public list_row<int> {
 public:
-    explicit album_cell(double in_height) : height_(in_height) {}
+    album_cell(const engine::texture_atlas* in_atlas, double in_width, double in_height, double in_content_height)
+        : atlas_(in_atlas), width_(in_width), height_(std::min(in_height, in_content_height)),
+          top_(std::max(0.0, std::floor((in_height - in_content_height) / 2))) {}
 
 protected:
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, CELL_WIDTH, cell_height()});
-        contents_ = ui_util::init_sprite(this);
+        contents_ = ui_util::init_sprite(this, 0, top_);
+        add_ground();
     }
-    void reset() override { contents_->remove_children(true); }
-    double cell_height() const { return height_; }
+    virtual void add_ground() { kit::add_surface(contents_, kit::surface::inset, {0, 0, width_, height_}); }
+    void reset() override {
+        contents_->remove_children(true);
+        add_ground();
+    }
     /// The room below the picture, for lines of text.
     engine::rect text_room(double in_top) const {
-        return {theme::GRID, in_top, CELL_WIDTH - 2 * theme::GRID, cell_height() - in_top - theme::GRID};
+        return {theme::GRID, in_top, width_ - 2 * theme::GRID, height_ - in_top - theme::GRID};
     }
     engine::text_field* add_line(engine::rect& io_room, std::string_view in_text, const theme::text_style& in_style,
-                                 double in_height = 30) {
-        return kit::add_text(contents_, kit::take_top(io_room, in_height, 4), in_text, in_style);
+                                 double in_height = 30, double in_gap = 4) {
+        return kit::add_text(contents_, kit::take_top(io_room, in_height, in_gap), in_text, in_style);
+    }
+    bool is_last() const {
+        return index() + 1 >= static_cast<int>(static_cast<const list_view<int>*>(owner())->records().size());
     }
 
+    const engine::texture_atlas* atlas_;
     engine::ref<engine::sprite> contents_;
+    double width_;
     double height_;
+    double top_;
 };
 
+/// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option.
 class equipment_cell : public album_cell {
 public:
-    using album_cell::album_cell;
+    explicit equipment_cell(const engine::texture_atlas* in_atlas)
+        : album_cell(in_atlas, CARD_WIDTH, CARD_HEIGHT, CARD_HEIGHT) {}
 
 private:
+    static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(18);
+
+    void add_ground() override {
+        if (engine::image* card = ui_util::init_img(contents_, atlas_, "slot")) {
+            kit::fit(card, {0, 0, CARD_WIDTH, CARD_HEIGHT});
+        } else {
+            album_cell::add_ground();
+        }
+    }
     void refresh() override {
         reset();
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
@@ -91,33 +151,37 @@ private:
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
                 : nullptr;
         if (!base) return;
-        const engine::rect slot{(CELL_WIDTH - PIC_SIZE) / 2, theme::GAP, PIC_SIZE, PIC_SIZE};
-        kit::add_slot(contents_, equipment_grade_hue(row->grade), slot);
+        const engine::rect slot{(CARD_WIDTH - PIC_SIZE) / 2, theme::GRID, PIC_SIZE, PIC_SIZE};
         if (!is_strong_auto_move()) {
             auto* pic = contents_->add_child(engine::make<equipment_pic>("", PIC_SIZE, PIC_SIZE));
             pic->set_position(slot.x, slot.y);
             pic->set_info(info());
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
-        const auto grade_style =
-            CAPTION_STYLE.sized(theme::SIZE_SMALL).colored(equipment_enum::get_grade_color(row->grade));
-        engine::rect room = text_room(slot.bottom() + theme::GRID);
-        add_line(room, words.str_name(base), grade_style, 56);
+        const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade));
+        engine::rect room = text_room(slot.bottom() + 4);
+        add_line(room, words.str_name(base), grade_style, 24, 0);
         const std::string wearer = words.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
-        if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style);
+        if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style, 22, 0);
+        // The main stat, "???" and the option keep their rows, shown or not.
+        const engine::rect stat_row = kit::take_top(room, 20, 0);
+        const engine::rect more_row = kit::take_top(room, 20, 0);
         if (row->stat && row->stat->index >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
-            add_line(room,
-                     fill_text("{0} {1}~{2}{3}", stats.str_name(row->stat->index),
-                               stats.convert_value(row->stat->index, row->stat->min),
-                               stats.convert_value(row->stat->index, row->stat->max), stats.str_unit(row->stat->index)),
-                     CAPTION_STYLE);
+            kit::add_text(contents_, stat_row,
+                          fill_text("{0} {1}~{2}{3}", stats.str_name(row->stat->index),
+                                    stats.convert_value(row->stat->index, row->stat->min),
+                                    stats.convert_value(row->stat->index, row->stat->max),
+                                    stats.str_unit(row->stat->index)),
+                          LINE_STYLE);
         }
-        if (!row->add_stat_vec.empty()) add_line(room, "???", CAPTION_STYLE.colored(theme::LIGHT_MUTED));
+        if (!row->add_stat_vec.empty())
+            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED));
         if (!row->ability_vec.empty())
-            add_line(room,
-                     logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec.front()),
-                     CAPTION_STYLE.colored(theme::LIGHT_GOOD), room.height);
+            kit::add_text(
+                contents_, room,
+                logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec.front()),
+                LINE_STYLE.colored(theme::LIGHT_GOOD));
     }
     void on_click() override {
         play_click();
@@ -142,29 +206,39 @@ private:
     engine::ref<engine::sprite> contents_;
 };
 
-/// A figure on a plinth, with its name and a line about it. The figure goes when the cell leaves its record.
+/// A figure on its plinth, with its name and a line about it, and a chain to the next plinth. The figure goes when
+/// the cell leaves its record.
 class figure_cell : public album_cell {
 public:
-    using album_cell::album_cell;
+    figure_cell(const engine::texture_atlas* in_atlas, double in_height, const char* in_plinth)
+        : album_cell(in_atlas, CELL_WIDTH, in_height, FIGURE_CELL_CONTENT), plinth_(in_plinth) {}
 
 protected:
     void add_plinth() {
-        const engine::rect plinth{24, FIGURE_HEIGHT - 12, CELL_WIDTH - 48, 40};
-        kit::add_surface(contents_, kit::surface::pill, plinth);
-        if (index() + 1 < static_cast<int>(static_cast<const list_view<int>*>(owner())->records().size()))
-            ui_util::init_rect(contents_, {CELL_WIDTH - 4, FIGURE_HEIGHT + 4, CELL_GAP + 8, 6}, 0x8A7A5A);
+        const std::string frame = plinth_ + std::to_string(1 + info() % 2);
+        if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame)) {
+            plinth->set_position(std::round((CELL_WIDTH - plinth->width()) / 2), FIGURE_HEIGHT - 22);
+        }
+        if (is_last()) return;
+        if (engine::image* chain = ui_util::init_img(contents_, atlas_, "character/chain")) {
+            chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
+        }
     }
     void add_caption(std::string_view in_name, std::string_view in_line) {
-        engine::rect room = text_room(FIGURE_HEIGHT + 40);
-        add_line(room, in_name, theme::HEADING_LIGHT.sized(theme::SIZE_BODY), 36);
-        add_line(room, in_line, CAPTION_STYLE.colored(theme::LIGHT_MUTED), room.height);
+        engine::rect room = text_room(FIGURE_HEIGHT + 48);
+        add_line(room, fill_text("<{0}>", in_name), theme::HEADING_LIGHT.sized(theme::SIZE_BODY), 36);
+        add_line(room, in_line, CAPTION_STYLE.colored(theme::LIGHT_MUTED), std::min(room.height, 120.0));
     }
     engine::rect figure_box() const { return {16, 24, CELL_WIDTH - 32, FIGURE_HEIGHT - 24}; }
+
+private:
+    std::string plinth_;
 };
 
 class pet_cell : public figure_cell {
 public:
-    using figure_cell::figure_cell;
+    pet_cell(const engine::texture_atlas* in_atlas, double in_height)
+        : figure_cell(in_atlas, in_height, "character/btm_soldier") {}
 
 private:
     void refresh() override {
@@ -179,7 +253,8 @@ private:
 
 class monster_cell : public figure_cell {
 public:
-    using figure_cell::figure_cell;
+    monster_cell(const engine::texture_atlas* in_atlas, double in_height)
+        : figure_cell(in_atlas, in_height, "character/btm_monster") {}
 
 private:
     void refresh() override {
@@ -203,9 +278,31 @@ private:
     }
 };
 
-class scene_cell : public album_cell {
+/// A scene or a note: its small picture over its caption.
+class story_cell : public album_cell {
 public:
-    using album_cell::album_cell;
+    story_cell(const engine::texture_atlas* in_atlas, double in_height)
+        : album_cell(in_atlas, STORY_CELL_WIDTH, in_height, STORY_PICTURE.y + 72) {}
+
+protected:
+    /// The picture, at its own size, greyed and faded while its record is still to come.
+    user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
+        const engine::rect box{(STORY_CELL_WIDTH - STORY_PICTURE.x) / 2, theme::GRID, STORY_PICTURE.x, STORY_PICTURE.y};
+        user_pic* pic = kit::add_pic(contents_, box);
+        if (!is_strong_auto_move()) pic->set_pic_using_url("", enums::img_path(in_path));
+        if (!in_is_open) pic->set_gray_filter();
+        pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
+        return pic;
+    }
+    void add_caption(std::string_view in_text) {
+        engine::rect room = text_room(STORY_PICTURE.y + theme::GAP);
+        add_line(room, in_text, theme::HEADING_LIGHT.sized(22), std::min(room.height, 56.0));
+    }
+};
+
+class scene_cell : public story_cell {
+public:
+    using story_cell::story_cell;
 
 private:
     void refresh() override {
@@ -213,15 +310,8 @@ private:
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
         const bool is_seen = logic::story::story_data_manager::getInstance().is_exist(info());
-        const engine::rect frame{theme::GRID, theme::GAP, CELL_WIDTH - 2 * theme::GRID, CELL_WIDTH};
-        kit::add_surface(contents_, kit::surface::well, frame);
-        user_pic* pic = kit::add_pic(contents_, frame.grown(-6));
-        if (!is_strong_auto_move()) pic->set_pic_using_url("", enums::img_path(scene->full_img_path + "1.jpg"));
-        if (!is_seen) pic->set_gray_filter();
-        pic->set_alpha(is_seen ? 1 : 0.5);
-        engine::rect room = text_room(frame.bottom() + theme::GRID);
-        add_line(room, lang_text(lang_enum::SCENE) + " " + scene->str_number(),
-                 theme::HEADING_LIGHT.sized(theme::SIZE_BODY), 36);
+        add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, 0.5);
+        add_caption(lang_text(lang_enum::SCENE) + " " + scene->str_number());
     }
     void on_click() override {
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
@@ -238,9 +328,9 @@ private:
     }
 };
 
-class note_cell : public album_cell {
+class note_cell : public story_cell {
 public:
-    using album_cell::album_cell;
+    using story_cell::story_cell;
 
 private:
     void refresh() override {
@@ -248,17 +338,8 @@ private:
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        const engine::rect frame{theme::GRID, theme::GAP, CELL_WIDTH - 2 * theme::GRID, CELL_WIDTH};
-        kit::add_surface(contents_, kit::surface::paper, frame);
-        kit::add_text(contents_, kit::centered(frame, frame.width, 96), note->str_number(),
-                      theme::HEADING.sized(64).colored(is_found ? theme::TEXT : theme::TEXT_MUTED));
-        contents_->set_alpha(is_found ? 1 : 0.5);
-        engine::rect room = text_room(frame.bottom() + theme::GRID);
-        add_line(room, is_found ? note->name : "???", theme::HEADING_LIGHT.sized(theme::SIZE_BODY), room.height);
-    }
-    void reset() override {
-        album_cell::reset();
-        contents_->set_alpha(1);
+        add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, 0.7);
+        add_caption(is_found ? note->name : "???");
     }
     void on_click() override {
         if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;
@@ -274,7 +355,17 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_room) override {
-        return add_list<Cell>(this, in_room, strip(in_room.height), in_room.height - 2 * theme::GRID);
+        return add_list<Cell>(this, in_room, strip(in_room.height), atlas_.get(), in_room.height - 2 * theme::GRID);
+    }
+};
+
+class equipment_part : public album_part_abstract {
+public:
+    using album_part_abstract::album_part_abstract;
+
+private:
+    list_view<int>* make_list_view(const engine::rect& in_room) override {
+        return add_list<equipment_cell>(this, in_room, card_grid(in_room.height), atlas_.get());
     }
 };
 
@@ -285,8 +376,10 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_room) override {
-        scenes_ = add_list<scene_cell>(this, in_room, strip(in_room.height), in_room.height - 2 * theme::GRID);
-        notes_ = add_list<note_cell>(this, in_room, strip(in_room.height), in_room.height - 2 * theme::GRID);
+        const list_layout layout = strip(in_room.height, STORY_CELL_WIDTH);
+        const double height = in_room.height - 2 * theme::GRID;
+        scenes_ = add_list<scene_cell>(this, in_room, layout, atlas_.get(), height);
+        notes_ = add_list<note_cell>(this, in_room, layout, atlas_.get(), height);
         return nullptr;
     }
     void on_fill(int in_type, std::vector<int> in_records) override {
@@ -383,7 +476,6 @@ void album_part_abstract::init() {
         tabs_ = kit::add_tabs(this, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
                               {this, &album_part_abstract::fill}, types, SUB_TAB_COLORS);
     }
-    kit::add_surface(this, kit::surface::well, room);
     list_ = make_list_view(room);
     list_obj_ = list_;
 }
@@ -404,41 +496,127 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
     if (list_) list_->make_list(std::move(in_records));
 }
 
+void album::setup() {
+    loading_manager::getInstance().show_circle();
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &album::on_backdrop});
+}
+
+void album::on_backdrop(engine::texture* in_picture) {
+    loading_manager::getInstance().hide_circle();
+    // Without its picture the album stands on its black backdrop.
+    backdrop_ = in_picture;
+    make_atlas("popups/album/album");
+}
+
 void album::init_contents() {
-    const engine::rect room =
-        init_tabbed_panel(lang_text(lang_enum::DECK_ALBUM), MAX_HEIGHT,
-                          {lang_text(lang_enum::TXT_ALBUM_EQUIPMENT), lang_text(lang_enum::TXT_ALBUM_DECK),
-                           lang_text(lang_enum::TXT_ALBUM_PET), lang_text(lang_enum::TXT_ALBUM_MONSTER),
-                           lang_text(lang_enum::TXT_ALBUM_STORY)},
-                          TAB_COLORS);
+    init_group();
+    const double height = enums::HEIGHT();
+    const double extra = std::floor(std::max(0.0, height - SHORTEST_SCREEN) / 2);
+    const double room_height = ROOM_HEIGHT + extra;
+    const engine::rect book{0, room_height - BOOK_OVERLAP, enums::WIDTH,
+                            height - DESK_HEIGHT + BOOK_OVERLAP - (room_height - BOOK_OVERLAP)};
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, 0.01, true);
+    if (backdrop_) {
+        engine::image* const picture = ui_util::init_img_using_texture(group_, backdrop_);
+        picture->set_y(std::round((height - picture->height()) / 2));
+    }
+    // The reading room, whose wall shows more of itself on a taller screen.
+    if (engine::image* wall = ui_util::init_img(group_, atlas_, "bg_mid")) wall->set_y(room_height - wall->height());
+    noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, room_height + NOEL_FEET.y);
+    talk_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, room_height}, theme::BLACK, 0.5, true);
+    talk_->set_visible(false);
+    ui_util::init_img(group_, atlas_, "bg_top");
+    if (engine::image* desk = ui_util::init_img(group_, atlas_, "bg_btm")) desk->set_y(height - desk->height());
+    if (engine::texture* pages = atlas_->get_texture("book")) ui_util::init_scale9_img(group_, pages, book, BOOK_GRID);
+    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, book.y);
+    kit::add_ribbon(group_, enums::WIDTH / 2, theme::MARGIN + 8, RIBBON_WIDTH, lang_text(lang_enum::DECK_ALBUM));
+    btn_close_ = kit::add_close_button(group_, enums::WIDTH - 52, 52, {this, &album::onClose});
+    init_frame();
+
+    const engine::rect pages{book.x + PAGES.x, book.y + PAGES.y, PAGES.width, book.height + PAGES.height};
     using sub = album_part_abstract::sub_tab;
-    album_parts_ = {
-        engine::make<strip_part<equipment_cell>>(
-            room,
-            std::vector<sub>{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                             {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                             {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}},
-            equipment_enum::TYPE_WEAPON, equipment_of_type),
-        engine::make<deck_part>(room,
+    part_vec_ = {
+        engine::make<equipment_part>(atlas_.get(), pages,
+                                     std::vector<sub>{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                                                      {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                                                      {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}},
+                                     equipment_enum::TYPE_WEAPON, equipment_of_type),
+        engine::make<deck_part>(atlas_.get(), pages,
                                 std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
                                                  {deck_enum::TYPE_PET, lang_enum::DECK_PET},
                                                  {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
                                                  {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
                                 deck_enum::TYPE_BOSS, decks_of_type),
-        engine::make<strip_part<pet_cell>>(room, std::vector<sub>{}, 0, all_pets),
+        engine::make<strip_part<pet_cell>>(atlas_.get(), pages, std::vector<sub>{}, 0, all_pets),
         engine::make<strip_part<monster_cell>>(
-            room, std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0, monsters_of),
-        engine::make<story_part>(room, std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE}}, 0,
-                                 story_of),
+            atlas_.get(), pages, std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0,
+            monsters_of),
+        engine::make<story_part>(atlas_.get(), pages,
+                                 std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE}}, 0, story_of),
     };
-    for (album_part_abstract* part : album_parts_) add_part(part);
+    for (album_part_abstract* part : part_vec_) {
+        part->hide();
+        group_->add_child(part);
+    }
     complete_init();
 }
 
+void album::init_frame() {
+    struct tab_row {
+        const char* icon;
+        int caption;
+    };
+    constexpr tab_row TABS[] = {
+        {"menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+        {"menu/deck", lang_enum::TXT_ALBUM_DECK},
+        {"menu/pet", lang_enum::TXT_ALBUM_PET},
+        {"menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+        {"menu/story", lang_enum::TXT_ALBUM_STORY},
+    };
+    tab_ = group_->add_child(engine::make<tab_list_abstract>());
+    const int count = static_cast<int>(std::size(TABS));
+    const double top = enums::HEIGHT() - DESK_HEIGHT + std::floor((DESK_HEIGHT - TAB_SIZE) / 2) + 4;
+    for (int at = 0; at < count; ++at) {
+        const double center = enums::WIDTH / 2 + (at - (count - 1) / 2.0) * TAB_STEP;
+        tab_->add_tab(engine::make<icon_tab>(at, atlas_, engine::rect{center - TAB_SIZE / 2, top, TAB_SIZE, TAB_SIZE},
+                                             TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
+    }
+    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
+}
+
 void album::refresh() {
-    const int tab = first_tab();
-    if (tab < static_cast<int>(album_parts_.size())) album_parts_[tab]->request_sub_tab(std::max(arg_.sub_tab, 0));
-    popup_with::refresh();
+    remove_click_event();
+    // The book fills the screen; the currency bar waits behind it.
+    popup_manager& popups = popup_manager::getInstance();
+    if (popups.is_show(popup_enums::POPUP_STAT)) {
+        popups.hide(popup_enums::POPUP_STAT);
+        hid_stat_ = true;
+    }
+    const int tab = arg_.tab < 0 ? 0 : arg_.tab;
+    tab_->select_using_type(tab, false);
+    select(tab, std::max(arg_.sub_tab, 0));
+}
+
+bool album::select(int in_tab, int in_sub_tab) {
+    if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || select_part_ == part_vec_[in_tab]) return false;
+    if (select_part_) select_part_->hide();
+    select_part_ = part_vec_[in_tab];
+    select_part_->request_sub_tab(in_sub_tab);
+    select_part_->show();
+    talk_->set_visible(true);
+    return true;
+}
+
+bool album::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    if (std::exchange(hid_stat_, false)) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void album::onHide() {
+    if (select_part_) select_part_->hide();
+    popup_with::onHide();
 }
 
 } // namespace packbound::contents::album

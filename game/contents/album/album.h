@@ -5,8 +5,9 @@
 
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/common/tabbed_popup.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/args/album_arg.h"
+#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::contents::album {
 
@@ -20,9 +21,9 @@ public:
     /// The records of a sub-tab, by their table index.
     using lister = std::function<std::vector<int>(int in_type)>;
 
-    album_part_abstract(const engine::rect& in_room, std::vector<sub_tab> in_sub_tabs, int in_default_type,
-                        lister in_lister)
-        : room_(in_room), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type),
+    album_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, std::vector<sub_tab> in_sub_tabs,
+                        int in_default_type, lister in_lister)
+        : part_abstract(in_atlas), room_(in_room), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type),
           lister_(std::move(in_lister)) {}
 
     /// The sub-tab that the next show opens, once; -1 for the tab's own default.
@@ -48,19 +49,37 @@ private:
     engine::ref<list_view<int>> list_;
 };
 
-/// The collection book: every kind of equipment, the decks, the pets, the monsters and the story.
-class album : public popup_with<album_arg, tabbed_popup> {
+/// The collection book: every kind of equipment, the decks, the pets, the monsters and the story. The guide's reading
+/// room stands above an open book, and the five tabs lie on the desk beneath it.
+class album : public popup_with<album_arg> {
 public:
     enum tab { TAB_EQUIPMENT, TAB_DECK, TAB_PET, TAB_MONSTER, TAB_STORY };
 
+    album() : popup_with(true, true, 1) {}
+
     static album_arg sample_arg() { return {}; }
 
-private:
-    void init_contents() override;
-    void refresh() override;
-    int first_tab() const override { return arg_.tab < 0 ? 0 : arg_.tab; }
+    bool hide(bool in_use_tween = true) override;
 
-    std::vector<engine::ref<album_part_abstract>> album_parts_;
+private:
+    void setup() override;
+    void on_backdrop(engine::texture* in_picture);
+    void init_contents() override;
+    void init_frame();
+    void refresh() override;
+    void onHide() override;
+    /// Shows the part of a tab, on that sub-tab (-1 its own default); nothing for the tab already shown.
+    bool select(int in_tab, int in_sub_tab = -1);
+    void on_select_tab(int in_tab) { select(in_tab); }
+
+    engine::ref<engine::texture> backdrop_;
+    engine::ref<tab_list_abstract> tab_;
+    engine::ref<engine::display_object> talk_;
+    engine::ref<engine::display_object> noel_;
+    engine::ref<engine::display_object> book_;
+    std::vector<engine::ref<album_part_abstract>> part_vec_;
+    engine::ref<album_part_abstract> select_part_;
+    bool hid_stat_ = false;
 };
 
 } // namespace packbound::contents::album

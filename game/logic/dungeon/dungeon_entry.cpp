@@ -47,14 +47,21 @@ void set_out() {
 
 bool take_price(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action);
 
+int dungeon_credit(const data::dungeon_entry_data&) { return game_enum::GAME_TYPE_DUNGEON; }
+int special_credit(const data::dungeon_entry_data& in_row) { return route_of_special(in_row.index).game_type; }
+
+bool holds_credit(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
+    const int type = in_kind.credit_type(in_row);
+    return type >= 0 && dungeon_entry_credit::getInstance().is_paid(type);
+}
+
 } // namespace
 
-const entry_kind DUNGEON{{free_count, use_free_count}, "dungeon enter", "dungeon_enter", true};
-const entry_kind SPECIAL{{token_count, use_token}, "boss dungeon enter", "boss_dungeon_enter"};
+const entry_kind DUNGEON{{free_count, use_free_count}, "dungeon enter", "dungeon_enter", dungeon_credit};
+const entry_kind SPECIAL{{token_count, use_token}, "boss dungeon enter", "boss_dungeon_enter", special_credit};
 
 payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
-    if (in_kind.free.count() >= 1 || (in_kind.keeps_credit && dungeon_entry_credit::getInstance().is_paid()))
-        return payment::free;
+    if (in_kind.free.count() >= 1 || holds_credit(in_kind, in_row)) return payment::free;
     if (user_data::getInstance().key() >= in_row.key_cost) return payment::keys;
     if (in_row.cost_type == user_data::COST_GOLD) return payment::gold;
     if (in_row.cost_type == user_data::COST_RUBY) return payment::ruby;
@@ -62,9 +69,9 @@ payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in
 }
 
 bool pay(const entry_kind& in_kind, const data::dungeon_entry_data& in_row, const std::string& in_action) {
-    if (in_kind.keeps_credit && dungeon_entry_credit::getInstance().is_paid()) return true;
+    if (holds_credit(in_kind, in_row)) return true;
     if (!take_price(in_kind, in_row, in_action)) return false;
-    if (in_kind.keeps_credit) dungeon_entry_credit::getInstance().set_paid();
+    if (const int type = in_kind.credit_type(in_row); type >= 0) dungeon_entry_credit::getInstance().set_paid(type);
     return true;
 }
 

@@ -24,8 +24,9 @@ struct entry_kind {
     /// The reasons that the spending is recorded under.
     const char* key_reason;
     const char* cost_reason;
-    /// Whether an entry paid for without its run stays paid for the next one.
-    bool keeps_credit = false;
+    /// The game type under which an entry of this row paid for without its run stays paid for the mode's next one;
+    /// -1 keeps no such credit.
+    int (*credit_type)(const data::dungeon_entry_data& in_row);
 };
 
 /// The five-act dungeons, which share the server's free count.

@@ -1,25 +1,37 @@
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 
 #include "game/logic/dungeon/data/save_data.h"
-
-#include <utility>
+#include "game/logic/game/game_enum.h"
 
 namespace packbound::logic::dungeon {
+namespace {
 
-void dungeon_entry_credit::set_paid() {
-    is_paid_ = true;
+// Saves before the ten-act modes kept a credit hold the five-act dungeons' alone, as "p".
+constexpr int OLDEST_KIND = game_enum::GAME_TYPE_DUNGEON;
+
+} // namespace
+
+void dungeon_entry_credit::set_paid(int in_game_type) {
+    if (!paid_.insert(in_game_type).second) return;
     data::save_data::getInstance().save();
 }
 
-void dungeon_entry_credit::settle() {
-    if (!std::exchange(is_paid_, false)) return;
+void dungeon_entry_credit::settle(int in_game_type) {
+    if (paid_.erase(in_game_type) == 0) return;
     data::save_data::getInstance().save();
 }
 
-engine::json dungeon_entry_credit::save() const { return engine::json::object({{"p", is_paid_}}); }
+engine::json dungeon_entry_credit::save() const {
+    engine::json others = engine::json::array();
+    for (const int type : paid_)
+        if (type != OLDEST_KIND) others.push(type);
+    return engine::json::object({{"p", is_paid(OLDEST_KIND)}, {"t", others}});
+}
 
 bool dungeon_entry_credit::load(const engine::json& in_data) {
-    is_paid_ = in_data["p"].as_bool();
+    paid_.clear();
+    if (in_data["p"].as_bool()) paid_.insert(OLDEST_KIND);
+    for (const engine::json& type : in_data["t"].elements()) paid_.insert(type.as_int());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_enum.h"
 #include "game/logic/skill/skill_enum.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/args/character_detail_arg.h"
@@ -68,19 +69,19 @@ bool pvp_hero_manager::set_my_data(const std::vector<int>& in_values) {
     return fill_my_data(in_values[SKILL], {in_values.begin() + FIRST_PIECE, in_values.begin() + SKILL});
 }
 
-bool pvp_hero_manager::set_win() {
+bool pvp_hero_manager::count_result(bool in_is_win) {
     obj::unit_inventory_data* const loadout = my_data();
     if (!loadout) return false;
-    ++loadout->pvp_ranking_data.win;
-    return requests().record_set(true);
+    ++(in_is_win ? loadout->pvp_ranking_data.win : loadout->pvp_ranking_data.lose);
+    requests().record_set(in_is_win);
+    // The game has no duel server to announce the change, so the record that changed here says so itself.
+    dispatch_event(EVENT_REFRESH_RECORD, user::user_data::getInstance().uid());
+    return true;
 }
 
-bool pvp_hero_manager::set_lose() {
-    obj::unit_inventory_data* const loadout = my_data();
-    if (!loadout) return false;
-    ++loadout->pvp_ranking_data.lose;
-    return requests().record_set(false);
-}
+bool pvp_hero_manager::set_win() { return count_result(true); }
+
+bool pvp_hero_manager::set_lose() { return count_result(false); }
 
 std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_inventory_data* in_loadout,
                                                                 obj::unit_ability_data* in_ability_data) const {

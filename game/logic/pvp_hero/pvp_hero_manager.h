@@ -23,6 +23,10 @@ public:
     static constexpr engine::event<const std::string&> EVENT_REFRESH_RECORD{"event_refresh_record"};
     static constexpr engine::event<> EVENT_ENEMY_SET_COMPLETE{"event_enemy_set_complete"};
     static constexpr engine::event<> EVENT_MY_SET_COMPLETE{"event_my_set_complete"};
+    /// A duel server's answers: a ranking page, and the names of its players (see ranking_list).
+    static constexpr engine::event<const std::vector<std::string>&> EVENT_RANKING_ADD{"event_ranking_add"};
+    static constexpr engine::event<const std::vector<std::string>&> EVENT_RANKING_USERS_NAME_SET{
+        "event_ranking_users_name_set"};
 
     /// The opponent's loadout; one record for the whole run of the game.
     obj::unit_inventory_data& enemy_data() { return enemy_data_; }
@@ -39,7 +43,7 @@ public:
     /// Fills it from a list: elements 2 to 5 the inventory indexes of weapon, shield, accessory and armour, 6 the
     /// skill.
     bool set_my_data(const std::vector<int>& in_values);
-    /// Counts a duel in the player's record.
+    /// Counts a duel in the player's record, and tells those who show it.
     bool set_win();
     bool set_lose();
     /// A duellist's stats built from a loadout; nothing without one or without the hero's table row.
@@ -55,6 +59,7 @@ public:
 
 private:
     bool fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes);
+    bool count_result(bool in_is_win);
     obj::unit_inventory_data* my_data() const;
 
     obj::unit_inventory_data enemy_data_;

@@ -2,6 +2,7 @@
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -12,6 +13,7 @@
 #include "game/stages/boss_dungeon/scene/bridge.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/util/util_reward.h"
+#include "game/stages/game/deco/magic_print.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
@@ -81,6 +83,9 @@ void stage_boss_dungeon::init_contents() {
     bridge_ = scene()->make_in<boss_dungeon::bridge>(scene_enum::SCENE_BG, mode_.bridge_folder);
     bridge_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
     skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(scene_enum::SCENE_DECORATION_BTM);
+    // The shadows pass over the print.
+    print_ = scene()->make_in<stages::magic_print>(scene_enum::SCENE_DECORATION);
+    print_->set_x((enums::WIDTH - stages::magic_print::WIDTH) / 2);
     shadows_ = scene()->make_in<stages::shadow_list>(scene_enum::SCENE_DECORATION);
     ui_scene_ =
         scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
@@ -97,15 +102,9 @@ void stage_boss_dungeon::on_complete_load() {
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!brain() || brain()->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller()->set_visible_ui(false);
-    character_scene()->start_game();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (!prepare_run()) return false;
     brain()->set_start_game_state();
+    logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;
 }
 
@@ -121,17 +120,17 @@ void stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
     if (in_move == 0 || !bridge_) return;
     bridge_->move(in_move);
     shadows_->update(in_move * SHADOW_PACE, in_need_make_new_item);
+    print_->move(in_move);
 }
 
 void stage_boss_dungeon::clear_contents() {
     load_owner_.reset();
     bridge_.reset();
     skill_bg_effect_.reset();
+    print_.reset();
     shadows_.reset();
     atlas_dungeon_.reset();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    for (const int id : {mode_.lobby_popup, mode_.result_popup, int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
-        popup_manager::getInstance().remove_item(id);
+    leave_side_mode({mode_.lobby_popup, mode_.result_popup, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
     stage_ingame_abstract::clear_contents();
 }
 

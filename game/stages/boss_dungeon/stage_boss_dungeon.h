@@ -9,8 +9,9 @@ class texture_atlas;
 }
 
 namespace packbound::stages {
+class magic_print;
 class shadow_list;
-}
+} // namespace packbound::stages
 
 namespace packbound::stages::boss_dungeon {
 
@@ -36,8 +37,10 @@ public:
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
     bool start_game_internal();
     void reset() override;
-    /// Scrolls the bridge and its side shadows; a move of 0 changes nothing.
+    /// Scrolls the bridge, its side shadows and the magic print; a move of 0 changes nothing.
     void update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Hidden in these modes: nothing shows it, and it only passes with the ground.
+    stages::magic_print* print() const { return print_; }
     stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
 
 protected:
@@ -57,6 +60,7 @@ private:
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<boss_dungeon::bridge> bridge_;
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+    engine::ref<stages::magic_print> print_;
     engine::ref<stages::shadow_list> shadows_;
     /// Only the loads of the current visit are answered.
     engine::ref<engine::object> load_owner_;

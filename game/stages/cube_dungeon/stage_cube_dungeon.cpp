@@ -76,11 +76,8 @@ void stage_cube_dungeon::clear_contents() {
     atlas_dungeon_.reset();
     is_loaded_brain_ = false;
     rules().dungeon_index = -1;
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    for (const int id :
-         {int{popup_enums::POPUP_CUBE_DUNGEON_LOBBY}, int{popup_enums::POPUP_CUBE_DUNGEON_RESULT},
-          int{popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM}, int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
-        popup_manager::getInstance().remove_item(id);
+    leave_side_mode({popup_enums::POPUP_CUBE_DUNGEON_LOBBY, popup_enums::POPUP_CUBE_DUNGEON_RESULT,
+                     popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
     stage_ingame_abstract::clear_contents();
 }
 
@@ -94,14 +91,7 @@ void stage_cube_dungeon::reset() {
 }
 
 bool stage_cube_dungeon::start_game_internal() {
-    if (brain()->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller()->set_visible_ui(false);
-    character_scene()->start_game();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (!prepare_run()) return false;
     return brain()->set_start_game_state();
 }
 

@@ -67,25 +67,16 @@ void stage_dungeon::clear_contents() {
     atlas_dungeon_.reset();
     atlas_boss_stage_.reset();
     logic::dungeon::dungeon_manager::getInstance().reset();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    for (const int id : {int{popup_enums::POPUP_DUNGEON_RESULT}, int{popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM},
-                         int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
-        popup_manager::getInstance().remove_item(id);
+    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
+                     popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
     if (brain()) static_cast<dungeon::game_data&>(*game_data()).clear();
     stage_ingame_abstract::clear_contents();
 }
 
 bool stage_dungeon::start_game_internal() {
-    if (brain()->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller()->set_visible_ui(false);
-    character_scene()->start_game();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (!prepare_run()) return false;
     brain()->set_start_game_state();
-    logic::dungeon::dungeon_entry_credit::getInstance().settle();
+    logic::dungeon::dungeon_entry_credit::getInstance().settle(game_enum::GAME_TYPE_DUNGEON);
     return true;
 }
 

@@ -96,14 +96,7 @@ void stage_infinite_bridge::reset() {
 }
 
 bool stage_infinite_bridge::start_game_internal() {
-    if (!brain() || brain()->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller()->set_visible_ui(false);
-    character_scene()->start_game();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(POPUP_STAT);
+    if (!prepare_run()) return false;
     return brain()->set_start_game_state();
 }
 

@@ -11,6 +11,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/bullet/bullet_list.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/game/game_ui/gold_ui.h"
@@ -191,6 +192,23 @@ void stage_ingame_abstract::add_event() {
 void stage_ingame_abstract::remove_event() {
     game_manager::getInstance().vexel_root->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
     controller_->remove_event();
+}
+
+bool stage_ingame_abstract::prepare_run() {
+    if (!brain_ || brain_->is_ready_mode()) return false;
+    show_internal();
+    reset();
+    controller_->set_visible_ui(false);
+    character_scene_->start_game();
+    reward_list_->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void stage_ingame_abstract::leave_side_mode(std::initializer_list<int> in_popups) {
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    for (const int id : in_popups) popup_manager::getInstance().remove_item(id);
 }
 
 void stage_ingame_abstract::show_internal() {

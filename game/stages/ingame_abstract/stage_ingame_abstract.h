@@ -5,6 +5,7 @@
 #include "game/logic/util/timeout_obj.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace packbound::stages {
@@ -39,6 +40,9 @@ public:
     void hide_internal();
     /// Prepares a new run without loading anything.
     virtual void reset();
+    /// What every side mode does before its first state: shows the field, resets the run and the team, and forgets
+    /// the last run's drops, revival items and stat popup. False while a run is already on its way in.
+    bool prepare_run();
 
     /// One step of the whole fight. The seconds are already multiplied by the game speed.
     virtual void update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
@@ -112,6 +116,9 @@ protected:
     virtual void on_complete_load();
     /// A mode drops what it holds, then calls the base.
     virtual void clear_contents();
+    /// For a side mode's `clear_contents`: the hub composes its stats by the game type, so it goes back to the
+    /// campaign's, and the mode's popups go with the visit.
+    static void leave_side_mode(std::initializer_list<int> in_popups);
 
     /// False for a frame in which the battle stood still.
     virtual bool onEnterFrame();

@@ -56,10 +56,7 @@ void stage_pvp_hero::clear_contents() {
     bg_.reset();
     skill_bg_effect_.reset();
     atlas_.reset();
-    // The hub composes its stats by the game type.
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
-    for (const int id : {int{popup_enums::POPUP_PVP_HERO_LOBBY}, int{popup_enums::POPUP_PVP_HERO_PAUSE}})
-        popup_manager::getInstance().remove_item(id);
+    leave_side_mode({popup_enums::POPUP_PVP_HERO_LOBBY, popup_enums::POPUP_PVP_HERO_PAUSE});
     stage_ingame_abstract::clear_contents();
 }
 
@@ -70,14 +67,7 @@ void stage_pvp_hero::reset() {
 }
 
 bool stage_pvp_hero::start_game_internal() {
-    if (!brain() || brain()->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller()->set_visible_ui(false);
-    character_scene()->start_game();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (!prepare_run()) return false;
     return brain()->set_start_game_state();
 }
 

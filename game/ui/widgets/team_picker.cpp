@@ -5,6 +5,7 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -23,6 +24,14 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 
 } // namespace
 
+void set_team_touchable(bool in_touchable, bool in_with_reserve) {
+    const game_manager& game = game_manager::getInstance();
+    if (game.hero) game.hero->set_touchable(in_touchable);
+    if (!game.pet_list) return;
+    game.pet_list->set_touch(in_touchable);
+    if (in_with_reserve) game.pet_list->set_touch_sub(in_touchable);
+}
+
 team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
                          std::optional<double> in_stat_lift)
     : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
@@ -34,14 +43,27 @@ team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_gr
     btn_pet_right_->set_visible(false);
 }
 
+team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+                         const duel_sides& in_duel)
+    : team_picker(in_lobby, in_group, in_stat) {
+    duel_ = in_duel;
+}
+
 void team_picker::select(obj::unit* in_unit) {
     if (!in_unit) return;
+    const bool is_hero = in_unit == game_manager::getInstance().hero.get();
     if (in_unit == selected_.get()) {
-        const bool is_hero = in_unit == game_manager::getInstance().hero.get();
+        if (duel_) return (void)logic::pvp_hero::pvp_hero_manager::getInstance().show_character_detail(is_hero);
         obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
         return;
     }
     unselect(false);
+    if (duel_) {
+        if (!show_duellist(in_unit)) return;
+        selected_ = in_unit;
+        game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
+        return;
+    }
     in_unit->show_front();
     in_unit->set_visible_circle(true);
     selected_ = in_unit;
@@ -68,6 +90,18 @@ void team_picker::unselect(bool in_hide_dark_layer) {
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     stat_->hide();
+}
+
+bool team_picker::show_duellist(obj::unit* in_unit) {
+    const bool is_hero = in_unit == game_manager::getInstance().hero.get();
+    if (!is_hero && !in_unit->is_monster()) return false;
+    // The hero turns to the viewer; the opponent already faces it.
+    if (is_hero) in_unit->show_front();
+    stat_->refresh_using_stat(in_unit->lv(), in_unit->stat());
+    stat_->set_color(is_hero ? duel_->hero_color : duel_->enemy_color);
+    stat_->set_y(is_hero ? duel_->hero_y : duel_->enemy_y);
+    stat_->show();
+    return true;
 }
 
 bool team_picker::offer_arrows(obj::unit* in_pet) {

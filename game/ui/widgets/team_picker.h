@@ -3,6 +3,7 @@
 #include "engine/vexel/button.h"
 #include "engine/vexel/sprite.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace packbound::obj {
@@ -14,14 +15,29 @@ class stat;
 
 namespace packbound::ui {
 
+/// Lets touches reach the hero and the team's pets on the field, and the reserve's too when asked, or stops them.
+void set_team_touchable(bool in_touchable, bool in_with_reserve = true);
+
 /// The lobbies' way with the party on the field: a first touch turns a fighter round under the dark layer and shows
 /// its stats, a second opens the character screen for it, and arrows beside a pet exchange it for another owned one.
+/// In a duel the two duellists are picked instead: each shows its stats level with itself, in its side's colour, and a
+/// second touch opens its duel view.
 class team_picker {
 public:
+    /// Where the panel stands, and in which colour, for the duel's hero and its opponent.
+    struct duel_sides {
+        double hero_y;
+        std::uint32_t hero_color;
+        double enemy_y;
+        std::uint32_t enemy_color;
+    };
+
     /// The arrows go into the group and answer while the lobby lives; the panel is the lobby's own. With a lift the
     /// panel follows the touched unit, that far above it; without one it stays where the lobby put it.
     team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
                 std::optional<double> in_stat_lift = {});
+    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
+                const duel_sides& in_duel);
 
     void select(obj::unit* in_unit);
     /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
@@ -30,11 +46,14 @@ public:
 private:
     /// Offers the arrows beside a pet that can be exchanged; false, and no arrows, for one that cannot.
     bool offer_arrows(obj::unit* in_pet);
+    /// Shows a duellist's stats; false for a unit that is neither.
+    bool show_duellist(obj::unit* in_unit);
     void change_pet(int in_offset);
 
     engine::sprite* group_;
     stages::world::stat* stat_;
     std::optional<double> stat_lift_;
+    std::optional<duel_sides> duel_;
     engine::weak<obj::unit> selected_;
     engine::ref<engine::button> btn_pet_left_;
     engine::ref<engine::button> btn_pet_right_;

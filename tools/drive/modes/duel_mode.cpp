@@ -59,33 +59,14 @@ void prepare_fighters(int in_kind) {
     duel.set_enemy_name(OPPONENT_NAME);
 }
 
+int wins() { return my_loadout().pvp_ranking_data.win; }
+
 class duel_mode : public side_mode {
 public:
     void enter(driver& in_game, int in_index) override {
-        if (in_game.state().stage != stage_enum::ID_WORLD) refuse("not in the hub");
-        pvp_hero_manager& duel = pvp_hero_manager::getInstance();
-        if (!duel.is_enable_enter()) refuse("the hero is below level 30");
-        if (in_index < MIRROR || in_index > ARMED_PLAYER) refuse("there is no test match " + std::to_string(in_index));
-        prepare_fighters(in_index);
-        wins_ = my_loadout().pvp_ranking_data.win;
-
-        popup_manager::getInstance().hide_all();
-        game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
-        const auto waits_for_opponent = [] {
-            return duel_stage() && duel_stage()->brain() &&
-                   (duel_stage()->state_machine()->is_in<stages::pvp_hero::state_find_match>() ||
-                    duel_stage()->state_machine()->is_in<stages::pvp_hero::state_make_monster>());
-        };
-        if (!in_game.run_until(waits_for_opponent, ARRIVAL_SECONDS)) refuse("the duel did not begin");
-        // What the duel's server would answer.
-        duel.dispatch_event(pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE);
-        duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, logic::user::user_data::getInstance().uid());
-        duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, duel.enemy_uid);
-
-        wayfinder way(in_game);
-        way.await_popup(popup_enums::POPUP_PVP_HERO_LOBBY);
-        way.press("arrow_fight");
+        wins_ = wins();
+        open_duel_lobby(in_game, in_index);
+        wayfinder(in_game).press("arrow_fight");
     }
 
     // The duel's hero casts by itself, whatever the control setting.
@@ -93,7 +74,7 @@ public:
     bool has_ended() const override {
         return duel_stage() && duel_stage()->state_machine()->is_in<stages::pvp_hero::state_result>();
     }
-    bool has_won() const override { return my_loadout().pvp_ranking_data.win > wins_; }
+    bool has_won() const override { return wins() > wins_; }
     int cleared() const override { return has_won() ? 1 : 0; }
 
 private:
@@ -101,6 +82,29 @@ private:
 };
 
 } // namespace
+
+void open_duel_lobby(driver& in_game, int in_index) {
+    if (in_game.state().stage != stage_enum::ID_WORLD) refuse("not in the hub");
+    pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+    if (!duel.is_enable_enter()) refuse("the hero is below level 30");
+    if (in_index < MIRROR || in_index > ARMED_PLAYER) refuse("there is no test match " + std::to_string(in_index));
+    prepare_fighters(in_index);
+
+    popup_manager::getInstance().hide_all();
+    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
+    const auto waits_for_opponent = [] {
+        return duel_stage() && duel_stage()->brain() &&
+               (duel_stage()->state_machine()->is_in<stages::pvp_hero::state_find_match>() ||
+                duel_stage()->state_machine()->is_in<stages::pvp_hero::state_make_monster>());
+    };
+    if (!in_game.run_until(waits_for_opponent, ARRIVAL_SECONDS)) refuse("the duel did not begin");
+    // What the duel's server would answer.
+    duel.dispatch_event(pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE);
+    duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, logic::user::user_data::getInstance().uid());
+    duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, duel.enemy_uid);
+    wayfinder(in_game).await_popup(popup_enums::POPUP_PVP_HERO_LOBBY);
+}
 
 std::unique_ptr<side_mode> make_duel_mode() { return std::make_unique<duel_mode>(); }
 

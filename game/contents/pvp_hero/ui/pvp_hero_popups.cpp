@@ -4,6 +4,9 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/kit.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
@@ -24,6 +27,12 @@ constexpr std::array<const char*, 3> BUTTON_TEXTS{"네", "아니요", "확인"};
 constexpr std::array<kit::hue, 3> BUTTON_HUES{kit::hue::green, kit::hue::slate, kit::hue::green};
 
 constexpr engine::point START_ARROW_PLACE{338, 70};
+// The panel stands level with the duellist touched: the hero below the middle, the opponent above it.
+constexpr double STAT_X = 500;
+constexpr double HERO_STAT_BELOW_MIDDLE = 230;
+constexpr double ENEMY_STAT_ABOVE_MIDDLE = 430;
+constexpr theme::color HERO_STAT_COLOR = 0x0FFFFF;
+constexpr theme::color ENEMY_STAT_COLOR = 0xFF0000;
 constexpr double PAUSE_WIDTH = 740;
 constexpr double PAUSE_BUTTON_WIDTH = 360;
 constexpr double PAUSE_BUTTON_HEIGHT = 120;
@@ -43,6 +52,13 @@ void pvp_hero_lobby::init_contents() {
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
     ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+    stat_ = group_->add_child(engine::make<stages::world::stat>());
+    stat_->set_x(STAT_X);
+    stat_->hide();
+    const double middle = enums::HEIGHT() / 2;
+    picker_.emplace(this, group_.get(), stat_.get(),
+                    ::packbound::ui::team_picker::duel_sides{middle + HERO_STAT_BELOW_MIDDLE, HERO_STAT_COLOR,
+                                                             middle - ENEMY_STAT_ABOVE_MIDDLE, ENEMY_STAT_COLOR});
     deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,
                                              enums::HEIGHT() / 2 + START_ARROW_PLACE.y, {.play_after_init = false},
                                              {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
@@ -53,6 +69,29 @@ void pvp_hero_lobby::init_contents() {
 void pvp_hero_lobby::refresh() {
     remove_click_event();
     set_dark_alpha(0, false);
+    if (!std::exchange(is_listening_, true)) {
+        game_manager& game = game_manager::getInstance();
+        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
+                                [this](obj::unit* in_unit) { picker_->select(in_unit); });
+        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
+    }
+    set_duellists_touchable(true);
+}
+
+bool pvp_hero_lobby::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    game_manager::getInstance().remove_event_listeners(this);
+    is_listening_ = false;
+    // They stay untouchable through the fight that follows.
+    set_duellists_touchable(false);
+    if (picker_) picker_->unselect(true);
+    return true;
+}
+
+void pvp_hero_lobby::set_duellists_touchable(bool in_touchable) {
+    const game_manager& game = game_manager::getInstance();
+    if (game.hero) game.hero->set_touchable(in_touchable);
+    if (game.monster_list) game.monster_list->set_touch(in_touchable);
 }
 
 void pvp_hero_lobby::onTouchStart() {

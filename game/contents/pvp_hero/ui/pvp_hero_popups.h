@@ -3,17 +3,26 @@
 #include "game/ui/kit.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
+#include "game/ui/widgets/team_picker.h"
+
+#include <optional>
 
 namespace packbound {
 class decoration;
 }
+namespace packbound::stages::world {
+class stat;
+}
 
 namespace packbound::contents::pvp_hero::ui {
 
-/// Lies over the arena while the duel waits in its intro: its one action, the start arrow, begins the fight.
+/// Lies over the arena while the duel waits in its intro: its one action, the start arrow, begins the fight. A touch on
+/// a duellist shows its stats beside it, and a second its duel view.
 class pvp_hero_lobby : public popup_with<pvp_hero_lobby_arg> {
 public:
     pvp_hero_lobby();
+
+    bool hide(bool in_use_tween = true) override;
 
 protected:
     void init_contents() override;
@@ -21,8 +30,12 @@ protected:
 
 private:
     void onTouchStart();
+    static void set_duellists_touchable(bool in_touchable);
 
     engine::ref<decoration> deco_start_arrow_;
+    engine::ref<stages::world::stat> stat_;
+    std::optional<::packbound::ui::team_picker> picker_;
+    bool is_listening_ = false;
 };
 
 /// The duel's pause, and its end: go on, or leave for the village, which counts as a loss in a counted fight.

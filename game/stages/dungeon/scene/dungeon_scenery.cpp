@@ -2,7 +2,6 @@
 
 #include "game/logic/util/text_format.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/ui/util/kinemo/util.h"
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -26,27 +25,6 @@ void intro_picture::arrange(const std::vector<engine::image*>& in_pictures) {
         top += picture->height() - (picture == in_pictures.front() ? SEAM_OVERLAP : 0);
     }
 }
-
-void magic_print::init() {
-    set_touchable(false);
-    deco_ = deco_util::init_deco(this, "kinemo/dungeon/magic_print", WIDTH / 2, HEIGHT / 2, {.play_after_init = false});
-    deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this](decoration*, const std::string& in_name) {
-        if (in_name == "hide") hide();
-    });
-    set_visible(false);
-}
-
-void magic_print::show() {
-    deco_->show("normal", true);
-    set_visible(true);
-}
-
-void magic_print::hide() {
-    deco_->hide();
-    set_visible(false);
-}
-
-void magic_print::ani_hide() { deco_->show("hide", true); }
 
 void dungeon_scenery::init() {
     const std::string picture = fill_text("full_img/dungeon/{0}.jpg", dungeon_index_);

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "game/stages/game/bg/scrolling_strip.h"
+#include "game/stages/game/deco/magic_print.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/scene/boss_scenery.h"
-
-namespace packbound {
-class decoration;
-}
 
 namespace packbound::stages {
 class scene;
 }
 
 namespace packbound::stages::dungeon {
+
+using stages::magic_print;
 
 /// The dungeon's picture as the team first sees it: the copies hang downward from the top one.
 class intro_picture : public picture_stack {
@@ -26,23 +25,6 @@ public:
 private:
     void init() override { set_touchable(false); }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
-};
-
-/// The glowing sigil from which an act's monsters rise.
-class magic_print : public engine::sprite {
-public:
-    static constexpr double WIDTH = 216;
-    static constexpr double HEIGHT = 183;
-
-    void show();
-    void hide();
-    /// Plays its fading, and hides itself at the end of it.
-    void ani_hide();
-
-private:
-    void init() override;
-
-    engine::ref<decoration> deco_;
 };
 
 /// Everything of a dungeon that is neither a fighter nor the HUD, spread over three layers of the scene.

@@ -28,7 +28,9 @@ constexpr double FADE_SECONDS = 1;
 void rebirth_icon::init() {
     set_darkness(0);
     deco_ = deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
-                                 {.play_after_init = false});
+                                 {.play_after_init = false}, {this, [this](decoration*) {
+                                                                  if (on_loaded_) on_loaded_();
+                                                              }});
 }
 
 void rebirth_icon::show() {

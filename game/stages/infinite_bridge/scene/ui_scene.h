@@ -16,6 +16,9 @@ namespace packbound::stages::infinite_bridge {
 /// The skeleton that marks a rebirth: over the field during the keeper's duel, and on the result's rebirth button.
 class rebirth_icon : public engine::sprite {
 public:
+    /// The callback runs once the skeleton has loaded, or has failed to.
+    explicit rebirth_icon(engine::callback<> in_on_loaded = {}) : on_loaded_(std::move(in_on_loaded)) {}
+
     void show();
     void hide();
     /// Darkens and fades out over a second, then hides.
@@ -27,6 +30,7 @@ private:
     void set_darkness(double in_brightness) { set_filter(engine::color_filter{.brightness = in_brightness}); }
 
     engine::ref<decoration> deco_;
+    engine::callback<> on_loaded_;
 };
 
 /// The mode's name, shown once as the party first sets foot on the bridge.

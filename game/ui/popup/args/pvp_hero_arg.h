@@ -37,6 +37,9 @@ struct pvp_hero_pause_arg {
 /// The lobby over the arena takes nothing.
 struct pvp_hero_lobby_arg {};
 
+/// The duel's entrance takes nothing.
+struct pvp_hero_ready_arg {};
+
 /// The duel loadout editor always shows the player's own hero.
 struct character_manage_pvp_arg {};
 

@@ -91,14 +91,6 @@ void act_lobby::refresh() {
             fill_text("{0}-1", logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1));
 }
 
-void act_lobby::set_team_touchable(bool in_touchable) {
-    const game_manager& game = game_manager::getInstance();
-    if (game.hero) game.hero->set_touchable(in_touchable);
-    if (!game.pet_list) return;
-    game.pet_list->set_touch(in_touchable);
-    game.pet_list->set_touch_sub(in_touchable);
-}
-
 void act_lobby::on_inventory() {
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);

@@ -39,7 +39,6 @@ protected:
     void refresh() override;
 
 private:
-    void set_team_touchable(bool in_touchable);
     void on_start();
     void on_world();
     void on_inventory();

@@ -47,9 +47,7 @@ void act_result::refresh() {
     present(result_.gold, result_.reward_vec);
 }
 
-void act_result::pop_choices() {
-    pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, result_gold::COUNT_SECONDS);
-}
+void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }
 
 void act_result::on_popped(engine::display_object* in_part) {
     if (in_part != btn_world_) return;

@@ -1,11 +1,20 @@
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
 
-#include "game/common_lib/image/embed_image_names.h"
+#include "game/common_lib/image/image_manager.h"
+#include "game/logic/ability/ability_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/logic/ingredient/ingredient_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/data/unit_index_lv_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_slot.h"
 
@@ -13,32 +22,102 @@ namespace packbound::ui::popups {
 namespace {
 
 using namespace obj::reward_enum;
+using logic::equipment::equipment_manager;
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 880;
-constexpr engine::rect PICTURE_BOX{0, 0, 280, 100};
-constexpr double ARROW_SIZE = 64;
-constexpr double LINE_HEIGHT = 26;
 constexpr double SLOT_SIZE = 103;
-constexpr double ROW_HEIGHT = 112;
-constexpr double SMALL_SIZE = 20;
-constexpr double PIECE_SIZE = 72;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
+constexpr double LINE_SIZE = 20;
+constexpr double NAME_SIZE = 22;
+constexpr double LINE_GAP = 2;
+constexpr double GROUP_GAP = 10;
+constexpr double ENTRY_GAP = 24;
+constexpr double NOTE_HEIGHT = 30;
+constexpr double MONSTER_ROW_HEIGHT = 123;
+constexpr double MONSTER_ROW_GAP = 17;
+constexpr double PIECE_ROW_HEIGHT = 122;
+constexpr double PIECE_ROW_GAP = 3;
+constexpr double PIECE_LINE_PITCH = 26;
+// Below this the pieces' list would show less than two rows.
+constexpr double MIN_LIST_HEIGHT = 2 * PIECE_ROW_HEIGHT;
 
+// The colours that the pages give their lines: names and options, stat ranges, sets, and where a thing is found.
 constexpr theme::color ORANGE = 0xF9680C;
 constexpr theme::color GREEN = 0x07D48E;
 constexpr theme::color PURPLE = 0xCC00FF;
 constexpr theme::color TEAL = 0x009999;
+constexpr theme::color WHITE = theme::LIGHT;
+constexpr theme::color ABILITY = help_style::BODY_COLOR;
 
-/// A row of the monster list: its picture and its name.
+/// One line of a page: a text and its colour, after a gap.
+struct line {
+    std::string text;
+    theme::color color = ORANGE;
+    double gap = 0;
+};
+
+line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) { return {lang_text(in_id), in_color, in_gap}; }
+
+/// Stacks lines at the top of a room, each as tall as it wraps; the room keeps what is left below them.
+void add_lines(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_lines,
+               double in_size = LINE_SIZE) {
+    for (const line& each : in_lines) {
+        kit::take_top(out_room, each.gap, 0);
+        if (each.text.empty()) {
+            kit::take_top(out_room, in_size, LINE_GAP);
+            continue;
+        }
+        engine::text_field* const shown =
+            kit::add_text(in_parent, out_room, each.text, theme::BODY_LIGHT.sized(in_size).colored(each.color),
+                          text_align::left, text_align::top);
+        kit::take_top(out_room, std::max(shown->text_bounds().height, in_size), LINE_GAP);
+    }
+}
+
+/// A line of parts in their own colours, one after another.
+void add_segments(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_parts) {
+    const engine::rect strip = kit::take_top(out_room, LINE_SIZE * 1.25, LINE_GAP);
+    // A text's measure leaves out the blanks at its ends.
+    constexpr double BLANK = LINE_SIZE * 0.3;
+    double x = strip.x;
+    for (const line& part : in_parts) {
+        const std::size_t lead = part.text.find_first_not_of(' ');
+        if (lead == std::string::npos) continue;
+        x += BLANK * static_cast<double>(lead);
+        engine::text_field* const shown =
+            kit::add_text(in_parent, {x, strip.y, strip.right() - x, strip.height}, part.text.substr(lead),
+                          theme::BODY_LIGHT.sized(LINE_SIZE).colored(part.color), text_align::left, text_align::top);
+        x += shown->text_bounds().width +
+             BLANK * static_cast<double>(part.text.size() - 1 - part.text.find_last_not_of(' '));
+    }
+}
+
+/// A short note against the right edge at the top of a room.
+void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
+    kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
+                  theme::BODY_LIGHT.sized(LINE_SIZE).colored(TEAL), text_align::right);
+}
+
+/// A thing told beside its picture: the picture at the top left, its lines to the right. The room keeps what is left
+/// below both.
+void add_entry(engine::container* in_parent, engine::rect& out_room, const obj::reward_data& in_reward,
+               const std::vector<line>& in_lines) {
+    engine::rect beside = out_room;
+    const engine::rect column = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
+    kit::add_reward(in_parent, {column.x, column.y, SLOT_SIZE, SLOT_SIZE}, in_reward)->set_touchable(false);
+    add_lines(in_parent, beside, in_lines);
+    const double bottom = std::max(out_room.y + SLOT_SIZE, beside.y);
+    kit::take_top(out_room, bottom - out_room.y, ENTRY_GAP);
+}
+
+/// A row of the monster list: the picture, which opens the details of every monster of the list, and the name.
 class monster_row : public list_row<obj::unit_index_lv_data> {
     void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_of_row(), ROW_HEIGHT - 8});
-        pic_ = add_child(engine::make<user_pic>(SLOT_SIZE - 8, SLOT_SIZE - 8));
-        pic_->set_position(8, 4);
-        name_ = kit::add_text(this, {SLOT_SIZE + 8, 0, width_of_row() - SLOT_SIZE - 16, ROW_HEIGHT - 8}, "",
-                              theme::BODY, text_align::left);
-        ui_util::on_tap(pic_, unless_dragged({this, &monster_row::open}));
+        const engine::rect slot{0, 0, MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT};
+        ui_util::on_tap(kit::add_slot(this, kit::hue::slate, slot), unless_dragged({this, &monster_row::open}));
+        pic_ = add_child(engine::make<user_pic>(slot.width - 2 * theme::GRID, slot.height - 2 * theme::GRID));
+        pic_->set_position(theme::GRID, theme::GRID);
+        pic_->set_touchable(false);
+        name_ = kit::add_text(this, {slot.right() + theme::MARGIN, 0, 400, slot.height}, "",
+                              help_style::SUBHEADING.colored(help_style::BODY_COLOR), text_align::left);
     }
     void refresh() override {
         const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
@@ -51,257 +130,316 @@ class monster_row : public list_row<obj::unit_index_lv_data> {
         const auto& rows = static_cast<const list_view<obj::unit_index_lv_data>*>(owner())->records();
         obj::monster_manager::getInstance().show_detail_info_popup(rows);
     }
-    double width_of_row() const { return 560; }
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> name_;
 };
 
-/// How many lines a text takes in a box that wide: its breaks, and a guess at its wrapping.
-int lines_of(const std::string& in_text, double in_width) {
-    int lines = 1;
-    double run = 0;
-    for (std::size_t at = 0; at < in_text.size(); ++at) {
-        const unsigned char byte = static_cast<unsigned char>(in_text[at]);
-        if (in_text[at] == '\n') {
-            ++lines;
-            run = 0;
-            continue;
-        }
-        if ((byte & 0xC0) == 0x80) continue;
-        run += byte >= 0xE0 ? SMALL_SIZE * 0.9 : SMALL_SIZE * 0.45;
-        if (run > in_width) {
-            ++lines;
-            run = 0;
-        }
+help_page::build monster_page(std::vector<obj::unit_index_lv_data> in_monsters) {
+    return [monsters = std::move(in_monsters)](help_page* in_page, engine::rect in_box) {
+        add_list<monster_row>(in_page, in_box, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP})
+            ->make_list(monsters);
+    };
+}
+
+/// A row of the pet ring deck's pieces: the picture, which opens the piece's details, its name and wearer, its main
+/// stat's range, and a mark where it rolls more stats or abilities.
+class piece_row : public list_row<int> {
+    void init() override {
+        const engine::rect slot{0, 0, SLOT_SIZE, SLOT_SIZE};
+        slot_ground_ = kit::add_slot(this, kit::hue::slate, slot);
+        ui_util::on_tap(slot_ground_, unless_dragged({this, &piece_row::open}));
+        const double x = SLOT_SIZE + theme::MARGIN;
+        const double width = 460;
+        name_ = kit::add_text(this, {x, 0, width, PIECE_LINE_PITCH}, "", theme::BODY_LIGHT.sized(LINE_SIZE),
+                              text_align::left);
+        stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "",
+                              theme::BODY_LIGHT.sized(LINE_SIZE).colored(GREEN), text_align::left);
+        stat_add_ = kit::add_text(this, {x, 2 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
+                                  theme::BODY_LIGHT.sized(LINE_SIZE).colored(GREEN), text_align::left);
+        ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
+                                 theme::BODY_LIGHT.sized(LINE_SIZE).colored(ORANGE), text_align::left);
     }
+    void refresh() override {
+        if (slot_) slot_->dispose();
+        slot_.reset();
+        const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
+        if (!row) return;
+        if ((slot_ = reward_slot_factory::make({TYPE_EQUIPMENT, row->index, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
+            slot_->set_touchable(false);
+            add_child(slot_.get());
+        }
+        kit::set_slot_hue(slot_ground_, reward_hue({TYPE_EQUIPMENT, row->index, 1}));
+        const equipment_manager& equipment = equipment_manager::getInstance();
+        if (const auto* const base =
+                logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)) {
+            const std::string wearer = equipment.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
+            const std::string name = equipment.str_name(base);
+            name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
+        }
+        name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade));
+        if (row->stat)
+            stat_->set_text(obj::stat_manager::getInstance().str_name(row->stat->index) + " " +
+                            equipment.str_stat_min_max(*row->stat));
+        stat_add_->set_visible(!row->add_stat_vec.empty());
+        ability_->set_visible(!row->ability_vec.empty());
+    }
+    void open() {
+        play_click();
+        obj::reward_manager::getInstance().show_detail_popup(TYPE_EQUIPMENT, info(), 1);
+    }
+
+    scale9_image* slot_ground_ = nullptr;
+    engine::ref<reward_slot> slot_;
+    engine::ref<engine::text_field> name_;
+    engine::ref<engine::text_field> stat_;
+    engine::ref<engine::text_field> stat_add_;
+    engine::ref<engine::text_field> ability_;
+};
+
+// The boss dungeon's pages.
+
+help_page::build block(int in_id) {
+    return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
+}
+
+help_page::build unique_piece(int in_piece, std::vector<line> in_lines) {
+    return [in_piece, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
+        add_note(in_page, in_box, lang_text(lang_enum::ITEM_UNIQUE));
+        add_entry(in_page, in_box, {TYPE_EQUIPMENT, in_piece, 1}, lines);
+    };
+}
+
+constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
+                                   157, 159, 161, 162, 154, 179, 173, 177, 171};
+
+void pet_ring_deck(help_page* in_page, engine::rect in_box) {
+    add_entry(in_page, in_box, {TYPE_DECK, 0, 1},
+              {text(lang_enum::PET_RING_DECK, ORANGE), text(lang_enum::PET_RING_DECK_DESC1, GREEN, GROUP_GAP)});
+    add_lines(in_page, in_box, {text(lang_enum::PET_RING_DECK_DESC, ORANGE)});
+    std::vector<int> pieces;
+    for (const int piece : PET_RING_PIECES)
+        if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
+    in_box.height = std::max(in_box.height, MIN_LIST_HEIGHT);
+    add_list<piece_row>(in_page, in_box, {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP})->make_list(pieces);
+}
+
+void more_rewards(help_page* in_page, engine::rect in_box) {
+    using namespace lang_enum;
+    add_entry(in_page, in_box, {TYPE_DECK, 0, 1},
+              {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN, GROUP_GAP),
+               text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN)});
+    add_entry(in_page, in_box, {TYPE_ITEM, 13, 1},
+              {text(REINFORCEMENT_SAFE), text(REINFORCEMENT_SAFE_DESC, ORANGE, GROUP_GAP),
+               text(REINFORCEMENT_SAFE_APPEAR1, GREEN, GROUP_GAP), text(REINFORCEMENT_SAFE_APPEAR2, GREEN)});
+}
+
+// The fire mountain's pages.
+
+const char* const FIRE_MOUNTAIN = "vu v";
+const char* const UNIQUE_NOTE = "*던전 고유 아이템";
+
+void fire_mountain_about(help_page* in_page, engine::rect in_box) {
+    add_lines(in_page, in_box, {{FIRE_MOUNTAIN, ORANGE}}, NAME_SIZE);
+    add_lines(in_page, in_box,
+              {{"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN},
+               {"화염의 기사가 잠들어 있다.", GREEN},
+               {""},
+               {"- 총 10개의 액트로 이루어진 던전입니다."},
+               {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."},
+               {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"},
+               {"  유일한 던전입니다."},
+               {"- 용암지대 장비의 마지막 방어구는 액트 10의"},
+               {"  화염의 기사에게서 낮은 확률로 드랍됩니다."},
+               {""},
+               {"<던전 보상>", GREEN}});
+    // The words in green, the acts in white and what drops in orange.
+    const auto drop = [&](std::string in_acts, std::string in_item, std::string in_after = {}) {
+        std::vector<line> parts{{"액트 ", GREEN}, {std::move(in_acts), WHITE}, {" : ", GREEN}, {std::move(in_item)}};
+        if (!in_after.empty()) parts.push_back({std::move(in_after), GREEN});
+        add_segments(in_page, in_box, parts);
+    };
+    drop("1~10", "에트나 스톤");
+    drop("1~10", "눈물의 결정");
+    drop("5~10", "천년의 큐브", " (낮은 확률)");
+    drop("7~10", "붉은 돌", " (낮은 확률)");
+    add_segments(in_page, in_box, {{"액트 ", GREEN}, {"10", WHITE}, {" 화염의 기사 : ", GREEN}, {"용암지대 갑옷"}});
+    add_segments(in_page, in_box, {{"  (상급, 일반)"}, {" 낮은 확률", GREEN}});
+}
+
+/// A piece as its tables tell it: the name, up to four stat ranges, up to two abilities and every bonus of its set,
+/// all lit whatever the hero wears. Without its rows only the set heading shows.
+std::vector<line> piece_lines(int in_piece) {
+    const char* const SET_HEADING = "<세트 옵션>";
+    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece);
+    const auto* const base =
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index) : nullptr;
+    if (!base) return {{SET_HEADING, PURPLE}};
+    const equipment_manager& equipment = equipment_manager::getInstance();
+    std::vector<line> lines{{equipment.str_name(base), ORANGE}};
+    std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
+    if (row->stat) ranges.push_back(*row->stat);
+    ranges.insert(ranges.end(), row->add_stat_vec.begin(), row->add_stat_vec.end());
+    constexpr int STAT_LINES = 4;
+    for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at)
+        lines.push_back(
+            {obj::stat_manager::getInstance().str_name(ranges[at].index) + " " + equipment.str_stat_min_max(ranges[at]),
+             GREEN, at == 0 ? GROUP_GAP : 0});
+    constexpr int ABILITY_LINES = 2;
+    for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec)); ++at)
+        lines.push_back(
+            {logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec[at], base->type),
+             ABILITY, at == 0 ? GROUP_GAP : 0});
+    lines.push_back({SET_HEADING, PURPLE, GROUP_GAP});
+    using namespace logic::equipment::equipment_enum;
+    if (const auto* const set =
+            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index))
+        for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
+            if (const auto* const bonus = set->get_ability(count))
+                lines.push_back({lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
+                                     logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus),
+                                 PURPLE});
     return lines;
 }
 
-info_line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) {
-    return {lang_text(in_id), in_color, in_gap};
-}
-info_line fixed(std::string in_text, theme::color in_color = ORANGE, double in_gap = 0) {
-    return {std::move(in_text), in_color, in_gap};
-}
-info_page piece_page(int in_piece, std::vector<info_line> in_lines) {
-    return {obj::reward_data{TYPE_EQUIPMENT, in_piece, 1}, std::move(in_lines)};
-}
-
-act_info_rules boss_dungeon_rules() {
-    using namespace lang_enum;
-    const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
-    info_page about{{}, {text(BOSS_DUNGEON_TITLE, theme::LIGHT_GOLD), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN, 8}}};
-    for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id) about.lines.push_back(text(id, ORANGE, 4));
-    const auto block = [](int in_id) { return info_page{{}, {text(in_id, theme::LIGHT)}}; };
-    std::vector<info_page> sub{
-        {obj::reward_data{TYPE_DECK, 0, 1},
-         {text(PET_RING_DECK), text(PET_RING_DECK_DESC1, GREEN), text(PET_RING_DECK_DESC, ORANGE, 8)},
-         {300, 302, 303, 202, 203, 204, 206, 153, 155, 157, 159, 161, 162, 154, 179, 173, 177, 171}}};
-    sub.push_back({obj::reward_data{TYPE_DECK, 0, 1},
-                   {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN),
-                    text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN)}});
-    sub.push_back({obj::reward_data{TYPE_ITEM, 13, 1},
-                   {text(REINFORCEMENT_SAFE), text(REINFORCEMENT_SAFE_DESC, ORANGE, 4),
-                    text(REINFORCEMENT_SAFE_APPEAR1, GREEN, 4), text(REINFORCEMENT_SAFE_APPEAR2, GREEN)}});
-    return {
-        lang_text(BOSS_DUNGEON_TITLE),
-        lang_text(BOSS_DUNGEON_INFO),
-        "overview_img/dungeon/special/0.png",
-        {
-            {lang_text(BOSS_DUNGEON_TAB1), {about, block(BOSS_DUNGEON_DESC18), block(BOSS_DUNGEON_DESC30)}, {}},
-            {lang_text(BOSS_DUNGEON_TAB2),
-             {piece_page(165,
-                         {text(ARMOR_LENE_OLD), fixed("ATK 65~126", GREEN), fixed("DEF 50~99", GREEN),
-                          fixed("HP 180~360", GREEN), fixed("????"), text(OPTION_RANDOM, ORANGE, 6),
-                          fixed("- MP 40~100"), text(ARMOR_LENE_OPTION1), text(ARMOR_LENE_OPTION2),
-                          text(ARMOR_LENE_OPTION3), text(ARMOR_LENE_OPTION4), text(LENE_SET2, PURPLE, 6),
-                          text(LENE_SET3, PURPLE), text(ARMOR_LENE_APPEAR1, TEAL, 6), text(ARMOR_LENE_APPEAR2, TEAL)}),
-              piece_page(301, {text(RING_LENE), fixed("* HP 350~700", GREEN), fixed("* ATK 80~160", GREEN, 8),
-                               fixed("* DEF 80~160", GREEN), text(RING_LENE_STAT1, GREEN), text(RING_LENE_STAT2, GREEN),
-                               text(RING_LENE_STAT3, GREEN), text(RING_LENE_OPTION1, GREEN),
-                               text(RING_LENE_OPTION2, ORANGE, 8), text(LENE_SET2, PURPLE, 8), text(LENE_SET3, PURPLE),
-                               text(RING_LENE_APPEAR1, TEAL, 8)}),
-              piece_page(311, {text(SWORD_LENE), fixed("ATK 280~370", GREEN, 8), text(SWORD_LENE_STAT1, GREEN),
-                               text(SWORD_LENE_STAT2, GREEN), text(SWORD_LENE_OPTION, ORANGE, 8),
-                               text(LENE_SET2, PURPLE, 8), text(LENE_SET3, PURPLE), text(SWORD_LENE_APPEAR, TEAL, 8)})},
-             {}},
-            {lang_text(BOSS_DUNGEON_TAB3), sub, {}},
-            {lang_text(BOSS_DUNGEON_TAB4),
-             {},
-             {{65, 80},
-              {98, 75},
-              {18, 75},
-              {19, 75},
-              {20, 75},
-              {29, 75},
-              {60, 75},
-              {30, 75},
-              {32, 75},
-              {34, 75},
-              {35, 75},
-              {51, 75},
-              {52, 75},
-              {53, 75},
-              {64, 75},
-              {28, 75}}},
-        },
+help_page::build fire_mountain_piece(int in_piece) {
+    return [in_piece](help_page* in_page, engine::rect in_box) {
+        add_note(in_page, in_box, UNIQUE_NOTE);
+        add_entry(in_page, in_box, {TYPE_EQUIPMENT, in_piece, 1}, piece_lines(in_piece));
+        add_lines(in_page, in_box, {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL}});
     };
 }
 
-act_info_rules fire_mountain_rules() {
-    // The fire mountain tells about itself in its own words, whatever the language.
-    const std::string title = "vu v";
-    info_page about{
-        {},
-        {fixed("화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN), fixed("화염의 기사가 잠들어 있다.", GREEN), fixed(""),
-         fixed("- 총 10개의 액트로 이루어진 던전입니다."), fixed("- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."),
-         fixed("- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"), fixed("  유일한 던전입니다."),
-         fixed("- 용암지대 장비의 마지막 방어구는 액트 10의"), fixed("  화염의 기사에게서 낮은 확률로 드랍됩니다."),
-         fixed(""), fixed("<던전 보상>", GREEN), fixed("액트 1~10 : 에트나 스톤", GREEN),
-         fixed("액트 1~10 : 눈물의 결정", GREEN), fixed("액트 5~10 : 천년의 큐브 (낮은 확률)", GREEN),
-         fixed("액트 7~10 : 붉은 돌 (낮은 확률)", GREEN), fixed("액트 10 화염의 기사 : 용암지대 갑옷", GREEN),
-         fixed("  (상급, 일반) 낮은 확률", GREEN)}};
-    const auto piece = [](int in_piece) {
-        return piece_page(in_piece, {fixed("*던전 고유 아이템", TEAL), fixed("<세트 옵션>", PURPLE, 8),
-                                     fixed("*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL, 8)});
-    };
-    const auto stone = [](int in_type, std::vector<std::string> in_lines) {
-        info_page page{obj::reward_data{TYPE_INGREDIENT, in_type, 1}, {fixed("*던전 고유 아이템", TEAL)}};
-        for (std::string& line : in_lines) page.lines.push_back(fixed(std::move(line), GREEN));
-        return page;
-    };
-    return {
-        title,
-        "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
-        "overview_img/dungeon/special/2.png",
-        {
-            {title, {about}, {}},
-            {"장비", {piece(307), piece(306)}, {}},
-            {"아이템",
-             {stone(3, {"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료",
-                        "-던전 드랍으로만 획득 가능"}),
-              stone(2, {"-천 년 동안 불길에 달궈진 큐브", "-최상급 정련석", "-전설 등급 이상 장비 제작 재료"}),
-              stone(1, {"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석",
-                        "-에트나 스톤과 함께 여러 장비의 기본 재료"}),
-              stone(0, {"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"})},
-             {}},
-            {"몬스터",
-             {},
-             {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}}},
-        },
-    };
+/// A stone of the forge, with its picture from the shared atlas when it has one.
+void add_stone(engine::container* in_parent, engine::rect& out_room, int in_type, std::vector<line> in_lines) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    engine::rect beside = out_room;
+    const engine::rect slot = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
+    kit::add_slot(in_parent, kit::hue::slate, {slot.x, slot.y, SLOT_SIZE, SLOT_SIZE});
+    if (const std::string_view frame = ingredient_enum::get_tex_name(in_type); !frame.empty())
+        kit::add_icon(in_parent, engine::rect{slot.x, slot.y, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
+                      common_texture(frame));
+    in_lines.insert(in_lines.begin(), {ingredient_enum::get_name(in_type), ORANGE});
+    add_lines(in_parent, beside, in_lines);
+    kit::take_top(out_room, std::max(SLOT_SIZE, beside.y - out_room.y), theme::GAP);
+}
+
+void fire_mountain_stones(help_page* in_page, engine::rect in_box) {
+    add_note(in_page, in_box, UNIQUE_NOTE);
+    add_stone(in_page, in_box, 3,
+              {{"-화산 분화구에서만 발견되는 전설의 광물", GREEN},
+               {"-최고급 장비 제작 재료", GREEN},
+               {"-던전 드랍으로만 획득 가능", GREEN}});
+    add_stone(in_page, in_box, 2,
+              {{"-천 년 동안 불길에 달궈진 큐브", GREEN},
+               {"-최상급 정련석", GREEN},
+               {"-전설 등급 이상 장비 제작 재료", GREEN}});
+    add_stone(in_page, in_box, 1,
+              {{"-꽃의 여신의 눈물로 만든 결정", GREEN},
+               {"-희귀 등급 정련석", GREEN},
+               {"-에트나 스톤과 함께 여러 장비의 기본 재료", GREEN}});
+    add_stone(in_page, in_box, 0, {{"-가장 널리 쓰이는 정련석", GREEN}, {"-거의 모든 장비의 기본 재료", GREEN}});
 }
 
 } // namespace
 
-boss_dungeon_reward::boss_dungeon_reward() : act_info(boss_dungeon_rules) {}
-
-fire_mountain_help::fire_mountain_help() : act_info(fire_mountain_rules) {}
-
-void act_info::init_contents() {
-    const act_info_rules rules = rules_of_();
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, rules.title);
-    engine::rect header = kit::take_top(room, PICTURE_BOX.height);
-    kit::add_pic(group_, kit::take_left(header, PICTURE_BOX.width, theme::MARGIN), enums::img_path(rules.picture));
-    kit::add_text(group_, header, rules.description, theme::BODY, text_align::left);
-
-    std::vector<std::string> labels;
-    for (const info_tab& tab : rules.tabs) labels.push_back(tab.label);
-    tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels, {this, &act_info::select},
-                          {}, TAB_COLORS);
-    kit::add_surface(group_, kit::surface::inset, room);
-    engine::rect arrows = kit::take_bottom(room, ARROW_SIZE);
-    room = room.grown(-theme::MARGIN);
-    btn_left_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_arrow_left),
-                                                {this, [this] { turn(-1); }}, arrows.x + theme::MARGIN, arrows.y);
-    btn_right_ =
-        ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_arrow_left),
-                                        {this, [this] { turn(1); }}, arrows.x + arrows.width - theme::MARGIN, arrows.y);
-    btn_right_->set_scale_x(-1);
-
-    for (const info_tab& tab : rules.tabs) {
-        tab_view& view = views_.emplace_back();
-        view.root = ui_util::init_sprite(group_, 0, 0);
-        view.root->set_visible(false);
-        if (!tab.monsters.empty()) build_monsters(view.root, room, tab);
-        for (const info_page& page : tab.pages) {
-            engine::sprite* const sheet = ui_util::init_sprite(view.root, 0, 0);
-            build_page(sheet, room, page);
-            sheet->set_visible(view.pages.empty());
-            view.pages.emplace_back(sheet);
-        }
-    }
-    complete_init();
+void boss_dungeon_reward::init_contents() {
+    using namespace lang_enum;
+    init_frame(
+        {nullptr, "overview_img/dungeon/special/0.png", lang_text(BOSS_DUNGEON_TITLE), lang_text(BOSS_DUNGEON_INFO)},
+        {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
 }
 
-void act_info::build_page(engine::container* in_parent, const engine::rect& in_box, const info_page& in_page) {
-    engine::rect room = in_box;
-    if (in_page.reward) {
-        engine::rect picture = kit::take_left(room, SLOT_SIZE, theme::MARGIN);
-        picture.height = SLOT_SIZE;
-        if (engine::ref<reward_slot> slot = reward_slot_factory::make(*in_page.reward)) {
-            slot->set_position(picture.x, picture.y);
-            in_parent->add_child(slot.get());
-        }
-    }
-    for (const info_line& line : in_page.lines) {
-        room.y += line.gap_before;
-        room.height -= line.gap_before;
-        kit::add_text(in_parent, room, line.text, theme::BODY_LIGHT.sized(SMALL_SIZE).colored(line.color),
-                      text_align::left, text_align::top);
-        const double used = LINE_HEIGHT * lines_of(line.text, room.width);
-        room.y += used;
-        room.height -= used;
-    }
-    const int per_row = std::max(1, static_cast<int>((room.width + theme::GRID) / (PIECE_SIZE + theme::GRID)));
-    for (int at = 0; at < std::ssize(in_page.pieces); ++at) {
-        engine::ref<reward_slot> slot =
-            reward_slot_factory::make({TYPE_EQUIPMENT, in_page.pieces[at], 1}, false, PIECE_SIZE, PIECE_SIZE);
-        if (!slot) continue;
-        ui_util::on_tap(slot, {this, [piece = in_page.pieces[at]] {
-                                   play_click();
-                                   obj::reward_manager::getInstance().show_detail_popup(TYPE_EQUIPMENT, piece, 1);
-                               }});
-        slot->set_position(room.x + (at % per_row) * (PIECE_SIZE + theme::GRID),
-                           room.y + theme::GRID + (at / per_row) * (PIECE_SIZE + theme::GRID));
-        in_parent->add_child(slot.get());
-    }
+void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
+    using namespace lang_enum;
+    const auto about = [](help_page* in_page, engine::rect in_box) {
+        const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
+        std::vector<line> lines{text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}};
+        for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id)
+            lines.push_back(text(id, WHITE, id == BOSS_DUNGEON_DESC9 ? GROUP_GAP : 0));
+        add_lines(in_page, in_box, lines);
+    };
+    add_part(engine::make<paged_part>(
+        atlas_, in_room, std::vector<help_page::build>{about, block(BOSS_DUNGEON_DESC18), block(BOSS_DUNGEON_DESC30)}));
+
+    constexpr double GAP_1 = 3;
+    constexpr double GAP = 20;
+    add_part(engine::make<paged_part>(atlas_, in_room,
+                                      std::vector<help_page::build>{
+                                          unique_piece(165, {text(ARMOR_LENE_OLD),
+                                                             {"ATK 65~126", GREEN},
+                                                             {"DEF 50~99", GREEN},
+                                                             {"HP 180~360", GREEN},
+                                                             {"????"},
+                                                             {"????"},
+                                                             text(OPTION_RANDOM, ORANGE, GAP_1),
+                                                             {"- MP 40~100", ORANGE, GAP_1},
+                                                             text(ARMOR_LENE_OPTION1),
+                                                             text(ARMOR_LENE_OPTION2),
+                                                             text(ARMOR_LENE_OPTION3),
+                                                             text(ARMOR_LENE_OPTION4),
+                                                             text(LENE_SET2, PURPLE, GAP_1),
+                                                             text(LENE_SET3, PURPLE),
+                                                             text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
+                                                             text(ARMOR_LENE_APPEAR2, TEAL)}),
+                                          unique_piece(301, {text(RING_LENE),
+                                                             {"* HP 350~700", GREEN},
+                                                             {"* ATK 80~160", GREEN, GAP},
+                                                             {"* DEF 80~160", GREEN},
+                                                             text(RING_LENE_STAT1, GREEN),
+                                                             text(RING_LENE_STAT2, GREEN),
+                                                             text(RING_LENE_STAT3, GREEN),
+                                                             text(RING_LENE_OPTION1, GREEN),
+                                                             text(RING_LENE_OPTION2, ORANGE, GAP),
+                                                             text(LENE_SET2, PURPLE, GAP),
+                                                             text(LENE_SET3, PURPLE),
+                                                             text(RING_LENE_APPEAR1, TEAL, GAP)}),
+                                          unique_piece(311, {text(SWORD_LENE),
+                                                             {"ATK 280~370", GREEN, GAP},
+                                                             text(SWORD_LENE_STAT1, GREEN),
+                                                             text(SWORD_LENE_STAT2, GREEN),
+                                                             text(SWORD_LENE_OPTION, ORANGE, GAP),
+                                                             text(LENE_SET2, PURPLE, GAP),
+                                                             text(LENE_SET3, PURPLE),
+                                                             text(SWORD_LENE_APPEAR, TEAL, GAP)}),
+                                      }));
+
+    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{pet_ring_deck, more_rewards}));
+
+    add_part(engine::make<paged_part>(atlas_, in_room,
+                                      std::vector<help_page::build>{monster_page({{65, 80},
+                                                                                  {98, 75},
+                                                                                  {18, 75},
+                                                                                  {19, 75},
+                                                                                  {20, 75},
+                                                                                  {29, 75},
+                                                                                  {60, 75},
+                                                                                  {30, 75},
+                                                                                  {32, 75},
+                                                                                  {34, 75},
+                                                                                  {35, 75},
+                                                                                  {51, 75},
+                                                                                  {52, 75},
+                                                                                  {53, 75},
+                                                                                  {64, 75},
+                                                                                  {28, 75}})}));
 }
 
-void act_info::build_monsters(engine::container* in_parent, const engine::rect& in_box, const info_tab& in_tab) {
-    auto* const list =
-        add_list<monster_row>(in_parent, in_box, {.item_height = ROW_HEIGHT, .start_x = (in_box.width - 560) / 2});
-    list->make_list(in_tab.monsters);
+void fire_mountain_help::init_contents() {
+    init_frame({nullptr, "overview_img/dungeon/special/2.png", FIRE_MOUNTAIN,
+                "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다."},
+               std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
 }
 
-void act_info::refresh() {
-    shown_ = -1;
-    tabs_->reset(0);
-}
-
-void act_info::select(int in_tab) {
-    if (in_tab == shown_ || in_tab < 0 || in_tab >= std::ssize(views_)) return;
-    if (shown_ >= 0) views_[shown_].root->set_visible(false);
-    shown_ = in_tab;
-    views_[shown_].root->set_visible(true);
-    turn(0);
-}
-
-void act_info::turn(int in_step) {
-    if (shown_ < 0) return;
-    tab_view& view = views_[shown_];
-    const int last = static_cast<int>(view.pages.size()) - 1;
-    const int next = std::clamp(view.page + in_step, 0, std::max(last, 0));
-    if (next != view.page) {
-        view.pages[view.page]->set_visible(false);
-        view.pages[next]->set_visible(true);
-        view.page = next;
-    }
-    btn_left_->set_visible(last > 0);
-    btn_right_->set_visible(last > 0);
-    btn_left_->set_alpha(view.page > 0 ? 1 : 0.3);
-    btn_right_->set_alpha(view.page < last ? 1 : 0.3);
+void fire_mountain_help::make_parts(const engine::rect& in_room) {
+    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_about}));
+    add_part(engine::make<paged_part>(
+        atlas_, in_room, std::vector<help_page::build>{fire_mountain_piece(307), fire_mountain_piece(306)}));
+    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_stones}));
+    add_part(engine::make<paged_part>(
+        atlas_, in_room,
+        std::vector<help_page::build>{monster_page(
+            {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}})}));
 }
 
 } // namespace packbound::ui::popups

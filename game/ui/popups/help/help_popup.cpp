@@ -32,6 +32,12 @@ void paged_part::init() {
 }
 
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
+    std::vector<std::string> labels;
+    for (const int label : in_labels) labels.push_back(lang_text(label));
+    init_frame(in_header, std::move(labels));
+}
+
+void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, in_header.title);
     engine::rect top = kit::take_top(room, HEADER_HEIGHT);
     const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
@@ -41,9 +47,7 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
             icon->set_scale(0.6);
     kit::add_text(group_, top, in_header.desc, theme::BODY, text_align::left);
-    std::vector<std::string> labels;
-    for (const int label : in_labels) labels.push_back(lang_text(label));
-    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
+    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
                               {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
     kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);

@@ -68,6 +68,8 @@ protected:
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
     void init_frame(const header& in_header, const std::vector<int>& in_labels);
+    /// The same with labels that are no text ids.
+    void init_frame(const header& in_header, std::vector<std::string> in_labels);
     virtual void make_parts(const engine::rect& in_room) = 0;
     void add_part(ui::common::part_abstract* in_part);
     /// The tab that each showing opens on.

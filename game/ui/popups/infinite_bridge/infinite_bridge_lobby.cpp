@@ -10,6 +10,7 @@
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/btn_rebirth.h"
 #include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
@@ -22,7 +23,7 @@ using logic::infinite_bridge::infinite_bridge_manager;
 constexpr double RIBBON_Y = 150;
 constexpr double RIBBON_WIDTH = 320;
 // The start arrow hangs above the hero, whose place follows the screen's middle.
-constexpr double START_ABOVE_MIDDLE = 190;
+constexpr double START_ABOVE_MIDDLE = 240;
 constexpr double START_X = 337;
 constexpr engine::point HUD_COLUMN{684, 108};
 constexpr double HUD_BUTTON_STEP = 82;
@@ -33,12 +34,13 @@ constexpr double MENU_STEP = 96;
 // The hub's own menus, in the top corner across from the battle's controls.
 constexpr engine::point HUB_MENU_PLACE{16, 108};
 constexpr double HUB_MENU_STEP = 124;
-constexpr engine::rect REBIRTH_BOX{24, 0, 264, 80};
 constexpr double STAT_X = 500;
 constexpr double STAT_ABOVE_UNIT = 140;
-constexpr double REBIRTH_ABOVE_BOTTOM = 330;
-constexpr engine::point REBIRTH_ICON_PLACE{64, 40};
-constexpr engine::rect KEEPER_BOX{24, -88, 264, 80};
+// The rebirth sign over the keeper's button, above the menu buttons.
+constexpr double REBIRTH_X = MENU_X + 132;
+constexpr double KEEPER_ABOVE_BOTTOM = MENU_ABOVE_BOTTOM + MENU_STEP;
+constexpr double REBIRTH_ABOVE_BOTTOM = KEEPER_ABOVE_BOTTOM + MENU_STEP;
+constexpr engine::rect KEEPER_BOX{MENU_X, 0, 2 * (REBIRTH_X - MENU_X), 80};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -63,14 +65,14 @@ void infinite_bridge_lobby::init_contents() {
     kit::add_button(group_, {MENU_X, menu_top + MENU_STEP, MENU_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::red,
                     lang_text(lang_enum::WORLD_GO), {this, &infinite_bridge_lobby::on_world});
 
-    rebirth_ = ui_util::init_sprite(group_, 0, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
-    kit::add_button(rebirth_, REBIRTH_BOX, kit::hue::violet, lang_text(lang_enum::REBIRTH),
-                    {this, &infinite_bridge_lobby::on_rebirth});
-    auto* const icon = rebirth_->add_child(engine::make<stages::infinite_bridge::rebirth_icon>().get());
-    icon->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
-    icon->set_touchable(false);
-    icon->show();
-    keeper_ = rebirth_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
+    // The lobby shows itself once its rebirth sign has loaded too.
+    loads_left_ = 2;
+    rebirth_ =
+        group_->add_child(engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
+                                                    engine::callback<>{this, &infinite_bridge_lobby::on_loaded}));
+    rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
+    keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
+    keeper_->set_y(enums::HEIGHT() - KEEPER_ABOVE_BOTTOM);
 
     // The same column as the battle's controls.
     ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
@@ -88,20 +90,12 @@ void infinite_bridge_lobby::init_contents() {
     stat_->set_position(STAT_X, 0);
     stat_->hide();
     picker_.emplace(this, group_.get(), stat_.get(), STAT_ABOVE_UNIT);
-    complete_init();
+    on_loaded();
 }
 
-namespace {
-
-void set_team_touchable(bool in_touchable) {
-    const game_manager& game = game_manager::getInstance();
-    if (game.hero) game.hero->set_touchable(in_touchable);
-    if (!game.pet_list) return;
-    game.pet_list->set_touch(in_touchable);
-    game.pet_list->set_touch_sub(in_touchable);
+void infinite_bridge_lobby::on_loaded() {
+    if (--loads_left_ == 0) complete_init();
 }
-
-} // namespace
 
 bool infinite_bridge_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
@@ -116,7 +110,8 @@ void infinite_bridge_lobby::refresh() {
     set_dark_alpha(0, false);
     const int floor = progress().current_stage();
     txt_floor_->set_text(fill_text("{0}F", floor));
-    rebirth_->set_visible(offers_rebirth());
+    offers_rebirth() ? rebirth_->show() : rebirth_->hide();
+    keeper_->set_visible(offers_rebirth());
     keeper_->set_floor(floor - 1);
     btn_speed_->refresh();
     btn_control_->refresh();
@@ -156,6 +151,7 @@ void infinite_bridge_lobby::on_world() {
 
 void infinite_bridge_lobby::on_rebirth() {
     if (did_click_ || !offers_rebirth()) return;
+    play_click();
     const int reserved = progress().reserve_stage();
     infinite_bridge_manager::getInstance().show_common_popup(
         lang_text(lang_enum::TXT_CONFIRM),

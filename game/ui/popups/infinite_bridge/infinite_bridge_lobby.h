@@ -17,8 +17,9 @@ class unit;
 }
 
 namespace packbound {
+class btn_rebirth;
 class keeper_info_btn;
-}
+} // namespace packbound
 
 namespace packbound::ui::popups {
 
@@ -35,6 +36,7 @@ protected:
     void refresh() override;
 
 private:
+    void on_loaded();
     bool offers_rebirth() const;
     void on_start();
     void start();
@@ -44,12 +46,13 @@ private:
 
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<decoration> deco_start_;
-    engine::ref<engine::sprite> rebirth_;
+    engine::ref<btn_rebirth> rebirth_;
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
     engine::ref<keeper_info_btn> keeper_;
     engine::ref<stages::world::stat> stat_;
     std::optional<team_picker> picker_;
+    int loads_left_ = 0;
 };
 
 } // namespace packbound::ui::popups

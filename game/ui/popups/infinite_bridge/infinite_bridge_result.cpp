@@ -3,6 +3,11 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/world/ui/menu/menu.h"
+#include "game/stages/world/ui/menu/menu_enum.h"
+#include "game/ui/popups/result/exp/exp_list.h"
+#include "game/ui/widgets/btn_rebirth.h"
 #include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
@@ -13,10 +18,20 @@ using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::infinite_bridge::infinite_bridge_manager;
 
 constexpr double WAIT_BEFORE_COUNT_MS = 2000;
-constexpr engine::point TIMER_PLACE{430, 207};
-constexpr engine::point PAUSE_PLACE{660, 200};
+// The countdown stands after the next floor's name, further right for a longer one.
+constexpr double TIMER_X = 410;
+constexpr double TIMER_X_PER_LETTER = 13;
+constexpr double TIMER_Y = 207;
+// The battle's controls in a row above the menu buttons, across from the next floor.
+constexpr double CONTROLS_Y = 200;
+constexpr double CONTROLS_X[] = {508, 588, 668};
+// The game service's menus at the top left, under the currency bar.
+constexpr engine::point MENU_PLACE{16, 176};
+constexpr double MENU_STEP = 84;
+// Where the campaign's arrow down stands, between the team's hero and the next floor.
+constexpr engine::point REBIRTH_PLACE{384, 592};
 constexpr engine::rect KEEPER_BOX{24, 0, 264, 80};
-constexpr double KEEPER_BELOW_DOWN = 16;
+constexpr double KEEPER_Y = 688;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -32,30 +47,57 @@ infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
 }
 
 void infinite_bridge_result::init_own_contents() {
-    timer_ = group_->add_child(engine::make<auto_start_timer>());
-    timer_->set_position(TIMER_PLACE.x, TIMER_PLACE.y);
-    ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
-                      {this,
-                       [this] {
-                           play_click();
-                           timer_->stop();
-                           popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
-                       }},
-                      PAUSE_PLACE.x, PAUSE_PLACE.y);
+    using stages::world::menu_enum::TYPE_PLATFORM;
+    using stages::world::menu_enum::TYPE_SYNC;
+    menu_platform_ = stages::world::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);
+    menu_sync_ = stages::world::add_menu(group_, TYPE_SYNC, MENU_PLACE.x + MENU_STEP, MENU_PLACE.y);
+    rebirth_ = group_->add_child(
+        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_result::on_rebirth}, awaited_load()));
+    rebirth_->set_position(REBIRTH_PLACE.x, REBIRTH_PLACE.y);
     keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
-    keeper_->set_visible(false);
+    keeper_->set_y(KEEPER_Y);
+    btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
+    btn_control_->set_position(CONTROLS_X[0], CONTROLS_Y);
+    btn_pause_ =
+        ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
+                          {this,
+                           [this] {
+                               play_click();
+                               timer_->stop();
+                               popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                           }},
+                          CONTROLS_X[2], CONTROLS_Y);
+    btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
+    btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
+    group_->add_child(engine::make<exp_list>(atlas_));
+    timer_ = group_->add_child(engine::make<auto_start_timer>());
 }
 
 void infinite_bridge_result::refresh() {
     set_dark_alpha(0, false);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this,
-                                                   [this] { timer_->stop(); });
+    game_manager& game = game_manager::getInstance();
+    game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
+    game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
+    let_team_turn();
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
-    down_.text->set_text(lang_text(lang_enum::REBIRTH));
+    btn_speed_->refresh();
+    btn_control_->refresh();
     keeper_->set_floor(arg_.stage_level);
-    keeper_->set_y(down_.text->y() + down_.text->height() + KEEPER_BELOW_DOWN);
-    keeper_->set_visible(false);
+    // The reserved floor waits for the player.
+    if (progress().reserve_stage() == arg_.stage_level + 1) timer_->stop();
     present(arg_.gold, arg_.reward_vec);
+}
+
+void infinite_bridge_result::hide_parts() {
+    run_end_screen::hide_parts();
+    const std::initializer_list<engine::display_object*> parts{
+        btn_speed_.get(), btn_pause_.get(), btn_control_.get(), keeper_.get(), menu_platform_.get(), menu_sync_.get()};
+    for (engine::display_object* part : parts) {
+        if (!part) continue;
+        tween_scale_brief::kill_tween(part);
+        part->set_visible(false);
+    }
+    rebirth_->hide();
 }
 
 bool infinite_bridge_result::hide(bool in_use_tween) {
@@ -69,26 +111,35 @@ bool infinite_bridge_result::offers_rebirth() const {
 }
 
 void infinite_bridge_result::pop_choices() {
-    std::vector<engine::display_object*> parts{up_.arrow, up_.text};
-    if (offers_rebirth()) parts.insert(parts.end(), {down_.arrow, down_.text, keeper_.get()});
-    parts.insert(parts.end(), {btn_world_, btn_inventory_, btn_card_, reward_list_});
+    std::vector<engine::display_object*> parts{up_.arrow, up_.text, btn_speed_, btn_pause_, btn_control_};
+    if (offers_rebirth()) parts.insert(parts.end(), {keeper_.get(), rebirth_.get()});
+    parts.insert(parts.end(), {btn_world_, btn_inventory_, reward_list_, menu_platform_, menu_sync_});
+    // The pause button needs the battle's atlas, which a result over the hub lacks.
+    std::erase(parts, nullptr);
     pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
 }
 
 void infinite_bridge_result::on_popped(engine::display_object* in_part) {
+    if (in_part == rebirth_) return rebirth_->show();
     if (in_part != btn_world_) return;
     show_status();
+    present_takes(arg_.reward_vec);
+}
+
+void infinite_bridge_result::on_takes_done() {
     engine::set_timeout({this, &infinite_bridge_result::start_ready_timer}, WAIT_BEFORE_COUNT_MS);
 }
 
-// The reserved floor waits for the player.
 void infinite_bridge_result::start_ready_timer() {
-    if (did_click_ || !timer_->can_start() || progress().reserve_stage() == arg_.stage_level + 1) return;
-    timer_->start(AUTO_START_READY_SEC, {this, &infinite_bridge_result::go_next_stage});
+    if (did_click_ || !timer_->can_start()) return;
+    const auto letters = std::ssize(up_.text->text());
+    timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * (letters - 2), TIMER_Y);
+    timer_->start(AUTO_START_READY_SEC, {this, &infinite_bridge_result::on_up});
     notice_manager::getInstance().show_notice(lang_text(lang_enum::STAGE_AUTO_START, AUTO_START_READY_SEC));
 }
 
 void infinite_bridge_result::on_up() {
+    if (did_click_) return;
     timer_->stop();
     const int next = arg_.stage_level + 1;
     // A reserved floor further on means that the player has already chosen to go there.
@@ -99,15 +150,16 @@ void infinite_bridge_result::on_up() {
 }
 
 void infinite_bridge_result::go_next_stage() {
-    if (did_click_) return;
+    if (!claim_click()) return;
     timer_->stop();
-    did_click_ = true;
     hide();
+    popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
 }
 
-void infinite_bridge_result::on_down() {
-    if (!offers_rebirth()) return;
+void infinite_bridge_result::on_rebirth() {
+    if (did_click_ || !offers_rebirth()) return;
+    play_click();
     timer_->stop();
     const int reserved = progress().reserve_stage();
     infinite_bridge_manager::getInstance().show_common_popup(
@@ -117,8 +169,7 @@ void infinite_bridge_result::on_down() {
 }
 
 void infinite_bridge_result::start_rebirth() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!claim_click()) return;
     hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
 }

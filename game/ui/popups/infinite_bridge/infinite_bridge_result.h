@@ -5,19 +5,23 @@
 #include "game/ui/popups/result/run_end_screen.h"
 
 namespace packbound {
+class btn_rebirth;
 class keeper_info_btn;
+} // namespace packbound
+namespace packbound::stages::game_ui {
+class btn_abstract;
 }
 
 namespace packbound::ui::popups {
 
 /// Closes a cleared floor of the bridge. Up leads to the next floor, by itself after a countdown unless that floor is
-/// the reserved one; from the hundredth floor down leads to the rebirth.
+/// the reserved one; from the hundredth floor the rebirth sign leads to the keeper's duel.
 class infinite_bridge_result : public run_end_screen {
 public:
     using arg_type = infinite_bridge_result_arg;
     static constexpr int AUTO_START_READY_SEC = 2;
 
-    infinite_bridge_result() : run_end_screen(true, 0) {}
+    infinite_bridge_result() : run_end_screen(true, 0, false) {}
     static infinite_bridge_result_arg sample_arg();
     void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
@@ -25,23 +29,33 @@ public:
 protected:
     void init_own_contents() override;
     void refresh() override;
+    void hide_parts() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     void on_up() override;
-    void on_down() override;
+    void on_down() override {}
     void on_world() override;
     void on_screen_opened(int in_popup_id) override;
     void on_tutorial_state(int) override {}
+    void on_unit_faced() override { timer_->stop(); }
+    void on_takes_done() override;
 
 private:
     bool offers_rebirth() const;
     void start_ready_timer();
     void go_next_stage();
+    void on_rebirth();
     void start_rebirth();
 
     infinite_bridge_result_arg arg_;
     engine::ref<auto_start_timer> timer_;
+    engine::ref<btn_rebirth> rebirth_;
     engine::ref<keeper_info_btn> keeper_;
+    engine::ref<engine::button> btn_pause_;
+    engine::ref<stages::game_ui::btn_abstract> btn_speed_;
+    engine::ref<stages::game_ui::btn_abstract> btn_control_;
+    engine::ref<engine::display_object> menu_platform_;
+    engine::ref<engine::display_object> menu_sync_;
 };
 
 } // namespace packbound::ui::popups

@@ -25,7 +25,6 @@ namespace {
 namespace stage_data_enum = logic::stage_data::stage_data_enum;
 namespace tutorial_enum = tutorial::tutorial_enum;
 
-constexpr double PET_GAUGES_Y = 730;
 constexpr double TIMER_POS_Y_NEXT = 207;
 constexpr double TIMER_POS_Y_RETRY = 617;
 // The countdown stands after the stage's name, further right for a longer one.
@@ -41,12 +40,6 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
 bool is_normal_level() { return progress().current_level() == stage_data_enum::LEVEL_NORMAL; }
 bool is_repeat_on() { return logic::game::save_data::getInstance().stage_repeat_use(); }
-
-void set_team_touchable(bool in_touchable) {
-    const game_manager& game = game_manager::getInstance();
-    if (game.hero) game.hero->set_touchable(in_touchable);
-    if (game.pet_list) game.pet_list->set_touch(in_touchable);
-}
 
 /// The story scene that closes a difficulty; false when it has none or it has been seen.
 bool show_ending(int in_level) {
@@ -70,18 +63,16 @@ result_arg result::sample_arg() {
 }
 
 void result::init_own_contents() {
-    group_->add_child(engine::make<exp_list>(atlas_, PET_GAUGES_Y));
+    group_->add_child(engine::make<exp_list>(atlas_));
     timer_ = group_->add_child(engine::make<auto_start_timer>());
-    reward_queue_.on_tutorial = {this, &result::check_tuto_start};
+    takes_.on_tutorial = {this, &result::check_tuto_start};
 }
 
 void result::refresh() {
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, this, &result::show_reward_take_popup);
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &result::on_touch_unit);
     game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
-    set_team_touchable(true);
+    let_team_turn();
     up_.text->set_text(did_clear_final_stage() ? lang_text(lang_enum::WORLD_GO)
                                                : fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(fill_text("{0}F", arg_.stage_level));
@@ -91,7 +82,6 @@ void result::refresh() {
 bool result::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;
     timer_->stop();
-    set_team_touchable(false);
     return true;
 }
 
@@ -105,12 +95,7 @@ void result::pop_choices() {
 void result::on_popped(engine::display_object* in_part) {
     if (in_part != btn_world_) return;
     show_status();
-    reward_queue_.make(arg_.reward_vec);
-    show_reward_take_popup();
-}
-
-void result::show_reward_take_popup() {
-    if (!reward_queue_.show_next()) set_action_enable_state();
+    present_takes(arg_.reward_vec);
 }
 
 void result::set_action_enable_state() {
@@ -214,16 +199,6 @@ void result::on_world() {
 void result::on_screen_opened(int in_popup_id) {
     timer_->stop();
     if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorials().advance();
-}
-
-void result::on_touch_unit(obj::unit* in_unit) {
-    obj::unit* const previous = select_unit_;
-    select_unit_.reset();
-    if (previous) previous->show_back();
-    if (previous == in_unit) return;
-    in_unit->show_front();
-    select_unit_ = in_unit;
-    timer_->stop();
 }
 
 void result::on_pet_taken() {

@@ -2,7 +2,6 @@
 
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popups/result/auto_start_timer.h"
-#include "game/ui/popups/result/reward_take_queue.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
 namespace packbound::ui::popups {
@@ -29,10 +28,11 @@ protected:
     void on_world() override;
     void on_screen_opened(int in_popup_id) override;
     void on_tutorial_state(int in_state) override;
+    void on_unit_faced() override { timer_->stop(); }
+    void on_takes_done() override { set_action_enable_state(); }
 
 private:
     bool did_clear_final_stage() const;
-    void show_reward_take_popup();
     void set_action_enable_state();
     bool check_prompts();
     bool check_tutorials();
@@ -42,14 +42,10 @@ private:
     void retry_stage();
     /// False, with the reason shown, when the current stage may not be started.
     bool leave_for_run(const engine::event<>& in_event);
-    void on_touch_unit(obj::unit* in_unit);
     void on_pet_taken();
 
     result_arg arg_;
-    reward_take_queue reward_queue_;
     engine::ref<auto_start_timer> timer_;
-    /// The one whom a touch has turned to face the player.
-    engine::weak<obj::unit> select_unit_;
 };
 
 } // namespace packbound::ui::popups

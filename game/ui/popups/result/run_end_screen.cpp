@@ -1,10 +1,13 @@
 #include "game/ui/popups/result/run_end_screen.h"
 
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/team_picker.h"
 
 namespace packbound::ui::popups {
 
@@ -36,6 +39,8 @@ void add_caption(engine::button* in_button, int in_text_id) {
 } // namespace
 
 void run_end_screen::init_contents() {
+    // Held until every part has asked for its load, since a cached skeleton answers inside the call.
+    arrows_loading_ = 1;
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = GROUP_HEIGHT;
@@ -58,6 +63,12 @@ void run_end_screen::init_contents() {
     if (has_down_)
         down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
     init_own_contents();
+    on_arrow_loaded();
+}
+
+engine::callback<> run_end_screen::awaited_load() {
+    ++arrows_loading_;
+    return {this, &run_end_screen::on_arrow_loaded};
 }
 
 run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine::point in_arrow_place,
@@ -67,8 +78,8 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
     ui_util::on_tap(made.arrow, choice(in_action));
     deco_options at_rest;
     at_rest.play_after_init = false;
-    ++arrows_loading_;
-    made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest, {this, &run_end_screen::on_arrow_loaded});
+    made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest,
+                                     {this, [loaded = awaited_load()](decoration*) { loaded(); }});
     made.deco->set_touchable(true);
     made.text = kit::add_text(group_, in_text_box, {}, theme::LABEL.sized(OFFER_TEXT_SIZE));
     return made;
@@ -147,8 +158,38 @@ void run_end_screen::show_status() {
     buff_doll_list_->show(POP_SECONDS);
 }
 
+void run_end_screen::let_team_turn() {
+    game_manager& game = game_manager::getInstance();
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &run_end_screen::on_touch_unit);
+    ui::set_team_touchable(true, false);
+    does_team_turn_ = true;
+}
+
+void run_end_screen::on_touch_unit(obj::unit* in_unit) {
+    obj::unit* const previous = select_unit_;
+    select_unit_.reset();
+    if (previous) previous->show_back();
+    if (previous == in_unit) return;
+    in_unit->show_front();
+    select_unit_ = in_unit;
+    on_unit_faced();
+}
+
+void run_end_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, this,
+                                                   &run_end_screen::show_next_take);
+    takes_.make(in_rewards);
+    show_next_take();
+}
+
+void run_end_screen::show_next_take() {
+    if (!takes_.show_next()) on_takes_done();
+}
+
 bool run_end_screen::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
+    if (does_team_turn_) ui::set_team_touchable(false, false);
+    does_team_turn_ = false;
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     game_manager::getInstance().remove_event_listeners(this);
     tutorial::tutorial_manager::getInstance().remove_event_listeners(this);

@@ -2,6 +2,7 @@
 
 #include "game/ui/popups/result/result_gold.h"
 #include "game/ui/popups/result/reward_list/reward_list.h"
+#include "game/ui/popups/result/reward_take_queue.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_scale.h"
 
@@ -44,6 +45,15 @@ protected:
     virtual void hide_parts();
     /// Shows the currency bar and the buff dolls.
     void show_status();
+    /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
+    engine::callback<> awaited_load();
+    /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
+    void let_team_turn();
+    /// Runs when a touch has turned someone to the front.
+    virtual void on_unit_faced() {}
+    /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
+    void present_takes(const std::vector<obj::reward_data>& in_rewards);
+    virtual void on_takes_done() {}
 
     // The arrows and the world button are ignored once a choice has been made.
     virtual void on_up() = 0;
@@ -59,6 +69,7 @@ protected:
     engine::ref<engine::button> btn_inventory_;
     engine::ref<engine::button> btn_card_;
     engine::ref<reward_list> reward_list_;
+    reward_take_queue takes_;
 
 private:
     offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
@@ -68,11 +79,16 @@ private:
     engine::callback<> opener(int in_popup_id);
     void on_arrow_loaded();
     void on_part_popped(engine::display_object* in_part);
+    void on_touch_unit(obj::unit* in_unit);
+    void show_next_take();
 
     bool is_success_;
     bool has_down_;
     int gold_ = 0;
     int arrows_loading_ = 0;
+    bool does_team_turn_ = false;
+    /// The one whom a touch has turned to face the player.
+    engine::weak<obj::unit> select_unit_;
     engine::ref<engine::image> img_title_;
     engine::ref<engine::image> img_result_;
     engine::ref<result_gold> result_gold_;

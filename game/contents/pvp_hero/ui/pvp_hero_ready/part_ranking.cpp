@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <cmath>
+
+#include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/logic/util/text_format.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
+namespace {
+
+using packbound::logic::pvp_hero::pvp_hero_connect_manager;
+using packbound::logic::pvp_hero::pvp_hero_manager;
+
+// The duel's own words, which stand as they are in every language.
+constexpr const char* TXT_RANK = "{0}위";
+constexpr const char* TXT_WIN = "{0}승";
+constexpr const char* TXT_LOSE = "{0}패";
+constexpr const char* TXT_RATIO = "({0}%)";
+constexpr const char* TXT_ASK_VIEW = "{0}님의\n세팅을 보시겠습니까?";
+constexpr const char* TXT_VIEW = "보기";
+constexpr const char* TXT_ASK_DUEL = "{0}님과\n결투해 보시겠습니까?";
+constexpr const char* TXT_DUEL_NOTE = "*'{0}'님과의 대결은\n전적에 포함되지 않습니다.";
+constexpr const char* TXT_DUEL = "대결하기";
+
+constexpr theme::color ME_COLOR = duel_text::CYAN;
+constexpr theme::color OTHER_COLOR = duel_text::RED;
+constexpr double ROW_HEIGHT = 72;
+constexpr double ROW_GAP = 4;
+constexpr double ROW_PADDING = 12;
+constexpr double TEXT_SIZE = 18;
+constexpr double BUTTON_SIZE = 64;
+constexpr double RANK_WIDTH = 77;
+constexpr double WIN_WIDTH = 81;
+constexpr double SLASH_WIDTH = 16;
+constexpr double LOSE_WIDTH = 79;
+constexpr double RATIO_WIDTH = 75;
+// The next page is asked for when this few rows are left below the top one in view.
+constexpr int PAGE_AHEAD = 10;
+
+const std::string& own_uid() { return packbound::logic::user::user_data::getInstance().uid(); }
+
+/// The share of wins, as a whole percentage; empty without a duel.
+std::string ratio_text(const ranking_data& in_record) {
+    const int total = in_record.win + in_record.lose;
+    if (total == 0) return "";
+    const int ratio = in_record.lose == 0  ? 100
+                      : in_record.win == 0 ? 0
+                                           : engine::to_int(std::floor(100.0 * in_record.win / total));
+    return fill_text(TXT_RATIO, std::clamp(ratio, 0, 100));
+}
+
+/// A row of the list, which lends its look to record after record.
+class ranking_row : public list_row<ranking_data> {
+public:
+    ranking_row(engine::texture_atlas* in_atlas, double in_width) : atlas_(in_atlas), width_(in_width) {}
+
+    void init() override {
+        list_row::init();
+        look_ = add_child(engine::make<ranking_item_normal>(atlas_, width_));
+    }
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        look_->set_info(&info());
+    }
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+    double width_;
+    engine::ref<ranking_item_normal> look_;
+};
+
+} // namespace
+
+ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, double in_width, theme::color in_color,
+                                             bool in_is_me)
+    : width_(in_width), atlas_(in_atlas) {
+    engine::image* const ground = ui_util::init_img(this, in_atlas, in_is_me ? "ranking/list_me" : "ranking/list");
+    kit::fit(ground, {0, 0, in_width, ROW_HEIGHT});
+    const theme::text_style style = theme::BODY.sized(TEXT_SIZE).colored(in_color);
+    engine::rect room{ROW_PADDING, 0, in_width - 2 * ROW_PADDING, ROW_HEIGHT};
+    // The buttons stand at the right end: the challenge of another player last.
+    if (!in_is_me && pvp_hero_manager::getInstance().is_enable_enter()) {
+        engine::button* const battle =
+            ui_util::init_btn(this, in_atlas, "ranking/btn_battle", {this, &ranking_item_abstract::onClickBattle});
+        kit::fit(battle, kit::centered(kit::take_right(room, BUTTON_SIZE, theme::GRID), BUTTON_SIZE, BUTTON_SIZE));
+    }
+    engine::button* const view =
+        ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", {this, &ranking_item_abstract::onClickInventory});
+    kit::fit(view, kit::centered(kit::take_right(room, BUTTON_SIZE, theme::GRID), BUTTON_SIZE, BUTTON_SIZE));
+
+    txt_rank_ = kit::add_text(this, kit::take_left(room, RANK_WIDTH, theme::GAP), fill_text(TXT_RANK, "-"), style,
+                              text_align::right);
+    txt_ratio_ = kit::add_text(this, kit::take_right(room, RATIO_WIDTH, 0), "(0%)", style, text_align::left);
+    txt_lose_ =
+        kit::add_text(this, kit::take_right(room, LOSE_WIDTH, 0), fill_text(TXT_LOSE, 0), style, text_align::left);
+    kit::add_text(this, kit::take_right(room, SLASH_WIDTH, 0), "/", style);
+    txt_win_ =
+        kit::add_text(this, kit::take_right(room, WIN_WIDTH, 0), fill_text(TXT_WIN, 0), style, text_align::right);
+    txt_name_ = kit::add_text(this, room, "", style, text_align::left);
+}
+
+bool ranking_item_abstract::set_info(const ranking_data* in_record) {
+    if (!in_record) return false;
+    record_ = *in_record;
+    has_record_ = true;
+    txt_rank_->set_text(fill_text(TXT_RANK, record_.rank == 0 ? "-" : std::to_string(record_.rank)));
+    txt_name_->set_text(record_.name);
+    txt_win_->set_text(fill_text(TXT_WIN, record_.win));
+    txt_lose_->set_text(fill_text(TXT_LOSE, record_.lose));
+    txt_ratio_->set_text(ratio_text(record_));
+    return true;
+}
+
+ranking_item_me::ranking_item_me(engine::texture_atlas* in_atlas, double in_width)
+    : ranking_item_abstract(in_atlas, in_width, ME_COLOR, true) {}
+
+void ranking_item_me::onClickInventory() {
+    play_click();
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE_PVP);
+}
+
+ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas, double in_width)
+    : ranking_item_abstract(in_atlas, in_width, OTHER_COLOR, false) {}
+
+void ranking_item_normal::onClickInventory() {
+    if (!record()) return;
+    play_click();
+    const ranking_data player = *record();
+    pvp_hero_manager::getInstance().show_common_popup(fill_text(TXT_ASK_VIEW, player.name), "", true,
+                                                      {{pvp_hero_popup_btn::BTN_CONFIRM,
+                                                        {this,
+                                                         [this] {
+                                                             if (record())
+                                                                 pvp_hero_connect_manager::getInstance().user_info_get(
+                                                                     record()->uid, record()->db_idx);
+                                                         }},
+                                                        TXT_VIEW}});
+}
+
+void ranking_item_normal::onClickBattle() {
+    if (!record()) return;
+    play_click();
+    const ranking_data& player = *record();
+    pvp_hero_manager::getInstance().show_common_popup(
+        fill_text(TXT_ASK_DUEL, player.name), fill_text(TXT_DUEL_NOTE, player.name), true,
+        {{pvp_hero_popup_btn::BTN_CONFIRM,
+          {this,
+           [this] {
+               if (!record()) return;
+               pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+               duel.match_reserved_enemy_uid = record()->uid;
+               duel.match_reserved_enemy_db_idx = record()->db_idx;
+               game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK);
+           }},
+          TXT_DUEL}});
+}
+
+part_ranking::part_ranking(engine::texture_atlas* in_atlas, const engine::rect& in_room) : part_abstract(in_atlas) {
+    engine::rect room = in_room;
+    me_ = add_child(engine::make<ranking_item_me>(in_atlas, room.width));
+    me_->set_position(room.x, room.y);
+    kit::take_top(room, ROW_HEIGHT, theme::GAP);
+    kit::add_surface(this, kit::surface::inset, room);
+    txt_empty_ = kit::add_text(this, kit::centered(room, room.width - 2 * theme::MARGIN, 2 * ROW_HEIGHT),
+                               lang_text(lang_enum::TXT_PVP_RANKING_EMPTY), theme::BODY_LIGHT);
+    const engine::rect area = room.grown(-theme::GRID);
+    list_ = add_list<ranking_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, in_atlas, area.width);
+    list_obj_ = list_;
+    list_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
+                                      &part_ranking::onAddBtmItem);
+}
+
+bool part_ranking::add_event() {
+    if (!part_abstract::add_event()) return false;
+    pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+    duel.add_event_listener(pvp_hero_manager::EVENT_REFRESH_RECORD, this, &part_ranking::onRefreshRecord);
+    duel.add_event_listener(pvp_hero_manager::EVENT_RANKING_ADD, this, &part_ranking::onRankingAdd);
+    duel.add_event_listener(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET, this, &part_ranking::onRankingUsersNameSet);
+    duel.add_event_listener(pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, &part_ranking::onEnemySetComplete);
+    return true;
+}
+
+bool part_ranking::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    pvp_hero_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+bool part_ranking::reset() {
+    if (!part_abstract::reset()) return false;
+    pvp_hero_connect_manager& requests = pvp_hero_connect_manager::getInstance();
+    requests.ranking_packet_reset();
+    requests.ranking_get(1);
+    refresh_me();
+    show_records();
+    return true;
+}
+
+void part_ranking::refresh_me() {
+    if (const auto* const set =
+            packbound::logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
+        me_->set_info(&set->pvp_data().pvp_ranking_data);
+}
+
+void part_ranking::onRefreshRecord(const std::string& in_uid) {
+    if (!in_uid.empty() && in_uid == own_uid()) refresh_me();
+}
+
+void part_ranking::onRankingAdd(const std::vector<std::string>& in_array) {
+    if (ranking_.set_info_from_server(&in_array)) show_records();
+}
+
+void part_ranking::onRankingUsersNameSet(const std::vector<std::string>& in_array) {
+    // The list holds copies of the records, so the names go in by filling it again where it stands.
+    if (ranking_.set_name_from_server(&in_array)) show_records();
+}
+
+void part_ranking::onEnemySetComplete() { pvp_hero_manager::getInstance().show_character_detail(false); }
+
+void part_ranking::onAddBtmItem(int in_current_top_index, int) {
+    if (in_current_top_index + PAGE_AHEAD < ranking_.size()) return;
+    if (ranking_.last_rank() < 1) return;
+    pvp_hero_connect_manager::getInstance().ranking_get(ranking_.last_rank() + 1);
+}
+
+void part_ranking::show_records() {
+    std::vector<ranking_data> others;
+    for (const ranking_data& record : ranking_.item_vec())
+        if (record.uid != own_uid()) others.push_back(record);
+    txt_empty_->set_visible(others.empty());
+    list_->make_list(std::move(others), true);
+}
+
+} // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

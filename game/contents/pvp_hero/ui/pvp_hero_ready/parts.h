@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+
+#include "game/contents/pvp_hero/logic/ranking/ranking_list.h"
+#include "game/ui/common/list_obj.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/kit.h"
+
+namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
+
+using logic::ranking::ranking_data;
+
+/// The duel's words and colours, which stand as they are in every language.
+namespace duel_text {
+inline constexpr const char* MODE = "da vi";
+inline constexpr const char* RANKING = "랭킹";
+inline constexpr theme::color RED = 0xCC0033;
+inline constexpr theme::color CYAN = 0x00CCCC;
+} // namespace duel_text
+
+/// The ready tab: the duel record, the mode's rules, the way to the duel loadout and the start of a ranked duel.
+class part_ready : public part_abstract {
+public:
+    part_ready(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+
+protected:
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+
+private:
+    void check_enter_enable();
+    bool set_info_record();
+    void onClickStart();
+    void onClickInventory();
+    void onRecordRefresh(const std::string& in_uid);
+
+    engine::ref<engine::text_field> txt_record_;
+    engine::ref<kit::button> btn_start_;
+    bool did_click_ = false;
+};
+
+/// One duel record in a row: rank, name, wins and losses, the share of wins, and a button to see the loadout. The
+/// player's own row is blue and opens the editor; another player's is red and may challenge that player.
+class ranking_item_abstract : public engine::sprite {
+public:
+    ranking_item_abstract(engine::texture_atlas* in_atlas, double in_width, theme::color in_color, bool in_is_me);
+
+    bool set_info(const ranking_data* in_record);
+
+protected:
+    virtual void onClickInventory() {}
+    virtual void onClickBattle() {}
+    const ranking_data* record() const { return has_record_ ? &record_ : nullptr; }
+    engine::texture_atlas* atlas() const { return atlas_; }
+    double width_;
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::text_field> txt_rank_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_win_;
+    engine::ref<engine::text_field> txt_lose_;
+    engine::ref<engine::text_field> txt_ratio_;
+    ranking_data record_;
+    bool has_record_ = false;
+};
+
+class ranking_item_me : public ranking_item_abstract {
+public:
+    ranking_item_me(engine::texture_atlas* in_atlas, double in_width);
+
+protected:
+    void onClickInventory() override;
+};
+
+class ranking_item_normal : public ranking_item_abstract {
+public:
+    ranking_item_normal(engine::texture_atlas* in_atlas, double in_width);
+
+protected:
+    void onClickInventory() override;
+    void onClickBattle() override;
+};
+
+/// The ranking tab: the player's own row over the list of the others, which asks for the next page near its end.
+class part_ranking : public part_abstract {
+public:
+    part_ranking(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+
+protected:
+    bool add_event() override;
+    bool remove_event() override;
+    bool reset() override;
+
+private:
+    void refresh_me();
+    void onRefreshRecord(const std::string& in_uid);
+    void onRankingAdd(const std::vector<std::string>& in_array);
+    void onRankingUsersNameSet(const std::vector<std::string>& in_array);
+    void onEnemySetComplete();
+    void onAddBtmItem(int in_current_top_index, int in_item_size);
+    void show_records();
+
+    logic::ranking::ranking_list ranking_;
+    engine::ref<ranking_item_me> me_;
+    engine::ref<list_view<ranking_data>> list_;
+    engine::ref<engine::text_field> txt_empty_;
+};
+
+} // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

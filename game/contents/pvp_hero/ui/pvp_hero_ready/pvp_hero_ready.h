@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/common/tabbed_popup.h"
+#include "game/ui/popup/args/pvp_hero_arg.h"
+
+namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
+
+/// The duel's entrance: the ready tab, with the record, the rules, the way to the loadout and the start, and the
+/// ranking tab. While it shows the game is in duel mode, so that the hub and the editor count the duel's stats; every
+/// way out of it leaves that mode again.
+class pvp_hero_ready : public popup_with<pvp_hero_ready_arg, tabbed_popup> {
+public:
+    static constexpr int TAB_READY = 0;
+    static constexpr int TAB_RANKING = 1;
+
+    pvp_hero_ready();
+
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    void setup() override;
+    void init_contents() override;
+    void refresh() override;
+    bool shows_stat() const override { return false; }
+    void on_dispose() override;
+
+private:
+    void onEnterCheck();
+    void leave_duel_mode();
+
+    bool is_duel_mode_ = false;
+};
+
+} // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

@@ -1,0 +1,27 @@
+#include "game/ui/common/tab/icon_tab.h"
+
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+
+icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                   std::string_view in_icon, std::string_view in_caption, const look& in_look)
+    : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
+    set_position(in_box.x, in_box.y);
+    const engine::rect face{0, 0, in_box.width, in_box.height};
+    btn_ = ui_util::init_btn(this, in_atlas, "menu/btn", {this, &icon_tab::onClick});
+    kit::fit(btn_, face);
+    kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},
+                  in_atlas->get_texture(in_icon))
+        ->set_touchable(false);
+    txt_ = kit::add_text(this, {4, face.height - in_look.caption_height - 6, face.width - 8, in_look.caption_height},
+                         in_caption, theme::LABEL.sized(in_look.caption_size));
+    txt_->set_touchable(false);
+    img_check_ = ui_util::init_img(this, in_atlas, "check");
+    if (img_check_) {
+        img_check_->set_position(face.width - img_check_->width() - 2, 2);
+        img_check_->set_touchable(false);
+    }
+}
+
+} // namespace packbound

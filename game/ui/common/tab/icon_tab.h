@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/ui/common/tab/tab_list.h"
+
+namespace packbound {
+
+/// A tab of a screen's own bar, drawn from the screen's atlas: the face "menu/btn" with a picture over its caption,
+/// and the mark "check" in its corner while it is selected.
+class icon_tab : public tab_btn_abstract {
+public:
+    struct look {
+        double icon_size = 52;
+        double caption_height = 34;
+        double caption_size = 22;
+        theme::color selected = 0x00CCCC;
+        theme::color normal = theme::LIGHT;
+    };
+
+    icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
+             std::string_view in_caption, const look& in_look);
+};
+
+} // namespace packbound

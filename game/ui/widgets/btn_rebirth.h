@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/runtime/callback.h"
+#include "engine/vexel/sprite.h"
+
+namespace packbound::stages::infinite_bridge {
+class rebirth_icon;
+}
+namespace engine {
+class text_field;
+}
+
+namespace packbound {
+
+/// The way into a rebirth from the bridge's lobby and result: the turning rebirth sign with its name beneath, centred
+/// on its origin. It shows nothing until its owner shows it.
+class btn_rebirth : public engine::sprite {
+public:
+    /// What the icon and caption take up around the origin, for a layout.
+    static constexpr double WIDTH = 200;
+    static constexpr double HEIGHT = 170;
+
+    /// `in_on_loaded` runs once the icon has loaded, or has failed to.
+    btn_rebirth(engine::callback<> in_on_touch, engine::callback<> in_on_loaded = {})
+        : on_touch_(std::move(in_on_touch)), on_loaded_(std::move(in_on_loaded)) {}
+
+    void show();
+    void hide();
+
+private:
+    void init() override;
+
+    engine::callback<> on_touch_;
+    engine::callback<> on_loaded_;
+    engine::ref<stages::infinite_bridge::rebirth_icon> icon_;
+    engine::ref<engine::text_field> caption_;
+};
+
+} // namespace packbound

@@ -1,0 +1,26 @@
+#include "game/logic/lang/lang_manager.h"
+#include "lang_enum.h"
+#include "lang_enum_names.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace packbound;
+
+using texts = engine_test;
+
+/// The particles that follow a name are words only in Japanese; the other languages leave them empty on purpose.
+bool is_particle(std::string_view in_name) { return in_name.starts_with("TXT_NAME_SUB_"); }
+
+TEST_F(texts, every_text_id_has_a_text_in_every_language) {
+    for (const int language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
+        lang_manager::getInstance().set_lang(language);
+        for (int id = 0; id < lang_enum::TEXT_COUNT; ++id) {
+            const std::string_view name = lang_enum::NAMES[id];
+            if (is_particle(name) && language != lang_enum::LANG_JP) continue;
+            EXPECT_NE(lang_manager::getInstance().get_text(id), "") << name << " in language " << language;
+        }
+    }
+}
+
+} // namespace

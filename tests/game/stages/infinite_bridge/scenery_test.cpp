@@ -1,0 +1,91 @@
+#include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
+#include "game/stages/game/bg/scrolling_strip.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages {
+namespace {
+
+class bridge_scenery : public game_test {
+protected:
+    template <class Widget, class... Args> Widget* add(Args... in_args) {
+        return game_manager::getInstance().vexel_root->add_child(engine::make<Widget>(in_args...));
+    }
+};
+
+TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
+    scrolling_strip* const strip = add<scrolling_strip>();
+    strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
+    run(0.5);
+    const double height = strip->img_height();
+    ASSERT_GT(height, 0);
+    const double start = enums::HEIGHT() - height;
+    strip->reset_pos();
+    ASSERT_DOUBLE_EQ(strip->y(), start);
+
+    struct step_case {
+        double step;
+        double lands;
+    };
+    // From the start: short of the bottom it moves on; at the bottom or past it, it is back at the start.
+    const step_case cases[] = {
+        {10, start + 10}, {height - 1, start + height - 1}, {height, start}, {height + 7, start}};
+    for (const step_case& one : cases) {
+        SCOPED_TRACE(one.step);
+        strip->reset_pos();
+        strip->move(one.step);
+        EXPECT_DOUBLE_EQ(strip->y(), one.lands);
+    }
+
+    // Steady steps: each wrap loses its overshoot, so a wrap takes a whole number of steps.
+    constexpr double STEP = 100;
+    const int steps_per_wrap = static_cast<int>(std::ceil(height / STEP));
+    strip->reset_pos();
+    int wraps = 0;
+    for (int frame = 1; frame <= 300; ++frame) {
+        const double before = strip->y();
+        strip->move(STEP);
+        if (strip->y() >= before) continue;
+        ++wraps;
+        EXPECT_DOUBLE_EQ(strip->y(), start);
+        EXPECT_EQ(frame % steps_per_wrap, 0) << "wrap " << wraps;
+    }
+    EXPECT_EQ(wraps, 300 / steps_per_wrap);
+}
+
+TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it_back_whole) {
+    int loads = 0;
+    auto* const icon = add<infinite_bridge::rebirth_icon>(engine::callback<>{owner(), [&] { ++loads; }});
+    run(0.5);
+    EXPECT_EQ(loads, 1);
+    icon->show();
+    ASSERT_TRUE(icon->visible());
+    EXPECT_DOUBLE_EQ(icon->alpha(), 1);
+    ASSERT_TRUE(icon->filter());
+    EXPECT_DOUBLE_EQ(icon->filter()->brightness, 0);
+
+    icon->hide_ani();
+    run(0.5);
+    ASSERT_TRUE(icon->filter());
+    // Darker as it grows clearer, the two in step.
+    EXPECT_LT(icon->alpha(), 0.9);
+    EXPECT_GT(icon->alpha(), 0.1);
+    EXPECT_DOUBLE_EQ(icon->filter()->brightness, icon->alpha() - 1);
+    EXPECT_TRUE(icon->visible());
+    run(0.6);
+    EXPECT_FALSE(icon->visible()) << "hidden once black and clear";
+
+    // A show halfway through a fade stops it: the sign stays whole.
+    icon->show();
+    icon->hide_ani();
+    run(0.3);
+    icon->show();
+    run(1);
+    EXPECT_TRUE(icon->visible());
+    EXPECT_DOUBLE_EQ(icon->alpha(), 1);
+    EXPECT_DOUBLE_EQ(icon->filter()->brightness, 0);
+}
+
+} // namespace
+} // namespace packbound::stages

@@ -1,0 +1,75 @@
+#include "game/logic/ability/ability_manager.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/screen.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+using logic::equipment::equipment_manager;
+
+const logic::equipment::data::equipment_data& piece(int in_index) {
+    return *logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
+}
+const logic::equipment::base_data::equipment_base_data& design(int in_index) {
+    return *logic::equipment::base_data::local_data::getInstance().get_data_using_index(piece(in_index).base_index);
+}
+std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& in_range) {
+    return obj::stat_manager::getInstance().str_name(in_range.index) + " " +
+           equipment_manager::getInstance().str_stat_min_max(in_range);
+}
+
+class act_info : public game_test {};
+
+TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_details) {
+    popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+    run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::BOSS_DUNGEON_TAB3)));
+    run(0.5);
+    // The first piece of the fixed order, with its wearer and its main stat's range.
+    const auto& ring = piece(300);
+    const std::string wearer =
+        equipment_manager::getInstance().str_equip_type(ring.unit_type, ring.unit_range, ring.unit_index);
+    EXPECT_TRUE(shows(fill_text("{0}({1})", equipment_manager::getInstance().str_name(&design(300)), wearer)));
+    EXPECT_TRUE(shows(stat_line(*ring.stat)));
+    // The rings are legends, on gold.
+    ASSERT_TRUE(press("kit/slot_gold"));
+    run(0.5);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
+}
+
+TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_every_set_bonus_lit) {
+    popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
+    run(1);
+    ASSERT_TRUE(press("장비"));
+    run(0.5);
+    // The tab opens on the first armour.
+    {
+        const int armour = 307;
+        EXPECT_TRUE(shows(equipment_manager::getInstance().str_name(&design(armour))));
+        EXPECT_TRUE(shows(stat_line(*piece(armour).stat)));
+        for (const auto& option : piece(armour).ability_vec) {
+            EXPECT_TRUE(shows(
+                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type)));
+        }
+        const auto* const set =
+            logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
+                design(armour).index);
+        ASSERT_TRUE(set);
+        for (int count = 2; count <= 4; ++count) {
+            if (const auto* const bonus = set->get_ability(count)) {
+                EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
+                                  logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace packbound

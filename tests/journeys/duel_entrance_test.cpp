@@ -1,0 +1,160 @@
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/contents/pvp_hero/logic/ranking/ranking_list.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/hero.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+
+#include <functional>
+
+namespace packbound {
+namespace {
+
+using contents::pvp_hero::logic::ranking::ranking_list;
+using logic::pvp_hero::pvp_hero_manager;
+using strings = std::vector<std::string>;
+using namespace popup_enums;
+
+int game_type() { return game_manager::getInstance().game_type(); }
+const std::string& own_uid() { return logic::user::user_data::getInstance().uid(); }
+
+TEST(duel_ranking, answers_merge_by_player_and_keep_the_lowest_rank_first) {
+    ranking_list ranking;
+    EXPECT_FALSE(ranking.set_info_from_server(nullptr));
+    EXPECT_EQ(ranking.last_rank(), -1);
+    // A group without a uid, or with a negative db index, is skipped; a short group at the end is ignored.
+    const strings page{"x", "b",  "2", "1", "7", "3", "",  "9", "9", "1", "0", "c", "1", "1",
+                       "2", "-1", "a", "0", "5", "3", "1", "b", "4", "1", "6", "3", "d", "1"};
+    ASSERT_TRUE(ranking.set_info_from_server(&page));
+    ASSERT_EQ(ranking.size(), 2);
+    EXPECT_EQ(ranking.item_vec()[0].uid, "a");
+    EXPECT_EQ(ranking.item_vec()[1].uid, "b");
+    // The later group of the same player stands.
+    EXPECT_EQ(ranking.item_vec()[1].win, 4);
+    EXPECT_EQ(ranking.item_vec()[1].rank, 6);
+    EXPECT_EQ(ranking.last_rank(), 6);
+
+    const strings names{"x", "a", "Ann", "z", "Zed", "b"};
+    ASSERT_TRUE(ranking.set_name_from_server(&names));
+    EXPECT_EQ(ranking.item_vec()[0].name, "Ann");
+    EXPECT_EQ(ranking.item_vec()[1].name, "zu");
+}
+
+class duel_entrance : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late"}); }
+
+    testing::AssertionResult open() {
+        if (!game->popup(POPUP_PVP_HERO_READY)) return testing::AssertionFailure() << "popup 117 did not open";
+        return await_popup(POPUP_PVP_HERO_READY);
+    }
+};
+
+// While the entrance shows the game counts as in a duel; every way out of it ends that.
+TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"close button", [&] { EXPECT_TRUE(press("btn_close")); }},
+        {"back key", [&] { game->back(); }},
+        {"touch outside",
+         [&] {
+             game->tap({384, 4});
+         }},
+        {"all screens cleared", [] { popup_manager::getInstance().hide_all(); }},
+        {"entry", [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(open());
+        EXPECT_EQ(game_type(), game_enum::GAME_TYPE_PVP);
+        EXPECT_TRUE(shows("1vs1 전적 : 0승 0패"));
+        leave();
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_READY));
+        EXPECT_EQ(game_type(), game_enum::GAME_TYPE_NORMAL);
+    }
+}
+
+// The ranking lists the others; the player stands in the own row alone, which follows the record.
+TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_the_record) {
+    ASSERT_TRUE(open());
+    pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+    ASSERT_TRUE(duel.set_win());
+    game->run(0.2);
+    EXPECT_TRUE(shows("1vs1 전적 : 1승 0패"));
+    ASSERT_TRUE(press("menu/ranking"));
+    EXPECT_TRUE(shows("-위"));
+    EXPECT_TRUE(shows("(100%)"));
+    duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_ADD,
+                        strings{"", own_uid(), "9", "0", "1", "0", "p2", "2", "1", "2", "4", "p3", "0", "5", "3", "4"});
+    duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET,
+                        strings{"", own_uid(), "Me", "p2", "Bria", "p3", "Cato"});
+    game->run(0.2);
+    EXPECT_TRUE(shows("Bria"));
+    EXPECT_TRUE(shows("Cato"));
+    EXPECT_FALSE(shows("Me"));
+    EXPECT_TRUE(shows("(66%)"));
+    EXPECT_TRUE(shows("(0%)"));
+
+    ASSERT_TRUE(duel.set_lose());
+    game->run(0.2);
+    EXPECT_TRUE(shows("(50%)"));
+}
+
+// The duel by touches: the loadout from the entrance, a look at both duellists in the lobby, a win and a loss left
+// through the pause, and the record that the entrance then shows.
+TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_lost) {
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(press("btn_inventory"));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_PVP_HERO_READY));
+    EXPECT_EQ(game_type(), game_enum::GAME_TYPE_PVP);
+    game->back();
+    game->run(1);
+    EXPECT_EQ(game_type(), game_enum::GAME_TYPE_NORMAL);
+
+    // In the lobby a first touch on a duellist shows its stats, a second its duel view.
+    drive::open_duel_lobby(*game, 2);
+    const auto touch = [&](const obj::unit* in_unit) { game->tap(in_unit->global_bounds().center()); };
+    const obj::unit* const hero = game_manager::getInstance().hero.get();
+    ASSERT_NE(hero, nullptr);
+    touch(hero);
+    game->run(0.5);
+    EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));
+    touch(hero);
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(game->close(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(press("arrow_fight"));
+    const auto duel = drive::make_duel_mode();
+    drive::play_side_run(*game, *duel);
+    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+
+    EXPECT_FALSE(drive::fight_side_mode(*game, "duel", 1).won);
+    ASSERT_TRUE(press("성 밖으로"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(shows("1vs1 전적 : 1승 1패"));
+    ASSERT_TRUE(press("menu/ranking"));
+    EXPECT_TRUE(shows("(50%)"));
+}
+
+} // namespace
+} // namespace packbound
