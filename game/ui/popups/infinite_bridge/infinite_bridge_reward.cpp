@@ -2,6 +2,7 @@
 
 #include "game/logic/infinite_bridge/rebirth_keeper_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+#include "game/ui/screen.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
 namespace packbound::ui::popups {
@@ -10,14 +11,13 @@ namespace {
 
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 800;
-constexpr double HEADER_HEIGHT = 100;
-constexpr double PICTURE_WIDTH = 200;
 constexpr int CELLS_IN_ROW = 2;
+constexpr double HEADING_HEIGHT = 40;
 constexpr double PIECE_PICTURE = 80;
 constexpr double KEEPER_PICTURE = 140;
 constexpr double STAT_ROW = 24;
+// Outlined, so that the names read on the slots' light ground.
+constexpr theme::text_style NAME_STYLE = theme::LABEL.sized(22);
 
 // The lowest and highest values that each kind reaches at any point, as the pieces' tables hold them.
 struct piece_row {
@@ -39,58 +39,33 @@ engine::rect cell_of(const engine::rect& in_grid, int in_at, int in_count) {
     return kit::column(kit::row(in_grid, in_at / CELLS_IN_ROW, rows), in_at % CELLS_IN_ROW, CELLS_IN_ROW);
 }
 
-} // namespace
-
-void infinite_bridge_reward::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::IB2));
-    engine::rect header = kit::take_top(room, HEADER_HEIGHT);
-    kit::add_pic(group_, kit::take_left(header, PICTURE_WIDTH), enums::img_path("overview_img/dungeon/special/1.png"));
-    kit::add_text(group_, header, lang_text(lang_enum::IB_DESC), theme::BODY, text_align::left);
-    tabs_ = kit::add_tabs(
-        group_, kit::take_top(room, kit::TAB_HEIGHT),
-        {lang_text(lang_enum::IB2), lang_text(lang_enum::REBIRTH_PIECE), lang_text(lang_enum::REBIRTH_KEEPER)},
-        {this, &infinite_bridge_reward::select});
-    kit::add_surface(group_, kit::surface::well, room);
-    const engine::rect inner = room.grown(-theme::GAP * 2);
-    init_desc(inner);
-    init_pieces(inner);
-    init_keepers(inner);
-    complete_init();
+/// A heading and the paragraph under it; the room keeps what is left below.
+void add_block(engine::container* in_parent, engine::rect& out_room, int in_heading, int in_body, double in_height) {
+    add_line(in_parent, out_room, HEADING_HEIGHT, lang_text(in_heading), help_style::HEADING);
+    add_line(in_parent, out_room, in_height, lang_text(in_body), help_style::BODY);
 }
 
-void infinite_bridge_reward::init_desc(const engine::rect& in_room) {
-    engine::sprite* const part = parts_.emplace_back(ui_util::init_sprite(group_)).get();
-    engine::rect room = in_room;
-    const double block = (room.height - 2 * kit::BUTTON_HEIGHT) / 2;
-    kit::add_text(part, kit::take_top(room, kit::BUTTON_HEIGHT / 2), lang_text(lang_enum::IB), theme::HEADING,
-                  text_align::left);
-    kit::add_text(part, kit::take_top(room, block), lang_text(lang_enum::IB_DESC2), theme::BODY, text_align::left,
-                  text_align::top);
-    kit::add_text(part, kit::take_top(room, kit::BUTTON_HEIGHT / 2), lang_text(lang_enum::IB_DESC1), theme::HEADING,
-                  text_align::left);
-    kit::add_text(part, room, lang_text(lang_enum::IB_DESC11), theme::BODY, text_align::left, text_align::top);
+void about_page(help_page* in_page, engine::rect in_room) {
+    const double block = (in_room.height - 2 * HEADING_HEIGHT) / 2;
+    add_block(in_page, in_room, lang_enum::IB, lang_enum::IB_DESC2, block);
+    add_block(in_page, in_room, lang_enum::IB_DESC1, lang_enum::IB_DESC11, block);
 }
 
-void infinite_bridge_reward::init_pieces(const engine::rect& in_room) {
-    engine::sprite* const part = parts_.emplace_back(ui_util::init_sprite(group_)).get();
-    engine::rect room = in_room;
-    kit::add_text(part, kit::take_top(room, kit::BUTTON_HEIGHT / 2), lang_text(lang_enum::REBIRTH_PIECE),
-                  theme::HEADING, text_align::left);
-    kit::add_text(part, kit::take_top(room, kit::BUTTON_HEIGHT), lang_text(lang_enum::REBIRTH_PIECE_DESC1), theme::BODY,
-                  text_align::left);
+void pieces_page(help_page* in_page, engine::rect in_room) {
+    add_block(in_page, in_room, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_PIECE_DESC1, kit::BUTTON_HEIGHT);
     for (int at = 0; at < std::ssize(PIECE_ROWS); ++at) {
         const piece_row& row = PIECE_ROWS[at];
-        engine::rect cell = cell_of(room, at, static_cast<int>(std::size(PIECE_ROWS))).grown(-theme::GAP / 2);
-        kit::add_surface(part, kit::surface::inset, cell);
+        engine::rect cell = cell_of(in_room, at, static_cast<int>(std::size(PIECE_ROWS))).grown(-theme::GAP / 2);
+        kit::add_slot(in_page, kit::hue::slate, cell);
         cell = cell.grown(-theme::GAP);
-        kit::add_icon(part, kit::take_left(cell, PIECE_PICTURE),
+        kit::add_icon(in_page, kit::take_left(cell, PIECE_PICTURE),
                       common_texture(rebirth_piece_enum::get_tex_name(row.type)));
         // The dual piece names what it carries instead: two of these, at random.
-        kit::add_text(part, kit::take_top(cell, STAT_ROW, 0),
-                      lang_text(row.is_dual ? lang_enum::RANDOM_SELECT : lang_enum::REBIRTH_PIECE), theme::BODY_LIGHT,
+        kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0),
+                      lang_text(row.is_dual ? lang_enum::RANDOM_SELECT : lang_enum::REBIRTH_PIECE), NAME_STYLE,
                       text_align::left);
         auto* const stats =
-            part->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, theme::SIZE_SMALL, theme::WHITE).get());
+            in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, theme::SIZE_SMALL, theme::WHITE).get());
         stats->set_position(cell.x, cell.y);
         stats->hide_all_item();
         for (int line = 0; line < std::ssize(row.ranges); ++line)
@@ -98,29 +73,37 @@ void infinite_bridge_reward::init_pieces(const engine::rect& in_room) {
     }
 }
 
-void infinite_bridge_reward::init_keepers(const engine::rect& in_room) {
-    engine::sprite* const part = parts_.emplace_back(ui_util::init_sprite(group_)).get();
-    engine::rect room = in_room;
-    kit::add_text(part, kit::take_top(room, kit::BUTTON_HEIGHT / 2), lang_text(lang_enum::REBIRTH_KEEPER),
-                  theme::HEADING, text_align::left);
-    kit::add_text(part, kit::take_top(room, kit::BUTTON_HEIGHT), lang_text(lang_enum::REBIRTH_KEEPER_DESC1),
-                  theme::BODY, text_align::left);
-    for (int look = 0; look < std::ssize(KEEPER_ARMOURS); ++look) {
-        engine::rect cell = cell_of(room, look, static_cast<int>(std::size(KEEPER_ARMOURS))).grown(-theme::GAP / 2);
-        kit::add_surface(part, kit::surface::inset, cell);
-        cell = cell.grown(-theme::GAP);
-        const engine::rect name = kit::take_bottom(cell, STAT_ROW * 1.5);
-        kit::add_icon(part, kit::centered(cell, KEEPER_PICTURE, std::min(cell.height, KEEPER_PICTURE)),
-                      atlas_->get_texture("rebirth_keeper/" + std::to_string(look)));
-        kit::add_text(part, name, logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
-                      theme::BODY_LIGHT);
-    }
+help_page::build keepers_page(engine::texture_atlas* in_atlas) {
+    return [in_atlas](help_page* in_page, engine::rect in_room) {
+        add_block(in_page, in_room, lang_enum::REBIRTH_KEEPER, lang_enum::REBIRTH_KEEPER_DESC1, kit::BUTTON_HEIGHT);
+        // Without its atlas the page keeps its texts alone.
+        if (!in_atlas) return;
+        for (int look = 0; look < std::ssize(KEEPER_ARMOURS); ++look) {
+            engine::rect cell =
+                cell_of(in_room, look, static_cast<int>(std::size(KEEPER_ARMOURS))).grown(-theme::GAP / 2);
+            kit::add_slot(in_page, kit::hue::slate, cell);
+            cell = cell.grown(-theme::GAP);
+            // The keeper's portrait as tall as the cell, its name beside it.
+            const double side = std::min(cell.height, KEEPER_PICTURE);
+            kit::add_icon(in_page, kit::take_left(cell, side),
+                          in_atlas->get_texture("rebirth_keeper/" + std::to_string(look)));
+            kit::add_text(in_page, cell, logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
+                          NAME_STYLE);
+        }
+    };
 }
 
-void infinite_bridge_reward::refresh() { tabs_->reset(0); }
+} // namespace
 
-void infinite_bridge_reward::select(int in_type) {
-    for (int type = 0; type < std::ssize(parts_); ++type) parts_[type]->set_visible(type == in_type);
+void infinite_bridge_reward::init_contents() {
+    init_frame(
+        {nullptr, "overview_img/dungeon/special/1.png", lang_text(lang_enum::IB2), lang_text(lang_enum::IB_DESC)},
+        {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
+}
+
+void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
+    for (help_page::build page : {help_page::build(about_page), help_page::build(pieces_page), keepers_page(atlas_)})
+        add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{std::move(page)}));
 }
 
 } // namespace packbound::ui::popups
