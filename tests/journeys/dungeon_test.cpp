@@ -1,6 +1,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
@@ -8,6 +9,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/util_time.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -249,6 +251,54 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
 
 namespace packbound {
 namespace {
+
+TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_next_one) {
+    auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    const auto open_special_tab = [this]() -> testing::AssertionResult {
+        if (auto door = press("menu/dungeon"); !door) return door;
+        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
+        if (auto tab = press(lang_text(lang_enum::DUNGEON_TAB2)); !tab) return tab;
+        game->run(1);
+        return testing::AssertionSuccess();
+    };
+    const auto shown = [this](const char* in_frame) { return std::ssize(game->find_all(in_frame)); };
+    // The countdown redraws once a second, so it may stand a second behind the clock.
+    const auto shows_time_left = [&] {
+        const int left = tokens.remain_seconds();
+        return game->find(util_time::time_to_str_num(left)) || game->find(util_time::time_to_str_num(left + 1));
+    };
+
+    ASSERT_TRUE(open_special_tab());
+    ASSERT_GE(tokens.max_count(), 1);
+    EXPECT_EQ(shown("dungeon/cooltime_fill"), tokens.count());
+    EXPECT_EQ(shown("dungeon/cooltime_empty"), tokens.max_count() - tokens.count());
+    game->back();
+    game->run(1);
+
+    while (tokens.use_count()) {
+    }
+    game->run(1);
+    ASSERT_TRUE(open_special_tab());
+    EXPECT_EQ(shown("dungeon/cooltime_fill"), 0);
+    ASSERT_EQ(shown("dungeon/cooltime_empty"), tokens.max_count());
+    const int left = tokens.remain_seconds();
+    ASSERT_GT(left, 2);
+    EXPECT_TRUE(shows_time_left()) << "over the price of the entry";
+    game->run(2);
+    EXPECT_LT(tokens.remain_seconds(), left);
+    EXPECT_TRUE(shows_time_left());
+
+    const engine::rect token = game->find_all("dungeon/cooltime_empty").front().box;
+    game->tap({token.x + token.width / 2, token.y + token.height / 2});
+    game->run(1);
+    // The message tells the time at the touch, which may be a second before the clock's.
+    const auto tells = [&](int in_left) {
+        const auto wait = util_time::time_to_str(in_left);
+        return wait &&
+               !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour, wait->min, wait->sec)).empty();
+    };
+    EXPECT_TRUE(tells(tokens.remain_seconds()) || tells(tokens.remain_seconds() + 1));
+}
 
 TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_and_the_count_outlives_restarts) {
     using logic::dungeon::dungeon_free_count_info_manager;

@@ -31,11 +31,14 @@ using tutorial::tutorial_data_manager;
 constexpr int FIRST_DECK = 0;
 constexpr int FIRST_RING = 102;
 constexpr int MAX_ACTIONS = 1500;
+// The clears after which the result screen leads into the side modes.
+constexpr int DUNGEON_TUTORIAL_STAGE = 30;
+constexpr int BRIDGE_TUTORIAL_STAGE = 55;
 
 /// How often each tutorial asks to be touched.
 const std::map<int, int> TOUCHES{{TYPE_DECK_TAKE, 3},      {TYPE_CARD_TAKE, 4},  {TYPE_PET_TAKE, 9},
                                  {TYPE_EQUIPMENT_TAKE, 5}, {TYPE_MAP_SELECT, 4}, {TYPE_LEVEL_SELECT, 5},
-                                 {TYPE_PET_CHANGE, 4}};
+                                 {TYPE_PET_CHANGE, 4},     {TYPE_DUNGEON, 6},    {TYPE_INFINITE_BRIDGE, 6}};
 
 /// Where a tutorial is skipped: in place of a touch, counted from 0, or on a step that waits for the game.
 struct skip {
@@ -86,10 +89,12 @@ protected:
             game->restart();
             ASSERT_TRUE(game->log_in());
         } else {
-            logic::stage_data::stage_data_manager::getInstance().current_level_set(0);
-            ASSERT_TRUE(game->battle(0, in_type == TYPE_LEVEL_SELECT
-                                            ? logic::stage_data::stage_data_manager::getInstance().final_stage()
-                                            : 11));
+            auto& stages = logic::stage_data::stage_data_manager::getInstance();
+            stages.current_level_set(0);
+            const std::map<int, int> stage_of{{TYPE_LEVEL_SELECT, stages.final_stage()},
+                                              {TYPE_DUNGEON, DUNGEON_TUTORIAL_STAGE},
+                                              {TYPE_INFINITE_BRIDGE, BRIDGE_TUTORIAL_STAGE}};
+            ASSERT_TRUE(game->battle(0, stage_of.contains(in_type) ? stage_of.at(in_type) : 11));
         }
     }
 
@@ -188,6 +193,29 @@ TEST_P(tutorial_with_story_due, leads_from_the_last_stage_to_the_difficulties) {
 }
 
 INSTANTIATE_TEST_SUITE_P(or_not, tutorial_with_story_due, testing::Bool());
+
+TEST_F(tutorials, lead_from_the_thirtieth_stage_to_the_free_entry_of_the_first_dungeon) {
+    start_before(TYPE_DUNGEON);
+    ASSERT_TRUE(play_through(TYPE_DUNGEON));
+    EXPECT_EQ(touches[TYPE_DUNGEON], TOUCHES.at(TYPE_DUNGEON));
+    EXPECT_EQ(top_popup(), POPUP_DUNGEON_ENTER_CONFIRM);
+}
+
+TEST_F(tutorials, lead_from_a_later_stage_to_the_bridge_tab_of_the_entrance) {
+    start_before(TYPE_INFINITE_BRIDGE);
+    ASSERT_TRUE(play_through(TYPE_INFINITE_BRIDGE));
+    EXPECT_EQ(touches[TYPE_INFINITE_BRIDGE], TOUCHES.at(TYPE_INFINITE_BRIDGE));
+    EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
+    EXPECT_TRUE(game->find(lang_text(lang_enum::IB_1F))) << "the bridge's services show";
+}
+
+TEST_F(tutorials, end_in_the_entrance_when_no_free_entry_is_left_to_point_at) {
+    start_before(TYPE_DUNGEON);
+    game->set_server_running(false);
+    ASSERT_TRUE(play_until([] { return tutorial_data_manager::getInstance().is_exist(TYPE_DUNGEON); }));
+    EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
+    EXPECT_EQ(touches[TYPE_DUNGEON], TOUCHES.at(TYPE_DUNGEON) - 1) << "nothing is left to point at";
+}
 
 TEST_F(tutorials, end_when_the_player_leaves_the_fail_screen_before_being_spoken_to) {
     start_before(TYPE_MAP_SELECT);

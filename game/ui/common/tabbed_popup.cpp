@@ -9,16 +9,16 @@ namespace packbound {
 namespace {
 
 constexpr double PANEL_WIDTH = 736;
-/// The currency bar and the ribbon stand above the panel.
-constexpr double ROOM_ABOVE = 120;
-constexpr double ROOM_BELOW = 8;
 
 } // namespace
 
+double under_stat_bar::panel_height(double in_max_height) {
+    return std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW);
+}
+
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
                                              const std::vector<std::string>& in_labels, kit::tab_colors in_colors) {
-    engine::rect room =
-        init_panel(PANEL_WIDTH, std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW), in_title);
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(in_max_height), in_title);
     tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
                               {this, &tabbed_popup::show_part}, {}, in_colors);
     return room;
@@ -26,8 +26,7 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height, tab_list_abstract* in_bar,
                                              double in_bar_height) {
-    engine::rect room =
-        init_panel(PANEL_WIDTH, std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW), in_title);
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(in_max_height), in_title);
     const engine::rect bar = kit::take_top(room, in_bar_height, theme::GRID);
     tab_list_ = group_->add_child(in_bar);
     tab_list_->set_position(bar.x, bar.y);
@@ -41,7 +40,7 @@ void tabbed_popup::add_part(part_abstract* in_part) {
 }
 
 void tabbed_popup::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + ROOM_BELOW - ROOM_ABOVE);
+    popup_base::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
 }
 
 void tabbed_popup::refresh() {

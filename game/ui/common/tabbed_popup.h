@@ -9,6 +9,15 @@
 
 namespace packbound {
 
+/// Where the large panels stand: under the currency bar and their ribbon, as tall as the screen leaves room for.
+namespace under_stat_bar {
+inline constexpr double ROOM_ABOVE = 120;
+inline constexpr double ROOM_BELOW = 8;
+/// What such a panel passes to `refresh_pos`, to stand that far down.
+inline constexpr double OFFSET_Y = ROOM_BELOW - ROOM_ABOVE;
+double panel_height(double in_max_height);
+} // namespace under_stat_bar
+
 /// A large panel under the currency bar that shows one part for each of its tabs. Outside touches leave it open.
 class tabbed_popup : public popup_base {
 public:

@@ -12,7 +12,8 @@ constexpr double NUMBER_GAP = 8;
 constexpr double TITLE_ABOVE_CENTER = 100;
 constexpr double ACT_ABOVE_CENTER = 60;
 constexpr double SMALL_SCALE = 0.5;
-constexpr engine::point SMALL_ACT_PLACE{22, 22};
+// At the top, in the middle, where it clears the gold counter, as in the boss dungeon.
+constexpr double SMALL_ACT_TOP = 24;
 
 } // namespace
 
@@ -36,7 +37,7 @@ void ui_scene::init() {
     stages::ui_scene::init();
     act_small_ = add_child(engine::make<atlas_word>(atlas_, "word/act", true, 0).get());
     act_small_->set_scale(SMALL_SCALE);
-    act_small_->set_position(SMALL_ACT_PLACE.x, SMALL_ACT_PLACE.y);
+    act_small_->set_position((enums::WIDTH - act_small_->width()) / 2, SMALL_ACT_TOP);
     title_ = add_child(
         engine::make<atlas_word>(atlas_, fill_text("word/title/{0}", dungeon_index_), false, TITLE_ABOVE_CENTER).get());
     act_ = add_child(engine::make<atlas_word>(atlas_, "word/act", true, ACT_ABOVE_CENTER).get());

@@ -58,7 +58,9 @@ void tab_btn_abstract::onClick() {
 }
 
 void tab_btn_abstract::choose() {
-    if (owner_) owner_->select(this);
+    if (!owner_) return;
+    tab_list_abstract* const owner = owner_.get();
+    if (owner->select(this)) owner->dispatch_event(tab_enum::EVENT_PRESS, type_);
 }
 
 void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {

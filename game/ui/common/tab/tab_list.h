@@ -10,6 +10,8 @@ namespace packbound {
 namespace tab_enum {
 /// Sent by a bar with the type of the tab that was selected.
 inline constexpr engine::event<int> EVENT_SELECT{"event_select"};
+/// Sent after EVENT_SELECT when the player pressed the tab, not when a screen selected it.
+inline constexpr engine::event<int> EVENT_PRESS{"event_press_tab"};
 } // namespace tab_enum
 
 class tab_list_abstract;

@@ -1,5 +1,6 @@
 #include "game/ui/popups/dungeon_ready/dungeon_ready.h"
 
+#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
@@ -20,6 +21,10 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/util_time.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
@@ -35,11 +40,20 @@ namespace special = logic::dungeon_special::dungeon_special_enum;
 using logic::dungeon::data::dungeon_entry_data;
 using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::user::user_data;
+using tutorial::tutorial_manager;
 
 constexpr double PANEL_WIDTH = 720;
-constexpr double PANEL_HEIGHT = 860;
-constexpr double KEYS_HEIGHT = 56;
-constexpr double KEYS_WIDTH = 200;
+constexpr double MAX_PANEL_HEIGHT = 1240;
+// Over the tabs, two lines: what the tab offers, then how entries are given, with the keys and the free entries
+// on the right.
+constexpr double LINE_HEIGHT = 48;
+constexpr double SIDE_WIDTH = 200;
+constexpr double TOKEN_SIZE = 44;
+constexpr double TOKEN_STEP = 47;
+constexpr double TOKEN_STEP_CROWDED = 37;
+constexpr int TOKENS_UNCROWDED = 4;
+// The ruby colour of free entries, here on the night-blue of its pill.
+constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 constexpr double ROW_HEIGHT = 136;
 constexpr double PICTURE_SIZE = 112;
 constexpr double BUTTON_WIDTH = 176;
@@ -57,11 +71,12 @@ struct key_goods {
 };
 constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50}};
 constexpr int KEYS_SHOWN_IN_FULL = 9999;
+// The dungeon that the dungeon tutorial leads into: the first to open.
+constexpr int TUTORIAL_DUNGEON = 2;
 // The special modes' countdown to their next free entry.
 constexpr double TICK_MS = 1000;
 
 popup_manager& popups() { return popup_manager::getInstance(); }
-std::string two_digits(int in_value) { return (in_value < 10 ? "0" : "") + std::to_string(in_value); }
 const auto& dungeons() { return logic::dungeon::data::local_data::getInstance(); }
 const auto& specials() { return logic::dungeon_special::data::local_data::getInstance(); }
 
@@ -131,6 +146,7 @@ std::vector<entrance> dungeon_rows() {
             row.desc = fill_text("Lv.{0}", manager.get_max_level(dungeon->start_level, dungeon->level_add));
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
+            tutorial_manager::getInstance().advance();
             after_bag_check(
                 [](int in_dungeon) {
                     popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
@@ -145,7 +161,7 @@ std::vector<entrance> dungeon_rows() {
     return rows;
 }
 
-std::vector<entrance> special_rows() {
+std::vector<entrance> special_rows(int in_clear_users) {
     std::vector<entrance> rows;
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
@@ -153,12 +169,9 @@ std::vector<entrance> special_rows() {
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    if (!row.is_locked) row.desc = lang_text(lang_enum::BOSS_DUNGEON_FREE, tokens.count(), tokens.max_count());
+    if (!row.is_locked && in_clear_users >= 0) row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     set_price(row, *boss, tokens.count() >= 1);
-    if (const int remain = tokens.remain_seconds(); remain > 0)
-        row.note =
-            lang_text(lang_enum::BOSS_DUNGEON_COOLTIME,
-                      fill_text("{0}:{1}:{2}", remain / 3600, two_digits(remain / 60 % 60), two_digits(remain % 60)));
+    row.note = util_time::time_to_str_num(tokens.remain_seconds());
     row.press = [](int in_index) {
         after_bag_check(
             [](int in_row) {
@@ -251,6 +264,8 @@ std::vector<entrance> cube_rows() {
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
         entrance cell = row_of(*row, "entrance");
+        // How many more runs make a grade-A cube certain, under the unlock line when there is one.
+        cell.desc = cell.is_locked ? cell.desc + "\n" + cubes.str_fix_grade(cube) : cubes.str_fix_grade(cube);
         set_price(cell, *row, cubes.is_free_entry(cube));
         cell.press = [](int in_index) {
             after_bag_check(
@@ -346,6 +361,11 @@ private:
         img_lock_->set_visible(row.is_locked);
     }
 
+public:
+    /// The button that enters for free, while it shows.
+    const engine::display_object* free_button() const { return btn_free_->visible() ? btn_free_.get() : nullptr; }
+
+private:
     void press() {
         const entrance& row = info();
         if (row.is_locked || !row.press) return;
@@ -369,10 +389,10 @@ private:
 
 } // namespace
 
-std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
+std::vector<entrance> dungeon_ready::rows_of(int in_tab) const {
     switch (in_tab) {
     case TAB_DUNGEON: return dungeon_rows();
-    case TAB_SPECIAL_DUNGEON: return special_rows();
+    case TAB_SPECIAL_DUNGEON: return special_rows(clear_users_);
     case TAB_INFINITE_DUNGEON: return bridge_rows();
     case TAB_CUBE_DUNGEON: return cube_rows();
     case TAB_SHOP: return shop_rows();
@@ -381,20 +401,37 @@ std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
 }
 
 void dungeon_ready::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::DUNGEON));
-    engine::rect top = kit::take_top(room, KEYS_HEIGHT, theme::GRID);
-    const engine::rect keys = kit::take_right(top, KEYS_WIDTH, 0);
-    kit::add_surface(group_, kit::surface::pill, keys);
-    kit::add_icon(group_, {keys.x + theme::GRID, keys.y + 4, keys.height - 8, keys.height - 8}, common_texture("key"));
+    engine::rect room =
+        init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), lang_text(lang_enum::DUNGEON));
+    engine::rect line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
+    const engine::rect keys = kit::take_right(line, SIDE_WIDTH, theme::GRID);
+    txt_desc_ = kit::add_text(group_, line, "", theme::BODY, text_align::left);
+    line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
+    const engine::rect side = kit::take_right(line, SIDE_WIDTH, theme::GRID);
+    txt_desc2_ = kit::add_text(group_, line, "", theme::CAPTION, text_align::left);
+
+    key_box_ = ui_util::init_sprite(group_);
+    kit::add_surface(key_box_, kit::surface::pill, keys);
+    kit::add_icon(key_box_, {keys.x + theme::GRID, keys.y + 4, keys.height - 8, keys.height - 8},
+                  common_texture("key"));
     txt_keys_ =
-        kit::add_text(group_, {keys.x + keys.height, keys.y, keys.width - keys.height - theme::GRID, keys.height}, "",
+        kit::add_text(key_box_, {keys.x + keys.height, keys.y, keys.width - keys.height - theme::GRID, keys.height}, "",
                       theme::LABEL, text_align::right);
+    free_box_ = ui_util::init_sprite(group_);
+    // A touch on a token reaches the box, which tells the time until the next one.
+    kit::add_surface(free_box_, kit::surface::pill, side)->set_touchable(true);
+    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
+    txt_free_ = kit::add_text(free_box_, side.grown(-theme::GRID), "", theme::LABEL.colored(TXT_COLOR_FREE));
+    tokens_ = ui_util::init_sprite(free_box_, side.x + theme::GRID, side.y + (side.height - TOKEN_SIZE) / 2);
     std::vector<std::string> labels;
     for (const lang_enum::text_id label : {lang_enum::DUNGEON_TAB1, lang_enum::DUNGEON_TAB2, lang_enum::DUNGEON_TAB3,
                                            lang_enum::DUNGEON_TAB4, lang_enum::DUNGEON_TAB5})
         labels.push_back(lang_text(label));
     tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
                           {this, &dungeon_ready::select});
+    tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &dungeon_ready::on_tutorial_request);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect rows = room.grown(-theme::GRID);
     list_ = add_list<entrance_row>(group_, rows, {.item_height = ROW_HEIGHT, .gap_v = theme::GRID}, rows.width);
@@ -403,31 +440,134 @@ void dungeon_ready::init_contents() {
         logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
     logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
         logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
+    logic::cube_dungeon::cube_dungeon_manager::getInstance().add_event_listener(
+        logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this, refresh_rows);
     logic::dungeon::dungeon_cooltime_manager::getInstance().add_event_listener(
-        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, [this](double) { this->refresh_rows(); });
+        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, &dungeon_ready::on_tokens);
+    logic::boss_dungeon::boss_dungeon_manager::getInstance().add_event_listener(
+        logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this, [this](int in_count) {
+            if (in_count < 0) return;
+            clear_users_ = in_count;
+            this->refresh_rows();
+        });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                   [this](bool) { this->refresh_rows(); });
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
     tick();
     complete_init();
+}
+
+void dungeon_ready::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_with::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
 }
 
 void dungeon_ready::refresh() {
     remove_click_event();
     tabs_->reset(arg_.tab);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
-    logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    tutorial_manager::getInstance().advance();
 }
 
-void dungeon_ready::select(int) { refresh_rows(); }
+void dungeon_ready::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (!guide.is_playing()) return;
+    if (in_state == tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) {
+        guide.point_at(tabs_->get_tab(TAB_INFINITE_DUNGEON));
+    } else if (in_state == tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND &&
+               tabs_->select_type() == TAB_DUNGEON) {
+        guide.point_at(enter_button(TUTORIAL_DUNGEON));
+    }
+}
 
+const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const {
+    const auto& records = list_->records();
+    const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
+    if (found == records.end()) return nullptr;
+    const auto* const row =
+        dynamic_cast<const entrance_row*>(list_->list()->get_item(static_cast<int>(found - records.begin())));
+    return row ? row->free_button() : nullptr;
+}
+
+void dungeon_ready::select(int in_tab) {
+    if (in_tab == TAB_SPECIAL_DUNGEON) {
+        logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
+            logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
+        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+    }
+    refresh_rows();
+}
+
+void dungeon_ready::on_tokens(double) {
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    is_refilling_ = tokens.count() < tokens.max_count() && tokens.remain_seconds() >= 1;
+    refresh_rows();
+}
+
+// The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
 void dungeon_ready::tick() {
+    if (is_refilling_ && logic::dungeon::dungeon_cooltime_manager::getInstance().remain_seconds() < 1) {
+        is_refilling_ = false;
+        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+    }
     if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) refresh_rows();
     ticker_.set_timeout({this, &dungeon_ready::tick}, TICK_MS);
 }
 
-void dungeon_ready::refresh_rows() {
+void dungeon_ready::tell_refill() {
+    if (tabs_->select_type() != TAB_SPECIAL_DUNGEON) return;
+    const auto left = util_time::time_to_str(logic::dungeon::dungeon_cooltime_manager::getInstance().remain_seconds());
+    if (!left) return;
+    popups().show_message(
+        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day * 24 + left->hour, left->min, left->sec));
+}
+
+void dungeon_ready::refresh_band() {
+    const int tab = tabs_->select_type();
     const int keys = engine::to_int(user_data::getInstance().key());
     txt_keys_->set_text(keys < KEYS_SHOWN_IN_FULL ? fill_text("x{0}", keys) : std::to_string(keys));
+    key_box_->set_visible(tab != TAB_INFINITE_DUNGEON);
+    txt_desc_->set_text(lang_text(tab == TAB_SHOP ? lang_enum::KEY_SHOP : lang_enum::DUNGEON_DETAIL));
+    std::string desc2, free;
+    switch (tab) {
+    case TAB_DUNGEON:
+        desc2 = lang_text(lang_enum::FREE_COUNT_RESET);
+        free = lang_text(lang_enum::ENTER_FREE_COUNT2,
+                         logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count());
+        break;
+    case TAB_SPECIAL_DUNGEON: desc2 = lang_text(lang_enum::BOSS_DUNGEON_FREE); break;
+    case TAB_INFINITE_DUNGEON: free = lang_text(lang_enum::UNLIMIT); break;
+    case TAB_CUBE_DUNGEON:
+        desc2 = lang_text(lang_enum::CUBE_DUNGEON_DESC2_2);
+        free = lang_text(lang_enum::ENTER_FREE_COUNT2,
+                         logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count());
+        break;
+    default: break;
+    }
+    txt_desc2_->set_text(desc2);
+    txt_free_->set_text(free);
+    free_box_->set_visible(tab != TAB_SHOP);
+    refresh_tokens(tab == TAB_SPECIAL_DUNGEON);
+}
+
+// One token for each entry that the server can hold, the ones it holds now filled.
+void dungeon_ready::refresh_tokens(bool in_shown) {
+    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    // Kept while nothing changes, so that a touch on one is not lost to the countdown's redraw.
+    const std::pair<int, int> shown = in_shown ? std::pair(tokens.count(), tokens.max_count()) : std::pair(-1, -1);
+    if (shown == shown_tokens_) return;
+    shown_tokens_ = shown;
+    tokens_->remove_children(true);
+    if (!in_shown) return;
+    const int count = tokens.max_count();
+    const double step = count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
+    for (int at = 0; at < count; ++at)
+        ui_util::init_img(tokens_, atlas_, at < tokens.count() ? "dungeon/cooltime_fill" : "dungeon/cooltime_empty",
+                          at * step, 0, -1, true);
+}
+
+void dungeon_ready::refresh_rows() {
+    refresh_band();
     list_->make_list(rows_of(tabs_->select_type()), true);
 }
 

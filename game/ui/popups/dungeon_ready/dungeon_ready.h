@@ -37,20 +37,43 @@ public:
     static constexpr int TAB_SHOP = 4;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
-    /// The rows of a tab, as they stand now.
-    static std::vector<entrance> rows_of(int in_tab);
 
 protected:
+    void setup() override { make_atlas("popups/dungeon_ready/dungeon_ready"); }
     void init_contents() override;
     void refresh() override;
+    /// Under the currency bar.
+    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
+    /// The rows of a tab, as they stand now.
+    std::vector<entrance> rows_of(int in_tab) const;
     void select(int in_tab);
     void refresh_rows();
+    void refresh_band();
+    void refresh_tokens(bool in_shown);
+    void on_tokens(double in_remain_sec);
     void tick();
+    /// The time until the next token, when one is owed.
+    void tell_refill();
+    /// Answers the dungeon and bridge tutorials, which look for a control here.
+    void on_tutorial_request(int in_state);
+    /// The free entry button of that dungeon's row, while it shows one.
+    const engine::display_object* enter_button(int in_dungeon) const;
 
     engine::ref<tab_list_abstract> tabs_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::sprite> key_box_;
     engine::ref<engine::text_field> txt_keys_;
+    engine::ref<engine::sprite> free_box_;
+    engine::ref<engine::text_field> txt_free_;
+    engine::ref<engine::sprite> tokens_;
+    /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
+    int clear_users_ = -1;
+    bool is_refilling_ = false;
+    /// The tokens held and the most there can be, as drawn; -1 while none are.
+    std::pair<int, int> shown_tokens_{-1, -1};
     list_view<entrance>* list_ = nullptr;
     timeout_obj ticker_;
 };

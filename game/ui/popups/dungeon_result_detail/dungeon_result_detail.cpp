@@ -53,7 +53,7 @@ void dungeon_result_detail::init_contents() {
     gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(gold.x, gold.y);
     tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID),
-                          {lang_text(lang_enum::DUNGEON_DETAIL), lang_text(lang_enum::TXT_ALL)},
+                          {lang_text(lang_enum::TXT_MAP_REWARD), lang_text(lang_enum::TXT_ALL)},
                           {this, &dungeon_result_detail::select});
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect lists = room.grown(-theme::GRID);

@@ -11,7 +11,7 @@ namespace {
 namespace shop_enum = logic::shop::shop_enum;
 
 constexpr double PANEL_WIDTH = 600;
-constexpr double PANEL_HEIGHT = 620;
+constexpr double PANEL_HEIGHT = 640;
 constexpr double SHOWCASE_HEIGHT = 200;
 constexpr double DECO_SCALE = 0.57;
 constexpr double DESC_HEIGHT = 96;

@@ -1,0 +1,54 @@
+#include "engine/runtime/log.h"
+#include "game/logic/enums.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages::boss_dungeon {
+namespace {
+
+class act_bridge : public game_test {
+protected:
+    bridge* add_bridge(const std::string& in_folder) {
+        bridge* const made = game_manager::getInstance().vexel_root->add_child(engine::make<bridge>(in_folder));
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, made,
+                                                       [this] { ++walks_ended_; });
+        return made;
+    }
+
+    int walks_ended_ = 0;
+};
+
+TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_a_screen) {
+    bridge* const bare = add_bridge("full_img/no_such_bridge/");
+    run(1);
+    // A picture that does not come is left out, and reported.
+    EXPECT_TRUE(bare->is_loaded());
+    EXPECT_FALSE(engine::problems().empty());
+    EXPECT_FALSE(bare->reset_pos(0));
+    bare->move(enums::HEIGHT() - 1);
+    EXPECT_EQ(walks_ended_, 0);
+    bare->move(1);
+    EXPECT_EQ(walks_ended_, 1);
+    bare->move(enums::HEIGHT());
+    EXPECT_EQ(walks_ended_, 2);
+}
+
+TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
+    bridge* const whole = add_bridge("full_img/boss_dungeon/");
+    run(1);
+    ASSERT_TRUE(whole->is_loaded());
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{});
+    // Stacked with the first picture's top at the screen's top less a step, a step brings it across.
+    ASSERT_TRUE(whole->reset_pos(0));
+    int moves = 0;
+    while (walks_ended_ == 0 && moves++ < 10'000) whole->move(10);
+    EXPECT_EQ(walks_ended_, 1);
+    // Round the loop once more: one more walk.
+    while (walks_ended_ == 1 && moves++ < 20'000) whole->move(10);
+    EXPECT_EQ(walks_ended_, 2);
+}
+
+} // namespace
+} // namespace packbound::stages::boss_dungeon
