@@ -13,8 +13,10 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -153,6 +155,43 @@ TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_ar
     EXPECT_EQ(arrows_shown(), 0u);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY));
     EXPECT_FALSE(shows(popup_enums::POPUP_CHARACTER_MANAGE));
+}
+
+// A floor's result opens the popups of its rewards last first, and counts down only once they are closed; the
+// rebirth sign comes from the hundredth floor on.
+TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebirth_from_the_hundredth_floor) {
+    using namespace obj::reward_enum;
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const auto counts_down = [&] { return journey_test::shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); };
+    const auto show_result = [&](int in_floor, std::vector<obj::reward_data> in_rewards) {
+        infinite_bridge_result_arg arg;
+        arg.stage_level = in_floor;
+        arg.reward_vec = std::move(in_rewards);
+        popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    };
+
+    show_result(99, {{TYPE_SKILL, 1, 1}, {TYPE_GOLD_BOX, 0, 100}, {TYPE_STORY_NOTE, 1, 1}});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE, 8)) << "the last reward first";
+    EXPECT_FALSE(counts_down());
+    EXPECT_FALSE(journey_test::shows(lang_text(lang_enum::REBIRTH))) << "no rebirth after floor 99";
+    game->back();
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_SKILL, 2));
+    EXPECT_FALSE(counts_down());
+    game->back();
+    EXPECT_TRUE(game->run_until(counts_down, 3)) << "the countdown follows the last popup, after 2 seconds";
+    popup_manager::getInstance().remove_item(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
+    game->run(1);
+
+    progress().reserve_stage_set(300, false);
+    show_result(100, {});
+    ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH), 8));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::REBIRTH_WARNING, 300))) << "the reserve is named";
+    game->back();
+    game->run(3);
+    EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
+    EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";
 }
 
 // Changes made over the fail popup wait for the paid revival, which makes the party anew from its slots.

@@ -122,7 +122,10 @@ void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& i
         tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
     sound_manager::getInstance().play_effect(is_success_ ? sound_enum::SOUND_RESULT_SUCCESS
                                                          : sound_enum::SOUND_RESULT_FAIL);
-    pop({img_title_, img_result_, result_gold_}, 0);
+    if (has_panel_)
+        pop({img_title_, img_result_, result_gold_}, 0);
+    else
+        pop({img_title_}, 0);
 }
 
 void run_end_screen::pop(const std::vector<engine::display_object*>& in_parts, double in_delay) {
@@ -136,8 +139,10 @@ void run_end_screen::on_part_popped(engine::display_object* in_part) {
     for (const offer* way : {&up_, &down_}) {
         if (in_part == way->arrow) way->deco->start_ani("normal");
     }
-    if (in_part != result_gold_) return on_popped(in_part);
-    result_gold_->set_info(gold_);
+    const engine::display_object* const last_of_first =
+        has_panel_ ? static_cast<engine::display_object*>(result_gold_) : img_title_.get();
+    if (in_part != last_of_first) return on_popped(in_part);
+    if (has_panel_) result_gold_->set_info(gold_);
     pop_choices();
 }
 

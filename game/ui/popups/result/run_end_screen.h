@@ -27,9 +27,11 @@ protected:
         engine::ref<engine::text_field> text;
     };
 
-    /// A screen without the way down has the arrow up alone.
-    run_end_screen(bool in_is_success, double in_bg_alpha, bool in_has_down = true)
-        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), has_down_(in_has_down) {}
+    /// A screen without the way down has the arrow up alone; one without the panel shows no gold or rewards, and its
+    /// choices follow the title.
+    run_end_screen(bool in_is_success, double in_bg_alpha, bool in_has_down = true, bool in_has_panel = true)
+        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), has_down_(in_has_down),
+          has_panel_(in_has_panel) {}
 
     void setup() override { make_atlas("popups/result_success/result_success"); }
     void init_contents() final;
@@ -84,6 +86,7 @@ private:
 
     bool is_success_;
     bool has_down_;
+    bool has_panel_;
     int gold_ = 0;
     int arrows_loading_ = 0;
     bool does_team_turn_ = false;

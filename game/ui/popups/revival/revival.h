@@ -16,6 +16,9 @@ public:
     void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
 
 protected:
+    /// For a fail screen that shows neither gold nor rewards.
+    explicit revival(bool in_has_panel);
+
     void init_own_contents() override;
     void refresh() override;
     void pop_choices() override;
