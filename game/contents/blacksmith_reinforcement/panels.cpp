@@ -118,10 +118,13 @@ void overview::init() {
         engine::rect{room.right() - column_width, room.y, column_width, room.height}, COLOR_AFTER));
     txt_arrow_ = kit::add_text(this, {room.x + column_width, room.y + 60, room.width - 2 * column_width, 40}, "->",
                                theme::HEADING_LIGHT.colored(COLOR_AFTER));
+    txt_hint_ = kit::add_text(this, box_.grown(-theme::MARGIN), lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT),
+                              theme::BODY_LIGHT);
     reset();
 }
 
 void overview::set_info(const equipment_info* in_piece, int in_select_type) {
+    txt_hint_->set_visible(!in_piece);
     if (!in_piece) {
         txt_title_->set_text("");
         txt_arrow_->set_visible(false);

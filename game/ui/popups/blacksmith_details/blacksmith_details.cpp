@@ -32,6 +32,15 @@ theme::color ingredient_color(int in_type) {
     }
 }
 
+kit::hue ingredient_slot_hue(int in_type) {
+    switch (in_type) {
+    case ingredient_enum::TYPE_A: return kit::hue::gold;
+    case ingredient_enum::TYPE_B: return kit::hue::blue;
+    case ingredient_enum::TYPE_C: return kit::hue::violet;
+    default: return kit::hue::slate;
+    }
+}
+
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style) {
     return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
@@ -74,8 +83,10 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
     const std::string_view texture = ingredient_enum::get_tex_name(type);
     if (texture.empty()) return;
     const theme::color color = ingredient_color(type);
-    kit::add_icon(in_body, kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE),
-                  common_texture(texture));
+    // On a slot of its colour, as the hammer's card shows its piece.
+    const engine::rect slot = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    kit::add_slot(in_body, ingredient_slot_hue(type), slot);
+    kit::add_icon(in_body, slot.grown(-16), common_texture(texture));
     add_line(in_body, in_room, 40, ingredient_enum::get_name(type), theme::HEADING_LIGHT.colored(color));
     if (arg_.is_show_count) {
         add_line(in_body, in_room, 32,

@@ -1,5 +1,7 @@
 #include "game/ui/popups/help/help_popup.h"
 
+#include "game/ui/common/tabbed_popup.h"
+
 #include "game/ui/kit.h"
 #include "game/ui/screen.h"
 
@@ -38,7 +40,8 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
 }
 
 void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, in_header.title);
+    // Help opens over the screens that it explains, under their currency bar.
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), in_header.title);
     engine::rect top = kit::take_top(room, HEADER_HEIGHT);
     const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
     kit::add_slot(group_, kit::hue::blue, picture);
@@ -52,6 +55,10 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
     complete_init();
+}
+
+void help_popup_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
 }
 
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {

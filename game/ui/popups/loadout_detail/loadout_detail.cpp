@@ -41,7 +41,8 @@ using manage::menu_icon;
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr double LINE_HEIGHT = 40;
 constexpr double SLOT_SIZE = 140;
-constexpr double PIECE_CELL = 232;
+constexpr double PIECE_CELL_HEIGHT = 112;
+constexpr int PIECE_COLUMNS = 3;
 constexpr int KEEPER_SAMPLE_FLOOR = 150;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
 
@@ -54,19 +55,17 @@ const obj::unit_inventory_data* own_loadout() {
 /// One kind of piece that the keeper may drop: its picture, point and the range of each stat.
 class piece_cell : public list_row<int> {
 public:
-    piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_height)
-        : kinds_(in_kinds), height_(in_height) {}
+    piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_width)
+        : kinds_(in_kinds), width_(in_width) {}
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, PIECE_CELL, height_of_cell()});
+        kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_CELL_HEIGHT});
         img_pic_ = kit::add_icon(this, {8, 8, 72, 72}, nullptr);
-        txt_point_ =
-            kit::add_text(this, {84, 8, PIECE_CELL - 92, 36}, "", theme::BODY_LIGHT.sized(20), text_align::left);
+        txt_point_ = kit::add_text(this, {84, 8, width_ - 92, 36}, "", theme::BODY_LIGHT.sized(20), text_align::left);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(22, 18, PIECE_COLOR));
         stats_->set_position(84, 40);
     }
-    double height_of_cell() const { return height_; }
     void refresh() override {
         const auto& kind = (*kinds_)[index()];
         if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
@@ -85,7 +84,7 @@ private:
     }
 
     const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
-    double height_;
+    double width_;
     engine::ref<engine::image> img_pic_;
     engine::ref<engine::text_field> txt_point_;
     engine::ref<rebirth_piece_stat_list> stats_;
@@ -293,10 +292,16 @@ engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     kit::add_surface(group_, kit::surface::well, in_room);
     const engine::rect area = in_room.grown(-theme::GRID);
+    // A grid of compact cells shows every kind at once.
+    const double cell_width = (area.width - (PIECE_COLUMNS - 1) * theme::GRID) / PIECE_COLUMNS;
     pieces_ = add_list<piece_cell>(
         group_, area,
-        {.axis = list_axis::horizontal, .item_width = PIECE_CELL, .item_height = area.height, .gap_h = theme::GRID},
-        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), area.height);
+        {.item_width = cell_width,
+         .item_height = PIECE_CELL_HEIGHT,
+         .line_length = PIECE_COLUMNS,
+         .gap_h = theme::GRID,
+         .gap_v = theme::GRID},
+        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), cell_width);
 }
 
 void rebirth_keeper_detail::refresh_extra() {
