@@ -120,6 +120,9 @@ class monster_row : public list_row<obj::unit_index_lv_data> {
                               help_style::SUBHEADING.colored(help_style::BODY_COLOR), text_align::left);
     }
     void refresh() override {
+        // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
+        name_->set_text("");
+        pic_->reset();
         const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
         if (!row) return;
         name_->set_text(fill_text("<{0}>", row->name()));
@@ -163,6 +166,9 @@ class piece_row : public list_row<int> {
     void refresh() override {
         if (slot_) slot_->dispose();
         slot_.reset();
+        // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.
+        name_->set_text("");
+        stat_->set_text("");
         const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         if (!row) return;
         if ((slot_ = reward_slot_factory::make({TYPE_EQUIPMENT, row->index, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
