@@ -3,6 +3,7 @@
 #include "engine/runtime/callback.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -54,11 +55,12 @@ public:
 
     template <class... Payload>
     void dispatch_event(const event<Payload...>& in_event, std::type_identity_t<Payload>... in_payload) {
-        const std::size_t end = listeners_.size();
+        if (!table_) return;
+        const std::size_t end = table_->listeners.size();
         if (end == 0) return;
-        const walk guard(*this);
+        const walk guard(*table_);
         for (std::size_t at = 0; (at = find(in_event, &detail::payload_tag<Payload...>, at, end)) < end; ++at)
-            listeners_[at].target.template invoke<Payload...>(in_payload...);
+            table_->listeners[at].target.template invoke<Payload...>(in_payload...);
     }
 
 protected:
@@ -73,21 +75,26 @@ private:
         any_callback target;
     };
 
+    // The listeners, made with the first. Most display nodes never have one, and a node stays smaller without.
+    struct table {
+        std::vector<listener> listeners;
+        int walks = 0;
+        bool has_gaps = false;
+    };
+
     // While one exists, removed listeners only leave gaps, so positions hold.
     struct walk {
-        explicit walk(event_dispatcher& in_dispatcher) : dispatcher(in_dispatcher) { ++dispatcher.walks_; }
+        explicit walk(table& in_table) : listeners(in_table) { ++listeners.walks; }
         ~walk();
-        event_dispatcher& dispatcher;
+        table& listeners;
     };
 
     void add(const event_name& in_event, const char* in_payload, any_callback in_callback);
     std::size_t find(const event_name& in_event, const char* in_payload, std::size_t in_from, std::size_t in_end);
     template <class Test> void remove_where(Test in_test);
-    void close_gaps();
+    static void close_gaps(table& io_table);
 
-    std::vector<listener> listeners_;
-    int walks_ = 0;
-    bool has_gaps_ = false;
+    std::unique_ptr<table> table_;
 };
 
 } // namespace engine

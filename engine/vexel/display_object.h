@@ -73,11 +73,17 @@ public:
 
     // Opacity, kept within 0 to 1; children inherit it.
     double alpha() const { return alpha_; }
-    void set_alpha(double in_alpha) { alpha_ = std::clamp(in_alpha, 0.0, 1.0); }
+    void set_alpha(double in_alpha) {
+        alpha_ = std::clamp(in_alpha, 0.0, 1.0);
+        note_shown();
+    }
 
     // A hidden node is neither drawn nor hit.
     bool visible() const { return visible_; }
-    void set_visible(bool in_visible) { visible_ = in_visible; }
+    void set_visible(bool in_visible) {
+        visible_ = in_visible;
+        note_shown();
+    }
 
     // Touches pass through an untouchable node and everything in it. Nodes start touchable.
     bool touchable() const { return touchable_; }
@@ -117,8 +123,7 @@ public:
         if (!placed_plainly_) [[unlikely]] {
             return transform_turned_or_pivoted(in_map);
         }
-        const point origin = in_map.apply(position_);
-        return {in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
+        return plain_transform_under(in_map);
     }
     // The map from its own units to the stage's.
     matrix global_transform() const;
@@ -179,11 +184,18 @@ private:
         if (!extras_) extras_ = std::make_unique<extras>();
         return *extras_;
     }
+    // Keeps shown_ in step with the visibility and the opacity.
+    void note_shown() { shown_ = visible_ && alpha_ != 0; }
     // Keeps placed_plainly_ in step with the turn and the pivot.
     void note_placement() { placed_plainly_ = !extras_ || (extras_->rotation == 0 && extras_->pivot == point{}); }
     // transform_under for a node that is turned or has a pivot. It stands apart so that the usual case, which the
     // batcher meets for every node of every frame, is small enough to inline.
     matrix transform_turned_or_pivoted(const matrix& in_map) const;
+    // transform_under for a node that is neither turned nor pivoted, as every node without extras is.
+    matrix plain_transform_under(const matrix& in_map) const {
+        const point origin = in_map.apply(position_);
+        return {in_map.a * scale_.x, in_map.b * scale_.x, in_map.c * scale_.y, in_map.d * scale_.y, origin.x, origin.y};
+    }
 
     point position_;
     point scale_{1, 1};
@@ -195,6 +207,8 @@ private:
     bool audit_asked_ = false;
     // Neither turned nor pivoted: the map is then just a scale and a move.
     bool placed_plainly_ = true;
+    // Visible and not wholly transparent, in one byte, since the batcher asks it of every node.
+    bool shown_ = true;
     container* parent_ = nullptr;
     // The turn, the pivot, the filter and the mask; null while all are unset.
     std::unique_ptr<extras> extras_;

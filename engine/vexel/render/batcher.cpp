@@ -49,15 +49,16 @@ bool batcher::same_as(const batcher& in_other) const {
            (quads_ == 0 || std::memcmp(vertices_.data(), in_other.vertices_.data(), vertices().size_bytes()) == 0);
 }
 
-void batcher::add_node_with_extras(display_object& in_node, draw_state in_state) {
+void batcher::add_node_with_extras(display_object& in_node, const draw_state& in_parent) {
+    draw_state state{in_node.transform_under(in_parent.map), in_parent.alpha * in_node.alpha_, in_parent.shade};
     const display_object::extras& extras = *in_node.extras_;
     if (extras.filter) {
-        in_state.shade = in_state.shade.around(*extras.filter);
+        state.shade = state.shade.around(*extras.filter);
     }
     if (extras.mask) {
-        add_masked(in_node, in_state);
+        add_masked(in_node, state);
     } else {
-        in_node.draw(*this, in_state);
+        in_node.draw(*this, state);
     }
 }
 

@@ -80,15 +80,14 @@ public:
 
     // Adds a node under its parent's state.
     void add_node(display_object& in_node, const draw_state& in_parent) {
-        if (!in_node.visible_ || in_node.alpha_ == 0) {
+        if (!in_node.shown_) {
             return;
         }
-        const draw_state state{in_node.transform_under(in_parent.map), in_parent.alpha * in_node.alpha_,
-                               in_parent.shade};
         if (in_node.extras_) [[unlikely]] {
-            return add_node_with_extras(in_node, state);
+            return add_node_with_extras(in_node, in_parent);
         }
-        in_node.draw(*this, state);
+        in_node.draw(*this,
+                     {in_node.plain_transform_under(in_parent.map), in_parent.alpha * in_node.alpha_, in_parent.shade});
     }
     // Adds the pixels `in_source` of a sheet as the rectangle `in_box`, tinted 0xRRGGBB.
     void add_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
@@ -104,8 +103,8 @@ private:
         int end = 0;
     };
 
-    // A node with a filter or a mask, or one merely turned or pivoted, whose state is placed already.
-    void add_node_with_extras(display_object& in_node, draw_state in_state);
+    // A node with a filter or a mask, or one merely turned or pivoted.
+    void add_node_with_extras(display_object& in_node, const draw_state& in_parent);
     void add_masked(display_object& in_node, const draw_state& in_state);
     // The rare quad that cannot join the run before it. Out of line, so that the usual one needs no stack frame.
     void add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,

@@ -3,21 +3,22 @@
 namespace packbound::contents::blacksmith {
 namespace {
 
-constexpr double DESC_LINE_HEIGHT = 30;
-constexpr int DESC_LINES = 4;
+/// Lines of 20-unit type, set tight so that three rows of the grid fit a screen 1024 high.
+constexpr double DESC_LINE_HEIGHT = 26;
 constexpr int COLUMNS = 5;
 constexpr int LEAST_CELLS = 15;
 
 } // namespace
 
-equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev)
-    : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev) {}
+equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev,
+                                   int in_desc_lines)
+    : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev), desc_lines_(in_desc_lines) {}
 
 void equipment_picker::init() {
     kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = box_.grown(-theme::GAP);
     desc_ = ui_util::init_sprite(this, room.x, room.y);
-    kit::take_top(room, DESC_LINE_HEIGHT * DESC_LINES, theme::GRID);
+    kit::take_top(room, DESC_LINE_HEIGHT * desc_lines_, theme::GRID);
     character_manage::grid_options options{.columns = COLUMNS,
                                            .least_cells = LEAST_CELLS,
                                            .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),

@@ -23,6 +23,8 @@ constexpr double CONTROL_HEIGHT = 210;
 constexpr double ETC_HEIGHT = 172;
 constexpr double PIC_SIZE = 103;
 constexpr int MAX_LV_SHOWN = 5;
+/// The rules for a material take four lines, those for the piece three.
+constexpr int HELP_LINES = 4;
 /// The title message is the game's own, the same in every language.
 constexpr const char* POINT_TITLE_MESSAGE = "{0}\n칭호를 획득했습니다!";
 
@@ -49,8 +51,9 @@ void blacksmith_reinforcement::init_contents() {
     etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
     control_ = group_->add_child(engine::make<control>(middle));
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
-    const engine::rect picker{middle.x, middle.y, middle.width, bottom.bottom() - middle.y};
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true));
+    // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
+    const engine::rect picker{middle.x, middle.y, middle.width, room.bottom() - middle.y};
+    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true, HELP_LINES));
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
     result_ = group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y}));

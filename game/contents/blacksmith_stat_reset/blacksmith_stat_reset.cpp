@@ -14,7 +14,8 @@ constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 896;
 /// A taller screen shows more of the grid.
 constexpr double PANEL_MAX_HEIGHT = 1100;
-constexpr double TOP_HEIGHT = 330;
+constexpr double TOP_HEIGHT = 290;
+constexpr int HELP_LINES = 3;
 
 } // namespace
 
@@ -34,7 +35,7 @@ void blacksmith_stat_reset::init_contents() {
     result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
     control_ = group_->add_child(engine::make<control>(room));
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, room, false));
+    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, room, false, HELP_LINES));
     equipment_->on_select = {this, &blacksmith_stat_reset::on_select};
     equipment_->on_select_ok = {this, &blacksmith_stat_reset::on_select_ok};
     group_->add_child(btn_close_.get());

@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/hero/hero.h"
@@ -11,6 +12,7 @@
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/btn_rebirth.h"
+#include "game/ui/widgets/captioned_btn.h"
 #include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
@@ -27,19 +29,19 @@ constexpr double START_ABOVE_MIDDLE = 240;
 constexpr double START_X = 337;
 constexpr engine::point HUD_COLUMN{684, 108};
 constexpr double HUD_BUTTON_STEP = 82;
+// The way home and the bag at the bottom left, under the keeper's button and the rebirth sign.
 constexpr double MENU_X = 24;
-constexpr double MENU_WIDTH = 144;
-constexpr double MENU_ABOVE_BOTTOM = 234;
-constexpr double MENU_STEP = 96;
+constexpr double MENU_ABOVE_BOTTOM = 136;
+constexpr double MENU_STEP = 124;
 // The hub's own menus, in the top corner across from the battle's controls.
 constexpr engine::point HUB_MENU_PLACE{16, 108};
 constexpr double HUB_MENU_STEP = 124;
 constexpr double STAT_X = 500;
 constexpr double STAT_ABOVE_UNIT = 140;
-// The rebirth sign over the keeper's button, above the menu buttons.
-constexpr double REBIRTH_X = MENU_X + 132;
-constexpr double KEEPER_ABOVE_BOTTOM = MENU_ABOVE_BOTTOM + MENU_STEP;
-constexpr double REBIRTH_ABOVE_BOTTOM = KEEPER_ABOVE_BOTTOM + MENU_STEP;
+// The rebirth sign over the keeper's button, both as wide as the two pictures.
+constexpr double REBIRTH_X = MENU_X + 122;
+constexpr double KEEPER_ABOVE_BOTTOM = MENU_ABOVE_BOTTOM + 96;
+constexpr double REBIRTH_ABOVE_BOTTOM = KEEPER_ABOVE_BOTTOM + 96;
 constexpr engine::rect KEEPER_BOX{MENU_X, 0, 2 * (REBIRTH_X - MENU_X), 80};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
@@ -59,11 +61,13 @@ void infinite_bridge_lobby::init_contents() {
     stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, HUB_MENU_PLACE.x,
                             HUB_MENU_PLACE.y + HUB_MENU_STEP);
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
-    kit::add_button(group_, {MENU_X, menu_top, MENU_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::slate,
-                    lang_text(lang_enum::MENU_INVENTORY),
-                    {this, [] { popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE); }});
-    kit::add_button(group_, {MENU_X, menu_top + MENU_STEP, MENU_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::red,
-                    lang_text(lang_enum::WORLD_GO), {this, &infinite_bridge_lobby::on_world});
+    ui_util::init_btn(group_, atlas_, "btn_world", {this, &infinite_bridge_lobby::on_world}, MENU_X, menu_top);
+    add_captioned_btn(group_, common_texture(embed_image_common_name::btn_inventory), lang_enum::MENU_INVENTORY,
+                      MENU_X + MENU_STEP, menu_top,
+                      {this, [] {
+                           play_click();
+                           popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+                       }});
 
     // The lobby shows itself once its rebirth sign has loaded too.
     loads_left_ = 2;
@@ -145,6 +149,7 @@ void infinite_bridge_lobby::start() {
 
 void infinite_bridge_lobby::on_world() {
     if (!claim_click()) return;
+    play_click();
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }

@@ -32,6 +32,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    // The boss dungeon's lobby atlas holds the way home.
+    void setup() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
 

@@ -7,6 +7,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/captioned_btn.h"
 #include "game/ui/widgets/team_picker.h"
 
 namespace packbound::ui::popups {
@@ -25,16 +26,9 @@ constexpr engine::rect DOWN_TEXT_BOX{270, 606, 202, 64};
 constexpr double OFFER_TEXT_SIZE = 48;
 constexpr engine::point FIRST_BUTTON{636, 296};
 constexpr double BUTTON_STEP = 124;
-constexpr engine::rect BUTTON_CAPTION_BOX{14, 5, 98, 28};
 
 constexpr double POP_SECONDS = 0.3;
 constexpr double POP_INTERVAL = 0.2;
-
-/// The hub's menu pictures leave a band free for their name.
-void add_caption(engine::button* in_button, int in_text_id) {
-    kit::add_text(in_button->contents(), BUTTON_CAPTION_BOX, lang_text(in_text_id),
-                  theme::LABEL.sized(theme::SIZE_CAPTION), text_align::left);
-}
 
 } // namespace
 
@@ -53,12 +47,12 @@ void run_end_screen::init_contents() {
     buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
 
     btn_world_ = add_menu_button(atlas_->get_texture("btn_world"), 0, choice(&run_end_screen::on_world));
-    btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
-                                     opener(popup_enums::POPUP_CHARACTER_MANAGE));
+    btn_inventory_ =
+        add_captioned_btn(group_, common_texture(embed_image_common_name::btn_inventory), lang_enum::MENU_INVENTORY,
+                          FIRST_BUTTON.x, FIRST_BUTTON.y + BUTTON_STEP, opener(popup_enums::POPUP_CHARACTER_MANAGE));
     btn_card_ =
-        add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
-    add_caption(btn_inventory_, lang_enum::MENU_INVENTORY);
-    add_caption(btn_card_, lang_enum::MENU_CARD);
+        add_captioned_btn(group_, common_texture(embed_image_common_name::btn_card), lang_enum::MENU_CARD,
+                          FIRST_BUTTON.x, FIRST_BUTTON.y + 2 * BUTTON_STEP, opener(popup_enums::POPUP_DECK_HOME));
     up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
     if (has_down_)
         down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
