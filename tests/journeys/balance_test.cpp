@@ -125,6 +125,7 @@ TEST_F(automatic_player, goes_out_to_the_side_modes_while_a_stage_halts_it) {
     const int floor = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
     counting_hands hands;
     drive::player player(*game, hands);
+    player.set_climbs_bridge(true);
     constexpr double HALF_AN_HOUR = 1800;
     player.play_through(FLOOR_BOSS_OF_VERY_HARD, HALF_AN_HOUR);
     ASSERT_FALSE(player.runs().empty());

@@ -127,7 +127,9 @@ json let_player_play(driver& in_game, arguments& in_words) {
     rule_hands by_rules;
     player someone(in_game, by_rules);
     const campaign_step goal = in_words.step();
-    const bool cleared = someone.play_through(goal, in_words.number() * HOUR);
+    const double hours = in_words.number();
+    someone.set_climbs_bridge(in_words.next_word() == "bridge");
+    const bool cleared = someone.play_through(goal, hours * HOUR);
     json runs = json::array();
     for (const run_record& run : someone.runs()) runs.push(describe_run(run));
     json outings = json::array();

@@ -194,7 +194,8 @@ void player::go_out() {
     if (is_special_open(special::dungeon_special_enum::INDEX_BOSS_DUNGEON) &&
         logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1 && is_worth_trying("boss_dungeon", 0))
         play_side_run("boss_dungeon", 0);
-    if (is_special_open(special::dungeon_special_enum::INDEX_INFINITE_BRIDGE) && is_worth_trying("bridge", 0))
+    if (climbs_bridge_ && is_special_open(special::dungeon_special_enum::INDEX_INFINITE_BRIDGE) &&
+        is_worth_trying("bridge", 0))
         climb_bridge();
     run_errands(hands_);
 }

@@ -62,6 +62,9 @@ public:
 
     const std::vector<run_record>& runs() const { return runs_; }
     const std::vector<outing_record>& outings() const { return outings_; }
+    // Whether the outings climb the bridge too. Its floors give less than the campaign's stages (docs/balance.md),
+    // so by default they go to the dungeons alone.
+    void set_climbs_bridge(bool in_climbs) { climbs_bridge_ = in_climbs; }
 
 private:
     campaign_step choose_step() const;
@@ -92,6 +95,7 @@ private:
     int repeats_left_ = 0;
     int practice_distance_ = 1;
     std::vector<outing_record> outings_;
+    bool climbs_bridge_ = false;
     int runs_since_outing_ = RUNS_BETWEEN_OUTINGS;
     // The hero's level at the last defeat in each side mode and dungeon, which is not tried again below the next.
     std::map<std::pair<std::string, int>, int> lost_at_level_;

@@ -46,8 +46,8 @@ class Game(defaultdict):
         self.outings = outings
 
 
-def play(driver, seed, last_step):
-    answer = ask(driver, seed, "play %d %d %d" % (*place(last_step), HOURS_LIMIT))
+def play(driver, seed, last_step, bridge=False):
+    answer = ask(driver, seed, "play %d %d %d%s" % (*place(last_step), HOURS_LIMIT, " bridge" * bridge))
     if not answer["cleared"]:
         raise SystemExit(f"seed {seed} did not clear {name(last_step)} in {HOURS_LIMIT} hours")
     sieges, step = Game(answer.get("outings", [])), 1
@@ -135,10 +135,11 @@ def main():
     parser.add_argument("--opening-seeds", type=int, default=20, help=f"games played through normal {OPENING}")
     parser.add_argument("--whole-seeds", type=int, default=4, help="games played to the end")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--bridge", action="store_true", help="the player's outings climb the bridge too")
     args = parser.parse_args()
     with ThreadPoolExecutor(args.jobs) as pool:
         def games(count, last_step):
-            return list(pool.map(lambda seed: play(args.driver, seed, last_step), range(1, count + 1)))
+            return list(pool.map(lambda seed: play(args.driver, seed, last_step, args.bridge), range(1, count + 1)))
 
         print_opening(games(args.opening_seeds, OPENING))
         table(["profile", "stage", "won"], pool.map(lambda each: trial(args.driver, *each), TRIALS))
