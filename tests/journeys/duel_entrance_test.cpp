@@ -10,6 +10,7 @@
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster_list.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
@@ -115,6 +116,8 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     ASSERT_TRUE(open());
     ASSERT_TRUE(press("btn_inventory"));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    // The editor covers the currency bar, which comes back with the hub.
+    EXPECT_FALSE(game->state().shows(POPUP_STAT));
     ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
@@ -123,6 +126,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_TRUE(game->state().shows(POPUP_PVP_HERO_READY));
+    EXPECT_TRUE(game->state().shows(POPUP_STAT));
     EXPECT_EQ(game_type(), game_enum::GAME_TYPE_PVP);
     game->back();
     game->run(1);
@@ -133,6 +137,14 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     const auto touch = [&](const obj::unit* in_unit) { game->tap(in_unit->global_bounds().center()); };
     const obj::unit* const hero = game_manager::getInstance().hero.get();
     ASSERT_NE(hero, nullptr);
+    touch(hero);
+    game->run(0.5);
+    EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));
+    // Another duellist takes the selection; the hero's second touch then only selects it again.
+    const auto opponents = game_manager::getInstance().monster_list->snapshot();
+    ASSERT_EQ(opponents.size(), 1u);
+    touch(opponents.front());
+    game->run(0.5);
     touch(hero);
     game->run(0.5);
     EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));

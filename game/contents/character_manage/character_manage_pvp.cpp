@@ -1,12 +1,18 @@
 #include "game/contents/character_manage/character_manage_pvp.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/Session.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -55,8 +61,20 @@ void character_manage_pvp::build(engine::texture* in_background) {
 
 void character_manage_pvp::refresh() {
     remove_click_event();
+    obj::hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
     view_->refresh(0, -1);
     show_hero_info();
+    logic::pvp_hero::pvp_hero_connect_manager::getInstance().user_info_get(logic::user::user_data::getInstance().uid(),
+                                                                           logic::Session::getInstance().db_idx());
+    // The editor covers the whole screen, the currency bar too.
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+bool character_manage_pvp::hide(bool in_use_tween) {
+    const bool hid = popup_with::hide(in_use_tween);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return hid;
 }
 
 void character_manage_pvp::select_part(part_type in_type) {

@@ -14,7 +14,10 @@ class character_manage_pvp : public popup_with<character_manage_pvp_arg> {
 public:
     enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
 
-    character_manage_pvp() : popup_with(true, true, 1) {}
+    // An opaque backdrop of its own dark brown.
+    character_manage_pvp() : popup_with(true, true, 1, 0x1C190F) {}
+
+    bool hide(bool in_use_tween = true) override;
 
 private:
     void setup() override;

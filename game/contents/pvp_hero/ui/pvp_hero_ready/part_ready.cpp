@@ -125,8 +125,8 @@ bool part_ready::set_info_record() {
 }
 
 void part_ready::onClickStart() {
+    // The kit's button plays its own click.
     if (did_click_) return;
-    play_click();
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return;
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     if (!duel.is_enable_enter()) {
