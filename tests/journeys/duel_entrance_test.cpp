@@ -84,6 +84,35 @@ TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
     }
 }
 
+// The start asks a hero under level 30 to come back stronger, however often it is pressed; a stronger one's start
+// closes the entrance.
+class duel_start : public journey_test {
+protected:
+    void press_start(const char* in_profile, bool in_may_enter) {
+        start({.profile = in_profile});
+        ASSERT_TRUE(game->state().online);
+        ASSERT_TRUE(game->popup(POPUP_PVP_HERO_READY));
+        ASSERT_TRUE(await_popup(POPUP_PVP_HERO_READY));
+        const std::string label = in_may_enter ? "da vi 입장" : "da vi 입장\n(30LV 이상)";
+        for (int pressed = 0; pressed < (in_may_enter ? 1 : 2); ++pressed) {
+            ASSERT_TRUE(press(label));
+            game->run(1);
+            EXPECT_EQ(game->state().shows(POPUP_PVP_HERO_COMMON), !in_may_enter);
+            EXPECT_EQ(shows("30LV 이상부터\n입장 가능합니다."), !in_may_enter);
+            if (!in_may_enter) {
+                ASSERT_TRUE(press("확인"));
+                game->run(1);
+            }
+        }
+        EXPECT_EQ(game->state().shows(POPUP_PVP_HERO_READY), !in_may_enter);
+        EXPECT_EQ(game_type(), in_may_enter ? game_enum::GAME_TYPE_NORMAL : game_enum::GAME_TYPE_PVP);
+    }
+};
+
+TEST_F(duel_start, turns_a_hero_under_level_30_away) { press_start("early", false); }
+
+TEST_F(duel_start, closes_the_entrance_for_a_hero_of_level_30) { press_start("late", true); }
+
 // The ranking lists the others; the player stands in the own row alone, which follows the record.
 TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_the_record) {
     ASSERT_TRUE(open());

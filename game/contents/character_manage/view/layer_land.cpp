@@ -13,6 +13,8 @@ constexpr double LEFT = -1;
 constexpr double MIDDLE = 0;
 constexpr double RIGHT = 1;
 constexpr double UNIT_RING_SCALE = 1.5;
+// The duel editor's captions are red, outlined in ink on its grey ground.
+constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
 
 } // namespace
 
@@ -35,6 +37,9 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_s
                  emblem(menu, "inventory_icon_equipment", lang_enum::EQUIPMENT), RIGHT);
     }
 
+    if (in_is_pvp_mode)
+        for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY})
+            icons_[menu]->fix_caption_color(DUEL_CAPTION_COLOR);
     character_ = add_child(engine::make<character>(in_is_pvp_mode));
     character_->set_scale(in_figure_scale);
 }

@@ -28,7 +28,7 @@ void menu_icon::add_touch(engine::callback<> in_callback) {
 
 void menu_icon::set_selected(bool in_selected) {
     deco_select_->set_shown(in_selected);
-    txt_name_->set_color(in_selected ? theme::LIGHT_GOLD : theme::LIGHT);
+    txt_name_->set_color(fixed_color_ ? *fixed_color_ : in_selected ? theme::LIGHT_GOLD : theme::LIGHT);
     if (touch_area_) touch_area_->set_touchable(!in_selected);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/contents/character_manage/widgets.h"
 
+#include <optional>
+
 namespace packbound::contents::character_manage {
 
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
@@ -20,6 +22,11 @@ public:
     explicit menu_icon(double in_ring_scale);
 
     void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// A caption of one colour, selected or not, as the duel's are.
+    void fix_caption_color(theme::color in_color) {
+        fixed_color_ = in_color;
+        txt_name_->set_color(in_color);
+    }
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
     /// What a finger must hit; null for one that takes no touches.
@@ -33,6 +40,7 @@ private:
     engine::ref<decoration> deco_select_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::image> touch_area_;
+    std::optional<theme::color> fixed_color_;
 };
 
 /// An animated emblem on a pedestal.

@@ -16,8 +16,9 @@ namespace {
 using logic::infinite_bridge::infinite_bridge_info_manager;
 
 constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 860;
-constexpr double DESC_LINE_HEIGHT = 40;
+// Short enough that the ribbon clears the hub's currency bar on the shortest screen.
+constexpr double PANEL_HEIGHT = 816;
+constexpr double DESC_LINE_HEIGHT = 34;
 constexpr double CHOSEN_HEIGHT = 48;
 constexpr int GRID_COLUMNS = 5;
 constexpr double FLOOR_HEIGHT = 72;
@@ -50,7 +51,8 @@ void floor_select::init_contents() {
     btn_buy_ = group_->add_child(engine::make<buy_btn>(kit::centered(buy, BUY_WIDTH, BUY_HEIGHT),
                                                        engine::callback<>{this, &floor_select::on_touch_buy}));
     if (last_page_ > 0) {
-        const engine::rect arrows = kit::take_bottom(room, ARROWS_HEIGHT);
+        // The arrows stand either side of the price, so that the grid keeps its height.
+        const engine::rect arrows = kit::centered(buy, buy.width, ARROWS_HEIGHT);
         const auto turn = [this](int in_step) {
             return engine::callback<>{this, [this, in_step] { show_page(std::clamp(page_ + in_step, 0, last_page_)); }};
         };
