@@ -2,13 +2,20 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
+#include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
@@ -133,6 +140,69 @@ namespace {
 
 class fighter_views : public journey_test {};
 
+// The gear part shows the piece of the slot touched, with its stats and no comparison, and its picture opens the
+// piece's detail.
+TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_its_detail) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    game->run(0.5);
+    const auto& loadout = obj::outfit::current_info()->pvp_data();
+    const auto& words = logic::equipment::equipment_manager::getInstance();
+    const auto name_of = [&](int in_slot) { return words.str_name(loadout.get_equipment_info(in_slot)->base_data()); };
+    const auto shows_prefix = [this](std::string_view in_prefix) {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(in_prefix)) return true;
+        return false;
+    };
+    std::vector<engine::rect> slots;
+    std::optional<engine::rect> frame;
+    for (const auto& node : game->nodes()) {
+        if (node.description.name == "btn_type1") slots.push_back(node.box);
+        if (node.description.name == "btn_type3") frame = node.box;
+    }
+    ASSERT_GE(slots.size(), 3U);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
+    EXPECT_FALSE(shows_prefix("(+")) << "nothing is compared";
+
+    game->tap(slots[1].center());
+    game->run(0.5);
+    EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_SHIELD)));
+    EXPECT_FALSE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
+
+    const double gold = game->state().gold;
+    game->tap(frame->center());
+    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_EQ(game->state().gold, gold);
+}
+
+// The keeper tells how many pieces of each kind it drops, and a dual piece that its two stats come at random.
+TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_draws_two_stats) {
+    start({.profile = "late"});
+    const struct {
+        int floor;
+        int text;
+        bool has_dual;
+    } floors[] = {
+        {150, lang_enum::REBIRTH_PIECE_DROP2, false},
+        {190, lang_enum::REBIRTH_PIECE_DROP3, true},
+        {700, lang_enum::REBIRTH_PIECE_DROP1, true},
+    };
+    for (const auto& each : floors) {
+        stages::infinite_bridge::util_rebirth_keeper().set_info(each.floor);
+        popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{each.floor});
+        ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL)) << each.floor;
+        const auto count = stages::infinite_bridge::util_rebirth_piece().get_drop_count(each.floor);
+        ASSERT_TRUE(count) << each.floor;
+        EXPECT_TRUE(shows(lang_text(each.text, count->single_count, count->multi_count))) << each.floor;
+        EXPECT_EQ(shows(lang_text(lang_enum::RANDOM_SELECT)), each.has_dual) << each.floor;
+        game->back();
+        game->run(1);
+    }
+}
+
 TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_the_duel_hero_its_loadout) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_KEEPER_DETAIL));
@@ -147,7 +217,7 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     EXPECT_TRUE(shows_prefix(piece_title));
     ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
     game->run(0.5);
-    EXPECT_FALSE(shows_prefix("ATK "));
+    EXPECT_FALSE(shows_prefix("LV"));
     EXPECT_TRUE(shows_prefix(piece_title)) << "the pieces stay while the parts change";
     game->back();
     game->run(1);

@@ -207,6 +207,12 @@ constexpr int piece_type_of_slot(int in_slot) { return in_slot == TYPE_ACCESSORY
 
 constexpr bool is_lava_ring(int in_index) { return in_index == INDEX_RING_LAVA || in_index == INDEX_RING_LAVA_HIGH; }
 
+/// The lava weapons, shields and rings, which together add berserk; the lava armour adds nothing to it.
+constexpr bool is_lava_berserker_piece(int in_index) {
+    return in_index == INDEX_WEAPON_LAVA || in_index == INDEX_WEAPON_LAVA_HIGH || in_index == INDEX_SHIELD_LAVA ||
+           in_index == INDEX_SHIELD_LAVA_HIGH || is_lava_ring(in_index);
+}
+
 constexpr bool is_croong_hammer(int in_index) {
     return in_index >= INDEX_CROONG_HAMMER_GRADE_C && in_index <= INDEX_CROONG_HAMMER_GRADE_A;
 }

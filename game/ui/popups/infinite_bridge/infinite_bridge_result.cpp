@@ -31,7 +31,8 @@ constexpr double MENU_STEP = 84;
 // Where the campaign's arrow down stands, between the team's hero and the next floor.
 constexpr engine::point REBIRTH_PLACE{384, 592};
 constexpr engine::rect KEEPER_BOX{24, 0, 264, 80};
-constexpr double KEEPER_Y = 688;
+// Under the reward panel.
+constexpr double KEEPER_Y = 736;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 

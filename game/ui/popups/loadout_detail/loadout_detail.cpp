@@ -3,12 +3,16 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
@@ -40,9 +44,15 @@ using manage::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr double LINE_HEIGHT = 40;
-constexpr double SLOT_SIZE = 140;
-constexpr double PIECE_CELL_HEIGHT = 112;
-constexpr int PIECE_COLUMNS = 3;
+constexpr double SLOT_STRIP = 124;
+constexpr double PIECE_FRAME = 124;
+constexpr double PIECE_PICTURE = 103;
+constexpr double GRADE_HEIGHT = 30;
+constexpr double INTERVAL_MANY = 27;
+constexpr double INTERVAL_FEW = 31;
+// The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
+constexpr double PIECE_ROW = 164;
+constexpr double HELP_HEIGHT = 36;
 constexpr int KEEPER_SAMPLE_FLOOR = 150;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
 
@@ -52,28 +62,45 @@ const obj::unit_inventory_data* own_loadout() {
     return set ? &set->pvp_data() : nullptr;
 }
 
-/// One kind of piece that the keeper may drop: its picture, point and the range of each stat.
+/// One kind of piece that the keeper may drop: its picture, name and point, and the range of each stat. A dual piece
+/// says that two of its four stats come, at random.
 class piece_cell : public list_row<int> {
 public:
     piece_cell(const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* in_kinds, double in_width)
         : kinds_(in_kinds), width_(in_width) {}
 
 private:
+    static constexpr double PICTURE = 72;
+    static constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
+
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_CELL_HEIGHT});
-        img_pic_ = kit::add_icon(this, {8, 8, 72, 72}, nullptr);
-        txt_point_ = kit::add_text(this, {84, 8, width_ - 92, 36}, "", theme::BODY_LIGHT.sized(20), text_align::left);
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>(22, 18, PIECE_COLOR));
-        stats_->set_position(84, 40);
+        kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
+        img_pic_ = kit::add_icon(this, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
+        const double text_width = width_ - TEXT_X - theme::GRID;
+        txt_name_ =
+            kit::add_text(this, {TEXT_X, 6, text_width, 26}, "", theme::HEADING_LIGHT.sized(20), text_align::left);
+        txt_point_ =
+            kit::add_text(this, {TEXT_X, 32, text_width, 24}, "", theme::BODY_LIGHT.sized(18), text_align::left);
+        txt_help_ = kit::add_text(this, {TEXT_X, 56, text_width, 24}, "",
+                                  theme::BODY_LIGHT.sized(18).colored(PIECE_COLOR), text_align::left);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, PIECE_COLOR));
     }
     void refresh() override {
+        if (is_strong_auto_move() || index() >= std::ssize(*kinds_)) return;
         const auto& kind = (*kinds_)[index()];
         if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
             img_pic_->set_texture(texture);
-            kit::fit(img_pic_, {8, 8, 72, 72});
+            kit::fit(img_pic_, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE});
         }
+        txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
         txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point));
         stats_->hide_all_item();
+        if (kind.type < rebirth_piece_enum::TYPE_ATK || kind.type > rebirth_piece_enum::TYPE_MULTI) return;
+        const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
+        txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
+        txt_help_->set_visible(is_dual);
+        // A single piece's one line takes the help line's place.
+        stats_->set_position(TEXT_X, is_dual ? 80 : 56);
         const auto& words = obj::stat_manager::getInstance();
         int row = 0;
         for (const auto& range : kind.stat_vec) {
@@ -86,9 +113,21 @@ private:
     const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
     double width_;
     engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_point_;
+    engine::ref<engine::text_field> txt_help_;
     engine::ref<rebirth_piece_stat_list> stats_;
 };
+
+/// The help line above the pieces: how many single and dual pieces the keeper of the floor drops.
+std::string str_drop_count(int in_floor) {
+    const auto count = stages::infinite_bridge::util_rebirth_piece().get_drop_count(in_floor);
+    if (!count) return {};
+    const int text = count->single_count == 0 && count->multi_count > 0 ? lang_enum::REBIRTH_PIECE_DROP1
+                     : count->multi_count == 0                          ? lang_enum::REBIRTH_PIECE_DROP2
+                                                                        : lang_enum::REBIRTH_PIECE_DROP3;
+    return lang_text(text, count->single_count, count->multi_count);
+}
 
 } // namespace
 
@@ -134,9 +173,7 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     auto* skill = ui_util::init_sprite(group_);
     info_skill_ = skill->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
     txt_no_skill_ = kit::add_text(skill, in_room, "-", theme::HEADING_LIGHT);
-    // The gear.
-    gear_ = ui_util::init_sprite(group_);
-    kit::add_surface(gear_, kit::surface::inset, in_room);
+    build_gear(in_room);
     parts_ = {stats, gear_, skill};
     for (auto& part : parts_) part->set_visible(false);
 }
@@ -194,30 +231,69 @@ void loadout_detail::fill(const fighter& in_fighter) {
     txt_no_skill_->set_visible(skill == nullptr);
     if (skill) info_skill_->set_info(*skill);
 
-    gear_->remove_children(true);
-    const engine::rect room = manage::layout::sheet();
-    kit::add_surface(gear_, kit::surface::inset, {room.x, room.y, room.width, std::round(room.height * parts_share())});
-    constexpr int SLOTS[] = {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
-                             equipment_enum::TYPE_ARMOR};
-    const engine::rect row = kit::centered({room.x, room.y, room.width, std::round(room.height * parts_share())},
-                                           4 * SLOT_SIZE + 3 * theme::GAP, SLOT_SIZE);
-    for (int at = 0; at < 4; ++at) {
-        const engine::rect box = kit::column(row, at, 4);
-        const auto* piece = loadout ? loadout->get_equipment_info(SLOTS[at]) : nullptr;
-        kit::add_slot(gear_, piece ? equipment_grade_hue(piece->grade()) : kit::hue::slate, box);
-        if (!piece) continue;
-        auto* pic = gear_->add_child(engine::make<equipment_pic>("", box.width, box.height));
-        pic->set_position(box.x, box.y);
-        pic->set_info_using_info(piece);
-        pic->set_touchable(true);
-        const int index = piece->obj_index();
-        auto* shown = const_cast<logic::equipment::info::equipment_info*>(piece);
-        ui_util::on_tap(pic, {this, [index, shown] {
-                                  play_click();
-                                  obj::reward_manager::getInstance().show_detail_popup_equipment(index, shown, false,
-                                                                                                 false, false);
-                              }});
+    loadout_ = loadout;
+    if (loadout) {
+        slots_->refresh(*loadout);
+    } else {
+        slots_->refresh(obj::unit_inventory_data{});
     }
+    slots_->select_using_type(equipment_enum::TYPE_WEAPON);
+    show_piece(equipment_enum::TYPE_WEAPON);
+}
+
+void loadout_detail::build_gear(const engine::rect& in_room) {
+    gear_ = ui_util::init_sprite(group_);
+    kit::add_surface(gear_, kit::surface::inset, in_room);
+    engine::rect room = in_room.grown(-theme::GAP);
+    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
+    slots_ = gear_->add_child(
+        engine::make<manage::slot_list>(atlas_, kit::take_bottom(room, SLOT_STRIP, theme::GAP), has_armor));
+    slots_->on_select = {this, &loadout_detail::show_piece};
+
+    piece_ = ui_util::init_sprite(gear_);
+    engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
+    txt_grade_ = kit::add_text(piece_, kit::take_top(left, GRADE_HEIGHT, theme::GRID), "", theme::BODY_LIGHT.sized(20));
+    const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
+    if (engine::image* ground = ui_util::init_img(piece_, atlas_, "btn_type3")) kit::fit(ground, frame);
+    piece_pic_ = piece_->add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
+    piece_pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
+    piece_pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
+    piece_pic_->set_touchable(true);
+    ui_util::on_tap(piece_pic_.get(), {this, [this] {
+                                           auto* piece =
+                                               loadout_ ? loadout_->get_equipment_info(slots_->select_type()) : nullptr;
+                                           if (!piece) return;
+                                           // Only to look at: the detail offers no equipping of what is not the
+                                           // player's own.
+                                           obj::reward_manager::getInstance().show_detail_popup_equipment(
+                                               piece->obj_index(), piece, false, false, false);
+                                       }});
+    txt_name_ = kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT + theme::GRID, 0), "",
+                              theme::HEADING_LIGHT.sized(22), text_align::left);
+    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
+    piece_lines_->set_position(room.x, room.y);
+    piece_->set_visible(false);
+}
+
+void loadout_detail::show_piece(int in_slot) {
+    auto* piece = loadout_ ? loadout_->get_equipment_info(in_slot) : nullptr;
+    if (!piece || !piece->data() || !piece->base_data()) {
+        piece_->set_visible(false);
+        return;
+    }
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    const auto& row = *piece->data();
+    piece_pic_->set_info_using_info(piece);
+    const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
+    const std::string name = pieces.str_name(piece->base_data());
+    txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
+    txt_name_->set_color(equipment_enum::get_grade_color(row.grade));
+    const bool has_grade = pieces.has_grade(row.index, piece->type());
+    txt_grade_->set_visible(has_grade);
+    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade, true)) : "");
+    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade));
+    piece_lines_->set_info_read_only(*piece, piece->total_stat_size() > 3 ? INTERVAL_MANY : INTERVAL_FEW);
+    piece_->set_visible(true);
 }
 
 void loadout_detail::select(part_type in_type) {
@@ -291,17 +367,13 @@ engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     kit::add_surface(group_, kit::surface::well, in_room);
-    const engine::rect area = in_room.grown(-theme::GRID);
-    // A grid of compact cells shows every kind at once.
-    const double cell_width = (area.width - (PIECE_COLUMNS - 1) * theme::GRID) / PIECE_COLUMNS;
+    engine::rect area = in_room.grown(-theme::GRID);
+    txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
+    const double width = std::floor((area.width - theme::GRID) / 2);
     pieces_ = add_list<piece_cell>(
         group_, area,
-        {.item_width = cell_width,
-         .item_height = PIECE_CELL_HEIGHT,
-         .line_length = PIECE_COLUMNS,
-         .gap_h = theme::GRID,
-         .gap_v = theme::GRID},
-        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), cell_width);
+        {.item_width = width, .item_height = PIECE_ROW, .line_length = 2, .gap_h = theme::GRID, .gap_v = theme::GRID},
+        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), width);
 }
 
 void rebirth_keeper_detail::refresh_extra() {
@@ -311,6 +383,7 @@ void rebirth_keeper_detail::refresh_extra() {
     std::vector<int> positions;
     for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
     pieces_->make_list(std::move(positions));
+    txt_help_->set_text(str_drop_count(arg_.floor));
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
 }
 

@@ -12,7 +12,12 @@
 namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
+class info_stat;
+class slot_list;
 } // namespace packbound::contents::character_manage
+namespace packbound {
+class equipment_pic;
+}
 namespace packbound::obj {
 struct unit_inventory_data;
 class unit;
@@ -66,6 +71,9 @@ private:
     void on_select_menu(int in_menu);
     void on_touch_unit(const character_id& in_unit);
     void fill(const fighter& in_fighter);
+    void build_gear(const engine::rect& in_room);
+    /// The piece of a slot in the panel above the slots; an empty slot leaves the panel hidden.
+    void show_piece(int in_slot);
 
     engine::ref<contents::character_manage::character_view> view_;
     std::vector<engine::ref<engine::sprite>> parts_;
@@ -73,6 +81,13 @@ private:
     engine::ref<contents::character_manage::info_skill> info_skill_;
     engine::ref<engine::text_field> txt_no_skill_;
     engine::ref<engine::sprite> gear_;
+    engine::ref<contents::character_manage::slot_list> slots_;
+    engine::ref<engine::sprite> piece_;
+    engine::ref<equipment_pic> piece_pic_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<contents::character_manage::info_stat> piece_lines_;
+    const obj::unit_inventory_data* loadout_ = nullptr;
 };
 
 /// The player's own hero in its duel loadout, or the duel opponent.
@@ -103,6 +118,7 @@ private:
     /// What the keeper of the floor may drop; the cells read it.
     std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;
     engine::ref<list_view<int>> pieces_;
+    engine::ref<engine::text_field> txt_help_;
 };
 
 } // namespace packbound::ui::popups

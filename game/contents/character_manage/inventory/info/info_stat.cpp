@@ -63,13 +63,25 @@ double info_stat::set_info(const equipment_info& in_piece, const comparison& in_
     return fill_set(&in_piece, in_against, fill_options(options, y));
 }
 
+double info_stat::set_info_read_only(const equipment_info& in_piece, double in_interval_y) {
+    std::vector<std::string> options = option_texts(in_piece, in_piece.type());
+    if (const auto* const sub =
+            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
+        options.push_back(sub->str());
+    if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index()))
+        options.push_back(lang_text(lang_enum::BERSERKER_ADD));
+    const double y =
+        fill_stats(in_piece, nullptr, equipment_enum::get_stat_color(in_piece.grade()), in_interval_y, false);
+    return fill_set(nullptr, {}, fill_options(options, y));
+}
+
 double info_stat::set_info_using_cube(const cube_info& in_cube, double in_interval_y) {
     const double y = fill_stats(in_cube, nullptr, theme::WHITE, in_interval_y);
     return fill_set(nullptr, {}, fill_options(option_texts(in_cube, -1), y));
 }
 
 double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                             double in_interval_y) {
+                             double in_interval_y, bool in_compares) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats = in_item.stat_include_reinforcement_vec();
     // Indexes tell apart only the items of one store.
@@ -87,7 +99,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         text->set_text(words.str_stat(stats[at].index, stats[at].value));
         text->set_color(in_color);
         text->set_y(y);
-        difference->set_text(words.str_diff_stat_using_value(stats[at].index, gain));
+        if (in_compares) difference->set_text(words.str_diff_stat_using_value(stats[at].index, gain));
         difference->set_color(equipment_enum::get_diff_stat_color(gain));
         difference->set_position(text->text_bounds().right() + DIFFERENCE_GAP, y);
         y += in_interval_y;

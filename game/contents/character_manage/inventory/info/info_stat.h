@@ -23,6 +23,8 @@ public:
 
     // Both answer the height of the lines.
     double set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y);
+    /// A view that only looks: nothing to compare with and no set, but the lava pieces' berserk line.
+    double set_info_read_only(const equipment_info& in_piece, double in_interval_y);
     /// A cube is compared with nothing.
     double set_info_using_cube(const cube_info& in_cube, double in_interval_y);
 
@@ -33,7 +35,7 @@ private:
     };
 
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                      double in_interval_y);
+                      double in_interval_y, bool in_compares = true);
     double fill_options(const std::vector<std::string>& in_options, double in_y);
     double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
