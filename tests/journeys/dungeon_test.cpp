@@ -6,7 +6,11 @@
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/dungeon/reward/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_time.h"
@@ -15,11 +19,15 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+#include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
@@ -298,6 +306,81 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
                !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour, wait->min, wait->sec)).empty();
     };
     EXPECT_TRUE(tells(tokens.remain_seconds()) || tells(tokens.remain_seconds() + 1));
+}
+
+TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {
+    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    const auto press_back_to_1f = [this]() -> testing::AssertionResult {
+        if (auto door = press("menu/dungeon"); !door) return door;
+        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
+        if (auto tab = press(lang_text(lang_enum::DUNGEON_TAB3)); !tab) return tab;
+        game->run(1);
+        return press("300,000");
+    };
+    const auto shows = [this](const std::string& in_text) { return !game->find_all(in_text).empty(); };
+    const int highest = bridge.max_stage();
+    ASSERT_GE(highest, 100);
+
+    bridge.set_current_stage(99);
+    ASSERT_TRUE(press_back_to_1f());
+    game->run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::IB_1F_LIMIT, 100))) << "the highest floor does not count";
+    game->back();
+    game->back();
+    game->run(1);
+
+    bridge.set_current_stage(100);
+    bridge.reserve_stage_set(150, false);
+    const double gold_before = gold();
+    ASSERT_TRUE(press_back_to_1f());
+    game->run(1);
+    ASSERT_TRUE(shows(lang_text(lang_enum::IB_1F_WARNING, 150)));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(2);
+    EXPECT_EQ(bridge.current_stage(), 1);
+    EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::infinite_bridge_info_manager::NO_RESERVE);
+    EXPECT_EQ(bridge.max_stage(), highest);
+    EXPECT_EQ(gold(), gold_before - 300000);
+}
+
+TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
+    auto& user = logic::user::user_data::getInstance();
+    ASSERT_TRUE(user.ruby_sub(user.ruby() - 500));
+    const int keys_before = engine::to_int(keys());
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB5)));
+    game->run(1);
+    ASSERT_TRUE(press("x500"));
+    game->run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    EXPECT_EQ(user.ruby(), 0);
+    EXPECT_EQ(keys(), keys_before + 5);
+    EXPECT_FALSE(game->find_all(fill_text("x{0}", keys_before + 5)).empty());
+}
+
+TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what_is_rolled_when_it_drops) {
+    const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_TRUE(dungeon);
+    popup_manager::getInstance().show(POPUP_DUNGEON_REWARD, dungeon_reward_arg{0});
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
+    game->run(1);
+    // The first candidate of the equipment tab, as its table row describes it.
+    const auto& table = logic::dungeon::reward::local_data::getInstance();
+    const logic::equipment::data::equipment_data* piece = nullptr;
+    for (const auto& candidate : dungeon->reward_vec) {
+        const auto* const reward = table.get_data_using_index(candidate.dungeon_reward_index);
+        if (reward && reward->reward_type == obj::reward_enum::TYPE_EQUIPMENT) {
+            piece = logic::equipment::data::local_data::getInstance().get_data_using_index(reward->reward_index);
+            break;
+        }
+    }
+    ASSERT_TRUE(piece && piece->stat);
+    EXPECT_FALSE(game->find_all(obj::stat_manager::getInstance().str_name(piece->stat->index) + " " +
+                                logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat))
+                     .empty());
+    EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec.empty() || !piece->ability_vec.empty());
 }
 
 TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_and_the_count_outlives_restarts) {

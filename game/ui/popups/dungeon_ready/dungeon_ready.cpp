@@ -15,6 +15,7 @@
 #include "game/logic/dungeon_special/dungeon_special_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
@@ -196,10 +197,12 @@ void enter_bridge() {
 
 void move_to_first_floor(int) {
     auto& bridge = infinite_bridge_info_manager::getInstance();
-    if (bridge.max_stage() < MOVE_LIMIT_FLOOR) return tell(lang_text(lang_enum::IB_1F_LIMIT, MOVE_LIMIT_FLOOR));
+    // Only a floor from which a rebirth could start is worth leaving.
+    if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(bridge.current_stage()))
+        return tell(lang_text(lang_enum::IB_1F_LIMIT, MOVE_LIMIT_FLOOR));
     const auto pay = [] {
         const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(GOODS_MOVE_1F);
-        if (!price || !user_data::getInstance().sub_cost(price->pay_type, price->cost, "ib 1f")) return;
+        if (!price || !user_data::getInstance().sub_cost(price->pay_type, price->cost, "")) return;
         logic::shop::shop_connect_manager::getInstance().buy_goods(GOODS_MOVE_1F, false, false);
         infinite_bridge_info_manager::getInstance().move_1f();
         logic::save_data::save_data_manager::getInstance().sync();
@@ -224,8 +227,11 @@ void reserve_floor(int) {
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
 }
 
-entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int)) {
+// A service of the bridge, which waits behind the bridge's own lock.
+entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
+                 bool in_is_locked) {
     entrance row;
+    row.is_locked = in_is_locked;
     row.picture = "overview_img/dungeon/entrance/1.png";
     row.title = lang_text(in_title);
     row.desc = lang_text(in_desc);
@@ -248,10 +254,14 @@ std::vector<entrance> bridge_rows() {
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
     rows.push_back(door);
-    rows.push_back(service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor));
-    rows.push_back(service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor));
-    entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor);
+    rows.push_back(
+        service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door.is_locked));
+    rows.push_back(
+        service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door.is_locked));
+    // The reservation's price is chosen with its floor, and it is open even while the bridge is locked.
+    entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
     reserve.kind = entrance::offer::enter;
+    reserve.caption = lang_text(lang_enum::RESERVE);
     rows.push_back(reserve);
     return rows;
 }
@@ -295,10 +305,12 @@ std::vector<entrance> cube_rows() {
 void buy_keys(int in_goods) {
     const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods);
     if (!goods) return;
-    ask(lang_text(lang_enum::KEY_BUY_CONFIRM, UserCurrency::thousandsSeperate(goods->value)),
+    popups().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        lang_text(lang_enum::KEY_BUY_CONFIRM, UserCurrency::thousandsSeperate(goods->value)),
         {&popups(), [in_goods] {
-             if (logic::shop::shop_connect_manager::getInstance().buy_goods(in_goods, true, true))
-                 logic::save_data::save_data_manager::getInstance().sync();
+             logic::shop::shop_connect_manager::getInstance().buy_goods(in_goods, true, true);
+             logic::save_data::save_data_manager::getInstance().sync();
          }});
 }
 
@@ -356,6 +368,8 @@ private:
         txt_desc_->set_color(row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED);
         btn_free_->set_visible(!row.is_locked && row.kind == entrance::offer::free);
         btn_enter_->set_visible(!row.is_locked && row.kind == entrance::offer::enter);
+        if (row.kind == entrance::offer::enter)
+            btn_enter_->set_text(row.caption.empty() ? lang_text(lang_enum::DUNGEON_ENTER) : row.caption);
         btn_price_->set_visible(!row.is_locked && row.kind == entrance::offer::price);
         if (row.kind == entrance::offer::price) btn_price_->set_info2(row.pay_type, row.cost, row.note);
         img_lock_->set_visible(row.is_locked);
@@ -450,6 +464,8 @@ void dungeon_ready::init_contents() {
             clear_users_ = in_count;
             this->refresh_rows();
         });
+    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
+                                                                   refresh_rows);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    [this](bool) { this->refresh_rows(); });
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);

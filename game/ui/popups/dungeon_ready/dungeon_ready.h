@@ -20,6 +20,8 @@ struct entrance {
     double cost = 0;
     /// Under the price, such as the time until the next free entry.
     std::string note;
+    /// The enter button's caption, when it is not the plain one.
+    std::string caption;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;

@@ -1,9 +1,15 @@
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 
 #include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popups/result/result_gold.h"
 #include "game/ui/popups/result/reward_list/reward_list.h"
 #include "game/ui/widgets/reward_slot.h"
@@ -18,14 +24,72 @@ constexpr double MARK_WIDTH = 160;
 constexpr double GOLD_HEIGHT = 56;
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
 constexpr double SLOT_SIZE = 103;
+constexpr double NAME_TOP = 4;
+constexpr double NAME_HEIGHT = 40;
+constexpr double STAT_PITCH = 24;
+constexpr double STAT_SIZE = 20;
+// The colours of a candidate's stat lines: its main stat and its random extra stats, and its random options.
+constexpr theme::color STAT_COLOR = 0x07D48E;
+constexpr theme::color ABILITY_COLOR = 0xF9680C;
+
+using namespace obj::reward_enum;
+
+// The table row of an equipment reward: a piece, or the first piece of a design.
+const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward_data& in_reward) {
+    const auto& table = logic::equipment::data::local_data::getInstance();
+    if (const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>())
+        return piece->data();
+    if (in_reward.type == TYPE_EQUIPMENT) return table.get_data_using_index(in_reward.index);
+    if (in_reward.type == TYPE_EQUIPMENT_USING_BASE_INDEX) return table.get_data_using_base_index(in_reward.index);
+    return nullptr;
+}
+
+theme::color name_color(const obj::reward_data& in_reward) {
+    if (const auto* const row = equipment_row_of(in_reward))
+        return logic::equipment::equipment_enum::get_grade_color(row->grade);
+    if (in_reward.type == TYPE_EQUIPMENT_CARD)
+        return logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(in_reward.index);
+    return theme::LIGHT;
+}
+
+struct stat_line {
+    std::string text;
+    theme::color color;
+};
+
+// A gained piece shows its stats as reinforced; a piece still to win shows its main stat's range, and "???" for
+// what is rolled when it drops.
+std::vector<stat_line> stat_lines(const obj::reward_data& in_reward) {
+    std::vector<stat_line> lines;
+    const auto& stats = obj::stat_manager::getInstance();
+    if (const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>()) {
+        if (!piece->data()) return lines;
+        for (const obj::stat_data& stat : piece->stat_include_reinforcement_vec())
+            lines.push_back({stats.str_stat(stat.index, stat.value), theme::LIGHT});
+        return lines;
+    }
+    const auto* const row = equipment_row_of(in_reward);
+    if (!row) return lines;
+    if (row->stat)
+        lines.push_back({stats.str_name(row->stat->index) + " " +
+                             logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat),
+                         STAT_COLOR});
+    if (!row->add_stat_vec.empty()) lines.push_back({"???", STAT_COLOR});
+    if (!row->ability_vec.empty()) lines.push_back({"???", ABILITY_COLOR});
+    return lines;
+}
 
 } // namespace
 
 void reward_name_row::init() {
-    kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT - theme::GRID});
-    txt_name_ = kit::add_text(
-        this, {SLOT_SIZE + theme::GAP * 2, 0, width_ - SLOT_SIZE - theme::GAP * 3, ROW_HEIGHT - theme::GRID}, "",
-        theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
+    // Night blue, on which the grades' colours read.
+    kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT - theme::GRID});
+    const double x = SLOT_SIZE + theme::GAP * 2;
+    const double width = width_ - x - theme::GAP;
+    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::LABEL, text_align::left);
+    for (int at = 0; at < STAT_LINES; ++at)
+        txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
+                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
 }
 
 void reward_name_row::refresh() {
@@ -37,6 +101,17 @@ void reward_name_row::refresh() {
                                                obj::reward_manager::getInstance().show_detail_popup(info());
                                            }}));
     txt_name_->set_text(obj::str_reward(info()));
+    txt_name_->set_color(name_color(info()));
+    const std::vector<stat_line> lines = stat_lines(info());
+    // A name alone stands in the middle of its row.
+    txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - theme::GRID - NAME_HEIGHT) / 2 : NAME_TOP);
+    for (int at = 0; at < STAT_LINES; ++at) {
+        engine::text_field* const line = txt_stats_[at].get();
+        line->set_visible(at < std::ssize(lines));
+        if (at >= std::ssize(lines)) continue;
+        line->set_text(lines[at].text);
+        line->set_color(lines[at].color);
+    }
 }
 
 dungeon_result_detail_arg dungeon_result_detail::sample_arg() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/ui/popup/args/dungeon_result_detail_arg.h"
 #include "game/ui/screen.h"
 
@@ -8,10 +10,13 @@ namespace packbound::ui::popups {
 class reward_list;
 class result_gold;
 
-/// A reward on its slot with its name; a touch on the slot opens its details.
+/// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
+/// its details.
 class reward_name_row : public list_row<obj::reward_data> {
 public:
-    static constexpr double HEIGHT = 128;
+    static constexpr double HEIGHT = 152;
+    /// A piece with more stats shows its first ones.
+    static constexpr int STAT_LINES = 4;
 
     explicit reward_name_row(double in_width) : width_(in_width) {}
 
@@ -22,6 +27,7 @@ private:
     const double width_;
     engine::weak<engine::sprite> slot_;
     engine::ref<engine::text_field> txt_name_;
+    std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
 };
 
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in

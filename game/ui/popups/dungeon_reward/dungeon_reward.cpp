@@ -5,13 +5,14 @@
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 
 namespace packbound::ui::popups {
 namespace {
 
 constexpr double PANEL_WIDTH = 660;
-constexpr double PANEL_HEIGHT = 860;
+constexpr double MAX_PANEL_HEIGHT = 860;
 constexpr double HEAD_HEIGHT = 112;
 constexpr double MONSTER_ROW = 128;
 constexpr double MONSTER_PIC = 104;
@@ -85,7 +86,7 @@ private:
 } // namespace
 
 void dungeon_reward::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, " ");
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), " ");
     engine::rect head = kit::take_top(room, HEAD_HEIGHT, theme::GRID);
     pic_ = group_->add_child(engine::make<user_pic>(HEAD_HEIGHT, HEAD_HEIGHT).get());
     pic_->set_position(head.x, head.y);
@@ -100,6 +101,10 @@ void dungeon_reward::init_contents() {
     rewards_ = add_list<reward_name_row>(group_, lists, {.item_height = reward_name_row::HEIGHT}, lists.width);
     monsters_ = add_list<monster_row>(group_, lists, {.item_height = MONSTER_ROW}, lists.width);
     complete_init();
+}
+
+void dungeon_reward::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_with::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
 }
 
 void dungeon_reward::refresh() {
