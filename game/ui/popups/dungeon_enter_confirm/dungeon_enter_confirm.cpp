@@ -3,6 +3,7 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_events.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::ui::popups {
@@ -15,6 +16,9 @@ constexpr double PANEL_WIDTH = 600;
 constexpr double PANEL_HEIGHT = 600;
 constexpr double SHOWCASE_HEIGHT = 200;
 constexpr double DECO_SCALE = 0.57;
+constexpr double BADGE_SIZE = 112;
+/// The badge stands on the sigil, a little above its middle.
+constexpr double BADGE_LIFT = 8;
 constexpr double DESC_HEIGHT = 96;
 constexpr double PRICE_HEIGHT = 64;
 constexpr double PRICE_WIDTH = 300;
@@ -55,8 +59,9 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 
 } // namespace
 
-const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
-const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special};
+const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon, "normal"};
+const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special,
+                                                               "entrance"};
 
 void entry_confirm::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, row() ? row()->name() : std::string());
@@ -65,6 +70,9 @@ void entry_confirm::init_contents() {
     deco_ = deco_util::init_deco(group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - 108 * DECO_SCALE,
                                  showcase.center().y - 92 * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
     deco_->set_touchable(false);
+    const engine::point middle = showcase.center();
+    pic_badge_ = kit::add_pic(
+        group_, {middle.x - BADGE_SIZE / 2, middle.y - BADGE_SIZE / 2 - BADGE_LIFT, BADGE_SIZE, BADGE_SIZE});
 
     const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
@@ -88,6 +96,8 @@ void entry_confirm::refresh() {
     }
     remove_click_event();
     if (txt_title_) txt_title_->set_text(row()->name());
+    pic_badge_->set_pic_using_url(
+        "", enums::img_path(fill_text("overview_img/dungeon/{0}/{1}.png", rules_.badge_folder, row()->index)));
     refresh_price();
 }
 
