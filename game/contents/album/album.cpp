@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common_lib/file_loader/file_loader.h"
-#include "game/loading/loading_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -273,6 +271,8 @@ private:
         model->remove_touch_event();
         model->hide_hp_gauge();
         model->show();
+        // Its battle model, as the field draws it.
+        model->show_back();
         if (model->width() > 0 && model->height() > 0)
             stand->set_scale(std::min({MAX_FIGURE_SCALE, box.width / model->width(), box.height / model->height()}));
     }
@@ -496,18 +496,8 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
     if (list_) list_->make_list(std::move(in_records));
 }
 
-void album::setup() {
-    loading_manager::getInstance().show_circle();
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &album::on_backdrop});
-}
-
-void album::on_backdrop(engine::texture* in_picture) {
-    loading_manager::getInstance().hide_circle();
-    // Without its picture the album stands on its black backdrop.
-    backdrop_ = in_picture;
-    make_atlas("popups/album/album");
-}
+// The room, the book and the desk cover the whole screen, so no picture lies behind them.
+void album::setup() { make_atlas("popups/album/album"); }
 
 void album::init_contents() {
     init_group();
@@ -517,10 +507,6 @@ void album::init_contents() {
     const engine::rect book{0, room_height - BOOK_OVERLAP, enums::WIDTH,
                             height - DESK_HEIGHT + BOOK_OVERLAP - (room_height - BOOK_OVERLAP)};
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, 0.01, true);
-    if (backdrop_) {
-        engine::image* const picture = ui_util::init_img_using_texture(group_, backdrop_);
-        picture->set_y(std::round((height - picture->height()) / 2));
-    }
     // The reading room, whose wall shows more of itself on a taller screen.
     if (engine::image* wall = ui_util::init_img(group_, atlas_, "bg_mid")) wall->set_y(room_height - wall->height());
     noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, room_height + NOEL_FEET.y);

@@ -63,7 +63,6 @@ public:
 
 private:
     void setup() override;
-    void on_backdrop(engine::texture* in_picture);
     void init_contents() override;
     void init_frame();
     void refresh() override;
@@ -72,7 +71,6 @@ private:
     bool select(int in_tab, int in_sub_tab = -1);
     void on_select_tab(int in_tab) { select(in_tab); }
 
-    engine::ref<engine::texture> backdrop_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<engine::display_object> talk_;
     engine::ref<engine::display_object> noel_;
