@@ -6,6 +6,7 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
 #include <random>
@@ -255,6 +256,15 @@ TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker
     ASSERT_TRUE(press("btn_select"));
     ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET)));
     EXPECT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+}
+
+// Found by the monkey: the screen was hidden before it had built its parts.
+TEST_F(forge, a_reinforcement_screen_hidden_as_soon_as_it_is_shown_opens_again) {
+    popup_manager::getInstance().show(POPUP_BLACKSMITH_REINFORCEMENT);
+    popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
+    game->run(1);
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    EXPECT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
 }
 
 } // namespace

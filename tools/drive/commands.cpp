@@ -127,10 +127,20 @@ json let_player_play(driver& in_game, arguments& in_words) {
     rule_hands by_rules;
     player someone(in_game, by_rules);
     const campaign_step goal = in_words.step();
-    const bool cleared = someone.play_through(goal, in_words.number() * HOUR);
+    const double hours = in_words.number();
+    someone.set_climbs_bridge(in_words.next_word() == "bridge");
+    const bool cleared = someone.play_through(goal, hours * HOUR);
     json runs = json::array();
     for (const run_record& run : someone.runs()) runs.push(describe_run(run));
-    return json::object({{"cleared", cleared}, {"runs", runs}});
+    json outings = json::array();
+    for (const outing_record& outing : someone.outings())
+        outings.push(json::object({{"mode", outing.mode},
+                                   {"index", outing.index},
+                                   {"won", outing.won},
+                                   {"cleared", outing.cleared},
+                                   {"seconds", engine::round(outing.seconds)},
+                                   {"played_seconds", engine::round(outing.played_seconds)}}));
+    return json::object({{"cleared", cleared}, {"runs", runs}, {"outings", outings}});
 }
 
 json let_player_fight_campaign(driver& in_game, campaign_step in_step) {

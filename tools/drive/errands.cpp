@@ -1,5 +1,6 @@
 #include "tools/drive/errands.h"
 
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -8,11 +9,20 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/logic/local_data.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/ui/popups/level_up/unit_rows.h"
 
 #include <algorithm>
 
@@ -21,6 +31,7 @@ namespace {
 
 using namespace logic;
 using namespace equipment::equipment_enum;
+using blacksmith::reinforcement::reinforcement_manager;
 using deck::deck_manager;
 using deck::data::deck_data;
 using deck::info::deck_info_manager;
@@ -29,6 +40,8 @@ using equipment::info::equipment_info;
 using obj::pet_info_manager;
 using obj::unit_enum::UNIT_TYPE_HERO;
 using obj::unit_enum::UNIT_TYPE_PET;
+using rebirth_piece::rebirth_piece_info;
+using ui::popups::level_up_tabs::unit_ref;
 
 // No pick is bought with less than this, so that a deck can always be paid for.
 constexpr double GOLD_FOR_PICKS = 50'000;
@@ -36,6 +49,10 @@ constexpr int FREE_PLACES = 20;
 // What one of each stat is worth in points of attack, by stat index.
 constexpr double STAT_WORTH[] = {1, 1, 0.15, 200, 200, 100, 0, 0.1};
 constexpr double OPTION_WORTH = 10;
+// The forge is tried only at these odds or better, for a failure takes the piece back to level 1.
+constexpr double LEAST_REINFORCEMENT_CHANCE = 0.5;
+
+double gold() { return user::user_data::getInstance().gold(); }
 
 const deck_data* deck_row(int in_deck) { return deck::data::local_data::getInstance().get_data_using_index(in_deck); }
 
@@ -55,7 +72,6 @@ bool has_cards_for(const deck_data* in_row) {
 }
 
 void collect_cards(hands& in_hands) {
-    const auto gold = [] { return user::user_data::getInstance().gold(); };
     const auto needs_a_pick = [](const deck_data* in_row) {
         return in_row->type != deck::deck_enum::TYPE_BOSS && in_row->is_sale() && !has_cards_for(in_row);
     };
@@ -121,14 +137,44 @@ void improve(hands& in_hands, const gear_slot& in_place, int in_level) {
     }
 }
 
-void dress_team(hands& in_hands) {
+// Every place where the hero or a fielded pet wears a piece, with the wearer's level.
+std::vector<std::pair<gear_slot, int>> team_places() {
+    std::vector<std::pair<gear_slot, int>> places;
     const int hero = dress::full_set::full_set_manager::getInstance().current_full_set_index();
     for (const int slot : PIECE_TYPES)
-        improve(in_hands, {UNIT_TYPE_HERO, hero, slot}, obj::hero_manager::getInstance().level());
+        places.push_back({{UNIT_TYPE_HERO, hero, slot}, obj::hero_manager::getInstance().level()});
     const auto& pets = pet_info_manager::getInstance();
     for (const int slot : {TYPE_ACCESSORY, TYPE_ACCESSORY2}) {
         for (const int pet : pets.use_index_data())
-            if (pet >= 0) improve(in_hands, {UNIT_TYPE_PET, pet, slot}, pets.get_level(pet));
+            if (pet >= 0) places.push_back({{UNIT_TYPE_PET, pet, slot}, pets.get_level(pet)});
+    }
+    return places;
+}
+
+equipment_info* worn_in(const gear_slot& in_place) {
+    return equipment_manager::getInstance().get_equipped_info(in_place.slot, in_place.unit_type, in_place.unit_index);
+}
+
+void dress_team(hands& in_hands) {
+    for (const auto& [place, level] : team_places()) improve(in_hands, place, level);
+}
+
+// Spare pieces, the weakest first, go into the worn ones while the odds are fair and the cards' gold stays.
+void reinforce_gear(hands& in_hands) {
+    const auto& forge = reinforcement_manager::getInstance();
+    for (const auto& [place, level] : team_places()) {
+        for (bool is_tried = true; is_tried;) {
+            is_tried = false;
+            equipment_info* worn = worn_in(place);
+            if (!worn || gold() < forge.get_cost(worn) + GOLD_FOR_PICKS) break;
+            const std::vector<equipment_info*> spare = spare_pieces(TYPE_ALL);
+            const auto material = std::find_if(spare.rbegin(), spare.rend(), [&](const equipment_info* in_piece) {
+                return worth(in_piece) <= worth(worn) && forge.is_reinforcement_enable(worn, in_piece) &&
+                       forge.get_prob(worn, in_piece, false) >= LEAST_REINFORCEMENT_CHANCE;
+            });
+            if (material != spare.rend())
+                is_tried = in_hands.reinforce(worn->inventory_index(), (*material)->inventory_index());
+        }
     }
 }
 
@@ -136,6 +182,74 @@ void clear_out_bag(hands& in_hands) {
     while (!stat_obj::stat_obj_manager::getInstance().has_room_for(FREE_PLACES)) {
         const std::vector<equipment_info*> spare = spare_pieces(TYPE_ALL);
         if (spare.empty() || !in_hands.sell(spare.back()->inventory_index())) return;
+    }
+}
+
+// What one more level costs in gold, or nothing at the last level.
+std::optional<double> level_price(unit_ref in_unit) {
+    const obj::unit_base_stat* base = nullptr;
+    double exp = 0;
+    if (in_unit.is_hero()) {
+        const auto* hero = obj::hero_table::getInstance().get_data();
+        const auto* set = obj::outfit::current_info();
+        if (!hero || !set) return std::nullopt;
+        base = &hero->base_stat;
+        exp = set->exp();
+    } else {
+        const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
+        if (!pet) return std::nullopt;
+        base = &pet->data()->base_stat;
+        exp = pet->exp();
+    }
+    const auto& levels = unit_level::unit_level_manager::getInstance();
+    const unit_level::unit_level_data next = levels.calc_data(*base, exp);
+    if (next.next_exp <= exp) return std::nullopt;
+    return levels.calc_cost(next.next_exp - exp);
+}
+
+int level_of(unit_ref in_unit) {
+    return in_unit.is_hero() ? obj::hero_manager::getInstance().level()
+                             : pet_info_manager::getInstance().get_level(in_unit.pet_index);
+}
+
+// The gold that the cards and the forge leave buys levels, always for the lowest of the team.
+void buy_levels(hands& in_hands) {
+    std::vector<unit_ref> team{{}};
+    for (const int pet : pet_info_manager::getInstance().use_index_data())
+        if (pet >= 0) team.push_back({pet});
+    for (;;) {
+        std::erase_if(team, [](unit_ref in_unit) { return !level_price(in_unit); });
+        const auto lowest = std::ranges::min_element(team, {}, level_of);
+        if (lowest == team.end() || gold() < *level_price(*lowest) + GOLD_FOR_PICKS ||
+            !in_hands.level_up(lowest->pet_index))
+            return;
+    }
+}
+
+double worth(const rebirth_piece_info* in_piece) {
+    double sum = 0;
+    for (const obj::stat_data& stat : in_piece->stat_vec()) sum += STAT_WORTH[stat.index] * stat.value;
+    return sum;
+}
+
+// The strongest pieces first, each on the first of the hero and the fielded pets that has the points left for it.
+void use_rebirth_pieces(hands& in_hands) {
+    std::vector<unit_ref> team{{}};
+    for (const int pet : pet_info_manager::getInstance().use_index_data())
+        if (pet >= 0) team.push_back({pet});
+    std::vector<const rebirth_piece_info*> pieces;
+    for (const rebirth_piece_info* piece : rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec())
+        pieces.push_back(piece);
+    std::ranges::stable_sort(pieces, std::greater(),
+                             [](const rebirth_piece_info* in_piece) { return worth(in_piece); });
+    for (const rebirth_piece_info* piece : pieces) {
+        const auto room = std::ranges::find_if(team, [&](unit_ref in_unit) {
+            return ui::popups::level_up_tabs::rebirth_point(in_unit) + piece->point() <=
+                   rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT;
+        });
+        if (room == team.end()) continue;
+        const auto target = ui::popups::level_up_tabs::rebirth_target(*room);
+        if (target) in_hands.use_rebirth_piece(piece->index(), target->first, target->second);
     }
 }
 
@@ -155,6 +269,22 @@ bool rule_hands::wear(const gear_slot& in_place, int in_inventory_index) {
                                                       in_inventory_index, true, false);
 }
 
+bool rule_hands::reinforce(int in_main, int in_material) {
+    auto& pieces = equipment::info::equipment_info_manager::getInstance();
+    return reinforcement_manager::getInstance().reinforcement(pieces.get_item_using_inventory_index(in_main),
+                                                              pieces.get_item_using_inventory_index(in_material), false,
+                                                              false);
+}
+
+bool rule_hands::level_up(int in_pet_index) {
+    return in_pet_index < 0 ? obj::hero_manager::getInstance().level_up()
+                            : obj::pet_manager::getInstance().level_up(in_pet_index);
+}
+
+bool rule_hands::use_rebirth_piece(int in_piece, int in_unit_type, int in_unit_index) {
+    return rebirth_piece::rebirth_piece_manager::getInstance().use_piece(in_piece, in_unit_type, in_unit_index);
+}
+
 bool rule_hands::sell(int in_inventory_index) { return equipment_manager::getInstance().sell(in_inventory_index) > 0; }
 
 bool rule_hands::field_pet(int in_slot, int in_pet) {
@@ -169,7 +299,12 @@ void run_errands(hands& in_hands) {
     collect_cards(in_hands);
     choose_pets(in_hands);
     dress_team(in_hands);
+    reinforce_gear(in_hands);
     clear_out_bag(in_hands);
+    buy_levels(in_hands);
+    use_rebirth_pieces(in_hands);
+    // A level or a piece may open better gear.
+    dress_team(in_hands);
 }
 
 } // namespace packbound::drive

@@ -4,9 +4,19 @@
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_cooltime_manager.h"
+#include "game/logic/dungeon/dungeon_entry.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/dungeon_special/dungeon_special_enum.h"
+#include "game/logic/dungeon_special/dungeon_special_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/infinite_bridge/infinite_bridge_enum.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/ui/pet.h"
@@ -14,6 +24,9 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "tools/drive/side_mode.h"
+
+#include <algorithm>
 
 namespace packbound::drive {
 namespace {
@@ -27,6 +40,11 @@ constexpr int REPEATS_PER_DEFEAT = 2;
 constexpr int MOST_REPEATS = 10;
 constexpr int RETREAT_STAGES = 2;
 constexpr double WOUNDED_HP_RATIO = 0.3;
+// A floor of the bridge gives less than a stage of the campaign, so an outing climbs only a few, for the pieces.
+constexpr int BRIDGE_FLOORS_AN_OUTING = 3;
+constexpr int FLOORS_A_HUNDRED = 100;
+// The bridge's index for the keeper's battle.
+constexpr int REBIRTH_BATTLE = 1;
 constexpr const char* DIFFICULTY_ROWS[] = {"lv_normal/normal", "lv_difficult/normal", "lv_grimveil/normal",
                                            "lv_blood/normal"};
 
@@ -48,6 +66,21 @@ campaign_step last_cleared() {
 
 bool has_run_ended(const game_state& in_state) { return in_state.shows(POPUP_RESULT) || in_state.shows(POPUP_REVIVAL); }
 
+namespace special = logic::dungeon_special;
+
+bool is_special_open(int in_row) {
+    const auto* row = special::data::local_data::getInstance().get_data_using_index(in_row);
+    return row && !special::dungeon_special_manager::getInstance().is_locked(row);
+}
+
+// A sensible player pays for a dungeon with its free entries, keys or gold, never with ruby.
+bool is_affordable(const logic::dungeon::data::dungeon_entry_data& in_row) {
+    using logic::dungeon::dungeon_entry::payment;
+    const payment pay = logic::dungeon::dungeon_entry::payment_of(logic::dungeon::dungeon_entry::DUNGEON, in_row);
+    return pay == payment::free || pay == payment::keys ||
+           (pay == payment::gold && logic::user::user_data::getInstance().gold() >= in_row.cost);
+}
+
 } // namespace
 
 player::player(driver& in_game, hands& in_hands)
@@ -59,6 +92,7 @@ bool player::play_through(campaign_step in_goal, double in_limit_seconds) {
     while (last_cleared() < in_goal && now() < end) {
         learn_from(fight(choose_step()));
         run_errands(hands_);
+        if (defeats_ > 0 && ++runs_since_outing_ >= RUNS_BETWEEN_OUTINGS) go_out();
         game_.run(wayfinder::GLANCE_SECONDS); // a deck's prize takes a moment to show
         way_.settle();
     }
@@ -151,6 +185,96 @@ void player::choose_on_map(campaign_step in_step) {
     // A tap on the stage that is marked already confirms it.
     way_.press(std::to_string(in_step.stage()));
     game_.press("menu_ok");
+}
+
+void player::go_out() {
+    runs_since_outing_ = 0;
+    leave_for_hub();
+    if (const std::optional<int> dungeon = choose_dungeon()) play_side_run("dungeon", *dungeon);
+    if (is_special_open(special::dungeon_special_enum::INDEX_BOSS_DUNGEON) &&
+        logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1 && is_worth_trying("boss_dungeon", 0))
+        play_side_run("boss_dungeon", 0);
+    if (climbs_bridge_ && is_special_open(special::dungeon_special_enum::INDEX_INFINITE_BRIDGE) &&
+        is_worth_trying("bridge", 0))
+        climb_bridge();
+    run_errands(hands_);
+}
+
+// The hardest open dungeon that the team has not lost at its level, if it can be paid for.
+std::optional<int> player::choose_dungeon() const {
+    std::vector<const logic::dungeon::data::dungeon_data*> rows =
+        logic::dungeon::data::local_data::getInstance().filter([](const logic::dungeon::data::dungeon_data& in_row) {
+            return !logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
+        });
+    std::ranges::sort(rows, std::greater(), &logic::dungeon::data::dungeon_data::start_level);
+    for (const auto* row : rows) {
+        if (!is_worth_trying("dungeon", row->index)) continue;
+        if (!is_affordable(*row)) return std::nullopt;
+        return row->index;
+    }
+    return std::nullopt;
+}
+
+bool player::is_worth_trying(const char* in_mode, int in_index) const {
+    const auto lost = lost_at_level_.find({in_mode, in_index});
+    return lost == lost_at_level_.end() || game_.state().hero_level > lost->second;
+}
+
+bool player::play_side_run(const char* in_mode, int in_index) {
+    const double start = now();
+    const side_run run = fight_side_mode(game_, in_mode, in_index);
+    outings_.push_back({in_mode, in_index, run.won, run.cleared, now() - start, now() - start_seconds_});
+    if (!run.won) lost_at_level_[{in_mode, in_index}] = game_.state().hero_level;
+    leave_for_hub();
+    return run.won;
+}
+
+// Floor after floor, as the bridge goes on by itself, until a defeat, the outing's floors or the end of a hundred.
+// The keeper's rebirth follows a defeat from floor 100 on, and the end of each hundred from 200, where it gives most.
+void player::climb_bridge() {
+    const auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    const auto is_hundred = [&] {
+        return progress.current_stage() >= 2 * FLOORS_A_HUNDRED && progress.current_stage() % FLOORS_A_HUNDRED == 0;
+    };
+    if (!is_hundred()) {
+        const double start = now();
+        std::unique_ptr<side_mode> bridge = enter_side_mode(game_, "bridge", 0);
+        const auto has_lost = [&] { return bridge->has_ended() && !bridge->has_won(); };
+        play_side_mode_until(game_, *bridge, [&] {
+            return has_lost() || (bridge->has_won() && (bridge->cleared() >= BRIDGE_FLOORS_AN_OUTING || is_hundred()));
+        });
+        const bool lost = has_lost();
+        outings_.push_back({"bridge", 0, !lost, bridge->cleared(), now() - start, now() - start_seconds_});
+        leave_for_hub();
+        if (lost) lost_at_level_[{"bridge", 0}] = game_.state().hero_level;
+        if (!lost && !is_hundred()) return close_bridge_gate();
+    }
+    // After a rebirth the bridge starts over at its easiest.
+    if (progress.current_stage() >= logic::infinite_bridge::infinite_bridge_enum::REBIRTH_ENABLE_STAGE &&
+        is_worth_trying("bridge", REBIRTH_BATTLE) && play_side_run("bridge", REBIRTH_BATTLE))
+        lost_at_level_.erase({"bridge", 0});
+    close_bridge_gate();
+}
+
+// The hub's gate leads to the campaign again.
+void player::close_bridge_gate() {
+    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode())
+        way_.press("infinite_bridge/btn");
+    way_.settle();
+}
+
+// Past what a run's end opens over its result, to the result's way home.
+void player::leave_for_hub() {
+    const double end = now() + LONGEST_RUN_SECONDS;
+    while (game_.state().stage != stage_enum::ID_WORLD || game_.state().loading) {
+        if (now() > end) way_.give_up("no way to the hub");
+        const game_state state = game_.state();
+        if (!state.loading && !game_.press("btn_world") && !game_.press(lang_text(lang_enum::TXT_GO_TO_WORLD)) &&
+            !state.popups.empty() && !has_run_ended(state) && !way_.clear_the_way())
+            game_.back();
+        game_.run(wayfinder::FADE_SECONDS);
+    }
+    way_.settle();
 }
 
 void choose_auto_control(driver& in_game, wayfinder& in_way) {

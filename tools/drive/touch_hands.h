@@ -16,6 +16,9 @@ public:
     bool complete_deck(int in_deck) override;
     bool wear(const gear_slot& in_place, int in_inventory_index) override;
     bool sell(int) override { return false; }
+    bool reinforce(int, int) override { return false; }
+    bool level_up(int) override { return false; }
+    bool use_rebirth_piece(int, int, int) override { return false; }
     bool field_pet(int, int) override { return false; }
     bool reserve_pet(int, int) override { return false; }
 

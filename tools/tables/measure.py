@@ -37,12 +37,20 @@ def ask(driver, seed, command, *options):
     return answer
 
 
-def play(driver, seed, last_step):
-    """{step: the runs from the first try of that stage to its first clear, with the repeats between them}."""
-    answer = ask(driver, seed, "play %d %d %d" % (*place(last_step), HOURS_LIMIT))
+class Game(defaultdict):
+    """{step: the runs from the first try of that stage to its first clear, with the repeats between them}, and the
+    side modes' runs that the player went out for while a stage halted it, in `outings`."""
+
+    def __init__(self, outings):
+        super().__init__(list)
+        self.outings = outings
+
+
+def play(driver, seed, last_step, bridge=False):
+    answer = ask(driver, seed, "play %d %d %d%s" % (*place(last_step), HOURS_LIMIT, " bridge" * bridge))
     if not answer["cleared"]:
         raise SystemExit(f"seed {seed} did not clear {name(last_step)} in {HOURS_LIMIT} hours")
-    sieges, step = defaultdict(list), 1
+    sieges, step = Game(answer.get("outings", [])), 1
     for run in answer["runs"]:
         sieges[step].append(run)
         step += run["won"] and (run["difficulty"], run["stage"]) == place(step)
@@ -103,6 +111,18 @@ def print_difficulties(games):
            "most levels gained in one halt", "ordinary clears in 20 to 90 s"], rows)
 
 
+def print_outings(games):
+    rows = []
+    for mode in sorted({outing["mode"] for game in games for outing in game.outings}):
+        runs = [[outing for outing in game.outings if outing["mode"] == mode] for game in games]
+        rows.append([mode, spread(len(each) for each in runs),
+                     spread(100 * mean([outing["won"] for outing in each] or [0]) for each in runs),
+                     spread((sum(outing["seconds"] for outing in each) / 3600 for each in runs), 1)])
+    rows.append(["all", spread(len(game.outings) for game in games), "",
+                 spread((sum(outing["seconds"] for outing in game.outings) / 3600 for game in games), 1)])
+    table(["side mode", "runs a game", "won, %", "hours a game"], rows)
+
+
 def trial(driver, profile, step):
     wins = sum(ask(driver, seed, "fight %d %d" % place(step), "--profile", profile)["won"]
                for seed in range(1, TRIAL_SEEDS + 1))
@@ -115,10 +135,11 @@ def main():
     parser.add_argument("--opening-seeds", type=int, default=20, help=f"games played through normal {OPENING}")
     parser.add_argument("--whole-seeds", type=int, default=4, help="games played to the end")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--bridge", action="store_true", help="the player's outings climb the bridge too")
     args = parser.parse_args()
     with ThreadPoolExecutor(args.jobs) as pool:
         def games(count, last_step):
-            return list(pool.map(lambda seed: play(args.driver, seed, last_step), range(1, count + 1)))
+            return list(pool.map(lambda seed: play(args.driver, seed, last_step, args.bridge), range(1, count + 1)))
 
         print_opening(games(args.opening_seeds, OPENING))
         table(["profile", "stage", "won"], pool.map(lambda each: trial(args.driver, *each), TRIALS))
@@ -126,6 +147,7 @@ def main():
             whole = games(args.whole_seeds, LAST_STEP)
             print_curve(whole)
             print_difficulties(whole)
+            print_outings(whole)
 
 
 if __name__ == "__main__":

@@ -103,7 +103,8 @@ void blacksmith_reinforcement::onClose() {
 
 bool blacksmith_reinforcement::hide(bool in_use_tween) {
     popup_base::hide(in_use_tween);
-    ani_->hide(false);
+    // A screen hidden as soon as it is shown has not built its parts yet.
+    if (ani_) ani_->hide(false);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }

@@ -31,6 +31,7 @@ void item_icon::set_item(const stat_obj_info* in_item) {
     if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item)) {
         kit::set_slot_hue(img_bg_, equipment_grade_hue(piece->grade()));
         show_pic(piece_pic_)->set_info_using_info(piece, is_direct);
+        if (!shows_level) piece_pic_->set_lv(0);
     } else if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) {
         kit::set_slot_hue(img_bg_, cube_grade_hue(cube->grade()));
         show_pic(cube_pic_)->set_info_using_info(cube, is_direct);

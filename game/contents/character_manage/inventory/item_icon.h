@@ -21,6 +21,8 @@ public:
     void set_item(const stat_obj_info* in_item);
     /// A cube then carries the legend symbol by its grade, not by its options.
     bool marks_cube_by_grade = false;
+    /// A piece's plus badge of its level; a view of the keeper's gear shows none.
+    bool shows_level = true;
 
 private:
     template <class Pic> Pic* show_pic(engine::ref<Pic>& out_pic);

@@ -232,6 +232,7 @@ void loadout_detail::fill(const fighter& in_fighter) {
     if (skill) info_skill_->set_info(*skill);
 
     loadout_ = loadout;
+    slots_->set_shows_level(shows_piece_level());
     if (loadout) {
         slots_->refresh(*loadout);
     } else {
@@ -284,6 +285,7 @@ void loadout_detail::show_piece(int in_slot) {
     const auto& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *piece->data();
     piece_pic_->set_info_using_info(piece);
+    if (!shows_piece_level()) piece_pic_->set_lv(0);
     const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
     const std::string name = pieces.str_name(piece->base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));

@@ -71,6 +71,8 @@ private:
     void on_select_menu(int in_menu);
     void on_touch_unit(const character_id& in_unit);
     void fill(const fighter& in_fighter);
+    /// Whether the gear shows the plus badges of the pieces' levels.
+    virtual bool shows_piece_level() const { return true; }
     void build_gear(const engine::rect& in_room);
     /// The piece of a slot in the panel above the slots; an empty slot leaves the panel hidden.
     void show_piece(int in_slot);
@@ -114,6 +116,7 @@ private:
     void build_extra(const engine::rect& in_room) override;
     void refresh_extra() override;
     double parts_share() const override { return 0.58; }
+    bool shows_piece_level() const override { return false; }
 
     /// What the keeper of the floor may drop; the cells read it.
     std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;

@@ -13,6 +13,7 @@ public:
 
     /// Null empties it.
     void set_info(stat_obj_info* in_item);
+    void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
 
 private:
@@ -27,6 +28,10 @@ public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
 
     /// From the record of a full set or of a duel loadout.
+    void set_shows_level(bool in_shows) {
+        for (item_slot* const entry : slots_) entry->set_shows_level(in_shows);
+    }
+
     template <class Loadout> void refresh(const Loadout& in_loadout) {
         for (item_slot* const entry : slots_) {
             equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
