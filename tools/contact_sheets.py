@@ -14,6 +14,7 @@ import ctypes.util
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -70,6 +71,7 @@ class drive:
         except (BrokenPipeError, ValueError):
             pass
         self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def shoot(in_exe, in_lang, in_height, in_shots):
