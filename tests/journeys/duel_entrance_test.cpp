@@ -1,7 +1,10 @@
+#include "engine/vexel/image.h"
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/contents/pvp_hero/logic/ranking/ranking_list.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
@@ -10,11 +13,14 @@
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace packbound {
@@ -147,6 +153,13 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
     // The editor covers the currency bar, which comes back with the hub.
     EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    // Its stats are written in red, where the character screen's are dark.
+    const auto level_shown =
+        game->find_all(obj::stat_manager::getInstance().str_level(obj::hero_manager::getInstance().level()));
+    ASSERT_FALSE(level_shown.empty());
+    const auto* const level_text = dynamic_cast<const engine::text_field*>(level_shown.front().node);
+    ASSERT_NE(level_text, nullptr);
+    EXPECT_EQ(level_text->format().color, 0xFF0000u);
     ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
@@ -168,6 +181,12 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     ASSERT_NE(hero, nullptr);
     touch(hero);
     game->run(0.5);
+    // The field darkens behind the duellists, as in the other lobbies.
+    const auto nodes = game->nodes();
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const engine::shown_node& in_shown) {
+        return dynamic_cast<const engine::quad*>(in_shown.node) && in_shown.box.width == enums::WIDTH &&
+               in_shown.box.height >= enums::HEIGHT() && in_shown.node->alpha() > 0.5;
+    }));
     EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));
     // Another duellist takes the selection; the hero's second touch then only selects it again.
     const auto opponents = game_manager::getInstance().monster_list->snapshot();

@@ -23,10 +23,12 @@ constexpr double TILE_PADDING = 14;
 constexpr double TEXT_HEIGHT = 56;
 constexpr double MAX_ICON_SIZE = 156;
 constexpr double RIBBON_WIDTH = 440;
+/// The duel's stats are written in red, so the grey editor never reads as the character screen.
+constexpr theme::color DUEL_TEXT = 0xFF0000;
 
 } // namespace
 
-stat_tiles::stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+stat_tiles::stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box, theme::color in_text_color) {
     for (const tile& entry : TILES) {
         const engine::rect box = kit::column(kit::row(in_box, entry.row, ROW_COUNT), entry.column, entry.columns);
         kit::add_surface(this, kit::surface::inset, box);
@@ -35,8 +37,8 @@ stat_tiles::stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect
         const double size = std::min(room.height, MAX_ICON_SIZE);
         kit::add_icon(this, kit::centered(room, size, size), in_atlas->get_texture(entry.icon));
         kit::add_surface(this, kit::surface::paper, plate);
-        texts_.emplace_back(
-            kit::add_text(this, plate.grown(-theme::GRID), "", theme::HEADING.sized(theme::SIZE_BUTTON)));
+        texts_.emplace_back(kit::add_text(this, plate.grown(-theme::GRID), "",
+                                          theme::HEADING.sized(theme::SIZE_BUTTON).colored(in_text_color)));
     }
 }
 
@@ -58,7 +60,7 @@ void hero_stat::init() {
     engine::rect room = room_;
     const engine::point title = kit::take_top(room, kit::RIBBON_HEIGHT, theme::GRID).center();
     kit::add_ribbon(this, title.x, title.y, RIBBON_WIDTH, lang_text(lang_enum::TXT_HERO));
-    stat_ = add_child(engine::make<stat_tiles>(atlas_, room));
+    stat_ = add_child(engine::make<stat_tiles>(atlas_, room, is_pvp_ ? DUEL_TEXT : theme::TEXT));
 }
 
 void hero_stat::show() {

@@ -8,10 +8,10 @@ class unit_stat;
 
 namespace packbound::contents::character_manage {
 
-/// A hero's level and stats on seven tiles in three rows.
+/// A hero's level and stats on seven tiles in three rows, written in the given colour.
 class stat_tiles : public engine::sprite {
 public:
-    stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box, theme::color in_text_color);
     void refresh(int in_level, const obj::unit_stat& in_stat);
 
 private:

@@ -25,6 +25,7 @@
 #include "game/logic/util/util_time.h"
 #include "game/tutorial/tutorial_enum.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
@@ -56,6 +57,17 @@ constexpr int TOKENS_UNCROWDED = 4;
 // The ruby colour of free entries, here on the night-blue of its pill.
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 constexpr double ROW_HEIGHT = 136;
+constexpr double TAB_HEIGHT = 96;
+struct tab_face {
+    const char* icon;
+    lang_enum::text_id caption;
+};
+// In the order of the tab types.
+constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
+                             {"menu/special_dungeon", lang_enum::DUNGEON_TAB2},
+                             {"menu/infinite_dungeon", lang_enum::DUNGEON_TAB3},
+                             {"menu/cube", lang_enum::DUNGEON_TAB4},
+                             {"menu/shop", lang_enum::DUNGEON_TAB5}};
 constexpr double PICTURE_SIZE = 112;
 constexpr double BUTTON_WIDTH = 176;
 constexpr double BUTTON_HEIGHT = 88;
@@ -437,12 +449,16 @@ void dungeon_ready::init_contents() {
     ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
     txt_free_ = kit::add_text(free_box_, side.grown(-theme::GRID), "", theme::LABEL.colored(TXT_COLOR_FREE));
     tokens_ = ui_util::init_sprite(free_box_, side.x + theme::GRID, side.y + (side.height - TOKEN_SIZE) / 2);
-    std::vector<std::string> labels;
-    for (const lang_enum::text_id label : {lang_enum::DUNGEON_TAB1, lang_enum::DUNGEON_TAB2, lang_enum::DUNGEON_TAB3,
-                                           lang_enum::DUNGEON_TAB4, lang_enum::DUNGEON_TAB5})
-        labels.push_back(lang_text(label));
-    tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), labels,
-                          {this, &dungeon_ready::select});
+    const engine::rect bar = kit::take_top(room, TAB_HEIGHT, theme::GRID);
+    tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
+    tabs_->set_position(bar.x, bar.y);
+    const int count = static_cast<int>(std::size(TABS));
+    for (int at = 0; at < count; ++at) {
+        const engine::rect box = kit::column({0, 0, bar.width, bar.height}, at, count, theme::GAP);
+        tabs_->add_tab(
+            engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), icon_tab::look{}));
+    }
+    tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
