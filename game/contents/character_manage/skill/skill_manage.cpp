@@ -19,6 +19,7 @@ constexpr int ANY_SLOT = -1;
 constexpr int NO_SKILL = -1;
 constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
 constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
+constexpr theme::color TXT_COLOR_DUEL = 0xFF0000;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
 constexpr double SLOT_PADDING = 8;
@@ -60,7 +61,8 @@ public:
 
     void refresh() override {
         card_->set_info(*info());
-        card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        const theme::color plain = is_pvp_ ? TXT_COLOR_DUEL : TXT_COLOR_NORMAL;
+        card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : plain);
         img_select_->set_visible(is_selected());
         img_check_->set_visible(is_selected());
     }
@@ -153,7 +155,10 @@ void skill_manage::make_list(int in_type) {
     std::vector<const skill_data*> listed;
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index);
-        if (skill && (in_type == TYPE_ALL || skill->type == in_type)) listed.push_back(skill);
+        if (!skill || (in_type != TYPE_ALL && skill->type != in_type)) continue;
+        // The dragon's fire of one pet is never a duel skill.
+        if (is_pvp_ && skill->index == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
+        listed.push_back(skill);
     }
     list_obj_->make_list(std::move(listed));
 }
