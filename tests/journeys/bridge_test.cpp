@@ -159,6 +159,26 @@ TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_ar
 
 // A floor's result opens the popups of its rewards last first, and counts down only once they are closed; the
 // rebirth sign comes from the hundredth floor on.
+// The keeper's round button stands beside the rebirth once a hundred floors lie behind, and leads to its view.
+TEST_F(bridge, the_lobby_offers_the_keeper_s_view_once_the_hundredth_floor_is_cleared) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    progress().set_current_stage(100);
+    ASSERT_TRUE(enter());
+    EXPECT_TRUE(game->find_all("btn_rebirth_info").empty()) << "floor 99 is the last cleared";
+    EXPECT_FALSE(journey_test::shows(lang_text(lang_enum::REBIRTH)));
+    ASSERT_TRUE(press("btn_world"));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+
+    progress().set_current_stage(101);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(press("btn_rebirth_info"));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
+    game->back();
+    game->run(1);
+    EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY)) << "the lobby waits under the keeper's view";
+}
+
 TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebirth_from_the_hundredth_floor) {
     using namespace obj::reward_enum;
     start({.profile = "late", .server = "off"});

@@ -4,10 +4,11 @@
 
 namespace packbound {
 
-/// Leads to the view of the bridge keeper of one floor; a result's countdown stops first.
+/// Leads to the view of the bridge keeper of one floor; a result's countdown stops first. Its round picture comes from
+/// the atlas of the screen it stands on.
 class keeper_info_btn : public engine::sprite {
 public:
-    explicit keeper_info_btn(const engine::rect& in_box);
+    keeper_info_btn(const engine::texture_atlas* in_atlas, int in_floor);
 
     void set_floor(int in_floor) { floor_ = in_floor; }
 

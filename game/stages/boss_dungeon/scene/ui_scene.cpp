@@ -15,13 +15,18 @@ constexpr double SMALL_TOP = 24;
 
 void ui_scene::init() {
     stages::ui_scene::init();
+    // The small act word lies just above the bottom HUD, under the buttons and the potion's picker; the title and
+    // the act word lie under the win and clear words.
     if (has_small_act_word_) {
-        act_small_ = add_child(engine::make<game_ui::act>(atlas_));
+        act_small_ = engine::make<game_ui::act>(atlas_);
+        add_child_at(act_small_, child_index(hud_btm()) + 1);
         act_small_->set_scale(SMALL_SCALE);
         act_small_->set_position((enums::WIDTH - act_small_->width()) / 2, SMALL_TOP);
     }
-    title_ = add_child(engine::make<game_ui::title>(atlas_));
-    act_ = add_child(engine::make<game_ui::act>(atlas_));
+    title_ = engine::make<game_ui::title>(atlas_);
+    add_child_at(title_, child_index(result_win()));
+    act_ = engine::make<game_ui::act>(atlas_);
+    add_child_at(act_, child_index(result_win()));
     act_->set_position((enums::WIDTH - game_ui::act::WIDTH) / 2,
                        (enums::HEIGHT() - game_ui::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
@@ -22,8 +23,9 @@ namespace {
 using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::infinite_bridge::infinite_bridge_manager;
 
-constexpr double RIBBON_Y = 150;
-constexpr double RIBBON_WIDTH = 320;
+// The floor in the numbers of the battle's own floor plate, large over the bridge.
+constexpr engine::rect FLOOR_BOX{184, 118, 400, 64};
+constexpr double FLOOR_SIZE = 52;
 // The start arrow hangs above the hero, whose place follows the screen's middle.
 constexpr double START_ABOVE_MIDDLE = 240;
 constexpr double START_X = 337;
@@ -38,11 +40,10 @@ constexpr engine::point HUB_MENU_PLACE{16, 108};
 constexpr double HUB_MENU_STEP = 124;
 constexpr double STAT_X = 500;
 constexpr double STAT_ABOVE_UNIT = 140;
-// The rebirth sign over the keeper's button, both as wide as the two pictures.
+// The rebirth sign over the two pictures, the keeper's round button at its shoulder.
 constexpr double REBIRTH_X = MENU_X + 122;
-constexpr double KEEPER_ABOVE_BOTTOM = MENU_ABOVE_BOTTOM + 96;
-constexpr double REBIRTH_ABOVE_BOTTOM = KEEPER_ABOVE_BOTTOM + 96;
-constexpr engine::rect KEEPER_BOX{MENU_X, 0, 2 * (REBIRTH_X - MENU_X), 80};
+constexpr double REBIRTH_ABOVE_BOTTOM = MENU_ABOVE_BOTTOM + 192;
+constexpr engine::point KEEPER_FROM_REBIRTH{70, -86};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -52,7 +53,8 @@ void infinite_bridge_lobby::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
-    txt_floor_ = kit::add_ribbon(group_, enums::WIDTH / 2, RIBBON_Y, RIBBON_WIDTH, "");
+    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
+    txt_floor_->set_font(font_finder::floor_font());
     deco_start_ =
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
@@ -75,8 +77,8 @@ void infinite_bridge_lobby::init_contents() {
         group_->add_child(engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth},
                                                     engine::callback<>{this, &infinite_bridge_lobby::on_loaded}));
     rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
-    keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
-    keeper_->set_y(enums::HEIGHT() - KEEPER_ABOVE_BOTTOM);
+    keeper_ = group_->add_child(engine::make<keeper_info_btn>(atlas_, progress().current_stage() - 1));
+    keeper_->set_position(rebirth_->x() + KEEPER_FROM_REBIRTH.x, rebirth_->y() + KEEPER_FROM_REBIRTH.y);
 
     // The same column as the battle's controls.
     ui_util::init_btn(group_, ingame_atlas(), "hud/pause",

@@ -30,9 +30,8 @@ constexpr engine::point MENU_PLACE{16, 176};
 constexpr double MENU_STEP = 84;
 // Where the campaign's arrow down stands, between the team's hero and the next floor.
 constexpr engine::point REBIRTH_PLACE{384, 592};
-constexpr engine::rect KEEPER_BOX{24, 0, 264, 80};
-// Under the reward panel.
-constexpr double KEEPER_Y = 736;
+// The keeper's round button at the rebirth sign's shoulder.
+constexpr engine::point KEEPER_PLACE{REBIRTH_PLACE.x + 70, REBIRTH_PLACE.y - 86};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -55,8 +54,8 @@ void infinite_bridge_result::init_own_contents() {
     rebirth_ = group_->add_child(
         engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_result::on_rebirth}, awaited_load()));
     rebirth_->set_position(REBIRTH_PLACE.x, REBIRTH_PLACE.y);
-    keeper_ = group_->add_child(engine::make<keeper_info_btn>(KEEPER_BOX));
-    keeper_->set_y(KEEPER_Y);
+    keeper_ = group_->add_child(engine::make<keeper_info_btn>(atlas_, arg_.stage_level));
+    keeper_->set_position(KEEPER_PLACE.x, KEEPER_PLACE.y);
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
     btn_control_->set_position(CONTROLS_X[0], CONTROLS_Y);
     btn_pause_ =

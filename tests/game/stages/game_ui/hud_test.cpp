@@ -1,11 +1,14 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popups/result/auto_start_timer.h"
@@ -144,6 +147,18 @@ TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
     timer->start(2, on_end);
     run(3);
     EXPECT_EQ(ends, 0);
+}
+
+// The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's
+// picker; the big words lie under the win and clear words.
+TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_words) {
+    auto* const hud = add<boss_dungeon::ui_scene>(nullptr, true);
+    ASSERT_TRUE(hud->act_small());
+    EXPECT_EQ(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);
+    EXPECT_LT(hud->child_index(hud->act_small()), hud->child_index(hud->skill()));
+    EXPECT_LT(hud->child_index(hud->title()), hud->child_index(hud->act()));
+    EXPECT_LT(hud->child_index(hud->act()), hud->child_index(hud->result_win()));
+    EXPECT_GT(hud->child_index(hud->title()), hud->child_index(hud->skill()));
 }
 
 } // namespace
