@@ -35,9 +35,11 @@ std::vector<tab_entry> type_tabs(int in_unit_type) {
 }
 
 grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
-                         bool (*in_filter)(const stat_obj_info&)) {
+                         std::function<bool(const stat_obj_info&)> in_filter) {
     const std::vector<equipment_info*> pieces = in_store.get_item_vec(in_type);
-    return {.items = {pieces.begin(), pieces.end()}, .filter = in_filter, .order = [](auto& in_left, auto& in_right) {
+    return {.items = {pieces.begin(), pieces.end()},
+            .filter = std::move(in_filter),
+            .order = [](auto& in_left, auto& in_right) {
                 return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right));
             }};
 }
@@ -80,9 +82,12 @@ std::vector<tab_entry> equipment::tabs() const { return type_tabs(obj::unit_enum
 
 grid_listing equipment::listing() const {
     return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), piece_type(),
-                       [](const stat_obj_info& in_piece) {
+                       [this](const stat_obj_info& in_piece) {
+                           // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
+                           const equipment_manager& pieces = equipment_manager::getInstance();
                            return !is_blacksmith_piece(in_piece.obj_index()) &&
-                                  !equipment_manager::getInstance().is_equipped_using_info(as_piece(in_piece));
+                                  !(is_pvp_ ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
+                                            : pieces.is_equipped_using_info(as_piece(in_piece)));
                        });
 }
 
