@@ -155,16 +155,7 @@ TEST_F(growth_sudden_end, a_compose_keeps_its_gold_its_seven_pieces_and_the_new_
         const int pieces = piece_count();
         const double gold = game->state().gold;
         open(POPUP_REBIRTH_PIECE_COMPOSE);
-        const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
-        int chosen = 0;
-        for (const auto& node : game->nodes()) {
-            if (chosen == 7 || !node.description.text.starts_with(title)) continue;
-            game->tap(node.box.center());
-            ++chosen;
-        }
-        ASSERT_EQ(chosen, 7);
-        game->run(0.5);
-        ASSERT_TRUE(press(lang_text(lang_enum::COMPOSE)));
+        ASSERT_TRUE(compose_seven_pieces());
         confirm_and_end();
         const bool is_paid = game->state().gold < gold;
         EXPECT_EQ(piece_count(), is_paid ? pieces - 6 : pieces) << "seven go and one comes, with the gold";

@@ -191,16 +191,7 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
     const auto choose_seven = [this] {
         ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));
         ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
-        const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
-        int chosen = 0;
-        for (const auto& node : game->nodes()) {
-            if (chosen == 7 || !node.description.text.starts_with(title)) continue;
-            game->tap(node.box.center());
-            ++chosen;
-        }
-        ASSERT_EQ(chosen, 7);
-        game->run(0.5);
-        ASSERT_TRUE(press(lang_text(lang_enum::COMPOSE)));
+        ASSERT_TRUE(compose_seven_pieces());
         confirm();
         game->run(1);
     };

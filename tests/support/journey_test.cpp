@@ -1,6 +1,7 @@
 #include "tests/support/journey_test.h"
 
 #include "engine/runtime/log.h"
+#include "game/logic/lang/lang_manager.h"
 
 namespace {
 
@@ -47,4 +48,19 @@ bool journey_test::shows(const std::string& in_text_or_name) const {
     return std::any_of(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
         return in_node.description.text == in_text_or_name || in_node.description.name == in_text_or_name;
     });
+}
+
+testing::AssertionResult journey_test::compose_seven_pieces() {
+    using namespace packbound;
+    constexpr int PIECES = 7;
+    const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
+    int chosen = 0;
+    for (const auto& node : game->nodes()) {
+        if (chosen == PIECES || !node.description.text.starts_with(title)) continue;
+        game->tap(node.box.center());
+        ++chosen;
+    }
+    if (chosen != PIECES) return testing::AssertionFailure() << "only " << chosen << " pieces to choose";
+    game->run(0.5);
+    return press(lang_text(lang_enum::COMPOSE));
 }

@@ -19,6 +19,8 @@ protected:
     testing::AssertionResult await_popup(int in_id, double in_limit_seconds = 5);
     // Waits until the stage is current and nothing loads.
     testing::AssertionResult await_stage(int in_id, double in_limit_seconds = 20);
+    // On the compose screen that shows: picks the first seven rebirth pieces listed and presses Compose.
+    testing::AssertionResult compose_seven_pieces();
 
     std::unique_ptr<packbound::drive::driver> game;
 };

@@ -77,7 +77,8 @@ void floor_select::refresh() {
     chosen_ = -1;
     txt_chosen_->set_text("");
     show_page(0);
-    choose_first();
+    // Both screens open on their first floor.
+    choose(0);
     price(*btn_buy_);
 }
 

@@ -23,9 +23,6 @@ protected:
     virtual void price(buy_btn& io_button) const = 0;
     /// The button was touched with a floor chosen that is not beyond the best one.
     virtual void on_buy() = 0;
-    /// Picks the floor that the popup opens on; nothing by default.
-    virtual void choose_first() {}
-
     void init_contents() override;
     void refresh() override;
 
@@ -63,7 +60,6 @@ protected:
     int floor_at(int in_page, int in_slot) const override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;
-    void choose_first() override { choose(0); }
 
 private:
     void move();
@@ -78,7 +74,6 @@ protected:
     int floor_at(int in_page, int in_slot) const override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;
-    void choose_first() override { choose(0); }
 
 private:
     int cost() const;
