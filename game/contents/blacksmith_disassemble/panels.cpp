@@ -21,6 +21,8 @@ constexpr double PIC_SIZE = 96;
 constexpr double BUTTON_WIDTH = 176;
 constexpr int STAT_LINES = 4;
 constexpr double RESULT_SLOT = 104;
+/// One green for every stat of a picked piece, whatever its grade.
+constexpr theme::color STAT_COLOR = 0x07D48E;
 
 /// One picked piece: its picture, name and first four stats. A touch explains it.
 class row : public list_row<engine::ref<equipment_info>> {
@@ -30,19 +32,20 @@ public:
 private:
     void init() override {
         const double width = width_;
-        kit::add_surface(this, kit::surface::paper, {0, 0, width, ROW_HEIGHT});
+        // Night blue, on which the grade colours and the green of the stats read.
+        kit::add_surface(this, kit::surface::inset, {0, 0, width, ROW_HEIGHT});
         img_slot_ = kit::add_slot(this, kit::hue::slate, {6, 5, PIC_SIZE, PIC_SIZE});
         ui_util::on_tap(img_slot_, unless_dragged({this, &row::open_detail}));
         pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 8, PIC_SIZE - 8));
         pic_->set_position(10, 9);
         const double text_x = PIC_SIZE + 16;
-        txt_name_ = kit::add_text(this, {text_x, 4, width - text_x - 8, 28}, "", theme::BODY.sized(theme::SIZE_CAPTION),
-                                  text_align::left);
+        txt_name_ = kit::add_text(this, {text_x, 4, width - text_x - 8, 28}, "",
+                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
         for (int line = 0; line < STAT_LINES; ++line) {
             const engine::rect box{text_x + (line % 2) * (width - text_x) / 2, 34.0 + (line / 2) * 32,
                                    (width - text_x) / 2 - 4, 30};
             txt_stat_vec_.emplace_back(kit::add_text(
-                this, box, "", theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_GOOD), text_align::left));
+                this, box, "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION).colored(STAT_COLOR), text_align::left));
         }
     }
 
@@ -53,7 +56,7 @@ private:
         kit::set_slot_hue(img_slot_, equipment_grade_hue(piece.grade()));
         if (piece.data()) {
             txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
-            txt_name_->set_color(equipment_enum::get_grade_color(piece.grade(), true));
+            txt_name_->set_color(equipment_enum::get_grade_color(piece.grade()));
         }
         const std::vector<obj::stat_data> stats = piece.stat_include_reinforcement_vec();
         for (int line = 0; line < STAT_LINES; ++line) {
