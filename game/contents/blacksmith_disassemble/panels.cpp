@@ -19,6 +19,7 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 constexpr double ROW_HEIGHT = 107;
 constexpr double PIC_SIZE = 96;
 constexpr double BUTTON_WIDTH = 176;
+constexpr double BUTTON_HEIGHT = 120;
 constexpr int STAT_LINES = 4;
 constexpr double RESULT_SLOT = 104;
 /// One green for every stat of a picked piece, whatever its grade.
@@ -92,7 +93,7 @@ void overview::init() {
     kit::add_surface(this, kit::surface::well, box_);
     engine::rect room = box_.grown(-theme::GRID);
     const engine::rect button = kit::take_right(room, BUTTON_WIDTH);
-    btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, 120), kit::hue::red,
+    btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
                                        lang_text(lang_enum::TXT_DISASSEMBLE), {this, &overview::confirm});
     list_ = add_list<row>(this, room, {.item_height = ROW_HEIGHT, .gap_v = 8}, room.width);
     refresh({});
@@ -119,8 +120,17 @@ void overview::confirm() {
 result::result(const engine::rect& in_box) : box_(in_box) {}
 
 void result::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
-    engine::rect room = box_.grown(-theme::GAP);
+    kit::add_surface(this, kit::surface::well, box_);
+    // The page covers the overview, so its button stands where the overview's does, and stays off: nothing is
+    // picked after a disassembly.
+    engine::rect page = box_.grown(-theme::GRID);
+    const engine::rect button = kit::take_right(page, BUTTON_WIDTH);
+    kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
+                    lang_text(lang_enum::TXT_DISASSEMBLE), {})
+        ->set_enabled(false);
+    kit::add_surface(this, kit::surface::inset, page);
+    slot_room_ = page.grown(-theme::GAP);
+    engine::rect room = slot_room_;
     kit::add_text(this, kit::take_top(room, 44), lang_text(lang_enum::TXT_DISASSEMBLE_RESULT), theme::HEADING_LIGHT);
     for (int position = 0; position < 4; ++position) {
         slot added;
@@ -142,7 +152,7 @@ void result::init() {
 bool result::set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     const auto gained = in_result.item_vec();
     if (gained.empty()) return false;
-    const engine::rect room = box_.grown(-theme::GAP);
+    const engine::rect& room = slot_room_;
     for (int position = 0; position < std::ssize(slots_); ++position) {
         slot& shown = slots_[position];
         shown.root->set_visible(position < std::ssize(gained));
