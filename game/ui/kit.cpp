@@ -131,8 +131,8 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 }
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
-                   engine::callback<> in_callback) {
-    return add_button(in_parent, in_box, button_face(in_hue), in_text, std::move(in_callback));
+                   engine::callback<> in_callback, bool in_clicks) {
+    return add_button(in_parent, in_box, button_face(in_hue), in_text, std::move(in_callback), in_clicks);
 }
 
 scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box) {
@@ -140,13 +140,14 @@ scale9_image* add_face(engine::container* in_parent, const face& in_face, const 
 }
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
-                   std::string_view in_text, engine::callback<> in_callback) {
+                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks) {
     button* const made =
         engine::make<button>(add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}));
     made->scale_when_down = 1;
     made->filter_when_down = ui_util::make_btn_down_filter();
     made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
-    made->add_event_listener(engine::TRIGGERED, with_click(made, std::move(in_callback)));
+    made->add_event_listener(engine::TRIGGERED,
+                             in_clicks ? with_click(made, std::move(in_callback)) : std::move(in_callback));
     made->set_position(in_box.x, in_box.y);
     return in_parent->add_child(made);
 }

@@ -86,11 +86,12 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
                              const theme::text_style& in_style = theme::BODY, text_align in_halign = text_align::center,
                              text_align in_valign = text_align::center);
 
+/// A button that clicks when it acts, unless told not to as a few of the game's buttons are.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
-                   engine::callback<> in_callback);
+                   engine::callback<> in_callback, bool in_clicks = true);
 /// The same on a face of a screen's own atlas.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
-                   std::string_view in_text, engine::callback<> in_callback);
+                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks = true);
 /// A stretched picture of a screen's own atlas, such as a row's ground.
 scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box);
 /// The red close button, centred on a point; some screens close without the click.
