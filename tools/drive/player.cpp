@@ -5,6 +5,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_manager.h"
@@ -39,6 +40,7 @@ constexpr double LONGEST_RUN_SECONDS = 900;
 constexpr int REPEATS_PER_DEFEAT = 2;
 constexpr int MOST_REPEATS = 10;
 constexpr int RETREAT_STAGES = 2;
+constexpr int MOST_DUNGEON_RUNS_AN_OUTING = 5;
 constexpr double WOUNDED_HP_RATIO = 0.3;
 // A floor of the bridge gives less than a stage of the campaign, so an outing climbs only a few, for the pieces.
 constexpr int BRIDGE_FLOORS_AN_OUTING = 3;
@@ -190,7 +192,14 @@ void player::choose_on_map(campaign_step in_step) {
 void player::go_out() {
     runs_since_outing_ = 0;
     leave_for_hub();
-    if (const std::optional<int> dungeon = choose_dungeon()) play_side_run("dungeon", *dungeon);
+    // A stuck player spends what pays for the dungeons, until a loss sends it back to the campaign.
+    for (int run = 0; run < MOST_DUNGEON_RUNS_AN_OUTING; ++run) {
+        const std::optional<int> dungeon = choose_dungeon();
+        if (!dungeon || !play_side_run("dungeon", *dungeon)) break;
+    }
+    // The tokens live on the server; the entrance's special tab asks for them as it shows.
+    logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+    game_.run(wayfinder::GLANCE_SECONDS);
     if (is_special_open(special::dungeon_special_enum::INDEX_BOSS_DUNGEON) &&
         logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1 && is_worth_trying("boss_dungeon", 0))
         play_side_run("boss_dungeon", 0);
