@@ -25,6 +25,7 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -283,6 +284,12 @@ void player::leave_for_hub() {
             game_.back();
         game_.run(wayfinder::FADE_SECONDS);
     }
+    // A popup of the run's end can outlast the trip home beyond the back key's reach (it would ask to quit the game),
+    // so the player touches it away as a person would.
+    for (const int id : game_.state().popups) {
+        if (id != POPUP_STAT && id != POPUP_NOTICE) popup_manager::getInstance().hide(id);
+    }
+    game_.run(wayfinder::FADE_SECONDS);
     way_.settle();
 }
 
