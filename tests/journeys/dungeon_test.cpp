@@ -434,6 +434,32 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
 namespace packbound {
 namespace {
 
+// The driver's way into a mode fetches the free entries as the entrance does, even where no screen has asked yet.
+TEST_F(dungeon, the_drivers_way_in_spends_a_free_entry_while_one_is_left_and_keeps_the_keys) {
+    using logic::dungeon::dungeon_cooltime_manager;
+    using logic::dungeon::dungeon_free_count_info_manager;
+    for (const char* mode : {"dungeon", "boss_dungeon"}) {
+        SCOPED_TRACE(mode);
+        // A fresh start, whose counts no screen has fetched yet.
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        dungeon_free_count_info_manager::getInstance().reset();
+        dungeon_cooltime_manager::getInstance().reset();
+        const double keys_before = keys(), gold_before = gold();
+        ASSERT_TRUE(drive::enter_side_mode(*game, mode, 0));
+        game->run(1);
+        EXPECT_EQ(keys(), keys_before);
+        EXPECT_EQ(gold(), gold_before);
+    }
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
 class dungeon_killed : public journey_test {
 protected:
     void SetUp() override {
