@@ -5,7 +5,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
-#include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_manager.h"
@@ -24,6 +23,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/side_mode.h"
@@ -193,14 +193,14 @@ void player::choose_on_map(campaign_step in_step) {
 void player::go_out() {
     runs_since_outing_ = 0;
     leave_for_hub();
-    // A stuck player spends what pays for the dungeons, until a loss sends it back to the campaign.
+    // A stuck player spends what pays for the dungeons, until a loss sends it back to the campaign. The entrance tells
+    // it of its free entries, and its special tab of the boss dungeon's tokens.
+    look_in_at_entrance(game_, dungeon_ready_arg::TAB_DUNGEON);
     for (int run = 0; run < MOST_DUNGEON_RUNS_AN_OUTING; ++run) {
         const std::optional<int> dungeon = choose_dungeon();
         if (!dungeon || !play_side_run("dungeon", *dungeon)) break;
     }
-    // The tokens live on the server; the entrance's special tab asks for them as it shows.
-    logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
-    game_.run(wayfinder::GLANCE_SECONDS);
+    look_in_at_entrance(game_, dungeon_ready_arg::TAB_SPECIAL_DUNGEON);
     if (is_special_open(special::dungeon_special_enum::INDEX_BOSS_DUNGEON) &&
         logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1 && is_worth_trying("boss_dungeon", 0))
         play_side_run("boss_dungeon", 0);
