@@ -123,6 +123,26 @@ TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_wa
     EXPECT_TRUE(stage().boss_info()->visible()) << "a boss shows no gauge of its own";
 }
 
+TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_third_wave) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    const auto clearing = [] {
+        if (stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>()) return true;
+        if (is_fighting()) stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        return false;
+    };
+    ASSERT_TRUE(game->run_until(clearing, 120));
+    const auto bridge_y = [this] {
+        const std::vector<engine::shown_node> pictures = game->find_all("full_img/infinite_bridge/bg.png");
+        return pictures.empty() ? 0.0 : pictures.front().box.y;
+    };
+    const double before = bridge_y();
+    game->run(0.25);
+    ASSERT_TRUE(stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>());
+    EXPECT_NE(bridge_y(), before);
+}
+
 TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(30);
