@@ -50,7 +50,8 @@ protected:
         std::vector<engine::rect> boxes;
         for (const auto& node : game->nodes())
             if (node.description.text == in_text) boxes.push_back(node.box);
-        std::stable_sort(boxes.begin(), boxes.end(), [](const auto& in_a, const auto& in_b) { return in_a.y < in_b.y; });
+        std::stable_sort(boxes.begin(), boxes.end(),
+                         [](const auto& in_a, const auto& in_b) { return in_a.y < in_b.y; });
         ASSERT_GT(boxes.size(), in_below) << in_text;
         game->tap(boxes[in_below].center());
         game->run(0.5);
