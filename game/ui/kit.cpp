@@ -120,13 +120,14 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 }
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
-                   engine::callback<> in_callback) {
+                   engine::callback<> in_callback, bool in_clicks) {
     button* const made = engine::make<button>(
         add_part(nullptr, tinted(BUTTON, in_hue), BUTTON.grid, {0, 0, in_box.width, in_box.height}));
     made->scale_when_down = 1;
     made->filter_when_down = ui_util::make_btn_down_filter();
     made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
-    made->add_event_listener(engine::TRIGGERED, with_click(made, std::move(in_callback)));
+    made->add_event_listener(engine::TRIGGERED,
+                             in_clicks ? with_click(made, std::move(in_callback)) : std::move(in_callback));
     made->set_position(in_box.x, in_box.y);
     return in_parent->add_child(made);
 }

@@ -74,8 +74,9 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
                              const theme::text_style& in_style = theme::BODY, text_align in_halign = text_align::center,
                              text_align in_valign = text_align::center);
 
+/// A button that clicks when it acts, unless told not to as a few of the game's buttons are.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
-                   engine::callback<> in_callback);
+                   engine::callback<> in_callback, bool in_clicks = true);
 /// The red close button, centred on a point; some screens close without the click.
 engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
                                  engine::callback<> in_callback, bool in_clicks = true);

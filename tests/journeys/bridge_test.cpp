@@ -1,6 +1,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
@@ -14,6 +15,7 @@
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
@@ -102,6 +104,43 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     EXPECT_EQ(progress().current_stage(), 11);
     EXPECT_GE(progress().max_stage(), 12);
     EXPECT_FALSE(progress().is_mode()) << "the toggle is never saved";
+}
+
+TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
+    start({.profile = "mid", .server = "off"});
+    progress().set_current_stage(10);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    const auto boss_wave_fights = [] {
+        if (!is_fighting()) return false;
+        if (stage().run().wave_phase == game_enum::MAX_WAVE) return true;
+        stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        return false;
+    };
+    ASSERT_TRUE(game->run_until(boss_wave_fights, 120));
+    ASSERT_TRUE(stage().monster_list()->get_boss());
+    ASSERT_TRUE(stage().boss_info());
+    EXPECT_TRUE(stage().boss_info()->visible()) << "a boss shows no gauge of its own";
+}
+
+TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_third_wave) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    const auto clearing = [] {
+        if (stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>()) return true;
+        if (is_fighting()) stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        return false;
+    };
+    ASSERT_TRUE(game->run_until(clearing, 120));
+    const auto bridge_y = [this] {
+        const std::vector<engine::shown_node> pictures = game->find_all("full_img/infinite_bridge/bg.png");
+        return pictures.empty() ? 0.0 : pictures.front().box.y;
+    };
+    const double before = bridge_y();
+    game->run(0.25);
+    ASSERT_TRUE(stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>());
+    EXPECT_NE(bridge_y(), before);
 }
 
 TEST_F(bridge, a_reserved_floor_waits_for_the_player) {

@@ -1,5 +1,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
@@ -19,6 +20,7 @@
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
+#include <algorithm>
 #include <random>
 
 namespace packbound {
@@ -198,7 +200,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     const logic::equipment::info::equipment_info* spare = nullptr;
     for (const auto* piece :
          logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON))
-        if (piece->inventory_index() != worn_weapon &&
+        if (piece->inventory_index() != worn_weapon && !ee::is_blacksmith_piece(piece->equipment_index()) &&
             piece->inventory_index() != duel.get_equipment_inventory_index(ee::TYPE_WEAPON))
             spare = piece;
     ASSERT_NE(spare, nullptr);
@@ -209,14 +211,32 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     // The duel's bag neither sells nor leads to the warehouse.
     EXPECT_FALSE(shows(lang_text(lang_enum::SELL_ALL)));
     EXPECT_FALSE(shows(lang_text(lang_enum::MANAGE_WAREHOUSE)));
+    // The bag offers what the hero wears, which may go into the duel loadout too, and hides what that holds.
+    const auto listed = [&](int in_inventory_index) {
+        const auto cells = game->find_all("slot");
+        const contents::character_manage::item_grid* grid = nullptr;
+        for (const engine::display_object* node = cells.empty() ? nullptr : cells.front().node; node && !grid;
+             node = node->parent())
+            grid = dynamic_cast<const contents::character_manage::item_grid*>(node);
+        if (!grid) ADD_FAILURE() << "no bag grid shows";
+        const auto items = grid ? grid->items() : std::vector<logic::stat_obj::stat_obj_info*>{};
+        return std::any_of(items.begin(), items.end(),
+                           [&](const auto* in_item) { return in_item->inventory_index() == in_inventory_index; });
+    };
+    ASSERT_NE(worn_weapon, -1);
+    EXPECT_TRUE(listed(worn_weapon));
+    EXPECT_TRUE(listed(spare->inventory_index()));
     logic::equipment::equipment_manager::getInstance().dispatch_touch(spare->inventory_index(),
                                                                       ee::EQUIP_STATE_INVENTORY);
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+    ASSERT_TRUE(press("장착하기"));
     EXPECT_EQ(duel.get_equipment_inventory_index(ee::TYPE_WEAPON), spare->inventory_index());
     EXPECT_EQ(set->get_inventory_index(ee::TYPE_WEAPON), worn_weapon);
-    ASSERT_TRUE(press(lang_text(lang_enum::UNEQUIP)));
+    EXPECT_FALSE(listed(spare->inventory_index()));
+    EXPECT_TRUE(listed(worn_weapon));
+    ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(duel.get_equipment_inventory_index(ee::TYPE_WEAPON), -1);
     EXPECT_EQ(set->get_inventory_index(ee::TYPE_WEAPON), worn_weapon);
+    EXPECT_TRUE(listed(spare->inventory_index()));
 
     // One skill slot; choosing another skill replaces the first.
     ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
@@ -224,10 +244,10 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     ASSERT_GE(owned.size(), 2u);
     for (const auto& skill : {owned[0], owned[1]}) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill.index);
-        ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+        ASSERT_TRUE(press("장착하기"));
         EXPECT_EQ(duel.skill_index, skill.index);
     }
-    ASSERT_TRUE(press(lang_text(lang_enum::UNEQUIP)));
+    ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(duel.skill_index, -1);
     EXPECT_EQ(set->get_skill_index(0), worn_skill);
 }

@@ -160,11 +160,31 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     const auto* const level_text = dynamic_cast<const engine::text_field*>(level_shown.front().node);
     ASSERT_NE(level_text, nullptr);
     EXPECT_EQ(level_text->format().color, 0xFF0000u);
+    const auto red_text = [&](const std::string& in_text) {
+        const auto found = game->find_all(in_text);
+        return !found.empty() && dynamic_cast<const engine::text_field*>(found.front().node) &&
+               static_cast<const engine::text_field*>(found.front().node)->format().color == 0xFF0000u;
+    };
     ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    // Three skill slots, the last two faded and the third locked; the selected tab reads red.
+    const auto slots = game->find_all("slot_skill_empty");
+    ASSERT_EQ(slots.size(), 3u);
+    const auto seen_alpha = [](const engine::display_object* in_node) {
+        double alpha = 1;
+        for (; in_node; in_node = in_node->parent()) alpha *= in_node->alpha();
+        return alpha;
+    };
+    EXPECT_EQ(seen_alpha(slots[0].node), 1);
+    EXPECT_EQ(seen_alpha(slots[1].node), 0.5);
+    EXPECT_EQ(seen_alpha(slots[2].node), 0.5);
+    EXPECT_TRUE(shows("lock"));
+    EXPECT_TRUE(red_text(lang_text(lang_enum::TXT_ALL)));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIP)));
+    // The duel's captions are its own Korean in every language.
+    ASSERT_TRUE(press("장착하기"));
+    EXPECT_TRUE(shows("해제하기"));
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_TRUE(game->state().shows(POPUP_PVP_HERO_READY));

@@ -22,8 +22,10 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/stages/dungeon/stage_dungeon.h"
+#include "game/stages/dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
@@ -130,6 +132,25 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 void fell_team() {
     dungeon_stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+}
+
+TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
+    ASSERT_TRUE(mode);
+    const auto marching = [&] {
+        mode->tend(*game);
+        return dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>();
+    };
+    ASSERT_TRUE(game->run_until(marching, 120));
+    const obj::hero& hero = *dungeon_stage().hero();
+    const double base_y = stages::result_places::get_hero_base_pos(hero).y;
+    EXPECT_DOUBLE_EQ(hero.y(), base_y);
+    int place = 0;
+    dungeon_stage().pet_list()->for_each([&](obj::unit& in_pet) {
+        EXPECT_DOUBLE_EQ(in_pet.y(), base_y + 125 + 100 * place) << "place " << place;
+        ++place;
+    });
+    EXPECT_GE(place, 1);
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
@@ -426,6 +447,32 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     game->run(1);
     ASSERT_TRUE(restart(true));
     EXPECT_EQ(free_at_entrance(), free_before - 1);
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+// The driver's way into a mode fetches the free entries as the entrance does, even where no screen has asked yet.
+TEST_F(dungeon, the_drivers_way_in_spends_a_free_entry_while_one_is_left_and_keeps_the_keys) {
+    using logic::dungeon::dungeon_cooltime_manager;
+    using logic::dungeon::dungeon_free_count_info_manager;
+    for (const char* mode : {"dungeon", "boss_dungeon"}) {
+        SCOPED_TRACE(mode);
+        // A fresh start, whose counts no screen has fetched yet.
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        dungeon_free_count_info_manager::getInstance().reset();
+        dungeon_cooltime_manager::getInstance().reset();
+        const double keys_before = keys(), gold_before = gold();
+        ASSERT_TRUE(drive::enter_side_mode(*game, mode, 0));
+        game->run(1);
+        EXPECT_EQ(keys(), keys_before);
+        EXPECT_EQ(gold(), gold_before);
+    }
 }
 
 } // namespace

@@ -327,6 +327,30 @@ TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
     EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
 }
 
+TEST_F(shop_journey, on_a_tall_screen_a_short_list_has_a_frame_that_ends_under_its_last_row) {
+    start({.profile = "late", .device = {.screen_height = 1707}});
+    const auto bottom_of = [&](const std::string& in_name) {
+        double bottom = 0;
+        for (const auto& each : game->find_all(in_name)) bottom = std::max(bottom, each.box.bottom());
+        return bottom;
+    };
+    const struct {
+        int tab;
+        int sub_tab;
+        const char* row;
+    } cases[] = {{goods::TAB_SPECIAL, 0, "list_type3"}, {goods::TAB_EQUIPMENT, goods::SUB_TAB_CUBE, "list_type5"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row);
+        ASSERT_TRUE(open(each.tab, each.sub_tab));
+        const double last_row = bottom_of(each.row);
+        ASSERT_GT(last_row, 0);
+        EXPECT_GT(bottom_of("kit/well"), last_row);
+        EXPECT_LE(bottom_of("kit/well"), last_row + 16);
+        game->close(POPUP_SHOP);
+        game->run(0.5);
+    }
+}
+
 TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
     enter();
     // The currency bar's gold, while the shop already shows, switches it in place.

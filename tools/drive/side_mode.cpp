@@ -2,7 +2,9 @@
 
 #include "engine/runtime/clock.h"
 #include "game/logic/game/game_enum.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/player.h"
 #include "tools/drive/wayfinder.h"
 
@@ -15,6 +17,8 @@ namespace {
 using namespace game_enum;
 
 constexpr double LONGEST_RUN_SECONDS = 1800;
+// Virtual time waits for the local server, so its answer is in long before.
+constexpr double ANSWER_SECONDS = 1;
 
 // One row a mode; a mode is built when its adapter answers.
 constexpr side_mode_row SIDE_MODES[] = {
@@ -54,6 +58,15 @@ std::unique_ptr<side_mode> enter_side_mode(driver& in_game, const std::string& i
     wayfinder(in_game).settle();
     mode->enter(in_game, in_index);
     return mode;
+}
+
+void look_in_at_entrance(driver& in_game, int in_tab) {
+    popup_manager& popups = popup_manager::getInstance();
+    popups.hide_all();
+    popups.show(popup_enums::POPUP_DUNGEON_READY, dungeon_ready_arg{in_tab});
+    wayfinder(in_game).await_popup(popup_enums::POPUP_DUNGEON_READY);
+    in_game.run(ANSWER_SECONDS);
+    in_game.close(popup_enums::POPUP_DUNGEON_READY);
 }
 
 void play_side_mode_until(driver& in_game, side_mode& io_mode, const std::function<bool()>& in_done) {

@@ -62,6 +62,11 @@ side_run fight_side_mode(driver& in_game, const std::string& in_name, int in_ind
 // Lets the automatic player play a run that has begun, however it was entered, to its end.
 side_run play_side_run(driver& in_game, side_mode& io_mode);
 
+// Opens the dungeon entrance on that tab, as the hub's button and the bridge's way back open it, so that it asks the
+// server for the free entries it shows there; waits for the answer and closes it again. A mode's way in calls it
+// before it pays, so that it pays with a free entry where one is left.
+void look_in_at_entrance(driver& in_game, int in_tab);
+
 // The modes' own adapters, one file each in tools/drive/modes/. Each answers null while its mode is not built.
 std::unique_ptr<side_mode> make_dungeon_mode();
 std::unique_ptr<side_mode> make_boss_dungeon_mode();

@@ -29,6 +29,10 @@ constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
 constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
 constexpr engine::point HERO_PLACE{345, 700};
 constexpr engine::point PET_PLACES[] = {{470, 640}, {420, 590}, {520, 560}};
+/// The team stands a little smaller by the anvil than in battle.
+constexpr double FIGURE_SCALE = 0.8;
+/// The level line of the crafting door, which nothing raises yet.
+constexpr int MAKE_LV = 0;
 
 struct deco_place {
     const char* name;
@@ -94,6 +98,7 @@ void blacksmith::init_scene() {
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
     unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
+    unit_->set_scale(FIGURE_SCALE);
     unit_->hide_hp_gauge();
     unit_->hide_mp_gauge();
     unit_->show_front();
@@ -122,6 +127,10 @@ void blacksmith::init_buttons() {
         if (!btn) continue;
         kit::add_text(group_, {cell.x - 8, top + BUTTON_SIZE, cell.width + 16, CAPTION_HEIGHT},
                       lang_text(shown.caption), theme::LABEL);
+        if (shown.popup_id < 0) {
+            kit::add_text(group_, {x + 12, top + 8, 88, 30}, lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
+                          theme::LABEL.sized(theme::SIZE_SMALL), text_align::left);
+        }
         const int help = shown.popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
                              ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
                          : shown.popup_id == popup_enums::POPUP_BLACKSMITH_STAT_RESET
@@ -151,6 +160,7 @@ void blacksmith::refresh_pet() {
         obj::pet* const companion = pet_list_->get_pet_using_list_index(position);
         companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);
         companion->set_touchable(false);
+        companion->set_scale(FIGURE_SCALE);
         companion->hide_hp_gauge();
         companion->show_front();
     }

@@ -100,7 +100,7 @@ void reinforcement_point_stat::init() {
     engine::rect room = box_.grown(-theme::GAP);
     const theme::text_style line = theme::BODY_LIGHT.sized(theme::SIZE_CAPTION);
     txt_title_ = kit::add_text(this, kit::take_top(room, POINT_LINE_HEIGHT, 4), "",
-                               theme::HEADING_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+                               theme::HEADING_LIGHT.sized(theme::SIZE_SMALL).colored(TEAL), text_align::left);
     for (int type = 1; type <= 4; ++type) {
         txt_buff_vec_.emplace_back(kit::add_text(this, kit::take_top(room, POINT_LINE_HEIGHT, 0),
                                                  reinforcement_manager::getInstance().set_point_buff(type, true),

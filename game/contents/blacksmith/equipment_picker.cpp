@@ -5,6 +5,8 @@ namespace {
 
 /// Lines of 20-unit type, set tight so that three rows of the grid fit a screen 1024 high.
 constexpr double DESC_LINE_HEIGHT = 26;
+/// The game's colour for instructions, which is dark enough for paper.
+constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr int COLUMNS = 5;
 constexpr int LEAST_CELLS = 15;
 
@@ -15,10 +17,12 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine
     : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev), desc_lines_(in_desc_lines) {}
 
 void equipment_picker::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
+    // The rules stand on paper and the pieces in a well, over the panels that the picker covers.
+    kit::add_surface(this, kit::surface::paper, box_);
     engine::rect room = box_.grown(-theme::GAP);
     desc_ = ui_util::init_sprite(this, room.x, room.y);
     kit::take_top(room, DESC_LINE_HEIGHT * desc_lines_, theme::GRID);
+    kit::add_surface(this, kit::surface::inset, room);
     character_manage::grid_options options{.columns = COLUMNS,
                                            .least_cells = LEAST_CELLS,
                                            .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),
@@ -33,7 +37,7 @@ void equipment_picker::refresh(const std::vector<std::string>& in_desc, std::vec
     desc_->remove_children(true);
     for (int line = 0; line < std::ssize(in_desc); ++line) {
         kit::add_text(desc_, {0, line * DESC_LINE_HEIGHT, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT}, in_desc[line],
-                      theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD), text_align::left);
+                      theme::BODY.sized(20).colored(DESC_COLOR), text_align::left);
     }
     current_ = in_current;
     selected_ = nullptr;

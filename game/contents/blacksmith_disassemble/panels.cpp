@@ -19,8 +19,11 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 constexpr double ROW_HEIGHT = 107;
 constexpr double PIC_SIZE = 96;
 constexpr double BUTTON_WIDTH = 176;
+constexpr double BUTTON_HEIGHT = 120;
 constexpr int STAT_LINES = 4;
 constexpr double RESULT_SLOT = 104;
+/// One green for every stat of a picked piece, whatever its grade.
+constexpr theme::color STAT_COLOR = 0x07D48E;
 
 /// One picked piece: its picture, name and first four stats. A touch explains it.
 class row : public list_row<engine::ref<equipment_info>> {
@@ -30,19 +33,20 @@ public:
 private:
     void init() override {
         const double width = width_;
-        kit::add_surface(this, kit::surface::paper, {0, 0, width, ROW_HEIGHT});
+        // Night blue, on which the grade colours and the green of the stats read.
+        kit::add_surface(this, kit::surface::inset, {0, 0, width, ROW_HEIGHT});
         img_slot_ = kit::add_slot(this, kit::hue::slate, {6, 5, PIC_SIZE, PIC_SIZE});
         ui_util::on_tap(img_slot_, unless_dragged({this, &row::open_detail}));
         pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 8, PIC_SIZE - 8));
         pic_->set_position(10, 9);
         const double text_x = PIC_SIZE + 16;
-        txt_name_ = kit::add_text(this, {text_x, 4, width - text_x - 8, 28}, "", theme::BODY.sized(theme::SIZE_CAPTION),
-                                  text_align::left);
+        txt_name_ = kit::add_text(this, {text_x, 4, width - text_x - 8, 28}, "",
+                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
         for (int line = 0; line < STAT_LINES; ++line) {
             const engine::rect box{text_x + (line % 2) * (width - text_x) / 2, 34.0 + (line / 2) * 32,
                                    (width - text_x) / 2 - 4, 30};
             txt_stat_vec_.emplace_back(kit::add_text(
-                this, box, "", theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_GOOD), text_align::left));
+                this, box, "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION).colored(STAT_COLOR), text_align::left));
         }
     }
 
@@ -53,7 +57,7 @@ private:
         kit::set_slot_hue(img_slot_, equipment_grade_hue(piece.grade()));
         if (piece.data()) {
             txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
-            txt_name_->set_color(equipment_enum::get_grade_color(piece.grade(), true));
+            txt_name_->set_color(equipment_enum::get_grade_color(piece.grade()));
         }
         const std::vector<obj::stat_data> stats = piece.stat_include_reinforcement_vec();
         for (int line = 0; line < STAT_LINES; ++line) {
@@ -89,7 +93,7 @@ void overview::init() {
     kit::add_surface(this, kit::surface::well, box_);
     engine::rect room = box_.grown(-theme::GRID);
     const engine::rect button = kit::take_right(room, BUTTON_WIDTH);
-    btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, 120), kit::hue::red,
+    btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
                                        lang_text(lang_enum::TXT_DISASSEMBLE), {this, &overview::confirm});
     list_ = add_list<row>(this, room, {.item_height = ROW_HEIGHT, .gap_v = 8}, room.width);
     refresh({});
@@ -116,8 +120,17 @@ void overview::confirm() {
 result::result(const engine::rect& in_box) : box_(in_box) {}
 
 void result::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
-    engine::rect room = box_.grown(-theme::GAP);
+    kit::add_surface(this, kit::surface::well, box_);
+    // The page covers the overview, so its button stands where the overview's does, and stays off: nothing is
+    // picked after a disassembly.
+    engine::rect page = box_.grown(-theme::GRID);
+    const engine::rect button = kit::take_right(page, BUTTON_WIDTH);
+    kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
+                    lang_text(lang_enum::TXT_DISASSEMBLE), {})
+        ->set_enabled(false);
+    kit::add_surface(this, kit::surface::inset, page);
+    slot_room_ = page.grown(-theme::GAP);
+    engine::rect room = slot_room_;
     kit::add_text(this, kit::take_top(room, 44), lang_text(lang_enum::TXT_DISASSEMBLE_RESULT), theme::HEADING_LIGHT);
     for (int position = 0; position < 4; ++position) {
         slot added;
@@ -139,7 +152,7 @@ void result::init() {
 bool result::set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     const auto gained = in_result.item_vec();
     if (gained.empty()) return false;
-    const engine::rect room = box_.grown(-theme::GAP);
+    const engine::rect& room = slot_room_;
     for (int position = 0; position < std::ssize(slots_); ++position) {
         slot& shown = slots_[position];
         shown.root->set_visible(position < std::ssize(gained));

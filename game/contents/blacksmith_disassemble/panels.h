@@ -53,6 +53,8 @@ private:
     void init() override;
 
     engine::rect box_;
+    /// Where the slots stand: the page but the button's column.
+    engine::rect slot_room_;
     std::vector<slot> slots_;
 };
 

@@ -41,9 +41,11 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
     const engine::rect middle = kit::take_top(room, CONTROL_HEIGHT + extra, theme::GRID);
     const engine::rect bottom = kit::take_top(room, ETC_HEIGHT + extra, theme::GRID);
-    const theme::text_style warning = theme::BODY.sized(theme::SIZE_CAPTION).colored(theme::TEXT_BAD);
-    kit::add_text(group_, kit::row(room, 0, 2, 0), lang_text(lang_enum::REINFORCE_WARNING1), warning, text_align::left);
-    kit::add_text(group_, kit::row(room, 1, 2, 0), lang_text(lang_enum::REINFORCE_WARNING2), warning, text_align::left);
+    // The warnings are white, so they stand on night blue.
+    kit::add_surface(group_, kit::surface::inset, room);
+    kit::add_text(group_, room.grown(-theme::GAP),
+                  lang_text(lang_enum::REINFORCE_WARNING1) + "\n" + lang_text(lang_enum::REINFORCE_WARNING2),
+                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
 
     overview_ = group_->add_child(engine::make<overview>(top));
     etc_ = group_->add_child(engine::make<etc>(bottom));

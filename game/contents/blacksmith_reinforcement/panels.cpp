@@ -378,10 +378,13 @@ void result::init() {
     txt_result_ = kit::add_text(this, kit::take_top(room, 48), "", theme::HEADING_LIGHT);
     engine::rect bottom = kit::take_bottom(room, kit::BUTTON_HEIGHT);
     kit::add_button(this, kit::centered(bottom, 240, kit::BUTTON_HEIGHT), kit::hue::green,
-                    lang_text(lang_enum::REINFORCE_AGAIN), {this, [this] {
-                                                                if (std::exchange(did_click_, true)) return;
-                                                                on_continue();
-                                                            }});
+                    lang_text(lang_enum::REINFORCE_AGAIN),
+                    {this,
+                     [this] {
+                         if (std::exchange(did_click_, true)) return;
+                         on_continue();
+                     }},
+                    false);
     const engine::rect pic = kit::centered(room, PIC_SIZE, PIC_SIZE);
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());

@@ -25,7 +25,9 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr theme::color STAT_COLOR = 0x07D48E;
-constexpr theme::color RANGE_COLOR = 0xFF6A5A;
+constexpr theme::color RANGE_COLOR = 0xFF0000;
+/// The game's colour for instructions; it reads on the panel's paper, where the light greens do not.
+constexpr theme::color HELP_COLOR = 0x0F9785;
 constexpr theme::color OPTION_COLOR = 0xB8B0D0;
 constexpr double NAME_HEIGHT = 40;
 constexpr double OPTION_GAP = 30;
@@ -152,7 +154,7 @@ control::control(const engine::rect& in_box) : box_(in_box) {}
 
 void control::init() {
     engine::rect room = box_;
-    const theme::text_style help = theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD);
+    const theme::text_style help = theme::BODY.sized(20).colored(HELP_COLOR);
     for (const int text : {lang_enum::STAT_RESET_HELP1, lang_enum::STAT_RESET_HELP2, lang_enum::STAT_RESET_HELP3})
         kit::add_text(this, kit::take_top(room, 30, 4), lang_text(text), help, text_align::left);
     kit::take_top(room, theme::GRID, 0);
@@ -168,22 +170,25 @@ void control::add_slot(const engine::rect& in_box, bool in_is_all) {
     using namespace lang_enum;
     kit::add_text(this, kit::take_top(room, 36, 4), lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
                   theme::HEADING.sized(26), text_align::left);
-    kit::add_text(this, kit::row(room, 0, 2, 0), lang_text(in_is_all ? STAT_RESET_DESC1 : STAT_VALUE_RESET_DESC1),
-                  theme::BODY.sized(20), text_align::left);
-    kit::add_text(this, kit::row(room, 1, 2, 0), lang_text(in_is_all ? STAT_RESET_DESC2 : STAT_VALUE_RESET_DESC2),
-                  theme::BODY.sized(20), text_align::left);
+    // The two lines read as one block under the title, however each of them wraps.
+    kit::add_text(this, room,
+                  lang_text(in_is_all ? STAT_RESET_DESC1 : STAT_VALUE_RESET_DESC1) + "\n" +
+                      lang_text(in_is_all ? STAT_RESET_DESC2 : STAT_VALUE_RESET_DESC2),
+                  theme::BODY.sized(20), text_align::left, text_align::top);
     kit::add_icon(this, {price.x + 32, price.y + 4, 48, 48}, common_texture("ruby"));
     kit::add_text(this, {price.x, price.y + 52, price.width, 48},
                   "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
                   theme::LABEL.sized(36).colored(RUBY_COLOR));
     kit::add_button(this, kit::centered(button, 168, kit::BUTTON_HEIGHT), kit::hue::green,
                     lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
-                    {this, [this, in_is_all] {
+                    {this,
+                     [this, in_is_all] {
                          popup_manager::getInstance().show_common_confirm_popup(
                              lang_text(lang_enum::TXT_CONFIRM),
                              lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
                              {this, [this, in_is_all] { reset_stat(in_is_all); }});
-                     }});
+                     }},
+                    false);
 }
 
 bool control::set_info(equipment_info* in_piece) {
@@ -193,7 +198,8 @@ bool control::set_info(equipment_info* in_piece) {
 
 bool control::reset_stat(bool in_is_all) {
     equipment_info* const piece = piece_;
-    if (!piece || disposed()) return false;
+    // A piece without its table row has nothing to roll from, so it is not charged for.
+    if (!piece || !piece->data() || disposed()) return false;
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
     const int price = in_is_all ? PRICE_ALL : PRICE_VALUE;
     namespace shop_enum = logic::shop::shop_enum;
@@ -201,7 +207,7 @@ bool control::reset_stat(bool in_is_all) {
     logic::shop::shop_connect_manager::getInstance().goods_sub(shop_enum::PAY_TYPE_RUBY, price, "stat_reset",
                                                                in_is_all ? "all" : "value");
     if (in_is_all) {
-        if (!piece->make_all_stat()) return false;
+        piece->make_all_stat();
     } else {
         piece->stat_reset();
     }

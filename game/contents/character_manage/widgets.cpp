@@ -7,7 +7,6 @@ namespace {
 
 /// The size of the box that the selection skeleton is drawn around.
 constexpr double MARK_SIZE = 112;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 constexpr engine::rect GROUND_GRID{28, 28, 16, 104};
 constexpr double EMBLEM_SIZE = 88;
 constexpr double HINT_HEIGHT = 64;
@@ -25,14 +24,16 @@ void select_mark::set_selected(bool in_selected) {
 }
 
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect& in_box,
-                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select) {
+                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select,
+                               theme::color in_selected) {
     std::vector<std::string> labels;
     std::vector<int> types;
     for (const auto& [type, label] : in_tabs) {
         labels.push_back(label);
         types.push_back(type);
     }
-    return kit::add_tabs(in_parent, in_box, labels, std::move(in_on_select), types, TAB_COLORS);
+    return kit::add_tabs(in_parent, in_box, labels, std::move(in_on_select), types,
+                         {.selected = in_selected, .normal = theme::BLACK});
 }
 
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,

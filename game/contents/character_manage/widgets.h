@@ -27,9 +27,22 @@ struct tab_entry {
     std::string label;
 };
 
-/// A bar of equal tabs with black labels, and a cyan one on the selected tab.
+/// The label of a selected tab on the character screen; the duel editor's is red.
+inline constexpr theme::color TAB_SELECTED = 0x07DEE6;
+inline constexpr theme::color DUEL_RED = 0xFF0000;
+/// The duel editor's fixed captions, the same in every language.
+inline constexpr const char* DUEL_EQUIP = "장착하기";
+inline constexpr const char* DUEL_UNEQUIP = "해제하기";
+
+/// The caption of a button that puts something on or takes it off.
+inline std::string equip_caption(bool in_is_worn, bool in_is_pvp) {
+    if (in_is_pvp) return in_is_worn ? DUEL_UNEQUIP : DUEL_EQUIP;
+    return lang_text(in_is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP);
+}
+/// A bar of equal tabs with black labels, and one of the given colour on the selected tab.
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect& in_box,
-                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select);
+                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select,
+                               theme::color in_selected = TAB_SELECTED);
 
 /// The nearly black ground on which the coloured texts of items and skills read well.
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,

@@ -227,9 +227,10 @@ class armor_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "list_type3");
         if (!base) return;
         constexpr engine::point FIGURE{40, 40};
-        constexpr double NAME_X = 312;
-        kit::add_text(this, {NAME_X, 24, button_box(ARMOR_ROW_HEIGHT).x - NAME_X - 16, 40},
-                      fill_text("- {0}", base->name()), theme::LABEL.sized(26).colored(NAME_COLOR), text_align::left);
+        // The name stands under the figure's question mark, where two lines have room beside the price.
+        constexpr engine::rect NAME{232, 116, 0, 72};
+        kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 16, NAME.height},
+                      fill_text("- {0}", base->name()), theme::LABEL.sized(24).colored(NAME_COLOR), text_align::left);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
         buy_btn* const button = add_child(
             engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));

@@ -44,8 +44,9 @@ void shop::init_contents() {
 void shop::refresh() {
     remove_click_event();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
-    if (!tab_list()->reset(tab)) return;
-    if (auto* part = dynamic_cast<shop_part*>(shown_part())) part->open_sub_tab(arg_.sub_tab);
+    // A tab that the bar lacks shows nothing, but an open result still stops counting down.
+    if (tab_list()->reset(tab))
+        if (auto* part = dynamic_cast<shop_part*>(shown_part())) part->open_sub_tab(arg_.sub_tab);
     game_etc_manager& etc = game_etc_manager::getInstance();
     etc.sync_game_mode();
     etc.dispatch_result_auto_timer_stop();

@@ -42,7 +42,8 @@ void shop_part::init() {
             std::min(bar.width, std::max(SINGLE_SUB_TAB_WIDTH, SUB_TAB_WIDTH * static_cast<double>(captions.size())));
         sub_tab_list_ = kit::add_tabs(this, {bar.x, bar.y, width, bar.height}, captions, {}, types, SUB_TAB_COLORS);
     }
-    kit::add_surface(this, kit::surface::well, room);
+    well_ = kit::add_surface(this, kit::surface::well, room);
+    well_height_ = room.height;
     const engine::rect area = room.grown(-ROW_GAP);
     list_ = add_list<shop_row>(this, area,
                                {.item_width = ROW_WIDTH,
@@ -66,6 +67,13 @@ void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
     sub_tab_ = in_sub_tab;
     list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
+    fit_well();
+}
+
+void shop_part::fit_well() {
+    const double rows = static_cast<double>(std::max<std::size_t>(list_->records().size(), 1));
+    const double needed = rows * (spec_.row_height + ROW_GAP) + ROW_GAP;
+    well_->set_height(std::min(needed, well_height_));
 }
 
 void shop_part::on_refresh_shop(int in_type) {

@@ -5,6 +5,7 @@
 #include "game/contents/shop/shop_row.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/util/scale9_image.h"
 
 namespace packbound::contents::shop {
 
@@ -46,10 +47,14 @@ private:
     void remake() { fill(sub_tab(), true); }
     void on_refresh_shop(int in_type);
     void redraw() { list_->refresh(); }
+    /// The frame of the list ends under its last row, so that a short list leaves no empty frame below it.
+    void fit_well();
 
     engine::rect room_;
     part_spec spec_;
     engine::ref<tab_list_abstract> sub_tab_list_;
+    engine::ref<scale9_image> well_;
+    double well_height_ = 0;
     engine::ref<list_view<offer>> list_;
     int sub_tab_ = -1;
 };

@@ -82,6 +82,27 @@ TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
     EXPECT_EQ(rows(offer::disassemble()), (std::vector{HAMMER_A, HAMMER_C, ROW_C}));
 }
 
+TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
+    log_in();
+    conf::set_use_server(false);
+    purse().ruby_add(399);
+    using contents::blacksmith_stat_reset::control;
+    const engine::ref<control> panel = engine::make<control>(engine::rect{0, 0, 640, 560});
+
+    // Without its table row a piece has nothing to roll from.
+    const engine::ref<equipment_info> rowless = engine::make<equipment_info>(900, -7);
+    panel->set_info(rowless);
+    EXPECT_FALSE(panel->reset_stat(true));
+    EXPECT_FALSE(panel->reset_stat(false));
+    EXPECT_EQ(purse().ruby(), 399);
+
+    panel->set_info(piece(ROW_C));
+    EXPECT_TRUE(panel->reset_stat(false));
+    EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+    EXPECT_FALSE(panel->reset_stat(true));
+    EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+}
+
 class forge_popups : public game_test {};
 
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {

@@ -9,6 +9,7 @@
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -38,7 +39,7 @@ public:
         const auto* const row =
             logic::dungeon_special::data::local_data::getInstance().get_data_using_index(mode_.special_row);
         if (!row) refuse("the mode has no row");
-        popup_manager::getInstance().hide_all();
+        look_in_at_entrance(in_game, dungeon_ready_arg::TAB_SPECIAL_DUNGEON);
         wayfinder way(in_game);
         if (popup_factory::getInstance().has_class(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
             popup_manager::getInstance().show(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,

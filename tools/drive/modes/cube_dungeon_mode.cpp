@@ -3,7 +3,6 @@
 #include "engine/runtime/clock.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
-#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/logic/dungeon_special/data/local_data.h"
@@ -12,6 +11,7 @@
 #include "game/stages/cube_dungeon/brain.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/side_mode.h"
@@ -25,7 +25,6 @@ namespace {
 using namespace popup_enums;
 namespace cube_enum = logic::cube_dungeon::cube_dungeon_enum;
 
-constexpr double ANSWER_SECONDS = 1;
 constexpr double ARRIVAL_SECONDS = 30;
 
 void refuse(const std::string& in_reason) { throw std::runtime_error(in_reason); }
@@ -43,10 +42,7 @@ public:
         if (!row) refuse("there is no cube dungeon " + std::to_string(in_index));
         if (logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(row))
             refuse("that dungeon is locked");
-        // The dungeon entrance asks the server for today's entries as it opens.
-        popup_manager::getInstance().hide_all();
-        logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
-        in_game.run(ANSWER_SECONDS);
+        look_in_at_entrance(in_game, dungeon_ready_arg::TAB_CUBE_DUNGEON);
         if (logic::cube_dungeon::entry_payment_for(*row) == logic::cube_dungeon::entry_payment::none)
             refuse("nothing pays for the entry");
 

@@ -7,6 +7,7 @@
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/dungeon/brain.h"
 #include "game/stages/dungeon/stage_dungeon.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/side_mode.h"
@@ -37,6 +38,7 @@ public:
         if (!row) throw std::runtime_error("there is no dungeon " + std::to_string(in_index));
         if (logic::dungeon::dungeon_manager::getInstance().is_locked(row))
             throw std::runtime_error("that dungeon is still locked");
+        look_in_at_entrance(in_game, dungeon_ready_arg::TAB_DUNGEON);
         if (!logic::dungeon::dungeon_entry::enter_dungeon(*row)) throw std::runtime_error("the entry cannot be paid");
         const auto has_begun = [] {
             const auto* const stage = dungeon_stage();

@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
 
+#include "game/contents/character_manage/widgets.h"
+
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
@@ -18,27 +20,32 @@ constexpr tile TILES[] = {
     {"stat/level", 0, 0, 3},   {"stat/hp", 0, 1, 3},       {"stat/mp", 0, 2, 3},    {"stat/attack", 1, 0, 2},
     {"stat/defence", 1, 1, 2}, {"stat/critical", 2, 0, 2}, {"stat/speed", 2, 1, 2},
 };
-constexpr int ROW_COUNT = 3;
 constexpr double TILE_PADDING = 14;
 constexpr double TEXT_HEIGHT = 56;
 constexpr double MAX_ICON_SIZE = 156;
 constexpr double RIBBON_WIDTH = 440;
-/// The duel's stats are written in red, so the grey editor never reads as the character screen.
-constexpr theme::color DUEL_TEXT = 0xFF0000;
+/// The duel's stats are written in red on grey, so the grey editor never reads as the character screen.
+constexpr stat_tiles::look DUEL_LOOK{
+    .text = DUEL_RED, .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_BODY}, .is_gray = true};
+constexpr engine::color_filter GRAY{.gray = true};
 
 } // namespace
 
-stat_tiles::stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box, theme::color in_text_color) {
+stat_tiles::stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const look& in_look) {
     for (const tile& entry : TILES) {
         const engine::rect box = kit::column(kit::row(in_box, entry.row, ROW_COUNT), entry.column, entry.columns);
-        kit::add_surface(this, kit::surface::inset, box);
+        scale9_image* const ground = kit::add_surface(this, kit::surface::inset, box);
         engine::rect room = box.grown(-TILE_PADDING);
         const engine::rect plate = kit::take_bottom(room, TEXT_HEIGHT, 0);
         const double size = std::min(room.height, MAX_ICON_SIZE);
         kit::add_icon(this, kit::centered(room, size, size), in_atlas->get_texture(entry.icon));
-        kit::add_surface(this, kit::surface::paper, plate);
+        scale9_image* const paper = kit::add_surface(this, kit::surface::paper, plate);
+        if (in_look.is_gray) {
+            ground->set_filter(GRAY);
+            paper->set_filter(GRAY);
+        }
         texts_.emplace_back(kit::add_text(this, plate.grown(-theme::GRID), "",
-                                          theme::HEADING.sized(theme::SIZE_BUTTON).colored(in_text_color)));
+                                          theme::HEADING.sized(in_look.sizes[entry.row]).colored(in_look.text)));
     }
 }
 
@@ -60,7 +67,7 @@ void hero_stat::init() {
     engine::rect room = room_;
     const engine::point title = kit::take_top(room, kit::RIBBON_HEIGHT, theme::GRID).center();
     kit::add_ribbon(this, title.x, title.y, RIBBON_WIDTH, lang_text(lang_enum::TXT_HERO));
-    stat_ = add_child(engine::make<stat_tiles>(atlas_, room, is_pvp_ ? DUEL_TEXT : theme::TEXT));
+    stat_ = add_child(engine::make<stat_tiles>(atlas_, room, is_pvp_ ? DUEL_LOOK : stat_tiles::look{}));
 }
 
 void hero_stat::show() {

@@ -19,10 +19,11 @@ constexpr int ANY_SLOT = -1;
 constexpr int NO_SKILL = -1;
 constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
 constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
-constexpr theme::color TXT_COLOR_DUEL = 0xFF0000;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
 constexpr double SLOT_PADDING = 8;
+/// The duel uses the first slot alone and shows the other two faded.
+constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
 
 int full_set_index() { return obj::outfit::full_set_manager::getInstance().current_full_set_index(); }
 bool is_equipped(int in_skill_index, bool in_is_pvp) {
@@ -61,7 +62,7 @@ public:
 
     void refresh() override {
         card_->set_info(*info());
-        const theme::color plain = is_pvp_ ? TXT_COLOR_DUEL : TXT_COLOR_NORMAL;
+        const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
         card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : plain);
         img_select_->set_visible(is_selected());
         img_check_->set_visible(is_selected());
@@ -113,7 +114,7 @@ void skill_manage::init() {
                        {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
                         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
                         {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}},
-                       {this, &skill_manage::make_list});
+                       {this, &skill_manage::make_list}, is_pvp_ ? DUEL_RED : TAB_SELECTED);
 
     constexpr double BLEED = 4;
     const list_layout cards{.axis = list_axis::horizontal,
@@ -129,14 +130,16 @@ void skill_manage::init() {
 }
 
 void skill_manage::init_slots(const engine::rect& in_box) {
-    const int COUNT = is_pvp_ ? 1 : obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+    const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     kit::add_surface(this, kit::surface::well, in_box);
     slot_ = add_child(engine::make<slot_row>());
     slot_->on_select = {this, &skill_manage::on_select_slot};
     slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
     for (int at = 0; at < COUNT; ++at) {
         const engine::rect box = slot_row::place(in_box.grown(-SLOT_PADDING), at, COUNT, theme::MARGIN);
-        slot_->add_slot(slots_.emplace_back(engine::make<skill_slot>(atlas_, at, box)));
+        skill_slot* const added = slots_.emplace_back(engine::make<skill_slot>(atlas_, at, box));
+        if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
+        slot_->add_slot(added);
     }
 }
 
@@ -177,7 +180,7 @@ void skill_manage::show_info(int in_skill_index) {
     const bool is_worn = is_equipped(skill_index_, is_pvp_);
     btn_equip_->set_visible(logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr);
     btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
-    btn_equip_->text_field()->set_text(lang_text(is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP));
+    btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp_));
 }
 
 void skill_manage::on_select_slot(int in_slot) {

@@ -30,9 +30,14 @@ constexpr double SAME_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {{1.0}, {0.5, 0.75}, 
 constexpr double LOWER_GRADE_PROB[STEP_COUNT][STEP_COUNT] = {
     {0.6}, {0.2, 0.4}, {0.08, 0.2, 0.3}, {0.03, 0.1, 0.15, 0.25}};
 
+/// The levels, 2 to 6, for which attempts earn points; no piece can aim at 6, but the table knows it.
+constexpr int POINT_LV_COUNT = MAX_LV;
+
 // By the grade's letter from D up, then the level from which the attempt starts.
-constexpr int SUCCESS_POINTS[][STEP_COUNT] = {{1, 2, 4, 6}, {2, 4, 6, 8}, {5, 8, 13, 18}, {10, 16, 26, 38}};
-constexpr int FAILURE_POINTS[][STEP_COUNT] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {3, 4, 7, 10}, {5, 8, 10, 19}};
+constexpr int SUCCESS_POINTS[][POINT_LV_COUNT] = {
+    {1, 2, 4, 6, 8}, {2, 4, 6, 8, 10}, {5, 8, 13, 18, 26}, {10, 16, 26, 38, 60}};
+constexpr int FAILURE_POINTS[][POINT_LV_COUNT] = {
+    {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5}, {3, 4, 7, 10, 13}, {5, 8, 10, 19, 35}};
 
 struct point_tier {
     int min_point;
@@ -70,10 +75,15 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
     if (!is_reinforcement_enable(in_main, in_sub) || !is_owned(*in_main) || !is_owned(*in_sub)) return false;
     const double prob = get_prob(in_main, in_sub, in_use_item_prob_add);
     const double cost = get_cost(in_main);
-    if (prob <= 0 || cost < 1 || !user_data::getInstance().sub_cost(user_data::COST_GOLD, cost)) return false;
-
     // At level 1 there is nothing to lose.
     const bool is_safe = in_use_item_safe && in_main->lv() != 1;
+    // An item asked for must be there to pay with, or the chance it adds would come free.
+    const obj::item_manager& items = obj::item_manager::getInstance();
+    if ((in_use_item_prob_add && items.get_count(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD) < 1) ||
+        (is_safe && items.get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE) < 1))
+        return false;
+    if (prob <= 0 || cost < 1 || !user_data::getInstance().sub_cost(user_data::COST_GOLD, cost)) return false;
+
     if (in_use_item_prob_add) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD);
     if (is_safe) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
 
@@ -135,7 +145,7 @@ double reinforcement_manager::get_cost(const equipment_info* in_info) const {
 int reinforcement_manager::get_add_point(int in_grade, int in_lv, bool in_is_succ) const {
     const int letter = get_total_grade(in_grade);
     const int from_lv = in_lv - 1;
-    if (letter < 0 || !is_step(from_lv)) return 0;
+    if (letter < 0 || from_lv < 1 || from_lv > POINT_LV_COUNT) return 0;
     return (in_is_succ ? SUCCESS_POINTS : FAILURE_POINTS)[letter][from_lv - 1];
 }
 

@@ -30,6 +30,8 @@ constexpr double PRINT_MARGIN = 80;
 constexpr double WORD_FADE_SECONDS = 1;
 constexpr double LINE_UP_MIN = 1;
 constexpr double LINE_UP_MAX = 1.5;
+// On the march the pets close up behind the hero, nearer than on the campaign's result line.
+constexpr double PET_SHIFT_Y = -180;
 constexpr double GATE_SECONDS = 2;
 constexpr double GATE_DISTANCE = 450;
 constexpr double GATE_END_VEL = 100;
@@ -84,7 +86,7 @@ bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_dura
     send(*in_stage->hero(), front);
     int slot = 0;
     in_stage->pet_list()->for_each(
-        [&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++)); });
+        [&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y)); });
     return true;
 }
 

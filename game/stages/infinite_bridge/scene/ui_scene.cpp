@@ -43,6 +43,7 @@ void rebirth_icon::show() {
 
 void rebirth_icon::hide() {
     engine::kill_tweens_of(this);
+    set_darkness(0);
     deco_->hide();
     set_visible(false);
 }

@@ -46,10 +46,13 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     obj::hero& hero = *in_stage->hero();
     const position base = result_places::get_hero_base_pos(hero);
     hero.set_position(base.x, game_enum::hero_btm_pos_y());
+    hero.hide_hp_gauge();
+    hero.hide_mp_gauge();
     int slot = 0;
     in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
         const position place = result_places::get_pet_base_pos({base.x, hero.y()}, slot++);
         in_pet.set_position(place.x, place.y);
+        in_pet.hide_hp_gauge();
     });
     start_walking(in_stage, enums::FPS_NORMAL);
 }
@@ -64,6 +67,7 @@ void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
     title_ = {};
     stand_still(in_stage);
+    announce(game_enum::EVENT_REFRESH_SPEED);
     return TITLE_SECONDS;
 }
 

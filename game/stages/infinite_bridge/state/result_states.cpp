@@ -55,6 +55,8 @@ void clear_stage(stage_infinite_bridge& in_bridge) {
 } // namespace
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
+    // Asked without a duration, the walk's plan stretches its seconds by the speed factor.
+    velocity_ = approach{APPROACH_DISTANCE, APPROACH_SECONDS * speed_factor(), APPROACH_END_VEL}.velocity();
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     start_walking(in_stage, enums::FPS_NORMAL);
@@ -62,6 +64,10 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
     return LINE_UP_SECONDS;
+}
+
+void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    as_bridge(in_stage).update_bg(velocity_ * in_elapsed_time);
 }
 
 void state_stage_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_go_to_result>(); }

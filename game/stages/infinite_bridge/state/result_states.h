@@ -11,7 +11,11 @@ namespace packbound::stages::infinite_bridge {
 /// Grants the floor and counts it, while the party lines up.
 class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
     double begin(stage_ingame_abstract* in_stage) override;
+    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
+
+    /// The bridge goes on at the speed with which the walk into the room will start.
+    double velocity_ = 0;
 };
 
 /// The floor's room scrolls in and stops.

@@ -106,7 +106,8 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     const int index = arg_.equipment_index;
     add_piece_pic(in_body, in_room, index);
     const std::string name = base_name(index);
-    add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">", theme::HEADING_LIGHT.sized(26));
+    add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">",
+             theme::HEADING_LIGHT.sized(26).colored(theme::WHITE));
     if (!equipment_enum::is_croong_hammer(index)) return;
     add_line(in_body, in_room, 56,
              lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A

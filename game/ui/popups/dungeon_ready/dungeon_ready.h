@@ -32,10 +32,10 @@ struct entrance {
 /// bridge's services, the weekday cube dungeons and the key shop, one tab each. It is built anew at every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg> {
 public:
-    static constexpr int TAB_DUNGEON = 0;
-    static constexpr int TAB_SPECIAL_DUNGEON = 1;
-    static constexpr int TAB_INFINITE_DUNGEON = 2;
-    static constexpr int TAB_CUBE_DUNGEON = 3;
+    static constexpr int TAB_DUNGEON = dungeon_ready_arg::TAB_DUNGEON;
+    static constexpr int TAB_SPECIAL_DUNGEON = dungeon_ready_arg::TAB_SPECIAL_DUNGEON;
+    static constexpr int TAB_INFINITE_DUNGEON = dungeon_ready_arg::TAB_INFINITE_BRIDGE;
+    static constexpr int TAB_CUBE_DUNGEON = dungeon_ready_arg::TAB_CUBE_DUNGEON;
     static constexpr int TAB_SHOP = 4;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }

@@ -24,6 +24,10 @@ constexpr double MARK_WIDTH = 160;
 constexpr double GOLD_HEIGHT = 56;
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
 constexpr double SLOT_SIZE = 103;
+constexpr int THUMB_COLUMNS = 5;
+constexpr double THUMB_GAP_H = 13;
+constexpr double THUMB_GAP_V = 16;
+constexpr double THUMB_TOP = 15;
 constexpr double NAME_TOP = 4;
 constexpr double NAME_HEIGHT = 40;
 constexpr double STAT_PITCH = 24;
@@ -133,8 +137,15 @@ void dungeon_result_detail::init_contents() {
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect lists = room.grown(-theme::GRID);
     detail_ = add_list<reward_name_row>(group_, lists, {.item_height = ROW_HEIGHT}, lists.width);
-    thumbnails_ = group_->add_child(engine::make<reward_list>(atlas_, false).get());
-    kit::fit(thumbnails_, lists);
+    // Five slots to a row, centred in the well.
+    const double grid_width = THUMB_COLUMNS * SLOT_SIZE + (THUMB_COLUMNS - 1) * THUMB_GAP_H;
+    const engine::rect grid{lists.x + (lists.width - grid_width) / 2, lists.y + THUMB_TOP, grid_width,
+                            lists.height - THUMB_TOP};
+    thumbnails_ =
+        group_->add_child(engine::make<reward_list>(atlas_, false, engine::rect{0, 0, grid.width, grid.height},
+                                                    THUMB_COLUMNS, THUMB_GAP_H, THUMB_GAP_V)
+                              .get());
+    thumbnails_->set_position(grid.x, grid.y);
     complete_init();
 }
 

@@ -19,7 +19,8 @@ using contents::shop::offer;
 using contents::shop::part_spec;
 using logic::roulette::roulette_connect_manager;
 
-constexpr double MAX_HEIGHT = 1100;
+// As tall as the roulette needs: a taller panel would only show more empty paper under the short lists.
+constexpr double MAX_HEIGHT = 900;
 constexpr kit::tab_colors TAB_COLORS{.selected = theme::INK, .normal = theme::LIGHT};
 /// The only event list there is: offers from partners, and the gift for the community page while it waits.
 constexpr int OFFERWALL_TYPE = 0;

@@ -125,10 +125,21 @@ std::vector<overview_entry> equipment_pick_entries(int in_type, int in_grade_typ
 
 void pick_overview_base::init_contents() {
     room_ = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_AROUND), " ");
-    txt_note_ = kit::add_text(group_, kit::take_bottom(room_, NOTE_HEIGHT, theme::GRID), "", theme::BODY);
-    kit::add_surface(group_, kit::surface::well, room_);
-    list_ = add_list<overview_cell>(group_, room_.grown(-theme::GRID), GRID);
+    engine::rect note_room = room_;
+    txt_note_ = kit::add_text(group_, kit::take_bottom(note_room, NOTE_HEIGHT, theme::GRID), "", theme::BODY);
+    body_ = ui_util::init_sprite(group_);
     complete_init();
+}
+
+void pick_overview_base::lay_out_list(bool in_has_note) {
+    if (list_ && has_note_ == in_has_note) return;
+    has_note_ = in_has_note;
+    body_->remove_children(true);
+    // The list takes the note's band when there is no note to show.
+    engine::rect room = room_;
+    if (in_has_note) kit::take_bottom(room, NOTE_HEIGHT, theme::GRID);
+    kit::add_surface(body_, kit::surface::well, room);
+    list_ = add_list<overview_cell>(body_, room.grown(-theme::GRID), GRID);
 }
 
 void pick_overview_base::show_entries(std::string_view in_title, std::vector<overview_entry> in_entries,
@@ -139,6 +150,8 @@ void pick_overview_base::show_entries(std::string_view in_title, std::vector<ove
     }
     txt_title_->set_text(in_title);
     txt_note_->set_text(in_note);
+    txt_note_->set_visible(!in_note.empty());
+    lay_out_list(!in_note.empty());
     list_->make_list(std::move(in_entries));
 }
 

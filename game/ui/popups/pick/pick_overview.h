@@ -24,9 +24,14 @@ protected:
     void show_entries(std::string_view in_title, std::vector<overview_entry> in_entries, std::string_view in_note);
 
 private:
+    /// Builds the list over the room that the note leaves, again only when that changes.
+    void lay_out_list(bool in_has_note);
+
     engine::rect room_;
     engine::ref<engine::text_field> txt_note_;
+    engine::ref<engine::sprite> body_;
     engine::ref<list_view<overview_entry>> list_;
+    bool has_note_ = false;
 };
 
 template <class Arg> class pick_overview : public popup_with<Arg, pick_overview_base> {

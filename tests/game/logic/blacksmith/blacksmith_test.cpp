@@ -56,16 +56,42 @@ TEST_F(blacksmith, a_refused_attempt_costs_nothing) {
     equipment_info* sold = piece(ROW_D);
     bag().remove_item(sold->inventory_index(), false);
     equipment_info* heir = piece(ROW_D);
-    const std::pair<equipment_info*, equipment_info*> pairs[] = {{heir, heir},
-                                                                 {piece(ROW_D), sold},
-                                                                 {piece(ROW_B), piece(ROW_D)},
-                                                                 {piece(ROW_D), piece(ROW_C)},
-                                                                 {piece(ROW_C, 2), piece(ROW_C, 3)},
-                                                                 {piece(ROW_C, 5), piece(ROW_C)},
-                                                                 {piece(ROW_A), piece(INDEX_ARMOR_EXP)}};
+    struct attempt {
+        equipment_info* target;
+        equipment_info* material;
+        bool use_prob_add = false;
+        bool use_safe = false;
+    };
+    const attempt attempts[] = {{heir, heir},
+                                {piece(ROW_D), sold},
+                                {piece(ROW_B), piece(ROW_D)},
+                                {piece(ROW_D), piece(ROW_C)},
+                                {piece(ROW_C, 2), piece(ROW_C, 3)},
+                                {piece(ROW_C, 5), piece(ROW_C)},
+                                {piece(ROW_A), piece(INDEX_ARMOR_EXP)},
+                                // Items asked for that the player does not hold.
+                                {piece(ROW_D, 2), piece(ROW_D), true, false},
+                                {piece(ROW_D, 2), piece(ROW_D), false, true}};
     const engine::json before = whole_state();
-    for (const auto& [target, material] : pairs) EXPECT_FALSE(forge().reinforcement(target, material, false, false));
+    for (const attempt& tried : attempts) {
+        EXPECT_FALSE(forge().reinforcement(tried.target, tried.material, tried.use_prob_add, tried.use_safe));
+    }
     EXPECT_EQ(whole_state(), before);
+}
+
+TEST_F(blacksmith, points_follow_the_letter_the_outcome_and_the_level_aimed_at) {
+    for (const auto& [grade, lv, is_succ, expected] : {std::tuple{GRADE_D, 2, true, 1},
+                                                       {GRADE_D, 2, false, 0},
+                                                       {GRADE_C_61, 4, true, 6},
+                                                       {GRADE_B_61, 5, false, 10},
+                                                       {GRADE_A, 5, true, 38},
+                                                       {GRADE_A_61, 6, true, 60},
+                                                       {GRADE_B, 6, false, 13},
+                                                       {GRADE_A, 1, true, 0},
+                                                       {GRADE_A, 7, true, 0},
+                                                       {-1, 3, true, 0}}) {
+        EXPECT_EQ(forge().get_add_point(grade, lv, is_succ), expected) << grade << " " << lv << " " << is_succ;
+    }
 }
 
 TEST_F(blacksmith, a_failure_drops_to_level_one_unless_a_charm_is_spent) {

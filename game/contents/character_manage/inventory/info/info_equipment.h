@@ -22,6 +22,7 @@ private:
     wording words() const override { return {lang_enum::LOCK_EQUIPMENT_NOT_SELL, lang_enum::EQUIPMENT_LOCK}; }
     void set_equip(int in_inventory_index) override;
     bool can_sell() const override { return !wearer_.is_pvp; }
+    bool is_pvp() const override { return wearer_.is_pvp; }
     std::string sell_question(const std::string& in_price) const override;
     void sell(const stat_obj_info& in_item) override;
     void toggle_lock() override { piece()->toggle_lock(); }

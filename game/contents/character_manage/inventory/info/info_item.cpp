@@ -83,7 +83,10 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
     btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
-    btn_equip_->text_field()->set_text(lang_text(is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP));
+    btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp()));
+    // The duel's caption is red and a little smaller.
+    btn_equip_->text_field()->set_color(is_pvp() ? DUEL_RED : theme::BUTTON.fill);
+    btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::BUTTON.size);
     btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     refresh_lock();

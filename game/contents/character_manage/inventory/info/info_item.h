@@ -58,6 +58,8 @@ protected:
     virtual void toggle_lock() = 0;
     /// Whether the sell and lock buttons are offered.
     virtual bool can_sell() const { return true; }
+    /// Whether it works on the duel loadout.
+    virtual bool is_pvp() const { return false; }
     virtual void show_detail() = 0;
 
     engine::ref<engine::texture_atlas> atlas_;

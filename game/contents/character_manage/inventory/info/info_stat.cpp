@@ -53,14 +53,16 @@ info_stat::info_stat(double in_width) {
     }
 }
 
-double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y) {
+double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
+                           std::optional<theme::color> in_fixed_color) {
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
         options.push_back(sub->str());
     const double y =
-        fill_stats(in_piece, in_against.worn, equipment_enum::get_stat_color(in_piece.grade()), in_interval_y);
-    return fill_set(&in_piece, in_against, fill_options(options, y));
+        fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
+                   in_interval_y);
+    return fill_set(&in_piece, in_against, fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD)));
 }
 
 double info_stat::set_info_read_only(const equipment_info& in_piece, double in_interval_y) {
@@ -107,9 +109,10 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
     return y;
 }
 
-double info_stat::fill_options(const std::vector<std::string>& in_options, double in_y) {
+double info_stat::fill_options(const std::vector<std::string>& in_options, double in_y, theme::color in_color) {
     for (std::size_t at = 0; at < options_.size(); ++at) {
         options_[at]->set_text(at < in_options.size() ? in_options[at] : "");
+        options_[at]->set_color(in_color);
         options_[at]->set_y(in_y);
         if (at < in_options.size()) in_y += options_[at]->text_bounds().height;
     }

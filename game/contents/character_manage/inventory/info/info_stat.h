@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/widgets/stat_lines.h"
@@ -21,8 +22,10 @@ class info_stat : public engine::sprite {
 public:
     explicit info_stat(double in_width);
 
-    // Both answer the height of the lines.
-    double set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y);
+    // All three answer the height of the lines. A fixed colour, when given, writes the stats and options in place of
+    // the grade's colours.
+    double set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
+                    std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A view that only looks: nothing to compare with and no set, but the lava pieces' berserk line.
     double set_info_read_only(const equipment_info& in_piece, double in_interval_y);
     /// A cube is compared with nothing.
@@ -36,7 +39,8 @@ private:
 
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
                       double in_interval_y, bool in_compares = true);
-    double fill_options(const std::vector<std::string>& in_options, double in_y);
+    double fill_options(const std::vector<std::string>& in_options, double in_y,
+                        theme::color in_color = theme::LIGHT_GOLD);
     double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
     std::array<stat_line, 4> stats_;

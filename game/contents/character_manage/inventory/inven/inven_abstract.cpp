@@ -25,10 +25,14 @@ void inven_abstract::build(const look& in_look) {
                                lang_text(in_look.change_caption_id), change.x, change.y,
                                {.box = CHANGE_CAPTION, .size = theme::SIZE_SMALL});
     kit::take_right(corner, theme::GRID, 0);
-    txt_count_ = kit::add_text(this, corner, "", theme::CAPTION, text_align::right);
+    txt_count_ = kit::add_text(
+        this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION, text_align::right);
 
-    tab_ = add_tab_bar(this, layout_.tabs, in_look.tabs, {this, [this] { refresh_list(false); }});
-    ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
+    tab_ = add_tab_bar(this, layout_.tabs, in_look.tabs, {this, [this] { refresh_list(false); }},
+                       in_look.accent.value_or(TAB_SELECTED));
+    scale9_image* const ground =
+        ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
+    if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
     grid_ = add_child(engine::make<item_grid>(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_look.grid));
     grid_->on_select = {this, &inven_abstract::on_select};
 }

@@ -40,6 +40,9 @@ protected:
         int change_caption_id;
         std::vector<tab_entry> tabs;
         grid_options grid;
+        /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
+        std::optional<theme::color> accent = std::nullopt;
+        bool is_gray = false;
     };
 
     /// A subclass calls it from `init`.

@@ -67,7 +67,9 @@ void equipment::init() {
            is_pvp_ ? nullptr : "equipment/btn_go_warehouse",
            lang_enum::MANAGE_WAREHOUSE,
            tabs(),
-           {.action_caption = is_pvp_ ? "" : lang_text(lang_enum::SELL_ALL)}});
+           {.action_caption = is_pvp_ ? "" : lang_text(lang_enum::SELL_ALL)},
+           is_pvp_ ? std::optional(DUEL_RED) : std::nullopt,
+           is_pvp_});
     grid()->on_touch_selected = {this, &equipment::equip};
     if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
 }

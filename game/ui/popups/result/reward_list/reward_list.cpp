@@ -12,7 +12,6 @@ namespace {
 
 constexpr double CELL_SIZE = 103;
 constexpr double CELL_MARGIN = 3;
-constexpr list_layout LAYOUT{.item_width = CELL_SIZE, .item_height = CELL_SIZE, .line_length = 2};
 
 bool has_take_form(int in_type) {
     using namespace obj::reward_enum;
@@ -49,8 +48,14 @@ private:
 
 } // namespace
 
-reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result)
-    : list_view({0, 0, WIDTH, HEIGHT}, LAYOUT,
+reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area,
+                         int in_columns, double in_gap_h, double in_gap_v)
+    : list_view(in_area,
+                {.item_width = CELL_SIZE,
+                 .item_height = CELL_SIZE,
+                 .line_length = in_columns,
+                 .gap_h = in_gap_h,
+                 .gap_v = in_gap_v},
                 [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
                     return engine::ref<list_item>(engine::make<reward_row>(background, in_is_success_result));
                 }) {}

@@ -12,8 +12,14 @@ public:
     static constexpr double WIDTH = 206;
     static constexpr double HEIGHT = 320;
 
-    /// The atlas holds "item_slot_bg". After a success the details open in the form for taking the reward.
-    reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result);
+    /// The result's two columns; the run's detail lays five.
+    static constexpr int COLUMNS = 2;
+
+    /// The atlas holds "item_slot_bg". After a success the details open in the form for taking the reward. A wider
+    /// area holds more columns, the gaps between them as given.
+    reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result,
+                engine::rect in_area = {0, 0, WIDTH, HEIGHT}, int in_columns = COLUMNS, double in_gap_h = 0,
+                double in_gap_v = 0);
 
     void set_info(std::vector<obj::reward_data> in_rewards) { make_list(std::move(in_rewards)); }
 };
