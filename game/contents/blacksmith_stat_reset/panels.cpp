@@ -33,6 +33,9 @@ constexpr double NAME_HEIGHT = 40;
 constexpr double OPTION_GAP = 30;
 constexpr double OPTION_STEP = 27;
 constexpr theme::color RUBY_COLOR = 0x00CCCC;
+/// A reset's title, its lines and its price; a taller slot centres them.
+constexpr double SLOT_CONTENT_HEIGHT = 148;
+constexpr double PRICE_HEIGHT = 100;
 
 /// The shortest text that reads back as the same number: 11.5, or 14 for a whole one.
 std::string shortest(double in_value) {
@@ -164,9 +167,10 @@ void control::init() {
 
 void control::add_slot(const engine::rect& in_box, bool in_is_all) {
     kit::add_surface(this, kit::surface::paper, in_box);
-    engine::rect room = in_box.grown(-theme::GAP);
+    const engine::rect inner = in_box.grown(-theme::GAP);
+    engine::rect room = kit::centered(inner, inner.width, std::min(inner.height, SLOT_CONTENT_HEIGHT));
     const engine::rect button = kit::take_right(room, 168);
-    const engine::rect price = kit::take_right(room, 112);
+    const engine::rect price = kit::centered(kit::take_right(room, 112), 112, PRICE_HEIGHT);
     using namespace lang_enum;
     kit::add_text(this, kit::take_top(room, 36, 4), lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
                   theme::HEADING.sized(26), text_align::left);

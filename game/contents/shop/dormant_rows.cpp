@@ -9,8 +9,12 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 #include "game/ui/widgets/touch_area.h"
 
@@ -49,12 +53,37 @@ class random_contents : public contents_abstract {
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->grade(), true));
         engine::rect text = init_face("list_type1", is_long ? grade + " " + base->name() : grade,
                                       is_long ? "" : base->name(), ee::get_grade_color(offered->grade(), true));
-        txt_time_ = kit::add_text(this, kit::take_bottom(text, 26, 0), "", theme::LABEL.sized(19), text_align::left);
+        add_stat_line(*offered, base->type, kit::take_bottom(text, stat_obj::HEIGHT, 0));
+        const engine::rect picture = picture_box();
+        deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
+                             picture.y + picture.height / 2 - LIGHT_MIDDLE)
+            ->set_touchable(false);
         equipment_pic* const pic = add_child(engine::make<equipment_pic>());
-        kit::fit(pic, picture_box());
+        kit::fit(pic, picture);
         pic->set_info(offered->equipment_index(), is_long);
+        // Under the picture: when the shop renews its offers.
+        txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
+                                  theme::LABEL.sized(18));
         add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &random_contents::show_detail});
         add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
+    }
+
+    void set_remain_time(std::string_view in_text) override {
+        if (txt_time_) txt_time_->set_text(in_text);
+    }
+
+    /// The first stat, beside what it gains or loses against the piece that the hero wears in that slot.
+    void add_stat_line(const logic::equipment::info::equipment_info& in_offered, int in_type,
+                       const engine::rect& in_box) {
+        const auto stats = in_offered.stat_include_reinforcement_vec();
+        if (stats.empty()) return;
+        const auto* const outfit = obj::outfit::current_info();
+        const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
+        const obj::stat_manager& format = obj::stat_manager::getInstance();
+        stat_obj* const line = add_child(engine::make<stat_obj>());
+        line->set_position(in_box.x, in_box.y);
+        line->set_info(stats.front().index, format.str_stat(stats.front().index, stats.front().value, false));
+        line->set_diff_stat(stats.front().index, format.diff_stat(stats.front(), worn, -1));
     }
 
     void show_detail() {
@@ -75,6 +104,9 @@ class random_contents : public contents_abstract {
                      if (const auto* still = piece()) logic::equipment::equipment_manager::getInstance().buy(still);
                  }});
     }
+
+    static constexpr double LIGHT_MIDDLE = 90;
+    static constexpr double TIME_HEIGHT = 24;
 
     engine::ref<engine::text_field> txt_time_;
 };

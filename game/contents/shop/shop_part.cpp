@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/runtime/numbers.h"
 #include "game/logic/cube/cube_manager.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/skill_manager.h"
+#include "game/logic/util/util_time.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::shop {
@@ -17,6 +22,7 @@ constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x00CCCC, .normal = theme::
 constexpr double SUB_TAB_WIDTH = 150;
 constexpr double SINGLE_SUB_TAB_WIDTH = 240;
 constexpr double ROW_GAP = 8;
+constexpr double REST_TICK_MS = 1000;
 
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -68,6 +74,29 @@ void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
     sub_tab_ = in_sub_tab;
     list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
     fit_well();
+    if (spec_.has_random_shop && !in_keep_offset && in_sub_tab != logic::shop::shop_enum::SUB_TAB_CUBE)
+        logic::equipment::equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
+}
+
+void shop_part::on_random_shop_rest(int in_type) {
+    if (in_type != sub_tab()) return;
+    rest_end_sec_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
+    count_rest();
+    if (rest_end_sec_ >= 1 && timer_ == 0) timer_ = engine::set_interval({this, &shop_part::count_rest}, REST_TICK_MS);
+}
+
+void shop_part::count_rest() {
+    const double left = engine::round(rest_end_sec_ - game_manager::getInstance().current_date_sec());
+    if (rest_end_sec_ < 1 || left < 0) {
+        stop_count();
+        if (rest_end_sec_ >= 1)
+            logic::equipment::equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(sub_tab());
+        rest_end_sec_ = -1;
+        return;
+    }
+    const std::string text = util_time::time_to_str_num(left);
+    for (const auto& row : list_->list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(text);
 }
 
 void shop_part::fit_well() {
@@ -90,6 +119,9 @@ bool shop_part::add_event() {
     equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part::on_refresh_shop);
     cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
     skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this, [this](int) { remake(); });
+    if (spec_.has_random_shop)
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this,
+                                                       &shop_part::on_random_shop_rest);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/runtime/timer.h"
+
 #include "game/contents/shop/shop_row.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/tab_list.h"
@@ -22,6 +24,8 @@ struct part_spec {
     double row_height;
     /// The rows of a sub-tab, in the order shown.
     std::vector<offer> (*offers)(int in_sub_tab);
+    /// Whose sub-tabs are equipment types, each with a random shop whose rest the rows count down.
+    bool has_random_shop = false;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
@@ -47,6 +51,10 @@ private:
     void remake() { fill(sub_tab(), true); }
     void on_refresh_shop(int in_type);
     void redraw() { list_->refresh(); }
+    void on_random_shop_rest(int in_type);
+    /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
+    void count_rest();
+    void stop_count() { engine::clear_timer(std::exchange(timer_, 0)); }
     /// The frame of the list ends under its last row, so that a short list leaves no empty frame below it.
     void fit_well();
 
@@ -57,6 +65,9 @@ private:
     double well_height_ = 0;
     engine::ref<list_view<offer>> list_;
     int sub_tab_ = -1;
+    /// The end of the random shop's rest, on the game's clock; -1 for none.
+    double rest_end_sec_ = -1;
+    engine::timer_id timer_ = 0;
 };
 
 /// The five tabs, in the order of the shop's bar.

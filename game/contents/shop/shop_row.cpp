@@ -50,8 +50,14 @@ bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {
 }
 
 void shop_row::refresh() {
-    if (is_strong_auto_move()) return;
-    if (contents_ && contents_->shown() == info()) {
+    const bool is_current = contents_ && contents_->shown() == info();
+    if (is_strong_auto_move()) {
+        // The row was handed another offer: until the fling ends it shows nothing rather than the old one.
+        if (contents_) contents_->set_visible(is_current);
+        return;
+    }
+    if (is_current) {
+        contents_->set_visible(true);
         contents_->refresh();
         return;
     }

@@ -22,6 +22,8 @@ public:
 
     const offer& shown() const { return offer_; }
     virtual void refresh() {}
+    /// The time left until the random shop renews itself; only its offers show it.
+    virtual void set_remain_time(std::string_view) {}
 
 protected:
     /// A touch counts only while the list stands still.
@@ -61,6 +63,9 @@ public:
     explicit shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     void refresh() override;
+    void set_remain_time(std::string_view in_text) {
+        if (contents_) contents_->set_remain_time(in_text);
+    }
     using list_item::enable_click_list;
 
 private:

@@ -137,7 +137,8 @@ inline constexpr engine::event<> EVENT_EQUIPMENT_SELL_ALL_CONFIRM{"event_equipme
 inline constexpr engine::event<> EVENT_CUBE_SELL_ALL_CONFIRM{"event_cube_sell_all_confirm"};
 inline constexpr engine::event<> EVENT_CARD_SHOP_SELECT_REFRESH{"event_card_shop_select_refresh"};
 inline constexpr engine::event<> EVENT_CARD_SHOP_COOLTIME_REFRESH{"event_card_shop_cooltime_refresh"};
-inline constexpr engine::event<> EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH{"event_equipment_shop_cooltime_refresh"};
+/// With the equipment type whose random shop began a rest.
+inline constexpr engine::event<int> EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH{"event_equipment_shop_cooltime_refresh"};
 inline constexpr engine::event<> EVENT_CARD_SHOP_CARD_ANI_RESET{"event_card_shop_card_ani_reset"};
 inline constexpr engine::event<> EVENT_EVENT_REFRESH{"event_event_refresh"};
 inline constexpr engine::event<> EVENT_DARK_IMG_TOUCH{"event_dark_img_touch"};
