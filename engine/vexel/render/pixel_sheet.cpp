@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/runtime/log.h"
+#include "engine/vexel/render/png_reader.h"
 
 namespace engine {
 namespace {
@@ -38,16 +39,6 @@ double note_value(std::string_view in_note, std::string_view in_key, double in_d
         std::from_chars(in_note.data() + at + in_key.size(), in_note.data() + in_note.size(), value);
     }
     return value > 0 ? value : in_default;
-}
-
-void premultiply(const std::uint8_t* in_rgba, std::size_t in_pixels, std::uint8_t* out_rgba) {
-    for (std::size_t at = 0; at < in_pixels * 4; at += 4) {
-        const unsigned alpha = in_rgba[at + 3];
-        for (std::size_t channel = at; channel < at + 3; ++channel) {
-            out_rgba[channel] = static_cast<std::uint8_t>((in_rgba[channel] * alpha + 127) / 255);
-        }
-        out_rgba[at + 3] = static_cast<std::uint8_t>(alpha);
-    }
 }
 
 } // namespace
@@ -109,6 +100,10 @@ std::pair<int, int> pixel_sheet::take_changed_rows() { return std::exchange(chan
 const std::uint8_t* pixel_sheet::pixels(std::vector<std::uint8_t>& out_scratch) const {
     if (file_.empty()) {
         return pixels_.data();
+    }
+    out_scratch.resize(row_bytes() * height_);
+    if (read_png(file_, width_, height_, out_scratch.data())) {
+        return out_scratch.data();
     }
     using surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1), SDL_FreeSurface);

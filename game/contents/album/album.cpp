@@ -512,7 +512,8 @@ void album::init_contents() {
     const double room_height = ROOM_HEIGHT + extra;
     const engine::rect book{0, room_height - BOOK_OVERLAP, enums::WIDTH,
                             height - DESK_HEIGHT + BOOK_OVERLAP - (room_height - BOOK_OVERLAP)};
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, 0.01, true);
+    // Catches touches and sizes the panel; at alpha 0 it costs no drawing, and the room, the book and the desk hide it.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, 0, true);
     // The reading room, whose wall shows more of itself on a taller screen.
     if (engine::image* wall = ui_util::init_img(group_, atlas_, "bg_mid")) wall->set_y(room_height - wall->height());
     noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, room_height + NOEL_FEET.y);
