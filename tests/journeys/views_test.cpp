@@ -259,7 +259,9 @@ TEST_F(fighter_views, a_view_without_its_picture_or_atlas_gives_the_game_back) {
             SCOPED_TRACE(id);
             ASSERT_TRUE(game->popup(id));
             game->run(2);
-            if (shows(lang_text(lang_enum::TXT_CONFIRM))) ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+            if (shows(lang_text(lang_enum::TXT_CONFIRM))) {
+                ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+            }
             game->run(1);
             EXPECT_FALSE(game->state().shows(id));
             EXPECT_FALSE(game->state().loading) << "the circle is gone";
