@@ -94,6 +94,14 @@ TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vau
     ASSERT_TRUE(close_the_cube());
     ASSERT_TRUE(press(lang_text(lang_enum::RETRY)));
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    // The key stands just before the amount that it costs.
+    const auto key = game->find_all("key");
+    const auto amount = game->find_all("x1");
+    ASSERT_EQ(key.size(), 1u);
+    ASSERT_EQ(amount.size(), 1u);
+    EXPECT_LE(key[0].box.right(), amount[0].box.x);
+    EXPECT_GE(key[0].box.right(), amount[0].box.x - 32);
+    EXPECT_NEAR(key[0].box.center().y, amount[0].box.center().y, 4);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 20));
     EXPECT_EQ(purse.key(), keys - 2);

@@ -10,6 +10,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
@@ -181,6 +182,9 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     EXPECT_TRUE(red_text(lang_text(lang_enum::TXT_ALL)));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
+    const auto* const first = logic::skill::data::local_data::getInstance().get_data_using_index(owned[0].index);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(shows(std::to_string(first->cooltime) + "초/" + std::to_string(first->need_mp) + "MP 소모"));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
     // The duel's captions are its own Korean in every language.
     ASSERT_TRUE(press("장착하기"));

@@ -33,6 +33,8 @@ inline constexpr theme::color DUEL_RED = 0xFF0000;
 /// The duel editor's fixed captions, the same in every language.
 inline constexpr const char* DUEL_EQUIP = "장착하기";
 inline constexpr const char* DUEL_UNEQUIP = "해제하기";
+/// A duel skill card's last line: its cooltime in seconds and its cost in mana.
+inline constexpr const char* DUEL_SKILL_COST = "{0}초/{1}MP 소모";
 
 /// The caption of a button that puts something on or takes it off.
 inline std::string equip_caption(bool in_is_worn, bool in_is_pvp) {

@@ -72,9 +72,10 @@ bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, 
     return skill != nullptr;
 }
 
-void info_skill::set_info(const skill_data& in_skill) {
+void info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) {
     fill(in_skill, in_skill.duration, in_skill.ratio,
-         lang_text(lang_enum::SKILL_MP, in_skill.cooltime, in_skill.need_mp));
+         in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime, in_skill.need_mp)
+                   : lang_text(lang_enum::SKILL_MP, in_skill.cooltime, in_skill.need_mp));
 }
 
 void info_skill::fill(const skill_data& in_skill, int in_duration, double in_ratio, const std::string& in_last_line) {

@@ -22,7 +22,8 @@ public:
     /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
     /// A skill of the hero, with its own figures and its mana cost.
-    void set_info(const logic::skill::data::skill_data& in_skill);
+    /// The duel's cards write the last line in its own fixed words.
+    void set_info(const logic::skill::data::skill_data& in_skill, bool in_is_pvp = false);
     void set_text_color(theme::color in_color);
     void reset() { pic_->reset(); }
 

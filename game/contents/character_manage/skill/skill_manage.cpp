@@ -61,7 +61,7 @@ public:
     }
 
     void refresh() override {
-        card_->set_info(*info());
+        card_->set_info(*info(), is_pvp_);
         const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
         card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : plain);
         img_select_->set_visible(is_selected());

@@ -26,6 +26,8 @@ constexpr double PICTURE_SIZE = 103;
 constexpr double COST_HEIGHT = 64;
 constexpr double COST_ICON_SIZE = 56;
 constexpr double COST_TEXT_WIDTH = 220;
+/// Keeps a measured amount clear of its box's edges.
+constexpr double TEXT_SLACK = 4;
 constexpr double FIX_HEIGHT = 40;
 constexpr double BUTTON_WIDTH = 280;
 constexpr theme::color FREE_COLOR = 0x00CCCC;
@@ -60,9 +62,8 @@ void cube_dungeon_enter_confirm::init_contents() {
     engine::rect cost = kit::take_bottom(room, COST_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, cost);
     cost_box_ = kit::centered(cost, COST_ICON_SIZE + theme::GRID + COST_TEXT_WIDTH, COST_HEIGHT);
-    img_cost_ = kit::add_icon(
-        group_, {cost_box_.x, cost_box_.y + (COST_HEIGHT - COST_ICON_SIZE) / 2, COST_ICON_SIZE, COST_ICON_SIZE},
-        nullptr);
+    icon_box_ = {cost_box_.x, cost_box_.y + (COST_HEIGHT - COST_ICON_SIZE) / 2, COST_ICON_SIZE, COST_ICON_SIZE};
+    img_cost_ = kit::add_icon(group_, icon_box_, nullptr);
     txt_cost_ = kit::add_text(group_, cost_box_, "", theme::HEADING_LIGHT);
     kit::add_text(group_, room, lang_text(lang_enum::CUBE_DUNGEON_ENTER));
     complete_init();
@@ -79,14 +80,20 @@ void cube_dungeon_enter_confirm::refresh() {
 void cube_dungeon_enter_confirm::set_cost() {
     const auto& row = *arg_.data;
     const auto show = [this](const char* in_icon, const std::string& in_text, theme::color in_color) {
-        img_cost_->set_texture(in_icon ? common_texture(in_icon) : nullptr);
-        img_cost_->set_visible(in_icon != nullptr);
-        // With an icon the amount stands beside it; a free entry is written in the middle.
-        const double indent = in_icon ? COST_ICON_SIZE + theme::GRID : 0;
-        txt_cost_->set_position(cost_box_.x + indent, cost_box_.y);
-        txt_cost_->set_width(cost_box_.width - indent);
+        txt_cost_->set_position(cost_box_.x, cost_box_.y);
+        txt_cost_->set_width(cost_box_.width);
         txt_cost_->set_text(in_text);
         txt_cost_->set_color(in_color);
+        img_cost_->set_texture(in_icon ? common_texture(in_icon) : nullptr);
+        img_cost_->set_visible(in_icon != nullptr);
+        if (!in_icon) return;
+        // The icon and the amount stand together in the middle; a free entry is written alone.
+        const double amount = std::ceil(txt_cost_->text_bounds().width) + TEXT_SLACK;
+        const double left = cost_box_.center().x - (COST_ICON_SIZE + theme::GRID + amount) / 2;
+        // The icon is made without a picture, so it is fitted to its place once it has one.
+        kit::fit(img_cost_, {left, icon_box_.y, COST_ICON_SIZE, COST_ICON_SIZE});
+        txt_cost_->set_position(left + COST_ICON_SIZE + theme::GRID, cost_box_.y);
+        txt_cost_->set_width(amount);
     };
     switch (packbound::logic::cube_dungeon::entry_payment_for(row)) {
     case entry_payment::free: show(nullptr, lang_text(lang_enum::ENTER_FREE), FREE_COLOR); break;

@@ -23,6 +23,7 @@ private:
     engine::ref<engine::text_field> txt_cost_;
     engine::ref<engine::text_field> txt_fix_count_;
     engine::rect cost_box_;
+    engine::rect icon_box_;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

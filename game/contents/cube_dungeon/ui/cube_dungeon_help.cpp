@@ -159,8 +159,8 @@ void cube_dungeon_help::make_parts(const engine::rect& in_room) {
                                               popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL,
                                                                                 monster_detail_arg{monsters});
                                           }});
-                kit::add_text(in_page, line, fill_text("<{0}>  Lv.{1}", monster_name(monster.index), monster.lv),
-                              SUBHEADING, text_align::left);
+                kit::add_text(in_page, line, fill_text("<{0}>", monster_name(monster.index)), SUBHEADING,
+                              text_align::left);
             }
         }}));
 }

@@ -21,7 +21,8 @@ namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 namespace menu = packbound::stages::world::menu_enum;
 
 // The lobby, in the hub's places for the same buttons.
-constexpr engine::point START_ARROW_PLACE{337, 399};
+/// The start arrow stands this far above the middle of the screen, over the vault's circle, at any height.
+constexpr engine::point START_ARROW_PLACE{337, 113};
 constexpr engine::point WORLD_PLACE{641, 17};
 constexpr engine::point INVENTORY_PLACE{641, 147};
 constexpr engine::point PLATFORM_PLACE{96, 83};
@@ -43,9 +44,9 @@ void cube_dungeon_lobby::init_contents() {
     // Almost clear, only to give the panel the screen's size; it takes no touches.
     ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
 
-    deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
-                                             START_ARROW_PLACE.y, {.play_after_init = false},
-                                             {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
+    deco_start_arrow_ = deco_util::init_deco(
+        group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,
+        {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
     ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
     ui_util::init_btn(group_, atlas_, "btn_world", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
                       WORLD_PLACE.y);

@@ -134,6 +134,7 @@ void state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elap
 double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
     result_places::line_up(in_stage, LINE_UP_SECONDS, ENDING_SECONDS);
     in_stage->hero()->show_front();
     in_stage->pet_list()->show_front();

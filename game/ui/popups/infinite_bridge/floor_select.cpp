@@ -1,5 +1,7 @@
 #include "game/ui/popups/infinite_bridge/floor_select.h"
 
+#include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/dungeon_special/dungeon_special_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -19,7 +21,10 @@ constexpr double PANEL_WIDTH = 704;
 // Short enough that the ribbon clears the hub's currency bar on the shortest screen.
 constexpr double PANEL_HEIGHT = 816;
 constexpr double DESC_LINE_HEIGHT = 34;
-constexpr double CHOSEN_HEIGHT = 48;
+constexpr double HEAD_HEIGHT = 72;
+// The width of the modes' overview pictures to their height.
+constexpr double PICTURE_ASPECT = 2.8;
+constexpr double PICTURE_INSET = 4;
 constexpr int GRID_COLUMNS = 5;
 constexpr double FLOOR_HEIGHT = 72;
 constexpr double ARROWS_HEIGHT = 72;
@@ -38,7 +43,12 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 
 void floor_select::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(title_));
-    txt_chosen_ = kit::add_text(group_, kit::take_top(room, CHOSEN_HEIGHT), "", theme::HEADING);
+    // The bridge's own picture beside the floor chosen.
+    engine::rect head = kit::take_top(room, HEAD_HEIGHT);
+    const engine::rect picture = kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT);
+    kit::add_surface(group_, kit::surface::inset, picture);
+    pic_mode_ = kit::add_pic(group_, picture.grown(-PICTURE_INSET));
+    txt_chosen_ = kit::add_text(group_, head, "", theme::HEADING);
     const engine::rect descs =
         kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(descs_.size()) + theme::GAP * 2);
     kit::add_surface(group_, kit::surface::well, descs);
@@ -74,6 +84,12 @@ void floor_select::init_contents() {
 }
 
 void floor_select::refresh() {
+    const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+        logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
+    pic_mode_->set_visible(bridge != nullptr);
+    if (bridge)
+        pic_mode_->set_pic_using_url("",
+                                     enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index)));
     chosen_ = -1;
     txt_chosen_->set_text("");
     show_page(0);

@@ -44,6 +44,7 @@ private:
     int last_page_;
     int page_ = 0;
     int chosen_ = -1;
+    engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
     std::vector<engine::ref<kit::button>> floors_;
     engine::ref<engine::button> btn_left_;
