@@ -215,8 +215,11 @@ void part_level_up::make_list() { list_->make_list(listed_units(true)); }
 
 void part_level_up::refresh_unit(unit_ref in_unit) {
     if (in_unit.pet_index < -1) return;
+    // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
     const auto& units = list_->records();
-    if (std::find(units.begin(), units.end(), in_unit) != units.end()) list_->refresh();
+    const auto found = std::find(units.begin(), units.end(), in_unit);
+    if (found == units.end()) return;
+    if (auto* row = list_->list()->get_item(static_cast<int>(found - units.begin()))) row->refresh();
 }
 
 void part_level_up::on_piece_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {

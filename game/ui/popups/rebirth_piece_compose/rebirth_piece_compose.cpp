@@ -4,6 +4,7 @@
 
 #include "game/logic/rebirth_piece/rebirth_piece_compose.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
@@ -178,6 +179,7 @@ void rebirth_piece_compose::do_compose() {
     if (selection_.indexes.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
     if (!logic::rebirth_piece::compose(selection_.indexes)) return;
     reset_selection();
+    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 } // namespace packbound::ui::popups
