@@ -39,7 +39,7 @@ engine::texture* tinted(const stretched& in_part, hue in_hue) {
 scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_grid,
                        const engine::rect& in_box) {
     if (!in_texture) {
-        engine::report_problem("a screen was built without its parts of the common atlas");
+        engine::report_problem("a screen was built without one of its pictures");
         in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
     }
     return ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
@@ -57,6 +57,8 @@ engine::callback<> with_click(engine::object* in_button, engine::callback<> in_c
 }
 
 } // namespace
+
+face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid}; }
 
 void button::set_hue(hue in_hue) { picture()->set_texture(tinted(BUTTON, in_hue)); }
 
@@ -79,13 +81,17 @@ void button::show_picture(engine::button_state in_state) {
     alpha_when_disabled = is_gray_when_disabled ? 0.6 : 1;
 }
 
-gauge::gauge(const engine::rect& in_box, hue in_hue) {
+gauge::gauge(const engine::rect& in_box, hue in_hue)
+    : gauge(in_box, {common_texture(GAUGE_BACK.frame), GAUGE_BACK.grid}, {tinted(GAUGE, in_hue), GAUGE.grid},
+            GAUGE_RIM) {}
+
+gauge::gauge(const engine::rect& in_box, const face& in_back, const face& in_fill, double in_rim) {
     const engine::rect whole{0, 0, in_box.width, in_box.height};
     set_position(in_box.x, in_box.y);
     set_touchable(false);
-    add_part(this, GAUGE_BACK, whole);
-    fill_box_ = whole.grown(-GAUGE_RIM);
-    fill_ = add_part(this, tinted(GAUGE, in_hue), GAUGE.grid, fill_box_);
+    add_part(this, in_back.texture, in_back.grid, whole);
+    fill_box_ = whole.grown(-in_rim);
+    fill_ = add_part(this, in_fill.texture, in_fill.grid, fill_box_);
     text_ = add_text(this, centered(whole, whole.width, theme::SIZE_HEADING), "",
                      theme::LABEL.sized(theme::SIZE_CAPTION + 2));
 }
@@ -100,7 +106,12 @@ void gauge::set_ratio(double in_ratio) {
 }
 
 scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box) {
-    return add_part(in_parent, SURFACES[static_cast<int>(in_surface)], in_box);
+    return add_face(in_parent, surface_face(in_surface), in_box);
+}
+
+face surface_face(surface in_surface) {
+    const stretched& part = SURFACES[static_cast<int>(in_surface)];
+    return {common_texture(part.frame), part.grid};
 }
 
 scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box) {
@@ -121,8 +132,17 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
                    engine::callback<> in_callback, bool in_clicks) {
-    button* const made = engine::make<button>(
-        add_part(nullptr, tinted(BUTTON, in_hue), BUTTON.grid, {0, 0, in_box.width, in_box.height}));
+    return add_button(in_parent, in_box, button_face(in_hue), in_text, std::move(in_callback), in_clicks);
+}
+
+scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box) {
+    return add_part(in_parent, in_face.texture, in_face.grid, in_box);
+}
+
+button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
+                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks) {
+    button* const made =
+        engine::make<button>(add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}));
     made->scale_when_down = 1;
     made->filter_when_down = ui_util::make_btn_down_filter();
     made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));

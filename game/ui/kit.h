@@ -23,6 +23,15 @@ enum class surface {
     highlight,  ///< a gold frame around what is selected
 };
 
+/// A stretchable picture, often of a screen's own atlas, and the part of it that stretches.
+struct face {
+    engine::texture* texture = nullptr;
+    engine::rect grid;
+};
+
+/// The kit's own button of that colour.
+face button_face(hue in_hue);
+
 /// A glossy button with a caption. It clicks, darkens while pressed and turns grey while disabled.
 class button : public scale9_btn {
 public:
@@ -45,6 +54,8 @@ private:
 class gauge : public engine::sprite {
 public:
     gauge(const engine::rect& in_box, hue in_hue);
+    /// Drawn from a screen's own pictures; the fill lies `in_rim` inside the back.
+    gauge(const engine::rect& in_box, const face& in_back, const face& in_fill, double in_rim);
 
     double ratio() const { return ratio_; }
     void set_ratio(double in_ratio);
@@ -64,6 +75,7 @@ inline constexpr double RIBBON_HEIGHT = 80;
 inline constexpr double CLOSE_SIZE = 72;
 
 scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box);
+face surface_face(surface in_surface);
 /// The coloured frame behind an item's picture.
 scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box);
 /// Changes the colour of a slot made by `add_slot`.
@@ -77,6 +89,11 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 /// A button that clicks when it acts, unless told not to as a few of the game's buttons are.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
                    engine::callback<> in_callback, bool in_clicks = true);
+/// The same on a face of a screen's own atlas.
+button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
+                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks = true);
+/// A stretched picture of a screen's own atlas, such as a row's ground.
+scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box);
 /// The red close button, centred on a point; some screens close without the click.
 engine::button* add_close_button(engine::container* in_parent, double in_center_x, double in_center_y,
                                  engine::callback<> in_callback, bool in_clicks = true);

@@ -135,6 +135,9 @@ TEST_F(automatic_player, goes_out_to_the_side_modes_while_a_stage_halts_it) {
                                     [](const auto& in_run) { return in_run.mode == std::string("dungeon"); }));
     EXPECT_TRUE(
         std::ranges::any_of(player.outings(), [](const auto& in_run) { return in_run.mode == std::string("bridge"); }));
+    // Its tokens are the server's; the player knows of them only by asking.
+    EXPECT_TRUE(std::ranges::any_of(player.outings(),
+                                    [](const auto& in_run) { return in_run.mode == std::string("boss_dungeon"); }));
     EXPECT_GT(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(), floor);
     EXPECT_FALSE(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode())
         << "the gate leads back to the campaign";

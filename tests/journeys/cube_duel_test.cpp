@@ -1,3 +1,4 @@
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
@@ -14,6 +15,8 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -216,7 +219,16 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
-    // The duel's bag neither sells nor leads to the warehouse.
+    // The duel's bag counter and selected tab read red, and it neither sells nor leads to the warehouse.
+    const auto is_red = [&](const std::string& in_text) {
+        const auto found = game->find_all(in_text);
+        const auto* const text = found.empty() ? nullptr : dynamic_cast<const engine::text_field*>(found[0].node);
+        return text && text->format().color == 0xFF0000u;
+    };
+    EXPECT_TRUE(is_red(std::to_string(logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count()) + "/" +
+                       std::to_string(logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)));
+    EXPECT_TRUE(is_red(ee::str_equipment(ee::TYPE_WEAPON)));
+    EXPECT_FALSE(is_red(ee::str_equipment(ee::TYPE_SHIELD)));
     EXPECT_FALSE(shows(lang_text(lang_enum::SELL_ALL)));
     EXPECT_FALSE(shows(lang_text(lang_enum::MANAGE_WAREHOUSE)));
     // The bag offers what the hero wears, which may go into the duel loadout too, and hides what that holds.

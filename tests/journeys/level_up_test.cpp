@@ -11,6 +11,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/unit_rows.h"
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
@@ -44,13 +45,15 @@ protected:
             if (node.description.text.ends_with(in_end)) found.push_back(node);
         return found;
     }
-    /// Taps the highest of the shown texts that read `in_text`: the first row's button.
-    void press_top(const std::string& in_text) {
-        std::optional<engine::rect> top;
+    /// Taps the highest of the shown texts that read `in_text`, or the one `in_below` beneath it: a row's button.
+    void press_top(const std::string& in_text, size_t in_below = 0) {
+        std::vector<engine::rect> boxes;
         for (const auto& node : game->nodes())
-            if (node.description.text == in_text && (!top || node.box.y < top->y)) top = node.box;
-        ASSERT_TRUE(top) << in_text;
-        game->tap(top->center());
+            if (node.description.text == in_text) boxes.push_back(node.box);
+        std::stable_sort(boxes.begin(), boxes.end(),
+                         [](const auto& in_a, const auto& in_b) { return in_a.y < in_b.y; });
+        ASSERT_GT(boxes.size(), in_below) << in_text;
+        game->tap(boxes[in_below].center());
         game->run(0.5);
     }
     void press_first(std::string_view in_end) {
@@ -162,6 +165,34 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
     EXPECT_EQ(hero_set().rebirth_point(), 0);
     EXPECT_EQ(game->state().ruby, ruby - 120);
     EXPECT_EQ(piece_count(), pieces - 1 + used_on_hero);
+}
+
+TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands_after_a_restart) {
+    start({.profile = "late"});
+    const auto units = ui::popups::level_up_tabs::listed_units(false);
+    ASSERT_GT(units.size(), 1u);
+    ASSERT_FALSE(units[1].is_hero()) << "the team follows the hero";
+    const int pet_index = units[1].pet_index;
+    const int point = pets().get_item(pet_index)->rebirth_point();
+    const int hero_point = hero_set().rebirth_point();
+    const int pieces = piece_count();
+    const int piece_point = ui::popups::level_up_tabs::sorted_pieces().front()->point();
+
+    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
+    press_top(lang_text(lang_enum::USE2), 1);
+    confirm();
+    game->run(2.5);
+    EXPECT_EQ(pets().get_item(pet_index)->rebirth_point(), point + piece_point);
+    EXPECT_EQ(hero_set().rebirth_point(), hero_point);
+    EXPECT_EQ(piece_count(), pieces - 1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2,
+                                obj::pet_table::getInstance().get_data_using_index(pet_index)->name())));
+    EXPECT_FALSE(game->find(lang_text(lang_enum::USE2)));
+
+    restart();
+    EXPECT_EQ(pets().get_item(pet_index)->rebirth_point(), point + piece_point);
+    EXPECT_EQ(piece_count(), pieces - 1);
 }
 
 TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {

@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -18,6 +19,7 @@
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/own_assets.h"
 
 namespace packbound {
 namespace {
@@ -233,6 +235,48 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     game->back();
     game->run(1);
     EXPECT_EQ(game->state().gold, gold);
+}
+
+// A view whose picture or atlas cannot be read takes its loading circle away and lets the game go on; it opens once
+// the file is back.
+TEST_F(fighter_views, a_view_without_its_picture_or_atlas_gives_the_game_back) {
+    start({.profile = "mid"});
+    const own_assets assets(data_dir);
+    struct missing {
+        std::vector<std::string> files;
+        std::vector<int> popups;
+    };
+    const missing cases[] = {
+        {{"images/full_img/character_manage/bg.jpg"},
+         {POPUP_PET_DETAIL, POPUP_REBIRTH_KEEPER_DETAIL, POPUP_CHARACTER_DETAIL, POPUP_PET_SELECT_TAKE,
+          POPUP_MONSTER_PET_DETAIL}},
+        {{"images/atf/level_up.atf", "images/popups/level_up/level_up.png"},
+         {POPUP_LEVELUP_CHARACTER, POPUP_REBIRTH_PIECE_USE, POPUP_REBIRTH_PIECE_COMPOSE}},
+    };
+    for (const missing& each : cases) {
+        for (const auto& file : each.files) assets.remove(file);
+        for (const int id : each.popups) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(game->popup(id));
+            game->run(2);
+            if (shows(lang_text(lang_enum::TXT_CONFIRM))) {
+                ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+            }
+            game->run(1);
+            EXPECT_FALSE(game->state().shows(id));
+            EXPECT_FALSE(game->state().loading) << "the circle is gone";
+        }
+        EXPECT_FALSE(engine::problems().empty()) << "the file was missed";
+        engine::clear_problems();
+        for (const auto& file : each.files) assets.restore(file);
+        for (const int id : each.popups) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(game->popup(id));
+            EXPECT_TRUE(await_popup(id));
+            ASSERT_TRUE(game->close(id));
+            game->run(1);
+        }
+    }
 }
 
 } // namespace

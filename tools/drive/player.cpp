@@ -23,7 +23,9 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -39,6 +41,7 @@ constexpr double LONGEST_RUN_SECONDS = 900;
 constexpr int REPEATS_PER_DEFEAT = 2;
 constexpr int MOST_REPEATS = 10;
 constexpr int RETREAT_STAGES = 2;
+constexpr int MOST_DUNGEON_RUNS_AN_OUTING = 5;
 constexpr double WOUNDED_HP_RATIO = 0.3;
 // A floor of the bridge gives less than a stage of the campaign, so an outing climbs only a few, for the pieces.
 constexpr int BRIDGE_FLOORS_AN_OUTING = 3;
@@ -190,7 +193,14 @@ void player::choose_on_map(campaign_step in_step) {
 void player::go_out() {
     runs_since_outing_ = 0;
     leave_for_hub();
-    if (const std::optional<int> dungeon = choose_dungeon()) play_side_run("dungeon", *dungeon);
+    // A stuck player spends what pays for the dungeons, until a loss sends it back to the campaign. The entrance tells
+    // it of its free entries, and its special tab of the boss dungeon's tokens.
+    look_in_at_entrance(game_, dungeon_ready_arg::TAB_DUNGEON);
+    for (int run = 0; run < MOST_DUNGEON_RUNS_AN_OUTING; ++run) {
+        const std::optional<int> dungeon = choose_dungeon();
+        if (!dungeon || !play_side_run("dungeon", *dungeon)) break;
+    }
+    look_in_at_entrance(game_, dungeon_ready_arg::TAB_SPECIAL_DUNGEON);
     if (is_special_open(special::dungeon_special_enum::INDEX_BOSS_DUNGEON) &&
         logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1 && is_worth_trying("boss_dungeon", 0))
         play_side_run("boss_dungeon", 0);
@@ -274,6 +284,12 @@ void player::leave_for_hub() {
             game_.back();
         game_.run(wayfinder::FADE_SECONDS);
     }
+    // A popup of the run's end can outlast the trip home beyond the back key's reach (it would ask to quit the game),
+    // so the player touches it away as a person would.
+    for (const int id : game_.state().popups) {
+        if (id != POPUP_STAT && id != POPUP_NOTICE) popup_manager::getInstance().hide(id);
+    }
+    game_.run(wayfinder::FADE_SECONDS);
     way_.settle();
 }
 

@@ -27,6 +27,10 @@ LEVEL_51_STEP = 311  # from here on the team is about old enough for the grades 
 GOLD_BOX = [(300, 1500), (2000, 4000), (5000, 9000), (10000, 20000)]
 FLOOR_RUBY = [10, 15, 20, 30]
 CARD_CHANCE = [0.7, 0.5, 0.4, 0.35]  # of a card that a deck needs
+# From hard on, two places of a floor that give nothing else give a dungeon key now and then, so that a player who
+# farms a floor can enter the dungeons.
+KEY_PLACES, KEY_CHANCE = (2, 5), 0.3
+FIXED_STAGES = 21  # the opening rows of hard, very hard and blood, as the game's rules give them
 
 FIRST_WAVES = [(1, 1, 1), (1, 1, 2), (1, 2, 2), (2, 2, 2), (2, 2, 3), (2, 3, 2), (2, 3, 3), (3, 2, 3), (3, 3, 3)]
 NORMAL_WAVES = [(2, 3, 3), (3, 3, 3), (3, 3, 4), (3, 4, 4), (4, 4, 4)]  # each for two floors
@@ -191,6 +195,8 @@ def slots(step):
         0: (KEY, 0, 1, 0.3) if step >= 30 else None,
     }
     first = by_place.get(stage % 10)
+    if difficulty >= HARD and stage > FIXED_STAGES and stage % 10 in KEY_PLACES:
+        first = (KEY, 0, 1, KEY_CHANCE)
     if step in NOTES:
         first = (NOTE, NOTES[step], 1, 1)
     elif difficulty == NORMAL and stage % 10 == 5:

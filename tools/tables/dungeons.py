@@ -1,5 +1,9 @@
 """The six five-act dungeons and the boss dungeon's ladder. Rewards of the former are rows of dungeon_reward.json."""
+import campaign
 from common import CARD, DECK, EQUIPMENT, HARD, ITEM, NORMAL, PAY_RUBY, RANDOM_DECK, VERY_HARD, columns
+
+# An act pays this many clears of the floor that opens the dungeon: its entries are few, and a stuck player spends them.
+ACT_EXP_IN_CLEARS = 3
 
 # A main reward's chance in each act.
 COMMON, SCARCE, RARE = (0.02, 0.02, 0.03, 0.04, 0.06), (0, 0, 0.007, 0.01, 0.02), (0, 0, 0, 0.005, 0.01)
@@ -13,28 +17,28 @@ LATE_SUBS = {32: 38, 33: 15, 23: 4, 34: 6, 14: 5, 15: 5, 16: 5, 17: 3, 18: 3, 19
              31: 2, 40: 3, 41: 3}
 
 DUNGEONS = [
-    dict(opens=(NORMAL, 100), level=(16, 2), price=150, exp=15, coin=20, note=17, waves=[1, 2, 1, 2, 1],
+    dict(opens=(NORMAL, 100), level=(16, 2), price=150,  coin=20, note=17, waves=[1, 2, 1, 2, 1],
          acts=[[39, 41] * 4, [16, 40] * 4, [43, 42, 39, 40] * 2, [44, 41] * 4, [16, 39, 43, 44] * 2],
          boss=(35, 24, 63, 249), subs=MIDDLE_SUBS,
          main={2: RARE, 9: SCARCE, 5: RARE, 1: SCARCE, 8: COMMON, 4: COMMON, 0: COMMON, 59: LAST_ACT}),
-    dict(opens=(HARD, 100), level=(30, 2), price=200, exp=20, coin=30, note=18, waves=[1, 2, 1, 2, 1],
+    dict(opens=(HARD, 100), level=(30, 2), price=200,  coin=30, note=18, waves=[1, 2, 1, 2, 1],
          acts=[[63, 58, 13, 13], [63, 58, 13, 24, 24], [63, 63, 58, 58, 24, 61], [63, 63, 58, 58, 13, 24, 61],
                [63, 63, 58, 58, 13, 13, 24, 61]],
          boss=(64, 38, 64, 250), subs=LATE_SUBS,
          main={7: RARE, 6: SCARCE, 5: COMMON, 56: SCARCE, 55: COMMON, 63: SCARCE, 64: SCARCE, 48: SCARCE}),
-    dict(opens=(NORMAL, 30), level=(2, 0), price=120, exp=10, coin=10, note=19, waves=[1] * 5,
+    dict(opens=(NORMAL, 30), level=(2, 0), price=120,  coin=10, note=19, waves=[1] * 5,
          acts=[[19], [51, 11, 11], [52, 11, 14], [19, 51], [11, 14, 24]],
          boss=(53, 6, 65, 285), subs=EARLY_SUBS,
          main={42: RARE, 43: SCARCE, 51: SCARCE, 49: RARE, 44: COMMON, 45: COMMON, 46: COMMON}),
-    dict(opens=(VERY_HARD, 50), level=(54, 2), price=200, exp=40, coin=45, note=17, waves=[1, 2, 1, 2, 1],
+    dict(opens=(VERY_HARD, 50), level=(54, 2), price=200,  coin=45, note=17, waves=[1, 2, 1, 2, 1],
          acts=[[40, 41] * 4, [42, 43] * 4, [44, 41, 43, 40] * 2, [44, 42] * 4, [40, 42, 43, 44] * 2],
          boss=(35, 62, 63, 249), subs=LATE_SUBS,
          main={3: RARE, 2: SCARCE, 50: COMMON, 9: COMMON, 57: SCARCE, 10: RARE, 11: RARE, 59: LAST_ACT}),
-    dict(opens=(VERY_HARD, 80), level=(68, 2), price=200, exp=50, coin=50, note=19, waves=[1] * 5,
+    dict(opens=(VERY_HARD, 80), level=(68, 2), price=200,  coin=50, note=19, waves=[1] * 5,
          acts=[[19, 58, 58], [51, 58, 58, 24], [52, 58, 13, 61], [51, 52, 61], [19, 58, 58, 61]],
          boss=(53, 78, 65, 285), subs=LATE_SUBS,
          main={49: COMMON, 52: COMMON, 47: RARE, 48: SCARCE, 53: RARE, 58: SCARCE}),
-    dict(opens=(VERY_HARD, 100), level=(84, 2), price=250, exp=60, coin=55, note=21, waves=[1, 2, 1, 2, 1],
+    dict(opens=(VERY_HARD, 100), level=(84, 2), price=250,  coin=55, note=21, waves=[1, 2, 1, 2, 1],
          acts=[[26, 26, 59, 31, 31], [26, 59, 59, 69, 69, 31], [30, 26, 26, 69], [59, 59, 63, 26, 31, 31, 69, 69],
                [68, 26, 26]],
          boss=(70, 96, 70, 284), subs=LATE_SUBS,
@@ -50,6 +54,11 @@ BOSS_DUNGEON_PRIZES = {
 }
 
 
+def act_exp(dungeon):
+    difficulty, stage = dungeon["opens"]
+    return ACT_EXP_IN_CLEARS * campaign.FLOOR_EXP[difficulty][campaign.floor_of(stage)]
+
+
 def dungeon_rows():
     result = []
     for index, dungeon in enumerate(DUNGEONS):
@@ -57,7 +66,7 @@ def dungeon_rows():
         row = {
             "i": index, "n": f"DUNGEON_TITLE{index + 1}", "n_s_t": int(index == 0),
             **columns("a_l a_s", 1, [dungeon["opens"]]), **columns("s_l l_a", 1, [dungeon["level"]]),
-            "c_t": PAY_RUBY, "c": dungeon["price"], "k_c": 1, "s_n_i": dungeon["note"], "exp": dungeon["exp"],
+            "c_t": PAY_RUBY, "c": dungeon["price"], "k_c": 1, "s_n_i": dungeon["note"], "exp": act_exp(dungeon),
             "c_v": dungeon["coin"], **columns("a{}_e_a_c", 5, dungeon["waves"]),
         }
         for act, monsters in enumerate(dungeon["acts"], 1):

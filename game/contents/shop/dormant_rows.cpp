@@ -51,8 +51,10 @@ class random_contents : public contents_abstract {
         // A piece with many lines writes its grade beside its name, to leave them room.
         const bool is_long = offered->total_stat_size() > 2;
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->grade(), true));
-        engine::rect text = init_face("list_type1", is_long ? grade + " " + base->name() : grade,
-                                      is_long ? "" : base->name(), ee::get_grade_color(offered->grade(), true));
+        const theme::color color = ee::get_grade_color(offered->grade(), true);
+        engine::rect text =
+            init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
+        txt_desc_->set_color(color);
         add_stat_line(*offered, base->type, kit::take_bottom(text, stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
         deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,

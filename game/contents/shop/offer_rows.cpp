@@ -179,10 +179,12 @@ class goods_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
         const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
         if (is_ad()) {
-            const bool is_ruby = shown().index == logic::ad::ad_enum::AD_TYPE_RUBY;
-            add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            add_value(value_box, is_ruby ? fill_text("x {0}", logic::ad::ad_enum::AD_REWARD_RUBY)
-                                         : UserCurrency::thousandsSeperate(logic::ad::ad_enum::AD_REWARD_GOLD));
+            namespace ad_enum = logic::ad::ad_enum;
+            const bool is_ruby = shown().index == ad_enum::AD_TYPE_RUBY;
+            if (is_ruby || shown().index == ad_enum::AD_TYPE_GOLD)
+                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            add_value(value_box,
+                      UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
             add_child(engine::make<btn_ad>(button_box(), false))->show(shown().index);
             return;
         }
@@ -395,7 +397,7 @@ const std::vector<part_spec>& part_specs() {
          ROW_HEIGHT,
          equipment_offers,
          true},
-        {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, skill_offers},
+        {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, skill_offers, false, true},
         {{{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
           {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
          obj::item_enum::ITEM_TYPE_NORMAL,

@@ -11,6 +11,8 @@ namespace {
 constexpr double MAX_HEIGHT = 1240;
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double TAB_HEIGHT = 96;
+/// The shop writes the captions of the tabs that are not chosen in black, on their light stone.
+constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK};
 
 struct tab_row {
     const char* icon;
@@ -33,8 +35,7 @@ void shop::init_contents() {
     const int count = static_cast<int>(std::size(TABS));
     for (int at = 0; at < count; ++at) {
         const engine::rect box = kit::column({0, 0, BAR_WIDTH, TAB_HEIGHT}, at, count, 4);
-        bar->add_tab(
-            engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), icon_tab::look{}));
+        bar->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
     }
     const engine::rect room = init_tabbed_panel(lang_text(lang_enum::MENU_MARKET), MAX_HEIGHT, bar, TAB_HEIGHT);
     for (const part_spec& spec : part_specs()) add_part(engine::make<shop_part>(atlas_, room, spec));

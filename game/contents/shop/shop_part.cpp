@@ -11,6 +11,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/logic/util/util_time.h"
 #include "game/ui/screen.h"
@@ -109,6 +110,11 @@ void shop_part::on_refresh_shop(int in_type) {
     if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
 }
 
+void shop_part::on_take_skill(int in_index) {
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
+    if (skill && skill->type == sub_tab()) fill(sub_tab(), false);
+}
+
 bool shop_part::add_event() {
     if (!part_abstract::add_event()) return false;
     if (sub_tab_list_) sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part::on_select);
@@ -118,7 +124,9 @@ bool shop_part::add_event() {
     equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
     equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part::on_refresh_shop);
     cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
-    skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this, [this](int) { remake(); });
+    if (spec_.lists_skills)
+        skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,
+                                                        &shop_part::on_take_skill);
     if (spec_.has_random_shop)
         game_manager::getInstance().add_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this,
                                                        &shop_part::on_random_shop_rest);

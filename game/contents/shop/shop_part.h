@@ -26,6 +26,8 @@ struct part_spec {
     std::vector<offer> (*offers)(int in_sub_tab);
     /// Whose sub-tabs are equipment types, each with a random shop whose rest the rows count down.
     bool has_random_shop = false;
+    /// Whose sub-tabs are skill types: a skill taken of the shown type leaves the list, which starts again at the top.
+    bool lists_skills = false;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
@@ -50,6 +52,7 @@ private:
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
     void remake() { fill(sub_tab(), true); }
     void on_refresh_shop(int in_type);
+    void on_take_skill(int in_index);
     void redraw() { list_->refresh(); }
     void on_random_shop_rest(int in_type);
     /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.

@@ -44,13 +44,19 @@ engine::text_field* add_tag(engine::container* in_parent, const engine::rect& in
 } // namespace
 
 offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
+    : offer_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
+
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : face_(text_button::face_of(in_box.width, in_box.height).grown(-2)) {
     set_position(in_box.x, in_box.y);
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_hue, "", std::move(in_callback));
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback));
 }
 
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
-    : offer_btn(in_box, std::move(in_callback), in_hue), price_(ui_util::init_sprite(btn_->contents())) {}
+    : buy_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
+
+buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face), price_(ui_util::init_sprite(btn_->contents())) {}
 
 bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
     const auto* const money = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
@@ -59,6 +65,10 @@ bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_tim
 
     price_->remove_children(true);
     engine::rect room = face_;
+    if (lead_icon_) {
+        const double size = std::min(room.height, MAX_ICON_SIZE);
+        kit::add_icon(price_, kit::centered(kit::take_left(room, size, 0), size, size), lead_icon_);
+    }
     if (!in_time.empty())
         add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_time,
                 LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));

@@ -15,6 +15,8 @@ public:
     static constexpr double HEIGHT = 136;
 
     offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue);
+    /// On a face of a screen's own atlas.
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     bool enabled() const { return btn_->enabled(); }
     void show() { set_visible(true); }
@@ -31,6 +33,7 @@ protected:
 class buy_btn : public offer_btn {
 public:
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green);
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
     bool set_info(int in_pay_type, double in_cost) { return set_info2(in_pay_type, in_cost, {}); }
@@ -39,10 +42,13 @@ public:
     void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
     /// The colour of that line from the next `set_info2` on.
     void set_desc_color(theme::color in_color) { desc_color_ = in_color; }
+    /// A picture of what the price pays for, before the price, from the next `set_info2` on.
+    void set_lead_icon(engine::texture* in_texture) { lead_icon_ = in_texture; }
 
 private:
     engine::ref<engine::sprite> price_;
     std::optional<theme::color> desc_color_;
+    engine::texture* lead_icon_ = nullptr;
 };
 
 using buy_cooltime_btn = buy_btn;

@@ -45,9 +45,9 @@ void level_up::init_contents() {
         {compose.x + theme::GAP, compose.y + (compose.height - COMPOSE_ICON) / 2 - 2, COMPOSE_ICON, COMPOSE_ICON},
         atlas_->get_texture("menu/rebirth_piece_compose"))
         ->set_touchable(false);
-    add_part(engine::make<level_up_tabs::part_level_up>(room));
-    add_part(engine::make<level_up_tabs::part_rebirth_piece>(room));
-    add_part(engine::make<level_up_tabs::part_rebirth_piece_reset>(room));
+    add_part(engine::make<level_up_tabs::part_level_up>(atlas_, room));
+    add_part(engine::make<level_up_tabs::part_rebirth_piece>(atlas_, room));
+    add_part(engine::make<level_up_tabs::part_rebirth_piece_reset>(atlas_, room));
     complete_init();
 }
 

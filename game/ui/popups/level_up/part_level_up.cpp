@@ -28,7 +28,8 @@ constexpr double DESC_HEIGHT = 56;
 constexpr double ROW_GAP = 10;
 constexpr double BUY_WIDTH = 156;
 constexpr double STAT_WIDTH = 210;
-constexpr theme::color EXP_COLOR_LIT = 0xFFE27A;
+constexpr theme::color GAIN_COLOR = 0x009999;
+constexpr theme::color EXP_COLOR_TEAM = 0x5F240F;
 constexpr theme::color EXP_COLOR = 0x0A8788;
 /// The second accessory slot opens at this level.
 constexpr int ACC2_LEVEL = 10;
@@ -74,20 +75,22 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
 
 class level_row : public list_row<unit_ref> {
 public:
-    explicit level_row(double in_width) : width_(in_width) {}
+    level_row(double in_width, const engine::texture_atlas* in_atlas) : width_(in_width), atlas_(in_atlas) {}
 
 private:
     void init() override {
-        base_ = add_child(engine::make<unit_row_base>(width_, 3, STAT_WIDTH));
+        base_ = add_child(
+            engine::make<unit_row_base>(width_, 3, art::card(atlas_, false), art::card(atlas_, true), STAT_WIDTH));
         const double text_x = unit_row_base::TEXT_X;
         txt_lv_ = kit::add_text(this, {text_x, 6, 250, 30}, "", theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
         const double mid_x = text_x + STAT_WIDTH + theme::GRID;
         const double mid_width = width_ - BUY_WIDTH - 12 - mid_x - theme::GRID;
         txt_exp_ = kit::add_text(this, {mid_x, 34, mid_width, 28}, "", theme::BODY.sized(20));
         txt_exp_remain_ = kit::add_text(this, {mid_x, 60, mid_width, 28}, "", theme::BODY.sized(20));
-        gauge_ = kit::add_gauge(this, {mid_x, 94, mid_width, 28}, kit::hue::blue);
-        btn_buy_ = add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
-                                                   unless_dragged({this, &level_row::on_buy})));
+        gauge_ = art::add_exp_gauge(this, atlas_, {mid_x, 94, mid_width, 24});
+        btn_buy_ =
+            add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
+                                            unless_dragged({this, &level_row::on_buy}), art::buy_button(atlas_)));
     }
 
     void refresh() override {
@@ -97,15 +100,14 @@ private:
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index);
         base_->set_ground(owned && in_team);
         base_->set_picture(unit, !owned);
-        const theme::color ink = owned && in_team ? theme::LIGHT : theme::TEXT;
-        txt_lv_->set_color(ink);
+        txt_lv_->set_color(theme::TEXT);
         const auto progress = owned ? progress_of(unit) : std::nullopt;
         if (!progress) return show_not_owned(unit);
 
         txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
                                                       : fill_text("LV{0}", progress->level));
         base_->stats()->set_info(progress->current, progress->next, false);
-        base_->stats()->set_text_color(ink, in_team ? EXP_COLOR_LIT : theme::TEXT);
+        base_->stats()->set_text_color(theme::TEXT, in_team ? GAIN_COLOR : theme::TEXT);
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
@@ -116,9 +118,9 @@ private:
         const unit_level_manager& levels = unit_level_manager::getInstance();
         const auto data = levels.calc_data(*progress->base, progress->exp);
         const double missing = data.next_exp - progress->exp;
-        txt_exp_->set_color(in_team ? EXP_COLOR_LIT : EXP_COLOR);
+        txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
         txt_exp_->set_text(fill_text("{0}/{1}", progress->exp - data.prev_exp, data.next_exp - data.prev_exp));
-        txt_exp_remain_->set_color(in_team ? theme::LIGHT : theme::TEXT);
+        txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         gauge_->set_ratio(levels.calc_exp_ratio_using_data(data, progress->exp));
         btn_buy_->set_info2(logic::shop::shop_enum::PAY_TYPE_GOLD, levels.calc_cost(missing),
@@ -163,6 +165,7 @@ private:
     }
 
     double width_;
+    const engine::texture_atlas* atlas_;
     engine::ref<unit_row_base> base_;
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
@@ -179,7 +182,8 @@ void part_level_up::init() {
                   theme::BODY.sized(20), text_align::left);
     kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<level_row>(this, area, {.item_height = unit_row_base::HEIGHT, .gap_v = ROW_GAP}, area.width);
+    list_ = add_list<level_row>(this, area, {.item_height = unit_row_base::HEIGHT, .gap_v = ROW_GAP}, area.width,
+                                static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }
 
@@ -211,8 +215,11 @@ void part_level_up::make_list() { list_->make_list(listed_units(true)); }
 
 void part_level_up::refresh_unit(unit_ref in_unit) {
     if (in_unit.pet_index < -1) return;
+    // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
     const auto& units = list_->records();
-    if (std::find(units.begin(), units.end(), in_unit) != units.end()) list_->refresh();
+    const auto found = std::find(units.begin(), units.end(), in_unit);
+    if (found == units.end()) return;
+    if (auto* row = list_->list()->get_item(static_cast<int>(found - units.begin()))) row->refresh();
 }
 
 void part_level_up::on_piece_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {

@@ -13,7 +13,8 @@ namespace packbound::ui::popups::level_up_tabs {
 /// The first tab: experience bought with gold, the exact amount missing to each unit's next level.
 class part_level_up : public part_abstract {
 public:
-    explicit part_level_up(const engine::rect& in_room) : room_(in_room) {}
+    part_level_up(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : part_abstract(in_atlas), room_(in_room) {}
 
 private:
     void init() override;

@@ -1,5 +1,7 @@
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
 
+#include "game/ui/popups/level_up/unit_rows.h"
+
 #include <algorithm>
 
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
@@ -22,20 +24,23 @@ constexpr double USE_WIDTH = 176;
 
 class piece_row : public list_row<piece_ref> {
 public:
-    explicit piece_row(double in_width) : width_(in_width) {}
+    piece_row(double in_width, const engine::texture_atlas* in_atlas) : width_(in_width), atlas_(in_atlas) {}
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
+        kit::add_face(this, art::card(atlas_, false), {0, 0, width_, ROW_HEIGHT});
+        kit::add_surface(this, kit::surface::well, {11, 11, PIC_SIZE, PIC_SIZE});
         img_pic_ = kit::add_icon(this, {11, 11, PIC_SIZE, PIC_SIZE}, nullptr);
         ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
-        const double text_x = PIC_SIZE + 28;
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>());
-        stats_->set_position(text_x, 14);
         const double point_x = width_ - USE_WIDTH - 12 - 150;
-        kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT), theme::CAPTION_LIGHT,
-                      text_align::right);
-        txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING_LIGHT, text_align::right);
+        // The stat lines are white, so they stand on night blue.
+        const double text_x = PIC_SIZE + 24;
+        kit::add_surface(this, kit::surface::inset, {text_x, 11, point_x - text_x - theme::GRID, PIC_SIZE});
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>());
+        stats_->set_position(text_x + 16, 14);
+        kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                      theme::BODY.sized(theme::SIZE_SMALL), text_align::right);
+        txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING, text_align::right);
         kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::green,
                         lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}));
     }
@@ -62,6 +67,7 @@ private:
     }
 
     double width_;
+    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_pic_;
     engine::ref<rebirth_piece_stat_list> stats_;
     engine::ref<engine::text_field> txt_point_;
@@ -89,7 +95,8 @@ void part_rebirth_piece::init() {
                   theme::BODY.sized(20), text_align::left);
     kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<piece_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, area.width);
+    list_ = add_list<piece_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, area.width,
+                                static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }
 

@@ -15,7 +15,8 @@ std::vector<piece_ref> sorted_pieces();
 /// The second tab: the rebirth pieces that the player holds, from which one is used on a unit.
 class part_rebirth_piece : public part_abstract {
 public:
-    explicit part_rebirth_piece(const engine::rect& in_room) : room_(in_room) {}
+    part_rebirth_piece(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : part_abstract(in_atlas), room_(in_room) {}
 
 private:
     void init() override;

@@ -19,7 +19,7 @@ constexpr double DESC_HEIGHT = 56;
 
 class reset_row : public list_row<unit_ref> {
 public:
-    explicit reset_row(double in_width) : width_(in_width) {}
+    reset_row(double in_width, const engine::texture_atlas* in_atlas) : width_(in_width), atlas_(in_atlas) {}
 
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
@@ -30,8 +30,9 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(width_));
-        btn_reset_ =
-            add_child(engine::make<buy_btn>(view_->button_box(), unless_dragged({this, &reset_row::on_reset})));
+        btn_reset_ = add_child(engine::make<buy_btn>(view_->button_box(), unless_dragged({this, &reset_row::on_reset}),
+                                                     art::buy_button(atlas_)));
+        btn_reset_->set_lead_icon(atlas_->get_texture("rebirth_piece_reset/reset"));
         const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
             logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);
         if (cost) btn_reset_->set_info(cost->pay_type, cost->cost);
@@ -71,6 +72,7 @@ private:
     }
 
     double width_;
+    const engine::texture_atlas* atlas_;
     engine::ref<rebirth_unit_row> view_;
     engine::ref<buy_btn> btn_reset_;
 };
@@ -83,7 +85,8 @@ void part_rebirth_piece_reset::init() {
                   theme::BODY.sized(20), text_align::left);
     kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<reset_row>(this, area, rebirth_unit_row::LAYOUT, area.width);
+    list_ = add_list<reset_row>(this, area, rebirth_unit_row::LAYOUT, area.width,
+                                static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }
 

@@ -9,7 +9,8 @@ namespace packbound::ui::popups::level_up_tabs {
 /// The third tab: every rebirth piece used on one unit given back, for ruby.
 class part_rebirth_piece_reset : public part_abstract {
 public:
-    explicit part_rebirth_piece_reset(const engine::rect& in_room) : room_(in_room) {}
+    part_rebirth_piece_reset(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : part_abstract(in_atlas), room_(in_room) {}
 
 private:
     void init() override;

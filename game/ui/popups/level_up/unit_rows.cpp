@@ -23,7 +23,31 @@ constexpr double VALUE_SHARE = 0.3;
 
 const pet_data* pet_row(unit_ref in_unit) { return pet_table::getInstance().get_data_using_index(in_unit.pet_index); }
 
+// The stretching middles of the pictures of content/art/screens/level_up.art.
+constexpr engine::rect CARD_GRID{24, 24, 48, 94};
+constexpr engine::rect BUY_GRID{34, 44, 20, 4};
+constexpr engine::rect GAUGE_BACK_GRID{13, 12, 46, 2};
+constexpr engine::rect GAUGE_GRID{10, 9, 52, 2};
+constexpr double GAUGE_RIM = 3;
+
 } // namespace
+
+namespace art {
+
+kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit) {
+    return {in_atlas->get_texture(in_is_lit ? "list_item_on" : "list_item"), CARD_GRID};
+}
+
+kit::face buy_button(const engine::texture_atlas* in_atlas) { return {in_atlas->get_texture("btn_buy"), BUY_GRID}; }
+
+kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                          const engine::rect& in_box) {
+    return in_parent->add_child(
+        engine::make<kit::gauge>(in_box, kit::face{in_atlas->get_texture("level_up/gauge_bg"), GAUGE_BACK_GRID},
+                                 kit::face{in_atlas->get_texture("level_up/gauge"), GAUGE_GRID}, GAUGE_RIM));
+}
+
+} // namespace art
 
 std::vector<unit_ref> listed_units(bool in_with_not_owned) {
     std::vector<unit_ref> units;
@@ -191,10 +215,12 @@ void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in
             lines_[line]->set_text_color(in_color, in_color);
 }
 
-unit_row_base::unit_row_base(double in_width, int in_stat_lines, double in_stat_width) : width_(in_width) {
+unit_row_base::unit_row_base(double in_width, int in_stat_lines, const kit::face& in_plain, const kit::face& in_lit,
+                             double in_stat_width)
+    : width_(in_width) {
     const engine::rect box{0, 0, in_width, HEIGHT};
-    img_paper_ = kit::add_surface(this, kit::surface::paper, box);
-    img_inset_ = kit::add_surface(this, kit::surface::inset, box);
+    img_plain_ = kit::add_face(this, in_plain, box);
+    img_lit_ = kit::add_face(this, in_lit, box);
     const engine::rect pic{11, 11, PIC_SIZE, PIC_SIZE};
     kit::add_surface(this, kit::surface::well, pic);
     pic_ = kit::add_pic(this, pic.grown(-4));
@@ -202,8 +228,8 @@ unit_row_base::unit_row_base(double in_width, int in_stat_lines, double in_stat_
 }
 
 void unit_row_base::set_ground(bool in_is_lit) {
-    img_paper_->set_visible(!in_is_lit);
-    img_inset_->set_visible(in_is_lit);
+    img_plain_->set_visible(!in_is_lit);
+    img_lit_->set_visible(in_is_lit);
 }
 
 void unit_row_base::set_picture(unit_ref in_unit, bool in_is_gray) {
@@ -240,7 +266,9 @@ namespace {
 constexpr double SIDE_WIDTH = 190;
 } // namespace
 
-rebirth_unit_row::rebirth_unit_row(double in_width) : unit_row_base(in_width, 4) {
+// These rows' texts are white, so they stand on night blue.
+rebirth_unit_row::rebirth_unit_row(double in_width)
+    : unit_row_base(in_width, 4, kit::surface_face(kit::surface::inset), kit::surface_face(kit::surface::inset)) {
     set_ground(true);
     stats_->set_y(18);
     stats_->set_text_color(theme::LIGHT, REBIRTH_COLOR);

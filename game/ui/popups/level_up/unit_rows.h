@@ -15,6 +15,17 @@ class user_pic;
 /// What the level-up screens share: the units they list, and the rows that show them.
 namespace packbound::ui::popups::level_up_tabs {
 
+/// The level-up atlas's pictures, which these screens share with its popup.
+namespace art {
+/// A unit's card: "list_item_on" for the team, "list_item" for the rest.
+kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit);
+/// "btn_buy", the face of the price and use buttons.
+kit::face buy_button(const engine::texture_atlas* in_atlas);
+/// The experience gauge of "level_up/gauge_bg" and "level_up/gauge".
+kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                          const engine::rect& in_box);
+} // namespace art
+
 /// The hero of the current full set, or one pet.
 struct unit_ref {
     /// -1 for the hero.
@@ -89,9 +100,10 @@ public:
     static constexpr double PIC_SIZE = 120;
     static constexpr double TEXT_X = PIC_SIZE + 24;
 
-    unit_row_base(double in_width, int in_stat_lines, double in_stat_width = 250);
+    /// The ground is the plain face, or the lit one while `set_ground(true)`.
+    unit_row_base(double in_width, int in_stat_lines, const kit::face& in_plain, const kit::face& in_lit,
+                  double in_stat_width = 250);
 
-    /// A night-blue row for the team, paper for the rest.
     void set_ground(bool in_is_lit);
     void set_picture(unit_ref in_unit, bool in_is_gray);
     void clear_picture();
@@ -106,8 +118,8 @@ protected:
     void on_bright_turn();
 
     std::string notice_;
-    engine::ref<scale9_image> img_paper_;
-    engine::ref<scale9_image> img_inset_;
+    engine::ref<scale9_image> img_plain_;
+    engine::ref<scale9_image> img_lit_;
     engine::ref<user_pic> pic_;
     engine::ref<stat_column> stats_;
     double width_;

@@ -4,9 +4,11 @@
 
 #include "game/logic/rebirth_piece/rebirth_piece_compose.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
+#include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
@@ -26,21 +28,27 @@ constexpr double CELL_PIC = 88;
 constexpr double CONTROL_HEIGHT = 236;
 constexpr double COMPOSE_WIDTH = 236;
 constexpr theme::color STAT_COLOR = 0x07D48E;
-constexpr theme::color HELP_COLOR = 0xFFE27A;
+constexpr theme::color HELP_COLOR = theme::TEXT_ACCENT;
+
+/// A picked piece's picture, in the screen's atlas beside its common one: "rebirth_piece/blue" becomes
+/// "rebirth_piece_compose/blue_select".
+engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_type) {
+    const std::string name{rebirth_piece_enum::get_tex_name(in_type)};
+    const size_t slash = name.find('/');
+    if (name.empty() || slash == std::string::npos) return nullptr;
+    return in_atlas->get_texture("rebirth_piece_compose/" + name.substr(slash + 1) + "_select");
+}
 
 class piece_cell : public list_row<piece_ref> {
 public:
-    piece_cell(double in_width, const rebirth_piece_compose::selection* in_selection,
-               engine::callback<int> in_on_toggle)
-        : width_(in_width), selection_(in_selection), on_toggle_(std::move(in_on_toggle)) {}
+    piece_cell(double in_width, const engine::texture_atlas* in_atlas,
+               const rebirth_piece_compose::selection* in_selection, engine::callback<int> in_on_toggle)
+        : width_(in_width), atlas_(in_atlas), selection_(in_selection), on_toggle_(std::move(in_on_toggle)) {}
 
 private:
     void init() override {
-        ground_ = kit::add_surface(this, kit::surface::inset, {0, 0, width_, CELL_HEIGHT});
-        mark_ = kit::add_surface(this, kit::surface::highlight, {0, 0, width_, CELL_HEIGHT});
+        kit::add_surface(this, kit::surface::inset, {0, 0, width_, CELL_HEIGHT});
         img_pic_ = kit::add_icon(this, {8, 8, CELL_PIC, CELL_PIC}, nullptr);
-        img_tick_ =
-            kit::add_icon(this, {8 + CELL_PIC - 40, 8 + CELL_PIC - 40, 40, 40}, common_texture("alarrm/alarm_success"));
         txt_title_ = kit::add_text(this, {CELL_PIC + 16, 4, width_ - CELL_PIC - 24, 30}, "",
                                    theme::BODY_LIGHT.sized(20), text_align::left);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
@@ -50,13 +58,13 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
-        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
+        const bool is_selected = selection_->contains(piece.index());
+        engine::texture* texture = is_selected ? selected_texture(atlas_, piece.type())
+                                               : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
+        if (texture) {
             img_pic_->set_texture(texture);
             kit::fit(img_pic_, {8, 8, CELL_PIC, CELL_PIC});
         }
-        const bool is_selected = selection_->contains(piece.index());
-        mark_->set_visible(is_selected);
-        img_tick_->set_visible(is_selected);
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
     }
@@ -67,12 +75,10 @@ private:
     }
 
     double width_;
+    const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
     engine::callback<int> on_toggle_;
-    engine::ref<scale9_image> ground_;
-    engine::ref<scale9_image> mark_;
     engine::ref<engine::image> img_pic_;
-    engine::ref<engine::image> img_tick_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
 };
@@ -89,10 +95,10 @@ void rebirth_piece_compose::init_contents() {
     kit::add_text(group_, kit::take_top(room, 56, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY.sized(20), text_align::left);
     const engine::rect control = kit::take_top(room, CONTROL_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, control);
+    kit::add_face(group_, level_up_tabs::art::card(atlas_, false), control);
     engine::rect lines = control.grown(-theme::GAP);
     const engine::rect button = kit::take_right(lines, COMPOSE_WIDTH);
-    const theme::text_style line_style = theme::BODY_LIGHT.sized(22);
+    const theme::text_style line_style = theme::BODY.sized(22);
     txt_count_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
     txt_point_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
     txt_stat_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
@@ -107,7 +113,8 @@ void rebirth_piece_compose::init_contents() {
     grid_ = add_list<piece_cell>(
         group_, area,
         {.item_width = cell_width, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 20, .gap_v = 10}, cell_width,
-        static_cast<const selection*>(&selection_), engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
+        static_cast<const engine::texture_atlas*>(atlas_), static_cast<const selection*>(&selection_),
+        engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
     complete_init();
 }
 
@@ -172,6 +179,7 @@ void rebirth_piece_compose::do_compose() {
     if (selection_.indexes.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
     if (!logic::rebirth_piece::compose(selection_.indexes)) return;
     reset_selection();
+    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 } // namespace packbound::ui::popups

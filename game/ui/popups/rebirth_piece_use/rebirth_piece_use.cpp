@@ -30,7 +30,8 @@ constexpr double FADE_SECONDS = 1;
 
 class use_row : public list_row<unit_ref> {
 public:
-    use_row(double in_width, const rebirth_piece_use::use_state* in_state) : width_(in_width), state_(in_state) {}
+    use_row(double in_width, const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
+        : width_(in_width), atlas_(in_atlas), state_(in_state) {}
 
     /// The piece went to this row's unit.
     void play_used() {
@@ -47,7 +48,7 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(width_));
-        btn_use_ = kit::add_button(this, view_->button_box(), kit::hue::green, lang_text(lang_enum::USE2),
+        btn_use_ = kit::add_button(this, view_->button_box(), art::buy_button(atlas_), lang_text(lang_enum::USE2),
                                    unless_dragged({this, &use_row::on_use}));
         btn_use_->set_icon(common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type())));
     }
@@ -120,6 +121,7 @@ private:
     }
 
     double width_;
+    const engine::texture_atlas* atlas_;
     const rebirth_piece_use::use_state* state_;
     engine::ref<rebirth_unit_row> view_;
     engine::ref<kit::button> btn_use_;
@@ -162,7 +164,8 @@ void rebirth_piece_use::init_contents() {
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     list_ =
-        add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width, static_cast<const use_state*>(&state_));
+        add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width,
+                          static_cast<const engine::texture_atlas*>(atlas_), static_cast<const use_state*>(&state_));
     complete_init();
 }
 
