@@ -70,8 +70,11 @@ TEST_F(album_book, gear_cards_keep_their_size_and_fill_the_page_column_by_column
     for (const double height : {1024.0, 1707.0}) {
         open_from_deck_home(height);
         std::vector<engine::rect> cards;
-        for (const engine::shown_node& node : game->nodes())
-            if (node.description.name == "slot") cards.push_back(node.box);
+        // A card's frame is drawn in nine pieces, which lie inside the box of the whole.
+        for (const engine::shown_node& node : game->nodes()) {
+            const bool is_piece = !cards.empty() && cards.back().contains(node.box.center());
+            if (node.description.name == "slot" && !is_piece) cards.push_back(node.box);
+        }
         ASSERT_GE(cards.size(), 4U) << height;
         const int rows = height < 1100 ? 2 : 3;
         for (int at = 0; at < rows; ++at) {

@@ -12,8 +12,7 @@ constexpr double LONGEST_LOAD_SECONDS = 90;
 } // namespace
 
 std::optional<std::string> monkey::play(int in_actions) {
-    std::string scene;
-    for (int done = 0, fruitless = 0; done < in_actions; ++done) {
+    for (int done = 0; done < in_actions; ++done) {
         act();
         // Mostly it waits for the game to be ready, but an impatient player must do no harm either.
         if (roll() < 0.7 && !game_.run_until([this] { return !game_.state().loading || !game_.state().popups.empty(); },
@@ -24,8 +23,8 @@ std::optional<std::string> monkey::play(int in_actions) {
         stages_seen.insert(state.stage);
         popups_seen.insert(state.popups.begin(), state.popups.end());
         problems.insert(engine::problems().begin(), engine::problems().end());
-        fruitless = std::exchange(scene, state.describe()) == state.describe() ? fruitless + 1 : 0;
-        if (fruitless > MOST_FRUITLESS_ACTIONS) return "action " + std::to_string(done) + ": no way out of " + scene;
+        fruitless_ = std::exchange(scene_, state.describe()) == state.describe() ? fruitless_ + 1 : 0;
+        if (fruitless_ > MOST_FRUITLESS_ACTIONS) return "action " + std::to_string(done) + ": no way out of " + scene_;
         if (engine::host::getInstance().exit_requested()) restart();
     }
     return std::nullopt;

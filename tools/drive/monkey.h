@@ -13,7 +13,7 @@ class monkey {
 public:
     monkey(driver& in_game, std::uint32_t in_seed) : game_(in_game), chance_(in_seed) {}
 
-    // Answers how the game got stuck, or nothing when it took all the actions.
+    // Answers how the game got stuck, or nothing when it took all the actions. Short plays in a row count as one.
     std::optional<std::string> play(int in_actions);
 
     // What it has met, over all restarts.
@@ -31,6 +31,9 @@ private:
     driver& game_;
     std::mt19937 chance_;
     bool is_server_running_ = true;
+    // The scene of the last action, and how many actions in a row have not changed it.
+    std::string scene_;
+    int fruitless_ = 0;
 };
 
 } // namespace packbound::drive

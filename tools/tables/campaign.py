@@ -16,7 +16,7 @@ FLOOR_LEVEL = [
 FLOOR_EXP = [
     [57, 57, 59, 68, 77, 86, 95, 104, 112, 119],
     [122, 122, 124, 133, 142, 151, 159, 167, 174, 180],
-    [182, 182, 184, 194, 204, 214, 240, 300, 380, 460],
+    [182, 182, 184, 194, 204, 214, 240, 300, 480, 600],
     [202, 202, 204, 240, 280, 320, 360, 400, 450, 500, 550, 600],
 ]
 FIRST_COIN_VALUE = [15, 31, 43, 53]  # one more on each floor
@@ -29,7 +29,7 @@ FLOOR_RUBY = [10, 15, 20, 30]
 CARD_CHANCE = [0.7, 0.5, 0.4, 0.35]  # of a card that a deck needs
 # From hard on, two places of a floor that give nothing else give a dungeon key now and then, so that a player who
 # farms a floor can enter the dungeons.
-KEY_PLACES, KEY_CHANCE = (2, 5), 0.3
+KEY_PLACES, KEY_CHANCE = (2, 5), 0.5
 FIXED_STAGES = 21  # the opening rows of hard, very hard and blood, as the game's rules give them
 
 FIRST_WAVES = [(1, 1, 1), (1, 1, 2), (1, 2, 2), (2, 2, 2), (2, 2, 3), (2, 3, 2), (2, 3, 3), (3, 2, 3), (3, 3, 3)]

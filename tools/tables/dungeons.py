@@ -3,7 +3,7 @@ import campaign
 from common import CARD, DECK, EQUIPMENT, HARD, ITEM, NORMAL, PAY_RUBY, RANDOM_DECK, VERY_HARD, columns
 
 # An act pays this many clears of the floor that opens the dungeon: its entries are few, and a stuck player spends them.
-ACT_EXP_IN_CLEARS = 3
+ACT_EXP_IN_CLEARS = 5
 
 # A main reward's chance in each act.
 COMMON, SCARCE, RARE = (0.02, 0.02, 0.03, 0.04, 0.06), (0, 0, 0.007, 0.01, 0.02), (0, 0, 0, 0.005, 0.01)

@@ -65,6 +65,8 @@ constexpr double CARD_HEIGHT = 246;
 constexpr double CARD_GAP_H = 12;
 constexpr double CARD_GAP_V = 8;
 constexpr double PIC_SIZE = 80;
+// The card's frame stretches to fill the cell, so that its lines of text stay inside it.
+constexpr engine::rect CARD_GRID{16, 16, 144, 230};
 constexpr double STORY_CELL_WIDTH = 216;
 constexpr engine::point STORY_PICTURE{200, 250};
 
@@ -138,8 +140,8 @@ private:
     static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(18);
 
     void add_ground() override {
-        if (engine::image* card = ui_util::init_img(contents_, atlas_, "slot")) {
-            kit::fit(card, {0, 0, CARD_WIDTH, CARD_HEIGHT});
+        if (engine::texture* card = atlas_->get_texture("slot")) {
+            ui_util::init_scale9_img(contents_, card, {0, 0, CARD_WIDTH, CARD_HEIGHT}, CARD_GRID);
         } else {
             album_cell::add_ground();
         }

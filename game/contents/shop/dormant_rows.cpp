@@ -5,7 +5,6 @@
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -23,7 +22,6 @@ namespace {
 
 namespace kind = offer_kind;
 namespace ee = logic::equipment::equipment_enum;
-namespace goods = logic::shop::shop_enum;
 using logic::equipment::equipment_shop_info_manager;
 using logic::shop::shop_manager;
 
@@ -117,17 +115,8 @@ class random_contents : public contents_abstract {
 class slot_contents : public contents_abstract {
     using contents_abstract::contents_abstract;
 
-    int slot_add_goods() const {
-        const int count = equipment_shop_info_manager::getInstance().get_slot_count(shown().index);
-        constexpr int FIRST_COUNT = 2;
-        constexpr int LAST_COUNT = 6;
-        return count < FIRST_COUNT || count > LAST_COUNT ? -1 : goods::TYPE_EQUIPMENT_SLOT_ADD + count - FIRST_COUNT;
-    }
-    int reset_goods() const {
-        if (shown().index == ee::TYPE_SHIELD) return goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
-        if (shown().index == ee::TYPE_ACCESSORY) return goods::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
-        return goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET;
-    }
+    int slot_add_goods() const { return equipment_shop_info_manager::getInstance().slot_add_goods(shown().index); }
+    int reset_goods() const { return equipment_shop_info_manager::renewal_goods(shown().index); }
 
     void init() override {
         ui_util::init_img(this, atlas_, "equipment/slot_add_bg");
@@ -159,11 +148,13 @@ class slot_contents : public contents_abstract {
         if (!enable_click() || !price) return;
         const int text = in_is_add ? lang_enum::SLOT_ADD : lang_enum::REFRESH;
         confirm(lang_text(text, std::to_string(engine::to_int(price->cost))),
-                {this, [this, in_is_add] {
-                     const int paid_goods = in_is_add ? slot_add_goods() : reset_goods();
-                     const char* reason = in_is_add ? "equipment slot add" : "equipment slot reset";
-                     if (shop_manager::getInstance().sub_cost(paid_goods, reason) != enums::BUY_OK) return;
-                     logic::shop::shop_connect_manager::getInstance().buy_goods(paid_goods, false, false);
+                {this, [type = shown().index, in_is_add] {
+                     equipment_shop_info_manager& shops = equipment_shop_info_manager::getInstance();
+                     if (in_is_add) {
+                         shops.buy_slot_add(type);
+                     } else {
+                         shops.buy_renewal(type);
+                     }
                  }});
     }
 };

@@ -1,13 +1,18 @@
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_prob_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/logic/util/chance.h"
 
 namespace packbound::logic::equipment {
@@ -107,6 +112,41 @@ bool equipment_shop_info_manager::slot_add(int in_type) {
     if (!shop || !shop->slot_add()) return false;
     equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
     return true;
+}
+
+int equipment_shop_info_manager::slot_add_goods(int in_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_type);
+    if (!shop || !shop->is_enable_slot_add()) return -1;
+    return shop::shop_enum::TYPE_EQUIPMENT_SLOT_ADD + shop->slot_count() - SHOP_MIN_COUNT;
+}
+
+int equipment_shop_info_manager::renewal_goods(int in_type) {
+    if (in_type == TYPE_SHIELD) return shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
+    if (in_type == TYPE_ACCESSORY) return shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
+    return shop::shop_enum::TYPE_EQUIPMENT_WEAPON_SLOT_RESET;
+}
+
+namespace {
+
+/// Spends the goods' price, then lets the shop deliver what it bought before the turn's one commit.
+int pay_then(int in_goods_type, const char* in_reason, const std::function<bool()>& in_deliver) {
+    if (in_goods_type < 0) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    const int paid = shop::shop_manager::getInstance().sub_cost(in_goods_type, in_reason);
+    if (paid != enums::BUY_OK) return paid;
+    in_deliver();
+    shop::shop_connect_manager::getInstance().buy_goods(in_goods_type, false, false);
+    return enums::BUY_OK;
+}
+
+} // namespace
+
+int equipment_shop_info_manager::buy_slot_add(int in_type) {
+    return pay_then(slot_add_goods(in_type), "equipment slot add", [this, in_type] { return slot_add(in_type); });
+}
+
+int equipment_shop_info_manager::buy_renewal(int in_type) {
+    if (!get_info_using_type(in_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    return pay_then(renewal_goods(in_type), "equipment slot reset", [this, in_type] { return refresh(in_type); });
 }
 
 bool equipment_shop_info_manager::buy_item(const equipment_info* in_info) {

@@ -5,6 +5,8 @@
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -254,6 +256,45 @@ TEST_F(equipment_rules, the_random_shop_grows_to_seven_different_offers) {
     EXPECT_EQ(gear().buy(offers[1]), enums::BUY_OK);
     EXPECT_FALSE(offers[1]);
     EXPECT_FALSE(shops.refresh(TYPE_ARMOR));
+}
+
+TEST_F(equipment_rules, a_paid_slot_or_renewal_of_the_random_shop_comes_with_its_price_or_not_at_all) {
+    auto& shops = equipment::equipment_shop_info_manager::getInstance();
+    namespace goods = logic::shop::shop_enum;
+    ASSERT_TRUE(shops.refresh(TYPE_SHIELD));
+    const auto& offers = shops.get_info_using_type(TYPE_SHIELD)->info_vec();
+    const auto cost = [](int in_goods) {
+        return logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods).value().cost;
+    };
+    EXPECT_EQ(shops.renewal_goods(TYPE_SHIELD), goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET);
+    EXPECT_EQ(shops.renewal_goods(TYPE_WEAPON), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
+
+    // Too little ruby: nothing paid, nothing added.
+    purse().ruby_sub(purse().ruby(), "test");
+    EXPECT_EQ(shops.buy_slot_add(TYPE_SHIELD), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(offers.size(), 2u);
+
+    purse().ruby_add(5000, "test");
+    for (std::size_t slots = 2; slots < 7; ++slots) {
+        SCOPED_TRACE(slots);
+        const int bought = shops.slot_add_goods(TYPE_SHIELD);
+        ASSERT_EQ(bought, goods::TYPE_EQUIPMENT_SLOT_ADD + static_cast<int>(slots) - 2);
+        const double ruby = purse().ruby();
+        EXPECT_EQ(shops.buy_slot_add(TYPE_SHIELD), enums::BUY_OK);
+        EXPECT_EQ(ruby - purse().ruby(), cost(bought));
+        EXPECT_EQ(offers.size(), slots + 1);
+    }
+    // Seven slots sell no more.
+    const double ruby = purse().ruby();
+    EXPECT_EQ(shops.slot_add_goods(TYPE_SHIELD), -1);
+    EXPECT_NE(shops.buy_slot_add(TYPE_SHIELD), enums::BUY_OK);
+    EXPECT_EQ(purse().ruby(), ruby);
+
+    const equipment_info* first = offers.front();
+    EXPECT_EQ(shops.buy_renewal(TYPE_SHIELD), enums::BUY_OK);
+    EXPECT_EQ(ruby - purse().ruby(), cost(goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET));
+    EXPECT_EQ(offers.size(), 7u);
+    EXPECT_NE(offers.front().get(), first);
 }
 
 using sell_all = game_test;
