@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGS = ["en", "ja", "zh-TW", "zh-CN"]
@@ -40,6 +41,7 @@ STAGES = [
 ]
 
 TILE_WIDTH = 192
+LOADING_WAITS = 20
 LABEL_HEIGHT = 22
 COLUMNS = 12
 
@@ -96,6 +98,12 @@ def shoot(in_exe, in_lang, in_height, in_shots):
         game.send("login")
         game.send("run 2")
         errors = [a.get("error", "") for a in (game.send(c) for c in commands) if not a.get("ok")]
+        # A busy machine can leave a stage still loading after its commands; its shot waits for the stage itself.
+        for _ in range(LOADING_WAITS):
+            if not game.send("state").get("loading"):
+                break
+            game.send("run 1")
+            time.sleep(0.5)
         path = os.path.join(in_shots, f"stage_{name.replace(' ', '_')}_{in_lang}_{in_height}.png")
         game.send(f"shot {path}")
         shots.append((name, path, game.send("state").get("problems", []) + errors))

@@ -21,6 +21,10 @@ constexpr double PIC_SIZE = 96;
 constexpr double BUTTON_WIDTH = 176;
 constexpr double BUTTON_HEIGHT = 120;
 constexpr int STAT_LINES = 4;
+// The name and four stats one a line fill the row; a line has the row's width, so the longest stat fits.
+constexpr double NAME_HEIGHT = 24;
+constexpr double STAT_HEIGHT = 19;
+constexpr double STAT_SIZE = 16;
 constexpr double RESULT_SLOT = 104;
 /// One green for every stat of a picked piece, whatever its grade.
 constexpr theme::color STAT_COLOR = 0x07D48E;
@@ -40,13 +44,13 @@ private:
         pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 8, PIC_SIZE - 8));
         pic_->set_position(10, 9);
         const double text_x = PIC_SIZE + 16;
-        txt_name_ = kit::add_text(this, {text_x, 4, width - text_x - 8, 28}, "",
+        const double text_width = width - text_x - 8;
+        txt_name_ = kit::add_text(this, {text_x, 4, text_width, NAME_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
         for (int line = 0; line < STAT_LINES; ++line) {
-            const engine::rect box{text_x + (line % 2) * (width - text_x) / 2, 34.0 + (line / 2) * 32,
-                                   (width - text_x) / 2 - 4, 30};
-            txt_stat_vec_.emplace_back(kit::add_text(
-                this, box, "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION).colored(STAT_COLOR), text_align::left));
+            const engine::rect box{text_x, 4 + NAME_HEIGHT + line * STAT_HEIGHT, text_width, STAT_HEIGHT};
+            txt_stat_vec_.emplace_back(
+                kit::add_text(this, box, "", theme::BODY_LIGHT.sized(STAT_SIZE).colored(STAT_COLOR), text_align::left));
         }
     }
 
@@ -96,6 +100,9 @@ void overview::init() {
     btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
                                        lang_text(lang_enum::TXT_DISASSEMBLE), {this, &overview::confirm});
     list_ = add_list<row>(this, room, {.item_height = ROW_HEIGHT, .gap_v = 8}, room.width);
+    // Says what the empty well is for until the first piece is picked.
+    txt_empty_ =
+        kit::add_text(this, room, lang_text(lang_enum::TXT_DISASSEMBLE_EMPTY), theme::BODY.colored(theme::TEXT_MUTED));
     refresh({});
 }
 
@@ -103,6 +110,7 @@ void overview::refresh(const std::vector<equipment_info*>& in_selection) {
     // The piece picked last leads.
     std::vector<engine::ref<equipment_info>> rows(in_selection.rbegin(), in_selection.rend());
     list_->make_list(std::move(rows));
+    txt_empty_->set_visible(in_selection.empty());
     btn_disassemble_->set_enabled(!in_selection.empty());
     has_grade_above_b_ = select_info::has_grade_above_b(in_selection);
 }

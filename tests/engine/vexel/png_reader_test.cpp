@@ -71,7 +71,8 @@ std::string png_file(const std::vector<std::uint8_t>& in_straight, int in_width,
             const int left = at(x - pixel, y);
             const int up = at(x, y - 1);
             const int guesses[] = {0, left, up, (left + up) / 2, paeth(left, up, at(x - pixel, y - 1))};
-            rows += static_cast<char>(at(x, y) - guesses[kind]);
+            // An unknown filter kind is written as it is, over unfiltered bytes, for the reader to refuse.
+            rows += static_cast<char>(at(x, y) - (kind < 5 ? guesses[kind] : 0));
         }
     }
     uLongf size = compressBound(rows.size());

@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/conf.h"
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
@@ -7,6 +8,8 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
@@ -190,6 +193,32 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
 }
+
+// The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.
+class disassembly_rows : public game_test, public testing::WithParamInterface<const char*> {
+protected:
+    disassembly_rows() { device.language = GetParam(); }
+};
+
+TEST_P(disassembly_rows, show_the_first_four_stats_in_full) {
+    using namespace obj::stat_enum;
+    equipment_info* const picked = piece(ROW_A);
+    engine::json saved = picked->save();
+    const std::vector<obj::stat_data> longest{
+        {INDEX_ATTACK, 12345}, {INDEX_ATTACK_SPEED, 0.103}, {INDEX_DODGE_RATIO, 0.155}, {INDEX_CRITICAL_RATIO, 0.155}};
+    engine::json stats = engine::json::array();
+    for (const obj::stat_data& stat : longest) stats.push(stat.save());
+    ASSERT_TRUE(picked->load(saved.set("s", stats)));
+    engine::clear_problems();
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(2);
+    ASSERT_TRUE(press("btn_all"));
+    run(1);
+    EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_stat(INDEX_ATTACK_SPEED, 0.103, true)));
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(in, disassembly_rows, testing::Values("en", "ja", "zh-TW", "zh-CN"));
 
 } // namespace
 } // namespace packbound::testing_gear
