@@ -23,9 +23,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGS = ["en", "ja", "zh-TW", "zh-CN"]
 HEIGHTS = [1024, 1365, 1707]
-# Shown only over a battle of their own kind; the stages' part of the sheet opens them there.
-IN_BATTLE = {0, 105, 118}
-# Each stage, and the driver's way to it from the hub.
+# Shown only over a battle of their own kind, or over their mode's field as its run begins; the stages' part of the
+# sheet opens them there.
+IN_STAGE = {0, 77, 95, 105, 118}
+# Each stage, the driver's way to it from the hub, and the popup that the game opens there for it to wait for.
 STAGES = [
     ("hub", []),
     ("field", ["battle 0 12", "run 4"]),
@@ -38,6 +39,9 @@ STAGES = [
     ("pause", ["battle 0 2", "run 2", "popup 0", "run 1"]),
     ("bridge pause", ["mode bridge", "run 2", "popup 105", "run 1"]),
     ("duel pause", ["mode duel", "run 2", "popup 118", "run 1"]),
+    # The boss dungeon's lobby waits for a first visit's gifts to be picked up, which the driver does on its way in.
+    ("boss dungeon lobby", ["mode boss_dungeon", "run 1", "popup 77"], 77),
+    ("bridge lobby", ["press infinite_bridge/btn", "run 1", "press start_btn"], 95),
 ]
 
 TILE_WIDTH = 192
@@ -49,7 +53,7 @@ COLUMNS = 12
 def popup_ids():
     text = open(os.path.join(ROOT, "game/ui/popup/vexel/popup_enums.h"), encoding="utf-8").read()
     ids = sorted({int(n) for n in re.findall(r"POPUP_[A-Z0-9_]+\{(\d+)\}", text)})
-    return [i for i in ids if i not in IN_BATTLE]
+    return [i for i in ids if i not in IN_STAGE]
 
 
 class drive:
@@ -93,17 +97,22 @@ def shoot(in_exe, in_lang, in_height, in_shots):
         game.send(f"close {number}")
         game.send("run 0.5")
     game.close()
-    for name, commands in STAGES:
+    for name, commands, *awaited in STAGES:
         game = drive(in_exe, in_lang, in_height)
         game.send("login")
         game.send("run 2")
         errors = [a.get("error", "") for a in (game.send(c) for c in commands) if not a.get("ok")]
-        # A busy machine can leave a stage still loading after its commands; its shot waits for the stage itself.
+        # A stage loads in real time, so on a busy machine its shot waits for it, and for the popup it opens.
         for _ in range(LOADING_WAITS):
-            if not game.send("state").get("loading"):
+            state = game.send("state")
+            if not state.get("loading") and all(p in state.get("popups", []) for p in awaited):
                 break
             game.send("run 1")
             time.sleep(0.5)
+        else:
+            errors.append("the stage or its popup did not come")
+        if awaited:
+            game.send("run 1")
         path = os.path.join(in_shots, f"stage_{name.replace(' ', '_')}_{in_lang}_{in_height}.png")
         game.send(f"shot {path}")
         shots.append((name, path, game.send("state").get("problems", []) + errors))
