@@ -1,3 +1,4 @@
+#include "engine/runtime/host.h"
 #include "engine/runtime/random.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -23,7 +24,9 @@
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/reward_detail/deck_reward_detail.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 #include <random>
@@ -149,6 +152,28 @@ TEST_F(boss_dungeon, leaving_from_the_lobby_returns_to_the_hub_and_resets_the_ga
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
     EXPECT_FALSE(stage().brain());
+}
+
+// The back key on the hub then reaches the hub itself, not a popup left over from the run.
+TEST_F(boss_dungeon, the_popups_of_a_runs_end_do_not_outlast_the_way_home) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(fight_to(10));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
+    ui::popups::open_deck_reward_sample(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
+                                      dungeon_revival_confirm_arg{.type = game_enum::GAME_TYPE_BOSS_DUNGEON});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, 30));
+
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    for (const int id :
+         {popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS.value, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value}) {
+        EXPECT_FALSE(popup_manager::getInstance().get_popup(id)) << id;
+    }
+    engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_COMMON, 10));
 }
 
 } // namespace

@@ -130,7 +130,9 @@ void stage_boss_dungeon::clear_contents() {
     print_.reset();
     shadows_.reset();
     atlas_dungeon_.reset();
-    leave_side_mode({mode_.lobby_popup, mode_.result_popup, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
+    // What a run's end opens over the field goes with it: the revival question and the boss deck's prize.
+    leave_side_mode({mode_.lobby_popup, mode_.result_popup, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM,
+                     popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS});
     stage_ingame_abstract::clear_contents();
 }
 

@@ -109,6 +109,22 @@ TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_
     EXPECT_FALSE(popups().is_show_anyting());
 }
 
+// The back key during a screen's loading takes it off the stack, so it must not appear after all.
+TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back_key_reaches_the_stage) {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
+    popups().show(POPUP_MAP);
+    press_back_key();
+    run(1);
+    EXPECT_FALSE(popups().is_show(POPUP_MAP));
+    EXPECT_FALSE(popups().is_show_anyting());
+    press_back_key();
+    EXPECT_EQ(calls, "s");
+    // Asked for again, it opens as usual.
+    popups().show(POPUP_MAP);
+    run(1);
+    EXPECT_TRUE(popups().is_show(POPUP_MAP));
+}
+
 TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
     struct kit_screen : plain_screen {
         void setup() override { popup_base::setup(); }

@@ -119,7 +119,7 @@ void popup::complete_init() {
     refresh_pos();
     if (!is_kept_) release_circle();
     is_built_ = true;
-    first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
+    if (is_first_show_wanted_) first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
 }
 
 void popup::set_group_rect() {
@@ -135,6 +135,7 @@ void popup::refresh_pos(double in_offset_x, double in_offset_y) {
 }
 
 bool popup::show() {
+    is_first_show_wanted_ = true;
     if (!is_built_ || !group_ || disposed()) return false;
     first_show_.clear();
     set_dark_alpha(bg_alpha_, true);
@@ -148,6 +149,12 @@ bool popup::show() {
 }
 
 bool popup::hide(bool in_use_tween) {
+    // Closed before it appeared (the back key during its loading has already taken it off the stack): it must not
+    // appear later where the back key cannot reach it.
+    if (is_opening()) {
+        is_first_show_wanted_ = false;
+        first_show_.clear();
+    }
     if (is_hiding() || !visible() || disposed()) return false;
     if (util_tween_) util_tween_->stop();
     set_dark_alpha(0, false);

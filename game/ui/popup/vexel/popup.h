@@ -21,7 +21,7 @@ public:
 
     /// False until the panel is built; the screen then shows itself.
     virtual bool show();
-    /// False while it is invisible or fading out already.
+    /// False while it is invisible or fading out already. A screen still opening then stays unshown.
     virtual bool hide(bool in_use_tween = true);
 
     int id() const { return id_; }
@@ -108,6 +108,7 @@ private:
     int id_ = -1;
     bool use_tween_;
     bool is_built_ = false;
+    bool is_first_show_wanted_ = true;
     bool holds_circle_ = false;
     bool closes_on_outside_touch_ = false;
 };
