@@ -22,6 +22,12 @@ double get_timer() { return loop::getInstance().time_ms(); }
 
 double wall_clock_ms() { return loop::getInstance().wall_clock_ms(); }
 
+double thread_cpu_ms() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 date local_date(double in_unix_ms) { return split(in_unix_ms, localtime_r); }
 
 date utc_date(double in_unix_ms) { return split(in_unix_ms, gmtime_r); }

@@ -8,6 +8,9 @@ double get_timer();
 // Milliseconds since 1970 on the device's clock.
 double wall_clock_ms();
 
+// Milliseconds of CPU that the calling thread has used: what work costs, whatever else the machine runs meanwhile.
+double thread_cpu_ms();
+
 // A moment as a calendar shows it.
 struct date {
     int year = 1970;

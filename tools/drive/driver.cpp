@@ -28,12 +28,6 @@ constexpr const char* DEAD_ADDRESS = "127.0.0.1:1";
 
 int frames_in(double in_seconds) { return engine::to_int(engine::round(in_seconds * engine::FRAME_RATE)); }
 
-double thread_cpu_ms() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 } // namespace
 
 driver::driver(options in_options)
@@ -196,9 +190,9 @@ frame_cost driver::measure(double in_seconds) {
     frame_cost cost;
     std::vector<double> times;
     for (int left = std::max(frames_in(in_seconds), 1); left > 0; --left) {
-        const double before = thread_cpu_ms();
+        const double before = engine::thread_cpu_ms();
         turn();
-        const double update_ms = thread_cpu_ms() - before;
+        const double update_ms = engine::thread_cpu_ms() - before;
         const engine::frame_stats drawn = window().present(*stage_);
         times.push_back(update_ms + drawn.batch_ms);
         cost.draw_calls_max = std::max(cost.draw_calls_max, drawn.draw_calls);

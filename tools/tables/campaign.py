@@ -16,7 +16,7 @@ FLOOR_LEVEL = [
 FLOOR_EXP = [
     [57, 57, 59, 68, 77, 86, 95, 104, 112, 119],
     [122, 122, 124, 133, 142, 151, 159, 167, 174, 180],
-    [182, 182, 184, 194, 204, 214, 240, 300, 480, 600],
+    [182, 182, 184, 230, 250, 260, 270, 300, 480, 600],
     [202, 202, 204, 240, 280, 320, 360, 400, 450, 500, 550, 600],
 ]
 FIRST_COIN_VALUE = [15, 31, 43, 53]  # one more on each floor
@@ -46,6 +46,8 @@ TOUGHER = {16: 39, 39: 41, 3: 8, 8: 12, 5: 10, 10: 43, 0: 21, 21: 54, 54: 56, 22
            6: 45, 7: 46, 9: 15, 15: 37, 37: 38, 2: 47, 47: 48, 25: 50, 50: 49, 11: 12, 14: 40}
 FLOOR_BOSSES = [19, 20, 18, 34, 30, 27, 32, 28, 29, 33, None, 98]
 TOUGHER_BOSS = {30: 68, 29: 60}  # from very hard on
+# The Dust King calls minions with his own stats, so where he guards very hard 40 he keeps his floor's level.
+BOSS_LEVEL_LEAD = {(VERY_HARD, 40): -4}
 # Bosses met in ordinary stages: {(difficulty, stage): (monster, levels above the stage)}.
 ROAMING_BOSSES = {
     (HARD, 15): (51, 0), (HARD, 45): (52, 0), (HARD, 75): (35, 0), (VERY_HARD, 5): (53, 1), (VERY_HARD, 15): (52, 1),
@@ -96,7 +98,8 @@ def boss(difficulty, stage):
         return roamer and (roamer, monster_level(difficulty, stage) + lead)
     if difficulty >= VERY_HARD:
         monster = TOUGHER_BOSS.get(monster, monster)
-    return monster, FLOOR_LEVEL[difficulty][stage // 10] + ((difficulty, stage) == (NORMAL, 10))
+    lead = BOSS_LEVEL_LEAD.get((difficulty, stage), (difficulty, stage) == (NORMAL, 10))
+    return monster, FLOOR_LEVEL[difficulty][stage // 10] + lead
 
 
 def pool(difficulty, stage):

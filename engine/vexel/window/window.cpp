@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "engine/runtime/clock.h"
 #include "engine/vexel/render/renderer.h"
 #include "engine/vexel/stage.h"
 #include "engine/vexel/text_input.h"
@@ -101,14 +102,15 @@ struct window::parts {
     }
 
     frame_stats draw(stage& in_stage) {
+        frame_stats stats;
         SDL_GL_MakeCurrent(handle, context);
         const matrix map = place(in_stage);
-        const auto start = stopwatch::now();
+        const double start_cpu = thread_cpu_ms();
         frame.build(in_stage, map, viewport);
         must_draw = must_draw || shown_color != in_stage.color || !frame.same_as(shown);
+        stats.batch_ms = thread_cpu_ms() - start_cpu;
         const auto batched = stopwatch::now();
 
-        frame_stats stats;
         stats.draw_calls = static_cast<int>(frame.batches().size());
         stats.quads = static_cast<int>(frame.vertices().size() / 4);
         stats.drawn = painter->upload(frame) || must_draw;
@@ -118,7 +120,6 @@ struct window::parts {
             shown_color = in_stage.color;
             must_draw = false;
         }
-        stats.batch_ms = milliseconds(batched - start);
         stats.gl_ms = milliseconds(stopwatch::now() - batched);
         return stats;
     }

@@ -27,7 +27,8 @@ struct window_options {
 struct frame_stats {
     int draw_calls = 0;
     int quads = 0;
-    // From the display tree to vertices, and inside the GL driver (decoding new pictures included).
+    // The CPU of this thread from the display tree to vertices, and the time inside the GL driver (decoding new
+    // pictures included).
     double batch_ms = 0;
     double gl_ms = 0;
     // False when the frame was the same as the last one and so was left alone.
