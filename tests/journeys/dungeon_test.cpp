@@ -110,9 +110,8 @@ TEST_F(dungeon, the_results_detail_shows_its_coin_outside_a_battle_too) {
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
     game->run(1);
     const auto nodes = game->nodes();
-    EXPECT_TRUE(std::ranges::any_of(nodes, [](const engine::shown_node& in_node) {
-        return in_node.description.name.starts_with("coin");
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        nodes, [](const engine::shown_node& in_node) { return in_node.description.name.starts_with("coin"); }));
 }
 
 TEST_F(dungeon, an_entry_paid_on_the_way_to_a_run_that_never_began_pays_the_next_one) {
