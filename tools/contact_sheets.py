@@ -25,7 +25,7 @@ LANGS = ["en", "ja", "zh-TW", "zh-CN"]
 HEIGHTS = [1024, 1365, 1707]
 # Shown only over a battle of their own kind, or over their mode's field as its run begins; the stages' part of the
 # sheet opens them there.
-IN_STAGE = {0, 77, 95, 105, 118}
+IN_STAGE = {0, 77, 95, 105, 118, 124}
 # Each stage, the driver's way to it from the hub, and the popup that the game opens there for it to wait for.
 STAGES = [
     ("hub", []),
@@ -41,6 +41,7 @@ STAGES = [
     ("duel pause", ["mode duel", "run 2", "popup 118", "run 1"]),
     # The boss dungeon's lobby waits for a first visit's gifts to be picked up, which the driver does on its way in.
     ("boss dungeon lobby", ["mode boss_dungeon", "run 1", "popup 77"], 77),
+    ("fire mountain lobby", ["mode fire_mountain", "run 1", "popup 124"], 124),
     ("bridge lobby", ["press infinite_bridge/btn", "run 1", "press start_btn"], 95),
 ]
 
