@@ -33,6 +33,7 @@
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
+#include <algorithm>
 #include <random>
 
 namespace packbound {
@@ -101,6 +102,17 @@ TEST_F(dungeon, the_driver_fights_every_dungeon_that_the_late_profile_has_opened
 
 namespace packbound {
 namespace {
+
+// The result's detail opens from the entrance too, where no battle has loaded its effects: the gold line keeps its
+// coin.
+TEST_F(dungeon, the_results_detail_shows_its_coin_outside_a_battle_too) {
+    ASSERT_TRUE(game->popup(POPUP_DUNGEON_RESULT_DETAIL.value));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
+    game->run(1);
+    const auto nodes = game->nodes();
+    EXPECT_TRUE(std::ranges::any_of(
+        nodes, [](const engine::shown_node& in_node) { return in_node.description.name.starts_with("coin"); }));
+}
 
 TEST_F(dungeon, an_entry_paid_on_the_way_to_a_run_that_never_began_pays_the_next_one) {
     logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();

@@ -13,8 +13,8 @@ constexpr theme::text_style TEXT_STYLE{28, 0xFED032, true};
 
 void gold_line::init() {
     set_touchable(false);
-    if (const auto* const atlas = image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT)) {
-        coin_ = add_child(engine::make<engine::movie_clip>(atlas->get_textures("coin"), enums::FPS_NORMAL));
+    if (coin_atlas_) {
+        coin_ = add_child(engine::make<engine::movie_clip>(coin_atlas_->get_textures("coin"), enums::FPS_NORMAL));
         kit::fit(coin_, COIN_BOX);
     }
     const engine::rect text_box{TEXT_PLACE.x, TEXT_PLACE.y, text_width_, TEXT_HEIGHT};

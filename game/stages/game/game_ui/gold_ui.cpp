@@ -15,7 +15,8 @@ constexpr double TEXT_WIDTH = 122;
 
 void gold_ui::init() {
     add_frame(this, "hud/gold_bg", 0, PLATE_Y);
-    line_ = add_child(engine::make<gold_line>(COUNT_SECONDS, TEXT_WIDTH));
+    line_ = add_child(engine::make<gold_line>(
+        image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), COUNT_SECONDS, TEXT_WIDTH));
     line_->set_spinning(false);
 }
 

@@ -129,7 +129,7 @@ void dungeon_result_detail::init_contents() {
     img_clear_ = kit::add_icon(group_, kit::take_right(line, MARK_WIDTH, theme::GRID), atlas_->get_texture("clear"));
     txt_act_ = kit::add_text(group_, line, "", theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
     const engine::rect gold = kit::take_top(room, GOLD_HEIGHT, theme::GRID);
-    gold_ = group_->add_child(engine::make<result_gold>().get());
+    gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()).get());
     gold_->set_position(gold.x, gold.y);
     tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID),
                           {lang_text(lang_enum::TXT_MAP_REWARD), lang_text(lang_enum::TXT_ALL)},
