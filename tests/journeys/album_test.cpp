@@ -79,9 +79,8 @@ TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
             const std::string& name = node.description.name;
             if (name == "kit/inset" && node.box.width == 250) cells.push_back(node.box);
             if (!name.starts_with("monster_") && !name.starts_with("pet_")) continue;
-            const auto cell = std::ranges::find_if(cells, [&](const engine::rect& in_cell) {
-                return in_cell.contains(node.box.center());
-            });
+            const auto cell = std::ranges::find_if(
+                cells, [&](const engine::rect& in_cell) { return in_cell.contains(node.box.center()); });
             // The figures of the screens under the album stand outside its cells.
             if (cell == cells.end()) continue;
             ++figures;
