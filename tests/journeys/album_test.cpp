@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/vexel/display_object.h"
 #include "engine/vexel/stage.h"
 #include "engine/vexel/texture.h"
@@ -63,6 +66,42 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
     game->run(2);
     EXPECT_FALSE(game->state().shows(POPUP_ALBUM));
     EXPECT_LT(static_cast<double>(engine::texture::live_bytes()), textures);
+}
+
+// Bosses and pets with horns, wings or long weapons shrink into their cells, which no figure reaches past.
+TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
+    open_from_deck_home();
+    const auto check_figures = [&](const std::string& in_where) {
+        game->run(3);
+        std::vector<engine::rect> cells;
+        int figures = 0;
+        for (const engine::shown_node& node : game->nodes()) {
+            const std::string& name = node.description.name;
+            if (name == "kit/inset" && node.box.width == 250) cells.push_back(node.box);
+            if (!name.starts_with("monster_") && !name.starts_with("pet_")) continue;
+            const auto cell = std::ranges::find_if(
+                cells, [&](const engine::rect& in_cell) { return in_cell.contains(node.box.center()); });
+            // The figures of the screens under the album stand outside its cells.
+            if (cell == cells.end()) continue;
+            ++figures;
+            EXPECT_GE(node.box.x, cell->x) << in_where << " " << name;
+            EXPECT_LE(node.box.right(), cell->right()) << in_where << " " << name;
+            EXPECT_GE(node.box.y, cell->y) << in_where << " " << name;
+        }
+        EXPECT_GE(figures, 2) << in_where;
+    };
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_MONSTER)));
+    game->run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::ALBUM_BOSS)));
+    for (int fling = 0; fling < 3; ++fling) {
+        check_figures("bosses " + std::to_string(fling));
+        game->drag({600, 600}, {100, 600}, 0.3);
+    }
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_PET)));
+    for (int fling = 0; fling < 3; ++fling) {
+        check_figures("pets " + std::to_string(fling));
+        game->drag({600, 600}, {100, 600}, 0.3);
+    }
 }
 
 // Gear stands in cards of one size, column by column, as many to a column as the book's page holds.

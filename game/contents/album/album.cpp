@@ -21,7 +21,9 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/screen.h"
@@ -59,6 +61,8 @@ constexpr double CELL_GAP = 12;
 constexpr double FIGURE_HEIGHT = 250;
 constexpr double FIGURE_CELL_CONTENT = 450;
 constexpr double MAX_FIGURE_SCALE = 1.6;
+// How far a figure keeps from its cell's edges.
+constexpr double FIGURE_MARGIN = 6;
 // Gear stands in a grid of cards, as many rows as the page holds.
 constexpr double CARD_WIDTH = 188;
 constexpr double CARD_HEIGHT = 246;
@@ -232,6 +236,23 @@ protected:
         add_line(room, in_line, CAPTION_STYLE.colored(theme::LIGHT_MUTED), std::min(room.height, 120.0));
     }
     engine::rect figure_box() const { return {16, 24, CELL_WIDTH - 32, FIGURE_HEIGHT - 24}; }
+    /// Shrinks a figure about its feet, a point of the cell, when its drawing (in its own units) would reach past
+    /// the cell's sides or top; one that fits keeps its size.
+    static void fit_in_cell(engine::display_object* in_figure, engine::point in_feet, const engine::rect& in_drawn) {
+        const double scale = in_figure->scale_x();
+        if (scale <= 0 || in_drawn.width <= 0) return;
+        const engine::point feet{(in_feet.x - in_figure->x()) / scale, (in_feet.y - in_figure->y()) / scale};
+        const double left = feet.x - in_drawn.x;
+        const double right = in_drawn.right() - feet.x;
+        const double above = feet.y - in_drawn.y;
+        double fit = scale;
+        if (left > 0) fit = std::min(fit, (in_feet.x - FIGURE_MARGIN) / left);
+        if (right > 0) fit = std::min(fit, (CELL_WIDTH - FIGURE_MARGIN - in_feet.x) / right);
+        if (above > 0) fit = std::min(fit, (in_feet.y - FIGURE_MARGIN) / above);
+        if (fit >= scale) return;
+        in_figure->set_scale(fit);
+        in_figure->set_position(in_feet.x - feet.x * fit, in_feet.y - feet.y * fit);
+    }
 
 private:
     std::string plinth_;
@@ -248,8 +269,16 @@ private:
         const auto* pet = obj::pet_table::getInstance().get_data_using_index(info());
         if (!pet) return;
         add_plinth();
-        if (!is_strong_auto_move()) add_pet_figure(contents_, pet->index, figure_box());
+        if (!is_strong_auto_move()) add_figure(pet->index);
         add_caption(pet->name(), pet->job());
+    }
+    void add_figure(int in_pet_index) {
+        const engine::rect box = figure_box();
+        decoration* const figure = add_pet_figure(contents_, in_pet_index, box);
+        if (!figure) return;
+        figure->add_event_listener(decoration::EVENT_LOADED, this, [box](decoration* in_figure) {
+            fit_in_cell(in_figure, {box.x + box.width / 2, box.bottom()}, in_figure->local_bounds());
+        });
     }
 };
 
@@ -277,8 +306,14 @@ private:
         model->show();
         // Its battle model, as the field draws it.
         model->show_back();
-        if (model->width() > 0 && model->height() > 0)
-            stand->set_scale(std::min({MAX_FIGURE_SCALE, box.width / model->width(), box.height / model->height()}));
+        if (model->width() <= 0 || model->height() <= 0) return;
+        const double scale = std::min({MAX_FIGURE_SCALE, box.width / model->width(), box.height / model->height()});
+        stand->set_scale(scale);
+        // The body sets the size; a boss's horns, wings and weapons that would reach past the cell shrink it, once
+        // its skeleton is in.
+        model->model()->add_event_listener(obj::unit_enum::EVENT_LOADED_ARMATURE_SET, this, [stand, model] {
+            fit_in_cell(stand, {stand->x(), stand->y()}, model->transform().apply(model->model()->bounds()));
+        });
     }
 };
 
