@@ -47,6 +47,15 @@ protected:
 
     static double gold() { return logic::user::user_data::getInstance().gold(); }
     static double keys() { return logic::user::user_data::getInstance().key(); }
+
+    // Opens the entrance from the hub, the way a player does, on the tab with that caption.
+    testing::AssertionResult open_entrance_on(int in_tab_caption) {
+        if (auto door = press("menu/dungeon"); !door) return door;
+        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
+        if (auto tab = press(lang_text(in_tab_caption)); !tab) return tab;
+        game->run(1);
+        return testing::AssertionSuccess();
+    }
 };
 
 TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_pay_after_a_restart) {
@@ -295,13 +304,7 @@ namespace {
 
 TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_next_one) {
     auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    const auto open_special_tab = [this]() -> testing::AssertionResult {
-        if (auto door = press("menu/dungeon"); !door) return door;
-        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
-        if (auto tab = press(lang_text(lang_enum::DUNGEON_TAB2)); !tab) return tab;
-        game->run(1);
-        return testing::AssertionSuccess();
-    };
+    const auto open_special_tab = [this] { return open_entrance_on(lang_enum::DUNGEON_TAB2); };
     const auto shown = [this](const char* in_frame) { return std::ssize(game->find_all(in_frame)); };
     // The countdown redraws once a second, so it may stand a second behind the clock.
     const auto shows_time_left = [&] {
@@ -344,10 +347,7 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     const auto press_back_to_1f = [this]() -> testing::AssertionResult {
-        if (auto door = press("menu/dungeon"); !door) return door;
-        if (auto entrance = await_popup(POPUP_DUNGEON_READY); !entrance) return entrance;
-        if (auto tab = press(lang_text(lang_enum::DUNGEON_TAB3)); !tab) return tab;
-        game->run(1);
+        if (auto bridge_tab = open_entrance_on(lang_enum::DUNGEON_TAB3); !bridge_tab) return bridge_tab;
         return press("300,000");
     };
     const auto shows = [this](const std::string& in_text) { return !game->find_all(in_text).empty(); };
