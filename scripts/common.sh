@@ -4,10 +4,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 step() { printf '\n\033[1m== %s\033[0m\n' "$*"; }
 
-# install_packages play|test: installs whatever of scripts/packages.txt is missing.
+# install_packages play|test|pictures: installs whatever of scripts/packages.txt is missing.
 install_packages() {
-    local filter='/^#/d; /^\[test\]/d' package missing=() as_root=()
-    [ "$1" = test ] || filter='/^#/d; /^\[test\]/,$d'
+    local filter='/^#/d; /^\[test\]/d; /^\[pictures\]/,$d' package missing=() as_root=()
+    [ "$1" = play ] && filter='/^#/d; /^\[test\]/,$d'
+    [ "$1" = pictures ] && filter='1,/^\[pictures\]/d'
     for package in $(sed "$filter" scripts/packages.txt); do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done

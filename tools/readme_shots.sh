@@ -2,7 +2,8 @@
 # Takes the README's pictures through the driver, at the tall phone's height and shrunk to 360x640.
 #   tools/readme_shots.sh [DRIVER] [NAME...]     (DRIVER defaults to build/dev/packbound_drive; no NAME takes them all)
 # The pictures of a fight and of a boss are staged by hand and are not taken here.
-set -euo pipefail
+source "$(dirname "$0")/../scripts/common.sh"
+install_packages pictures
 driver=${1:-build/dev/packbound_drive}
 shift || true
 out=docs/screenshots
