@@ -34,6 +34,7 @@ private:
     void on_ingredient(int in_type);
 
     engine::ref<engine::sprite> scene_;
+    engine::ref<engine::sprite> title_bar_;
     engine::ref<obj::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<engine::sprite> character_layer_;
