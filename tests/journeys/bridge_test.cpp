@@ -1,5 +1,8 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
@@ -9,6 +12,8 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -414,21 +419,54 @@ protected:
     std::mt19937 chance{19};
 };
 
-TEST_F(bridge_sudden_end, a_floor_clear_a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+// The clear pays two seconds after the last wave falls, and the result opens some six seconds later.
+TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experience_together) {
+    using obj::item_manager;
+    constexpr int ROUNDS = 20;
+    constexpr int DROPPED = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(150);
-    for (int round = 0; round < 8; ++round) {
+    const auto team_exp = [] {
+        const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
+        std::vector<double> exp{
+            sets.get_exp(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())};
+        const auto& pets = obj::pet_info_manager::getInstance();
+        for (int slot = 0; slot < pets.use_data_length(); ++slot)
+            if (const auto* const pet = pets.get_item(pets.get_use_index(slot))) exp.push_back(pet->exp());
+        return exp;
+    };
+    int paid = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
         const double gold = game->state().gold;
         const int floor = progress().current_stage();
+        const int dropped = item_manager::getInstance().get_count(DROPPED);
+        const std::vector<double> exp = team_exp();
+        ASSERT_GE(exp.size(), 2u) << "the hero and at least one pet";
         ASSERT_TRUE(enter());
         ASSERT_TRUE(start_floor());
         ASSERT_TRUE(reach_last_wave());
+        // A drop of the floor's, which only its clear grants.
+        ASSERT_TRUE(stage().run().add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1}));
         stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
-        end_after(frames_up_to(4));
+        end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;
+        paid += is_paid;
         EXPECT_EQ(progress().current_stage(), is_paid ? floor + 1 : floor) << "the floor goes with its gold";
+        EXPECT_EQ(item_manager::getInstance().get_count(DROPPED), dropped + (is_paid ? 1 : 0)) << "and its drops";
+        const std::vector<double> after = team_exp();
+        ASSERT_EQ(after.size(), exp.size());
+        for (std::size_t at = 0; at < exp.size(); ++at)
+            EXPECT_EQ(after[at] > exp[at], is_paid) << "and the experience of fighter " << at;
     }
+    EXPECT_GT(paid, 0);
+    EXPECT_LT(paid, ROUNDS);
+}
+
+TEST_F(bridge_sudden_end, a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+    start({.profile = "mid", .server = "off"});
+    // Beyond every floor these buy.
+    progress().set_current_stage(150);
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         const bool is_move = round % 2 == 0;
