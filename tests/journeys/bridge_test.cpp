@@ -111,6 +111,19 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     EXPECT_FALSE(progress().is_mode()) << "the toggle is never saved";
 }
 
+TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(press("infinite_bridge/btn"));
+    ASSERT_TRUE(press("start_btn"));
+    // Loading is over when its circle goes.
+    ASSERT_TRUE(
+        game->run_until([] { return stage().brain() && !loading_manager::getInstance().is_show_circle(); }, 40));
+    double hidden = 0;
+    for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
+    EXPECT_NEAR(hidden, 1.5, 0.1);
+}
+
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(10);
@@ -154,6 +167,13 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
     progress().reserve_stage_set(31, false);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
+    // The floor's name at the top, and the reserved floor just under it.
+    const std::vector<engine::shown_node> name = game->find_all("30F");
+    const std::vector<engine::shown_node> reserved = game->find_all(lang_text(lang_enum::IB_RESERVED, 31));
+    ASSERT_EQ(name.size(), 1u);
+    ASSERT_EQ(reserved.size(), 1u);
+    EXPECT_NEAR(reserved[0].box.y, name[0].box.bottom(), 12);
+    EXPECT_NEAR(reserved[0].box.center().x, name[0].box.center().x, 2);
     ASSERT_TRUE(win_floor());
     game->run(10);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
@@ -315,8 +335,18 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
     stage().monster_list()->get_item(0)->dead();
 
-    ASSERT_TRUE(
-        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 60));
+    // The way back is a white curtain of three seconds, without the bridge's loading picture.
+    const auto left = [] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; };
+    double curtain_seconds = 0;
+    bool shows_picture = false;
+    for (double seconds = 0; !left() && seconds < 60; seconds += 1.0 / 60) {
+        game->run(1.0 / 60);
+        if (loading_manager::getInstance().is_show_curtain()) curtain_seconds += 1.0 / 60;
+        shows_picture = shows_picture || !game->find_all("full_img/infinite_bridge/loading.jpg").empty();
+    }
+    ASSERT_TRUE(left());
+    EXPECT_NEAR(curtain_seconds, 3, 0.2);
+    EXPECT_FALSE(shows_picture);
     EXPECT_EQ(progress().current_stage(), 1);
     EXPECT_EQ(progress().revival_count(), rebirths + 1);
     EXPECT_EQ(progress().max_stage(), best);
