@@ -1,5 +1,8 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
@@ -9,6 +12,8 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -106,6 +111,19 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     EXPECT_FALSE(progress().is_mode()) << "the toggle is never saved";
 }
 
+TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(press("infinite_bridge/btn"));
+    ASSERT_TRUE(press("start_btn"));
+    // Loading is over when its circle goes.
+    ASSERT_TRUE(
+        game->run_until([] { return stage().brain() && !loading_manager::getInstance().is_show_circle(); }, 40));
+    double hidden = 0;
+    for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
+    EXPECT_NEAR(hidden, 1.5, 0.1);
+}
+
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(10);
@@ -149,6 +167,13 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
     progress().reserve_stage_set(31, false);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
+    // The floor's name at the top, and the reserved floor just under it.
+    const std::vector<engine::shown_node> name = game->find_all("30F");
+    const std::vector<engine::shown_node> reserved = game->find_all(lang_text(lang_enum::IB_RESERVED, 31));
+    ASSERT_EQ(name.size(), 1u);
+    ASSERT_EQ(reserved.size(), 1u);
+    EXPECT_NEAR(reserved[0].box.y, name[0].box.bottom(), 12);
+    EXPECT_NEAR(reserved[0].box.center().x, name[0].box.center().x, 2);
     ASSERT_TRUE(win_floor());
     game->run(10);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
@@ -310,8 +335,18 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
     stage().monster_list()->get_item(0)->dead();
 
-    ASSERT_TRUE(
-        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 60));
+    // The way back is a white curtain of three seconds, without the bridge's loading picture.
+    const auto left = [] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; };
+    double curtain_seconds = 0;
+    bool shows_picture = false;
+    for (double seconds = 0; !left() && seconds < 60; seconds += 1.0 / 60) {
+        game->run(1.0 / 60);
+        if (loading_manager::getInstance().is_show_curtain()) curtain_seconds += 1.0 / 60;
+        shows_picture = shows_picture || !game->find_all("full_img/infinite_bridge/loading.jpg").empty();
+    }
+    ASSERT_TRUE(left());
+    EXPECT_NEAR(curtain_seconds, 3, 0.2);
+    EXPECT_FALSE(shows_picture);
     EXPECT_EQ(progress().current_stage(), 1);
     EXPECT_EQ(progress().revival_count(), rebirths + 1);
     EXPECT_EQ(progress().max_stage(), best);
@@ -414,21 +449,54 @@ protected:
     std::mt19937 chance{19};
 };
 
-TEST_F(bridge_sudden_end, a_floor_clear_a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+// The clear pays two seconds after the last wave falls, and the result opens some six seconds later.
+TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experience_together) {
+    using obj::item_manager;
+    constexpr int ROUNDS = 20;
+    constexpr int DROPPED = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(150);
-    for (int round = 0; round < 8; ++round) {
+    const auto team_exp = [] {
+        const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
+        std::vector<double> exp{
+            sets.get_exp(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())};
+        const auto& pets = obj::pet_info_manager::getInstance();
+        for (int slot = 0; slot < pets.use_data_length(); ++slot)
+            if (const auto* const pet = pets.get_item(pets.get_use_index(slot))) exp.push_back(pet->exp());
+        return exp;
+    };
+    int paid = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
         const double gold = game->state().gold;
         const int floor = progress().current_stage();
+        const int dropped = item_manager::getInstance().get_count(DROPPED);
+        const std::vector<double> exp = team_exp();
+        ASSERT_GE(exp.size(), 2u) << "the hero and at least one pet";
         ASSERT_TRUE(enter());
         ASSERT_TRUE(start_floor());
         ASSERT_TRUE(reach_last_wave());
+        // A drop of the floor's, which only its clear grants.
+        ASSERT_TRUE(stage().run().add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1}));
         stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
-        end_after(frames_up_to(4));
+        end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;
+        paid += is_paid;
         EXPECT_EQ(progress().current_stage(), is_paid ? floor + 1 : floor) << "the floor goes with its gold";
+        EXPECT_EQ(item_manager::getInstance().get_count(DROPPED), dropped + (is_paid ? 1 : 0)) << "and its drops";
+        const std::vector<double> after = team_exp();
+        ASSERT_EQ(after.size(), exp.size());
+        for (std::size_t at = 0; at < exp.size(); ++at)
+            EXPECT_EQ(after[at] > exp[at], is_paid) << "and the experience of fighter " << at;
     }
+    EXPECT_GT(paid, 0);
+    EXPECT_LT(paid, ROUNDS);
+}
+
+TEST_F(bridge_sudden_end, a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+    start({.profile = "mid", .server = "off"});
+    // Beyond every floor these buy.
+    progress().set_current_stage(150);
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         const bool is_move = round % 2 == 0;
