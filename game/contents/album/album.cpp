@@ -73,6 +73,8 @@ constexpr double PIC_SIZE = 80;
 constexpr engine::rect CARD_GRID{16, 16, 144, 230};
 constexpr double STORY_CELL_WIDTH = 216;
 constexpr engine::point STORY_PICTURE{200, 250};
+// A scene or note still to come is greyed and faded to this.
+constexpr double FADED_ALPHA = 0.7;
 
 list_layout strip(double in_height, double in_width = CELL_WIDTH) {
     return {.axis = list_axis::horizontal,
@@ -123,10 +125,6 @@ protected:
                                  double in_height = 30, double in_gap = 4) {
         return kit::add_text(contents_, kit::take_top(io_room, in_height, in_gap), in_text, in_style);
     }
-    bool is_last() const {
-        return index() + 1 >= static_cast<int>(static_cast<const list_view<int>*>(owner())->records().size());
-    }
-
     const engine::texture_atlas* atlas_;
     engine::ref<engine::sprite> contents_;
     double width_;
@@ -220,12 +218,14 @@ public:
         : album_cell(in_atlas, CELL_WIDTH, in_height, FIGURE_CELL_CONTENT), plinth_(in_plinth) {}
 
 protected:
+    /// The last row of the table, whose figure the chain leaves out wherever it stands in the list.
+    virtual int last_row() const = 0;
     void add_plinth() {
         const std::string frame = plinth_ + std::to_string(1 + info() % 2);
         if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame)) {
             plinth->set_position(std::round((CELL_WIDTH - plinth->width()) / 2), FIGURE_HEIGHT - 22);
         }
-        if (is_last()) return;
+        if (info() == last_row()) return;
         if (engine::image* chain = ui_util::init_img(contents_, atlas_, "character/chain")) {
             chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
         }
@@ -270,8 +270,9 @@ private:
         if (!pet) return;
         add_plinth();
         if (!is_strong_auto_move()) add_figure(pet->index);
-        add_caption(pet->name(), pet->job());
+        add_caption(pet->name(), pet->desc());
     }
+    int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
         const engine::rect box = figure_box();
         decoration* const figure = add_pet_figure(contents_, in_pet_index, box);
@@ -296,6 +297,7 @@ private:
         if (!is_strong_auto_move()) add_model();
         add_caption(row->name(), row->desc());
     }
+    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
         const engine::rect box = figure_box();
         engine::sprite* const stand = ui_util::init_sprite(contents_, box.x + box.width / 2, box.bottom());
@@ -349,8 +351,8 @@ private:
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
         const bool is_seen = logic::story::story_data_manager::getInstance().is_exist(info());
-        add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, 0.5);
-        add_caption(lang_text(lang_enum::SCENE) + " " + scene->str_number());
+        add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, FADED_ALPHA);
+        add_caption(lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
     void on_click() override {
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
@@ -377,8 +379,8 @@ private:
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, 0.7);
-        add_caption(is_found ? note->name : "???");
+        add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
+        add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name));
     }
     void on_click() override {
         if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;

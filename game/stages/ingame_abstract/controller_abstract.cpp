@@ -182,8 +182,9 @@ void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_
 
 void controller_abstract::enter_worldmap() {
     stage_->set_touchable(false);
-    stage_->brain()->set_idle_state();
+    // Chosen by the state that is being left.
     const exit_curtain curtain = leaving_curtain();
+    stage_->brain()->set_idle_state();
     loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, curtain.seconds,
                                                 curtain.color, curtain.picture);
 }
