@@ -1,3 +1,4 @@
+#include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -16,15 +17,24 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/pvp_hero/scene/ui_scene.h"
+#include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -428,6 +438,122 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(duel_record().lose, 2);
     EXPECT_EQ(duel_record().win, 1);
+}
+
+// The duel's panels name both fighters from the start, and the opponent's button follows its own cooltime and mana.
+TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_opponent_s_skill) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
+    ASSERT_NE(stage, nullptr);
+    stages::pvp_hero::ui_scene& hud = *stage->duel_ui();
+    // The field's own panels have no place in a duel.
+    EXPECT_EQ(hud.hud_btm(), nullptr);
+    EXPECT_EQ(hud.potion(), nullptr);
+    EXPECT_EQ(hud.pet_pic(), nullptr);
+    EXPECT_EQ(hud.revival_time(), nullptr);
+
+    hud.hud()->reset();
+    const auto& record = duel_record();
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, lang_text(lang_enum::TXT_HERO), 1, 0, 0)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, logic::user::user_data::getInstance().platform_user_name(),
+                                obj::hero_manager::getInstance().level(), record.win, record.lose)));
+
+    obj::monster* const enemy =
+        game_manager::getInstance().monster_list->get_item_using_index(obj::monster_enum::INDEX_VARID);
+    ASSERT_NE(enemy, nullptr);
+    const int skill = logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index;
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill);
+    ASSERT_NE(row, nullptr);
+    const engine::button* button = nullptr;
+    for (const auto& node : game->nodes())
+        if (hud.monster_skill()->contains(node.node) && !button)
+            button = dynamic_cast<const engine::button*>(node.node);
+    ASSERT_NE(button, nullptr);
+    // The opponent's own cooltime counts, not the skill's table value.
+    enemy->stat().skill_cooltime = 3;
+    enemy->stat().mp = row->need_mp;
+    ASSERT_LT(enemy->skill_cooltime(), row->cooltime);
+    stages::pvp_hero::monster_skill& bar = *hud.monster_skill();
+    ASSERT_TRUE(bar.start_cooltime(skill));
+    EXPECT_FALSE(button->enabled());
+    bar.update(enemy->skill_cooltime() + 0.5);
+    EXPECT_TRUE(button->enabled());
+    // Without the mana the button stays grey.
+    enemy->stat().mp = row->need_mp - 1;
+    bar.refresh(true);
+    EXPECT_FALSE(button->enabled());
+
+    // The lose word goes by itself; the win word stays.
+    hud.result_fail()->show(1);
+    hud.result_win()->show(1);
+    game->run(1.5);
+    EXPECT_TRUE(hud.result_fail()->visible());
+    game->run(2);
+    EXPECT_FALSE(hud.result_fail()->visible());
+    EXPECT_TRUE(hud.result_win()->visible());
+}
+
+// The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,
+// and an empty slot may be chosen.
+TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_it_just_put_in) {
+    namespace ee = logic::equipment::equipment_enum;
+    start({.profile = "late"});
+    auto& duel = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data();
+    const auto& hero = obj::hero_manager::getInstance();
+    const auto stat = hero.duel_stat();
+    ASSERT_TRUE(stat);
+    // The loadout has never been filled: its own sum would be that of level 1.
+    ASSERT_LT(duel.lv, 0);
+    ASSERT_NE(hero.make_loadout_stat(duel)->hp, stat->hp);
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    const auto& words = obj::stat_manager::getInstance();
+    EXPECT_TRUE(shows(words.str_level(hero.level())));
+    EXPECT_TRUE(shows(words.str_hp(stat->hp)));
+    EXPECT_TRUE(shows(words.str_attack(stat->attack())));
+
+    // A skill equipped from its panel goes into the first slot, and a single touch there takes it off again.
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
+    ASSERT_TRUE(press("장착하기"));
+    ASSERT_EQ(duel.skill_index, owned[0].index);
+    const auto slots = game->find_all("slot_skill_empty");
+    ASSERT_FALSE(slots.empty());
+    game->tap(slots.front().box.center());
+    game->run(0.5);
+    EXPECT_EQ(duel.skill_index, -1);
+
+    // An empty gear slot takes the touch, and the panel keeps the piece that it showed.
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    const auto* const weapon =
+        logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON).front();
+    logic::equipment::equipment_manager::getInstance().dispatch_touch(weapon->inventory_index(),
+                                                                      ee::EQUIP_STATE_INVENTORY);
+    game->run(0.5);
+    const std::string name = logic::equipment::equipment_manager::getInstance().str_name(weapon->base_data());
+    const auto named = [&] {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(name)) return true;
+        return false;
+    };
+    ASSERT_TRUE(named());
+    int touched = 0;
+    const auto ear = engine::make<engine::object>();
+    logic::equipment::equipment_manager::getInstance().add_event_listener(
+        logic::equipment::equipment_manager::EVENT_TOUCH, ear, [&](int in_index, int in_state) {
+            EXPECT_EQ(in_index, -1);
+            EXPECT_EQ(in_state, ee::EQUIP_STATE_EQUIPPED);
+            ++touched;
+        });
+    const auto empty = game->find_all("btn_type1");
+    ASSERT_FALSE(empty.empty());
+    game->tap(empty.front().box.center());
+    game->run(0.5);
+    EXPECT_EQ(touched, 1);
+    EXPECT_TRUE(named()) << "the panel keeps the piece it showed";
 }
 
 // The editor sets the duel loadout alone: the pieces and the skill that the hero wears elsewhere stay as they were.
