@@ -28,6 +28,7 @@
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace packbound {
@@ -380,7 +381,7 @@ protected:
 TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_floor) {
     progress().reserve_stage_set(290, false);
     const double ruby = game->state().ruby;
-    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101F"));
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101"));
     game->run(3);
     EXPECT_EQ(progress().current_stage(), 101);
     EXPECT_EQ(game->state().ruby, ruby - 150);
@@ -388,9 +389,39 @@ TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_
     EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
 }
 
+// A page turned marks no floor, though the floor chosen stays chosen until another is.
+TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game->popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT));
+    const auto marks = [&] { return game->find_all("character"); };
+    // The mark sits on the corner of its floor's button, nearer its number than any other.
+    const auto marks_floor = [&](const std::string& in_floor) {
+        const engine::point mark = marks().at(0).box.center();
+        const engine::point number = game->find_all(in_floor).at(0).box.center();
+        return std::hypot(mark.x - number.x, mark.y - number.y) < 70;
+    };
+    ASSERT_EQ(marks().size(), 1u) << "the first floor is chosen on opening";
+    EXPECT_TRUE(marks_floor("100"));
+    ASSERT_TRUE(press("190"));
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_TRUE(marks_floor("190"));
+
+    std::vector<engine::shown_node> arrows = game->find_all("ui/btn_arrow_left");
+    ASSERT_EQ(arrows.size(), 2u);
+    std::sort(arrows.begin(), arrows.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
+    game->tap(arrows[1].box.center());
+    game->run(0.5);
+    EXPECT_TRUE(journey_test::shows("300"));
+    game->tap(arrows[0].box.center());
+    game->run(0.5);
+    EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";
+    EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::IB_MOVE_SELECT, 190))) << "but still chosen";
+}
+
 TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     const double gold = game->state().gold;
-    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200F"));
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200"));
     game->run(1);
     EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE) << "not above the current floor";
     EXPECT_EQ(game->state().gold, gold);
@@ -400,7 +431,7 @@ TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     game->run(1);
-    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190F"));
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190"));
     game->run(3);
     EXPECT_EQ(progress().reserve_stage(), 190);
     EXPECT_EQ(game->state().gold, gold - 600 * 40);
@@ -505,8 +536,8 @@ TEST_F(bridge_sudden_end, a_move_or_a_reserve_keeps_its_payment_with_its_effect)
         const double gold = game->state().gold;
         const int floor = progress().current_stage();
         const int reserved = progress().reserve_stage();
-        ASSERT_TRUE(is_move ? buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101F")
-                            : buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "140F"));
+        ASSERT_TRUE(is_move ? buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101")
+                            : buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "140"));
         end_after(frames_up_to(1));
         if (is_move) {
             const bool is_paid = game->state().ruby < ruby;

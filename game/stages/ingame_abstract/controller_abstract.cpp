@@ -209,13 +209,13 @@ void controller_abstract::onEventRefreshSpeed() {
     const bool is_unscaled = stage_->brain()->is_origin_speed_mode();
     stage_->game_data()->game_speed = is_unscaled ? 1 : settings.game_speed();
     stage_->game_data()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
-    if (stage_->ui_scene()) stage_->ui_scene()->hud_btm()->refresh_speed();
+    if (stage_->ui_scene() && stage_->ui_scene()->hud_btm()) stage_->ui_scene()->hud_btm()->refresh_speed();
 }
 
 void controller_abstract::onEventRefreshControlType() {
-    if (!stage_->ui_scene()) return;
+    if (!stage_->ui_scene() || !stage_->ui_scene()->hud_btm()) return;
     stage_->ui_scene()->hud_btm()->refresh_control();
-    stage_->pet_pic()->refresh_visible();
+    if (stage_->pet_pic()) stage_->pet_pic()->refresh_visible();
 }
 
 void controller_abstract::set_visible_ui(bool in_visible) {
