@@ -19,7 +19,9 @@ constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
 } // namespace
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode) {
-    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    // The duel's ground is grey; its captions keep their red.
+    if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
     land_obj_hero_ = ui_util::init_sprite(this);
     land_obj_pet_ = ui_util::init_sprite(this);
 
@@ -89,6 +91,11 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
     icons_[menu_icon::MENU_ICON_PET]->set_text(pet->job());
     pet_skill_icon_->set_info(pet->base_stat.skill_index);
     return true;
+}
+
+void layer_land::show_no_pet() {
+    character_->clear();
+    show_icons_of_hero(false);
 }
 
 } // namespace packbound::contents::character_manage
