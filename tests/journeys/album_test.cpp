@@ -155,5 +155,42 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     EXPECT_TRUE(await_popup(POPUP_STORY_NOTE));
 }
 
+// A deck is a tall entry with no buttons of its own; touching it opens the deck's detail.
+TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
+    open_from_deck_home();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_ALBUM_DECK)));
+    game->run(1);
+    const auto shows_a_button = [this] {
+        return shows(lang_text(lang_enum::REWARD_TAKE)) || shows(lang_text(lang_enum::DECK_VIEW)) ||
+               shows(lang_text(lang_enum::CARD_EQUIP));
+    };
+    EXPECT_FALSE(shows_a_button());
+    const auto tap_on = [this](const std::string& in_text_or_name) {
+        const auto found = game->find_all(in_text_or_name);
+        if (found.empty()) return false;
+        game->tap(found.front().box.center());
+        return true;
+    };
+    ASSERT_TRUE(tap_on("deck/list_boss"));
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_DECK_DETAIL_BOSS) || game->state().shows(POPUP_DECK_DETAIL_HAVE_BOSS));
+    ASSERT_TRUE(game->close(game->state().shows(POPUP_DECK_DETAIL_BOSS) ? POPUP_DECK_DETAIL_BOSS
+                                                                        : POPUP_DECK_DETAIL_HAVE_BOSS));
+    game->run(1);
+
+    // The item decks of this save: owned ones, and one on sale.
+    ASSERT_TRUE(press(lang_text(lang_enum::DECK_ETC)));
+    game->run(1);
+    EXPECT_FALSE(shows_a_button());
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DECK_HAVE)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DECK_NOT_HAVE)));
+    ASSERT_TRUE(tap_on(lang_text(lang_enum::TXT_DECK_HAVE)));
+    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    ASSERT_TRUE(game->close(POPUP_DECK_DETAIL_HAVE));
+    game->run(1);
+    ASSERT_TRUE(tap_on(lang_text(lang_enum::TXT_DECK_NOT_HAVE)));
+    EXPECT_TRUE(await_popup(POPUP_DECK_DETAIL));
+}
+
 } // namespace
 } // namespace packbound

@@ -1,5 +1,8 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
@@ -9,6 +12,8 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -23,6 +28,7 @@
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace packbound {
@@ -106,6 +112,19 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     EXPECT_FALSE(progress().is_mode()) << "the toggle is never saved";
 }
 
+TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(press("infinite_bridge/btn"));
+    ASSERT_TRUE(press("start_btn"));
+    // Loading is over when its circle goes.
+    ASSERT_TRUE(
+        game->run_until([] { return stage().brain() && !loading_manager::getInstance().is_show_circle(); }, 40));
+    double hidden = 0;
+    for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
+    EXPECT_NEAR(hidden, 1.5, 0.1);
+}
+
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(10);
@@ -149,6 +168,13 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
     progress().reserve_stage_set(31, false);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
+    // The floor's name at the top, and the reserved floor just under it.
+    const std::vector<engine::shown_node> name = game->find_all("30F");
+    const std::vector<engine::shown_node> reserved = game->find_all(lang_text(lang_enum::IB_RESERVED, 31));
+    ASSERT_EQ(name.size(), 1u);
+    ASSERT_EQ(reserved.size(), 1u);
+    EXPECT_NEAR(reserved[0].box.y, name[0].box.bottom(), 12);
+    EXPECT_NEAR(reserved[0].box.center().x, name[0].box.center().x, 2);
     ASSERT_TRUE(win_floor());
     game->run(10);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
@@ -310,8 +336,18 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
     stage().monster_list()->get_item(0)->dead();
 
-    ASSERT_TRUE(
-        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 60));
+    // The way back is a white curtain of three seconds, without the bridge's loading picture.
+    const auto left = [] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; };
+    double curtain_seconds = 0;
+    bool shows_picture = false;
+    for (double seconds = 0; !left() && seconds < 60; seconds += 1.0 / 60) {
+        game->run(1.0 / 60);
+        if (loading_manager::getInstance().is_show_curtain()) curtain_seconds += 1.0 / 60;
+        shows_picture = shows_picture || !game->find_all("full_img/infinite_bridge/loading.jpg").empty();
+    }
+    ASSERT_TRUE(left());
+    EXPECT_NEAR(curtain_seconds, 3, 0.2);
+    EXPECT_FALSE(shows_picture);
     EXPECT_EQ(progress().current_stage(), 1);
     EXPECT_EQ(progress().revival_count(), rebirths + 1);
     EXPECT_EQ(progress().max_stage(), best);
@@ -345,7 +381,7 @@ protected:
 TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_floor) {
     progress().reserve_stage_set(290, false);
     const double ruby = game->state().ruby;
-    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101F"));
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101"));
     game->run(3);
     EXPECT_EQ(progress().current_stage(), 101);
     EXPECT_EQ(game->state().ruby, ruby - 150);
@@ -353,9 +389,39 @@ TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_
     EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
 }
 
+// A page turned marks no floor, though the floor chosen stays chosen until another is.
+TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game->popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT));
+    const auto marks = [&] { return game->find_all("character"); };
+    // The mark sits on the corner of its floor's button, nearer its number than any other.
+    const auto marks_floor = [&](const std::string& in_floor) {
+        const engine::point mark = marks().at(0).box.center();
+        const engine::point number = game->find_all(in_floor).at(0).box.center();
+        return std::hypot(mark.x - number.x, mark.y - number.y) < 70;
+    };
+    ASSERT_EQ(marks().size(), 1u) << "the first floor is chosen on opening";
+    EXPECT_TRUE(marks_floor("100"));
+    ASSERT_TRUE(press("190"));
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_TRUE(marks_floor("190"));
+
+    std::vector<engine::shown_node> arrows = game->find_all("ui/btn_arrow_left");
+    ASSERT_EQ(arrows.size(), 2u);
+    std::sort(arrows.begin(), arrows.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
+    game->tap(arrows[1].box.center());
+    game->run(0.5);
+    EXPECT_TRUE(journey_test::shows("300"));
+    game->tap(arrows[0].box.center());
+    game->run(0.5);
+    EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";
+    EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::IB_MOVE_SELECT, 190))) << "but still chosen";
+}
+
 TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     const double gold = game->state().gold;
-    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200F"));
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200"));
     game->run(1);
     EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE) << "not above the current floor";
     EXPECT_EQ(game->state().gold, gold);
@@ -365,7 +431,7 @@ TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     game->run(1);
-    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190F"));
+    ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190"));
     game->run(3);
     EXPECT_EQ(progress().reserve_stage(), 190);
     EXPECT_EQ(game->state().gold, gold - 600 * 40);
@@ -414,21 +480,54 @@ protected:
     std::mt19937 chance{19};
 };
 
-TEST_F(bridge_sudden_end, a_floor_clear_a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+// The clear pays two seconds after the last wave falls, and the result opens some six seconds later.
+TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experience_together) {
+    using obj::item_manager;
+    constexpr int ROUNDS = 20;
+    constexpr int DROPPED = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     start({.profile = "mid", .server = "off"});
     progress().set_current_stage(150);
-    for (int round = 0; round < 8; ++round) {
+    const auto team_exp = [] {
+        const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
+        std::vector<double> exp{
+            sets.get_exp(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())};
+        const auto& pets = obj::pet_info_manager::getInstance();
+        for (int slot = 0; slot < pets.use_data_length(); ++slot)
+            if (const auto* const pet = pets.get_item(pets.get_use_index(slot))) exp.push_back(pet->exp());
+        return exp;
+    };
+    int paid = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
         const double gold = game->state().gold;
         const int floor = progress().current_stage();
+        const int dropped = item_manager::getInstance().get_count(DROPPED);
+        const std::vector<double> exp = team_exp();
+        ASSERT_GE(exp.size(), 2u) << "the hero and at least one pet";
         ASSERT_TRUE(enter());
         ASSERT_TRUE(start_floor());
         ASSERT_TRUE(reach_last_wave());
+        // A drop of the floor's, which only its clear grants.
+        ASSERT_TRUE(stage().run().add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1}));
         stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
-        end_after(frames_up_to(4));
+        end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;
+        paid += is_paid;
         EXPECT_EQ(progress().current_stage(), is_paid ? floor + 1 : floor) << "the floor goes with its gold";
+        EXPECT_EQ(item_manager::getInstance().get_count(DROPPED), dropped + (is_paid ? 1 : 0)) << "and its drops";
+        const std::vector<double> after = team_exp();
+        ASSERT_EQ(after.size(), exp.size());
+        for (std::size_t at = 0; at < exp.size(); ++at)
+            EXPECT_EQ(after[at] > exp[at], is_paid) << "and the experience of fighter " << at;
     }
+    EXPECT_GT(paid, 0);
+    EXPECT_LT(paid, ROUNDS);
+}
+
+TEST_F(bridge_sudden_end, a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
+    start({.profile = "mid", .server = "off"});
+    // Beyond every floor these buy.
+    progress().set_current_stage(150);
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         const bool is_move = round % 2 == 0;
@@ -437,8 +536,8 @@ TEST_F(bridge_sudden_end, a_floor_clear_a_move_or_a_reserve_keeps_its_payment_wi
         const double gold = game->state().gold;
         const int floor = progress().current_stage();
         const int reserved = progress().reserve_stage();
-        ASSERT_TRUE(is_move ? buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101F")
-                            : buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "140F"));
+        ASSERT_TRUE(is_move ? buy(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101")
+                            : buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "140"));
         end_after(frames_up_to(1));
         if (is_move) {
             const bool is_paid = game->state().ruby < ruby;

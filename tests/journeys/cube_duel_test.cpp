@@ -1,9 +1,12 @@
+#include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -14,10 +17,21 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/stages/cube_dungeon/stage_cube_dungeon.h"
+#include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/pvp_hero/scene/ui_scene.h"
+#include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -51,6 +65,203 @@ protected:
         return await_stage(stage_enum::ID_WORLD, 30);
     }
 };
+
+const logic::dungeon_special::data::dungeon_special_data& cube_row(int in_dungeon) {
+    return *logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+        logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
+}
+double keys_owned() { return logic::user::user_data::getInstance().key(); }
+int legend_cubes() {
+    return static_cast<int>(std::ranges::count_if(cubes().item_vec(), [](const auto& in_cube) {
+        return in_cube->grade() == logic::cube::cube_enum::GRADE_A_51;
+    }));
+}
+bool is_in_lobby() {
+    const auto* const stage =
+        dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
+    return stage && stage->state_machine() && stage->state_machine()->is_in<stages::cube_dungeon::state_intro>();
+}
+
+// The weekday dungeons' counts and free entries are the server's; the game asks for them when the entrance opens.
+class weekday_dungeon_killed : public side_mode_journey {
+protected:
+    void SetUp() override {
+        start({.profile = "late"});
+        ask_the_server();
+    }
+
+    void ask_the_server() {
+        logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+        game->run(0.5);
+    }
+    void kill_and_start() {
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        ask_the_server();
+    }
+    // Opens the entry confirmation of that dungeon.
+    testing::AssertionResult open_confirmation(int in_dungeon) {
+        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(in_dungeon)});
+        return await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+    }
+    // Plays on from the confirmation for that long, starting the run from its lobby when it opens. Whether the run
+    // began.
+    bool play_for(double in_seconds) {
+        bool has_begun = false;
+        for (double played = 0; played < in_seconds; played += 1 / 60.0) {
+            if (!has_begun && is_in_lobby() && shows("start_btn")) {
+                game->press("start_btn");
+                has_begun = !is_in_lobby();
+            }
+            game->run(1 / 60.0);
+        }
+        return has_begun;
+    }
+};
+
+// A kill half a second after the confirmation spent the key and counted the play, and the next entry asked the full
+// price again.
+TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one_into_that_dungeon_for_nothing) {
+    start({.profile = "late", .server = "off"});
+    constexpr int WEDNESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED;
+    const double keys = keys_owned();
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
+    game->run(1);
+    const auto titles = game->find_all(cube_row(WEDNESDAY).name());
+    ASSERT_EQ(titles.size(), 1u);
+    const auto prices = game->find_all("x1");
+    const auto price = std::ranges::find_if(prices, [&](const engine::shown_node& in_node) {
+        return std::abs(in_node.box.center().y - titles[0].box.center().y) < 70;
+    });
+    ASSERT_NE(price, prices.end());
+    game->tap(price->box.center());
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(0.5);
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+    EXPECT_EQ(keys_owned(), keys - 1);
+
+    // The confirmation of that dungeon asks nothing more; the others still cost their key.
+    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(WEDNESDAY + 1)});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    EXPECT_TRUE(shows("x1"));
+    game->close(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(WEDNESDAY)});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    EXPECT_TRUE(shows(lang_text(lang_enum::ENTER_FREE)));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    EXPECT_EQ(keys_owned(), keys - 1);
+    // Once the run has begun the entry is spent.
+    ASSERT_TRUE(press("start_btn"));
+    game->run(1);
+    EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(WEDNESDAY)));
+}
+
+// The seventh entry, left in its lobby by its own world button or by a kill, keeps its certain cube for the next
+// run; the count goes back to 0 only with that cube.
+TEST_F(weekday_dungeon_killed, a_seventh_run_left_before_its_cube_keeps_the_certain_cube) {
+    constexpr int FRIDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_FRI;
+    for (int play = 0; play < 6; ++play) cube_rules().play_count_add(FRIDAY);
+    game->run(0.5);
+    ASSERT_TRUE(open_confirmation(FRIDAY));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
+    ASSERT_TRUE(press("btn_world"));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    ask_the_server();
+    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
+
+    ASSERT_TRUE(open_confirmation(FRIDAY));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_NO_FATAL_FAILURE(kill_and_start());
+    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
+    EXPECT_EQ(cube_rules().str_fix_grade(FRIDAY), lang_text(lang_enum::CUBE_FIX, 1));
+
+    const int legends = legend_cubes();
+    ASSERT_TRUE(drive::fight_side_mode(*game, "cube_dungeon", FRIDAY).won);
+    EXPECT_EQ(legend_cubes(), legends + 1);
+    EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
+}
+
+// The game ends at random moments around a weekday entry, from before the confirmation to a little after the run's
+// start. After each start the price was taken, its play counted and the run owed or begun, or none of them.
+TEST_F(weekday_dungeon_killed, a_weekday_entry_ended_at_any_moment_keeps_its_price_its_play_and_its_run_together) {
+    constexpr int ROUNDS = 20;
+    std::mt19937 chance{30};
+    std::uniform_real_distribution<double> moment(-1, 20);
+    int begun = 0, owed = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        const int dungeon = round % 6;
+        const bool was_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
+        const double tokens = keys_owned() + cube_rules().free_count() + was_owed;
+        const int plays = cube_rules().play_count_get(dungeon);
+        ASSERT_TRUE(open_confirmation(dungeon));
+        const double when = moment(chance);
+        bool has_run = false;
+        if (when < 0) {
+            game->run(-when);
+        } else {
+            ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+            has_run = play_for(when);
+        }
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        // A start reads the tables anew.
+        const bool is_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
+        const double tokens_after = keys_owned() + cube_rules().free_count() + is_owed;
+        EXPECT_EQ(tokens_after, tokens - has_run) << "a price is kept as owed until its run begins";
+        EXPECT_FALSE(has_run && is_owed);
+        const bool is_paid = !was_owed && (is_owed || has_run);
+        EXPECT_EQ(cube_rules().play_count_get(dungeon), plays + is_paid) << "a play for each price";
+        begun += has_run;
+        owed += is_owed;
+    }
+    // The moments fall on both sides of the run's start.
+    EXPECT_GT(begun, 0);
+    EXPECT_GT(owed, 0);
+}
+
+// The game ends at random moments of a seventh run. After each start the certain cube is owned and the count is back
+// at 0, or the count still makes the next run certain.
+TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_grants_its_cube_and_restarts_its_count_together) {
+    constexpr int ROUNDS = 20;
+    constexpr int THURSDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_THU;
+    std::mt19937 chance{31};
+    std::uniform_real_distribution<double> moment(0, 45);
+    int granted = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        // An owed entry has counted its play already.
+        if (!logic::cube_dungeon::holds_credit(cube_row(THURSDAY))) {
+            cube_rules().play_count_reset(THURSDAY);
+            for (int play = 0; play < 6; ++play) cube_rules().play_count_add(THURSDAY);
+            game->run(0.5);
+        } else {
+            EXPECT_EQ(cube_rules().play_count_get(THURSDAY), 7);
+        }
+        const int legends = legend_cubes();
+        ASSERT_TRUE(open_confirmation(THURSDAY));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        play_for(moment(chance));
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        const int won = legend_cubes() - legends;
+        EXPECT_TRUE(won == 0 || won == 1) << won;
+        EXPECT_EQ(cube_rules().play_count_get(THURSDAY), won == 1 ? 0 : 7);
+        granted += won;
+    }
+    EXPECT_GT(granted, 0);
+    EXPECT_LT(granted, ROUNDS);
+}
 
 // Six runs make the seventh certain; the server keeps the count through a restart of the game and of itself.
 TEST_F(side_mode_journey, the_seventh_cube_dungeon_run_pays_the_legend_cube_whatever_restarts_between) {
@@ -135,23 +346,21 @@ TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_a
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
 }
 
-// The game ends at random moments of an entry and its run, as if the process were killed. After each start the key
-// is spent or not, the cube is owned or not, and never the cube without the key.
+// The game ends at random moments of an entry and its run, as if the process were killed. After each start the key,
+// or an entry paid for before and owed, is spent or not, the cube is owned or not, and never the cube without the key.
 TEST_F(side_mode_journey, a_cube_dungeon_run_ended_at_any_moment_grants_nothing_unpaid_and_nothing_twice) {
     constexpr int ROUNDS = 20;
     constexpr double LONGEST_RUN_SECONDS = 45;
     start({.profile = "late", .server = "off"});
     std::mt19937 chance{21};
-    // The game's records are made anew at every start.
-    const auto keys_owned = [] { return logic::user::user_data::getInstance().key(); };
     int granted = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
-        const double keys = keys_owned();
+        const int dungeon = round % 6;
+        const auto tokens = [&] { return keys_owned() + logic::cube_dungeon::holds_credit(cube_row(dungeon)); };
+        const double keys = tokens();
         const int owned = cubes().total_size();
-        const auto* row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
-            logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(round % 6));
-        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
+        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(dungeon)});
         ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         const double end = std::uniform_real_distribution<double>(0, LONGEST_RUN_SECONDS)(chance);
@@ -162,7 +371,7 @@ TEST_F(side_mode_journey, a_cube_dungeon_run_ended_at_any_moment_grants_nothing_
         game->restart();
         ASSERT_TRUE(game->log_in());
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-        const double spent = keys - keys_owned();
+        const double spent = keys - tokens();
         const int won = cubes().total_size() - owned;
         EXPECT_TRUE(spent == 0 || spent == 1) << spent;
         EXPECT_TRUE(won == 0 || won == 1) << won;
@@ -198,6 +407,122 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(duel_record().lose, 2);
     EXPECT_EQ(duel_record().win, 1);
+}
+
+// The duel's panels name both fighters from the start, and the opponent's button follows its own cooltime and mana.
+TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_opponent_s_skill) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
+    ASSERT_NE(stage, nullptr);
+    stages::pvp_hero::ui_scene& hud = *stage->duel_ui();
+    // The field's own panels have no place in a duel.
+    EXPECT_EQ(hud.hud_btm(), nullptr);
+    EXPECT_EQ(hud.potion(), nullptr);
+    EXPECT_EQ(hud.pet_pic(), nullptr);
+    EXPECT_EQ(hud.revival_time(), nullptr);
+
+    hud.hud()->reset();
+    const auto& record = duel_record();
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, lang_text(lang_enum::TXT_HERO), 1, 0, 0)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, logic::user::user_data::getInstance().platform_user_name(),
+                                obj::hero_manager::getInstance().level(), record.win, record.lose)));
+
+    obj::monster* const enemy =
+        game_manager::getInstance().monster_list->get_item_using_index(obj::monster_enum::INDEX_VARID);
+    ASSERT_NE(enemy, nullptr);
+    const int skill = logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index;
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill);
+    ASSERT_NE(row, nullptr);
+    const engine::button* button = nullptr;
+    for (const auto& node : game->nodes())
+        if (hud.monster_skill()->contains(node.node) && !button)
+            button = dynamic_cast<const engine::button*>(node.node);
+    ASSERT_NE(button, nullptr);
+    // The opponent's own cooltime counts, not the skill's table value.
+    enemy->stat().skill_cooltime = 3;
+    enemy->stat().mp = row->need_mp;
+    ASSERT_LT(enemy->skill_cooltime(), row->cooltime);
+    stages::pvp_hero::monster_skill& bar = *hud.monster_skill();
+    ASSERT_TRUE(bar.start_cooltime(skill));
+    EXPECT_FALSE(button->enabled());
+    bar.update(enemy->skill_cooltime() + 0.5);
+    EXPECT_TRUE(button->enabled());
+    // Without the mana the button stays grey.
+    enemy->stat().mp = row->need_mp - 1;
+    bar.refresh(true);
+    EXPECT_FALSE(button->enabled());
+
+    // The lose word goes by itself; the win word stays.
+    hud.result_fail()->show(1);
+    hud.result_win()->show(1);
+    game->run(1.5);
+    EXPECT_TRUE(hud.result_fail()->visible());
+    game->run(2);
+    EXPECT_FALSE(hud.result_fail()->visible());
+    EXPECT_TRUE(hud.result_win()->visible());
+}
+
+// The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,
+// and an empty slot may be chosen.
+TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_it_just_put_in) {
+    namespace ee = logic::equipment::equipment_enum;
+    start({.profile = "late"});
+    auto& duel = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data();
+    const auto& hero = obj::hero_manager::getInstance();
+    const auto stat = hero.duel_stat();
+    ASSERT_TRUE(stat);
+    // The loadout has never been filled: its own sum would be that of level 1.
+    ASSERT_LT(duel.lv, 0);
+    ASSERT_NE(hero.make_loadout_stat(duel)->hp, stat->hp);
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    const auto& words = obj::stat_manager::getInstance();
+    EXPECT_TRUE(shows(words.str_level(hero.level())));
+    EXPECT_TRUE(shows(words.str_hp(stat->hp)));
+    EXPECT_TRUE(shows(words.str_attack(stat->attack())));
+
+    // A skill equipped from its panel goes into the first slot, and a single touch there takes it off again.
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    ASSERT_FALSE(owned.empty());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
+    ASSERT_TRUE(press("장착하기"));
+    ASSERT_EQ(duel.skill_index, owned[0].index);
+    const auto slots = game->find_all("slot_skill_empty");
+    ASSERT_FALSE(slots.empty());
+    game->tap(slots.front().box.center());
+    game->run(0.5);
+    EXPECT_EQ(duel.skill_index, -1);
+
+    // An empty gear slot takes the touch, and the panel keeps the piece that it showed.
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    const auto* const weapon =
+        logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON).front();
+    logic::equipment::equipment_manager::getInstance().dispatch_touch(weapon->inventory_index(),
+                                                                      ee::EQUIP_STATE_INVENTORY);
+    game->run(0.5);
+    const std::string name = logic::equipment::equipment_manager::getInstance().str_name(weapon->base_data());
+    const auto named = [&] {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(name)) return true;
+        return false;
+    };
+    ASSERT_TRUE(named());
+    int touched = 0;
+    const auto ear = engine::make<engine::object>();
+    logic::equipment::equipment_manager::getInstance().add_event_listener(
+        logic::equipment::equipment_manager::EVENT_TOUCH, ear, [&](int in_index, int in_state) {
+            EXPECT_EQ(in_index, -1);
+            EXPECT_EQ(in_state, ee::EQUIP_STATE_EQUIPPED);
+            ++touched;
+        });
+    const auto empty = game->find_all("btn_type1");
+    ASSERT_FALSE(empty.empty());
+    game->tap(empty.front().box.center());
+    game->run(0.5);
+    EXPECT_EQ(touched, 1);
+    EXPECT_TRUE(named()) << "the panel keeps the piece it showed";
 }
 
 // The editor sets the duel loadout alone: the pieces and the skill that the hero wears elsewhere stay as they were.

@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "engine/vexel/text_field.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -6,7 +7,12 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -14,12 +20,15 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
+#include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
+#include "tools/drive/side_mode.h"
 
 namespace packbound {
 namespace {
@@ -226,7 +235,7 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     EXPECT_FALSE(game->state().shows(POPUP_REBIRTH_KEEPER_DETAIL));
 
     const double gold = game->state().gold;
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
+    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
     EXPECT_TRUE(shows_prefix("MP "));
     ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
@@ -235,6 +244,108 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     game->back();
     game->run(1);
     EXPECT_EQ(game->state().gold, gold);
+}
+
+/// The share of its own and its parents' opacity with which a node is drawn.
+double drawn_alpha(const engine::display_object* in_node) {
+    double alpha = 1;
+    for (; in_node; in_node = in_node->parent()) alpha *= in_node->alpha();
+    return alpha;
+}
+
+bool is_grey(const engine::display_object* in_node) {
+    for (; in_node; in_node = in_node->parent())
+        if (in_node->filter() && in_node->filter()->gray) return true;
+    return false;
+}
+
+const engine::text_field* text_of(const drive::driver& in_game, const std::string& in_text) {
+    const auto found = in_game.find_all(in_text);
+    return found.empty() ? nullptr : dynamic_cast<const engine::text_field*>(found.front().node);
+}
+
+// The opponent's name stands red under its figure and not among its stats, and the captions stay red on the grey
+// ground. A loadout never filled shows the hero table's base at MP 100 under an empty level line; a keeper without
+// one shows zeros.
+TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a_loadout_show_their_base) {
+    start({.profile = "late"});
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    ASSERT_LT(duel.enemy_data().lv, 0);
+    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    const auto& words = obj::stat_manager::getInstance();
+    const auto base = duel.make_enemy_stat(&duel.enemy_data(), nullptr);
+    ASSERT_TRUE(base);
+    EXPECT_TRUE(shows(words.str_hp(base->hp)));
+    EXPECT_TRUE(shows(words.str_attack(base->attack())));
+    EXPECT_TRUE(shows(words.str_mp(100)));
+    const auto starts_with = [this](std::string_view in_prefix) {
+        for (const auto& node : game->nodes())
+            if (node.description.text.starts_with(in_prefix)) return true;
+        return false;
+    };
+    EXPECT_FALSE(starts_with("LV"));
+    const auto* const name = text_of(*game, duel.enemy_name());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->format().color, 0xFF0000u);
+    EXPECT_FALSE(is_grey(name));
+    for (const int caption : {lang_enum::SKILL, lang_enum::EQUIPMENT}) {
+        const auto* const text = text_of(*game, lang_text(caption));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->format().color, 0xFF0000u);
+        EXPECT_FALSE(is_grey(text));
+    }
+    const auto ground = game->find_all("layer_btm");
+    ASSERT_FALSE(ground.empty());
+    EXPECT_TRUE(is_grey(ground.front().node));
+    game->back();
+    game->run(1);
+
+    ASSERT_LT(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv(), 0);
+    popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    for (const std::string& line : {words.str_attack(0), words.str_defence(0), words.str_hp(0), words.str_critical(0)})
+        EXPECT_TRUE(shows(line)) << line;
+    EXPECT_FALSE(starts_with("LV"));
+}
+
+// The skill part is a row of three slots under the panel: the first holds the loadout's skill and is selected, the
+// third is locked, and in the duel the two unused ones are faded. The own hero's stats are those it fights with.
+TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_fighting_stats) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    const obj::hero* const hero = game_manager::getInstance().hero.get();
+    ASSERT_NE(hero, nullptr);
+    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{true});
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    const auto& words = obj::stat_manager::getInstance();
+    EXPECT_TRUE(shows(words.str_level(hero->lv())));
+    EXPECT_TRUE(shows(words.str_hp(hero->stat().hp)));
+
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(
+        obj::outfit::current_info()->pvp_data().skill_index);
+    ASSERT_NE(skill, nullptr);
+    const auto slot_alphas = [this] {
+        std::vector<double> alphas;
+        for (const auto& node : game->nodes())
+            if (node.description.name == "slot_skill_empty") alphas.push_back(drawn_alpha(node.node));
+        return alphas;
+    };
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    game->run(0.5);
+    EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 0.5, 0.5}));
+    EXPECT_TRUE(shows(skill->name()));
+    EXPECT_TRUE(shows("lock"));
+    EXPECT_FALSE(shows(lang_text(lang_enum::SKILL_MP, skill->cooltime, skill->need_mp)));
+    game->back();
+    game->run(1);
+
+    stages::infinite_bridge::util_rebirth_keeper().set_info(150);
+    popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    game->run(0.5);
+    EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 1, 1}));
 }
 
 // A view whose picture or atlas cannot be read takes its loading circle away and lets the game go on; it opens once

@@ -21,6 +21,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_icons.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
@@ -30,6 +31,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/pet_figure.h"
+#include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
 namespace packbound::contents::album {
@@ -72,7 +74,13 @@ constexpr double PIC_SIZE = 80;
 // The card's frame stretches to fill the cell, so that its lines of text stay inside it.
 constexpr engine::rect CARD_GRID{16, 16, 144, 230};
 constexpr double STORY_CELL_WIDTH = 216;
+// A deck stands in an entry of its own size, at a short gap from the next.
+constexpr engine::point DECK_CELL{208, 405};
+constexpr double DECK_GAP = 17;
+constexpr double DECK_START_X = 13;
 constexpr engine::point STORY_PICTURE{200, 250};
+// A scene or note still to come is greyed and faded to this.
+constexpr double FADED_ALPHA = 0.7;
 
 list_layout strip(double in_height, double in_width = CELL_WIDTH) {
     return {.axis = list_axis::horizontal,
@@ -123,10 +131,6 @@ protected:
                                  double in_height = 30, double in_gap = 4) {
         return kit::add_text(contents_, kit::take_top(io_room, in_height, in_gap), in_text, in_style);
     }
-    bool is_last() const {
-        return index() + 1 >= static_cast<int>(static_cast<const list_view<int>*>(owner())->records().size());
-    }
-
     const engine::texture_atlas* atlas_;
     engine::ref<engine::sprite> contents_;
     double width_;
@@ -195,20 +199,117 @@ private:
     }
 };
 
-class deck_row : public list_row<int> {
+/// A deck, standing in a row of tall entries: a boss deck as a wanted poster of its boss card and bounty, any other
+/// as its reward, whether it is owned, how many of its cards are placed, and a mark for each card. Touching it opens
+/// the deck's detail.
+class deck_cell : public list_row<int> {
 public:
-    explicit deck_row(double in_width) : width_(in_width) {}
+    deck_cell(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
 private:
-    void init() override { contents_ = ui_util::init_sprite(this); }
+    static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
+    static constexpr theme::color OWNED_COLOR = 0x00CCCC;
+    static constexpr theme::color BOUNTY_COLOR = theme::BLACK;
+
+    void init() override { contents_ = ui_util::init_sprite(this, 0, top_); }
     void reset() override { contents_->remove_children(true); }
     void refresh() override {
+        if (is_strong_auto_move()) return;
         reset();
-        if (const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info()))
-            contents_->add_child(engine::make<deck_brief>(*deck, width_, engine::callback<>{}));
+        const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
+        if (!deck) return;
+        if (deck->type == deck_enum::TYPE_BOSS) {
+            fill_boss(*deck);
+        } else {
+            fill_normal(*deck);
+        }
+    }
+    void on_click() override {
+        play_click();
+        const auto& decks = logic::deck::deck_manager::getInstance();
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(info())) {
+            decks.show_detail_have_popup(info(), false);
+        } else {
+            decks.show_detail_popup(info());
+        }
     }
 
-    double width_;
+    engine::text_field* add_line(const engine::rect& in_box, std::string_view in_text,
+                                 const theme::text_style& in_style) {
+        return kit::add_text(contents_, in_box, in_text, in_style);
+    }
+
+    void fill_boss(const logic::deck::data::deck_data& in_deck) {
+        ui_util::init_img(contents_, atlas_, "deck/list_boss");
+        if (engine::image* wanted = ui_util::init_img(contents_, atlas_, "deck/wanted"))
+            wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), BOSS_WANTED_TOP);
+        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(in_deck.index);
+        if (const auto card = reward_slot_factory::make_for_deck(&in_deck, false, is_received ? 1 : 0, BOSS_CARD.width,
+                                                                 BOSS_CARD.height)) {
+            card->set_touchable(false);
+            contents_->add_child(card)->set_position(BOSS_CARD.x, BOSS_CARD.y);
+        }
+        const std::string name = in_deck.boss_appear_level == -1
+                                     ? in_deck.name()
+                                     : lang_text(lang_enum::TXT_DECK_LV, in_deck.name(),
+                                                 logic::stage_data::stage_data_enum::str_lv(in_deck.boss_appear_level));
+        add_line(BOSS_NAME, name, NAME_STYLE.colored(theme::WHITE));
+        if (is_received) return;
+        user_pic* const prize = kit::add_pic(contents_, BOSS_PRIZE);
+        obj::set_reward_pic(prize, in_deck.reward_type, in_deck.reward_index);
+        const std::string amount = to_text(in_deck.reward_value);
+        if (in_deck.reward_type == obj::reward_enum::TYPE_GOLD_BOX)
+            add_line(BOSS_BOUNTY, fill_text("{0}G", amount), theme::LABEL.sized(30).colored(BOUNTY_COLOR));
+        else if (in_deck.reward_type == obj::reward_enum::TYPE_RUBY)
+            add_line(BOSS_BOUNTY, amount, theme::LABEL.sized(30).colored(BOUNTY_COLOR));
+    }
+
+    void fill_normal(const logic::deck::data::deck_data& in_deck) {
+        ui_util::init_img(contents_, atlas_, "deck/list");
+        if (const auto prize =
+                reward_slot_factory::make_for_deck(&in_deck, false, 1, NORMAL_PRIZE.width, NORMAL_PRIZE.height)) {
+            kit::add_slot(contents_, reward_hue({in_deck.reward_type, in_deck.reward_index}), NORMAL_PRIZE.grown(6));
+            prize->set_touchable(false);
+            contents_->add_child(prize)->set_position(NORMAL_PRIZE.x, NORMAL_PRIZE.y);
+        }
+        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(in_deck.index);
+        engine::rect room{theme::GRID, NORMAL_PRIZE.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
+                          DECK_CELL.y - NORMAL_PRIZE.bottom() - 20};
+        add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, in_deck.name()),
+                 NAME_STYLE.colored(is_owned ? OWNED_COLOR : theme::WHITE));
+        add_line(kit::take_top(room, 26, 4),
+                 lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE),
+                 CAPTION_STYLE.colored(theme::LIGHT_MUTED));
+        const engine::rect count = kit::take_top(room, 28, 18);
+        if (is_owned)
+            add_line(count,
+                     lang_text(lang_enum::TXT_DECK_CARD_COUNT,
+                               logic::deck::deck_manager::getInstance().get_have_count_using_data(&in_deck, false),
+                               in_deck.card_count()),
+                     CAPTION_STYLE.sized(22));
+        card_list* const marks =
+            contents_->add_child(engine::make<card_list>(card_list::look{.marks_every_deck = true,
+                                                                         .atlas = atlas_,
+                                                                         .fill_frame = "deck/card_fill",
+                                                                         .empty_frame = "deck/card_empty",
+                                                                         .pitch = MARK_PITCH,
+                                                                         .mark_size = 28}));
+        marks->refresh(&in_deck);
+        const double width = (in_deck.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
+        marks->set_position(std::round((DECK_CELL.x - width) / 2), room.y);
+    }
+
+    static constexpr double BOSS_WANTED_TOP = 12;
+    static constexpr engine::rect BOSS_CARD{49, 70, 110, 132};
+    static constexpr engine::rect BOSS_NAME{14, 208, 180, 50};
+    static constexpr engine::rect BOSS_PRIZE{52.5, 262, 103, 103};
+    static constexpr engine::rect BOSS_BOUNTY{10, 352, 188, 38};
+    static constexpr engine::rect NORMAL_PRIZE{36, 32, 136, 136};
+    static constexpr double MARK_PITCH = 38;
+    static constexpr double MARK_WIDTH = 34;
+
+    const engine::texture_atlas* atlas_;
+    double top_;
     engine::ref<engine::sprite> contents_;
 };
 
@@ -220,12 +321,14 @@ public:
         : album_cell(in_atlas, CELL_WIDTH, in_height, FIGURE_CELL_CONTENT), plinth_(in_plinth) {}
 
 protected:
+    /// The last row of the table, whose figure the chain leaves out wherever it stands in the list.
+    virtual int last_row() const = 0;
     void add_plinth() {
         const std::string frame = plinth_ + std::to_string(1 + info() % 2);
         if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame)) {
             plinth->set_position(std::round((CELL_WIDTH - plinth->width()) / 2), FIGURE_HEIGHT - 22);
         }
-        if (is_last()) return;
+        if (info() == last_row()) return;
         if (engine::image* chain = ui_util::init_img(contents_, atlas_, "character/chain")) {
             chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
         }
@@ -270,8 +373,9 @@ private:
         if (!pet) return;
         add_plinth();
         if (!is_strong_auto_move()) add_figure(pet->index);
-        add_caption(pet->name(), pet->job());
+        add_caption(pet->name(), pet->desc());
     }
+    int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
         const engine::rect box = figure_box();
         decoration* const figure = add_pet_figure(contents_, in_pet_index, box);
@@ -296,6 +400,7 @@ private:
         if (!is_strong_auto_move()) add_model();
         add_caption(row->name(), row->desc());
     }
+    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
         const engine::rect box = figure_box();
         engine::sprite* const stand = ui_util::init_sprite(contents_, box.x + box.width / 2, box.bottom());
@@ -349,8 +454,8 @@ private:
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
         const bool is_seen = logic::story::story_data_manager::getInstance().is_exist(info());
-        add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, 0.5);
-        add_caption(lang_text(lang_enum::SCENE) + " " + scene->str_number());
+        add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, FADED_ALPHA);
+        add_caption(lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
     void on_click() override {
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
@@ -377,8 +482,8 @@ private:
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, 0.7);
-        add_caption(is_found ? note->name : "???");
+        add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
+        add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name));
     }
     void on_click() override {
         if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;
@@ -432,14 +537,22 @@ private:
     engine::ref<list_view<int>> notes_;
 };
 
+/// The decks of a type side by side, each a tall entry in the middle of the page's height.
 class deck_part : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_room) override {
-        return add_list<deck_row>(this, in_room.grown(-theme::GRID),
-                                  {.item_height = deck_brief::HEIGHT, .gap_v = theme::GRID}, in_room.width - 16);
+        const double top = std::max(theme::GRID, std::floor((in_room.height - DECK_CELL.y) / 2));
+        return add_list<deck_cell>(this, in_room,
+                                   {.axis = list_axis::horizontal,
+                                    .item_width = DECK_CELL.x,
+                                    .item_height = DECK_CELL.y,
+                                    .gap_h = DECK_GAP,
+                                    .start_x = DECK_START_X,
+                                    .start_y = top},
+                                   atlas_.get(), 0.0);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "game/contents/blacksmith/blacksmith.h"
 
+#include <algorithm>
+
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"
@@ -74,6 +77,9 @@ void blacksmith::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
+    // Screens taller than the forge's picture see the house's room around it, not black bands.
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &blacksmith::dress_backdrop});
     scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE.height) / 2));
     // The forge goes on without its picture rather than leave the player waiting.
     kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
@@ -89,6 +95,17 @@ void blacksmith::init_contents() {
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
     complete_init();
+}
+
+void blacksmith::dress_backdrop(engine::texture* in_picture) {
+    if (!in_picture || !img_dark_ || in_picture->width() <= 0 || in_picture->height() <= 0) return;
+    // Covers the whole screen at the picture's own proportions, centred.
+    const double scale = std::max(enums::WIDTH / in_picture->width(), enums::HEIGHT() / in_picture->height());
+    img_dark_->set_texture(in_picture);
+    img_dark_->set_color(theme::WHITE);
+    img_dark_->set_scale(scale);
+    img_dark_->set_position(std::round((enums::WIDTH - in_picture->width() * scale) / 2),
+                            std::round((enums::HEIGHT() - in_picture->height() * scale) / 2));
 }
 
 void blacksmith::init_scene() {

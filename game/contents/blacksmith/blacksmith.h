@@ -32,6 +32,7 @@ private:
     void init_buttons();
     void refresh_pet();
     void on_ingredient(int in_type);
+    void dress_backdrop(engine::texture* in_picture);
 
     engine::ref<engine::sprite> scene_;
     engine::ref<obj::hero> unit_;

@@ -26,7 +26,8 @@ void equipment_picker::init() {
     character_manage::grid_options options{.columns = COLUMNS,
                                            .least_cells = LEAST_CELLS,
                                            .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),
-                                           .action_frame = "btn_select"};
+                                           .action_frame = "btn_select",
+                                           .has_empty_caption = false};
     grid_ = add_child(engine::make<character_manage::item_grid>(atlas_, room, options));
     grid_->on_select = {this, &equipment_picker::select};
     grid_->on_action = {this, &equipment_picker::select_ok};

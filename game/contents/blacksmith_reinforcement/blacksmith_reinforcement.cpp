@@ -58,14 +58,17 @@ void blacksmith_reinforcement::init_contents() {
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true, HELP_LINES));
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
-    result_ = group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y}));
+    const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, control_slot_top(middle) + (168 - PIC_SIZE) / 2};
+    const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
+    const engine::point meet{(main.x + sub.x) / 2, main.y};
+    // The reinforced piece waits on the result page where the scene brought the two together.
+    result_ =
+        group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y}, meet));
     result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
 
     // The close button stays above every panel but the scene.
     group_->add_child(btn_close_.get());
-    const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, control_slot_top(middle) + (168 - PIC_SIZE) / 2};
-    const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
-    ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, engine::point{(main.x + sub.x) / 2, main.y}));
+    ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, meet));
     ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
                                                             &blacksmith_reinforcement::on_reinforcement_result);

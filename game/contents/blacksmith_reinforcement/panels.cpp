@@ -366,7 +366,7 @@ void etc::reset() {
     refresh_count(-1);
 }
 
-result::result(const engine::rect& in_box) : box_(in_box) {}
+result::result(const engine::rect& in_box, engine::point in_picture) : box_(in_box), picture_(in_picture) {}
 
 void result::init() {
     kit::add_surface(this, kit::surface::inset, box_);
@@ -385,7 +385,7 @@ void result::init() {
                          on_continue();
                      }},
                     false);
-    const engine::rect pic = kit::centered(room, PIC_SIZE, PIC_SIZE);
+    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);

@@ -166,7 +166,8 @@ class result : public engine::sprite {
 public:
     engine::callback<> on_continue;
 
-    explicit result(const engine::rect& in_box);
+    /// `in_picture` is the top-left corner of the piece's picture, in the same space as the box.
+    result(const engine::rect& in_box, engine::point in_picture);
 
     void set_info(const equipment_info& in_piece, bool in_is_succ);
     void show();
@@ -176,6 +177,7 @@ private:
     void init() override;
 
     engine::rect box_;
+    engine::point picture_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_result_;
     std::vector<engine::ref<stat_obj>> line_vec_;

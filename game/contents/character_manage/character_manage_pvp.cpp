@@ -37,10 +37,9 @@ void character_manage_pvp::build(engine::texture* in_background) {
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
-    // The ground and the hero are grey in the duel.
+    // The backdrop is grey in the duel; the view greys its ground and the hero itself.
     picture->set_filter(GRAY);
     view_ = group_->add_child(engine::make<character_view>(atlas_, false, true));
-    view_->figure()->set_filter(GRAY);
     view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &character_manage_pvp::onClose});
@@ -78,7 +77,7 @@ bool character_manage_pvp::hide(bool in_use_tween) {
 }
 
 void character_manage_pvp::select_part(part_type in_type) {
-    if (select_part_ == part_vec_[in_type]) return select_part_->show();
+    if (select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();
     select_part_ = part_vec_[in_type];
     select_part_->show();

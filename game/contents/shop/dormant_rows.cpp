@@ -1,4 +1,6 @@
 // The rows that the equipment list knows but never places: nothing fills the random shop, so these stay unseen.
+#include <algorithm>
+
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -30,13 +32,18 @@ void confirm(std::string in_message, engine::callback<> in_callback) {
                                                            std::move(in_callback));
 }
 
-/// One piece of the random shop of an equipment type, sold at the price that it carries.
+/// One piece of the random shop, sold at the price that it carries. The row holds the piece it was made with; once
+/// the shop lets it go (bought, or renewed) the row buys nothing.
 class random_contents : public contents_abstract {
     using contents_abstract::contents_abstract;
 
     const logic::equipment::info::equipment_info* piece() const {
-        auto* shop = equipment_shop_info_manager::getInstance().get_info_using_type(shown().index);
-        return shop && !shop->info_vec().empty() ? shop->info_vec().front().get() : nullptr;
+        const auto* offered = shown().piece.get();
+        auto* shop =
+            offered ? equipment_shop_info_manager::getInstance().get_info_using_type(offered->type()) : nullptr;
+        if (!shop) return nullptr;
+        const auto& slots = shop->info_vec();
+        return std::find(slots.begin(), slots.end(), offered) != slots.end() ? offered : nullptr;
     }
 
     void init() override {
@@ -101,7 +108,7 @@ class random_contents : public contents_abstract {
         confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type)),
                 {this, [this] {
                      if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
-                     if (const auto* still = piece()) logic::equipment::equipment_manager::getInstance().buy(still);
+                     if (const auto* offered = piece()) logic::equipment::equipment_manager::getInstance().buy(offered);
                  }});
     }
 
@@ -178,6 +185,10 @@ class offline_contents : public contents_abstract {
 };
 
 } // namespace
+
+bool is_dormant_kind(int in_kind) {
+    return in_kind == kind::RANDOM_EQUIPMENT || in_kind == kind::SLOT_ADD || in_kind == kind::OFFLINE;
+}
 
 engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                      const offer& in_offer) {

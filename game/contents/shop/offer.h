@@ -1,14 +1,25 @@
 #pragma once
 
+#include "engine/runtime/object.h"
+
+namespace packbound::logic::equipment::info {
+class equipment_info;
+}
+
 namespace packbound::contents::shop {
 
 /// What one row of the shop sells: a kind of row and the number that it needs, which is an equipment type for the
-/// equipment picks, a cube grade, a skill, an item, a price table's goods, an advert type or an equipment row.
+/// equipment picks, a cube grade, a skill, an item, a price table's goods, an advert type or an equipment row. A
+/// piece of the random shop is offered as itself.
 struct offer {
     int kind = -1;
     int index = -1;
+    engine::weak<logic::equipment::info::equipment_info> piece;
 
-    friend bool operator==(const offer&, const offer&) = default;
+    friend bool operator==(const offer& in_left, const offer& in_right) {
+        return in_left.kind == in_right.kind && in_left.index == in_right.index &&
+               in_left.piece.get() == in_right.piece.get();
+    }
 };
 
 /// The kinds of row. The equipment tab's are numbered as its item types.

@@ -128,9 +128,9 @@ void pick_contents::init() {
     const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
                                                   : lang_text(row_.desc, ee::str_grade(row_.low, false),
                                                               ee::str_grade(row_.high, false), type_name);
-    const bool is_premium = row_.grade_type != ee::GRADE_TYPE_NORMAL;
-    engine::rect text =
-        init_face("list_type1", lang_text(row_.title, type_name), desc, is_premium ? PREMIUM_COLOR : NORMAL_COLOR);
+    // The title and the description share the row's colour.
+    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
+    engine::rect text = init_face("list_type1", lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
     if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
 
     const engine::rect picture = picture_box();
@@ -269,8 +269,9 @@ cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in
 
 void cube_contents::init() {
     const bool sells = row_.grade >= 0;
-    engine::rect text = init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
-                                  sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR);
+    engine::rect text =
+        init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
+                  sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
     if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
 
     const engine::rect picture = picture_box();

@@ -27,7 +27,8 @@ engine::rect contents_abstract::button_box(double in_height) {
 }
 
 engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
-                                          std::string_view in_desc, theme::color in_color, double in_height) {
+                                          std::string_view in_desc, theme::color in_color, double in_height,
+                                          theme::color in_desc_color) {
     ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
     ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
@@ -35,7 +36,7 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
     engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
                               theme::LABEL.sized(TITLE_SIZE).colored(in_color), text_align::left);
-    txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(theme::LIGHT_MUTED),
+    txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),
                               text_align::left, text_align::top);
     return text;
 }
@@ -56,7 +57,7 @@ void shop_row::refresh() {
         if (contents_) contents_->set_visible(is_current);
         return;
     }
-    if (is_current) {
+    if (is_current && !is_dormant_kind(info().kind)) {
         contents_->set_visible(true);
         contents_->refresh();
         return;

@@ -14,7 +14,7 @@ inline constexpr double ROW_HEIGHT = 142;
 inline constexpr double ARMOR_ROW_HEIGHT = 203;
 
 /// What a row of the shop shows of its offer. A row keeps its contents while the offer stays the same and makes new
-/// ones for another; `refresh` brings them up to date after a purchase.
+/// ones for another; `refresh` brings them up to date after a purchase. The dormant kinds are made anew instead.
 class contents_abstract : public engine::sprite {
 public:
     contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
@@ -30,8 +30,10 @@ protected:
     bool enable_click() const;
 
     /// The frame, the picture's ground and the title and description beside it; answers the box for more lines.
+    /// The description is muted unless it is given a colour of its own.
     engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
-                           theme::color in_color, double in_height = ROW_HEIGHT);
+                           theme::color in_color, double in_height = ROW_HEIGHT,
+                           theme::color in_desc_color = theme::LIGHT_MUTED);
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.
@@ -54,6 +56,8 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
                                              const offer& in_offer);
 
 /// The same for the rows that no list places: the random offer, the slot row and the offline row.
+/// These show what is true at the moment, so a row of theirs is made anew at every refresh.
+bool is_dormant_kind(int in_kind);
 engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                      const offer& in_offer);
 

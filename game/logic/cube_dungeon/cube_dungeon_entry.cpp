@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/log/log.h"
@@ -18,6 +19,11 @@ constexpr const char* KEY_REASON = "cube dungeon enter";
 constexpr const char* GOODS_ACTION = "cube_dgn_ent";
 
 cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
+dungeon::dungeon_entry_credit& credit() { return dungeon::dungeon_entry_credit::getInstance(); }
+
+int dungeon_of(const dungeon_special::data::dungeon_special_data& in_row) {
+    return cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
+}
 
 bool pay(const dungeon_special::data::dungeon_special_data& in_row) {
     user::user_data& purse = user::user_data::getInstance();
@@ -39,9 +45,14 @@ bool pay(const dungeon_special::data::dungeon_special_data& in_row) {
 
 } // namespace
 
+bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row) {
+    const int index = dungeon_of(in_row);
+    return index >= 0 && credit().is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, index);
+}
+
 entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_data& in_row) {
-    const int index = cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
-    if (rules().is_free_entry(index)) return entry_payment::free;
+    const int index = dungeon_of(in_row);
+    if (rules().is_free_entry(index) || holds_credit(in_row)) return entry_payment::free;
     if (user::user_data::getInstance().key() >= in_row.key_cost) return entry_payment::keys;
     if (in_row.cost_type == user::user_data::COST_GOLD || in_row.cost_type == user::user_data::COST_RUBY)
         return entry_payment::currency;
@@ -49,14 +60,19 @@ entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_dat
 }
 
 bool enter(const dungeon_special::data::dungeon_special_data& in_row) {
-    if (!pay(in_row)) return false;
-    const int index = cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index);
+    const int index = dungeon_of(in_row);
+    // An entry paid for before, whose run never began, has had its price taken and its play counted.
+    const bool is_owed = holds_credit(in_row);
+    if (!is_owed && !pay(in_row)) return false;
+    if (!is_owed && index >= 0) credit().set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, index);
     rules().dungeon_index = index;
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_CUBE_DUNGEON);
     log::log::getInstance().track_event(log::log_enum::CATEGORY_DUNGEON, log::log_enum::ACTION_CUBE_DUNGEON,
                                         std::to_string(index));
-    rules().play_count_add(index);
+    if (!is_owed) rules().play_count_add(index);
     return true;
 }
+
+void settle_entry(int in_index) { credit().settle(game_enum::GAME_TYPE_CUBE_DUNGEON, in_index); }
 
 } // namespace packbound::logic::cube_dungeon

@@ -7,11 +7,19 @@ namespace packbound::logic::cube_dungeon {
 /// How an entry into a weekday dungeon is paid, tried in this order.
 enum class entry_payment { free, keys, currency, none };
 
-/// What entering would cost now: a free entry on the dungeon's day, else keys, else its price.
+/// Whether an entry into this dungeon was paid for and its run never began.
+bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row);
+
+/// What entering would cost now: a free entry on the dungeon's day or one paid for before, else keys, else its price.
 entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_data& in_row);
 
-/// Pays for an entry the first way that works, chooses the dungeon for the run and counts the play. False, with
-/// nothing changed, when the player cannot pay; a shortage of gold or Starstones is told as usual.
+/// Pays for an entry the first way that works, chooses the dungeon for the run and counts the play; an entry paid
+/// for before and never played goes in for nothing and is not counted again. The payment is kept as owed until
+/// `settle_entry`. False, with nothing changed, when the player cannot pay; a shortage of gold or Starstones is told
+/// as usual.
 bool enter(const dungeon_special::data::dungeon_special_data& in_row);
+
+/// The run of that dungeon has begun, so its entry is spent.
+void settle_entry(int in_index);
 
 } // namespace packbound::logic::cube_dungeon

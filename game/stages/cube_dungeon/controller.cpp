@@ -1,6 +1,8 @@
 #include "game/stages/cube_dungeon/controller.h"
 
 #include "game/loading/loading_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
@@ -20,7 +22,10 @@ controller::controller(stage_ingame_abstract* in_stage)
 void controller::subscribe() {
     controller_abstract::subscribe();
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
-        if (stage_->state_machine()->is_in<state_intro>()) stage_->change_state<state_make_monster>();
+        if (!stage_->state_machine()->is_in<state_intro>()) return;
+        // The entry is spent once its run begins, and not before: a run left in the lobby is still owed.
+        logic::cube_dungeon::settle_entry(logic::cube_dungeon::cube_dungeon_manager::getInstance().dungeon_index);
+        stage_->change_state<state_make_monster>();
     });
 }
 

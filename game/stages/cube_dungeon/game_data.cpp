@@ -17,8 +17,8 @@ void game_data::reset() {
     game_data_abstract::reset();
     gain_reward_vec_.clear();
     cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
+    // The count starts again only when the certain cube is granted, so that a run that never gets that far keeps it.
     is_fix_cube_grade_a_ = rules.play_count_get(rules.dungeon_index) >= GRADE_A_51_FIX_PLAY_COUNT;
-    if (is_fix_cube_grade_a_) rules.play_count_reset(rules.dungeon_index);
 }
 
 bool game_data::set_cube_monster_index(int in_dungeon_index, const brain* in_brain) {
@@ -41,8 +41,12 @@ bool game_data::take_reward() {
     if (!did_clear() || did_take_reward_) return false;
     obj::reward_manager& rewards = obj::reward_manager::getInstance();
     for (const obj::reward_data& reward : gain_reward_vec_) {
-        if (rewards.take_reward(reward) && reward.type == obj::reward_enum::TYPE_CUBE)
-            rewards.show_detail_popup_cube(reward.index, reward.additional_as<logic::cube::info::cube_info>(), true);
+        if (!rewards.take_reward(reward) || reward.type != obj::reward_enum::TYPE_CUBE) continue;
+        rewards.show_detail_popup_cube(reward.index, reward.additional_as<logic::cube::info::cube_info>(), true);
+        if (is_fix_cube_grade_a_) {
+            cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
+            rules.play_count_reset(rules.dungeon_index);
+        }
     }
     did_take_reward_ = true;
     logic::save_data::save_data_manager::getInstance().sync();

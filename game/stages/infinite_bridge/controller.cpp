@@ -82,6 +82,8 @@ void controller::onAllMonsterLoaded() {
     battle_state_machine& states = *stage_->state_machine();
     if (stage_->brain()->is_battle_mode()) return;
     if (states.is_in<state_rebirth_keeper_make>()) return stage_->change_state<state_rebirth_keeper_appear>();
+    // The wave walks in under the floor's name.
+    as_bridge(stage_).hud().hud_btm()->set_stage(std::to_string(as_bridge(stage_).run().stage_level) + "F");
     // Monsters that a changing boss called in walk in after a moment.
     if (states.was_in<state_battle>())
         return state_bridge::getInstance().wait(stage_, MONSTERS_RELOADED_WAIT, enter_state<state_monster_appear>);

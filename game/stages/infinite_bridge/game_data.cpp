@@ -4,9 +4,11 @@
 #include "engine/runtime/random.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
+#include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
@@ -14,6 +16,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
 
 namespace packbound::stages::infinite_bridge {
 namespace {
@@ -21,6 +24,7 @@ namespace {
 using namespace obj::reward_enum;
 
 constexpr double EARLY_DROP_CHANCE = 0.5;
+constexpr int CLEARS_BETWEEN_SYNCS = 10;
 
 game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
     game_data::reward_vec kept;
@@ -72,8 +76,11 @@ bool game_data::add_reawrd_during_game(const obj::reward_data& in_reward) {
 
 game_data::reward_vec game_data::total_gain_reward_during_game_vec() const { return gain_reward_during_game_vec_; }
 
-bool game_data::take_reward() {
-    if (std::exchange(did_take_reward_, true)) return false;
+bool game_data::take_reward() { return pay_result(); }
+
+// The goods, the experience of the hero and the team and the floor reached are written in this one turn, so a kill
+// keeps the whole clear or none of it.
+void game_data::record_result() {
     constexpr const char* REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
     if (gain_gold() > 0) logic::user::user_data::getInstance().gold_add(gain_gold(), REASON);
     reward_vec granted = gain_reward_vec_;
@@ -88,8 +95,15 @@ bool game_data::take_reward() {
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_info_vec_.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
     }
+    stage_helper::take_exp(stage_exp(), false);
+    logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(stage_level);
+    auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    progress.set_current_stage(progress.current_stage() + 1);
+    if (++play_count_for_save >= CLEARS_BETWEEN_SYNCS) {
+        play_count_for_save = 0;
+        game_etc_manager::getInstance().sync_game_mode();
+    }
     logic::save_data::save_data_manager::getInstance().sync();
-    return true;
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {

@@ -32,7 +32,7 @@ public:
     bool add_reawrd_during_game(const obj::reward_data& in_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    /// Grants the floor, once.
+    /// Grants the floor and moves the bridge past it, once.
     bool take_reward();
     /// What the result lists: the rewards without equipment, then the pieces that really went into the bag.
     reward_vec total_gain_reward_vec() const;
@@ -46,6 +46,9 @@ public:
     const reward_vec& gain_rebirth_piece_vec() const { return gain_rebirth_piece_vec_; }
     /// Puts the keeper's pieces into the player's store, whether picked up or not.
     bool take_rebirth_piece();
+
+protected:
+    void record_result() override;
 
 private:
     reward_vec gain_reward_vec_;

@@ -22,6 +22,9 @@ namespace {
 using namespace scene_enum;
 using namespace popup_enums;
 
+// The curtain stays a moment over the loaded stage, as over the other modes'.
+constexpr double SHOW_DELAY_MS = 1500;
+
 // The screens of the bridge that are built afresh on every visit.
 constexpr int VISIT_POPUPS[] = {POPUP_INFINITE_BRIDGE_LOBBY.value, POPUP_INFINITE_BRIDGE_RESULT.value,
                                 POPUP_INFINITE_BRIDGE_REVIVAL.value, POPUP_INFINITE_BRIDGE_COMMON_POPUP.value,
@@ -81,7 +84,8 @@ bool stage_infinite_bridge::is_mode_loaded() const {
 
 void stage_infinite_bridge::on_complete_load() {
     ui_scene_->init_gold_ui();
-    stage_ingame_abstract::on_complete_load();
+    complete_load();
+    timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);
 }
 
 void stage_infinite_bridge::clear_contents() {

@@ -182,8 +182,9 @@ void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_
 
 void controller_abstract::enter_worldmap() {
     stage_->set_touchable(false);
-    stage_->brain()->set_idle_state();
+    // Chosen by the state that is being left.
     const exit_curtain curtain = leaving_curtain();
+    stage_->brain()->set_idle_state();
     loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, curtain.seconds,
                                                 curtain.color, curtain.picture);
 }
@@ -208,13 +209,13 @@ void controller_abstract::onEventRefreshSpeed() {
     const bool is_unscaled = stage_->brain()->is_origin_speed_mode();
     stage_->game_data()->game_speed = is_unscaled ? 1 : settings.game_speed();
     stage_->game_data()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
-    if (stage_->ui_scene()) stage_->ui_scene()->hud_btm()->refresh_speed();
+    if (stage_->ui_scene() && stage_->ui_scene()->hud_btm()) stage_->ui_scene()->hud_btm()->refresh_speed();
 }
 
 void controller_abstract::onEventRefreshControlType() {
-    if (!stage_->ui_scene()) return;
+    if (!stage_->ui_scene() || !stage_->ui_scene()->hud_btm()) return;
     stage_->ui_scene()->hud_btm()->refresh_control();
-    stage_->pet_pic()->refresh_visible();
+    if (stage_->pet_pic()) stage_->pet_pic()->refresh_visible();
 }
 
 void controller_abstract::set_visible_ui(bool in_visible) {

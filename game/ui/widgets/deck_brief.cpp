@@ -27,7 +27,6 @@ constexpr action_look ACTIONS[] = {
     {lang_enum::REWARD_TAKE, 0xFF9900, kit::hue::violet},
 };
 
-constexpr engine::rect PLACE{0, 0, 40, card_list::HEIGHT};
 constexpr theme::text_style HELD_MARK{32, 0xFFCC00, true};
 constexpr double ACTION_WIDTH = 160;
 constexpr double REWARD_RIM = 8;
@@ -65,15 +64,23 @@ void deck_action_btn::act(int in_deck_index) const {
 
 bool card_list::refresh(const deck_data* in_deck) {
     remove_children(true);
-    const auto* const owned = in_deck ? deck_info_manager::getInstance().get_item(in_deck->index) : nullptr;
-    if (!owned) return false;
-    engine::rect place = PLACE;
+    if (!in_deck) return false;
+    const auto* const owned = deck_info_manager::getInstance().get_item(in_deck->index);
+    if (!owned && !look_.marks_every_deck) return false;
+    const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
+    double x = 0;
     for (const int card : in_deck->card_index_vec) {
-        const bool is_filled = owned->is_equipped_card(card);
-        ui_util::init_img(this, common_atlas(), is_filled ? "card/card_fill" : "card/card_empty", place.x, place.y);
-        if (!is_filled && logic::card::info::card_info_manager::getInstance().get_count(card) > 0)
-            kit::add_text(this, place, "!", HELD_MARK);
-        place.x += SLOT_PITCH;
+        const bool is_filled = owned && owned->is_equipped_card(card);
+        const bool is_held = logic::card::info::card_info_manager::getInstance().get_count(card) > 0;
+        // A held copy is news wherever it goes; in the short strip only for a place still open.
+        const bool is_marked = is_held && (look_.marks_every_deck || !is_filled);
+        const bool shows_fill = is_filled && !(is_marked && look_.marks_every_deck);
+        if (engine::image* place =
+                ui_util::init_img(this, atlas, shows_fill ? look_.fill_frame : look_.empty_frame, x, 0)) {
+            if (is_marked)
+                kit::add_text(this, {x, 0, place->width(), place->height()}, "!", HELD_MARK.sized(look_.mark_size));
+        }
+        x += look_.pitch;
     }
     return true;
 }

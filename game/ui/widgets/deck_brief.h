@@ -35,8 +35,25 @@ public:
     static constexpr double SLOT_PITCH = 46;
     static constexpr double HEIGHT = 54;
 
-    /// False, leaving it empty, for a deck that is not owned.
+    /// How a strip marks its cards, and with which pictures.
+    struct look {
+        /// Every deck gets a strip, and a card of which a copy is held shows the "!" however its place stands.
+        bool marks_every_deck = false;
+        const engine::texture_atlas* atlas = nullptr; // the common atlas when null
+        std::string_view fill_frame = "card/card_fill";
+        std::string_view empty_frame = "card/card_empty";
+        double pitch = SLOT_PITCH;
+        double mark_size = 32;
+    };
+
+    card_list() = default;
+    explicit card_list(const look& in_look) : look_(in_look) {}
+
+    /// False, leaving it empty, for a deck that is not owned, unless every deck is marked.
     bool refresh(const logic::deck::data::deck_data* in_deck);
+
+private:
+    look look_;
 };
 
 /// A deck at a glance: its reward, name and progress, and a button that leads on.

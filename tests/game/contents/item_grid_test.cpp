@@ -1,7 +1,10 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/blacksmith/equipment_picker.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_manage {
@@ -53,6 +56,26 @@ TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are
         EXPECT_EQ(shows("empty"), has_empty) << count;
         EXPECT_TRUE(shows("Act")) << count;
     }
+}
+
+TEST_F(grid_of_items, the_forges_picker_leaves_its_empty_places_bare) {
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(
+        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    auto* picker = game_manager::getInstance().vexel_root->add_child(
+        engine::make<blacksmith::equipment_picker>(atlas, engine::rect{0, 0, 720, 800}, true, 2));
+    pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
+    picker->refresh({"First rule", "Second rule"}, {pieces.front().get()}, nullptr);
+    run(0.1);
+    EXPECT_TRUE(shows("Second rule"));
+    EXPECT_FALSE(shows("empty"));
+    // The bag's own grid keeps its caption.
+    make_grid({});
+    list(1);
+    run(0.1);
+    EXPECT_TRUE(shows("empty"));
 }
 
 TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_place) {

@@ -77,10 +77,9 @@ void hero_stat::show() {
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
     std::optional<obj::unit_stat> stat = hero.base_stat();
     if (is_pvp_) {
-        // The duel's own sum: base, the duel loadout's pieces and passives, and its larger hit points.
-        const auto* const set = obj::outfit::current_info();
-        const std::optional<obj::unit_stat> duel = set ? hero.make_loadout_stat(set->pvp_data()) : std::nullopt;
-        if (duel) stat_->refresh(hero.level(), *duel);
+        // The duel's own sum: base at the hero's level, the duel loadout's pieces and passives, and its larger
+        // hit points.
+        if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) stat_->refresh(hero.level(), *duel);
         return;
     }
     if (!full_set || !abilities || !stat) return;

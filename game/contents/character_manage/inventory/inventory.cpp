@@ -24,7 +24,8 @@ bool is_in_loadout(const obj::unit_inventory_data& in_loadout, int in_inventory_
 void inventory::init() {
     gear_part::init();
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
-    slot_ = add_child(engine::make<slot_list>(atlas_, slot_strip_, has_armor));
+    // The duel's slots may be chosen while they are empty.
+    slot_ = add_child(engine::make<slot_list>(atlas_, slot_strip_, has_armor, is_pvp_));
     slot_->on_select = {this, &inventory::on_select_slot};
     slot_->on_take_off = {this, &inventory::take_off};
 }
@@ -75,7 +76,14 @@ void inventory::take_off(int in_slot) { target().equip(in_slot, -1); }
 void inventory::on_touch(int in_inventory_index, int in_equip_state) {
     const bool is_worn = in_equip_state == EQUIP_STATE_EQUIPPED;
     const int state = is_worn ? EQUIP_STATE_EQUIPPED : loose_state();
-    show_piece(find_piece(in_inventory_index, state), state);
+    equipment_info* const piece = find_piece(in_inventory_index, state);
+    if (!piece && is_worn && is_pvp_) {
+        // An empty duel slot was chosen: the panel stays up with what it showed.
+        info_->set_visible(true);
+        panel_->grid()->select(nullptr);
+        return;
+    }
+    show_piece(piece, state);
     if (!is_worn) slot_->unselect();
     panel_->grid()->select(info_->piece());
 }

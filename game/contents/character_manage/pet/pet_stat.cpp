@@ -57,8 +57,17 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     }
 }
 
-void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat) {
-    fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, 1);
+void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
+                        bool in_shows_ability) {
+    fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, 1,
+         in_shows_ability);
+}
+
+void pet_stat::reset() {
+    for (engine::text_field* const text : txt_stats_) text->set_text("");
+    for (engine::text_field* const text : {txt_name_.get(), txt_job_.get(), txt_ability_.get()}) text->set_text("");
+    pic_->reset();
+    btn_->set_visible(false);
 }
 
 void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
@@ -74,7 +83,7 @@ void pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
 }
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
-                    double in_alpha) {
+                    double in_alpha, bool in_shows_ability) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string lines[STAT_COUNT] = {
         words.str_range(in_stat.range),
@@ -87,9 +96,11 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     for (int at = 0; at < STAT_COUNT; ++at) txt_stats_[at]->set_text(lines[at]);
     txt_name_->set_text(in_title);
     txt_job_->set_text(in_pet.job());
-    txt_ability_->set_text(in_pet.ability_data ? logic::ability::ability_manager::getInstance().str_ability_using_data(
-                                                     *in_pet.ability_data)
-                                               : "");
+    txt_ability_->set_visible(in_shows_ability);
+    txt_ability_->set_text(
+        in_shows_ability && in_pet.ability_data
+            ? logic::ability::ability_manager::getInstance().str_ability_using_data(*in_pet.ability_data)
+            : "");
     pic_->reset();
     pic_->set_pic_using_url("", in_pet.file_path, true);
     portrait_->set_alpha(in_alpha);

@@ -14,14 +14,19 @@ class pet_stat : public engine::sprite {
 public:
     pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
-    void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat);
+    /// A view of an enemy's pet leaves the ability out.
+    void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
+                  bool in_shows_ability = true);
+    /// No pet: every line and the picture empty.
+    void reset();
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
     /// Shows the button until the next pet is set.
     void offer(int in_caption_id, engine::callback<> in_action);
 
 private:
-    void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat, double in_alpha);
+    void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat, double in_alpha,
+              bool in_shows_ability = true);
 
     engine::ref<engine::sprite> portrait_;
     engine::ref<user_pic> pic_;

@@ -24,6 +24,8 @@ public:
     /// A skill of the hero, with its own figures and its mana cost.
     /// The duel's cards write the last line in its own fixed words.
     void set_info(const logic::skill::data::skill_data& in_skill, bool in_is_pvp = false);
+    /// For a view that only looks: no last line, and a ratio of 0 or less reads as 1.
+    void set_info_read_only(const logic::skill::data::skill_data& in_skill);
     void set_text_color(theme::color in_color);
     void reset() { pic_->reset(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
@@ -77,28 +78,6 @@ private:
 };
 
 } // namespace
-
-/// One of the hero's skill slots. The third is locked for good.
-class skill_slot : public slot_abstract {
-public:
-    skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")) {
-        pic_ = kit::add_pic(contents(), face());
-        if (in_type == skill_enum::SLOT_3)
-            kit::add_icon(contents(), face().grown(-face().width / 4), common_texture("lock"));
-    }
-
-    void set_info(const skill_data* in_skill) {
-        skill_ = in_skill;
-        pic_->reset();
-        if (skill_) pic_->set_pic_using_url("", skill_->icon_file_path);
-    }
-    bool accept_touch() const override { return skill_ != nullptr; }
-
-private:
-    engine::ref<user_pic> pic_;
-    const skill_data* skill_ = nullptr;
-};
 
 void skill_manage::init() {
     engine::rect room = room_;
@@ -205,11 +184,14 @@ void skill_manage::on_press() {
               is_pvp_);
 }
 
-void skill_manage::on_equip_skill(int, int in_skill_index) {
+void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         list_obj_->select(-1);
-        return show_info(in_skill_index);
+        show_info(in_skill_index);
+        // The duel's slot is marked at once, so that one touch on it takes the skill off again.
+        if (is_pvp_) slot_->select_using_type(in_slot);
+        return;
     }
     show_info(skill_index_);
     slot_->unselect();

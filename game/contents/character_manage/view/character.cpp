@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/view/character.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
 #include "game/logic/equipment/info/equipment_info.h"
@@ -11,6 +12,9 @@ namespace packbound::contents::character_manage {
 namespace {
 
 constexpr engine::rect BODY{-42, -104, 84, 112};
+constexpr engine::rect NAME_BOX{-150, 10, 300, 30};
+constexpr double NAME_SIZE = 22;
+constexpr theme::color NAME_COLOR = 0xFF0000;
 
 } // namespace
 
@@ -42,6 +46,28 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     if (is_hero()) unit_->hide_mp_gauge();
     unit_->show();
     unit_->show_front();
+    if (is_pvp_mode_) unit_->set_filter(engine::color_filter{.gray = true});
+    // The name stays above the figure.
+    if (txt_name_) set_child_index(txt_name_, num_children() - 1);
+}
+
+void character::clear() {
+    unit_.dispose_and_reset();
+    shown_ = {.index = -1};
+}
+
+void character::set_name(const std::string& in_name) {
+    if (!txt_name_ && in_name.empty()) return;
+    if (!txt_name_) {
+        txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE,
+                                       NAME_COLOR, font_finder::title_font_vexel(), text_align::center);
+    }
+    // The holder is scaled with the figure; the name keeps its own size.
+    const double scale = scale_x() > 0 ? scale_x() : 1;
+    txt_name_->set_scale(1 / scale);
+    txt_name_->set_position(NAME_BOX.x / scale, NAME_BOX.y / scale);
+    txt_name_->set_text(in_name);
+    txt_name_->set_visible(!in_name.empty());
 }
 
 void character::on_touch(const engine::touch_event& in_touch) {

@@ -14,7 +14,7 @@ namespace packbound::contents::character_manage {
 /// Holds the figure of a hero or of one pet, with its feet at the origin.
 class character : public engine::sprite {
 public:
-    /// A duel hero wears the duel loadout.
+    /// A duel hero wears the duel loadout, and every figure in the duel is grey.
     explicit character(bool in_is_pvp_mode) : is_pvp_mode_(in_is_pvp_mode) {}
 
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already.
@@ -27,6 +27,11 @@ public:
     void try_on(const logic::equipment::info::equipment_info& in_piece);
     void ani_equip();
 
+    /// Nobody stands there.
+    void clear();
+    /// A line under the figure; empty hides it.
+    void set_name(const std::string& in_name);
+
     int character_type() const { return shown_.type; }
     int character_index() const { return shown_.index; }
 
@@ -36,6 +41,7 @@ private:
     void on_touch(const engine::touch_event& in_touch);
 
     engine::ref<obj::unit> unit_;
+    engine::ref<engine::text_field> txt_name_;
     character_id shown_{.index = -1};
     bool is_pvp_mode_;
 };

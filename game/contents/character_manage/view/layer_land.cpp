@@ -19,7 +19,9 @@ constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
 } // namespace
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode) {
-    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    // The duel's ground is grey; its captions keep their red.
+    if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
     land_obj_hero_ = ui_util::init_sprite(this);
     land_obj_pet_ = ui_util::init_sprite(this);
 

@@ -145,8 +145,12 @@ int equipment_shop_info_manager::buy_slot_add(int in_type) {
 }
 
 int equipment_shop_info_manager::buy_renewal(int in_type) {
-    if (!get_info_using_type(in_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
-    return pay_then(renewal_goods(in_type), "equipment slot reset", [this, in_type] { return refresh(in_type); });
+    // The weapons' renewal is also what any other type buys, and it renews the weapons' shop.
+    const int goods = renewal_goods(in_type);
+    const int renewed = goods == shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET       ? TYPE_SHIELD
+                        : goods == shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET ? TYPE_ACCESSORY
+                                                                                        : TYPE_WEAPON;
+    return pay_then(goods, "equipment slot reset", [this, renewed] { return refresh(renewed); });
 }
 
 bool equipment_shop_info_manager::buy_item(const equipment_info* in_info) {

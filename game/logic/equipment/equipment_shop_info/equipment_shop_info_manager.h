@@ -57,7 +57,8 @@ public:
     static int renewal_goods(int in_type);
     /// Pays for one more slot and adds it in the same turn; the spending's result, `enums::BUY_OK` when done.
     int buy_slot_add(int in_type);
-    /// Pays for an immediate renewal and renews every slot in the same turn.
+    /// Pays for an immediate renewal and renews every slot in the same turn. A type without a shop of its own buys
+    /// the weapons' renewal, and gets it.
     int buy_renewal(int in_type);
     bool buy_item(const info::equipment_info* in_info);
     bool set_cooltime(int in_type, double in_time);

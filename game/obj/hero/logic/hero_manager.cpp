@@ -167,6 +167,17 @@ void hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data
     fill_maxima(in_stat);
 }
 
+std::optional<unit_stat> hero_manager::duel_stat() const {
+    std::optional<unit_stat> result = outfit::current_info() ? base_stat() : std::nullopt;
+    const std::optional<unit_ability_data> abilities = ability_data();
+    if (!result || !abilities) return std::nullopt;
+    stat_buff_equipment_pvp(*result);
+    stat_buff_passive(*result, *abilities);
+    stat_manager::getInstance().pvp_hero_buff(*result);
+    fill_maxima(*result);
+    return result;
+}
+
 std::optional<unit_stat> hero_manager::make_loadout_stat(const unit_inventory_data& in_loadout,
                                                          unit_ability_data* out_abilities) const {
     const unit_base_stat* base = hero_base();

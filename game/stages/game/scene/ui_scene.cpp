@@ -34,16 +34,22 @@ template <class Widget> Widget* ui_scene::add(engine::point in_place) {
 template <class Widget> Widget* ui_scene::add() { return add_child(engine::make<Widget>()); }
 
 void ui_scene::init() {
-    gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
-    hud_btm_ = add<game_ui::hud_btm>();
-    if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
+    if (options_.has_field_panels) {
+        gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
+        hud_btm_ = add<game_ui::hud_btm>();
+        if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
+    }
     if (options_.has_buff_dolls) buff_doll_list_ = add<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
     if (options_.has_minimap) minimap_ = add<game_ui::minimap>(MINIMAP_PLACE);
-    revival_time_ = add<game_ui::revival_time>();
-    pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
+    if (options_.has_field_panels) {
+        revival_time_ = add<game_ui::revival_time>();
+        pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
+    }
     skill_ = add<game_ui::skill>();
-    potion_ = add<game_ui::potion>();
-    potion_select_ = add<game_ui::potion_select>();
+    if (options_.has_field_panels) {
+        potion_ = add<game_ui::potion>();
+        potion_select_ = add<game_ui::potion_select>();
+    }
     result_win_ = add<game_ui::result_win>();
     result_clear_ = add<game_ui::result_clear>();
     game_start_ = add<game_ui::game_start>();
@@ -73,20 +79,20 @@ void ui_scene::set_visible_ui(bool in_visible) {
 }
 
 void ui_scene::reset(bool in_is_boss_stage) {
-    hud_btm_->reset();
+    if (hud_btm_) hud_btm_->reset();
     skill_->reset(false);
-    potion_->reset(false);
+    if (potion_) potion_->reset(false);
     if (minimap_) minimap_->reset(in_is_boss_stage);
     if (gold_ui_) gold_ui_->reset();
-    gain_reward_->reset();
-    pet_pic_->reset();
+    if (gain_reward_) gain_reward_->reset();
+    if (pet_pic_) pet_pic_->reset();
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     hide_messages();
 }
 
 void ui_scene::hide_messages() {
-    potion_select_->hide();
-    revival_time_->hide();
+    if (potion_select_) potion_select_->hide();
+    if (revival_time_) revival_time_->hide();
     result_win_->hide();
     result_clear_->hide();
     game_start_->hide();
@@ -97,13 +103,13 @@ void ui_scene::hide_messages() {
 void ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
     if (!in_need_update_cooltime) return;
     skill_->update(in_elapsed_time);
-    potion_->update(in_elapsed_time);
+    if (potion_) potion_->update(in_elapsed_time);
 }
 
 void ui_scene::refresh_usable(bool in_is_enable_state) {
     skill_->refresh(in_is_enable_state);
-    potion_->refresh(in_is_enable_state);
-    pet_pic_->refresh(in_is_enable_state);
+    if (potion_) potion_->refresh(in_is_enable_state);
+    if (pet_pic_) pet_pic_->refresh(in_is_enable_state);
 }
 
 } // namespace packbound::stages

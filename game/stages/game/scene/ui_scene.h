@@ -23,6 +23,8 @@ struct hud_options {
     bool has_repeat_btn = true;
     bool has_minimap = true;
     bool has_buff_dolls = true;
+    /// The bottom bar, potions, pets' portraits, revival timer and gains; a duel has none of them.
+    bool has_field_panels = true;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
@@ -46,6 +48,7 @@ public:
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
     virtual void refresh_usable(bool in_is_enable_state);
 
+    // These five are null without the field's panels.
     game_ui::hud_btm* hud_btm() const { return hud_btm_; }
     game_ui::skill* skill() const { return skill_; }
     game_ui::potion* potion() const { return potion_; }

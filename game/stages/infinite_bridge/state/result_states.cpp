@@ -3,11 +3,8 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
-#include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -19,7 +16,6 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
-#include "game/stages/ingame_abstract/util/stage_helper.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -33,23 +29,10 @@ constexpr double APPROACH_END_VEL = 100;
 constexpr double ROOM_ABOVE_MIDDLE = 2112;
 constexpr double HIDE_UI_DISTANCE = 200;
 constexpr double RESULT_DOOR_DISTANCE = 300;
-constexpr int CLEARS_BETWEEN_SYNCS = 10;
 
 void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
     as_bridge(in_stage).update_bg(in_step);
     as_bridge(in_stage).move_result(in_step);
-}
-
-// The floor is granted and the progress moves on in the same turn, so that they are saved together.
-void clear_stage(stage_infinite_bridge& in_bridge) {
-    game_data& run = in_bridge.run();
-    run.take_reward();
-    logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(run.stage_level);
-    auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
-    progress.set_current_stage(progress.current_stage() + 1);
-    if (++run.play_count_for_save < CLEARS_BETWEEN_SYNCS) return;
-    run.play_count_for_save = 0;
-    game_etc_manager::getInstance().sync_game_mode();
 }
 
 } // namespace
@@ -60,7 +43,7 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     start_walking(in_stage, enums::FPS_NORMAL);
-    clear_stage(as_bridge(in_stage));
+    as_bridge(in_stage).run().take_reward();
     result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
     return LINE_UP_SECONDS;
@@ -99,7 +82,6 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
     game_data& run = as_bridge(in_stage).run();
-    stage_helper::take_exp(run.stage_exp(), false);
     run.set_rebirth_keeper_info(run.stage_level);
     infinite_bridge_result_arg arg;
     arg.stage_level = run.stage_level;

@@ -29,7 +29,7 @@ class state_go_to_result : public timed_state, public engine::singleton<state_go
     once open_door_;
 };
 
-/// Gives the experience and waits behind the result popup.
+/// Waits behind the result popup; the clear has granted everything it shows.
 class state_result : public battle_state, public engine::singleton<state_result> {
     void enter(stage_ingame_abstract* in_stage) override;
 };

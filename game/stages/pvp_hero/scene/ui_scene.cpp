@@ -2,8 +2,14 @@
 
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/gauge.h"
+#include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
-#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/user/user_data.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud_kit.h"
@@ -49,8 +55,7 @@ void character_info::init() {
 }
 
 void character_info::set_info(const std::string& in_name, int in_level, int in_win, int in_lose) {
-    txt_->set_text(fill_text("Lv.{0} {1}  {2}", std::max(in_level, 0), in_name,
-                             lang_text(lang_enum::TXT_PVP_STAT, in_win, in_lose)));
+    txt_->set_text(lang_text(lang_enum::TXT_PVP_STAT, in_name, in_level, in_win, in_lose));
 }
 
 void character_info::set_hp_ratio(double in_ratio) { gauge_->set_ratio(std::clamp(in_ratio, 0.0, 1.0)); }
@@ -70,8 +75,15 @@ void hud::init() {
 }
 
 void hud::reset() {
-    my_->reset();
-    enemy_->reset();
+    // Until the opponent is known its panel names a plain hero; the player's shows the hero and its record.
+    enemy_->set_hp_ratio(1);
+    enemy_->set_info(lang_text(lang_enum::TXT_HERO), 1, 0, 0);
+    const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    if (!set) return;
+    const auto& record = set->pvp_data().pvp_ranking_data;
+    my_->set_hp_ratio(1);
+    my_->set_info(logic::user::user_data::getInstance().platform_user_name(), obj::hero_manager::getInstance().level(),
+                  record.win, record.lose);
 }
 
 void ready_time::init() {
@@ -82,8 +94,20 @@ void ready_time::init() {
 
 void ready_time::set_time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }
 
+namespace {
+
+/// The opponent on the field, if it stands there.
+const obj::unit* opponent() {
+    const obj::monster_list* const monsters = game_manager::getInstance().monster_list.get();
+    return monsters ? monsters->get_item_using_index(obj::monster_enum::INDEX_VARID) : nullptr;
+}
+
+} // namespace
+
 bool monster_skill_item::start_cooltime(bool in_is_half) {
-    const int seconds = engine::to_int(logic::skill::info::skill_info_manager::getInstance().get_cooltime(index()));
+    // The opponent's own cooltime, after what its gear takes off.
+    const obj::unit* const enemy = opponent();
+    const int seconds = enemy ? enemy->skill_cooltime() : -1;
     if (seconds < 0) return false;
     cooltime_->start(in_is_half ? seconds / 2 : seconds);
     set_enabled(false);
@@ -91,7 +115,11 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
 }
 
 void monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
-    set_enabled(in_is_skill_enable_state && !cooltime_->is_running());
+    const obj::unit* const enemy = opponent();
+    if (!enemy) return;
+    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
+    const bool has_mana = row && enemy->mp() >= row->need_mp;
+    set_enabled(in_is_skill_enable_state && has_mana && !cooltime_->is_running());
 }
 
 bool monster_skill::make(int in_skill_index) {
@@ -109,7 +137,9 @@ void monster_skill::init_item_vec() {
 }
 
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
-    : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false}), atlas_(in_atlas) {}
+    : stages::ui_scene(
+          {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_field_panels = false}),
+      atlas_(in_atlas) {}
 
 void ui_scene::init() {
     stages::ui_scene::init();
@@ -117,8 +147,8 @@ void ui_scene::init() {
     monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
     ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
     title_ = add_child(engine::make<game_ui::atlas_word>(atlas_, TITLE_FRAME, 0));
+    // The lose word fades out by itself; the win word stays until the next duel.
     result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
-    result_fail_->is_auto_hide = false;
     result_win()->is_auto_hide = false;
 }
 

@@ -3,6 +3,7 @@
 #include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -288,7 +289,7 @@ std::vector<entrance> cube_rows() {
         entrance cell = row_of(*row, "entrance");
         // How many more runs make a grade-A cube certain, under the unlock line when there is one.
         cell.desc = cell.is_locked ? cell.desc + "\n" + cubes.str_fix_grade(cube) : cubes.str_fix_grade(cube);
-        set_price(cell, *row, cubes.is_free_entry(cube));
+        set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
         cell.press = [](int in_index) {
             after_bag_check(
                 [](int in_row) {

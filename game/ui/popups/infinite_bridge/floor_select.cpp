@@ -31,6 +31,11 @@ constexpr double ARROWS_HEIGHT = 72;
 constexpr double ARROW_MARGIN = 24;
 constexpr double BUY_WIDTH = 320;
 constexpr double BUY_HEIGHT = 96;
+// A floor reached is written in teal, any other in grey; the buttons look alike.
+constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
+constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
+// The hero's mark on the chosen floor overlaps its button's corner.
+constexpr engine::point MARK_PLACE{-14, -14};
 
 // The goods that price a move to any floor reached.
 constexpr int GOODS_MOVE = 85;
@@ -40,6 +45,8 @@ constexpr int RESERVE_PAGES = 11;
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
 } // namespace
+
+void floor_select::setup() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
 void floor_select::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(title_));
@@ -77,8 +84,17 @@ void floor_select::init_contents() {
     for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
         const engine::rect cell =
             kit::column(kit::row(grid, slot / GRID_COLUMNS, rows), slot % GRID_COLUMNS, GRID_COLUMNS);
-        floors_.emplace_back(kit::add_button(group_, kit::centered(cell, cell.width, FLOOR_HEIGHT), kit::hue::slate, "",
-                                             {this, [this, slot] { choose(slot); }}));
+        const engine::rect box = kit::centered(cell, cell.width, FLOOR_HEIGHT);
+        kit::button* const button =
+            kit::add_button(group_, box, kit::hue::slate, "", {this, [this, slot] { choose(slot); }});
+        button->is_gray_when_disabled = false;
+        floors_.emplace_back(button);
+    }
+    // Above every button, so that a mark is not hidden by the next button along.
+    for (const auto& button : floors_) {
+        marks_.emplace_back(ui_util::init_img(group_, atlas_.get(), "character", button->x() + MARK_PLACE.x,
+                                              button->y() + MARK_PLACE.y));
+        marks_.back()->set_visible(false);
     }
     complete_init();
 }
@@ -100,15 +116,17 @@ void floor_select::refresh() {
 
 bool floor_select::is_reached(int in_floor) { return in_floor <= progress().max_stage(); }
 
-// Turning a page keeps the floor chosen, though its button is no longer marked.
+// Turning a page keeps the floor chosen, though no button is marked until another is chosen.
 void floor_select::show_page(int in_page) {
     page_ = in_page;
+    marked_ = -1;
     for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
         kit::button& button = *floors_[slot];
         const int floor = floor_at(page_, slot);
-        button.set_text(fill_text("{0}F", floor));
+        button.set_text(std::to_string(floor));
         button.set_enabled(is_reached(floor));
-        button.set_hue(floor == chosen_ ? kit::hue::gold : kit::hue::slate);
+        button.text_field()->set_color(is_reached(floor) ? TXT_COLOR_CLEAR : TXT_COLOR_NOT_CLEAR);
+        marks_[slot]->set_visible(false);
     }
     if (btn_left_) btn_left_->set_enabled(page_ > 0);
     if (btn_right_) btn_right_->set_enabled(page_ < last_page_);
@@ -119,7 +137,9 @@ void floor_select::choose(int in_slot) {
     if (!is_reached(floor)) return;
     chosen_ = floor;
     txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, floor));
-    show_page(page_);
+    if (marked_ >= 0) marks_[marked_]->set_visible(false);
+    marked_ = in_slot;
+    marks_[marked_]->set_visible(true);
     price(*btn_buy_);
 }
 

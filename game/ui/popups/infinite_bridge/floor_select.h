@@ -8,8 +8,9 @@ class buy_btn;
 
 namespace packbound::ui::popups {
 
-/// The bridge's floor pickers: pages of twenty floors, of which those beyond the best floor reached are greyed, a
-/// button that pays for the chosen floor, and a confirmation in the bridge's own popup before anything is spent.
+/// The bridge's floor pickers: pages of twenty floors, of which those beyond the best floor reached are written in
+/// grey and take no touch, a button that pays for the chosen floor, and a confirmation in the bridge's own popup
+/// before anything is spent.
 class floor_select : public popup_base {
 protected:
     static constexpr int FLOORS_ON_PAGE = 20;
@@ -23,6 +24,7 @@ protected:
     virtual void price(buy_btn& io_button) const = 0;
     /// The button was touched with a floor chosen that is not beyond the best one.
     virtual void on_buy() = 0;
+    void setup() override;
     void init_contents() override;
     void refresh() override;
 
@@ -44,9 +46,12 @@ private:
     int last_page_;
     int page_ = 0;
     int chosen_ = -1;
+    /// The button marked as chosen on the page shown, -1 for none: a page turned marks none.
+    int marked_ = -1;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
     std::vector<engine::ref<kit::button>> floors_;
+    std::vector<engine::ref<engine::image>> marks_;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;
     engine::ref<buy_btn> btn_buy_;

@@ -18,6 +18,7 @@ constexpr double KEEPER_PICTURE = 140;
 constexpr double STAT_ROW = 24;
 // Outlined, so that the names read on the slots' light ground.
 constexpr theme::text_style NAME_STYLE = theme::LABEL.sized(22);
+constexpr theme::text_style HELP_STYLE = theme::LABEL.sized(theme::SIZE_CAPTION);
 
 // The lowest and highest values that each kind reaches at any point, as the pieces' tables hold them.
 struct piece_row {
@@ -60,10 +61,12 @@ void pieces_page(help_page* in_page, engine::rect in_room) {
         cell = cell.grown(-theme::GAP);
         kit::add_icon(in_page, kit::take_left(cell, PIECE_PICTURE),
                       common_texture(rebirth_piece_enum::get_tex_name(row.type)));
-        // The dual piece names what it carries instead: two of these, at random.
-        kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0),
-                      lang_text(row.is_dual ? lang_enum::RANDOM_SELECT : lang_enum::REBIRTH_PIECE), NAME_STYLE,
+        kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0), lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE,
                       text_align::left);
+        // The dual piece says under its name that it carries some of these, at random.
+        if (row.is_dual)
+            kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0), lang_text(lang_enum::RANDOM_SELECT), HELP_STYLE,
+                          text_align::left);
         auto* const stats =
             in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, theme::SIZE_SMALL, theme::WHITE).get());
         stats->set_position(cell.x, cell.y);

@@ -7,6 +7,7 @@
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -21,6 +22,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -144,12 +146,10 @@ void loadout_detail::build(engine::texture* in_background) {
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
-    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_own_hero()));
+    // The duel's view greys its ground and figure itself, and keeps its captions red.
+    view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_gray()));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
-    if (is_gray()) {
-        picture->set_filter(engine::color_filter{.gray = true});
-        view_->set_filter(engine::color_filter{.gray = true});
-    }
+    if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
@@ -169,12 +169,9 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
         stat_lines_.emplace_back(
             kit::add_text(stats, box, "", line == 0 ? theme::HEADING_LIGHT : theme::BODY_LIGHT, text_align::left));
     }
-    // The skill.
-    auto* skill = ui_util::init_sprite(group_);
-    info_skill_ = skill->add_child(engine::make<manage::info_skill>(atlas_, in_room, manage::info_skill::showcase));
-    txt_no_skill_ = kit::add_text(skill, in_room, "-", theme::HEADING_LIGHT);
+    build_skill(in_room);
     build_gear(in_room);
-    parts_ = {stats, gear_, skill};
+    parts_ = {stats, gear_, skill_};
     for (auto& part : parts_) part->set_visible(false);
 }
 
@@ -188,10 +185,14 @@ void loadout_detail::refresh() {
             view_->figure()->set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
             // A monster has only its battle model.
             figure->show_back();
+        } else {
+            // A fighter without a loadout has no figure; the player's hero must not stand in for it.
+            view_->figure()->clear();
         }
     }
     const auto shown = read_fighter();
-    fill(shown.value_or(fighter{}));
+    view_->figure()->set_name(shown ? shown->figure_name : "");
+    fill(shown.value_or(fighter{.has_stats = false}));
     select(TYPE_STAT);
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -208,30 +209,31 @@ void loadout_detail::fill(const fighter& in_fighter) {
     const auto& words = obj::stat_manager::getInstance();
     const obj::unit_stat& stat = in_fighter.stat;
     const std::string level = words.str_level(in_fighter.level);
+    // A fighter without a loadout still shows what its stats are; only the level line goes blank.
     const std::string texts[] = {
-        in_fighter.name.empty() ? level : level + " " + in_fighter.name,
-        in_fighter.level < 0 ? "" : words.str_attack(stat.attack()),
-        in_fighter.level < 0 ? "" : words.str_defence(stat.defence()),
-        in_fighter.level < 0 ? "" : words.str_hp(stat.hp),
+        in_fighter.name,
+        level,
+        words.str_attack(stat.attack()),
+        words.str_defence(stat.defence()),
+        words.str_hp(stat.hp),
         in_fighter.has_mp ? words.str_mp(stat.mp) : "",
-        in_fighter.level < 0 ? "" : words.str_attack_speed(stat.attack_speed()),
-        in_fighter.level < 0 ? "" : words.str_critical(stat.critical_ratio()),
-        "",
+        words.str_attack_speed(stat.attack_speed()),
+        words.str_critical(stat.critical_ratio()),
     };
     // Lines without a text leave no gap.
     size_t line = 0;
     for (const std::string& text : texts)
-        if (!text.empty() && line < stat_lines_.size()) stat_lines_[line++]->set_text(text);
-    while (line < stat_lines_.size()) stat_lines_[line++]->set_text("");
+        if (!text.empty() && line < stat_lines_.size() && in_fighter.has_stats) stat_lines_[line++]->set_text(text);
+    while (line < stat_lines_.size() && in_fighter.has_stats) stat_lines_[line++]->set_text("");
 
     const auto* loadout = in_fighter.loadout;
-    const auto* skill =
-        loadout ? logic::skill::data::local_data::getInstance().get_data_using_index(loadout->skill_index) : nullptr;
-    info_skill_->set_visible(skill != nullptr);
-    txt_no_skill_->set_visible(skill == nullptr);
-    if (skill) info_skill_->set_info(*skill);
-
     loadout_ = loadout;
+    // A loadout holds one skill, in the first slot; the others stay empty.
+    skill_slot_vec_.front()->set_info(
+        loadout ? logic::skill::data::local_data::getInstance().get_data_using_index(loadout->skill_index) : nullptr);
+    skill_slots_->select_using_type(0);
+    show_skill(0);
+
     slots_->set_shows_level(shows_piece_level());
     if (loadout) {
         slots_->refresh(*loadout);
@@ -240,6 +242,41 @@ void loadout_detail::fill(const fighter& in_fighter) {
     }
     slots_->select_using_type(equipment_enum::TYPE_WEAPON);
     show_piece(equipment_enum::TYPE_WEAPON);
+}
+
+void loadout_detail::build_skill(const engine::rect& in_room) {
+    constexpr int SLOT_COUNT = 3;
+    // The duel uses the first slot alone and shows the other two faded.
+    constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
+    skill_ = ui_util::init_sprite(group_);
+    kit::add_surface(skill_, kit::surface::inset, in_room);
+    engine::rect room = in_room.grown(-theme::GAP);
+    const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
+    // A short room, as beside the keeper's pieces, puts the texts beside the picture.
+    constexpr double SHOWCASE_HEIGHT = 400;
+    const auto style = room.height < SHOWCASE_HEIGHT ? manage::info_skill::banner : manage::info_skill::showcase;
+    info_skill_ = skill_->add_child(engine::make<manage::info_skill>(atlas_, room, style));
+    skill_slots_ = skill_->add_child(engine::make<manage::slot_row>());
+    skill_slots_->takes_off = false;
+    skill_slots_->on_select = {this, &loadout_detail::show_skill};
+    for (int at = 0; at < SLOT_COUNT; ++at) {
+        auto* const added = skill_slot_vec_
+                                .emplace_back(engine::make<manage::skill_slot>(
+                                    atlas_, at, manage::slot_row::place(strip, at, SLOT_COUNT, theme::MARGIN)))
+                                .get();
+        if (is_gray() && at > 0) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
+        skill_slots_->add_slot(added);
+    }
+}
+
+void loadout_detail::show_skill(int in_slot) {
+    // An empty slot leaves the panel with what it showed, blank at first.
+    info_skill_->set_visible(true);
+    const auto* loadout = in_slot == 0 ? loadout_ : nullptr;
+    if (const auto* skill =
+            loadout ? logic::skill::data::local_data::getInstance().get_data_using_index(loadout->skill_index)
+                    : nullptr)
+        info_skill_->set_info_read_only(*skill);
 }
 
 void loadout_detail::build_gear(const engine::rect& in_room) {
@@ -289,12 +326,14 @@ void loadout_detail::show_piece(int in_slot) {
     const std::string wearers = pieces.str_equip_type(row.unit_type, row.unit_range, row.unit_index);
     const std::string name = pieces.str_name(piece->base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
-    txt_name_->set_color(equipment_enum::get_grade_color(row.grade));
+    // The view writes the whole panel in its one colour, whatever the grade.
+    txt_name_->set_color(piece_color());
     const bool has_grade = pieces.has_grade(row.index, piece->type());
     txt_grade_->set_visible(has_grade);
     txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade, true)) : "");
-    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade));
-    piece_lines_->set_info_read_only(*piece, piece->total_stat_size() > 3 ? INTERVAL_MANY : INTERVAL_FEW);
+    txt_grade_->set_color(piece_color());
+    piece_lines_->set_info_read_only(*piece, piece->total_stat_size() > 3 ? INTERVAL_MANY : INTERVAL_FEW,
+                                     piece_color());
     piece_->set_visible(true);
 }
 
@@ -316,19 +355,23 @@ std::optional<loadout_detail::fighter> character_detail::read_fighter() const {
     if (arg_.is_hero) {
         shown.loadout = own_loadout();
         if (!shown.loadout) return std::nullopt;
-        const auto stat = obj::hero_manager::getInstance().make_loadout_stat(*shown.loadout);
-        if (!stat) return std::nullopt;
-        shown.stat = *stat;
-        shown.level = obj::hero_manager::getInstance().level();
+        // The stats are those of the hero on the duel's field, at its own level; away from it they stay blank.
+        const obj::hero* const hero = game_manager::getInstance().hero.get();
+        shown.has_stats = hero && !hero->disposed();
+        if (shown.has_stats) {
+            shown.stat = hero->stat();
+            shown.level = hero->lv();
+        }
         return shown;
     }
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     shown.loadout = &duel.enemy_data();
     const auto stat = duel.make_enemy_stat(shown.loadout, nullptr);
-    if (!stat || shown.loadout->lv < 0) return std::nullopt;
+    if (!stat) return std::nullopt;
     shown.stat = *stat;
     shown.level = shown.loadout->lv;
-    shown.name = duel.enemy_name();
+    // The name stands under the figure, not among the stats.
+    shown.figure_name = duel.enemy_name();
     return shown;
 }
 

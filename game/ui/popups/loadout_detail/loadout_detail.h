@@ -13,7 +13,9 @@ namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
 class info_stat;
+class skill_slot;
 class slot_list;
+class slot_row;
 } // namespace packbound::contents::character_manage
 namespace packbound {
 class equipment_pic;
@@ -38,10 +40,15 @@ protected:
 
     /// What the parts show.
     struct fighter {
+        /// The stats' first line.
         std::string name;
+        /// Under the figure.
+        std::string figure_name;
         int level = -1;
         obj::unit_stat stat;
         bool has_mp = false;
+        /// Without them the stat lines keep what they showed.
+        bool has_stats = true;
         const obj::unit_inventory_data* loadout = nullptr;
     };
 
@@ -73,6 +80,11 @@ private:
     void fill(const fighter& in_fighter);
     /// Whether the gear shows the plus badges of the pieces' levels.
     virtual bool shows_piece_level() const { return true; }
+    /// The one colour of every text about a piece.
+    virtual theme::color piece_color() const = 0;
+    void build_skill(const engine::rect& in_room);
+    /// The skill of a slot in the panel above the slots.
+    void show_skill(int in_slot);
     void build_gear(const engine::rect& in_room);
     /// The piece of a slot in the panel above the slots; an empty slot leaves the panel hidden.
     void show_piece(int in_slot);
@@ -80,8 +92,10 @@ private:
     engine::ref<contents::character_manage::character_view> view_;
     std::vector<engine::ref<engine::sprite>> parts_;
     std::vector<engine::ref<engine::text_field>> stat_lines_;
+    engine::ref<engine::sprite> skill_;
     engine::ref<contents::character_manage::info_skill> info_skill_;
-    engine::ref<engine::text_field> txt_no_skill_;
+    engine::ref<contents::character_manage::slot_row> skill_slots_;
+    std::vector<engine::ref<contents::character_manage::skill_slot>> skill_slot_vec_;
     engine::ref<engine::sprite> gear_;
     engine::ref<contents::character_manage::slot_list> slots_;
     engine::ref<engine::sprite> piece_;
@@ -100,6 +114,7 @@ public:
 private:
     bool is_gray() const override { return true; }
     bool is_own_hero() const override { return arg_.is_hero; }
+    theme::color piece_color() const override { return 0xFF0000; }
     std::optional<fighter> read_fighter() const override;
     engine::ref<obj::unit> make_figure() const override;
 };
@@ -117,6 +132,7 @@ private:
     void refresh_extra() override;
     double parts_share() const override { return 0.58; }
     bool shows_piece_level() const override { return false; }
+    theme::color piece_color() const override { return 0xCC0000; }
 
     /// What the keeper of the floor may drop; the cells read it.
     std::vector<logic::rebirth_piece::rebirth_piece_overview_info> kinds_;

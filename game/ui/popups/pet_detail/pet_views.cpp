@@ -3,6 +3,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/inventory/slot/slot_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/pet/pet_manage.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
@@ -67,15 +68,18 @@ void pet_view::start_listening() {
 
 void pet_view::refresh() {
     const int pet = pet_index();
-    if (!pet_row(pet)) {
+    if (!has_subject()) {
         hide(false);
         return;
     }
     start_listening();
-    view_->refresh(1, pet);
+    // Without a pet the stage stays empty.
+    if (pet_row(pet)) view_->refresh(1, pet);
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
 }
+
+bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
 
 void pet_view::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
@@ -127,74 +131,57 @@ monster_pet_detail_arg monster_pet_detail::sample_arg() {
 }
 
 int monster_pet_detail::pet_index() const {
-    if (!obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) return -1;
     return obj::monster_enum::convert_monster_index_to_pet_index(arg_.monster_index);
 }
 
+bool monster_pet_detail::has_subject() const {
+    return obj::monster_table::getInstance().get_data_using_index(arg_.monster_index) != nullptr;
+}
+
 void monster_pet_detail::build_parts(const engine::rect& in_room) {
+    constexpr double SLOT_SIZE = 140;
     pet_panels_view::build_parts(in_room);
-    room_ = in_room;
     gear_ = ui_util::init_sprite(group_);
+    kit::add_surface(gear_, kit::surface::inset, in_room);
+    slots_ =
+        gear_->add_child(engine::make<manage::pet_slot_list>(atlas_, kit::centered(in_room, in_room.width, SLOT_SIZE)));
+    // The pet is not the player's: a touch only picks a slot, it never takes anything off.
+    slots_->takes_off = false;
+    slots_->on_select = {this, [this](int in_type) {
+                             const logic::stat_obj::stat_obj_info* const worn = slots_->get_item(in_type);
+                             game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
+                                                                        {in_type, worn ? worn->inventory_index() : -1});
+                         }};
     gear_->set_visible(false);
 }
 
-void monster_pet_detail::show_gear(int in_pet_index) {
-    constexpr double SLOT_SIZE = 140;
+void monster_pet_detail::refresh() {
+    pet_panels_view::refresh();
+    // The slots show what the player's own pet of that kind wears; without one they stay empty.
+    const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(pet_index());
+    slots_->unselect();
+    if (owned)
+        slots_->refresh(owned->level(), owned->cube(),
+                        owned->equipment_info().get_equipment_info(equipment_enum::TYPE_ACCESSORY),
+                        owned->equipment_info().get_equipment_info(equipment_enum::TYPE_ACCESSORY2));
+}
+
+void monster_pet_detail::show_gear(int /*in_pet_index*/) {
     stat_->set_visible(false);
     info_skill_->set_visible(false);
     gear_->set_visible(true);
-    gear_->remove_children(true);
-    kit::add_surface(gear_, kit::surface::inset, room_);
-    const obj::pet_info* owned = obj::pet_info_manager::getInstance().get_item(in_pet_index);
-    if (!owned) {
-        kit::add_text(gear_, room_.grown(-theme::MARGIN), lang_text(lang_enum::MANAGE_PET_NOT_OWNED),
-                      theme::BODY_LIGHT);
-        return;
-    }
-    const engine::rect row = kit::centered(room_, 3 * SLOT_SIZE + 2 * theme::GAP, SLOT_SIZE);
-    // The cube, then the two accessories.
-    const engine::rect cube_box = kit::column(row, 0, 3);
-    auto* cube = owned->cube();
-    kit::add_slot(gear_, cube ? cube_grade_hue(cube->grade()) : kit::hue::slate, cube_box);
-    if (cube) {
-        auto* pic = gear_->add_child(engine::make<cube_pic>("", SLOT_SIZE, SLOT_SIZE));
-        pic->set_position(cube_box.x, cube_box.y);
-        pic->set_info_using_info(cube);
-        pic->set_touchable(true);
-        const int index = cube->cube_index();
-        ui_util::on_tap(pic, {this, [index, cube] {
-                                  play_click();
-                                  obj::reward_manager::getInstance().show_detail_popup_cube(index, cube, false);
-                              }});
-    }
-    const int slots[] = {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2};
-    for (int at = 0; at < 2; ++at) {
-        const engine::rect box = kit::column(row, at + 1, 3);
-        auto* piece = owned->equipment_info().get_equipment_info(slots[at]);
-        kit::add_slot(gear_, piece ? equipment_grade_hue(piece->grade()) : kit::hue::slate, box);
-        if (!piece) continue;
-        auto* pic = gear_->add_child(engine::make<equipment_pic>("", SLOT_SIZE, SLOT_SIZE));
-        pic->set_position(box.x, box.y);
-        pic->set_info_using_info(piece);
-        pic->set_touchable(true);
-        const int index = piece->obj_index();
-        ui_util::on_tap(pic, {this, [index, piece] {
-                                  play_click();
-                                  obj::reward_manager::getInstance().show_detail_popup_equipment(index, piece, false,
-                                                                                                 false, false);
-                              }});
-    }
 }
 
 void monster_pet_detail::show_stat(int in_pet_index) {
     gear_->set_visible(false);
-    const obj::pet_data& pet = *pet_row(in_pet_index);
-    // A monster grows past the last level of a pet.
-    obj::unit_stat stat;
-    obj::stat_manager::getInstance().refresh_stat(stat, pet.base_stat, arg_.lv, obj::unit_enum::UNIT_TYPE_MONSTER);
     info_skill_->set_visible(false);
     stat_->set_visible(true);
-    stat_->set_info(pet, arg_.lv, stat);
+    const obj::pet_data* const pet = pet_row(in_pet_index);
+    if (!pet) return stat_->reset();
+    // A monster grows past the last level of a pet.
+    obj::unit_stat stat;
+    obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat, arg_.lv, obj::unit_enum::UNIT_TYPE_MONSTER);
+    stat_->set_info(*pet, arg_.lv, stat, false);
 }
 
 void monster_pet_detail::show_skill(int /*in_pet_index*/) {

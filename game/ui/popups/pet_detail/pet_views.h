@@ -10,6 +10,7 @@ namespace packbound::contents::character_manage {
 class character_view;
 class info_skill;
 class pet_manage;
+class pet_slot_list;
 class pet_stat;
 } // namespace packbound::contents::character_manage
 
@@ -24,8 +25,10 @@ public:
 protected:
     static constexpr theme::color BACKDROP = 0x1C190F;
 
-    /// The pet on the stage; -1 closes the view.
+    /// The pet on the stage.
     virtual int pet_index() const = 0;
+    /// Without it the view closes at once.
+    virtual bool has_subject() const;
     /// Fills the parts for the pet, and shows its stats.
     virtual void show_stat(int in_pet_index) = 0;
     virtual void show_skill(int in_pet_index) = 0;
@@ -77,14 +80,16 @@ public:
 
 private:
     int pet_index() const override;
+    bool has_subject() const override;
     void build_parts(const engine::rect& in_room) override;
+    void refresh() override;
     void show_stat(int in_pet_index) override;
     void show_skill(int in_pet_index) override;
     /// What the player's own pet of that kind wears, to look at.
     void show_gear(int in_pet_index) override;
 
-    engine::rect room_;
     engine::ref<engine::sprite> gear_;
+    engine::ref<contents::character_manage::pet_slot_list> slots_;
 };
 
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.

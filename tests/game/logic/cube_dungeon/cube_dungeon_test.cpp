@@ -2,6 +2,7 @@
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -120,14 +121,61 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
     EXPECT_EQ(purse().key(), 2);
     EXPECT_EQ(rules().free_count(), 1);
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 1);
+    settle_entry(INDEX_DUNGEON_WED);
+    settle_entry(INDEX_DUNGEON_MON);
 
     purse().key_sub(2);
     EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_MON)), entry_payment::currency);
     EXPECT_TRUE(enter(row_of(INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
+    settle_entry(INDEX_DUNGEON_MON);
     EXPECT_FALSE(enter(row_of(INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_MON), 2);
+}
+
+// An entry whose run never began, as when the game ends on the way or in the lobby, is owed: the next entry into
+// that dungeon costs nothing and counts no second play, while the other dungeons still take their price.
+TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into_that_dungeon_in_for_nothing) {
+    purse().key_add(3);
+    ASSERT_TRUE(enter(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_EQ(purse().key(), 2);
+    EXPECT_TRUE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_MON)));
+    EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_SAT)), entry_payment::free);
+    EXPECT_EQ(entry_payment_for(row_of(INDEX_DUNGEON_MON)), entry_payment::keys);
+
+    // The owed entry outlives a restart.
+    engine::json saved = logic::dungeon::dungeon_entry_credit::getInstance().save();
+    logic::dungeon::dungeon_entry_credit::getInstance().load(engine::json::object());
+    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    logic::dungeon::dungeon_entry_credit::getInstance().load(saved);
+    EXPECT_TRUE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+
+    ASSERT_TRUE(enter(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_EQ(purse().key(), 2);
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_SAT), 1);
+    settle_entry(INDEX_DUNGEON_SAT);
+    EXPECT_FALSE(holds_credit(row_of(INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enter(row_of(INDEX_DUNGEON_SAT)));
+    EXPECT_EQ(purse().key(), 1);
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_SAT), 2);
+}
+
+// The five-act dungeons' credit, kept for the mode as a whole, reads as before beside a weekday dungeon's.
+TEST_F(cube_dungeon_rules, the_owed_entries_of_the_other_modes_keep_their_saved_form) {
+    auto& credit = logic::dungeon::dungeon_entry_credit::getInstance();
+    credit.load(*engine::json::parse(R"({"p":true,"t":[2]})"));
+    EXPECT_TRUE(credit.is_paid(game_enum::GAME_TYPE_DUNGEON));
+    EXPECT_TRUE(credit.is_paid(2));
+    EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT));
+    credit.set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT);
+    EXPECT_EQ(credit.save().dump(), R"({"p":true,"t":[2],"d":[[6,5]]})");
+    credit.settle(game_enum::GAME_TYPE_DUNGEON);
+    credit.load(credit.save());
+    EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_DUNGEON));
+    EXPECT_TRUE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, INDEX_DUNGEON_SAT));
+    EXPECT_FALSE(credit.is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON));
 }
 
 TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
@@ -148,7 +196,9 @@ TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
     EXPECT_EQ(rules().free_count(), 2); // the spend's answer gives the count left
 }
 
-TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_starts_the_count_again) {
+// The count goes back to 0 in the turn that grants the certain cube, and not before: a seventh run left in its
+// lobby, or lost, keeps the certain cube for the next one.
+TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_until_it_is_granted) {
     rules().dungeon_index = INDEX_DUNGEON_THU;
     const auto run = engine::make<stages::cube_dungeon::game_data>();
     rules().play_count_set_from_server(logic::network::reply("x|3|6"));
@@ -158,6 +208,18 @@ TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_
     rules().play_count_add(INDEX_DUNGEON_THU);
     run->reset();
     EXPECT_TRUE(run->is_fix_cube_grade_a());
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
+
+    const int cube = 41;
+    ASSERT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
+    EXPECT_FALSE(run->take_reward()) << "a lost run";
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
+    run->reset();
+    EXPECT_TRUE(run->is_fix_cube_grade_a());
+    ASSERT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
+    run->wave_phase = 2;
+    EXPECT_TRUE(run->take_reward());
+    EXPECT_EQ(cube_bag().item_vec().size(), 1u);
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
 }
 

@@ -297,6 +297,34 @@ TEST_F(equipment_rules, a_paid_slot_or_renewal_of_the_random_shop_comes_with_its
     EXPECT_NE(offers.front().get(), first);
 }
 
+TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_weapons_renewal) {
+    auto& shops = equipment::equipment_shop_info_manager::getInstance();
+    namespace goods = logic::shop::shop_enum;
+    ASSERT_TRUE(shops.refresh(TYPE_WEAPON));
+    ASSERT_TRUE(shops.refresh(TYPE_SHIELD));
+    const auto& weapons = shops.get_info_using_type(TYPE_WEAPON)->info_vec();
+    const auto& shields = shops.get_info_using_type(TYPE_SHIELD)->info_vec();
+    const double cost =
+        logic::shop::shop_manager::getInstance().calc_product_cost_info(goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET)->cost;
+    purse().ruby_add(100, "test");
+    for (const int type : {TYPE_ALL, 99, -1}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(shops.renewal_goods(type), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
+        const equipment_info* weapon = weapons.front();
+        const equipment_info* shield = shields.front();
+        const double ruby = purse().ruby();
+        EXPECT_EQ(shops.buy_renewal(type), enums::BUY_OK);
+        EXPECT_EQ(ruby - purse().ruby(), cost);
+        EXPECT_NE(weapons.front().get(), weapon);
+        EXPECT_EQ(shields.front().get(), shield);
+    }
+    // Without the ruby nothing is paid and the offers stay.
+    purse().ruby_sub(purse().ruby(), "test");
+    const equipment_info* weapon = weapons.front();
+    EXPECT_EQ(shops.buy_renewal(TYPE_ALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(weapons.front().get(), weapon);
+}
+
 using sell_all = game_test;
 
 TEST_F(sell_all, takes_a_hundred_free_pieces_and_never_one_that_came_meanwhile) {

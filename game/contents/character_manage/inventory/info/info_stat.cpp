@@ -65,7 +65,8 @@ double info_stat::set_info(const equipment_info& in_piece, const comparison& in_
     return fill_set(&in_piece, in_against, fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD)));
 }
 
-double info_stat::set_info_read_only(const equipment_info& in_piece, double in_interval_y) {
+double info_stat::set_info_read_only(const equipment_info& in_piece, double in_interval_y,
+                                     std::optional<theme::color> in_fixed_color) {
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
@@ -73,8 +74,9 @@ double info_stat::set_info_read_only(const equipment_info& in_piece, double in_i
     if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index()))
         options.push_back(lang_text(lang_enum::BERSERKER_ADD));
     const double y =
-        fill_stats(in_piece, nullptr, equipment_enum::get_stat_color(in_piece.grade()), in_interval_y, false);
-    return fill_set(nullptr, {}, fill_options(options, y));
+        fill_stats(in_piece, nullptr, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
+                   in_interval_y, false);
+    return fill_set(nullptr, {}, fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD)));
 }
 
 double info_stat::set_info_using_cube(const cube_info& in_cube, double in_interval_y) {

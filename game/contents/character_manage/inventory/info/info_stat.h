@@ -27,7 +27,8 @@ public:
     double set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
                     std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A view that only looks: nothing to compare with and no set, but the lava pieces' berserk line.
-    double set_info_read_only(const equipment_info& in_piece, double in_interval_y);
+    double set_info_read_only(const equipment_info& in_piece, double in_interval_y,
+                              std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A cube is compared with nothing.
     double set_info_using_cube(const cube_info& in_cube, double in_interval_y);
 

@@ -50,7 +50,7 @@ public:
 
     void refresh() override {
         const entry& shown = info();
-        const bool is_empty = !shown.item && !shown.is_action;
+        const bool is_empty = !shown.item && !shown.is_action && grid_->options_.has_empty_caption;
         if (shown.item && !cell_) make_cell();
         if (shown.is_action && !btn_action_) make_action();
         if (is_empty && !txt_empty_) txt_empty_ = kit::add_text(this, face_, "empty", EMPTY_CAPTION);

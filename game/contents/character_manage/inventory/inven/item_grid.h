@@ -37,6 +37,8 @@ struct grid_options {
     bool has_action = false;
     /// Above 1, a touch adds an item to the selection or takes it out.
     int max_selected = 1;
+    /// Whether an empty cell says so over its slot, or shows the bare slot.
+    bool has_empty_caption = true;
     /// For cells of another class than `item_cell`.
     std::function<engine::ref<item_cell>(const engine::rect&)> make_cell = {};
 };

@@ -16,8 +16,13 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 
 class hero_slot : public item_slot {
 public:
-    using item_slot::item_slot;
-    bool accept_touch() const override { return item() != nullptr; }
+    hero_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+              std::string_view in_outline, bool in_empty_takes_touch)
+        : item_slot(in_atlas, in_type, in_box, in_outline), empty_takes_touch_(in_empty_takes_touch) {}
+    bool accept_touch() const override { return empty_takes_touch_ || item() != nullptr; }
+
+private:
+    bool empty_takes_touch_;
 };
 
 } // namespace
@@ -36,12 +41,14 @@ void item_slot::set_info(stat_obj_info* in_item) {
     icon_->set_item(in_item);
 }
 
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor) {
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
+                     bool in_empty_takes_touch) {
     using logic::equipment::equipment_enum::PIECE_TYPES;
     const int count = static_cast<int>(PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(in_strip, at, count, theme::GRID);
-        add_slot(slots_.emplace_back(engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at])));
+        add_slot(slots_.emplace_back(
+            engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
     }
 }
 

@@ -22,10 +22,12 @@ private:
 };
 
 /// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
-/// and an empty one takes no touches.
+/// and an empty one takes no touches unless asked.
 class slot_list : public slot_row {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+    /// With `in_empty_takes_touch` an empty slot may be selected too.
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
+              bool in_empty_takes_touch = false);
 
     /// From the record of a full set or of a duel loadout.
     void set_shows_level(bool in_shows) {

@@ -1,0 +1,21 @@
+#include "game/contents/character_manage/skill/skill_slot.h"
+
+#include "game/logic/skill/data/skill_data.h"
+#include "game/logic/skill/skill_enum.h"
+
+namespace packbound::contents::character_manage {
+
+skill_slot::skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
+    : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")) {
+    pic_ = kit::add_pic(contents(), face());
+    if (in_type == logic::skill::skill_enum::SLOT_3)
+        kit::add_icon(contents(), face().grown(-face().width / 4), common_texture("lock"));
+}
+
+void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
+    skill_ = in_skill;
+    pic_->reset();
+    if (skill_) pic_->set_pic_using_url("", skill_->icon_file_path);
+}
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/slot/slot_row.h"
+
+namespace packbound::logic::skill::data {
+struct skill_data;
+}
+
+namespace packbound::contents::character_manage {
+
+/// One of the hero's skill slots. The third is locked for good; an empty one takes no touches.
+class skill_slot : public slot_abstract {
+public:
+    skill_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
+
+    /// Null empties it.
+    void set_info(const logic::skill::data::skill_data* in_skill);
+    bool accept_touch() const override { return skill_ != nullptr; }
+
+private:
+    engine::ref<user_pic> pic_;
+    const logic::skill::data::skill_data* skill_ = nullptr;
+};
+
+} // namespace packbound::contents::character_manage

@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "game/contents/shop/shop_row.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/user/user_data.h"
+#include "game/ui/screen.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+namespace shop = contents::shop;
+namespace ee = logic::equipment::equipment_enum;
+using logic::equipment::equipment_shop_info_manager;
+using logic::equipment::info::equipment_info;
+
+class random_offer_row : public game_test {
+protected:
+    void SetUp() override {
+        game_test::SetUp();
+        ASSERT_TRUE(shops().refresh(ee::TYPE_SHIELD));
+        ASSERT_EQ(offers().size(), 2u);
+        list_ = add_list<shop::shop_row>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
+                                         {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    }
+
+    static equipment_shop_info_manager& shops() { return equipment_shop_info_manager::getInstance(); }
+    static const std::vector<engine::ref<equipment_info>>& offers() {
+        return shops().get_info_using_type(ee::TYPE_SHIELD)->info_vec();
+    }
+    static std::string name_of(const equipment_info* in_piece) { return in_piece->base_data()->name(); }
+    void show(std::vector<equipment_info*> in_pieces) {
+        std::vector<shop::offer> rows;
+        for (equipment_info* piece : in_pieces)
+            rows.push_back({shop::offer_kind::RANDOM_EQUIPMENT, ee::TYPE_SHIELD, piece});
+        list_->make_list(std::move(rows));
+        run(0.1);
+    }
+
+    list_view<shop::offer>* list_ = nullptr;
+};
+
+TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
+    equipment_info* first = offers()[0].get();
+    equipment_info* second = offers()[1].get();
+    const std::string first_name = name_of(first);
+    const std::string second_name = name_of(second);
+    ASSERT_NE(first_name, second_name);
+    second->set_pay_info(logic::shop::shop_enum::PAY_TYPE_GOLD, 12345);
+    logic::user::user_data::getInstance().gold_add(20000);
+    show({second});
+    EXPECT_TRUE(shows(second_name));
+    EXPECT_FALSE(shows(first_name));
+
+    const int bought_row = second->equipment_index();
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const auto count_of_row = [&] {
+        const auto pieces = bag.get_item_vec(ee::TYPE_ALL);
+        return std::count_if(pieces.begin(), pieces.end(),
+                             [&](const equipment_info* in_piece) { return in_piece->equipment_index() == bought_row; });
+    };
+    const auto held = count_of_row();
+    const double gold = logic::user::user_data::getInstance().gold();
+    ASSERT_TRUE(press("12,345"));
+    run(0.5);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    run(0.5);
+    EXPECT_EQ(gold - logic::user::user_data::getInstance().gold(), 12345);
+    EXPECT_FALSE(offers()[1]);
+    EXPECT_TRUE(offers()[0]);
+    EXPECT_EQ(count_of_row(), held + 1);
+
+    // Made anew, the row of the piece that went shows nothing to buy, and buys nothing.
+    list_->refresh();
+    run(0.1);
+    EXPECT_FALSE(shows(second_name));
+    EXPECT_FALSE(press("12,345"));
+    EXPECT_EQ(gold - logic::user::user_data::getInstance().gold(), 12345);
+}
+
+} // namespace
+} // namespace packbound
