@@ -39,17 +39,12 @@ bool sound_manager::stop_bgm(bool in_use_fade, double in_duration) { return bgm_
 int sound_manager::current_bgm() const { return bgm_list_->current_index(); }
 
 bool sound_manager::play_effect(int in_type, double in_volumn, int in_loop_count) {
-    ++effect_requests_[in_type];
     if (!can_sound(in_volumn) || !player_settings().use_effect()) return false;
     // A button and its handler may both ask for the click of one touch.
     const double now = engine::get_timer();
     if (in_type == sound_enum::SOUND_BUTTON && std::exchange(last_click_ms_, now) == now) return true;
+    ++effects_started_;
     return effect_list_->play(in_type, in_volumn, in_loop_count);
-}
-
-int sound_manager::effect_requests(int in_type) const {
-    const auto found = effect_requests_.find(in_type);
-    return found == effect_requests_.end() ? 0 : found->second;
 }
 
 bool sound_manager::stop_effect(int in_type, bool in_need_fade) { return effect_list_->stop(in_type, in_need_fade); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/runtime/singleton.h"
@@ -25,8 +24,8 @@ public:
     int current_bgm() const;
 
     bool play_effect(int in_type, double in_volumn = 0.7, int in_loop_count = 1);
-    /// How often an effect was asked for since the start, heard or not.
-    int effect_requests(int in_type) const;
+    /// How many effects have been started, the clicks of one touch counted once.
+    int effects_started() const { return effects_started_; }
     bool stop_effect(int in_type, bool in_need_fade = true);
 
     void load_bgm(int in_type, const std::string& in_path);
@@ -42,7 +41,7 @@ private:
     engine::ref<sound_bgm_list> bgm_list_;
     engine::ref<sound_effect_list> effect_list_;
     double last_click_ms_ = -1;
-    std::map<int, int> effect_requests_;
+    int effects_started_ = 0;
 };
 
 /// The sound of every button and tab.

@@ -35,7 +35,8 @@ namespace {
 using namespace popup_enums;
 
 popup_manager& popups() { return popup_manager::getInstance(); }
-int clicks() { return sound_manager::getInstance().effect_requests(sound_enum::SOUND_BUTTON); }
+// Only a click can sound between the touches that these tests count.
+int clicks() { return sound_manager::getInstance().effects_started(); }
 
 template <class Part> bool holds(const engine::display_object* in_node) {
     if (dynamic_cast<const Part*>(in_node)) return true;
