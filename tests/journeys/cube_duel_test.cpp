@@ -461,6 +461,10 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     game->run(2);
     EXPECT_FALSE(hud.result_fail()->visible());
     EXPECT_TRUE(hud.result_win()->visible());
+
+    // A new duel starts without the last opponent's button.
+    hud.reset(false);
+    EXPECT_EQ(hud.monster_skill()->num_children(), 0);
 }
 
 // The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,

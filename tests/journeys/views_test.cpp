@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/text_field.h"
+#include "game/logic/ability/ability_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -12,11 +13,15 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -24,6 +29,7 @@
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/ui/popup/args/character_detail_arg.h"
+#include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -140,6 +146,67 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
         game->back();
         game->run(1);
         EXPECT_FALSE(game->state().shows(id));
+    }
+}
+
+// An enemy pet's view leaves the ability out, and its gear shows what the player's own pet of that kind wears, in
+// slots that a touch only picks. A monster that is no pet opens on an empty stage with blank stats and its own skill.
+TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
+    start({.profile = "mid"});
+    const auto& monsters = obj::monster_table::getInstance().data();
+    const auto pet_of = [](const obj::monster_data& in_row) {
+        return obj::monster_enum::convert_monster_index_to_pet_index(in_row.index);
+    };
+    const auto kin = std::find_if(monsters.begin(), monsters.end(), [&](const auto& in_row) {
+        const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(pet_of(in_row));
+        return pet && pet->equipment_info().get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY);
+    });
+    const auto stranger =
+        std::find_if(monsters.begin(), monsters.end(), [&](const auto& in_row) { return pet_of(in_row) < 0; });
+    ASSERT_NE(kin, monsters.end());
+    ASSERT_NE(stranger, monsters.end());
+
+    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{kin->index, 30});
+    ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
+    EXPECT_TRUE(shows_stats());
+    const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
+    if (pet->ability_data)
+        EXPECT_FALSE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data)));
+    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    game->run(0.5);
+    const auto slots = game->find_all("btn_type1");
+    ASSERT_EQ(slots.size(), 3U);
+    std::vector<int> touched;
+    const auto ear = engine::make<engine::object>();
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_SLOT_TOUCH, ear, [&](const slot_touch& in_touch) { touched.push_back(in_touch.type); });
+    const auto* const ring = obj::pet_info_manager::getInstance()
+                                 .get_item(pet_of(*kin))
+                                 ->equipment_info()
+                                 .get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY);
+    game->tap(slots[1].box.center());
+    game->run(0.5);
+    game->tap(slots[1].box.center());
+    game->run(0.5);
+    EXPECT_EQ(touched, std::vector<int>{1}) << "the selected slot ignores a second touch";
+    EXPECT_EQ(obj::pet_info_manager::getInstance()
+                  .get_item(pet_of(*kin))
+                  ->equipment_info()
+                  .get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY),
+              ring)
+        << "nothing is taken off the player's pet";
+    game->back();
+    game->run(1);
+
+    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{stranger->index, 30});
+    ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
+    EXPECT_FALSE(shows_stats());
+    const auto* const skill =
+        logic::skill::data::local_data::getInstance().get_data_using_index(stranger->base_stat.skill_index);
+    if (skill) {
+        ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+        game->run(0.5);
+        EXPECT_TRUE(shows(skill->name()));
     }
 }
 
@@ -337,6 +404,16 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     EXPECT_TRUE(shows(skill->name()));
     EXPECT_TRUE(shows("lock"));
     EXPECT_FALSE(shows(lang_text(lang_enum::SKILL_MP, skill->cooltime, skill->need_mp)));
+    // A skill picked elsewhere is described in the panel.
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    const auto other = std::find_if(owned.begin(), owned.end(), [&](const auto& in_owned) {
+        const auto* row = logic::skill::data::local_data::getInstance().get_data_using_index(in_owned.index);
+        return row && row->name() != skill->name();
+    });
+    ASSERT_NE(other, owned.end());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, other->index);
+    EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(other->index)->name()));
+    EXPECT_FALSE(shows(skill->name()));
     game->back();
     game->run(1);
 

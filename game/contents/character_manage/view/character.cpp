@@ -12,8 +12,8 @@ namespace packbound::contents::character_manage {
 namespace {
 
 constexpr engine::rect BODY{-42, -104, 84, 112};
-constexpr engine::rect NAME_BOX{-150, 10, 300, 30};
-constexpr double NAME_SIZE = 22;
+constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
+constexpr double NAME_SIZE = 28;
 constexpr theme::color NAME_COLOR = 0xFF0000;
 
 } // namespace

@@ -23,6 +23,7 @@ public:
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     void refresh(int in_position, int in_pet_index);
     void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
+    void show_no_pet() { layer_land_->show_no_pet(); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
     void hide_icon(int in_menu) { layer_land_->hide_icon(in_menu); }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }

@@ -93,4 +93,9 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
     return true;
 }
 
+void layer_land::show_no_pet() {
+    character_->clear();
+    show_icons_of_hero(false);
+}
+
 } // namespace packbound::contents::character_manage

@@ -18,6 +18,8 @@ public:
     // Both answer whether another unit stands there now.
     bool refresh_character_hero(int in_full_set_index);
     bool refresh_character_pet(int in_pet_index);
+    /// A pet's icons around an empty stage.
+    void show_no_pet();
     int character_index() const { return character_->character_index(); }
     character* figure() const { return character_; }
 

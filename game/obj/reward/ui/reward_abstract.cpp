@@ -15,6 +15,8 @@ namespace {
 constexpr double RISE_SECONDS = 1;
 constexpr double RISE_HEIGHT = 100;
 constexpr double RISEN_ALPHA = 0.4;
+constexpr double BOB_HEIGHT = 12;
+constexpr double BOB_SECONDS = 0.55;
 
 } // namespace
 
@@ -37,6 +39,20 @@ void reward_abstract::alpha_ani() {
 
 void reward_abstract::move_to(position in_dest) {
     engine::tween_to(this, game_util::rand_number(0.3, 0.1)).x(in_dest.x).y(in_dest.y).ease(engine::easing::sine_out);
+}
+
+void reward_abstract::beckon() {
+    rest_y_ = y();
+    bob(true);
+}
+
+// Up and down for as long as it lies there; a touch kills the tween, and the pick-up rises from wherever it is.
+void reward_abstract::bob(bool in_is_up) {
+    if (is_hiding_) return;
+    engine::tween_to(this, BOB_SECONDS)
+        .y(in_is_up ? rest_y_ - BOB_HEIGHT : rest_y_)
+        .ease(engine::easing::sine_out)
+        .on_complete({this, [this, in_is_up] { bob(!in_is_up); }});
 }
 
 bool reward_abstract::touch_reward(double in_delay, int in_take_reward_mode) {

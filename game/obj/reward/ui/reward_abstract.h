@@ -24,6 +24,8 @@ public:
     // The two ways to arrive.
     void alpha_ani();
     void move_to(position in_dest);
+    /// For a drop that the run waits on: it bobs where it lies until it is touched, so that it asks for the touch.
+    void beckon();
 
 protected:
     /// Answers whether there is anything to show.
@@ -41,10 +43,12 @@ protected:
 
 private:
     void init() final;
+    void bob(bool in_is_up);
 
     engine::weak<reward_list> owner_;
     bool is_init_ok_ = false;
     bool is_hiding_ = false;
+    double rest_y_ = 0;
 };
 
 } // namespace packbound::obj

@@ -9,6 +9,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/sound/sound_manager.h"
@@ -61,7 +62,7 @@ void place(obj::unit& in_unit, double in_x, double in_y) { in_unit.set_position(
 void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
     const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
-    in_stage.reward_list()->make({in_type, in_index, 1}, at, at);
+    if (in_stage.reward_list()->make({in_type, in_index, 1}, at, at)) in_stage.reward_list()->data().back()->beckon();
 }
 
 } // namespace

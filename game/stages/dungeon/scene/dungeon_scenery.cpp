@@ -3,6 +3,8 @@
 #include "game/logic/util/text_format.h"
 #include "game/stages/game/scene/scene.h"
 
+#include <cmath>
+
 namespace packbound::stages::dungeon {
 namespace {
 
@@ -30,7 +32,7 @@ void dungeon_scenery::init() {
     const std::string picture = fill_text("full_img/dungeon/{0}.jpg", dungeon_index_);
     intro = scene_->make_in<intro_picture>(SCENE_BG);
     intro->set_picture(picture);
-    bg = scene_->make_in<scrolling_strip>(SCENE_BG);
+    bg = scene_->make_in<scrolling_strip>(SCENE_BG, true);
     bg->set_touchable(false);
     bg->set_picture(picture);
     boss_room = scene_->make_in<bg_boss_stage>(SCENE_BG);
@@ -60,6 +62,15 @@ void dungeon_scenery::reset() {
     print->hide();
     if (gate) gate->set_visible(false);
     shadows_->reset();
+}
+
+void dungeon_scenery::line_up_ground() {
+    const double period = bg->img_height() - SEAM_OVERLAP;
+    if (period <= 0) return;
+    // The lowest copy's bottom edge, moved up to where the entrance's pictures would have the next copy end.
+    const double bottom = bg->y() + bg->img_height();
+    const double entrance_top = intro->y();
+    bg->set_y(bg->y() - std::fmod(std::fmod(bottom - entrance_top - SEAM_OVERLAP, period) + period, period));
 }
 
 void dungeon_scenery::update_bg(double in_move, bool in_need_make_new_item) {

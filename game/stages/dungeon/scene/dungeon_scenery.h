@@ -51,6 +51,9 @@ public:
 
     /// For a new run: the ground at its beginning, the gateway and the boss's room away, the shadows gone.
     void reset();
+    /// Moves the ground that waits above the screen up, by less than a picture, to where it goes on from the
+    /// entrance's pictures as one more copy of them, so that no seam shows once both scroll together.
+    void line_up_ground();
     /// Scrolls the ground, and the shadows more slowly.
     void update_bg(double in_move, bool in_need_make_new_item = true);
     /// Moves the gateway, its door and the magic print down.

@@ -11,6 +11,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
@@ -39,7 +40,8 @@ constexpr position BOSS_DECK_PLACE{460, 400};
 // Granted at once, so that a run that is left here keeps it; it waits on the field to be picked up.
 void drop_once(stage_ingame_abstract* in_stage, int in_type, int in_index, position in_place) {
     if (!obj::reward_manager::getInstance().take_reward(in_type, in_index, 1)) return;
-    in_stage->reward_list()->make({in_type, in_index, 1}, in_place, in_place);
+    if (in_stage->reward_list()->make({in_type, in_index, 1}, in_place, in_place))
+        in_stage->reward_list()->data().back()->beckon();
 }
 
 } // namespace
@@ -85,11 +87,11 @@ double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
 void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     const double step = scroll_.advance(in_elapsed_time);
     as_dungeon(in_stage).update_intro(step);
-    as_dungeon(in_stage).update_bg(step, false);
     as_dungeon(in_stage).move_result(step);
 }
 
 void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
+    as_dungeon(in_stage).scenery().line_up_ground();
     state_bridge::getInstance().wait(in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
 }
 

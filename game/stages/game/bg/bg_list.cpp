@@ -19,6 +19,10 @@ constexpr double RIVER_VEL = 50;
 
 // A region's ground, darkened along both edges.
 class region_strip : public scrolling_strip {
+public:
+    using scrolling_strip::scrolling_strip;
+
+private:
     void arrange(const std::vector<engine::image*>& in_pictures) override {
         scrolling_strip::arrange(in_pictures);
         for (const bool is_left : {false, true})
@@ -32,7 +36,7 @@ class region_strip : public scrolling_strip {
 class field_bg_list : public bg_list_abstract {
     void init() override {
         bg_list_abstract::init();
-        ground_ = add_child(engine::make<region_strip>().get());
+        ground_ = add_child(engine::make<region_strip>(true).get());
         ground_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
             ground_->reset_pos();
             loading_manager::getInstance().hide_circle();

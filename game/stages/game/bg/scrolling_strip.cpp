@@ -2,6 +2,8 @@
 
 #include "game/logic/enums.h"
 
+#include <cmath>
+
 namespace packbound::stages {
 
 void scrolling_strip::arrange(const std::vector<engine::image*>& in_pictures) {
@@ -13,7 +15,7 @@ void scrolling_strip::arrange(const std::vector<engine::image*>& in_pictures) {
 void scrolling_strip::reset_pos() { set_y(enums::HEIGHT() - img_height_); }
 
 void scrolling_strip::move(double in_step) {
-    set_y(y() + in_step);
+    set_y(rounds_steps_ ? std::floor(y() + in_step + 0.5) : y() + in_step);
     // A wrap starts the copies over from the first position; whatever passed the bottom is let go.
     if (y() >= enums::HEIGHT() && img_height_ > 0) reset_pos();
 }

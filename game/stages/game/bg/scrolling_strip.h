@@ -7,9 +7,13 @@ namespace packbound::stages {
 /// Endless ground: three copies of one picture that scroll down and wrap.
 class scrolling_strip : public picture_stack {
 public:
+    /// A ground that the team walks over stays on whole units; what drifts beneath it moves by the step as it is.
+    explicit scrolling_strip(bool in_rounds_steps = false) : rounds_steps_(in_rounds_steps) {}
+
     void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
     /// Puts the first copy's bottom edge on the screen's.
     void reset_pos();
+    /// Moves down by the step, to the nearest whole unit (a half up) where it rounds.
     void move(double in_step);
     /// The height of one copy, 0 until it has loaded.
     double img_height() const { return img_height_; }
@@ -18,6 +22,7 @@ protected:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 
 private:
+    const bool rounds_steps_;
     double img_height_ = 0;
 };
 

@@ -164,10 +164,18 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     auto* stats = ui_util::init_sprite(group_);
     kit::add_surface(stats, kit::surface::inset, in_room);
     engine::rect lines = in_room.grown(-theme::GAP);
-    for (int line = 0; line < 8; ++line) {
-        const engine::rect box = kit::take_top(lines, LINE_HEIGHT, 2);
-        stat_lines_.emplace_back(
-            kit::add_text(stats, box, "", line == 0 ? theme::HEADING_LIGHT : theme::BODY_LIGHT, text_align::left));
+    // The name; the level, hit points and mana; attack and defence; critical ratio and attack speed. The rows
+    // beneath the name move up when there is none.
+    stat_lines_.emplace_back(
+        kit::add_text(stats, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING_LIGHT, text_align::left));
+    stat_rows_ = ui_util::init_sprite(stats);
+    constexpr int COLUMNS[] = {3, 2, 2};
+    for (int row = 0; row < std::ssize(COLUMNS); ++row) {
+        const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
+        const auto style = row == 2 ? theme::BODY_LIGHT.sized(theme::SIZE_BODY - 2) : theme::BODY_LIGHT;
+        for (int column = 0; column < COLUMNS[row]; ++column)
+            stat_lines_.emplace_back(kit::add_text(stat_rows_, kit::column(strip, column, COLUMNS[row], theme::GRID),
+                                                   "", style, text_align::left));
     }
     build_skill(in_room);
     build_gear(in_room);
@@ -179,6 +187,13 @@ void loadout_detail::refresh() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
+    // A skill picked in a list elsewhere is described while the skills show; the slots stay as they are.
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_SKILL, this, [this](int in_skill_index) {
+        const auto* skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+        if (!skill_->visible() || !skill) return;
+        info_skill_->set_visible(true);
+        info_skill_->set_info_read_only(*skill);
+    });
     view_->refresh(0, -1);
     if (!is_own_hero()) {
         if (auto figure = make_figure()) {
@@ -213,18 +228,17 @@ void loadout_detail::fill(const fighter& in_fighter) {
     const std::string texts[] = {
         in_fighter.name,
         level,
-        words.str_attack(stat.attack()),
-        words.str_defence(stat.defence()),
         words.str_hp(stat.hp),
         in_fighter.has_mp ? words.str_mp(stat.mp) : "",
-        words.str_attack_speed(stat.attack_speed()),
+        words.str_attack(stat.attack()),
+        words.str_defence(stat.defence()),
         words.str_critical(stat.critical_ratio()),
+        words.str_attack_speed(stat.attack_speed()),
     };
-    // Lines without a text leave no gap.
-    size_t line = 0;
-    for (const std::string& text : texts)
-        if (!text.empty() && line < stat_lines_.size() && in_fighter.has_stats) stat_lines_[line++]->set_text(text);
-    while (line < stat_lines_.size() && in_fighter.has_stats) stat_lines_[line++]->set_text("");
+    if (in_fighter.has_stats) {
+        for (size_t line = 0; line < stat_lines_.size(); ++line) stat_lines_[line]->set_text(texts[line]);
+        stat_rows_->set_y(in_fighter.name.empty() ? -(LINE_HEIGHT + 2) : 0);
+    }
 
     const auto* loadout = in_fighter.loadout;
     loadout_ = loadout;

@@ -92,6 +92,7 @@ private:
     engine::ref<contents::character_manage::character_view> view_;
     std::vector<engine::ref<engine::sprite>> parts_;
     std::vector<engine::ref<engine::text_field>> stat_lines_;
+    engine::ref<engine::sprite> stat_rows_;
     engine::ref<engine::sprite> skill_;
     engine::ref<contents::character_manage::info_skill> info_skill_;
     engine::ref<contents::character_manage::slot_row> skill_slots_;

@@ -74,7 +74,7 @@ void pet_view::refresh() {
     }
     start_listening();
     // Without a pet the stage stays empty.
-    if (pet_row(pet)) view_->refresh(1, pet);
+    pet_row(pet) ? view_->refresh(1, pet) : view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
 }
