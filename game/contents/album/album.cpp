@@ -63,6 +63,9 @@ constexpr double CELL_GAP = 12;
 constexpr double FIGURE_HEIGHT = 250;
 constexpr double FIGURE_CELL_CONTENT = 450;
 constexpr double MAX_FIGURE_SCALE = 1.6;
+// A pet's line about itself is a little smaller than a monster's.
+constexpr double PET_DESC_SIZE = 18;
+constexpr double MONSTER_DESC_SIZE = 20;
 // How far a figure keeps from its cell's edges.
 constexpr double FIGURE_MARGIN = 6;
 // Gear stands in a grid of cards, as many rows as the page holds.
@@ -70,9 +73,13 @@ constexpr double CARD_WIDTH = 188;
 constexpr double CARD_HEIGHT = 246;
 constexpr double CARD_GAP_H = 12;
 constexpr double CARD_GAP_V = 8;
-constexpr double PIC_SIZE = 80;
+// Small enough that an ability of three lines fits below it.
+constexpr double PIC_SIZE = 72;
 // The card's frame stretches to fill the cell, so that its lines of text stay inside it.
 constexpr engine::rect CARD_GRID{16, 16, 144, 230};
+// Its gold rim, inside which its lines belong.
+constexpr scale9_image::rim CARD_RIM{8, 8, 8, 10};
+constexpr double CARD_TEXT_GAP = 2;
 constexpr double STORY_CELL_WIDTH = 216;
 // A deck stands in an entry of its own size, at a short gap from the next.
 constexpr engine::point DECK_CELL{208, 405};
@@ -149,7 +156,7 @@ private:
 
     void add_ground() override {
         if (engine::texture* card = atlas_->get_texture("slot")) {
-            ui_util::init_scale9_img(contents_, card, {0, 0, CARD_WIDTH, CARD_HEIGHT}, CARD_GRID);
+            ui_util::init_scale9_img(contents_, card, {0, 0, CARD_WIDTH, CARD_HEIGHT}, CARD_GRID)->set_rim(CARD_RIM);
         } else {
             album_cell::add_ground();
         }
@@ -170,6 +177,8 @@ private:
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade));
         engine::rect room = text_room(slot.bottom() + 4);
+        // The last line keeps off the gold rim.
+        room.height = CARD_HEIGHT - CARD_RIM.bottom - CARD_TEXT_GAP - room.y;
         add_line(room, words.str_name(base), grade_style, 24, 0);
         const std::string wearer = words.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
         if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style, 22, 0);
@@ -333,10 +342,11 @@ protected:
             chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
         }
     }
-    void add_caption(std::string_view in_name, std::string_view in_line) {
+    void add_caption(std::string_view in_name, std::string_view in_line, double in_line_size) {
         engine::rect room = text_room(FIGURE_HEIGHT + 48);
         add_line(room, fill_text("<{0}>", in_name), theme::HEADING_LIGHT.sized(theme::SIZE_BODY), 36);
-        add_line(room, in_line, CAPTION_STYLE.colored(theme::LIGHT_MUTED), std::min(room.height, 120.0));
+        add_line(room, in_line, CAPTION_STYLE.sized(in_line_size).colored(theme::LIGHT_MUTED),
+                 std::min(room.height, 120.0));
     }
     engine::rect figure_box() const { return {16, 24, CELL_WIDTH - 32, FIGURE_HEIGHT - 24}; }
     /// Shrinks a figure about its feet, a point of the cell, when its drawing (in its own units) would reach past
@@ -373,7 +383,7 @@ private:
         if (!pet) return;
         add_plinth();
         if (!is_strong_auto_move()) add_figure(pet->index);
-        add_caption(pet->name(), pet->desc());
+        add_caption(pet->name(), pet->desc(), PET_DESC_SIZE);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
@@ -398,7 +408,7 @@ private:
         if (!row) return;
         add_plinth();
         if (!is_strong_auto_move()) add_model();
-        add_caption(row->name(), row->desc());
+        add_caption(row->name(), row->desc(), MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
