@@ -17,6 +17,8 @@ struct server_options {
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
+    /// The host:port told to clients that ask for the server's address; the one it listens on when empty.
+    std::string public_address = {};
     /// The newest version of the game, as told to the version check.
     std::string version = "1.1.0";
 };

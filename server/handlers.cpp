@@ -12,6 +12,8 @@ using std::to_string;
 constexpr std::int64_t DAY_SEC = 86400;
 constexpr std::size_t OFFERED_UID_LENGTH = 16;
 constexpr std::size_t MAX_UID_LENGTH = 32;
+/// The game's one-time texts have 40 characters.
+constexpr std::size_t MAX_UNIQUE_LENGTH = 64;
 constexpr std::int64_t AD_TYPE_ROULETTE = 4;
 constexpr std::int64_t CUBE_DUNGEON_COUNT = 6;
 constexpr std::int64_t MAX_TOKENS = 4;
@@ -71,28 +73,49 @@ void add_one(const request& in_request, std::int64_t in_player, std::string_view
     set_value(in_request, in_player, in_name, value_of(in_request, in_player, in_name) + 1);
 }
 
-std::int64_t entries_left(const request& in_request, std::int64_t in_player, const daily_allowance& in_allowance) {
+/// The time as a counter sees it: a clock set back behind the counter's last change counts as that moment, so that
+/// turning the clock back and forth gives nothing back.
+std::int64_t now_for(const request& in_request, const std::optional<counter>& in_kept) {
+    return in_kept ? std::max(in_request.now, in_kept->since) : in_request.now;
+}
+
+/// The entries left today, and the moment their day is counted from.
+counter allowance_of(const request& in_request, std::int64_t in_player, const daily_allowance& in_allowance) {
     const auto kept = in_request.players.get_counter(in_player, in_allowance.name);
-    return kept && kept->since / DAY_SEC == in_request.now / DAY_SEC ? kept->value : in_allowance.count;
+    const std::int64_t now = now_for(in_request, kept);
+    return {kept && kept->since / DAY_SEC == now / DAY_SEC ? kept->value : in_allowance.count, now};
+}
+
+std::int64_t entries_left(const request& in_request, std::int64_t in_player, const daily_allowance& in_allowance) {
+    return allowance_of(in_request, in_player, in_allowance).value;
 }
 
 bool use_entry(const request& in_request, std::int64_t in_player, const daily_allowance& in_allowance) {
-    const std::int64_t left = entries_left(in_request, in_player, in_allowance);
-    if (left > 0) {
-        set_value(in_request, in_player, in_allowance.name, left - 1);
+    counter entries = allowance_of(in_request, in_player, in_allowance);
+    if (entries.value <= 0) {
+        return false;
     }
-    return left > 0;
+    --entries.value;
+    in_request.players.set_counter(in_player, in_allowance.name, entries);
+    return true;
 }
 
-/// The special dungeons' tokens after their refills, and when the running refill period began.
-counter tokens_of(const request& in_request, std::int64_t in_player) {
-    counter tokens = in_request.players.get_counter(in_player, TOKENS).value_or(counter{MAX_TOKENS, in_request.now});
-    tokens.since = std::min(tokens.since, in_request.now);
-    const std::int64_t refills = (in_request.now - tokens.since) / TOKEN_REFILL_SEC;
+/// The special dungeons' tokens after their refills, when the running refill period began, and the time they were
+/// counted at.
+struct token_count {
+    counter tokens;
+    std::int64_t now = 0;
+};
+
+token_count tokens_of(const request& in_request, std::int64_t in_player) {
+    const auto kept = in_request.players.get_counter(in_player, TOKENS);
+    const std::int64_t now = now_for(in_request, kept);
+    const counter tokens = kept.value_or(counter{MAX_TOKENS, now});
+    const std::int64_t refills = (now - tokens.since) / TOKEN_REFILL_SEC;
     if (tokens.value + refills >= MAX_TOKENS) {
-        return {MAX_TOKENS, in_request.now};
+        return {{MAX_TOKENS, now}, now};
     }
-    return {tokens.value + refills, tokens.since + refills * TOKEN_REFILL_SEC};
+    return {{tokens.value + refills, tokens.since + refills * TOKEN_REFILL_SEC}, now};
 }
 
 std::string play_count_name(std::int64_t in_index) { return "day_dungeon_plays_" + to_string(in_index); }
@@ -136,6 +159,14 @@ reply get_my_info(const request& in_request) {
 
 reply ad_complete(const request& in_request, std::int64_t in_player) {
     const std::int64_t type = number_of(in_request, "type");
+    const std::string unique = in_request.variables.get("unique_str");
+    if (unique.empty() || unique.size() > MAX_UNIQUE_LENGTH) {
+        throw bad_request{};
+    }
+    // A report sent again, or copied, answers as the first did and counts no second time.
+    if (const auto first_type = in_request.players.record_advert(uid_of(in_request), unique, type)) {
+        return {"1", to_string(*first_type)};
+    }
     if (type == AD_TYPE_ROULETTE) {
         add_one(in_request, in_player, ADVERT_SPINS);
         add_one(in_request, in_player, NEW_ADVERT_SPINS);
@@ -174,12 +205,12 @@ reply dungeon_free_sub(const request& in_request, std::int64_t in_player) {
 }
 
 reply dungeon_cooltime_refresh(const request& in_request, std::int64_t in_player) {
-    const counter tokens = tokens_of(in_request, in_player);
-    return {to_string(tokens.value), to_string(MAX_TOKENS), to_string(in_request.now - tokens.since)};
+    const auto [tokens, now] = tokens_of(in_request, in_player);
+    return {to_string(tokens.value), to_string(MAX_TOKENS), to_string(now - tokens.since)};
 }
 
 reply dungeon_cooltime_sub(const request& in_request, std::int64_t in_player) {
-    counter tokens = tokens_of(in_request, in_player);
+    counter tokens = tokens_of(in_request, in_player).tokens;
     tokens.value = std::max<std::int64_t>(0, tokens.value - 1);
     in_request.players.set_counter(in_player, TOKENS, tokens);
     return {to_string(tokens.value)};

@@ -2,16 +2,17 @@
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/singleton.h"
-#include "server/game_server.h"
+#include "server/standalone.h"
 
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
-constexpr const char* USAGE = "Usage: packbound_server --data-dir DIR [--host 127.0.0.1] [--port 8750]\n"
-                              "Serves Packbound until it is interrupted. Port 0 takes any free port.\n";
+constexpr const char* USAGE =
+    "Usage: packbound_server --data-dir DIR [--host 127.0.0.1] [--port 8750] [--public-address HOST:PORT]\n"
+    "Serves Packbound until it is interrupted. Port 0 takes any free port. The public address is the one that\n"
+    "clients are told to use; by default the one it listens on.\n";
 constexpr int MAX_PORT = 65535;
 
 void serve(const engine::command_line& in_options, int in_port) {
@@ -22,13 +23,12 @@ void serve(const engine::command_line& in_options, int in_port) {
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-    const std::filesystem::path folder = in_options.value("data-dir");
-    std::filesystem::create_directories(folder);
-    const server::game_server running({.database_path = folder / "server.db",
-                                       .crypto_key = packbound::settings::CRYPTO_KEY.value(),
-                                       .crypto_iv = packbound::settings::CRYPTO_IV.value(),
-                                       .host = in_options.value("host", "127.0.0.1"),
-                                       .port = in_port});
+    const server::standalone running(in_options.value("data-dir"),
+                                     {.crypto_key = packbound::settings::CRYPTO_KEY.value(),
+                                      .crypto_iv = packbound::settings::CRYPTO_IV.value(),
+                                      .host = in_options.value("host", "127.0.0.1"),
+                                      .port = in_port,
+                                      .public_address = in_options.value("public-address")});
     std::printf("listening on %s\n", running.address().c_str());
     std::fflush(stdout);
     int received = 0;
@@ -38,7 +38,7 @@ void serve(const engine::command_line& in_options, int in_port) {
 } // namespace
 
 int main(int in_count, char** in_words) {
-    const engine::command_line options(in_count, in_words, {"data-dir", "host", "port"});
+    const engine::command_line options(in_count, in_words, {"data-dir", "host", "port", "public-address"});
     if (options.wants_help()) {
         std::fputs(USAGE, stdout);
         return 0;

@@ -4,13 +4,21 @@
 
 namespace server {
 
-player_records::player_records(const std::string& in_path) : database_(in_path) {
-    database_.run("PRAGMA busy_timeout = 500");
+namespace {
+
+// Another program may hold the file for a moment, such as the sqlite3 shell banning a player.
+constexpr int BUSY_WAIT_MS = 5000;
+
+} // namespace
+
+player_records::player_records(const std::string& in_path) : database_(in_path, BUSY_WAIT_MS) {
     database_.transaction([this] {
         database_.run("CREATE TABLE IF NOT EXISTS account (uid TEXT PRIMARY KEY, banned INTEGER NOT NULL DEFAULT 0)");
         database_.run("CREATE TABLE IF NOT EXISTS player (db_idx INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE)");
         database_.run("CREATE TABLE IF NOT EXISTS counter (db_idx INTEGER NOT NULL, name TEXT NOT NULL, "
                       "value INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
+        database_.run("CREATE TABLE IF NOT EXISTS advert_completion (uid TEXT NOT NULL, unique_str TEXT NOT NULL, "
+                      "type INTEGER NOT NULL, PRIMARY KEY (uid, unique_str))");
     });
 }
 
@@ -31,6 +39,18 @@ std::int64_t player_records::add_player(std::string_view in_uid) {
 
 bool player_records::is_banned(std::string_view in_uid) {
     return database_.integer("SELECT banned FROM account WHERE uid = ?", {in_uid}) != 0;
+}
+
+std::optional<std::int64_t> player_records::record_advert(std::string_view in_uid, std::string_view in_unique,
+                                                          std::int64_t in_type) {
+    if (!database_
+             .run("INSERT OR IGNORE INTO advert_completion VALUES (?, ?, ?) RETURNING type",
+                  {in_uid, in_unique, in_type})
+             .empty()) {
+        return std::nullopt;
+    }
+    return database_.integer("SELECT type FROM advert_completion WHERE uid = ? AND unique_str = ?",
+                             {in_uid, in_unique});
 }
 
 std::optional<counter> player_records::get_counter(std::int64_t in_player, std::string_view in_name) {

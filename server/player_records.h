@@ -16,7 +16,8 @@ struct counter {
     std::int64_t since = 0;
 };
 
-/// Everything the server remembers: the uids it has given out, its players and their counters.
+/// Everything the server remembers: the uids it has given out, its players, their counters and the adverts they
+/// watched.
 class player_records {
 public:
     explicit player_records(const std::string& in_path);
@@ -30,6 +31,10 @@ public:
     /// The player's index, making the player if need be.
     std::int64_t add_player(std::string_view in_uid);
     bool is_banned(std::string_view in_uid);
+
+    /// Notes a watched advert under its one-time text. Nothing the first time; after that, the type first noted.
+    std::optional<std::int64_t> record_advert(std::string_view in_uid, std::string_view in_unique,
+                                              std::int64_t in_type);
 
     std::optional<counter> get_counter(std::int64_t in_player, std::string_view in_name);
     void set_counter(std::int64_t in_player, std::string_view in_name, counter in_counter);

@@ -28,9 +28,11 @@ std::string column(sqlite3_stmt* in_statement, int in_index) {
 
 } // namespace
 
-database::database(const std::string& in_path) {
+database::database(const std::string& in_path, int in_busy_wait_ms) {
     try {
         check(sqlite3_open(in_path.c_str(), &handle_));
+        // Before the switch to WAL, which is the first thing that can meet another program's lock.
+        sqlite3_busy_timeout(handle_, in_busy_wait_ms);
         run("PRAGMA journal_mode = WAL");
         // A commit outlives the process at once and cannot be torn, yet no frame waits for the disk.
         run("PRAGMA synchronous = NORMAL");

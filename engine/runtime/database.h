@@ -33,7 +33,8 @@ public:
     /// A result row. Integers come as decimal text, and anything that is neither integer nor text as the empty text.
     using row = std::vector<std::string>;
 
-    explicit database(const std::string& in_path);
+    /// A positive wait lets a statement wait that long for another program's lock, rather than fail at once.
+    explicit database(const std::string& in_path, int in_busy_wait_ms = 0);
     ~database();
     database(const database&) = delete;
     database& operator=(const database&) = delete;

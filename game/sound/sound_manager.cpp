@@ -43,6 +43,7 @@ bool sound_manager::play_effect(int in_type, double in_volumn, int in_loop_count
     // A button and its handler may both ask for the click of one touch.
     const double now = engine::get_timer();
     if (in_type == sound_enum::SOUND_BUTTON && std::exchange(last_click_ms_, now) == now) return true;
+    ++effects_started_;
     return effect_list_->play(in_type, in_volumn, in_loop_count);
 }
 

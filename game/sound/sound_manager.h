@@ -24,6 +24,8 @@ public:
     int current_bgm() const;
 
     bool play_effect(int in_type, double in_volumn = 0.7, int in_loop_count = 1);
+    /// How many effects have been started, the clicks of one touch counted once.
+    int effects_started() const { return effects_started_; }
     bool stop_effect(int in_type, bool in_need_fade = true);
 
     void load_bgm(int in_type, const std::string& in_path);
@@ -39,6 +41,7 @@ private:
     engine::ref<sound_bgm_list> bgm_list_;
     engine::ref<sound_effect_list> effect_list_;
     double last_click_ms_ = -1;
+    int effects_started_ = 0;
 };
 
 /// The sound of every button and tab.

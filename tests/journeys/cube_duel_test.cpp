@@ -23,10 +23,13 @@
 #include "game/logic/stat_obj/stat_obj_enum.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/game_ui/word/word.h"
@@ -263,6 +266,34 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_grants_its_cube
     EXPECT_LT(granted, ROUNDS);
 }
 
+stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
+    return dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
+}
+template <class State> bool cube_run_is_in() {
+    return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->is_in<State>();
+}
+
+// After the wave the party stays where it fought; a hero that fell in the last moment rises just below the screen.
+TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(drive::enter_side_mode(*game, "cube_dungeon", 0));
+    ASSERT_TRUE(game->run_until([] { return cube_stage() && cube_stage()->run().did_clear(); }, 120));
+    obj::hero& hero = *cube_stage()->hero();
+    hero.hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    ASSERT_TRUE(hero.is_dead());
+    ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state_dungeon_clear>, 10));
+    EXPECT_FALSE(hero.is_dead());
+    EXPECT_NEAR(hero.x(), game->screen_size().x / 2, 1);
+    EXPECT_GT(hero.y(), game->screen_size().y);
+    std::vector<engine::point> places{{hero.x(), hero.y()}};
+    cube_stage()->pet_list()->for_each([&](obj::unit& in_pet) { places.push_back({in_pet.x(), in_pet.y()}); });
+    game->run(1.5);
+    ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state_dungeon_clear>());
+    std::vector<engine::point> now{{hero.x(), hero.y()}};
+    cube_stage()->pet_list()->for_each([&](obj::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
+    EXPECT_EQ(now, places);
+}
+
 // Six runs make the seventh certain; the server keeps the count through a restart of the game and of itself.
 TEST_F(side_mode_journey, the_seventh_cube_dungeon_run_pays_the_legend_cube_whatever_restarts_between) {
     start({.profile = "late"});
@@ -461,6 +492,10 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     game->run(2);
     EXPECT_FALSE(hud.result_fail()->visible());
     EXPECT_TRUE(hud.result_win()->visible());
+
+    // A new duel starts without the last opponent's button.
+    hud.reset(false);
+    EXPECT_EQ(hud.monster_skill()->num_children(), 0);
 }
 
 // The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,

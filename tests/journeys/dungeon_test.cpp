@@ -1,5 +1,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_enum.h"
+#include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_entry.h"
@@ -7,6 +9,7 @@
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon/reward/local_data.h"
+#include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -23,6 +26,7 @@
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
@@ -39,6 +43,7 @@
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace packbound {
@@ -500,6 +505,123 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
                                 logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat))
                      .empty());
     EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec.empty() || !piece->ability_vec.empty());
+}
+
+int effects_started() { return sound_manager::getInstance().effects_started(); }
+
+// Where each of these texts stands on the screen, for those that show.
+std::map<std::string, double> heights_of(const drive::driver& in_game, const std::vector<std::string>& in_texts) {
+    std::map<std::string, double> heights;
+    for (const std::string& text : in_texts)
+        for (const engine::shown_node& node : in_game.find_all(text)) heights[text] = node.box.y;
+    return heights;
+}
+
+std::vector<std::string> dungeon_names() {
+    std::vector<std::string> names;
+    for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) names.push_back(row.name());
+    return names;
+}
+
+// The weekday dungeons' names, from the top of their page down, as far as they show.
+std::vector<std::string> cube_names_shown(const drive::driver& in_game) {
+    std::vector<std::string> names;
+    for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index)
+        names.push_back(
+            logic::dungeon_special::data::local_data::getInstance()
+                .get_data_using_index(
+                    logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(index))
+                ->name());
+    std::vector<std::pair<double, std::string>> shown;
+    for (const auto& [name, y] : heights_of(in_game, names)) shown.push_back({y, name});
+    std::ranges::sort(shown);
+    names.clear();
+    for (const auto& [y, name] : shown) names.push_back(name);
+    return names;
+}
+
+TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
+    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB1));
+    const auto names = dungeon_names();
+    const auto shown = heights_of(*game, names);
+    ASSERT_FALSE(shown.empty());
+    // A touch on a row's picture side opens the dungeon's sheet.
+    const auto title = game->find_all(shown.begin()->first);
+    game->tap({title[0].box.x + 8, title[0].box.center().y});
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
+    int before = effects_started();
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REWARD));
+    EXPECT_EQ(effects_started(), before);
+    before = effects_started();
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_READY));
+    EXPECT_EQ(effects_started(), before);
+}
+
+// The entrance on a short screen, on a Sunday.
+class sunday_entrance : public dungeon {
+protected:
+    void SetUp() override {
+        drive::options options{.profile = "late", .now = SUNDAY_NOON};
+        options.device.screen_height = 1024;
+        start(options);
+    }
+    static constexpr double SUNDAY_NOON = 1798372800;
+};
+
+// A page that has been shown keeps where it was scrolled to while other tabs show; a page shown first starts at its
+// top.
+TEST_F(sunday_entrance, each_page_of_the_entrance_keeps_its_scroll_while_another_tab_shows) {
+    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB4));
+    const std::vector<std::string> top_of_cubes = cube_names_shown(*game);
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB1)));
+    game->run(1);
+    const auto names = dungeon_names();
+    const auto before = heights_of(*game, names);
+    game->drag({384, 900}, {384, 200}, 0.3);
+    game->run(3);
+    const auto scrolled = heights_of(*game, names);
+    ASSERT_NE(scrolled, before) << "the dungeons' page scrolls";
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
+    game->run(1);
+    EXPECT_EQ(cube_names_shown(*game), top_of_cubes);
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB1)));
+    game->run(1);
+    EXPECT_EQ(heights_of(*game, names), scrolled);
+}
+
+// Each of today's free weekday dungeons goes to the front in turn, so on Sunday the page reads from Saturday back;
+// the order stays while the page is open, and only the free entries follow a new day.
+TEST_F(sunday_entrance, the_weekday_dungeons_are_listed_once_with_todays_free_ones_in_front) {
+    auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB4));
+    ASSERT_EQ(cubes.today(), logic::cube_dungeon::cube_dungeon_enum::DB_DAY_SUN);
+    const std::vector<std::string> order = cube_names_shown(*game);
+    ASSERT_GE(order.size(), 3u);
+    const auto name_of = [](int in_dungeon) {
+        return logic::dungeon_special::data::local_data::getInstance()
+            .get_data_using_index(
+                logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon))
+            ->name();
+    };
+    EXPECT_EQ(order[0], name_of(logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_SAT));
+    EXPECT_EQ(order[1], name_of(logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_FRI));
+    EXPECT_EQ(order[2], name_of(logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_THU));
+    EXPECT_EQ(game->find_all(lang_text(lang_enum::ENTER_FREE)).size(), order.size());
+
+    // The server's day turns while the page is open.
+    cubes.today_set_from_server(logic::cube_dungeon::cube_dungeon_enum::DB_DAY_WED);
+    cubes.dispatch_refresh_free_count();
+    game->run(1);
+    EXPECT_EQ(cube_names_shown(*game), order);
+    const auto free = game->find_all(lang_text(lang_enum::ENTER_FREE));
+    const auto wednesday = game->find_all(name_of(logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED));
+    ASSERT_EQ(free.size(), 1u);
+    ASSERT_EQ(wednesday.size(), 1u);
+    EXPECT_NEAR(free[0].box.center().y, wednesday[0].box.center().y, 70);
 }
 
 TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_and_the_count_outlives_restarts) {

@@ -13,6 +13,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -403,6 +404,16 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     EXPECT_TRUE(shows(skill->name()));
     EXPECT_TRUE(shows("lock"));
     EXPECT_FALSE(shows(lang_text(lang_enum::SKILL_MP, skill->cooltime, skill->need_mp)));
+    // A skill picked elsewhere is described in the panel.
+    const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
+    const auto other = std::find_if(owned.begin(), owned.end(), [&](const auto& in_owned) {
+        const auto* row = logic::skill::data::local_data::getInstance().get_data_using_index(in_owned.index);
+        return row && row->name() != skill->name();
+    });
+    ASSERT_NE(other, owned.end());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, other->index);
+    EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(other->index)->name()));
+    EXPECT_FALSE(shows(skill->name()));
     game->back();
     game->run(1);
 

@@ -1,7 +1,15 @@
 #include "server/game_server.h"
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <netinet/in.h>
+#include <poll.h>
 #include <random>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -9,6 +17,7 @@
 #include "engine/runtime/crypto.h"
 #include "engine/runtime/database.h"
 #include "engine/runtime/url_variables.h"
+#include "server/standalone.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -18,6 +27,7 @@ constexpr const char* IV = "fedcba9876543210";
 const std::string UID = "1234567890123456";
 constexpr double HOUR = 3600;
 constexpr double SATURDAY_NOON = 1704542400;
+constexpr double DAY = 24 * HOUR;
 
 class game_server_test : public engine_test {
 protected:
@@ -35,7 +45,8 @@ protected:
         const auto result =
             httplib::Client("http://" + server_->address()).Post(in_path, in_body, "application/x-www-form-urlencoded");
         if (!result || result->status != 200) {
-            return result ? "status " + std::to_string(result->status) : "no answer";
+            return result ? "status " + std::to_string(result->status)
+                          : "no answer " + httplib::to_string(result.error());
         }
         const std::string text = engine::decrypt_text(result->body, KEY, IV);
         return text.substr(text.find('|') + 1);
@@ -46,6 +57,10 @@ protected:
         return post(
             "/vr_global/handler/" + in_name + "_req.php",
             engine::url_variables{{"data", engine::encrypt_text(in_variables.to_string(), KEY, IV)}}.to_string());
+    }
+
+    std::string watch_roulette_advert(const std::string& in_unique, const std::string& in_uid = UID) {
+        return ask("ad_complete2", {{"uid", in_uid}, {"type", 4}, {"unique_str", in_unique}});
     }
 
     void pass(double in_seconds) { now_ = now_ + in_seconds; }
@@ -113,7 +128,7 @@ TEST_F(game_server_test, counters_belong_to_their_player) {
     EXPECT_EQ(ask("boss_dungeon_clear_user_get", {{"clear_count", 0}}), "2");
     EXPECT_EQ(ask("boss_dungeon_clear_user_get", {{"clear_count", 1}}), "1");
 
-    EXPECT_EQ(ask("ad_complete2", {{"type", 4}}), "1|4");
+    EXPECT_EQ(watch_roulette_advert("one"), "1|4");
     EXPECT_EQ(ask("roulette_free_refresh"), "1|1");
     EXPECT_EQ(ask("roulette_free_refresh"), "0|1");
 }
@@ -142,6 +157,188 @@ TEST_F(game_server_test, a_taken_port_is_an_error) {
     server::server_options options{database_path(), KEY, IV};
     options.port = std::stoi(server_->address().substr(server_->address().find(':') + 1));
     EXPECT_THROW(server::game_server{options}, std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(game_server_test, an_advert_counts_once_however_often_its_report_comes) {
+    ask("login_first_time");
+    ask("login_first_time", {{"uid", "77"}});
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_EQ(watch_roulette_advert("first"), "1|4");
+    }
+    EXPECT_EQ(ask("roulette_free_refresh"), "1|1");
+
+    std::vector<std::future<std::string>> copies;
+    for (int copy = 0; copy < 50; ++copy) {
+        copies.push_back(std::async(std::launch::async, [this] { return watch_roulette_advert("second"); }));
+    }
+    for (auto& copy : copies) {
+        EXPECT_EQ(copy.get(), "1|4");
+    }
+    EXPECT_EQ(ask("roulette_free_refresh"), "1|2");
+
+    // A repeat answers with the type first reported, and is remembered across a restart.
+    restart();
+    EXPECT_EQ(ask("ad_complete2", {{"type", 0}, {"unique_str", "first"}}), "1|4");
+    EXPECT_EQ(watch_roulette_advert("first"), "1|4");
+    EXPECT_EQ(ask("roulette_free_refresh"), "0|2");
+    // The text is one player's: another's advert of the same text counts for them.
+    EXPECT_EQ(watch_roulette_advert("first", "77"), "1|4");
+    EXPECT_EQ(ask("roulette_free_refresh", {{"uid", "77"}}), "1|1");
+
+    EXPECT_EQ(ask("ad_complete2", {{"type", 4}}), "status 400");
+    EXPECT_EQ(watch_roulette_advert(std::string(65, 'x')), "status 400");
+    EXPECT_EQ(ask("roulette_free_refresh"), "0|2");
+}
+
+TEST_F(game_server_test, turning_the_clock_back_and_forth_gives_nothing_back) {
+    ask("login_first_time");
+    for (int entry = 0; entry < 3; ++entry) {
+        ask("dungeon_free_sub");
+        ask("day_dungeon_free_sub");
+    }
+    pass(-DAY);
+    EXPECT_EQ(ask("dungeon_free_sub"), "1|0");
+    EXPECT_EQ(ask("day_dungeon_free_sub"), "0");
+    pass(DAY);
+    EXPECT_EQ(ask("dungeon_free_refresh"), "0|0");
+    EXPECT_EQ(ask("day_dungeon_free_refresh"), "0|7");
+    pass(DAY / 2);
+    EXPECT_EQ(ask("dungeon_free_refresh"), "0|3");
+
+    EXPECT_EQ(ask("dungeon_cooltime_sub"), "3");
+    pass(-7 * HOUR);
+    EXPECT_EQ(ask("dungeon_cooltime_sub"), "2");
+    EXPECT_EQ(ask("dungeon_cooltime_refresh"), "2|4|0");
+    pass(7 * HOUR);
+    EXPECT_EQ(ask("dungeon_cooltime_refresh"), "2|4|0");
+    pass(6 * HOUR);
+    EXPECT_EQ(ask("dungeon_cooltime_refresh"), "3|4|0");
+}
+
+TEST_F(game_server_test, the_address_list_holds_only_our_own_address) {
+    const auto addresses = [this](const std::string& in_host) {
+        httplib::Client client("http://" + server_->address());
+        const auto result = client.Post("/vr_global/server_ip_get_req.php", {{"Host", in_host}},
+                                        "data=", "application/x-www-form-urlencoded");
+        return result ? engine::decrypt_text(result->body, KEY, IV) : "no answer";
+    };
+    EXPECT_EQ(addresses("x:80|1|10.9.9.9:9"), "server_ip_get_req|ok|1|" + server_->address());
+
+    server::server_options options{database_path(), KEY, IV};
+    options.public_address = "game.example:8750";
+    server_.reset();
+    server_.emplace(options);
+    EXPECT_EQ(addresses("other:1"), "server_ip_get_req|ok|1|game.example:8750");
+
+    server_.reset();
+    options.public_address = "a:1|b:2";
+    EXPECT_THROW(server::game_server{options}, std::runtime_error);
+}
+
+/// A socket that has sent the start of a request.
+int start_request(const std::string& in_address) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(in_address.substr(in_address.rfind(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string start = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    EXPECT_EQ(send(socket, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
+    return socket;
+}
+
+/// Whether the server has closed that socket: it answers or hangs up rather than waiting on.
+bool is_closed(int in_socket) {
+    pollfd watched{in_socket, POLLIN, 0};
+    return poll(&watched, 1, 0) > 0;
+}
+
+TEST_F(game_server_test, clients_that_trickle_are_cut_off_and_starve_nobody) {
+    ask("login_first_time");
+    // Sixteen clients send a byte each a fifth of a second for up to twelve seconds, far past any bound on a request.
+    constexpr int TRICKLERS = 16;
+    std::vector<int> sockets;
+    for (int client = 0; client < TRICKLERS; ++client) {
+        sockets.push_back(start_request(server_->address()));
+    }
+    std::atomic<bool> is_done = false;
+    std::atomic<int> closed = 0;
+    std::thread trickle([&] {
+        for (int round = 0; round < 60 && closed < TRICKLERS && !is_done; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            int now_closed = 0;
+            for (const int socket : sockets) {
+                now_closed += is_closed(socket) || send(socket, "x", 1, MSG_NOSIGNAL) != 1;
+            }
+            closed = now_closed;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    // The player's request is answered while all sixteen still trickle, well before the game would give up.
+    httplib::Client client("http://" + server_->address());
+    client.set_read_timeout(std::chrono::seconds(4));
+    const auto result =
+        client.Post("/vr_global/handler/login_req.php",
+                    engine::url_variables{{"data", engine::encrypt_text("uid=" + UID, KEY, IV)}}.to_string(),
+                    "application/x-www-form-urlencoded");
+    EXPECT_EQ(result ? engine::decrypt_text(result->body, KEY, IV) : "no answer", "login_req|ok|1");
+    EXPECT_LT(closed, TRICKLERS);
+
+    // None of them keeps its worker: every trickling connection is closed long before the trickle ends.
+    trickle.join();
+    EXPECT_EQ(closed, TRICKLERS);
+    for (const int socket : sockets) {
+        close(socket);
+    }
+}
+
+TEST_F(game_server_test, a_busy_database_is_waited_for) {
+    server_.reset();
+    std::filesystem::remove(database_path());
+    engine::database other(database_path());
+    const auto hold = [&other] {
+        other.run("BEGIN IMMEDIATE");
+        return std::async(std::launch::async, [&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            other.run("COMMIT");
+        });
+    };
+    auto held = hold();
+    restart();
+    held.get();
+    held = hold();
+    EXPECT_EQ(ask("login_first_time"), "ok|1");
+    held.get();
+}
+
+TEST_F(game_server_test, two_standalone_servers_cannot_share_a_folder) {
+    server_.reset();
+    for (int round = 0; round < 3; ++round) {
+        const std::string folder = data_dir + "/new" + std::to_string(round);
+        const auto start = [&folder] {
+            try {
+                return std::make_shared<server::standalone>(folder,
+                                                            server::server_options{.crypto_key = KEY, .crypto_iv = IV});
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(std::string(error.what()), "Another copy of the game is using the data folder " + folder);
+                return std::shared_ptr<server::standalone>();
+            }
+        };
+        auto first = std::async(std::launch::async, start);
+        auto second = std::async(std::launch::async, start);
+        const auto one = first.get();
+        const auto other = second.get();
+        EXPECT_NE(!one, !other);
+    }
+    // A folder freed by its server serves the next.
+    const std::string folder = data_dir + "/new0";
+    EXPECT_NO_THROW(server::standalone(folder, {.crypto_key = KEY, .crypto_iv = IV}));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
@@ -39,7 +38,6 @@ constexpr double CLEAR_WORD_FADE_SECONDS = 1;
 constexpr double OFFER_SECONDS = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
 constexpr double ENDING_SECONDS = 2;
-constexpr double LINE_UP_SECONDS = 1;
 /// How far below their homes the party waits for the run.
 constexpr double BELOW_HOME = 100;
 
@@ -135,7 +133,8 @@ double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    result_places::line_up(in_stage, LINE_UP_SECONDS, ENDING_SECONDS);
+    // The party stays where the wave fell; a fallen hero rises just below the screen, its tomb already gone.
+    in_stage->controller()->revival_hero_after_battle();
     in_stage->hero()->show_front();
     in_stage->pet_list()->show_front();
     charge_buff_dolls();

@@ -173,6 +173,8 @@ void ui_scene::refresh_usable(bool in_is_enable_state) {
 
 void ui_scene::reset(bool in_is_boss_stage) {
     stages::ui_scene::reset(in_is_boss_stage);
+    // The opponent's button comes back only with the next opponent.
+    monster_skill_->make(-1);
     hud_->reset();
     ready_time_->hide();
     title_->hide();

@@ -279,10 +279,27 @@ std::vector<entrance> bridge_rows() {
     return rows;
 }
 
-std::vector<entrance> cube_rows() {
+// The order of the weekday dungeons' rows, taken once: each of today's free dungeons goes to the front in turn, so
+// on a weekday that day's dungeon leads and on Sunday they read from Saturday back to Monday.
+std::vector<int> cube_order() {
+    const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    std::vector<int> order;
+    for (const int index : CUBE_ROWS) {
+        if (!specials().get_data_using_index(index)) continue;
+        const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
+        if (cube < 0) continue;
+        if (cubes.is_free_enable_day(cube))
+            order.insert(order.begin(), index);
+        else
+            order.push_back(index);
+    }
+    return order;
+}
+
+std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
     const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
     std::vector<entrance> rows;
-    for (const int index : CUBE_ROWS) {
+    for (const int index : in_order) {
         const auto* const row = specials().get_data_using_index(index);
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
@@ -304,13 +321,7 @@ std::vector<entrance> cube_rows() {
                 cube_dungeon_help_arg{
                     logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_index)});
         };
-        // Today's free dungeons stand first.
-        if (cubes.is_free_enable_day(cube))
-            rows.insert(
-                std::ranges::find_if(rows, [](const entrance& in_it) { return in_it.kind != entrance::offer::free; }),
-                cell);
-        else
-            rows.push_back(cell);
+        rows.push_back(cell);
     }
     return rows;
 }
@@ -416,12 +427,14 @@ private:
 
 } // namespace
 
-std::vector<entrance> dungeon_ready::rows_of(int in_tab) const {
+std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
     switch (in_tab) {
     case TAB_DUNGEON: return dungeon_rows();
     case TAB_SPECIAL_DUNGEON: return special_rows(clear_users_);
     case TAB_INFINITE_DUNGEON: return bridge_rows();
-    case TAB_CUBE_DUNGEON: return cube_rows();
+    case TAB_CUBE_DUNGEON:
+        if (cube_order_.empty()) cube_order_ = cube_order();
+        return cube_rows(cube_order_);
     case TAB_SHOP: return shop_rows();
     default: return {};
     }
@@ -523,12 +536,17 @@ const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const 
 }
 
 void dungeon_ready::select(int in_tab) {
+    // Each tab's page keeps where it was scrolled to while the others are shown.
+    if (shown_tab_ >= 0 && shown_tab_ < TAB_COUNT) page_offsets_[shown_tab_] = list_->list()->offset();
+    shown_tab_ = in_tab;
     if (in_tab == TAB_SPECIAL_DUNGEON) {
         logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
             logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     }
-    refresh_rows();
+    refresh_band();
+    list_->make_list(rows_of(in_tab));
+    if (in_tab >= 0 && in_tab < TAB_COUNT) list_->list()->set_offset(page_offsets_[in_tab]);
 }
 
 void dungeon_ready::on_tokens(double) {

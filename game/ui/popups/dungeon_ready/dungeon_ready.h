@@ -3,6 +3,7 @@
 #include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/screen.h"
 
+#include <array>
 #include <functional>
 
 namespace packbound::ui::popups {
@@ -37,11 +38,16 @@ public:
     static constexpr int TAB_INFINITE_DUNGEON = dungeon_ready_arg::TAB_INFINITE_BRIDGE;
     static constexpr int TAB_CUBE_DUNGEON = dungeon_ready_arg::TAB_CUBE_DUNGEON;
     static constexpr int TAB_SHOP = 4;
+    static constexpr int TAB_COUNT = 5;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
 
 protected:
-    void setup() override { make_atlas("popups/dungeon_ready/dungeon_ready"); }
+    void setup() override {
+        // Its close button closes in silence.
+        close_clicks_ = false;
+        make_atlas("popups/dungeon_ready/dungeon_ready");
+    }
     void init_contents() override;
     void refresh() override;
     /// Under the currency bar.
@@ -49,7 +55,7 @@ protected:
 
 private:
     /// The rows of a tab, as they stand now.
-    std::vector<entrance> rows_of(int in_tab) const;
+    std::vector<entrance> rows_of(int in_tab);
     void select(int in_tab);
     void refresh_rows();
     void refresh_band();
@@ -77,6 +83,11 @@ private:
     /// The tokens held and the most there can be, as drawn; -1 while none are.
     std::pair<int, int> shown_tokens_{-1, -1};
     list_view<entrance>* list_ = nullptr;
+    /// The tab whose page shows, and where each page was scrolled to.
+    int shown_tab_ = -1;
+    std::array<double, TAB_COUNT> page_offsets_{};
+    /// The weekday dungeons' special rows in the order of their page, once it has been made.
+    std::vector<int> cube_order_;
     timeout_obj ticker_;
 };
 

@@ -86,6 +86,8 @@ private:
 } // namespace
 
 void dungeon_reward::init_contents() {
+    // Its close button closes in silence.
+    close_clicks_ = false;
     engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), " ");
     engine::rect head = kit::take_top(room, HEAD_HEIGHT, theme::GRID);
     pic_ = group_->add_child(engine::make<user_pic>(HEAD_HEIGHT, HEAD_HEIGHT).get());

@@ -187,6 +187,13 @@ void loadout_detail::refresh() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
+    // A skill picked in a list elsewhere is described while the skills show; the slots stay as they are.
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_SKILL, this, [this](int in_skill_index) {
+        const auto* skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+        if (!skill_->visible() || !skill) return;
+        info_skill_->set_visible(true);
+        info_skill_->set_info_read_only(*skill);
+    });
     view_->refresh(0, -1);
     if (!is_own_hero()) {
         if (auto figure = make_figure()) {
