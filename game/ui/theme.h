@@ -27,6 +27,7 @@ inline constexpr color LIGHT_BAD = 0xFF7A66;
 inline constexpr color LIGHT_GOLD = 0xFFE27A;
 inline constexpr color LIGHT_BLUE = 0x6CC4FF;
 inline constexpr color LIGHT_VIOLET = 0xC79BFF;
+inline constexpr color LIGHT_TEAL = 0x2FD6CC;
 
 // Grounds, for plain rectangles.
 inline constexpr color NIGHT = 0x2F2649;

@@ -63,6 +63,9 @@ constexpr double CELL_GAP = 12;
 constexpr double FIGURE_HEIGHT = 250;
 constexpr double FIGURE_CELL_CONTENT = 450;
 constexpr double MAX_FIGURE_SCALE = 1.6;
+// A pet's line about itself is a little smaller than a monster's.
+constexpr double PET_DESC_SIZE = 18;
+constexpr double MONSTER_DESC_SIZE = 20;
 // How far a figure keeps from its cell's edges.
 constexpr double FIGURE_MARGIN = 6;
 // Gear stands in a grid of cards, as many rows as the page holds.
@@ -333,10 +336,11 @@ protected:
             chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
         }
     }
-    void add_caption(std::string_view in_name, std::string_view in_line) {
+    void add_caption(std::string_view in_name, std::string_view in_line, double in_line_size) {
         engine::rect room = text_room(FIGURE_HEIGHT + 48);
         add_line(room, fill_text("<{0}>", in_name), theme::HEADING_LIGHT.sized(theme::SIZE_BODY), 36);
-        add_line(room, in_line, CAPTION_STYLE.colored(theme::LIGHT_MUTED), std::min(room.height, 120.0));
+        add_line(room, in_line, CAPTION_STYLE.sized(in_line_size).colored(theme::LIGHT_MUTED),
+                 std::min(room.height, 120.0));
     }
     engine::rect figure_box() const { return {16, 24, CELL_WIDTH - 32, FIGURE_HEIGHT - 24}; }
     /// Shrinks a figure about its feet, a point of the cell, when its drawing (in its own units) would reach past
@@ -373,7 +377,7 @@ private:
         if (!pet) return;
         add_plinth();
         if (!is_strong_auto_move()) add_figure(pet->index);
-        add_caption(pet->name(), pet->desc());
+        add_caption(pet->name(), pet->desc(), PET_DESC_SIZE);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
@@ -398,7 +402,7 @@ private:
         if (!row) return;
         add_plinth();
         if (!is_strong_auto_move()) add_model();
-        add_caption(row->name(), row->desc());
+        add_caption(row->name(), row->desc(), MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {

@@ -62,8 +62,8 @@ void blacksmith_reinforcement::init_contents() {
     const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
     const engine::point meet{(main.x + sub.x) / 2, main.y};
     // The reinforced piece waits on the result page where the scene brought the two together.
-    result_ =
-        group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y}, meet));
+    result_ = group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
+                                                     meet, control_button_box(middle)));
     result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
 
     // The close button stays above every panel but the scene.

@@ -185,12 +185,18 @@ double control_slot_top(const engine::rect& in_box) {
     return in_box.y + std::max(8.0, (in_box.height - SLOTS_HEIGHT) / 2);
 }
 
+engine::rect control_button_box(const engine::rect& in_box) {
+    constexpr double main_size = 168;
+    constexpr double button_width = 188;
+    return {in_box.right() - button_width - 8, control_slot_top(in_box) + (main_size - kit::BUTTON_HEIGHT * 1.4) / 2,
+            button_width, kit::BUTTON_HEIGHT * 1.4};
+}
+
 control::control(const engine::rect& in_box) : box_(in_box) {}
 
 void control::init() {
     constexpr double main_size = 168;
     constexpr double sub_size = 120;
-    constexpr double button_width = 188;
     const double top = control_slot_top(box_);
     slot_main_ = add_child(engine::make<equipment_slot>(engine::rect{box_.x + 16, top, main_size, main_size},
                                                         lang_enum::TXT_REINFORCEMENT_SRC_SELECT,
@@ -200,11 +206,8 @@ void control::init() {
     slot_sub_ = add_child(engine::make<equipment_slot>(
         engine::rect{box_.x + 80 + main_size, top + (main_size - sub_size) / 2, sub_size, sub_size},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
-    btn_reinforcement_ =
-        kit::add_button(this,
-                        {box_.right() - button_width - 8, top + (main_size - kit::BUTTON_HEIGHT * 1.4) / 2,
-                         button_width, kit::BUTTON_HEIGHT * 1.4},
-                        kit::hue::green, lang_text(lang_enum::TXT_REINFORCEMENT), {this, &control::confirm});
+    btn_reinforcement_ = kit::add_button(this, control_button_box(box_), kit::hue::green,
+                                         lang_text(lang_enum::TXT_REINFORCEMENT), {this, &control::confirm});
     refresh_btn();
 }
 
@@ -366,7 +369,8 @@ void etc::reset() {
     refresh_count(-1);
 }
 
-result::result(const engine::rect& in_box, engine::point in_picture) : box_(in_box), picture_(in_picture) {}
+result::result(const engine::rect& in_box, engine::point in_picture, const engine::rect& in_button)
+    : box_(in_box), picture_(in_picture), button_(in_button) {}
 
 void result::init() {
     kit::add_surface(this, kit::surface::inset, box_);
@@ -375,10 +379,8 @@ void result::init() {
     for (engine::ref<stat_obj>& line : add_lines(this, room.x, room.y, stat_column::LINE_COUNT))
         line_vec_.push_back(std::move(line));
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
-    txt_result_ = kit::add_text(this, kit::take_top(room, 48), "", theme::HEADING_LIGHT);
-    engine::rect bottom = kit::take_bottom(room, kit::BUTTON_HEIGHT);
-    kit::add_button(this, kit::centered(bottom, 240, kit::BUTTON_HEIGHT), kit::hue::green,
-                    lang_text(lang_enum::REINFORCE_AGAIN),
+    // Going on is where reinforcing was, so that the next attempt is under the same finger.
+    kit::add_button(this, button_, kit::hue::green, lang_text(lang_enum::REINFORCE_AGAIN),
                     {this,
                      [this] {
                          if (std::exchange(did_click_, true)) return;
@@ -389,8 +391,13 @@ void result::init() {
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);
-    txt_pic_name_ = kit::add_text(this, {room.x, pic.bottom() + 16, room.width, LINE_HEIGHT}, "",
+    // The name stands under the picture, and the outcome under both, across the page.
+    const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
+    txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::LABEL.sized(theme::SIZE_CAPTION));
+    txt_result_ = kit::add_text(
+        this, {room.x, std::max(pic.bottom() + 16 + LINE_HEIGHT, button_.bottom()) + theme::GAP, room.width, 48}, "",
+        theme::HEADING_LIGHT);
     hide();
 }
 

@@ -85,6 +85,8 @@ private:
 
 /// Where the slots' tops stand in the control's band, which centres them with their names.
 double control_slot_top(const engine::rect& in_box);
+/// Where the reinforce button stands in that band.
+engine::rect control_button_box(const engine::rect& in_box);
 
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
 class control : public engine::sprite {
@@ -166,8 +168,9 @@ class result : public engine::sprite {
 public:
     engine::callback<> on_continue;
 
-    /// `in_picture` is the top-left corner of the piece's picture, in the same space as the box.
-    result(const engine::rect& in_box, engine::point in_picture);
+    /// `in_picture` is the top-left corner of the piece's picture and `in_button` the place of the button, in the
+    /// same space as the box.
+    result(const engine::rect& in_box, engine::point in_picture, const engine::rect& in_button);
 
     void set_info(const equipment_info& in_piece, bool in_is_succ);
     void show();
@@ -178,6 +181,7 @@ private:
 
     engine::rect box_;
     engine::point picture_;
+    engine::rect button_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_result_;
     std::vector<engine::ref<stat_obj>> line_vec_;

@@ -60,6 +60,7 @@ class random_contents : public contents_abstract {
         engine::rect text =
             init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
         txt_desc_->set_color(color);
+        txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
         add_stat_line(*offered, base->type, kit::take_bottom(text, stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
         deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
@@ -113,6 +114,8 @@ class random_contents : public contents_abstract {
     }
 
     static constexpr double LIGHT_MIDDLE = 90;
+    static constexpr double LONG_NAME_SIZE = 18;
+    static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
 
     engine::ref<engine::text_field> txt_time_;

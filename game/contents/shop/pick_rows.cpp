@@ -95,7 +95,10 @@ constexpr theme::color PREMIUM_COLOR = ee::TXT_COLOR_GRADE_A_TYPE2;
 constexpr theme::color NORMAL_COLOR = 0xCCCCCC;
 constexpr theme::color PITY_COLOR = 0x07D48E;
 constexpr double PITY_HEIGHT = 26;
-constexpr double PITY_SIZE = 19;
+constexpr double PITY_SIZE = 17;
+// The picks write their title at the size of their description; the premium ones set their lines closer.
+constexpr double TITLE_SIZE = 20;
+constexpr double CLOSE_LEADING = -5;
 constexpr double SHOWCASE_SIZE = 103;
 constexpr double BADGE_SIZE = 36;
 
@@ -105,8 +108,10 @@ void confirm(int in_message, engine::callback<> in_callback) {
 }
 
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
-    return kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
-                         theme::LABEL.sized(PITY_SIZE).colored(PITY_COLOR), text_align::left);
+    engine::text_field* const line = kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
+                                                   theme::LABEL.sized(PITY_SIZE).colored(PITY_COLOR), text_align::left);
+    line->set_leading(CLOSE_LEADING);
+    return line;
 }
 
 } // namespace
@@ -131,6 +136,8 @@ void pick_contents::init() {
     // The title and the description share the row's colour.
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
     engine::rect text = init_face("list_type1", lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
+    txt_name_->set_font_size(TITLE_SIZE);
+    if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
     if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
 
     const engine::rect picture = picture_box();
@@ -272,6 +279,7 @@ void cube_contents::init() {
     engine::rect text =
         init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
                   sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
+    txt_name_->set_font_size(TITLE_SIZE);
     if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
 
     const engine::rect picture = picture_box();

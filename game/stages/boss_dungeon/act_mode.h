@@ -33,6 +33,8 @@ struct act_mode {
     bool has_small_act_word;
     /// Whether the boss panel follows every monster of an act rather than the boss alone.
     bool shows_every_monster;
+    /// Whether the pause after an act holds everything still, rather than greying the skills while the clouds move.
+    bool pauses_still_after_act;
 };
 
 } // namespace packbound::stages::boss_dungeon

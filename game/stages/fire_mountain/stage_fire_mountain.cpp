@@ -34,6 +34,7 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .shows_stage_text = false,
     .has_small_act_word = true,
     .shows_every_monster = false,
+    .pauses_still_after_act = true,
 };
 
 brain::brain(stage_ingame_abstract* in_stage)

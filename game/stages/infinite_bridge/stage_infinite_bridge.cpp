@@ -14,6 +14,7 @@
 #include "game/stages/infinite_bridge/state/intro_states.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/theme.h"
 
 namespace packbound::stages::infinite_bridge {
 namespace {
@@ -33,6 +34,11 @@ constexpr int VISIT_POPUPS[] = {POPUP_INFINITE_BRIDGE_LOBBY.value, POPUP_INFINIT
 
 infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
     return static_cast<infinite_bridge::brain&>(*brain());
+}
+
+// The bridge names a wave's boss in red however it comes, and says nothing else of the graves.
+stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const {
+    return {.names_boss_always = true, .boss_notice_color = theme::NOTICE_ALERT, .is_talkative = false};
 }
 
 infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {

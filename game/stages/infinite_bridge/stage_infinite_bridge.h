@@ -45,6 +45,7 @@ public:
     /// Moves the room, the gateway and the door down together.
     void move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
+    appearance_telling telling() const override;
 
 private:
     engine::ref<brain_abstract> make_brain() override;

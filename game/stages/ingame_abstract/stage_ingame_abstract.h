@@ -96,6 +96,16 @@ public:
     /// The way into the boss's room; null in the modes without one.
     virtual stages::boss_scenery* boss_pieces() const { return nullptr; }
 
+    /// How a wave's appearance is told. The campaign's way by default.
+    struct appearance_telling {
+        /// The boss is named whichever way its wave appears, and not only when it walks in openly.
+        bool names_boss_always = false;
+        std::uint32_t boss_notice_color = 0xFFFFFF;
+        /// A half-hidden wave startles the team, and the graves that open are counted aloud.
+        bool is_talkative = true;
+    };
+    virtual appearance_telling telling() const { return {}; }
+
 protected:
     void init() override { set_visible(false); }
     void on_dispose() override;

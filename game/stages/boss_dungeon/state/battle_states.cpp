@@ -49,20 +49,26 @@ void state_battle::enter(stage_ingame_abstract* in_stage) {
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
 
+bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
+    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+    if (!stage || stage->run().appear_count <= 0) return false;
+    game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+    stage->change_state<state_make_monster>();
+    return true;
+}
+
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     stage_boss_dungeon* const stage = as_act_stage(in_stage);
     if (!stage) return;
     act_game_data& run = stage->run();
-    if (run.appear_count > 0) {
-        game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
-        return stage->change_state<state_make_monster>();
-    }
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++run.wave_phase;
     const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();
-    state_idle_before_battle::getInstance().wait(
-        stage, ACT_PAUSE, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_act_clear>);
+    hand_over_state& pause = stage->mode().pauses_still_after_act
+                                 ? static_cast<hand_over_state&>(state_bridge::getInstance())
+                                 : state_idle_before_battle::getInstance();
+    pause.wait(stage, ACT_PAUSE, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_act_clear>);
     boss_dungeon::ui_scene& hud = *stage->act_ui();
     if (is_cleared)
         hud.result_clear()->show(WORD_FADE);

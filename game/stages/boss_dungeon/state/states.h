@@ -104,6 +104,7 @@ class state_monster_appear : public act_state, public engine::singleton<state_mo
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     void enter(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
+    bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 

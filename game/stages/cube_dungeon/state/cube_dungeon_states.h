@@ -38,6 +38,7 @@ class state_monster_appear : public state_monster_stand_appear, public engine::s
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     void on_failed(stage_ingame_abstract* in_stage) override;
+    bool waits_for_enemy_objects() const override { return true; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 

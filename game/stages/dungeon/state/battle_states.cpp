@@ -44,12 +44,15 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
 
+bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
+    if (as_dungeon(in_stage).run().appear_count <= 0) return false;
+    game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+    in_stage->change_state<state_make_monster>();
+    return true;
+}
+
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_data& run = as_dungeon(in_stage).run();
-    if (run.appear_count > 0) {
-        game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
-        return in_stage->change_state<state_make_monster>();
-    }
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     const bool is_cleared = ++run.wave_phase > game_data::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();

@@ -112,6 +112,7 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     game_data_abstract& run = *in_stage->game_data();
     const double roll = run.may_monsters_hide() ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
+    const stage_ingame_abstract::appearance_telling telling = in_stage->telling();
     is_all_hidden_ = roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden;
     if (is_all_hidden_) {
         run.did_appear_special_type = true;
@@ -119,12 +120,13 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     } else if (wants_some_hidden && monsters.count() > 2) {
         run.did_appear_special_type = true;
         hide_some(monsters);
-        game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
+        if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
         monsters.show_hp_gauge();
     } else {
         monsters.show_hp_gauge();
-        show_boss_appear_in_normal_stage(in_stage);
+        if (!telling.names_boss_always) show_boss_appear_in_normal_stage(in_stage);
     }
+    if (telling.names_boss_always) show_boss_appear_in_normal_stage(in_stage);
 }
 
 bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
@@ -135,7 +137,8 @@ bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstrac
         return false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
                                                         first->name(),
-                                                        util_lang::str_name_sub_type2(first->data().name_sub_type)));
+                                                        util_lang::str_name_sub_type2(first->data().name_sub_type)),
+                                              notice_arg::POSITION_TOP, in_stage->telling().boss_notice_color);
     return true;
 }
 
@@ -204,7 +207,7 @@ void state_monster_hiding::exit(stage_ingame_abstract* in_stage) {
 
 bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
     if (in_stage->monster_list()->is_exist_hiding_monster()) return false;
-    if (!state_monster_appear::show_boss_appear_in_normal_stage(in_stage)) {
+    if (in_stage->telling().is_talkative && !state_monster_appear::show_boss_appear_in_normal_stage(in_stage)) {
         const int count = in_stage->monster_list()->count();
         notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
@@ -231,7 +234,8 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     send_in(in_stage->my_game_obj_list());
     send_in(in_stage->enemy_game_obj_list());
     if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
-    in_stage->controller()->reset_touch(true, true);
+    // A skill or potion chosen while a boss changed its form is still meant for the fight.
+    if (!in_stage->state_machine()->was_in<state_change_mode_ready>()) in_stage->controller()->reset_touch(true, true);
 
     if (in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
     in_stage->reward_maker()->check_appear();
@@ -244,8 +248,10 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         end_fight(in_stage);
         return on_failed(in_stage);
     }
-    if (!in_stage->monster_list()->is_exist()) {
+    if (!in_stage->monster_list()->is_exist() &&
+        !(waits_for_enemy_objects() && in_stage->enemy_game_obj_list()->is_exist())) {
         in_stage->bullet_list()->reset();
+        if (start_next_group(in_stage)) return;
         in_stage->my_game_obj_list()->clear_items();
         in_stage->enemy_game_obj_list()->clear_items();
         if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();

@@ -68,6 +68,11 @@ class state_battle_abstract : public battle_state {
 protected:
     void enter(stage_ingame_abstract* in_stage) override;
     virtual void on_failed(stage_ingame_abstract* in_stage);
+    /// Makes the act's next group, if it has one, and answers whether it did. The summoned objects of both sides
+    /// stay for that group.
+    virtual bool start_next_group(stage_ingame_abstract* /*in_stage*/) { return false; }
+    /// Whether an enemy's summoned object still standing keeps the fight going once the monsters are gone.
+    virtual bool waits_for_enemy_objects() const { return false; }
     /// The field is already cleared of bullets and summoned objects.
     virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
     /// Every frame in which the fight goes on.

@@ -10,6 +10,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
+#include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -18,6 +19,8 @@ using namespace obj::reward_enum;
 
 constexpr int BOSS_DUNGEON_ROW = 0;
 constexpr int FIRE_MOUNTAIN_ROW = 2;
+// The board and the gold wait this long after the result's sound.
+constexpr double REVEAL_DELAY_SECONDS = 2;
 
 bool is_boss_card(int in_card) {
     const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_card);
@@ -39,12 +42,16 @@ const act_result_rules fire_mountain_result::RULES{
 boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
 
+void act_result::init_own_contents() {
+    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_));
+}
+
 void act_result::refresh() {
     set_dark_alpha(0, false);
     is_ready_ = false;
     up_.text->set_text(lang_text(lang_enum::RETRY));
     up_.text->set_color(rules_.retry_color);
-    present(result_.gold, result_.reward_vec);
+    present(result_.gold, result_.reward_vec, REVEAL_DELAY_SECONDS);
 }
 
 void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }
@@ -67,9 +74,11 @@ void act_result::announce_boss_deck() {
     for (const auto& [index, owned] : decks.dic()) {
         if (owned.did_receive_reward) continue;
         const auto* const row = logic::deck::data::local_data::getInstance().get_data_using_index(index);
-        if (row && row->is_include_card(card->index) && logic::deck::deck_manager::getInstance().is_complete(index))
-            popup_manager::getInstance().show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS,
-                                              reward_detail_deck_boss_arg{index});
+        if (!row || !row->is_include_card(card->index) || !logic::deck::deck_manager::getInstance().is_complete(index))
+            continue;
+        popup_manager::getInstance().show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS,
+                                          reward_detail_deck_boss_arg{index});
+        if (rules_.announces_one_deck) return;
     }
 }
 

@@ -15,16 +15,25 @@ struct act_result_rules {
     int announced_card;
     /// The question before a run with a full bag; empty for the usual one.
     const char* full_bag_question;
+    /// Whether the buff dolls' timers and the team's experience bars come with the result.
+    bool shows_team_status = false;
+    /// Whether the first deck that the card completes is the only one announced.
+    bool announces_one_deck = false;
 };
 
-/// Closes a run of the boss dungeon or the fire mountain over the field: the gold and what the run granted pop in,
-/// then the arrow up to the next run, the hub, the characters and the cards.
+/// Closes a run of the boss dungeon or the fire mountain over the field: two seconds later the board, the gold and
+/// what the run granted pop in, then the arrow up to the next run, the hub, the characters and the cards, which take
+/// no touch until the hub's button is in.
 class act_result : public run_end_screen {
 public:
-    explicit act_result(const act_result_rules& in_rules) : run_end_screen(true, 0, false), rules_(in_rules) {}
+    explicit act_result(const act_result_rules& in_rules)
+        : run_end_screen(true, 0,
+                         {.has_down = false, .has_title = false, .has_buff_dolls = in_rules.shows_team_status}),
+          rules_(in_rules) {}
 
 protected:
-    void init_own_contents() override {}
+    void init_own_contents() override;
+    bool takes_choices() const override { return is_ready_; }
     void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;

@@ -7,7 +7,13 @@
 
 namespace packbound::ui::popups {
 
-const act_result_rules dungeon_result::RULES{popup_enums::POPUP_DUNGEON_RESULT, -1, theme::LIGHT_GOLD, -1, ""};
+const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNGEON_RESULT,
+                                             .special_row = -1,
+                                             .retry_color = theme::LIGHT_GOLD,
+                                             .announced_card = -1,
+                                             .full_bag_question = "",
+                                             .shows_team_status = true,
+                                             .announces_one_deck = true};
 
 dungeon_result_arg dungeon_result::sample_arg() {
     using namespace obj::reward_enum;

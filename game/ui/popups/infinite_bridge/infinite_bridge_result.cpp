@@ -18,6 +18,8 @@ using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::infinite_bridge::infinite_bridge_manager;
 
 constexpr double WAIT_BEFORE_COUNT_MS = 2000;
+// The choices follow the gold line after this long, whether its gold counts up or not.
+constexpr double CHOICES_DELAY_SECONDS = 2;
 // The countdown stands after the next floor's name, further right for a longer one.
 constexpr double TIMER_X = 410;
 constexpr double TIMER_X_PER_LETTER = 13;
@@ -70,7 +72,7 @@ void infinite_bridge_result::init_own_contents() {
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
     group_->add_child(engine::make<exp_list>(atlas_));
-    timer_ = group_->add_child(engine::make<auto_start_timer>());
+    timer_ = group_->add_child(engine::make<auto_start_timer>(theme::LIGHT_TEAL));
 }
 
 void infinite_bridge_result::refresh() {
@@ -78,8 +80,11 @@ void infinite_bridge_result::refresh() {
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
+    // The back key pauses the bridge behind the result, which must not go on by itself meanwhile.
+    game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, [this] { timer_->stop(); });
     let_team_turn();
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
+    up_.text->set_color(theme::LIGHT_GOOD);
     btn_speed_->refresh();
     btn_control_->refresh();
     keeper_->set_floor(arg_.stage_level);
@@ -116,7 +121,7 @@ void infinite_bridge_result::pop_choices() {
     parts.insert(parts.end(), {btn_world_, btn_inventory_, reward_list_, menu_platform_, menu_sync_});
     // The pause button needs the battle's atlas, which a result over the hub lacks.
     std::erase(parts, nullptr);
-    pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
+    pop(parts, CHOICES_DELAY_SECONDS);
 }
 
 void infinite_bridge_result::on_popped(engine::display_object* in_part) {

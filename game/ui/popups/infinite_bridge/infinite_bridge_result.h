@@ -21,7 +21,8 @@ public:
     using arg_type = infinite_bridge_result_arg;
     static constexpr int AUTO_START_READY_SEC = 2;
 
-    infinite_bridge_result() : run_end_screen(true, 0, false) {}
+    infinite_bridge_result()
+        : run_end_screen(true, 0, {.has_down = false, .has_buff_dolls = false, .pop_interval = 0.1}) {}
     static infinite_bridge_result_arg sample_arg();
     void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;

@@ -11,7 +11,7 @@ constexpr double TICK_MS = 1000;
 } // namespace
 
 void auto_start_timer::init() {
-    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE, text_align::left, text_align::top);
+    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align::left, text_align::top);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this,
                                                    &auto_start_timer::stop);
 }

@@ -8,6 +8,7 @@ namespace packbound::ui::popups {
 /// The seconds after which a result goes on by itself. Once stopped, it never starts again.
 class auto_start_timer : public engine::sprite {
 public:
+    explicit auto_start_timer(theme::color in_color = theme::LIGHT_GOLD) : color_(in_color) {}
     bool can_start() const { return !is_stopped_; }
     void start(int in_seconds, engine::callback<> in_on_end);
     void stop();
@@ -23,6 +24,7 @@ private:
     engine::timer_id timer_ = 0;
     int remain_sec_ = 0;
     bool is_stopped_ = false;
+    theme::color color_;
 };
 
 } // namespace packbound::ui::popups

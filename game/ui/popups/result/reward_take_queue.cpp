@@ -63,7 +63,8 @@ bool needs_popup(const obj::reward_data& in_reward) {
         return find_deck_completed_by_boss(in_reward.index) || find_deck_that_takes(in_reward.index);
     if (in_reward.type == reward_enum::TYPE_DECK) {
         const deck_data* const row = deck_row(in_reward.index);
-        return row && row->type != logic::deck::deck_enum::TYPE_BOSS;
+        // A deck missing from the table is still shown: only a boss deck has its own popup.
+        return !row || row->type != logic::deck::deck_enum::TYPE_BOSS;
     }
     return in_reward.type == reward_enum::TYPE_SKILL || in_reward.type == reward_enum::TYPE_STORY_NOTE;
 }

@@ -28,7 +28,6 @@ constexpr engine::point FIRST_BUTTON{636, 296};
 constexpr double BUTTON_STEP = 124;
 
 constexpr double POP_SECONDS = 0.3;
-constexpr double POP_INTERVAL = 0.2;
 
 } // namespace
 
@@ -38,13 +37,14 @@ void run_end_screen::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = GROUP_HEIGHT;
-    img_title_ = ui_util::init_img(group_, atlas_, is_success_ ? "clear" : "fail", TITLE_PLACE.x, TITLE_PLACE.y);
+    if (layout_.has_title)
+        img_title_ = ui_util::init_img(group_, atlas_, is_success_ ? "clear" : "fail", TITLE_PLACE.x, TITLE_PLACE.y);
     img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
     result_gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()));
     result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
     reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
-    buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+    if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
 
     btn_world_ = add_menu_button(atlas_->get_texture("btn_world"), 0, choice(&run_end_screen::on_world));
     btn_inventory_ =
@@ -54,7 +54,7 @@ void run_end_screen::init_contents() {
         add_captioned_btn(group_, common_texture(embed_image_common_name::btn_card), lang_enum::MENU_CARD,
                           FIRST_BUTTON.x, FIRST_BUTTON.y + 2 * BUTTON_STEP, opener(popup_enums::POPUP_DECK_HOME));
     up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
-    if (has_down_)
+    if (layout_.has_down)
         down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
     init_own_contents();
     on_arrow_loaded();
@@ -86,7 +86,7 @@ engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in
 
 engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {
     return {this, [this, in_action] {
-                if (did_click_) return;
+                if (did_click_ || !takes_choices()) return;
                 play_click();
                 (this->*in_action)();
             }};
@@ -103,27 +103,28 @@ engine::callback<> run_end_screen::opener(int in_popup_id) {
 void run_end_screen::on_arrow_loaded() {
     if (--arrows_loading_ > 0) return;
     complete_init();
-    buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());
+    if (buff_doll_list_)
+        buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());
 }
 
-void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
     remove_click_event();
     gold_ = in_gold;
     reward_list_->set_info(in_rewards);
-    buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     hide_parts();
     tutorial::tutorial_manager::getInstance().add_event_listener(
         tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
     sound_manager::getInstance().play_effect(is_success_ ? sound_enum::SOUND_RESULT_SUCCESS
                                                          : sound_enum::SOUND_RESULT_FAIL);
-    if (has_panel_)
-        pop({img_title_, img_result_, result_gold_}, 0);
-    else
-        pop({img_title_}, 0);
+    std::vector<engine::display_object*> first{img_title_};
+    if (layout_.has_panel) first = {img_title_, img_result_, result_gold_};
+    std::erase(first, nullptr);
+    pop(first, in_first_delay);
 }
 
 void run_end_screen::pop(const std::vector<engine::display_object*>& in_parts, double in_delay) {
-    tween_scale_brief::play_tween_queue(in_parts, POP_SECONDS, in_delay, POP_INTERVAL, 0, 1,
+    tween_scale_brief::play_tween_queue(in_parts, POP_SECONDS, in_delay, layout_.pop_interval, 0, 1,
                                         {this, &run_end_screen::on_part_popped});
 }
 
@@ -134,9 +135,9 @@ void run_end_screen::on_part_popped(engine::display_object* in_part) {
         if (in_part == way->arrow) way->deco->start_ani("normal");
     }
     const engine::display_object* const last_of_first =
-        has_panel_ ? static_cast<engine::display_object*>(result_gold_) : img_title_.get();
+        layout_.has_panel ? static_cast<engine::display_object*>(result_gold_) : img_title_.get();
     if (in_part != last_of_first) return on_popped(in_part);
-    if (has_panel_) result_gold_->set_info(gold_);
+    if (layout_.has_panel) result_gold_->set_info(gold_);
     pop_choices();
 }
 
@@ -149,12 +150,12 @@ void run_end_screen::hide_parts() {
         tween_scale_brief::kill_tween(part);
         part->set_visible(false);
     }
-    buff_doll_list_->hide(0, 0);
+    if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
 void run_end_screen::show_status() {
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-    buff_doll_list_->show(POP_SECONDS);
+    if (buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
 }
 
 void run_end_screen::let_team_turn() {

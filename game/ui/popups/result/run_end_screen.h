@@ -13,6 +13,18 @@ class decoration;
 
 namespace packbound::ui::popups {
 
+/// Which parts a result screen has, and how fast they pop in one after another.
+struct run_end_layout {
+    /// Without the way down the arrow up stands alone.
+    bool has_down = true;
+    /// Without the panel there is no gold or reward list, and the choices follow the title.
+    bool has_panel = true;
+    /// Without the title the panel opens the screen.
+    bool has_title = true;
+    bool has_buff_dolls = true;
+    double pop_interval = 0.2;
+};
+
 /// What the campaign's clear and fail screens share: a title, a panel of gold and rewards, an arrow up and an arrow
 /// down with their texts, and buttons to the hub, the characters and the cards. Its parts pop in one after another.
 class run_end_screen : public popup_base {
@@ -27,25 +39,23 @@ protected:
         engine::ref<engine::text_field> text;
     };
 
-    /// A screen without the way down has the arrow up alone; one without the panel shows no gold or rewards, and its
-    /// choices follow the title.
-    run_end_screen(bool in_is_success, double in_bg_alpha, bool in_has_down = true, bool in_has_panel = true)
-        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), has_down_(in_has_down),
-          has_panel_(in_has_panel) {}
+    run_end_screen(bool in_is_success, double in_bg_alpha, run_end_layout in_layout = {})
+        : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), layout_(in_layout) {}
 
     void setup() override { make_atlas("popups/result_success/result_success"); }
     void init_contents() final;
     /// Adds what only this screen has.
     virtual void init_own_contents() = 0;
-    /// Fills and hides every part, then pops in the title, the panel and the gold, which counts up.
-    void present(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
+    /// counts up.
+    void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
     /// Runs when the gold begins to count.
     virtual void pop_choices() = 0;
     /// Runs when a part that was given to `pop` has arrived.
     virtual void on_popped(engine::display_object* in_part) = 0;
     void pop(const std::vector<engine::display_object*>& in_parts, double in_delay);
     virtual void hide_parts();
-    /// Shows the currency bar and the buff dolls.
+    /// Shows the currency bar and the buff dolls, where the screen has them.
     void show_status();
     /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
     engine::callback<> awaited_load();
@@ -57,7 +67,9 @@ protected:
     void present_takes(const std::vector<obj::reward_data>& in_rewards);
     virtual void on_takes_done() {}
 
-    // The arrows and the world button are ignored once a choice has been made.
+    // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
+    // screen does not take choices yet.
+    virtual bool takes_choices() const { return true; }
     virtual void on_up() = 0;
     virtual void on_down() = 0;
     virtual void on_world() = 0;
@@ -85,8 +97,7 @@ private:
     void show_next_take();
 
     bool is_success_;
-    bool has_down_;
-    bool has_panel_;
+    run_end_layout layout_;
     int gold_ = 0;
     int arrows_loading_ = 0;
     bool does_team_turn_ = false;

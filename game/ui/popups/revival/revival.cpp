@@ -44,7 +44,7 @@ void track(const char* in_category, const std::string& in_label = {}) {
 
 revival::revival() : revival(true) {}
 
-revival::revival(bool in_has_panel) : run_end_screen(false, BACKDROP_ALPHA, true, in_has_panel) {}
+revival::revival(bool in_has_panel) : run_end_screen(false, BACKDROP_ALPHA, {.has_panel = in_has_panel}) {}
 
 revival_arg revival::sample_arg() {
     return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2}}};

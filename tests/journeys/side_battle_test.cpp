@@ -1,0 +1,148 @@
+#include "engine/vexel/button.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/stages/boss_dungeon/game_data.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/game_data_abstract.h"
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+
+#include <string_view>
+
+namespace packbound {
+namespace {
+
+using stages::boss_dungeon::stage_boss_dungeon;
+
+stages::stage_ingame_abstract& field() {
+    return *dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+}
+stage_boss_dungeon& act_stage() { return dynamic_cast<stage_boss_dungeon&>(field()); }
+bool is_fighting() { return field().brain() && field().brain()->is_battle_mode(); }
+void fell_monsters() {
+    field().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+}
+void make_monsters_endless() {
+    field().monster_list()->for_each(
+        [](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+}
+// A summon of each side that nothing on the field can fell.
+void summon_on_both_sides() {
+    const obj::summoner_stat sturdy{1, 1, 100'000'000};
+    field().my_game_obj_list()->make_item(obj::game_obj_enum::INDEX_SKELETON, 200, 700, sturdy);
+    field().enemy_game_obj_list()->make_item(obj::game_obj_enum::INDEX_SKELETON, 560, 300, sturdy);
+}
+// Whether any button in the HUD part under the node takes touches.
+bool has_enabled_button(const engine::display_object* in_node) {
+    if (const auto* const button = dynamic_cast<const engine::button*>(in_node); button && button->enabled())
+        return true;
+    const auto* const parent = dynamic_cast<const engine::container*>(in_node);
+    if (!parent) return false;
+    for (const auto& child : parent->children())
+        if (has_enabled_button(child.get())) return true;
+    return false;
+}
+
+// The boss dungeon and the fire mountain share their battle states; a row of the mode sets them apart.
+class act_battle : public journey_test, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+
+    bool is_boss_dungeon() const { return std::string_view(GetParam()) == "boss_dungeon"; }
+    // Straight to an act of two groups, fighting its first.
+    testing::AssertionResult fight_first_of_two_groups() {
+        drive::enter_side_mode(*game, GetParam(), 0);
+        act_stage().run().wave_phase = is_boss_dungeon() ? 3 : 8;
+        act_stage().run().reset_appear_count();
+        const auto first_of_two = [] {
+            if (!is_fighting()) return false;
+            if (act_stage().run().appear_count > 0) return true;
+            fell_monsters();
+            return false;
+        };
+        if (!game->run_until(first_of_two, 300)) return testing::AssertionFailure() << "no act of two groups";
+        make_monsters_endless();
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    const int act = act_stage().run().wave_phase;
+    summon_on_both_sides();
+    game->run(1);
+    ASSERT_EQ(field().my_game_obj_list()->count(), 1);
+    ASSERT_EQ(field().enemy_game_obj_list()->count(), 1);
+
+    fell_monsters();
+    ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
+    EXPECT_EQ(act_stage().run().wave_phase, act) << "the act goes on with its second group";
+    EXPECT_EQ(field().my_game_obj_list()->count(), 1);
+    EXPECT_EQ(field().enemy_game_obj_list()->count(), 1);
+
+    ASSERT_TRUE(game->run_until(is_fighting, 60));
+    fell_monsters();
+    ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
+    EXPECT_EQ(act_stage().run().wave_phase, act + 1);
+    EXPECT_EQ(field().my_game_obj_list()->count(), 0);
+    EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
+    // The boss dungeon greys the skills while the clouds move for six seconds; the fire mountain holds all still.
+    if (is_boss_dungeon()) {
+        EXPECT_TRUE(field().state_machine()->is_in<stages::state_idle_before_battle>());
+        EXPECT_FALSE(has_enabled_button(field().potion()));
+    } else {
+        EXPECT_TRUE(field().state_machine()->is_in<stages::state_bridge>());
+        EXPECT_TRUE(has_enabled_button(field().potion()));
+    }
+}
+
+// A potion chosen before a boss changes its form still waits for its drinker afterwards, and while the form changes
+// nothing in the HUD can be chosen.
+TEST_P(act_battle, a_change_of_form_greys_the_hud_and_keeps_what_the_player_had_chosen) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    ASSERT_TRUE(has_enabled_button(field().potion()));
+    field().game_data()->select_item_index = obj::item_enum::TYPE_HP_POTION;
+
+    ASSERT_TRUE(field().brain()->set_change_mode_ready_state());
+    EXPECT_FALSE(has_enabled_button(field().potion()));
+    EXPECT_FALSE(has_enabled_button(field().skill()));
+    ASSERT_TRUE(game->run_until(is_fighting, 12)) << "the hold ends by itself";
+    EXPECT_EQ(field().game_data()->select_item_index, obj::item_enum::TYPE_HP_POTION);
+    EXPECT_TRUE(has_enabled_button(field().potion()));
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, act_battle, testing::Values("boss_dungeon", "fire_mountain"));
+
+class cube_battle : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+};
+
+// In the cube dungeon an enemy's summon left standing keeps the wave going after its last monster has fallen.
+TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
+    drive::enter_side_mode(*game, "cube_dungeon", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    summon_on_both_sides();
+    game->run(1);
+    ASSERT_EQ(field().enemy_game_obj_list()->count(), 1);
+    fell_monsters();
+    game->run(2);
+    EXPECT_TRUE(is_fighting());
+    EXPECT_EQ(field().game_data()->wave_phase, 1);
+
+    field().enemy_game_obj_list()->for_each([](obj::unit& in_summon) { in_summon.dead(); });
+    ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
+    EXPECT_EQ(field().game_data()->wave_phase, 2);
+    EXPECT_EQ(field().my_game_obj_list()->count(), 0);
+}
+
+} // namespace
+} // namespace packbound

@@ -1,0 +1,245 @@
+#include "engine/runtime/host.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_enum.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/sound/sound_manager.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
+#include "game/ui/popup/args/dungeon_result_arg.h"
+#include "game/ui/popup/args/infinite_bridge_result_arg.h"
+#include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
+#include "game/ui/popups/dungeon_result/dungeon_result.h"
+#include "game/ui/popups/result/exp/exp_list.h"
+#include "tests/support/journey_test.h"
+#include "tools/drive/side_mode.h"
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+
+popup_manager& popups() { return popup_manager::getInstance(); }
+// Only a click can sound between the touches that these tests count.
+int clicks() { return sound_manager::getInstance().effects_started(); }
+
+template <class Part> bool holds(const engine::display_object* in_node) {
+    if (dynamic_cast<const Part*>(in_node)) return true;
+    const auto* const parent = dynamic_cast<const engine::container*>(in_node);
+    if (!parent) return false;
+    for (const auto& child : parent->children())
+        if (holds<Part>(child.get())) return true;
+    return false;
+}
+
+struct act_result_case {
+    const char* name;
+    int popup;
+    void (*open)();
+    bool shows_team_status;
+};
+void PrintTo(const act_result_case& in_case, std::ostream* out) { *out << in_case.name; }
+
+class act_results : public journey_test, public testing::WithParamInterface<act_result_case> {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+};
+
+// A lost run's result too: it waits two seconds, shows no title, and its arrow and hub button neither act nor click
+// until the hub button is in.
+TEST_P(act_results, wait_two_seconds_name_no_title_and_take_no_touch_until_the_hub_button_is_in) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    GetParam().open();
+    ASSERT_TRUE(game->run_until([] { return popups().is_show(GetParam().popup); }, 10));
+    game->run(1.5);
+    EXPECT_FALSE(shows("result")) << "the board waits two seconds";
+    ASSERT_TRUE(game->run_until([this] { return shows("result"); }, 2));
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 2));
+    const int clicks_before = clicks();
+    ASSERT_TRUE(press("btn_world", 0));
+    EXPECT_TRUE(popups().is_show(GetParam().popup));
+    EXPECT_EQ(clicks(), clicks_before) << "no click while the touch is ignored";
+    EXPECT_FALSE(shows("clear"));
+
+    const engine::display_object* const screen = popups().get_popup(GetParam().popup);
+    EXPECT_EQ(holds<ui::popups::exp_list>(screen), GetParam().shows_team_status);
+    EXPECT_EQ(holds<buff_doll_list>(screen), GetParam().shows_team_status);
+    game->run(0.6);
+    if (GetParam().popup == POPUP_DUNGEON_RESULT) {
+        // The run's detail opens over it by itself.
+        ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
+        popups().hide(POPUP_DUNGEON_RESULT_DETAIL);
+        game->run(1);
+    }
+    ASSERT_TRUE(press("btn_world", 0));
+    EXPECT_EQ(clicks(), clicks_before + 1);
+}
+
+void open_dungeon_result() {
+    dungeon_result_arg lost = ui::popups::dungeon_result::sample_arg();
+    lost.clear_wave = 0;
+    lost.gold = 0;
+    lost.reward_vec.clear();
+    popups().show(POPUP_DUNGEON_RESULT, lost);
+}
+void open_boss_dungeon_result() {
+    popups().show(POPUP_BOSS_DUNGEON_RESULT, ui::popups::boss_dungeon_result::sample_arg());
+}
+void open_fire_mountain_result() {
+    popups().show(POPUP_FIRE_MOUNTAIN_RESULT, ui::popups::fire_mountain_result::sample_arg());
+}
+
+class act_results_decks : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    popups, act_results,
+    testing::Values(act_result_case{"dungeon", POPUP_DUNGEON_RESULT, open_dungeon_result, true},
+                    act_result_case{"boss_dungeon", POPUP_BOSS_DUNGEON_RESULT, open_boss_dungeon_result, false},
+                    act_result_case{"fire_mountain", POPUP_FIRE_MOUNTAIN_RESULT, open_fire_mountain_result, false}),
+    [](const auto& in_case) { return std::string(in_case.param.name); });
+
+// Stands in for the boss deck's popup and notes every deck that it is asked to show.
+struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg> {
+    void setup() override { make_atlas("popups/notice/notice"); }
+    void init_contents() override {
+        init_panel(400, 400, " ");
+        complete_init();
+    }
+    void set_arg(const reward_detail_deck_boss_arg& in_arg) override {
+        popup_with::set_arg(in_arg);
+        asked.push_back(in_arg.deck_index);
+    }
+    static inline std::vector<int> asked;
+};
+
+// A boss card that completes two decks: the dungeon's result names only the first, the fire mountain's each; the boss
+// dungeon's names none, for it announces its own card alone.
+TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_the_mode_says) {
+    using logic::deck::info::deck_info_manager;
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    // Two boss decks of one card, neither completed yet, filled with it.
+    int card = -1;
+    for (const int boss_card : {34, 35, 36, 37, 38, 39, 40, 41, 42, 50}) {
+        std::vector<int> decks;
+        for (const auto* row :
+             logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS))
+            if (row->is_include_card(boss_card) && !deck_info_manager::getInstance().is_complete(row->index))
+                decks.push_back(row->index);
+        if (decks.size() < 2) continue;
+        card = boss_card;
+        for (const int deck : {decks[0], decks[1]}) {
+            if (!deck_info_manager::getInstance().get_item(deck)) deck_info_manager::getInstance().add_item(deck);
+            if (!deck_info_manager::getInstance().get_item(deck)->is_equipped_card(card)) {
+                logic::card::info::card_info_manager::getInstance().add_item(card);
+                ASSERT_TRUE(logic::deck::deck_manager::getInstance().equip_card(deck, card));
+            }
+            ASSERT_TRUE(logic::deck::deck_manager::getInstance().is_complete(deck));
+        }
+        break;
+    }
+    ASSERT_GE(card, 0);
+    const int CARD = card;
+    ui::popup::vexel::popup_factory::getInstance().add<noted_boss_deck>(POPUP_REWARD_DETAIL_DECK_BOSS);
+    const std::vector<obj::reward_data> won{{obj::reward_enum::TYPE_CARD, CARD, 1}};
+    const struct {
+        int popup;
+        std::size_t announced;
+    } cases[] = {{POPUP_DUNGEON_RESULT, 1}, {POPUP_FIRE_MOUNTAIN_RESULT, 2}, {POPUP_BOSS_DUNGEON_RESULT, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.popup);
+        noted_boss_deck::asked.clear();
+        if (row.popup == POPUP_DUNGEON_RESULT)
+            popups().show(POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
+        else if (row.popup == POPUP_FIRE_MOUNTAIN_RESULT)
+            popups().show(POPUP_FIRE_MOUNTAIN_RESULT, fire_mountain_result_arg{{0, won, 1}});
+        else
+            popups().show(POPUP_BOSS_DUNGEON_RESULT, boss_dungeon_result_arg{{0, won, 1}});
+        game->run(6);
+        EXPECT_EQ(noted_boss_deck::asked.size(), row.announced);
+        popups().remove_item(row.popup);
+        popups().remove_item(POPUP_DUNGEON_RESULT_DETAIL);
+        popups().remove_item(POPUP_REWARD_DETAIL_DECK_BOSS);
+        game->run(1);
+    }
+}
+
+class bridge_result : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+
+    static void show_result(int in_gold, std::vector<obj::reward_data> in_rewards) {
+        infinite_bridge_result_arg arg;
+        arg.stage_level = 12;
+        arg.gold = in_gold;
+        arg.reward_vec = std::move(in_rewards);
+        popups().show(POPUP_INFINITE_BRIDGE_RESULT, arg);
+    }
+};
+
+// The floor's result pops its parts in a tenth of a second apart, and its choices two seconds after the gold, even
+// when there is no gold to count.
+TEST_F(bridge_result, pops_its_parts_quickly_and_its_choices_two_seconds_after_the_gold) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    show_result(0, {});
+    ASSERT_TRUE(game->run_until([this] { return shows("clear"); }, 10));
+    game->run(0.15);
+    EXPECT_TRUE(shows("result")) << "the board follows the title within a tenth of a second";
+    game->run(1.5);
+    EXPECT_FALSE(shows("13F"));
+    EXPECT_TRUE(game->run_until([this] { return shows("13F"); }, 1.5));
+}
+
+// A won deck that the table does not know is still shown.
+TEST_F(bridge_result, a_deck_without_its_row_still_gets_its_popup) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    show_result(0, {{obj::reward_enum::TYPE_DECK, 9'999, 1}});
+    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_DECK, 10));
+}
+
+// With the floor's result up, the back key's pause holds its countdown as the result's own pause does.
+TEST_F(bridge_result, the_back_keys_pause_holds_the_countdown) {
+    using logic::infinite_bridge::infinite_bridge_info_manager;
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    infinite_bridge_info_manager::getInstance().reserve_stage_set(-1, false);
+    drive::enter_side_mode(*game, "bridge", 0);
+    auto& bridge = *dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+    const auto has_won = [&] {
+        if (popups().is_show(POPUP_INFINITE_BRIDGE_RESULT)) return true;
+        if (bridge.brain() && bridge.brain()->is_battle_mode())
+            bridge.monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        // The floor's take popups are closed as they come.
+        if (popups().is_show(POPUP_REWARD_DETAIL_DECK) || popups().is_show(POPUP_REWARD_DETAIL_SKILL) ||
+            popups().is_show(POPUP_STORY_NOTE))
+            game->back();
+        return false;
+    };
+    ASSERT_TRUE(game->run_until(has_won, 180));
+    const int floor = infinite_bridge_info_manager::getInstance().current_stage();
+    engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
+    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    game->run(10);
+    EXPECT_TRUE(popups().is_show(POPUP_INFINITE_BRIDGE_RESULT));
+    EXPECT_EQ(infinite_bridge_info_manager::getInstance().current_stage(), floor);
+    EXPECT_FALSE(shows(lang_text(lang_enum::STAGE_AUTO_START, 2)));
+}
+
+} // namespace
+} // namespace packbound
