@@ -139,6 +139,10 @@ public:
     display_object* hit_test(point in_point);
     // What it shows.
     virtual node_description describe() const { return {}; }
+    // Where what it holds belongs, in its own units, such as the inside of a frame; none for the whole box.
+    virtual std::optional<rect> room() const { return std::nullopt; }
+    // Whether it draws only around its room, which lets what lies there show through, as a selection frame does.
+    virtual bool is_hollow() const { return false; }
     // Itself when it is a container, else null.
     virtual container* as_container() { return nullptr; }
 

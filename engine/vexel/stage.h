@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/vexel/container.h"
@@ -54,6 +55,11 @@ public:
     // The visible buttons, pictures, texts and skeletons, in drawing order.
     std::vector<shown_node> shown_nodes();
 
+    // What a player would call a broken screen, as it stands now: a text whose letters run past the card, cell, button
+    // or panel that holds it, or past the screen, and a text that a picture or text drawn after it covers. One line
+    // for each. It looks at boxes, not pixels, so call it on a screen at rest.
+    std::vector<std::string> layout_faults();
+
 protected:
     void init() override;
     void on_dispose() override;
@@ -61,6 +67,9 @@ protected:
 private:
     void collect_frame_listeners();
     void audit_shown();
+    struct laid_node;
+    void collect_laid(display_object* in_node, const matrix& in_map, rect in_clip, double in_alpha,
+                      const display_object* in_window, std::vector<laid_node>& out_nodes);
     void collect_shown(display_object* in_node, const matrix& in_map, rect in_clip, std::vector<shown_node>& out_nodes);
     void aim(point in_position);
     void send_touch(std::vector<weak<display_object>> in_receivers, touch_phase in_phase, point in_position,

@@ -14,16 +14,22 @@ namespace {
 struct stretched {
     const char* frame;
     engine::rect grid;
+    // As drawn there: the panel's wood, the ribbon's folded ends, the thin edge of the others.
+    scale9_image::rim rim{2, 2, 2, 2};
 };
 
 constexpr stretched SURFACES[] = {
-    {"kit/panel", {44, 44, 40, 228}},    {"kit/paper", {20, 20, 24, 56}}, {"kit/well", {18, 18, 12, 12}},
-    {"kit/inset", {24, 24, 16, 112}},    {"kit/pill", {28, 27, 8, 2}},    {"kit/slot_empty", {18, 18, 28, 28}},
+    {"kit/panel", {44, 44, 40, 228}, {16, 16, 16, 24}},
+    {"kit/paper", {20, 20, 24, 56}},
+    {"kit/well", {18, 18, 12, 12}, {}},
+    {"kit/inset", {24, 24, 16, 112}},
+    {"kit/pill", {28, 27, 8, 2}},
+    {"kit/slot_empty", {18, 18, 28, 28}},
     {"kit/highlight", {24, 24, 16, 16}},
 };
 constexpr stretched BUTTON{"kit/button_", {28, 38, 16, 2}};
 constexpr stretched SLOT{"kit/slot_", {18, 18, 76, 76}};
-constexpr stretched RIBBON{"kit/ribbon", {80, 40, 16, 1}};
+constexpr stretched RIBBON{"kit/ribbon", {80, 40, 16, 1}, {44, 2, 44, 11}};
 constexpr stretched GAUGE_BACK{"kit/gauge_back", {18, 17, 12, 2}};
 constexpr stretched GAUGE{"kit/gauge_", {15, 14, 12, 2}};
 constexpr const char* HUE_NAMES[] = {"green", "gold", "red", "slate", "blue", "violet"};
@@ -37,16 +43,18 @@ engine::texture* tinted(const stretched& in_part, hue in_hue) {
 }
 
 scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_grid,
-                       const engine::rect& in_box) {
+                       const engine::rect& in_box, const scale9_image::rim& in_rim = {}) {
     if (!in_texture) {
         engine::report_problem("a screen was built without one of its pictures");
         in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
     }
-    return ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
+    scale9_image* const part = ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
+    part->set_rim(in_rim);
+    return part;
 }
 
 scale9_image* add_part(engine::container* in_parent, const stretched& in_part, const engine::rect& in_box) {
-    return add_part(in_parent, common_texture(in_part.frame), in_part.grid, in_box);
+    return add_part(in_parent, common_texture(in_part.frame), in_part.grid, in_box, in_part.rim);
 }
 
 engine::callback<> with_click(engine::object* in_button, engine::callback<> in_callback) {
@@ -58,7 +66,7 @@ engine::callback<> with_click(engine::object* in_button, engine::callback<> in_c
 
 } // namespace
 
-face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid}; }
+face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTTON.rim}; }
 
 void button::set_hue(hue in_hue) { picture()->set_texture(tinted(BUTTON, in_hue)); }
 
@@ -106,16 +114,18 @@ void gauge::set_ratio(double in_ratio) {
 }
 
 scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box) {
-    return add_face(in_parent, surface_face(in_surface), in_box);
+    scale9_image* const part = add_face(in_parent, surface_face(in_surface), in_box);
+    part->set_hollow(in_surface == surface::highlight);
+    return part;
 }
 
 face surface_face(surface in_surface) {
     const stretched& part = SURFACES[static_cast<int>(in_surface)];
-    return {common_texture(part.frame), part.grid};
+    return {common_texture(part.frame), part.grid, part.rim};
 }
 
 scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box) {
-    return add_part(in_parent, tinted(SLOT, in_hue), SLOT.grid, in_box);
+    return add_part(in_parent, tinted(SLOT, in_hue), SLOT.grid, in_box, SLOT.rim);
 }
 
 void set_slot_hue(scale9_image* in_slot, hue in_hue) { in_slot->set_texture(tinted(SLOT, in_hue)); }
@@ -136,13 +146,13 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, hue
 }
 
 scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box) {
-    return add_part(in_parent, in_face.texture, in_face.grid, in_box);
+    return add_part(in_parent, in_face.texture, in_face.grid, in_box, in_face.rim);
 }
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
                    std::string_view in_text, engine::callback<> in_callback, bool in_clicks) {
-    button* const made =
-        engine::make<button>(add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}));
+    button* const made = engine::make<button>(
+        add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}, in_face.rim));
     made->scale_when_down = 1;
     made->filter_when_down = ui_util::make_btn_down_filter();
     made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));

@@ -27,6 +27,8 @@ enum class surface {
 struct face {
     engine::texture* texture = nullptr;
     engine::rect grid;
+    /// Where texts and pictures on it belong, as its rim leaves them room.
+    scale9_image::rim rim;
 };
 
 /// The kit's own button of that colour.

@@ -24,6 +24,7 @@ protected:
             if (shown.description.kind != engine::node_kind::button) continue;
             EXPECT_TRUE(screen.contains(shown.box.center())) << shown.description.name << " is off the screen";
         }
+        game->check_screen();
         EXPECT_EQ(engine::problems(), std::vector<std::string>());
         engine::clear_problems();
         game->close(in_id);
@@ -40,6 +41,21 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
             row.id != popup_enums::POPUP_PVP_HERO_PAUSE)
             expect_sound_sample(row.id);
     }
+    // The forge's workshops open over the forge, with the currency bar that they bring up.
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH));
+    for (const auto& [door, id] : {std::pair{"btn_reinforcement", int{popup_enums::POPUP_BLACKSMITH_REINFORCEMENT}},
+                                   std::pair{"btn_stat_reset", int{popup_enums::POPUP_BLACKSMITH_STAT_RESET}}}) {
+        SCOPED_TRACE(door);
+        ASSERT_TRUE(game->press(door));
+        EXPECT_TRUE(await_popup(id));
+        game->check_screen();
+        EXPECT_EQ(engine::problems(), std::vector<std::string>());
+        engine::clear_problems();
+        game->back();
+        game->run(1);
+    }
+    game->close(popup_enums::POPUP_BLACKSMITH);
     // The duel's pause shows only in a duel.
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);

@@ -14,6 +14,7 @@
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -398,10 +399,14 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
             if (node.description.name == "slot_skill_empty") alphas.push_back(drawn_alpha(node.node));
         return alphas;
     };
+    // A ratio of 0 reads as 1.
+    const_cast<logic::skill::data::skill_data*>(skill)->ratio = 0;
     ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 0.5, 0.5}));
     EXPECT_TRUE(shows(skill->name()));
+    EXPECT_TRUE(shows(fill_text(skill->desc(), skill->duration,
+                                logic::skill::skill_manager::getInstance().str_ratio(skill->index, 1))));
     EXPECT_TRUE(shows("lock"));
     EXPECT_FALSE(shows(lang_text(lang_enum::SKILL_MP, skill->cooltime, skill->need_mp)));
     // A skill picked elsewhere is described in the panel.

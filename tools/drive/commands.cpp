@@ -198,7 +198,10 @@ fight_plan read_fight_plan(arguments& in_words) {
 
 json carry_out(driver& in_game, arguments& in_words) {
     const std::string command = in_words.word();
-    if (command == "state") return describe_state(in_game.state());
+    if (command == "state") {
+        in_game.check_screen();
+        return describe_state(in_game.state());
+    }
     if (command == "nodes") return describe_nodes(in_game.nodes());
     if (command == "monkey") return let_monkey_play(in_game, in_words);
     if (command == "play") return let_player_play(in_game, in_words);

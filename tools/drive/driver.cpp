@@ -4,6 +4,7 @@
 #include "engine/runtime/clock.h"
 #include "engine/runtime/data_folder.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/loop.h"
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
@@ -165,6 +166,10 @@ std::vector<engine::shown_node> driver::nodes() const {
     for (engine::shown_node& next : shown)
         next.box = {next.box.x / scale, next.box.y / scale, next.box.width / scale, next.box.height / scale};
     return shown;
+}
+
+void driver::check_screen() {
+    for (const std::string& fault : stage_->layout_faults()) engine::report_problem(fault);
 }
 
 double driver::pixels_per_unit() const { return options_.device.screen_width / LOGICAL_WIDTH; }

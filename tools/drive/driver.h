@@ -103,6 +103,8 @@ public:
 
     game_state state() const;
     std::vector<engine::shown_node> nodes() const;
+    // Reports, among the problems, what the screen shows wrong as it stands: texts past their holders or covered.
+    void check_screen();
     // Where a tap reaches the thing that `press` would press.
     std::optional<engine::point> find(const std::string& in_text_or_name) const;
     // Everything visible that has this text or name, in drawing order.

@@ -73,9 +73,13 @@ constexpr double CARD_WIDTH = 188;
 constexpr double CARD_HEIGHT = 246;
 constexpr double CARD_GAP_H = 12;
 constexpr double CARD_GAP_V = 8;
-constexpr double PIC_SIZE = 80;
+// Small enough that an ability of three lines fits below it.
+constexpr double PIC_SIZE = 72;
 // The card's frame stretches to fill the cell, so that its lines of text stay inside it.
 constexpr engine::rect CARD_GRID{16, 16, 144, 230};
+// Its gold rim, inside which its lines belong.
+constexpr scale9_image::rim CARD_RIM{8, 8, 8, 10};
+constexpr double CARD_TEXT_GAP = 2;
 constexpr double STORY_CELL_WIDTH = 216;
 // A deck stands in an entry of its own size, at a short gap from the next.
 constexpr engine::point DECK_CELL{208, 405};
@@ -152,7 +156,7 @@ private:
 
     void add_ground() override {
         if (engine::texture* card = atlas_->get_texture("slot")) {
-            ui_util::init_scale9_img(contents_, card, {0, 0, CARD_WIDTH, CARD_HEIGHT}, CARD_GRID);
+            ui_util::init_scale9_img(contents_, card, {0, 0, CARD_WIDTH, CARD_HEIGHT}, CARD_GRID)->set_rim(CARD_RIM);
         } else {
             album_cell::add_ground();
         }
@@ -173,6 +177,8 @@ private:
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade));
         engine::rect room = text_room(slot.bottom() + 4);
+        // The last line keeps off the gold rim.
+        room.height = CARD_HEIGHT - CARD_RIM.bottom - CARD_TEXT_GAP - room.y;
         add_line(room, words.str_name(base), grade_style, 24, 0);
         const std::string wearer = words.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
         if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style, 22, 0);

@@ -86,14 +86,21 @@ void blacksmith::init_contents() {
     init_scene();
     init_counters();
     init_buttons();
-    kit::add_ribbon(group_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH, lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
-                                                                                    if (!claim_click()) return;
-                                                                                    play_click();
-                                                                                    hide();
-                                                                                }});
+    title_bar_ = ui_util::init_sprite(group_);
+    kit::add_ribbon(title_bar_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH,
+                    lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
+    btn_close_ = kit::add_close_button(title_bar_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
+                                                                                        if (!claim_click()) return;
+                                                                                        play_click();
+                                                                                        hide();
+                                                                                    }});
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
+    // The workshops bring the currency bar up over the top of the forge, where its title and close button would lie
+    // under it; each workshop has its own.
+    add_event_listener(engine::ENTER_FRAME, this, [this](double) {
+        title_bar_->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_STAT));
+    });
     complete_init();
 }
 
@@ -142,8 +149,9 @@ void blacksmith::init_buttons() {
         engine::button* const btn =
             ui_util::init_btn(group_, atlas_, shown.frame, {this, [id = shown.popup_id] { open_door(id); }}, x, top);
         if (!btn) continue;
-        kit::add_text(group_, {cell.x - 8, top + BUTTON_SIZE, cell.width + 16, CAPTION_HEIGHT},
-                      lang_text(shown.caption), theme::LABEL);
+        // A caption as wide as its door, which a long one shrinks to fit.
+        kit::add_text(group_, {x, top + BUTTON_SIZE, BUTTON_SIZE, CAPTION_HEIGHT}, lang_text(shown.caption),
+                      theme::LABEL);
         if (shown.popup_id < 0) {
             kit::add_text(group_, {x + 12, top + 8, 88, 30}, lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
                           theme::LABEL.sized(theme::SIZE_SMALL), text_align::left);

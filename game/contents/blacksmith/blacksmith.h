@@ -35,6 +35,7 @@ private:
     void dress_backdrop(engine::texture* in_picture);
 
     engine::ref<engine::sprite> scene_;
+    engine::ref<engine::sprite> title_bar_;
     engine::ref<obj::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<engine::sprite> character_layer_;

@@ -72,8 +72,12 @@ void blacksmith_disassemble::init_contents() {
                                                  text_align::left));
     }
     kit::take_top(lower, theme::GRID, 0);
-    const character_manage::grid_options options{
-        .columns = 5, .least_cells = 15, .action_frame = "btn_all", .has_action = true, .max_selected = MANY};
+    const character_manage::grid_options options{.columns = 5,
+                                                 .least_cells = 15,
+                                                 .action_frame = "btn_all",
+                                                 .has_action = true,
+                                                 .max_selected = MANY,
+                                                 .has_empty_caption = false};
     grid_ = group_->add_child(engine::make<character_manage::item_grid>(atlas_, lower, options));
     grid_->on_select = {this, &blacksmith_disassemble::on_select};
     grid_->on_touch_selected = {this, &blacksmith_disassemble::on_select};

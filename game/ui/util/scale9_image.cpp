@@ -65,6 +65,15 @@ void scale9_image::set_color(std::uint32_t in_color) {
     }
 }
 
+std::optional<engine::rect> scale9_image::room() const {
+    const double across = rim_.left + rim_.right;
+    const double down = rim_.top + rim_.bottom;
+    // Below the size of its corners the picture shrinks as a whole, and so does its rim.
+    const double shrink = std::min(size_.x < across ? size_.x / across : 1.0, size_.y < down ? size_.y / down : 1.0);
+    return engine::rect{rim_.left * shrink, rim_.top * shrink, std::max(0.0, size_.x - across * shrink),
+                        std::max(0.0, size_.y - down * shrink)};
+}
+
 engine::node_description scale9_image::describe() const { return {engine::node_kind::image, texture_->name(), ""}; }
 
 } // namespace packbound

@@ -9,6 +9,14 @@ namespace packbound {
 /// the rest. Below the size of its corners it shrinks as a whole.
 class scale9_image : public engine::sprite {
 public:
+    /// How far in from each side its rim reaches, in the picture's units; what it holds belongs inside.
+    struct rim {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
     scale9_image(engine::texture* in_texture, const engine::rect& in_grid);
 
     void set_width(double in_width) override { set_size(in_width, size_.y); }
@@ -19,6 +27,12 @@ public:
     void set_color(std::uint32_t in_color);
 
     engine::node_description describe() const override;
+    void set_rim(const rim& in_rim) { rim_ = in_rim; }
+    /// For a frame that is drawn only around its room.
+    void set_hollow(bool in_hollow) { hollow_ = in_hollow; }
+    bool is_hollow() const override { return hollow_; }
+    /// Inside its rim.
+    std::optional<engine::rect> room() const override;
 
 protected:
     void init() override;
@@ -29,6 +43,8 @@ private:
     engine::ref<engine::texture> texture_;
     engine::rect grid_;
     engine::point size_;
+    rim rim_;
+    bool hollow_ = false;
     /// Row by row; a piece without area is null.
     engine::weak<engine::image> pieces_[9];
 };

@@ -5,6 +5,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_manage {
@@ -58,7 +59,7 @@ TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are
     }
 }
 
-TEST_F(grid_of_items, the_forges_picker_leaves_its_empty_places_bare) {
+TEST_F(grid_of_items, the_forges_grids_leave_their_empty_places_bare) {
     engine::ref<engine::texture_atlas> atlas;
     texture_atlas_loader::getInstance().load(
         atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
@@ -71,6 +72,14 @@ TEST_F(grid_of_items, the_forges_picker_leaves_its_empty_places_bare) {
     run(0.1);
     EXPECT_TRUE(shows("Second rule"));
     EXPECT_FALSE(shows("empty"));
+    picker->set_visible(false);
+    // The disassembly's grid as well.
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(2);
+    EXPECT_TRUE(shows("btn_all"));
+    EXPECT_FALSE(shows("empty"));
+    ASSERT_TRUE(popup_manager::getInstance().hide(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    run(1);
     // The bag's own grid keeps its caption.
     make_grid({});
     list(1);

@@ -242,11 +242,6 @@ void loadout_detail::fill(const fighter& in_fighter) {
 
     const auto* loadout = in_fighter.loadout;
     loadout_ = loadout;
-    // A loadout holds one skill, in the first slot; the others stay empty.
-    skill_slot_vec_.front()->set_info(
-        loadout ? logic::skill::data::local_data::getInstance().get_data_using_index(loadout->skill_index) : nullptr);
-    skill_slots_->select_using_type(0);
-    show_skill(0);
 
     slots_->set_shows_level(shows_piece_level());
     if (loadout) {
@@ -351,7 +346,16 @@ void loadout_detail::show_piece(int in_slot) {
     piece_->set_visible(true);
 }
 
+void loadout_detail::refresh_skill() {
+    // A loadout holds one skill, in the first slot; the others stay empty. Every showing reads it again.
+    skill_slot_vec_.front()->set_info(
+        loadout_ ? logic::skill::data::local_data::getInstance().get_data_using_index(loadout_->skill_index) : nullptr);
+    skill_slots_->select_using_type(0);
+    show_skill(0);
+}
+
 void loadout_detail::select(part_type in_type) {
+    if (in_type == TYPE_SKILL && !skill_->visible()) refresh_skill();
     for (size_t at = 0; at < parts_.size(); ++at) parts_[at]->set_visible(static_cast<int>(at) == in_type);
     if (in_type == TYPE_STAT) view_->select_menu(menu_icon::MENU_ICON_HERO_STAT);
 }

@@ -83,6 +83,7 @@ private:
     /// The one colour of every text about a piece.
     virtual theme::color piece_color() const = 0;
     void build_skill(const engine::rect& in_room);
+    void refresh_skill();
     /// The skill of a slot in the panel above the slots.
     void show_skill(int in_slot);
     void build_gear(const engine::rect& in_room);

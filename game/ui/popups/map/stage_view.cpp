@@ -42,8 +42,9 @@ public:
     explicit stage_item(const engine::texture_atlas* in_atlas) {
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", {this, &stage_item::onClick});
         btn_->alpha_when_disabled = 1;
-        txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
+        // The frame of the selected stage goes under its number.
         img_selected_ = ui_util::init_img(this, in_atlas, "character", SELECTED_PLACE.x, SELECTED_PLACE.y);
+        txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
         boss_mark_ = ui_util::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
