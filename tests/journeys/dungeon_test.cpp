@@ -23,10 +23,14 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/ui/reward_abstract.h"
+#include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
@@ -34,6 +38,7 @@
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
@@ -158,6 +163,87 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 void fell_team() {
     dungeon_stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+}
+
+// Shows only the dungeon's entrance and ground, as the player would see them without the team, the HUD, the popups
+// and the gateway in front.
+engine::screenshot shoot_ground(drive::driver& in_game) {
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    std::vector<engine::display_object*> hidden;
+    const auto hide = [&](engine::display_object* in_node) {
+        if (in_node && in_node->visible()) hidden.push_back(in_node), in_node->set_visible(false);
+    };
+    // Everything beside the background layer and its ancestors: the other layers, the HUD, popups.
+    for (engine::display_object* node = stage.scene()->layer(stages::scene_enum::SCENE_BG); node->parent();
+         node = node->parent())
+        for (const engine::ref<engine::display_object>& sibling : node->parent()->children())
+            if (sibling.get() != node) hide(sibling.get());
+    hide(stage.scenery().gateway.get());
+    hide(stage.scenery().boss_room.get());
+    engine::screenshot shot = in_game.capture();
+    for (engine::display_object* const node : hidden) node->set_visible(true);
+    return shot;
+}
+
+TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_from_it_without_a_seam) {
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
+    ASSERT_TRUE(mode);
+    using namespace stages::dungeon;
+    const auto in = [](auto in_state) { return dungeon_stage().state_machine()->is_in<decltype(in_state)>(); };
+    ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
+    const stages::dungeon::dungeon_scenery& scenery = dungeon_stage().scenery();
+    const double waiting = scenery.bg->y();
+    const double entrance = scenery.intro->y();
+    EXPECT_DOUBLE_EQ(waiting + scenery.bg->img_height(), 0) << "its lowest copy ends at the top edge";
+    while (in(state_intro_run_gate{})) {
+        EXPECT_EQ(scenery.bg->y(), waiting) << "the ground waits while the entrance scrolls";
+        game->run(1.0 / 60);
+    }
+    EXPECT_NEAR(scenery.intro->y() - entrance, 1350, 30);
+
+    // From then on both scroll together, on whole units, until the entrance is put away.
+    int frame = 0, shots = 0;
+    while (scenery.intro->visible() && frame < 60 * 60) {
+        mode->tend(*game);
+        game->run(1.0 / 60);
+        ++frame;
+        ASSERT_EQ(scenery.bg->y(), std::round(scenery.bg->y())) << "frame " << frame;
+        ASSERT_EQ(scenery.intro->y(), std::round(scenery.intro->y())) << "frame " << frame;
+        if (frame % 20 != 0) continue;
+        const engine::screenshot shot = shoot_ground(*game);
+        EXPECT_EQ(ground_steps(shot, scenery.intro.get(), "entrance") + ground_steps(shot, scenery.bg.get(), "ground"),
+                  "")
+            << "frame " << frame;
+        ++shots;
+    }
+    EXPECT_FALSE(scenery.intro->visible());
+    EXPECT_GT(shots, 10);
+}
+
+TEST_F(dungeon, the_note_and_the_deck_on_the_floor_bob_until_they_are_picked_up) {
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
+    ASSERT_TRUE(mode);
+    const auto taking = [] { return dungeon_stage().state_machine()->is_in<stages::dungeon::state_intro_item_take>(); };
+    ASSERT_TRUE(game->run_until(taking, 30));
+    const std::vector<obj::reward_abstract*> drops = dungeon_stage().reward_list()->data();
+    ASSERT_EQ(drops.size(), 2U) << "the late profile owns neither the note nor the deck of this dungeon";
+    for (obj::reward_abstract* const drop : drops) {
+        double lowest = drop->y(), highest = drop->y();
+        for (int frame = 0; frame < 90; ++frame, game->run(1.0 / 60)) {
+            lowest = std::min(lowest, drop->y());
+            highest = std::max(highest, drop->y());
+        }
+        EXPECT_GT(highest - lowest, 8) << "type " << drop->type();
+        EXPECT_LT(highest - lowest, 20) << "type " << drop->type();
+    }
+    // Touched, each is taken as before, and the run goes on through the gate.
+    const auto pick_up = [&] {
+        if (!game->state().popups.empty()) game->back();
+        mode->tend(*game);
+        return !taking();
+    };
+    EXPECT_TRUE(game->run_until(pick_up, 20));
+    EXPECT_TRUE(dungeon_stage().reward_list()->data().empty());
 }
 
 TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
