@@ -63,6 +63,33 @@ TEST_F(ground_seams, every_scrolling_ground_meets_itself_at_every_phase_of_its_s
 }
 
 // A bridge lies over what flows beneath it, which scrolls at its own pace: each is looked at without the other.
+// The team walks over the region's ground, which keeps to whole units; the blood bridge and its river keep the
+// fractions of their steps.
+TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps_its_fractions) {
+    const engine::ref<bg_list_abstract> field = make_bg_list(false);
+    const engine::ref<bg_list_abstract> blood = make_bg_list(true);
+    for (bg_list_abstract* const list : {field.get(), blood.get()})
+        game_manager::getInstance().vexel_root->add_child(list);
+    field->set_bg(1);
+    run(0.5);
+    struct step_case {
+        double step, field_moves, blood_moves;
+    };
+    const step_case cases[] = {{0.5, 1, 0.5}, {0.49, 0, 0.49}, {6.67, 7, 6.67}, {2.5, 3, 2.5}};
+    for (const step_case& one : cases) {
+        SCOPED_TRACE(one.step);
+        field->reset();
+        blood->reset();
+        engine::display_object* const ground = field->child_at(0);
+        engine::display_object* const bridge = blood->child_at(1);
+        const double ground_from = ground->y(), bridge_from = bridge->y();
+        field->move(one.step);
+        blood->move(one.step);
+        EXPECT_DOUBLE_EQ(ground->y() - ground_from, one.field_moves);
+        EXPECT_NEAR(bridge->y() - bridge_from, one.blood_moves, 1e-9);
+    }
+}
+
 TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     game_manager::getInstance().vexel_root->add_child(blood.get());
