@@ -1,6 +1,10 @@
 #include "engine/vexel/button.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -9,9 +13,16 @@
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/state/wave_states.h"
+#include "game/ui/popup/args/notice_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/theme.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
@@ -142,6 +153,75 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
     EXPECT_EQ(field().game_data()->wave_phase, 2);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
+}
+
+// Stands in for the notice and notes every notice that is asked for.
+struct noted_notice : popup_with<notice_arg> {
+    void setup() override { make_atlas("popups/notice/notice"); }
+    void init_contents() override {
+        init_panel(400, 200, " ");
+        complete_init();
+    }
+    void set_arg(const notice_arg& in_arg) override {
+        popup_with::set_arg(in_arg);
+        asked.push_back(in_arg);
+    }
+    static inline std::vector<notice_arg> asked;
+};
+
+class bridge_waves : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "mid", .server = "off"}); }
+};
+
+// The tenth floor's last wave, led by its boss: the bridge names the boss in red however the wave appears, startles
+// nobody when some of it hides, and says nothing when the graves open.
+TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say_nothing_else) {
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_current_stage(10);
+    drive::enter_side_mode(*game, "bridge", 0);
+    auto& run = dynamic_cast<stages::infinite_bridge::stage_infinite_bridge&>(field()).run();
+    const auto boss_wave_fights = [&] {
+        if (!is_fighting()) return false;
+        if (run.wave_phase == game_enum::MAX_WAVE) return true;
+        fell_monsters();
+        return false;
+    };
+    ASSERT_TRUE(game->run_until(boss_wave_fights, 180));
+    ASSERT_TRUE(field().monster_list()->get_boss());
+    make_monsters_endless();
+    ui::popup::vexel::popup_factory::getInstance().add<noted_notice>(popup_enums::POPUP_NOTICE);
+    popup_manager::getInstance().remove_item(popup_enums::POPUP_NOTICE);
+    int surprises = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_BUBBLE_SHOW, owner(), [&](int in_type) {
+        if (in_type == 2) ++surprises;
+    });
+
+    // Every entry rolls the appearance afresh.
+    int half_hidden = 0;
+    for (int entry = 0; entry < 40; ++entry) {
+        SCOPED_TRACE(entry);
+        noted_notice::asked.clear();
+        surprises = 0;
+        field().change_state<stages::state_idle>();
+        field().monster_list()->disappear_hide_obj_force(false);
+        field().change_state<stages::state_monster_appear>();
+        ASSERT_EQ(noted_notice::asked.size(), 1u);
+        EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
+        int hiding = 0;
+        field().monster_list()->for_each([&](obj::unit& in_monster) { hiding += in_monster.is_hiding(); });
+        const bool some_hide = hiding > 0 && hiding < field().monster_list()->count();
+        half_hidden += some_hide;
+        if (some_hide) EXPECT_EQ(surprises, 0);
+    }
+    EXPECT_GT(half_hidden, 0);
+
+    // All of them under graves, which then open.
+    noted_notice::asked.clear();
+    field().change_state<stages::state_idle>();
+    field().monster_list()->appear_hide_obj(true);
+    field().change_state<stages::state_monster_hiding>();
+    ASSERT_TRUE(game->run_until(is_fighting, 10));
+    EXPECT_TRUE(noted_notice::asked.empty());
 }
 
 } // namespace

@@ -20,6 +20,8 @@ namespace {
 constexpr double PANEL_WIDTH = 640;
 constexpr double PANEL_HEIGHT = 800;
 constexpr double LINE_HEIGHT = 56;
+constexpr double NAME_LINE_HEIGHT = 40;
+constexpr double LINE_SIZE = 26;
 constexpr double MARK_WIDTH = 160;
 constexpr double GOLD_HEIGHT = 56;
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
@@ -125,9 +127,15 @@ dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
 
 void dungeon_result_detail::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, " ");
+    // The ribbon carries the result's picture, as the result itself does; the dungeon is named in the panel.
+    const engine::point ribbon{txt_title_->x(), txt_title_->y()};
+    img_title_ = kit::add_icon(group_, {ribbon.x, ribbon.y, txt_title_->width(), txt_title_->height()},
+                               atlas_->get_texture("result_title"));
+    txt_dungeon_ = kit::add_text(group_, kit::take_top(room, NAME_LINE_HEIGHT, 0), "", theme::BODY.sized(LINE_SIZE),
+                                 text_align::left);
     engine::rect line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
     img_clear_ = kit::add_icon(group_, kit::take_right(line, MARK_WIDTH, theme::GRID), atlas_->get_texture("clear"));
-    txt_act_ = kit::add_text(group_, line, "", theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
+    txt_act_ = kit::add_text(group_, line, "", theme::BODY.sized(LINE_SIZE), text_align::left);
     const engine::rect gold = kit::take_top(room, GOLD_HEIGHT, theme::GRID);
     gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()).get());
     gold_->set_position(gold.x, gold.y);
@@ -153,7 +161,7 @@ void dungeon_result_detail::refresh() {
     remove_click_event();
     const auto* const dungeon =
         logic::dungeon::data::local_data::getInstance().get_data_using_index(arg_.dungeon_index);
-    if (txt_title_) txt_title_->set_text(dungeon ? dungeon->name() : std::string());
+    txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
     txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, arg_.clear_wave));
     img_clear_->set_visible(arg_.clear_wave >= logic::dungeon::dungeon_enum::MAX_ACT);
     gold_->set_visible(arg_.gold >= 0);

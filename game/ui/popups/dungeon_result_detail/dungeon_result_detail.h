@@ -47,6 +47,8 @@ protected:
 private:
     void select(int in_type);
 
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::text_field> txt_dungeon_;
     engine::ref<engine::text_field> txt_act_;
     engine::ref<engine::image> img_clear_;
     engine::ref<result_gold> gold_;
