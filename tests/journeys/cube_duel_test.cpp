@@ -11,6 +11,7 @@
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -32,6 +33,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
+#include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
@@ -496,6 +498,47 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     // A new duel starts without the last opponent's button.
     hud.reset(false);
     EXPECT_EQ(hud.monster_skill()->num_children(), 0);
+}
+
+// Each name line reads on a plate of its own, with room on both sides, and the player's, however long the name, stays
+// clear of the skill button beside it.
+TEST_F(side_mode_journey, the_duel_name_lines_sit_on_their_plates_clear_of_the_skill_button) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
+    ASSERT_NE(stage, nullptr);
+    stages::pvp_hero::ui_scene& ui = *stage->duel_ui();
+    stages::pvp_hero::hud& hud = *ui.hud();
+    hud.reset();
+    const engine::rect button = ui.skill()->global_bounds();
+    ASSERT_GT(button.width, 0);
+
+    struct line_case {
+        stages::pvp_hero::character_info* panel;
+        std::string name;
+    };
+    const std::string long_name(40, 'W');
+    for (const line_case& each : {line_case{hud.enemy(), "Rival"}, line_case{hud.my(), "Player"},
+                                  line_case{hud.enemy(), long_name}, line_case{hud.my(), long_name}}) {
+        SCOPED_TRACE(each.name);
+        each.panel->set_info(each.name, 61, 12, 3);
+        const engine::text_field& txt = *each.panel->txt();
+        const engine::rect ink = txt.text_bounds();
+        const engine::point left = txt.local_to_global({ink.x, ink.y});
+        const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
+        ASSERT_TRUE(each.panel->name_ground()->visible());
+        const engine::rect plate = each.panel->name_ground()->global_bounds();
+        EXPECT_GE(left.x - plate.x, 6);
+        EXPECT_GE(plate.x + plate.width - right.x, 6);
+        EXPECT_LE(plate.y, left.y);
+        EXPECT_GE(plate.x + plate.width, right.x);
+        EXPECT_LE(plate.x + plate.width, enums::WIDTH);
+        if (each.panel == hud.my()) EXPECT_LT(plate.x + plate.width, button.x);
+        // One line, set smaller when it must be.
+        EXPECT_EQ(txt.num_lines(), 1);
+    }
+    hud.my()->reset();
+    EXPECT_FALSE(hud.my()->name_ground()->visible());
 }
 
 // The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,

@@ -3,6 +3,7 @@
 #include "game/stages/game/game_ui/skill/skill_abstract.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/common/ui_sprite.h"
+#include "game/ui/util/scale9_image.h"
 
 namespace engine {
 class gauge;
@@ -20,21 +21,30 @@ namespace packbound::stages::pvp_hero {
 /// One duellist's panel: a name line with level and record over a hit points' bar.
 class character_info : public engine::sprite {
 public:
-    character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color)
-        : atlas_(in_atlas), color_(in_color) {}
+    /// `in_room` is how wide the line may run, in the panel's units, before something else stands in its way.
+    character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color, double in_room)
+        : atlas_(in_atlas), color_(in_color), room_(in_room) {}
 
     void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
     void set_hp_ratio(double in_ratio);
     void reset();
 
+    const engine::text_field* txt() const { return txt_; }
+    /// The dark plate under the line, as wide as the line and a margin on each side; hidden with no line.
+    const engine::display_object* name_ground() const { return name_ground_; }
+
 protected:
     void init() override;
 
 private:
+    void fit_name_ground();
+
     const engine::texture_atlas* atlas_;
     std::uint32_t color_;
+    double room_;
     engine::ref<engine::gauge> gauge_;
     engine::ref<engine::text_field> txt_;
+    engine::ref<scale9_image> name_ground_;
 };
 
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
