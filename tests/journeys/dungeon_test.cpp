@@ -15,7 +15,9 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/user_currency.h"
 #include "game/logic/util/util_time.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -553,11 +555,44 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REWARD));
     EXPECT_EQ(effects_started(), before);
+    // So does the help of a weekday dungeon, opened from its row's picture.
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
+    game->run(1);
+    const auto cube_names = cube_names_shown(*game);
+    ASSERT_FALSE(cube_names.empty());
+    const auto cube_title = game->find_all(cube_names.front());
+    game->tap({cube_title[0].box.x - 40, cube_title[0].box.center().y});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_HELP));
+    before = effects_started();
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_CUBE_DUNGEON_HELP));
+    EXPECT_EQ(effects_started(), before);
     before = effects_started();
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_READY));
     EXPECT_EQ(effects_started(), before);
+}
+
+// While the bridge is locked its first two services show their prices on dimmed buttons that take no touch; the
+// reservation still answers, with its limit.
+TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {
+    start({.profile = "early"});
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
+    game->run(1);
+    const auto* const move_1f = logic::shop::shop_item_data::local_data::getInstance().get_item(83);
+    ASSERT_TRUE(move_1f);
+    const auto price = game->find_all(UserCurrency::thousandsSeperate(move_1f->cost));
+    ASSERT_EQ(price.size(), 1u);
+    game->tap(price[0].box.center());
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(press("?????"));
+    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));
 }
 
 // The entrance on a short screen, on a Sunday.

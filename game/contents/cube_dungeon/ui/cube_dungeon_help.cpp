@@ -102,6 +102,8 @@ std::string cube_dungeon_help::title() const {
 }
 
 void cube_dungeon_help::init_contents() {
+    // Its close button closes in silence.
+    close_clicks_ = false;
     table_ = engine::make<logic::data::local_data>();
     table_->load_data();
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(arg_.index);

@@ -242,11 +242,11 @@ void reserve_floor(int) {
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
 }
 
-// A service of the bridge, which waits behind the bridge's own lock.
+// A service of the bridge, whose button is dimmed while the bridge is locked.
 entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
                  bool in_is_locked) {
     entrance row;
-    row.is_locked = in_is_locked;
+    row.is_dimmed = in_is_locked;
     row.picture = "overview_img/dungeon/entrance/1.png";
     row.title = lang_text(in_title);
     row.desc = lang_text(in_desc);
@@ -401,6 +401,7 @@ private:
             btn_price_->set_info2(row.pay_type, row.cost, row.note);
         else if (row.kind == entrance::offer::price)
             btn_price_->set_info_text(row.pay_type, row.amount, row.note);
+        btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
     }
 
@@ -411,7 +412,7 @@ public:
 private:
     void press() {
         const entrance& row = info();
-        if (row.is_locked || !row.press) return;
+        if (row.is_locked || row.is_dimmed || !row.press) return;
         row.press(row.index);
     }
 

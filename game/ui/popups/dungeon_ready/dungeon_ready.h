@@ -16,6 +16,8 @@ struct entrance {
     std::string title;
     std::string desc;
     bool is_locked = false;
+    /// Shows its price on a greyed button that takes no touches.
+    bool is_dimmed = false;
     offer kind = offer::enter;
     int pay_type = 0;
     double cost = 0;
