@@ -58,7 +58,7 @@ void state_change_mode_ready::enter(stage_ingame_abstract* in_stage) {
     ready_time_left_ = CHANGE_AFTERMATH_SECONDS * speed_factor();
     is_battle_ready_ = false;
     is_resumed_ = false;
-    forbid_skills(in_stage);
+    if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);
     in_stage->monster_list()->for_each([](obj::monster& in_monster) {
         if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
             in_monster.set_idle();
