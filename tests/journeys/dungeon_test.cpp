@@ -15,7 +15,9 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/user_currency.h"
 #include "game/logic/util/util_time.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -23,10 +25,14 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/ui/reward_abstract.h"
+#include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
@@ -34,6 +40,7 @@
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 
@@ -158,6 +165,87 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 void fell_team() {
     dungeon_stage().hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
     dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+}
+
+// Shows only the dungeon's entrance and ground, as the player would see them without the team, the HUD, the popups
+// and the gateway in front.
+engine::screenshot shoot_ground(drive::driver& in_game) {
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    std::vector<engine::display_object*> hidden;
+    const auto hide = [&](engine::display_object* in_node) {
+        if (in_node && in_node->visible()) hidden.push_back(in_node), in_node->set_visible(false);
+    };
+    // Everything beside the background layer and its ancestors: the other layers, the HUD, popups.
+    for (engine::display_object* node = stage.scene()->layer(stages::scene_enum::SCENE_BG); node->parent();
+         node = node->parent())
+        for (const engine::ref<engine::display_object>& sibling : node->parent()->children())
+            if (sibling.get() != node) hide(sibling.get());
+    hide(stage.scenery().gateway.get());
+    hide(stage.scenery().boss_room.get());
+    engine::screenshot shot = in_game.capture();
+    for (engine::display_object* const node : hidden) node->set_visible(true);
+    return shot;
+}
+
+TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_from_it_without_a_seam) {
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
+    ASSERT_TRUE(mode);
+    using namespace stages::dungeon;
+    const auto in = [](auto in_state) { return dungeon_stage().state_machine()->is_in<decltype(in_state)>(); };
+    ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
+    const stages::dungeon::dungeon_scenery& scenery = dungeon_stage().scenery();
+    const double waiting = scenery.bg->y();
+    const double entrance = scenery.intro->y();
+    EXPECT_DOUBLE_EQ(waiting + scenery.bg->img_height(), 0) << "its lowest copy ends at the top edge";
+    while (in(state_intro_run_gate{})) {
+        EXPECT_EQ(scenery.bg->y(), waiting) << "the ground waits while the entrance scrolls";
+        game->run(1.0 / 60);
+    }
+    EXPECT_NEAR(scenery.intro->y() - entrance, 1350, 30);
+
+    // From then on both scroll together, on whole units, until the entrance is put away.
+    int frame = 0, shots = 0;
+    while (scenery.intro->visible() && frame < 60 * 60) {
+        mode->tend(*game);
+        game->run(1.0 / 60);
+        ++frame;
+        ASSERT_EQ(scenery.bg->y(), std::round(scenery.bg->y())) << "frame " << frame;
+        ASSERT_EQ(scenery.intro->y(), std::round(scenery.intro->y())) << "frame " << frame;
+        if (frame % 20 != 0) continue;
+        const engine::screenshot shot = shoot_ground(*game);
+        EXPECT_EQ(ground_steps(shot, scenery.intro.get(), "entrance") + ground_steps(shot, scenery.bg.get(), "ground"),
+                  "")
+            << "frame " << frame;
+        ++shots;
+    }
+    EXPECT_FALSE(scenery.intro->visible());
+    EXPECT_GT(shots, 10);
+}
+
+TEST_F(dungeon, the_note_and_the_deck_on_the_floor_bob_until_they_are_picked_up) {
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
+    ASSERT_TRUE(mode);
+    const auto taking = [] { return dungeon_stage().state_machine()->is_in<stages::dungeon::state_intro_item_take>(); };
+    ASSERT_TRUE(game->run_until(taking, 30));
+    const std::vector<obj::reward_abstract*> drops = dungeon_stage().reward_list()->data();
+    ASSERT_EQ(drops.size(), 2U) << "the late profile owns neither the note nor the deck of this dungeon";
+    for (obj::reward_abstract* const drop : drops) {
+        double lowest = drop->y(), highest = drop->y();
+        for (int frame = 0; frame < 90; ++frame, game->run(1.0 / 60)) {
+            lowest = std::min(lowest, drop->y());
+            highest = std::max(highest, drop->y());
+        }
+        EXPECT_GT(highest - lowest, 8) << "type " << drop->type();
+        EXPECT_LT(highest - lowest, 20) << "type " << drop->type();
+    }
+    // Touched, each is taken as before, and the run goes on through the gate.
+    const auto pick_up = [&] {
+        if (!game->state().popups.empty()) game->back();
+        mode->tend(*game);
+        return !taking();
+    };
+    EXPECT_TRUE(game->run_until(pick_up, 20));
+    EXPECT_TRUE(dungeon_stage().reward_list()->data().empty());
 }
 
 TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
@@ -468,11 +556,44 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REWARD));
     EXPECT_EQ(effects_started(), before);
+    // So does the help of a weekday dungeon, opened from its row's picture.
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
+    game->run(1);
+    const auto cube_names = cube_names_shown(*game);
+    ASSERT_FALSE(cube_names.empty());
+    const auto cube_title = game->find_all(cube_names.front());
+    game->tap({cube_title[0].box.x - 40, cube_title[0].box.center().y});
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_HELP));
+    before = effects_started();
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_CUBE_DUNGEON_HELP));
+    EXPECT_EQ(effects_started(), before);
     before = effects_started();
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_READY));
     EXPECT_EQ(effects_started(), before);
+}
+
+// While the bridge is locked its first two services show their prices on dimmed buttons that take no touch; the
+// reservation still answers, with its limit.
+TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {
+    start({.profile = "early"});
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
+    game->run(1);
+    const auto* const move_1f = logic::shop::shop_item_data::local_data::getInstance().get_item(83);
+    ASSERT_TRUE(move_1f);
+    const auto price = game->find_all(UserCurrency::thousandsSeperate(move_1f->cost));
+    ASSERT_EQ(price.size(), 1u);
+    game->tap(price[0].box.center());
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(press("?????"));
+    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));
 }
 
 // The entrance on a short screen, on a Sunday.

@@ -9,7 +9,9 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/event/event_manager.h"
+#include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/roulette/roulette_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/data/local_data.h"
@@ -18,6 +20,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
+#include "game/logic/util/util_time.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -442,6 +445,38 @@ TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_
     ASSERT_TRUE(game->popup(POPUP_EVENT));
     ASSERT_TRUE(await_popup(POPUP_EVENT));
     EXPECT_EQ(game->find_all(lang_text(lang_enum::AD_SHOW)).size(), 1U);
+}
+
+TEST_F(shop_journey, the_roulette_advert_rests_after_each_spin_it_earns_even_across_a_restart) {
+    enter();
+    const auto roulette_tab = [this] {
+        ASSERT_TRUE(game->popup(POPUP_EVENT));
+        ASSERT_TRUE(await_popup(POPUP_EVENT));
+        ASSERT_TRUE(press(lang_text(lang_enum::EVENT_TAB2)));
+        game->run(1);
+    };
+    const auto spins = [] { return logic::roulette::roulette_connect_manager::getInstance().free_count(); };
+    roulette_tab();
+    const int before = spins();
+    ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
+    ASSERT_TRUE(game->run_until([&] { return spins() > before; }, 20));
+    game->close(POPUP_COMMON);
+    game->run(1);
+    // Watch is gone for five minutes: pressing where it stood earns nothing.
+    EXPECT_FALSE(shows(lang_text(lang_enum::AD_SHOW)));
+    const double rest = logic::game::save_data::getInstance().ad_rest_sec(logic::ad::ad_enum::AD_TYPE_ROULETTTE);
+    EXPECT_GT(rest, 290);
+    EXPECT_TRUE(shows(util_time::time_to_str_brief(rest)));
+    EXPECT_FALSE(press(lang_text(lang_enum::AD_SHOW)));
+
+    game->restart();
+    ASSERT_TRUE(game->log_in());
+    roulette_tab();
+    EXPECT_FALSE(shows(lang_text(lang_enum::AD_SHOW)));
+    game->run(logic::ad::ad_enum::AD_COOLTIME_ROULETTE * 60);
+    ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
+    ASSERT_TRUE(game->run_until([&] { return spins() > before + 1; }, 20));
+    EXPECT_EQ(spins(), before + 2);
 }
 
 TEST_F(shop_journey, the_community_gift_comes_once) {

@@ -189,7 +189,9 @@ engine::window& driver::window() {
     return *window_;
 }
 
-bool driver::shot(const std::string& in_path) { return window().capture(*stage_).save_png(in_path); }
+bool driver::shot(const std::string& in_path) { return capture().save_png(in_path); }
+
+engine::screenshot driver::capture() { return window().capture(*stage_); }
 
 frame_cost driver::measure(double in_seconds) {
     frame_cost cost;

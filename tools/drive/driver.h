@@ -2,6 +2,7 @@
 
 #include "engine/runtime/host.h"
 #include "engine/vexel/stage.h"
+#include "engine/vexel/window/window.h"
 
 #include <atomic>
 #include <functional>
@@ -12,7 +13,6 @@
 
 namespace engine {
 class data_folder;
-class window;
 } // namespace engine
 namespace server {
 class game_server;
@@ -111,6 +111,7 @@ public:
     std::vector<engine::shown_node> find_all(const std::string& in_text_or_name) const;
     engine::point screen_size() const;
     bool shot(const std::string& in_path);
+    engine::screenshot capture();
     frame_cost measure(double in_seconds);
 
 private:

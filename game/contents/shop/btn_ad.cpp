@@ -1,6 +1,5 @@
 #include "game/contents/shop/btn_ad.h"
 
-#include "engine/runtime/numbers.h"
 #include "engine/runtime/timer.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"
@@ -52,10 +51,7 @@ bool btn_ad::reset() {
     return true;
 }
 
-double btn_ad::remaining() const {
-    const double end = logic::game::save_data::getInstance().ad_cooltime_end_sec(ad_type_);
-    return engine::round(end - game_manager::getInstance().current_date_sec());
-}
+double btn_ad::remaining() const { return logic::game::save_data::getInstance().ad_rest_sec(ad_type_); }
 
 bool btn_ad::refresh() {
     const double left = remaining();

@@ -1,5 +1,7 @@
 #include "game/logic/game/save_data.h"
 
+#include "engine/runtime/numbers.h"
+
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -25,7 +27,9 @@ struct ad_cooltime {
 constexpr ad_cooltime AD_COOLTIMES[] = {{"ad_r_s", ad::ad_enum::AD_COOLTIME_NORMAL},
                                         {"ad_g_s", ad::ad_enum::AD_COOLTIME_NORMAL},
                                         {"ad_g_b_s", ad::ad_enum::AD_COOLTIME_BUFF},
-                                        {"ad_c_b_s", ad::ad_enum::AD_COOLTIME_BUFF}};
+                                        {"ad_c_b_s", ad::ad_enum::AD_COOLTIME_BUFF},
+                                        {"ad_rl_s", ad::ad_enum::AD_COOLTIME_ROULETTE}};
+static_assert(std::size(AD_COOLTIMES) == ad::ad_enum::AD_TYPE_ROULETTTE + 1);
 
 /// A duel runs at the same speed for everyone.
 const speed& speed_of(int in_type) {
@@ -115,7 +119,7 @@ bool save_data::ad_cooltime_end_sec_update(int in_ad_type) {
         ad_cooltime_ends_[in_ad_type] =
             game_manager::getInstance().current_date_sec() + AD_COOLTIMES[in_ad_type].minutes * 60;
         save();
-    } else if (in_ad_type != ad::ad_enum::AD_TYPE_ROULETTTE) {
+    } else {
         return false;
     }
     return ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();
@@ -123,6 +127,10 @@ bool save_data::ad_cooltime_end_sec_update(int in_ad_type) {
 
 double save_data::ad_cooltime_end_sec(int in_ad_type) const {
     return has_stored_cooltime(in_ad_type) ? ad_cooltime_ends_[in_ad_type] : 0;
+}
+
+double save_data::ad_rest_sec(int in_ad_type) const {
+    return engine::round(ad_cooltime_end_sec(in_ad_type) - game_manager::getInstance().current_date_sec());
 }
 
 void save_data::set_need_save_game_mode(int in_mode) {

@@ -39,6 +39,8 @@ public:
     bool ad_cooltime_end_sec_update(int in_ad_type);
     /// When that cooldown ends, on the server-corrected clock.
     double ad_cooltime_end_sec(int in_ad_type) const;
+    /// The whole seconds left of that cooldown, a half rounding up; below 1 the advert may be watched.
+    double ad_rest_sec(int in_ad_type) const;
 
     bool did_accept_terms_and_services() const { return did_accept_terms_and_services_; }
     void set_did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }
@@ -57,8 +59,8 @@ private:
     int game_speed_type_ = 1;
     int control_type_ = 1;
     bool stage_repeat_use_ = false;
-    /// By advert type; the roulette's is never kept.
-    std::array<double, 4> ad_cooltime_ends_{};
+    /// By advert type.
+    std::array<double, 5> ad_cooltime_ends_{};
     bool did_accept_terms_and_services_ = false;
     bool did_register_ = false;
     bool did_show_update_notice_ = false;

@@ -58,28 +58,45 @@ buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face), price_(ui_util::init_sprite(btn_->contents())) {}
 
-bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
-    const auto* const money = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
-                                           [=](const currency& in_each) { return in_each.pay_type == in_pay_type; });
-    if (in_cost < 0 || money == std::end(CURRENCIES)) return false;
+namespace {
 
+const currency* currency_of(int in_pay_type) {
+    const auto* const money = std::ranges::find(CURRENCIES, in_pay_type, &currency::pay_type);
+    return money == std::end(CURRENCIES) ? nullptr : money;
+}
+
+} // namespace
+
+bool buy_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
+    const currency* const money = currency_of(in_pay_type);
+    if (in_cost < 0 || !money) return false;
+    draw(money->frame, money->color, fill_text(money->format, UserCurrency::thousandsSeperate(in_cost)), in_time);
+    return true;
+}
+
+bool buy_btn::set_info_text(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
+    const currency* const money = currency_of(in_pay_type);
+    if (!money) return false;
+    draw(money->frame, money->color, in_amount, in_line);
+    return true;
+}
+
+void buy_btn::draw(const char* in_icon, theme::color in_color, std::string_view in_amount, std::string_view in_line) {
     price_->remove_children(true);
     engine::rect room = face_;
     if (lead_icon_) {
         const double size = std::min(room.height, MAX_ICON_SIZE);
         kit::add_icon(price_, kit::centered(kit::take_left(room, size, 0), size, size), lead_icon_);
     }
-    if (!in_time.empty())
-        add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_time,
+    if (!in_line.empty())
+        add_tag(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_line,
                 LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
-    const engine::rect icon = is_wide() || !in_time.empty()
+    const engine::rect icon = is_wide() || !in_line.empty()
                                   ? kit::take_left(room, std::min({room.height, room.width / 3, MAX_ICON_SIZE}), 4)
                                   : kit::take_top(room, room.height - COST_HEIGHT - theme::GRID, 0);
     const double icon_size = std::min({icon.width, icon.height, MAX_ICON_SIZE});
-    kit::add_icon(price_, kit::centered(icon, icon_size, icon_size), common_texture(money->frame));
-    add_tag(price_, room, fill_text(money->format, UserCurrency::thousandsSeperate(in_cost)),
-            {COST_SIZE, money->color, true});
-    return true;
+    kit::add_icon(price_, kit::centered(icon, icon_size, icon_size), common_texture(in_icon));
+    add_tag(price_, room, in_amount, {COST_SIZE, in_color, true});
 }
 
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback)

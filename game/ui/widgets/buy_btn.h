@@ -39,6 +39,8 @@ public:
     bool set_info(int in_pay_type, double in_cost) { return set_info2(in_pay_type, in_cost, {}); }
     /// The same below a line such as a remaining time; an empty one takes no room.
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
+    /// The currency's icon beside a text of its own in place of an amount, as for a price told later.
+    bool set_info_text(int in_pay_type, std::string_view in_amount, std::string_view in_line);
     void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
     /// The colour of that line from the next `set_info2` on.
     void set_desc_color(theme::color in_color) { desc_color_ = in_color; }
@@ -46,6 +48,8 @@ public:
     void set_lead_icon(engine::texture* in_texture) { lead_icon_ = in_texture; }
 
 private:
+    void draw(const char* in_icon, theme::color in_color, std::string_view in_amount, std::string_view in_line);
+
     engine::ref<engine::sprite> price_;
     std::optional<theme::color> desc_color_;
     engine::texture* lead_icon_ = nullptr;

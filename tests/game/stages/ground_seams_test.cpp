@@ -1,4 +1,3 @@
-#include "engine/vexel/image.h"
 #include "engine/vexel/window/window.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/boss_dungeon/scene/bridge.h"
@@ -7,24 +6,17 @@
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "tests/support/game_test.h"
+#include "tests/support/ground_steps.h"
 
-#include <cmath>
-#include <functional>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 namespace packbound::stages {
 namespace {
 
 constexpr int TALL_SCREEN = 1707;
-// Columns are compared in bands this wide, so that a step in one wall or one glow is not averaged away.
-constexpr int BAND = 16;
-// Rows are compared this far apart, so that an edge that falls between two pixels is still measured whole.
-constexpr int SPAN = 3;
 
-/// Renders the grounds on a tall screen and looks along every edge of their large pictures for a step: a change
-/// from the rows above the edge to the rows below it that the picture does not also show on either side of it.
+/// Renders the grounds on a tall screen and looks along every edge of their large pictures for a step.
 class ground_seams : public game_test {
 protected:
     ground_seams() { device.screen_height = TALL_SCREEN; }
@@ -43,54 +35,10 @@ protected:
                 {.width = device.screen_width, .height = device.screen_height, .offscreen = true}, error);
             if (!window_) throw std::runtime_error(error);
         }
-        const engine::screenshot shot = window_->capture(*screen);
-        std::ostringstream found;
-        walk(in_ground, [&](const engine::image& in_picture) {
-            const double top = in_picture.local_to_global({0, 0}).y;
-            const double bottom = in_picture.local_to_global({0, in_picture.height()}).y;
-            for (const double edge : {top, bottom}) {
-                const int row = static_cast<int>(std::lround(edge));
-                if (row < 2 * SPAN || row > shot.height - 2 * SPAN) continue;
-                for (int x = 0; x < shot.width; x += BAND) {
-                    const double across = change(shot, x, row - SPAN + 1, row + 1);
-                    const double beside = std::max(change(shot, x, row - 2 * SPAN + 1, row - SPAN + 1),
-                                                   change(shot, x, row + 1, row + SPAN + 1));
-                    if (across <= 8 + 2 * beside) continue;
-                    found << in_name << ": at y " << row << ", x " << x << " the rows change by " << across
-                          << " where around they change by " << beside << "\n";
-                    break;
-                }
-            }
-        });
-        return found.str();
+        return ground_steps(window_->capture(*screen), in_ground, in_name);
     }
 
 private:
-    static void walk(const engine::display_object* in_node, const std::function<void(const engine::image&)>& in_visit) {
-        if (!in_node->visible()) return;
-        if (const auto* const picture = dynamic_cast<const engine::image*>(in_node)) {
-            // Only the large pictures: side shadows and lights lie over the ground and have edges of their own.
-            if (picture->width() >= 760) in_visit(*picture);
-            return;
-        }
-        if (const engine::container* const parent = dynamic_cast<const engine::container*>(in_node))
-            for (const engine::display_object* const child : parent->children()) walk(child, in_visit);
-    }
-
-    /// The mean difference, over a band of columns, between two rows, in levels of 255.
-    static double change(const engine::screenshot& in_shot, int in_x, int in_row_a, int in_row_b) {
-        double sum = 0;
-        int count = 0;
-        for (int x = in_x; x < std::min(in_x + BAND, in_shot.width); ++x) {
-            const std::uint32_t a = in_shot.pixel(x, in_row_a), b = in_shot.pixel(x, in_row_b);
-            for (const int shift : {0, 8, 16}) {
-                sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
-                ++count;
-            }
-        }
-        return sum / count;
-    }
-
     std::unique_ptr<engine::window> window_;
 };
 
@@ -115,6 +63,33 @@ TEST_F(ground_seams, every_scrolling_ground_meets_itself_at_every_phase_of_its_s
 }
 
 // A bridge lies over what flows beneath it, which scrolls at its own pace: each is looked at without the other.
+// The team walks over the region's ground, which keeps to whole units; the blood bridge and its river keep the
+// fractions of their steps.
+TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps_its_fractions) {
+    const engine::ref<bg_list_abstract> field = make_bg_list(false);
+    const engine::ref<bg_list_abstract> blood = make_bg_list(true);
+    for (bg_list_abstract* const list : {field.get(), blood.get()})
+        game_manager::getInstance().vexel_root->add_child(list);
+    field->set_bg(1);
+    run(0.5);
+    struct step_case {
+        double step, field_moves, blood_moves;
+    };
+    const step_case cases[] = {{0.5, 1, 0.5}, {0.49, 0, 0.49}, {6.67, 7, 6.67}, {2.5, 3, 2.5}};
+    for (const step_case& one : cases) {
+        SCOPED_TRACE(one.step);
+        field->reset();
+        blood->reset();
+        engine::display_object* const ground = field->child_at(0);
+        engine::display_object* const bridge = blood->child_at(1);
+        const double ground_from = ground->y(), bridge_from = bridge->y();
+        field->move(one.step);
+        blood->move(one.step);
+        EXPECT_DOUBLE_EQ(ground->y() - ground_from, one.field_moves);
+        EXPECT_NEAR(bridge->y() - bridge_from, one.blood_moves, 1e-9);
+    }
+}
+
 TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     game_manager::getInstance().vexel_root->add_child(blood.get());

@@ -8,6 +8,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/kit.h"
+#include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::contents::cube_dungeon::ui {
@@ -21,8 +22,9 @@ namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 constexpr double PANEL_WIDTH = 600;
 constexpr double PANEL_HEIGHT = 600;
 constexpr double SHOWCASE_HEIGHT = 168;
-constexpr double SLOT_SIZE = 128;
-constexpr double PICTURE_SIZE = 103;
+constexpr double DECO_SCALE = 0.57;
+/// Where the sigil's middle lies in its skeleton.
+constexpr engine::point DECO_CENTER{108, 92};
 constexpr double COST_HEIGHT = 64;
 constexpr double COST_ICON_SIZE = 56;
 constexpr double COST_TEXT_WIDTH = 220;
@@ -32,8 +34,6 @@ constexpr double FIX_HEIGHT = 40;
 constexpr double BUTTON_WIDTH = 280;
 constexpr theme::color FREE_COLOR = 0x00CCCC;
 constexpr theme::color PRICE_COLOR = 0xFFCC00;
-// The grade-A cube, drawn as the dungeon's promise.
-constexpr const char* PRIZE_PICTURE = "overview_img/cube/2.png";
 
 int dungeon_of(const packbound::logic::dungeon_special::data::dungeon_special_data* in_row) {
     return in_row ? cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row->index) : -1;
@@ -51,8 +51,10 @@ void cube_dungeon_enter_confirm::init_contents() {
 
     const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, showcase);
-    kit::add_slot(group_, kit::hue::gold, kit::centered(showcase, SLOT_SIZE, SLOT_SIZE));
-    kit::add_pic(group_, kit::centered(showcase, PICTURE_SIZE, PICTURE_SIZE), enums::img_path(PRIZE_PICTURE));
+    deco_ = deco_util::init_deco(
+        group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - DECO_CENTER.x * DECO_SCALE,
+        showcase.center().y - DECO_CENTER.y * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
+    deco_->set_touchable(false);
 
     const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,

@@ -3,6 +3,10 @@
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/screen.h"
 
+namespace packbound {
+class decoration;
+}
+
 namespace packbound::contents::cube_dungeon::ui {
 
 /// The one door into a weekday dungeon: it shows what the entry costs now, takes the payment and sets off.
@@ -19,6 +23,7 @@ private:
     void on_server_status(bool) { set_cost(); }
     void onEnter();
 
+    engine::ref<decoration> deco_;
     engine::ref<engine::image> img_cost_;
     engine::ref<engine::text_field> txt_cost_;
     engine::ref<engine::text_field> txt_fix_count_;

@@ -4,10 +4,8 @@
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
-#include "game/logic/dungeon_special/data/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
-#include "game/obj/pet/logic/data/local_data.h"
 #include "game/ui/kit.h"
 #include "game/ui/popup/args/monster_detail_arg.h"
 #include "game/ui/screen.h"
@@ -81,11 +79,7 @@ std::string monster_name(int in_monster) {
     return row ? row->name() : std::string();
 }
 
-/// A pet's shadow is drawn as the pet.
 std::string monster_picture(int in_monster) {
-    const int pet = obj::monster_enum::convert_monster_index_to_pet_index(in_monster);
-    if (const auto* const pet_row = pet >= 0 ? obj::pet_table::getInstance().get_data_using_index(pet) : nullptr)
-        return pet_row->file_path;
     const auto* const row = obj::monster_table::getInstance().get_data_using_index(in_monster);
     return row ? row->file_path : std::string();
 }
@@ -108,13 +102,13 @@ std::string cube_dungeon_help::title() const {
 }
 
 void cube_dungeon_help::init_contents() {
+    // Its close button closes in silence.
+    close_clicks_ = false;
     table_ = engine::make<logic::data::local_data>();
     table_->load_data();
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(arg_.index);
-    const auto* const special =
-        packbound::logic::dungeon_special::data::local_data::getInstance().get_data_using_index(special_row);
-    init_frame({nullptr, fill_text("overview_img/dungeon/special/{0}.png", special_row),
-                special ? special->name() : std::string(), lang_text(lang_enum::CUBE_DUNGEON_HELP)},
+    init_frame({nullptr, fill_text("overview_img/dungeon/special/{0}.png", special_row), title(),
+                lang_text(lang_enum::CUBE_DUNGEON_HELP)},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
 }
 

@@ -29,6 +29,9 @@ constexpr engine::point PLATFORM_PLACE{96, 83};
 constexpr engine::point SYNC_PLACE{15, 83};
 
 constexpr double RESULT_TEXT_HEIGHT = 36;
+constexpr double DECO_SCALE = 0.57;
+/// Where the sigil's middle lies in its skeleton.
+constexpr engine::point DECO_CENTER{108, 92};
 constexpr double RESULT_BUTTON_WIDTH = 240;
 
 cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
@@ -93,7 +96,11 @@ void cube_dungeon_result::init_contents() {
     txt_fix_count_ =
         kit::add_text(group_, kit::take_top(lines, RESULT_TEXT_HEIGHT, theme::GRID), "", theme::BODY_LIGHT);
     txt_free_count_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT);
-    ui_util::init_img(group_, atlas_, "prize", room.x + (room.width - 200) / 2, room.y + (room.height - 160) / 2);
+    // The sigil stands in the panel's top, over the lines.
+    deco_ = deco_util::init_deco(
+        group_, "kinemo/dungeon/magic_print_popup", room.center().x - DECO_CENTER.x * DECO_SCALE,
+        room.center().y - DECO_CENTER.y * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
+    deco_->set_touchable(false);
     complete_init();
 }
 

@@ -45,6 +45,7 @@ private:
     void show_enter_popup();
     void onClickWorld();
 
+    engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_fix_count_;
     engine::ref<engine::text_field> txt_free_count_;
 };

@@ -69,6 +69,8 @@ constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
                              {"menu/infinite_dungeon", lang_enum::DUNGEON_TAB3},
                              {"menu/cube", lang_enum::DUNGEON_TAB4},
                              {"menu/shop", lang_enum::DUNGEON_TAB5}};
+// The tabs' captions read white whether the tab is chosen or not; the chosen one shows its mark.
+constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, .normal = theme::WHITE};
 constexpr double PICTURE_SIZE = 112;
 constexpr double BUTTON_WIDTH = 176;
 constexpr double BUTTON_HEIGHT = 88;
@@ -240,11 +242,11 @@ void reserve_floor(int) {
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
 }
 
-// A service of the bridge, which waits behind the bridge's own lock.
+// A service of the bridge, whose button is dimmed while the bridge is locked.
 entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in_goods, void (*in_press)(int),
                  bool in_is_locked) {
     entrance row;
-    row.is_locked = in_is_locked;
+    row.is_dimmed = in_is_locked;
     row.picture = "overview_img/dungeon/entrance/1.png";
     row.title = lang_text(in_title);
     row.desc = lang_text(in_desc);
@@ -271,10 +273,12 @@ std::vector<entrance> bridge_rows() {
         service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door.is_locked));
     rows.push_back(
         service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door.is_locked));
-    // The reservation's price is chosen with its floor, and it is open even while the bridge is locked.
+    // The reservation's price in gold is chosen with its floor, and it is open even while the bridge is locked.
     entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
-    reserve.kind = entrance::offer::enter;
-    reserve.caption = lang_text(lang_enum::RESERVE);
+    reserve.kind = entrance::offer::price;
+    reserve.pay_type = logic::shop::shop_enum::PAY_TYPE_GOLD;
+    reserve.note = lang_text(lang_enum::RESERVE);
+    reserve.amount = "?????";
     rows.push_back(reserve);
     return rows;
 }
@@ -392,10 +396,12 @@ private:
         txt_desc_->set_color(row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED);
         btn_free_->set_visible(!row.is_locked && row.kind == entrance::offer::free);
         btn_enter_->set_visible(!row.is_locked && row.kind == entrance::offer::enter);
-        if (row.kind == entrance::offer::enter)
-            btn_enter_->set_text(row.caption.empty() ? lang_text(lang_enum::DUNGEON_ENTER) : row.caption);
         btn_price_->set_visible(!row.is_locked && row.kind == entrance::offer::price);
-        if (row.kind == entrance::offer::price) btn_price_->set_info2(row.pay_type, row.cost, row.note);
+        if (row.kind == entrance::offer::price && row.amount.empty())
+            btn_price_->set_info2(row.pay_type, row.cost, row.note);
+        else if (row.kind == entrance::offer::price)
+            btn_price_->set_info_text(row.pay_type, row.amount, row.note);
+        btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
     }
 
@@ -406,7 +412,7 @@ public:
 private:
     void press() {
         const entrance& row = info();
-        if (row.is_locked || !row.press) return;
+        if (row.is_locked || row.is_dimmed || !row.press) return;
         row.press(row.index);
     }
 
@@ -469,8 +475,7 @@ void dungeon_ready::init_contents() {
     const int count = static_cast<int>(std::size(TABS));
     for (int at = 0; at < count; ++at) {
         const engine::rect box = kit::column({0, 0, bar.width, bar.height}, at, count, theme::GAP);
-        tabs_->add_tab(
-            engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), icon_tab::look{}));
+        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });

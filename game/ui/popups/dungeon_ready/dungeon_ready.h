@@ -16,13 +16,15 @@ struct entrance {
     std::string title;
     std::string desc;
     bool is_locked = false;
+    /// Shows its price on a greyed button that takes no touches.
+    bool is_dimmed = false;
     offer kind = offer::enter;
     int pay_type = 0;
     double cost = 0;
-    /// Under the price, such as the time until the next free entry.
+    /// Over the price, such as the time until the next free entry.
     std::string note;
-    /// The enter button's caption, when it is not the plain one.
-    std::string caption;
+    /// Written in place of the price's amount, for a price that is chosen later.
+    std::string amount;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;

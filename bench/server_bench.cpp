@@ -1,0 +1,106 @@
+#include "bench/scratch_game.h"
+#include "engine/runtime/crypto.h"
+#include "engine/runtime/url_variables.h"
+#include "server/game_server.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr const char* KEY = "0123456789abcdef";
+constexpr const char* IV = "fedcba9876543210";
+constexpr int TRICKLERS = 16;
+
+int connect_to(int in_port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(in_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot reach the server");
+    return socket;
+}
+
+/// A login as the game sends it, and its whole answer.
+std::string log_in(int in_port, const std::string& in_body) {
+    const int socket = connect_to(in_port);
+    const std::string request = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                std::to_string(in_body.size()) + "\r\n\r\n" + in_body;
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char bytes[4096];
+    ssize_t count = 0;
+    while ((count = recv(socket, bytes, sizeof bytes, 0)) > 0) answer.append(bytes, static_cast<std::size_t>(count));
+    close(socket);
+    return answer;
+}
+
+bool is_closed(int in_socket) {
+    pollfd watched{in_socket, POLLIN, 0};
+    return poll(&watched, 1, 0) > 0;
+}
+
+// A player's login while sixteen clients send their requests a byte at a time; a client the server cuts off is
+// replaced at once, so that sixteen always trickle. The game gives up after 60 s; it must be answered within 1 s.
+void login_among_sixteen_trickling_clients(benchmark::State& in_state) {
+    scratch_folder folder;
+    const server::game_server running(
+        {.database_path = folder.path + "/server.db", .crypto_key = KEY, .crypto_iv = IV});
+    const int port = std::stoi(running.address().substr(running.address().rfind(':') + 1));
+    const std::string body =
+        engine::url_variables{{"data", engine::encrypt_text("uid=1234567890123456", KEY, IV)}}.to_string();
+
+    std::vector<int> sockets;
+    const auto start_trickle = [port] {
+        const int socket = connect_to(port);
+        const std::string start = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nX-Slow: ";
+        send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+        return socket;
+    };
+    for (int client = 0; client < TRICKLERS; ++client) sockets.push_back(start_trickle());
+    std::atomic<bool> is_done = false;
+    std::thread trickle([&] {
+        while (!is_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (int& socket : sockets) {
+                if (is_closed(socket) || send(socket, "x", 1, MSG_NOSIGNAL) != 1) {
+                    close(socket);
+                    socket = start_trickle();
+                }
+            }
+        }
+    });
+
+    double slowest_ms = 0;
+    int answered = 0;
+    for (auto _ : in_state) {
+        const auto before = std::chrono::steady_clock::now();
+        const std::string answer = log_in(port, body);
+        slowest_ms = std::max(
+            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        answered += answer.starts_with("HTTP/1.1 200");
+        // Spread over more than one bound on a request, so that the trickling clients are cut off and come again.
+        in_state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        in_state.ResumeTiming();
+    }
+    is_done = true;
+    trickle.join();
+    for (const int socket : sockets) close(socket);
+    in_state.counters["slowest_ms"] = slowest_ms;
+    in_state.counters["answered"] = answered;
+}
+BENCHMARK(login_among_sixteen_trickling_clients)->Unit(benchmark::kMillisecond)->Iterations(80)->UseRealTime();
+
+} // namespace
