@@ -1,5 +1,7 @@
 #include "server/game_server.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -59,20 +61,34 @@ public:
         : socket_(in_socket), deadline_(in_deadline) {}
 
     bool is_readable() const override {
+        if (taken_ < buffered_) {
+            return true;
+        }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
         return left.count() > 0 && wait(POLLIN, static_cast<int>(left.count()));
     }
     bool is_writable() const override { return wait(POLLOUT, WRITE_WAIT_MS); }
 
+    // The library reads the headers a byte at a time, so whatever has arrived is taken in one go.
     ssize_t read(char* out_bytes, std::size_t in_size) override {
-        if (!is_readable()) {
-            return -1;
+        if (taken_ == buffered_) {
+            if (!is_readable()) {
+                return -1;
+            }
+            ssize_t count = -1;
+            do {
+                count = recv(socket_, buffer_.data(), buffer_.size(), 0);
+            } while (count < 0 && errno == EINTR);
+            if (count <= 0) {
+                return count;
+            }
+            buffered_ = static_cast<std::size_t>(count);
+            taken_ = 0;
         }
-        ssize_t count = -1;
-        do {
-            count = recv(socket_, out_bytes, in_size, 0);
-        } while (count < 0 && errno == EINTR);
-        return count;
+        const std::size_t count = std::min(in_size, buffered_ - taken_);
+        std::copy_n(buffer_.data() + taken_, count, out_bytes);
+        taken_ += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* in_bytes, std::size_t in_size) override {
@@ -114,6 +130,9 @@ private:
 
     socket_t socket_;
     std::chrono::steady_clock::time_point deadline_;
+    std::array<char, 4096> buffer_{};
+    std::size_t buffered_ = 0;
+    std::size_t taken_ = 0;
 };
 
 /// Answers one request on each connection, read against one bound for the whole of it.

@@ -143,6 +143,10 @@ public:
     virtual std::optional<rect> room() const { return std::nullopt; }
     // Whether it draws only around its room, which lets what lies there show through, as a selection frame does.
     virtual bool is_hollow() const { return false; }
+    // What it holds shows only for a moment, as the numbers of hits and toasts do, over whatever lies there; the
+    // screen's checks pass over it.
+    bool is_fleeting() const { return fleeting_; }
+    void set_fleeting(bool in_fleeting) { fleeting_ = in_fleeting; }
     // Itself when it is a container, else null.
     virtual container* as_container() { return nullptr; }
 
@@ -209,6 +213,7 @@ private:
     bool on_stage_ = false;
     bool in_frame_nodes_ = false;
     bool audit_asked_ = false;
+    bool fleeting_ = false;
     // Neither turned nor pivoted: the map is then just a scale and a move.
     bool placed_plainly_ = true;
     // Visible and not wholly transparent, in one byte, since the batcher asks it of every node.

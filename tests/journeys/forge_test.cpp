@@ -1,3 +1,4 @@
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -266,6 +267,40 @@ TEST_F(forge, a_reinforcement_screen_hidden_as_soon_as_it_is_shown_opens_again) 
     ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
     EXPECT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
 }
+
+// Each door's caption stands under it, no wider than the door, in every language.
+class forge_doors : public journey_test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(forge_doors, have_captions_within_their_width) {
+    start({.profile = "mid", .device = {.language = GetParam(), .screen_height = 1024}});
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    const std::vector<engine::shown_node> shown = game->nodes();
+    for (const char* door : {"btn_disassemble", "btn_make", "btn_reinforcement", "btn_stat_reset"}) {
+        SCOPED_TRACE(door);
+        const auto at =
+            std::ranges::find_if(shown, [&](const auto& in_node) { return in_node.description.name == door; });
+        ASSERT_NE(at, shown.end());
+        const engine::rect tile = at->node->global_bounds();
+        const auto caption = std::find_if(at, shown.end(), [&](const engine::shown_node& in_node) {
+            return in_node.description.kind == engine::node_kind::text &&
+                   in_node.node->global_bounds().y >= tile.bottom() - 1;
+        });
+        ASSERT_NE(caption, shown.end());
+        const auto* text = dynamic_cast<const engine::text_field*>(caption->node);
+        ASSERT_NE(text, nullptr);
+        const engine::rect letters = text->global_transform().apply(text->text_bounds());
+        EXPECT_GE(letters.x, tile.x - 1) << caption->description.text;
+        EXPECT_LE(letters.right(), tile.right() + 1) << caption->description.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, forge_doors, testing::Values("en", "ja", "zh-TW", "zh-CN"),
+                         [](const auto& in_case) {
+                             std::string name = in_case.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace packbound

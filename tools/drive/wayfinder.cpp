@@ -60,8 +60,6 @@ bool wayfinder::clear_the_way() {
     } else if (state.tutorial != 0) {
         if (tutorial::tutorial_manager::getInstance().awaited_touch()) game_.touch_tutorial();
     } else if (top >= 0 && top != POPUP_RESULT && top != POPUP_REVIVAL && top != POPUP_INFINITE_BRIDGE_RESULT) {
-        // Other popups close with the back key. The results wait for their own buttons; behind the bridge's the key
-        // would only pause its countdown.
         game_.run(FADE_SECONDS);
         if (top_popup(game_.state()) == top && game_.state().tutorial == 0) game_.back();
     } else if (state.stage == stage_enum::ID_WORLD && !game_.find("menu/map")) {

@@ -54,6 +54,11 @@ TEST_F(layout_check, SeesAPictureOverATextsMiddleButNotABadgeAtItsCorner) {
     add_box(screen.get(), {60, 10, 120, 60});
     add_text(screen.get(), {20, 120, 200, 40}, "Badged name");
     add_box(screen.get(), {12, 112, 24, 24});
+    // A toast lies over what is there for a moment.
+    add_text(screen.get(), {20, 180, 200, 40}, "Under a toast");
+    sprite* toast = screen->add_child(make<sprite>());
+    toast->set_fleeting(true);
+    add_box(toast, {0, 170, SIDE, 60});
     EXPECT_THAT(screen->layout_faults(), ElementsAre("text covered by a plain rectangle: Covered title"));
 }
 

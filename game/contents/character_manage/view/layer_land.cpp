@@ -24,6 +24,8 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_s
     if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
     land_obj_hero_ = ui_util::init_sprite(this);
     land_obj_pet_ = ui_util::init_sprite(this);
+    // One set of icons at a time: the hero's until a pet is shown.
+    land_obj_pet_->set_visible(false);
 
     using enum menu_icon::menu_id;
     const auto emblem = [this](int in_menu, const char* in_skeleton, int in_caption_id) {

@@ -11,6 +11,7 @@ namespace packbound::stages {
 
 void effect_scene::init() {
     set_touchable(false);
+    set_fleeting(true);
     sprite_effect_ = ui_util::init_sprite(this);
     particle_effect_ = add_child(engine::make<stages::particle_effect>().get());
     pop_effect_ = add_child(engine::make<stages::pop_effect>().get());

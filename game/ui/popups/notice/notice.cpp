@@ -32,6 +32,8 @@ notice_arg notice::sample_arg() { return {.msg = lang_text(lang_enum::TXT_SAVE_C
 
 void notice::init_contents() {
     init_group();
+    // A toast lies over whatever is there for its moment.
+    group_->set_fleeting(true);
     strip_ = ui_util::init_img(group_, atlas_, "bg");
     img_bg_ = strip_.get();
     txt_ = kit::add_text(group_, TEXT_BOX, "", theme::LABEL);
