@@ -193,7 +193,7 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     using namespace stages::dungeon;
     const auto in = [](auto in_state) { return dungeon_stage().state_machine()->is_in<decltype(in_state)>(); };
     ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
-    const stages::dungeon::dungeon_scenery& scenery = dungeon_stage().scenery();
+    stages::dungeon::dungeon_scenery& scenery = dungeon_stage().scenery();
     const double waiting = scenery.bg->y();
     const double entrance = scenery.intro->y();
     EXPECT_DOUBLE_EQ(waiting + scenery.bg->img_height(), 0) << "its lowest copy ends at the top edge";
@@ -212,8 +212,7 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
         ASSERT_EQ(scenery.bg->y(), std::round(scenery.bg->y())) << "frame " << frame;
         ASSERT_EQ(scenery.intro->y(), std::round(scenery.intro->y())) << "frame " << frame;
         if (frame % 20 != 0) continue;
-        const engine::screenshot shot = shoot_ground(*game);
-        EXPECT_EQ(ground_steps(shot, scenery.intro.get(), "entrance") + ground_steps(shot, scenery.bg.get(), "ground"),
+        EXPECT_EQ(ground_steps([&] { return shoot_ground(*game); }, {scenery.intro.get(), scenery.bg.get()}, "ground"),
                   "")
             << "frame " << frame;
         ++shots;

@@ -224,5 +224,18 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
     EXPECT_TRUE(noted_notice::asked.empty());
 }
 
+// The bridge, like the campaign, leaves its HUD lit through a change of form and begins the fight again afresh.
+TEST_F(bridge_waves, a_change_of_form_leaves_the_hud_lit_and_the_fight_resumes_with_nothing_chosen) {
+    drive::enter_side_mode(*game, "bridge", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    make_monsters_endless();
+    ASSERT_TRUE(has_enabled_button(field().potion()));
+    field().game_data()->select_item_index = obj::item_enum::TYPE_HP_POTION;
+    ASSERT_TRUE(field().brain()->set_change_mode_ready_state());
+    EXPECT_TRUE(has_enabled_button(field().potion()));
+    ASSERT_TRUE(game->run_until(is_fighting, 12));
+    EXPECT_EQ(field().game_data()->select_item_index, -1);
+}
+
 } // namespace
 } // namespace packbound

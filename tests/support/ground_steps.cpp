@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -17,15 +17,29 @@ constexpr int BAND = 16;
 constexpr int SPAN = 3;
 // The large pictures are as wide as the screen; shadows and lights lie over them and have edges of their own.
 constexpr double LARGE = 760;
+// Levels of 255 that a join may add to what the picture changes by itself.
+constexpr double LEEWAY = 4;
+// Levels by which the rows of a picture may differ from those of its neighbour that they cover: what the pictures'
+// compression leaves.
+constexpr double COVERED_LEEWAY = 3;
 
-void walk(const engine::display_object* in_node, const std::function<void(const engine::image&)>& in_visit) {
+struct placed {
+    engine::image* picture;
+    double top, bottom;
+
+    bool covers(double in_from, double in_to) const { return top <= in_from + 0.5 && bottom >= in_to - 0.5; }
+};
+
+void collect(engine::display_object* in_node, std::vector<placed>& out_pictures) {
     if (!in_node->visible()) return;
-    if (const auto* const picture = dynamic_cast<const engine::image*>(in_node)) {
-        if (picture->width() >= LARGE) in_visit(*picture);
+    if (auto* const picture = dynamic_cast<engine::image*>(in_node)) {
+        if (picture->width() >= LARGE)
+            out_pictures.push_back(
+                {picture, picture->local_to_global({0, 0}).y, picture->local_to_global({0, picture->height()}).y});
         return;
     }
-    if (const auto* const parent = dynamic_cast<const engine::container*>(in_node))
-        for (const engine::display_object* const child : parent->children()) walk(child, in_visit);
+    if (auto* const parent = dynamic_cast<engine::container*>(in_node))
+        for (const engine::ref<engine::display_object>& child : parent->children()) collect(child.get(), out_pictures);
 }
 
 // The mean difference, over a band of columns, between two rows, in levels of 255.
@@ -42,26 +56,65 @@ double change(const engine::screenshot& in_shot, int in_x, int in_row_a, int in_
     return sum / count;
 }
 
+// The mean difference, over a band of columns, between one row of two screens.
+double difference(const engine::screenshot& in_a, const engine::screenshot& in_b, int in_x, int in_row) {
+    double sum = 0;
+    int count = 0;
+    for (int x = in_x; x < std::min(in_x + BAND, in_a.width); ++x) {
+        const std::uint32_t a = in_a.pixel(x, in_row), b = in_b.pixel(x, in_row);
+        for (const int shift : {0, 8, 16}) {
+            sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
 } // namespace
 
-std::string ground_steps(const engine::screenshot& in_shot, const engine::display_object* in_ground,
-                         const std::string& in_name) {
+std::string ground_steps(const std::function<engine::screenshot()>& in_shoot,
+                         const std::vector<engine::display_object*>& in_grounds, const std::string& in_name) {
+    std::vector<placed> pictures;
+    for (engine::display_object* const ground : in_grounds) collect(ground, pictures);
+    const engine::screenshot shot = in_shoot();
     std::ostringstream found;
-    walk(in_ground, [&](const engine::image& in_picture) {
-        for (const double edge :
-             {in_picture.local_to_global({0, 0}).y, in_picture.local_to_global({0, in_picture.height()}).y}) {
-            const int row = static_cast<int>(std::lround(edge));
-            if (row < 2 * SPAN || row > in_shot.height - 2 * SPAN) continue;
-            for (int x = 0; x < in_shot.width; x += BAND) {
-                const double across = change(in_shot, x, row - SPAN + 1, row + 1);
-                const double beside = std::max(change(in_shot, x, row - 2 * SPAN + 1, row - SPAN + 1),
-                                               change(in_shot, x, row + 1, row + SPAN + 1));
-                if (across <= 4 + 2 * beside) continue;
+    for (const placed& one : pictures) {
+        for (const bool is_bottom : {false, true}) {
+            const int row = static_cast<int>(std::lround(is_bottom ? one.bottom : one.top));
+            if (row < 2 * SPAN || row > shot.height - 2 * SPAN) continue;
+            // An edge that nothing lies beyond is where the ground ends, not where it meets anything.
+            const double beyond_from = is_bottom ? row : row - 2 * SPAN, beyond_to = beyond_from + 2 * SPAN;
+            const auto neighbour = std::find_if(pictures.begin(), pictures.end(), [&](const placed& in_other) {
+                return in_other.picture != one.picture && in_other.covers(beyond_from, beyond_to);
+            });
+            if (neighbour == pictures.end()) continue;
+            // Where the neighbour also lies under this edge, it shows by itself how the place changes there.
+            std::optional<engine::screenshot> without;
+            const bool overlaps = neighbour->covers(row - SPAN + 1, row + 1);
+            for (int x = 0; x < shot.width; x += BAND) {
+                const double across = change(shot, x, row - SPAN + 1, row + 1);
+                const double beside = std::max(change(shot, x, row - 2 * SPAN + 1, row - SPAN + 1),
+                                               change(shot, x, row + 1, row + SPAN + 1));
+                if (across <= LEEWAY + 2 * beside) continue;
+                if (overlaps) {
+                    if (!without) {
+                        one.picture->set_visible(false);
+                        without = in_shoot();
+                        one.picture->set_visible(true);
+                    }
+                    // The rows this picture lays over its neighbour's: the same place, if the two go on from each
+                    // other, so the change was the place's own.
+                    const int first = is_bottom ? row - SPAN : row;
+                    double covered = 0;
+                    for (int covered_row = first; covered_row < first + SPAN; ++covered_row)
+                        covered += difference(shot, *without, x, covered_row) / SPAN;
+                    if (covered <= COVERED_LEEWAY) continue;
+                }
                 found << in_name << ": at y " << row << ", x " << x << " the rows change by " << across
                       << " where around they change by " << beside << "\n";
                 break;
             }
         }
-    });
+    }
     return found.str();
 }

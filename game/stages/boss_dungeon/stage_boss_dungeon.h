@@ -29,6 +29,7 @@ public:
     explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON) : mode_(in_mode) {}
 
     const act_mode& mode() const { return mode_; }
+    bool holds_choice_through_change_of_form() const override { return true; }
     act_game_data& run() const { return static_cast<act_game_data&>(*game_data()); }
     boss_dungeon::bridge* bg() const { return bridge_; }
     boss_dungeon::ui_scene* act_ui() const;

@@ -28,6 +28,7 @@ public:
     bool start_game_internal();
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
+    bool holds_choice_through_change_of_form() const override { return true; }
 
 private:
     engine::ref<brain_abstract> make_brain() override;

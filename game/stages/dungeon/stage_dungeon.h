@@ -32,6 +32,7 @@ public:
     void move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
+    bool holds_choice_through_change_of_form() const override { return true; }
 
 private:
     engine::ref<brain_abstract> make_brain() override;

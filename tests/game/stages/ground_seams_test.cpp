@@ -1,14 +1,20 @@
+#include "engine/runtime/files.h"
+#include "engine/vexel/render/pixel_sheet.h"
 #include "engine/vexel/window/window.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
+#include "game/stages/game/result_scene/result_scene.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "tests/support/game_test.h"
 #include "tests/support/ground_steps.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace packbound::stages {
@@ -28,14 +34,14 @@ protected:
     }
 
     /// What steps the edges of the ground's pictures show as it stands now; empty where it meets itself everywhere.
-    std::string steps_of(const engine::display_object* in_ground, const std::string& in_name) {
+    std::string steps_of(engine::display_object* in_ground, const std::string& in_name) {
         if (!window_) {
             std::string error;
             window_ = engine::window::open(
                 {.width = device.screen_width, .height = device.screen_height, .offscreen = true}, error);
             if (!window_) throw std::runtime_error(error);
         }
-        return ground_steps(window_->capture(*screen), in_ground, in_name);
+        return ground_steps([this] { return window_->capture(*screen); }, {in_ground}, in_name);
     }
 
 private:
@@ -45,6 +51,62 @@ private:
 // Uneven steps, so that the copies stand at many phases of the scroll, their wraps among them.
 constexpr double STEP = 97.7;
 constexpr int PHASES = 14;
+
+// A picture that repeats every 1024 units is 3 taller, and its copies overlap there: its last rows, laid over its
+// first rows and over those of the pictures it takes turns with in a loop, must leave them as they are.
+TEST_F(ground_seams, the_rows_that_repeating_pictures_lay_over_each_other_show_the_same) {
+    const auto pixels = [](const std::string& in_path, int& out_width, int& out_height, double& out_ppu) {
+        const auto file = engine::read_file(engine::asset_path("images/" + in_path));
+        EXPECT_TRUE(file) << in_path;
+        const auto header = file ? engine::picture_header::read(*file) : std::nullopt;
+        if (!header) return std::vector<std::uint8_t>{};
+        out_width = header->width;
+        out_height = header->height;
+        out_ppu = header->width / header->size.x;
+        std::vector<std::uint8_t> scratch;
+        const engine::pixel_sheet sheet(*header, *file, in_path);
+        const std::uint8_t* const rgba = sheet.pixels(scratch);
+        return std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(header->width) * header->height * 4);
+    };
+    std::vector<std::vector<std::string>> loops;
+    for (int region = 1; region <= 10; ++region) loops.push_back({"full_img/game/" + std::to_string(region) + ".jpg"});
+    for (int dungeon = 0; dungeon <= 5; ++dungeon)
+        loops.push_back({"full_img/dungeon/" + std::to_string(dungeon) + ".jpg"});
+    for (const char* const one :
+         {"full_img/game/blood/bg_btm.jpg", "full_img/infinite_bridge/bg.png", "full_img/infinite_bridge/bg_btm.jpg"})
+        loops.push_back({one});
+    for (const std::string folder : {"full_img/boss_dungeon/", "full_img/fire_mountain/"})
+        loops.push_back({folder + "1.jpg", folder + "2.jpg", folder + "3.jpg"});
+    for (const std::vector<std::string>& loop : loops)
+        for (const std::string& upper : loop)
+            for (const std::string& lower : loop) {
+                int width = 0, height = 0, lower_width = 0, lower_height = 0;
+                double ppu = 0, lower_ppu = 0;
+                const std::vector<std::uint8_t> a = pixels(upper, width, height, ppu);
+                const std::vector<std::uint8_t> b = pixels(lower, lower_width, lower_height, lower_ppu);
+                ASSERT_FALSE(a.empty() || b.empty());
+                ASSERT_EQ(width, lower_width);
+                const int period = static_cast<int>(std::lround(1024 * ppu)), rows = height - period;
+                ASSERT_GT(rows, 0) << upper;
+                // By bands of 16 units, so that one wall or one glow is not averaged away.
+                const int band = static_cast<int>(std::lround(16 * ppu));
+                for (int x0 = 0; x0 < width; x0 += band) {
+                    double sum = 0;
+                    int count = 0;
+                    // The upper picture's last rows laid over the lower one's first rows (the pixels are
+                    // premultiplied) must leave them as they were: the same where opaque, clear where they are not.
+                    for (int row = 0; row < rows; ++row)
+                        for (int x = x0; x < std::min(x0 + band, width); ++x) {
+                            const std::size_t at = (static_cast<std::size_t>(row) * width + x) * 4;
+                            const std::size_t over = at + static_cast<std::size_t>(period) * width * 4;
+                            for (int channel = 0; channel < 4; ++channel, ++count)
+                                sum += std::abs(a[over + channel] + b[at + channel] * (255.0 - a[over + 3]) / 255 -
+                                                b[at + channel]);
+                        }
+                    EXPECT_LE(sum / count, 3) << upper << " over " << lower << " at x " << x0 / ppu;
+                }
+            }
+}
 
 TEST_F(ground_seams, every_scrolling_ground_meets_itself_at_every_phase_of_its_scroll) {
     std::vector<std::string> pictures;
@@ -134,6 +196,22 @@ TEST_F(ground_seams, the_vault_and_the_arena_meet_where_their_two_pictures_are_s
         ASSERT_TRUE(backdrop->is_loaded()) << folder;
         EXPECT_EQ(steps_of(backdrop, folder), "");
         backdrop->dispose();
+    }
+}
+
+// The clearings and rooms that scroll in at the end of a stage: wherever they stand, their pictures meet.
+TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_are_stacked) {
+    std::vector<picture_stack*> rooms = {add<result_scene>(false, false), add<result_scene>(true, false),
+                                         add<infinite_bridge::result_room>(), add<bg_boss_stage>()};
+    for (picture_stack* const room : rooms) room->set_visible(false);
+    for (picture_stack* const room : rooms) {
+        ASSERT_TRUE(room->is_loaded());
+        room->set_visible(true);
+        for (const double y : {-900.0, -300.0, 300.0, 900.0}) {
+            room->set_y(y);
+            EXPECT_EQ(steps_of(room, "a room at " + std::to_string(y)), "");
+        }
+        room->set_visible(false);
     }
 }
 

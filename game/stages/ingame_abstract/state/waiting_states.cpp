@@ -57,7 +57,8 @@ void state_change_mode_ready::enter(stage_ingame_abstract* in_stage) {
     time_left_ = LONGEST_CHANGE_SECONDS * speed_factor();
     ready_time_left_ = CHANGE_AFTERMATH_SECONDS * speed_factor();
     is_battle_ready_ = false;
-    forbid_skills(in_stage);
+    is_resumed_ = false;
+    if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);
     in_stage->monster_list()->for_each([](obj::monster& in_monster) {
         if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
             in_monster.set_idle();
@@ -68,7 +69,11 @@ void state_change_mode_ready::execute(stage_ingame_abstract* in_stage, double in
     obj::monster_list& monsters = *in_stage->monster_list();
     time_left_ -= in_elapsed_time;
     if (is_battle_ready_) ready_time_left_ -= in_elapsed_time;
-    if (time_left_ < 0 || ready_time_left_ < 0 || !monsters.is_exist()) return announce(game_enum::EVENT_BATTLE_START);
+    // The fight is asked back once, even if the asking did not end the hold.
+    if (!is_resumed_ && (time_left_ < 0 || ready_time_left_ < 0 || !monsters.is_exist())) {
+        is_resumed_ = true;
+        return announce(game_enum::EVENT_BATTLE_START);
+    }
 
     is_battle_ready_ = is_battle_ready_ || monsters.is_battle_enable_state();
     monsters.update(in_elapsed_time, false);

@@ -51,6 +51,7 @@ class state_change_mode_ready : public battle_state, public engine::singleton<st
     double time_left_ = 0;
     double ready_time_left_ = 0;
     bool is_battle_ready_ = false;
+    bool is_resumed_ = false;
 };
 
 /// The whole team has fallen. A real second later the player is offered a way back.

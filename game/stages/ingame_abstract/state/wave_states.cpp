@@ -234,8 +234,10 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     send_in(in_stage->my_game_obj_list());
     send_in(in_stage->enemy_game_obj_list());
     if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
-    // A skill or potion chosen while a boss changed its form is still meant for the fight.
-    if (!in_stage->state_machine()->was_in<state_change_mode_ready>()) in_stage->controller()->reset_touch(true, true);
+    // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
+    if (!in_stage->holds_choice_through_change_of_form() ||
+        !in_stage->state_machine()->was_in<state_change_mode_ready>())
+        in_stage->controller()->reset_touch(true, true);
 
     if (in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
     in_stage->reward_maker()->check_appear();

@@ -43,7 +43,7 @@ boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
 
 void act_result::init_own_contents() {
-    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_));
+    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
 }
 
 void act_result::refresh() {

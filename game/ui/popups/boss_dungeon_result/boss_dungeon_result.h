@@ -19,6 +19,8 @@ struct act_result_rules {
     bool shows_team_status = false;
     /// Whether the first deck that the card completes is the only one announced.
     bool announces_one_deck = false;
+    /// Where the first pet's experience bar stands, beside the first pet of the team lined up behind the result.
+    double pet_gauge_y = 0;
 };
 
 /// Closes a run of the boss dungeon or the fire mountain over the field: two seconds later the board, the gold and

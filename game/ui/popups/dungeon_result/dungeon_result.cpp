@@ -4,8 +4,15 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups {
+namespace {
+
+// The dungeon lines its team up this much higher than the campaign does.
+constexpr double TEAM_RAISED_Y = 180;
+
+} // namespace
 
 const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNGEON_RESULT,
                                              .special_row = -1,
@@ -13,7 +20,8 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .announced_card = -1,
                                              .full_bag_question = "",
                                              .shows_team_status = true,
-                                             .announces_one_deck = true};
+                                             .announces_one_deck = true,
+                                             .pet_gauge_y = exp_list::PET_START_Y - TEAM_RAISED_Y};
 
 dungeon_result_arg dungeon_result::sample_arg() {
     using namespace obj::reward_enum;
