@@ -185,6 +185,32 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     EXPECT_FALSE(logic::game::save_data::getInstance().use_effect());
 }
 
+// The level-up and event screens bring the currency bar along; closed over the hub, they leave the hub its own bar.
+TEST_F(hub, a_screen_closed_over_the_hub_leaves_the_currency_bar) {
+    start({.profile = "mid"});
+    const struct {
+        const char* button;
+        int popup;
+        bool by_back_key;
+    } screens[] = {{"menu/upgrade", POPUP_LEVELUP_CHARACTER, true},
+                   {"menu/upgrade", POPUP_LEVELUP_CHARACTER, false},
+                   {"plus_icon", POPUP_EVENT, true}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.button);
+        ASSERT_TRUE(game->state().shows(POPUP_STAT));
+        ASSERT_TRUE(press(screen.button));
+        ASSERT_TRUE(await_popup(screen.popup));
+        if (screen.by_back_key) {
+            game->back();
+        } else {
+            ASSERT_TRUE(press("btn/btn_close"));
+        }
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(screen.popup));
+        EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    }
+}
+
 TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_away) {
     start({.profile = "early"});
     const double gold = game->state().gold + logic::event::connect_manager::LIKE_GOLD;

@@ -1,6 +1,7 @@
 #include "game/ui/common/tabbed_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/logic/enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -46,12 +47,16 @@ void tabbed_popup::refresh_pos(double in_offset_x, double in_offset_y) {
 void tabbed_popup::refresh() {
     remove_click_event();
     tab_list_->reset(first_tab());
-    if (shows_stat()) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    if (!shows_stat()) return;
+    popup_manager& popups = popup_manager::getInstance();
+    // A bar that the screen below already shows stays with that screen.
+    if (!popups.is_show(popup_enums::POPUP_STAT)) brought_stat_ = true;
+    popups.show(popup_enums::POPUP_STAT);
 }
 
 bool tabbed_popup::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
-    if (shows_stat()) popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (std::exchange(brought_stat_, false)) popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }
 

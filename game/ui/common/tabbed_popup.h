@@ -36,7 +36,7 @@ protected:
     void add_part(part_abstract* in_part);
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
-    /// Whether the screen brings the currency bar with it, and takes it away again.
+    /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought.
     virtual bool shows_stat() const { return true; }
     tab_list_abstract* tab_list() const { return tab_list_; }
     part_abstract* shown_part() const { return current_part_; }
@@ -50,6 +50,7 @@ private:
     engine::ref<tab_list_abstract> tab_list_;
     std::vector<engine::ref<part_abstract>> parts_;
     engine::ref<part_abstract> current_part_;
+    bool brought_stat_ = false;
 };
 
 } // namespace packbound
