@@ -128,6 +128,32 @@ protected:
     bool is_ending_ = false;
 };
 
+// Under a workshop only the workshop's own title and close button show; the forge's come back when it closes.
+TEST_F(forge, a_workshop_over_the_forge_shows_one_title_and_one_close_button) {
+    ASSERT_TRUE(press("menu/blacksmith"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    // The hub's own door to the forge may carry the same word.
+    const std::string forge_title = lang_text(lang_enum::TXT_BLACKSMITH_TITLE);
+    const auto titles = [&] { return game->find_all(forge_title).size(); };
+    const std::size_t with_forge = titles();
+    ASSERT_GE(with_forge, 1u);
+    const struct {
+        const char* door;
+        int popup;
+    } doors[] = {{"btn_disassemble", POPUP_BLACKSMITH_DISASSEMBLE},
+                 {"btn_reinforcement", POPUP_BLACKSMITH_REINFORCEMENT}};
+    for (const auto& each : doors) {
+        SCOPED_TRACE(each.door);
+        ASSERT_TRUE(press(each.door));
+        ASSERT_TRUE(await_popup(each.popup));
+        EXPECT_EQ(titles(), with_forge - 1);
+        EXPECT_EQ(game->find_all("btn/btn_close").size(), 1u);
+        game->back();
+        game->run(1);
+        EXPECT_EQ(titles(), with_forge);
+    }
+}
+
 TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_through_a_restart) {
     equipment_info* const main = piece(1);
     piece(1);

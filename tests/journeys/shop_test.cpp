@@ -1,4 +1,5 @@
 #include "engine/runtime/loop.h"
+#include "engine/vexel/text_field.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -22,6 +23,7 @@
 #include "game/logic/util/user_currency.h"
 #include "game/logic/util/util_time.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -328,6 +330,32 @@ TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
     shop_manager::getInstance().show_shop(goods::TAB_GOODS, 0);
     game->run(1);
     EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
+}
+
+// The chosen tab's caption is outlined in its bright colour; the others are plain black on their light stone, and
+// every caption keeps clear of its tab's rim.
+TEST_F(shop_journey, the_tab_captions_read_plain_or_outlined_and_keep_off_the_rim) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_ITEM, 0));
+    int tabs = 0;
+    for (const int caption : {lang_enum::TXT_EQUIPMENT, lang_enum::TXT_SKILL, lang_enum::TXT_ITEM, lang_enum::TXT_GOODS,
+                              lang_enum::SPEICAL})
+        for (const auto& each : game->find_all(lang_text(caption))) {
+            const auto* const txt = dynamic_cast<const engine::text_field*>(each.node);
+            if (!txt || !dynamic_cast<const icon_tab*>(txt->parent())) continue;
+            SCOPED_TRACE(txt->text());
+            ++tabs;
+            const bool chosen = caption == lang_enum::TXT_ITEM;
+            EXPECT_EQ(txt->outline().has_value(), chosen);
+            EXPECT_EQ(txt->format().color, chosen ? 0x00CCCCu : 0x000000u);
+            const engine::rect ink = txt->text_bounds();
+            const double left = txt->local_to_global({ink.x, 0}).x;
+            const double right = txt->local_to_global({ink.x + ink.width, 0}).x;
+            const engine::rect face = txt->parent()->global_bounds();
+            EXPECT_GE(left - face.x, 8);
+            EXPECT_GE(face.right() - right, 8);
+        }
+    EXPECT_EQ(tabs, 5);
 }
 
 TEST_F(shop_journey, on_a_tall_screen_a_short_list_has_a_frame_that_ends_under_its_last_row) {

@@ -97,9 +97,11 @@ void blacksmith::init_contents() {
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
     // The workshops bring the currency bar up over the top of the forge, where its title and close button would lie
-    // under it; each workshop has its own.
+    // under it, and the break-down screen stands just below them; each workshop has its own.
     add_event_listener(engine::ENTER_FRAME, this, [this](double) {
-        title_bar_->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_STAT));
+        const popup_manager& popups = popup_manager::getInstance();
+        title_bar_->set_visible(!popups.is_show(popup_enums::POPUP_STAT) &&
+                                !popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     });
     complete_init();
 }

@@ -11,8 +11,8 @@ namespace {
 constexpr double MAX_HEIGHT = 1240;
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double TAB_HEIGHT = 96;
-/// The shop writes the captions of the tabs that are not chosen in black, on their light stone.
-constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK};
+/// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
+constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 10};
 
 struct tab_row {
     const char* icon;

@@ -14,7 +14,9 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
     kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},
                   in_atlas->get_texture(in_icon))
         ->set_touchable(false);
-    txt_ = kit::add_text(this, {4, face.height - in_look.caption_height - 6, face.width - 8, in_look.caption_height},
+    txt_ = kit::add_text(this,
+                         {in_look.caption_margin, face.height - in_look.caption_height - 6,
+                          face.width - 2 * in_look.caption_margin, in_look.caption_height},
                          in_caption, theme::LABEL.sized(in_look.caption_size));
     txt_->set_touchable(false);
     img_check_ = ui_util::init_img(this, in_atlas, "check");
@@ -22,6 +24,11 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
         img_check_->set_position(face.width - img_check_->width() - 2, 2);
         img_check_->set_touchable(false);
     }
+}
+
+void icon_tab::set_selected(bool in_selected) {
+    tab_btn_abstract::set_selected(in_selected);
+    outline_light_caption(in_selected);
 }
 
 } // namespace packbound

@@ -16,10 +16,14 @@ public:
         double caption_size = 22;
         theme::color selected = 0x00CCCC;
         theme::color normal = theme::LIGHT;
+        /// Room between the caption and either side of the face, whose rim would otherwise touch the letters.
+        double caption_margin = 4;
     };
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
              std::string_view in_caption, const look& in_look);
+
+    void set_selected(bool in_selected) override;
 };
 
 } // namespace packbound

@@ -14,7 +14,7 @@ class kit_tab : public tab_btn_abstract {
 public:
     kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors,
             engine::texture* in_face)
-        : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal), colors_(in_colors) {
+        : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal) {
         if (in_face) {
             btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &kit_tab::onClick});
             kit::fit(btn_, in_box);
@@ -41,12 +41,10 @@ public:
         if (face_) face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
         if (plate_) plate_->set_visible(in_selected);
         tab_btn_abstract::set_selected(in_selected);
-        txt_->set_outline(is_dark(in_selected ? colors_.selected : colors_.normal) ? std::nullopt
-                                                                                   : std::optional(theme::INK));
+        outline_light_caption(in_selected);
     }
 
 private:
-    kit::tab_colors colors_;
     engine::ref<kit::button> face_;
     engine::ref<engine::sprite> plate_;
 };
@@ -59,6 +57,12 @@ void tab_btn_abstract::set_selected(bool in_selected) {
     btn_->set_enabled(!in_selected);
     if (img_check_) img_check_->set_visible(in_selected);
     if (txt_) txt_->set_color(in_selected ? txt_color_select_ : txt_color_normal_);
+}
+
+void tab_btn_abstract::outline_light_caption(bool in_selected) {
+    if (txt_)
+        txt_->set_outline(is_dark(in_selected ? txt_color_select_ : txt_color_normal_) ? std::nullopt
+                                                                                       : std::optional(theme::INK));
 }
 
 void tab_btn_abstract::onClick() {

@@ -31,6 +31,8 @@ protected:
     virtual void onClick();
     /// The same without the sound, for a button that plays its own.
     void choose();
+    /// Outlines the caption in ink while its colour is a light one; dark words lie plain on their light face.
+    void outline_light_caption(bool in_selected);
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;
