@@ -10,10 +10,15 @@ public:
     enum class button_place { center, left, right };
 
 protected:
+    /// The message and confirm popups write into 350 x 335 from (10, 25); the popups that stop play a little wider.
+    static constexpr engine::rect MESSAGE_BOX{10, 25, 350, 335};
+    static constexpr engine::rect STOP_MESSAGE_BOX{8, 25, 354, 335};
+
+    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX) : message_box_(in_message_box) {}
+
     void setup() override;
     /// Builds the panel and the message; a subclass adds its buttons and calls `complete_init`.
     void init_contents() override;
-    bool is_inside(double in_x, double in_y) const override;
 
     /// `in_frame` is "btn_ok" or "btn_no".
     text_button* add_button(const char* in_frame, std::string_view in_caption, engine::callback<> in_callback,
@@ -21,13 +26,12 @@ protected:
     void place_button(text_button* in_button, button_place in_place) const;
     void add_close_button(engine::callback<> in_callback);
 
-    /// A short message stands between ornaments, which give way to a long one.
     void set_message(std::string_view in_text);
 
     engine::ref<engine::text_field> txt_desc_;
 
 private:
-    engine::ref<engine::sprite> ornaments_;
+    engine::rect message_box_;
 };
 
 } // namespace packbound

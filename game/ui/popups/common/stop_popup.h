@@ -7,7 +7,7 @@ namespace packbound {
 /// A message that stops play: the game goes offline, and neither the back key nor a touch outside closes it.
 class stop_popup : public message_panel {
 protected:
-    explicit stop_popup(int in_text_id) : text_id_(in_text_id) {}
+    explicit stop_popup(int in_text_id) : message_panel(STOP_MESSAGE_BOX), text_id_(in_text_id) {}
 
     virtual void add_buttons() = 0;
     /// Only the first press of any button counts.
