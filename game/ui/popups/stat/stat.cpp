@@ -13,11 +13,13 @@ using logic::user::user_data;
 
 constexpr engine::point RUBY_PLACE{16, 18};
 constexpr engine::point GOLD_PLACE{250, 18};
+/// The ground under the white count, so that it reads over any screen.
 constexpr engine::rect PILL_BOX{-6, -2, 226, 52};
-constexpr engine::rect ICON_BOX{0, 4, 40, 40};
+constexpr engine::point ICON_PLACE{0, 2};
 constexpr engine::rect COUNT_BOX{37, 7, 130, 34};
 constexpr double COUNT_SIZE = 26;
-constexpr engine::point MORE_CENTER{195, 24};
+/// The button's picture stands in the lower right of its frame, clear of the count.
+constexpr engine::point MORE_PLACE{148, -20};
 
 constexpr int SHOP_FIRST_GOODS = 0;
 
@@ -37,9 +39,8 @@ engine::text_field* stat::add_counter(engine::point in_place, const char* in_ico
         logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_shop_sub_tab);
     };
     ui_util::on_tap(kit::add_surface(counter, kit::surface::pill, PILL_BOX), {this, press});
-    kit::add_icon(counter, ICON_BOX, common_texture(in_icon));
-    if (engine::button* const more = ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}))
-        more->set_position(MORE_CENTER.x - more->width() / 2, MORE_CENTER.y - more->height() / 2);
+    ui_util::init_img(counter, common_atlas(), in_icon, ICON_PLACE.x, ICON_PLACE.y);
+    ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, MORE_PLACE.x, MORE_PLACE.y);
     return kit::add_text(counter, COUNT_BOX, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
 }
 
