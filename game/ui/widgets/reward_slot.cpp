@@ -27,8 +27,8 @@ constexpr double AMOUNT_OVERHANG = 4;
 constexpr theme::text_style AMOUNT_STYLE = theme::LABEL.sized(30);
 constexpr double QUESTION_SIZE = 80;
 constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
-constexpr double QUESTION_MARK_SHARE = 0.8;
-constexpr engine::rect TOP_LABEL_BOX{-20, 52, 124, 54};
+/// The label lies over the slot's upper left.
+constexpr engine::point TOP_LABEL_PLACE{-51, -16};
 constexpr double GROUND_RIM_SHARE = 0.06;
 
 } // namespace
@@ -59,12 +59,11 @@ void reward_slot::add_equipment_card() {
     const int card = data_->index;
     add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
-    // The mark has a wide clear margin, so this puts it in the lower right corner.
-    const double size = box_.width * QUESTION_MARK_SHARE;
-    kit::add_icon(this, {box_.width - size * 0.68, box_.height - size * 0.8, size, size},
-                  common_texture("equipment/question"));
-    if (card == equipment_card_enum::TYPE_ALL_TOP10) kit::add_icon(this, TOP_LABEL_BOX, common_texture("ui/txt_top10"));
-    if (card == equipment_card_enum::TYPE_ALL_TOP20) kit::add_icon(this, TOP_LABEL_BOX, common_texture("ui/txt_top20"));
+    ui_util::init_img(this, common_atlas(), "equipment/question");
+    const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? "ui/txt_top10"
+                              : card == equipment_card_enum::TYPE_ALL_TOP20 ? "ui/txt_top20"
+                                                                            : nullptr;
+    if (label) ui_util::init_img(this, common_atlas(), label, TOP_LABEL_PLACE.x, TOP_LABEL_PLACE.y);
 }
 
 void reward_slot::add_contents() {
