@@ -100,9 +100,6 @@ void overview::init() {
     btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
                                        lang_text(lang_enum::TXT_DISASSEMBLE), {this, &overview::confirm});
     list_ = add_list<row>(this, room, {.item_height = ROW_HEIGHT, .gap_v = 8}, room.width);
-    // Says what the empty well is for until the first piece is picked.
-    txt_empty_ =
-        kit::add_text(this, room, lang_text(lang_enum::TXT_DISASSEMBLE_EMPTY), theme::BODY.colored(theme::TEXT_MUTED));
     refresh({});
 }
 
@@ -110,7 +107,6 @@ void overview::refresh(const std::vector<equipment_info*>& in_selection) {
     // The piece picked last leads.
     std::vector<engine::ref<equipment_info>> rows(in_selection.rbegin(), in_selection.rend());
     list_->make_list(std::move(rows));
-    txt_empty_->set_visible(in_selection.empty());
     btn_disassemble_->set_enabled(!in_selection.empty());
     has_grade_above_b_ = select_info::has_grade_above_b(in_selection);
 }

@@ -29,7 +29,6 @@ private:
     engine::rect box_;
     engine::ref<list_view<engine::ref<equipment_info>>> list_;
     engine::ref<kit::button> btn_disassemble_;
-    engine::ref<engine::text_field> txt_empty_;
     bool has_grade_above_b_ = false;
 };
 
