@@ -6,6 +6,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -63,8 +64,19 @@ protected:
         ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_STAT_RESET));
         ASSERT_TRUE(tap_cell(0));
         ASSERT_TRUE(press("btn_select"));
-        ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET)));
+        ASSERT_TRUE(press_reset_all());
         ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    }
+
+    // The upper of the two reset buttons, which the picker's select face leaves behind once it has chosen.
+    testing::AssertionResult press_reset_all() {
+        game->run(0.5);
+        const auto faces = game->find_all("btn_select");
+        if (faces.size() != 2) return testing::AssertionFailure() << faces.size() << " select faces";
+        game->tap(std::min(faces[0].box.y, faces[1].box.y) == faces[0].box.y ? faces[0].box.center()
+                                                                             : faces[1].box.center());
+        game->run(0.5);
+        return testing::AssertionSuccess();
     }
 
     // A cell of the picker's grid, counted from its top left; the slots beneath the picker show the same pictures.
@@ -129,6 +141,17 @@ protected:
 };
 
 // Under a workshop only the workshop's own title and close button show; the forge's come back when it closes.
+// A hammer's ingredient opens the ingredient's detail without a sound of its own.
+TEST_F(forge, a_hammer_s_ingredient_opens_its_detail_in_silence) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(POPUP_CROONG_HAMMER));
+    ASSERT_TRUE(await_popup(POPUP_CROONG_HAMMER));
+    const int sounds = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(press("ingredient/tear"));
+    EXPECT_TRUE(await_popup(POPUP_INGREDIENT));
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
+}
+
 TEST_F(forge, a_workshop_over_the_forge_shows_one_title_and_one_close_button) {
     ASSERT_TRUE(press("menu/blacksmith"));
     ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
@@ -281,7 +304,7 @@ TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker
     // Picking and asking work as at a first opening.
     ASSERT_TRUE(tap_cell(0));
     ASSERT_TRUE(press("btn_select"));
-    ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET)));
+    ASSERT_TRUE(press_reset_all());
     EXPECT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
 }
 

@@ -33,7 +33,7 @@ void blacksmith_stat_reset::init_contents() {
     overview_ = group_->add_child(engine::make<overview>(top.grown(-theme::GAP)));
     result_ = group_->add_child(engine::make<result>(top));
     result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
-    control_ = group_->add_child(engine::make<control>(room));
+    control_ = group_->add_child(engine::make<control>(atlas_, room));
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, room, false, HELP_LINES));
     equipment_->on_select = {this, &blacksmith_stat_reset::on_select};

@@ -36,6 +36,7 @@ constexpr theme::color RUBY_COLOR = 0x00CCCC;
 /// A reset's title, its lines and its price; a taller slot centres them.
 constexpr double SLOT_CONTENT_HEIGHT = 148;
 constexpr double PRICE_HEIGHT = 100;
+constexpr double RESET_BUTTON_SIZE = 112;
 
 /// The shortest text that reads back as the same number: 11.5, or 14 for a whole one.
 std::string shortest(double in_value) {
@@ -153,7 +154,7 @@ int overview::set_info(const equipment_info* in_piece) {
     return shown;
 }
 
-control::control(const engine::rect& in_box) : box_(in_box) {}
+control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void control::init() {
     engine::rect room = box_;
@@ -183,16 +184,21 @@ void control::add_slot(const engine::rect& in_box, bool in_is_all) {
     kit::add_text(this, {price.x, price.y + 52, price.width, 48},
                   "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
                   theme::LABEL.sized(36).colored(RUBY_COLOR));
-    kit::add_button(this, kit::centered(button, 168, kit::BUTTON_HEIGHT), kit::hue::green,
-                    lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
-                    {this,
-                     [this, in_is_all] {
-                         popup_manager::getInstance().show_common_confirm_popup(
-                             lang_text(lang_enum::TXT_CONFIRM),
-                             lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
-                             {this, [this, in_is_all] { reset_stat(in_is_all); }});
-                     }},
-                    false);
+    // The reset symbol on the select face; the whole face takes the press, which makes no sound of its own.
+    const engine::rect face = kit::centered(button, RESET_BUTTON_SIZE, RESET_BUTTON_SIZE);
+    engine::button* const reset = ui_util::init_btn(
+        this, atlas_, "btn_select",
+        {this,
+         [this, in_is_all] {
+             popup_manager::getInstance().show_common_confirm_popup(
+                 lang_text(lang_enum::TXT_CONFIRM),
+                 lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
+                 {this, [this, in_is_all] { reset_stat(in_is_all); }});
+         }},
+        face.x, face.y);
+    if (!reset) return;
+    if (engine::image* const symbol = ui_util::init_img(reset, atlas_, "symbol_reset"))
+        symbol->set_position((reset->width() - symbol->width()) / 2, (reset->height() - symbol->height()) / 2);
 }
 
 bool control::set_info(equipment_info* in_piece) {

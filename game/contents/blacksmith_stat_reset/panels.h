@@ -65,7 +65,7 @@ public:
     /// A reset has been applied and saved.
     engine::callback<> on_show_result;
 
-    explicit control(const engine::rect& in_box);
+    control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     bool set_info(equipment_info* in_piece);
     equipment_info* select_equipment_info() const { return piece_; }
@@ -76,6 +76,7 @@ private:
     void init() override;
     void add_slot(const engine::rect& in_box, bool in_is_all);
 
+    const engine::texture_atlas* atlas_;
     engine::rect box_;
     engine::ref<equipment_info> piece_;
 };

@@ -127,8 +127,8 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
         kit::add_slot(in_body, kit::hue::slate, icon);
         engine::image* const picture =
             kit::add_icon(in_body, icon.grown(-10), common_texture(ingredient_enum::get_tex_name(type)));
+        // Opens the ingredient's detail without a sound of its own.
         ui_util::on_tap(picture, {in_body, [type] {
-                                      play_click();
                                       obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
                                   }});
         const theme::text_style caption = theme::BODY_LIGHT.sized(18).colored(DESC_COLOR);
