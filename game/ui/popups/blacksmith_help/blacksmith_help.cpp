@@ -32,19 +32,36 @@ void add_item_block(engine::container* in_parent, const engine::texture_atlas* i
     kit::add_text(in_parent, in_box, item->desc(), BODY, text_align::left, text_align::top);
 }
 
-/// One title: its benefits, the points it needs and a gauge of the player's total against them.
-void add_point_buff_desc(engine::container* in_parent, engine::rect in_box, int in_tier) {
+/// One title: its benefits, the points it needs, a gauge of the player's total against them and, under the gauge,
+/// that total over the target. Each benefit line moves what follows it down by one step.
+void add_point_buff_desc(engine::container* in_parent, const engine::rect& in_box, int in_tier) {
+    constexpr double TXT_DESC_START_Y = 27;
+    constexpr double TXT_DESC_OFFSET_Y = 22;
+    constexpr double TARGET_HEIGHT = 30;
+    constexpr double GAUGE_HEIGHT = 16;
+    constexpr double PROGRESS_Y = 48; // under the target text, just below the gauge
+    constexpr double PROGRESS_WIDTH = 258;
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
-    add_line(in_parent, in_box, LINE, rules.str_point_type(in_tier), SUBHEADING);
-    for (int benefit = 1; benefit <= std::min(in_tier, 4); ++benefit)
-        add_line(in_parent, in_box, 26, "- " + rules.set_point_buff(benefit, false), BODY.colored(HEADING_COLOR));
+    const auto line = [&](double in_y, double in_width, double in_height, std::string_view in_text,
+                          const theme::text_style& in_style) {
+        kit::add_text(in_parent, {in_box.x, in_box.y + in_y, std::min(in_width, in_box.width), in_height}, in_text,
+                      in_style, text_align::left);
+    };
+    line(0, 575, TXT_DESC_START_Y, rules.str_point_type(in_tier), SUBHEADING.sized(20));
+    const int lines = std::clamp(in_tier, 0, 4);
+    for (int benefit = 1; benefit <= lines; ++benefit)
+        line(TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, TXT_DESC_OFFSET_Y,
+             "- " + rules.set_point_buff(benefit, false), BODY.sized(18).colored(HEADING_COLOR));
+    const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * lines;
     const int target = rules.get_target_point(in_tier);
     const int point = reinforcement_info_manager::getInstance().point();
-    add_line(in_parent, in_box, 26,
-             lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), BODY);
-    kit::gauge* const gauge = kit::add_gauge(in_parent, kit::take_top(in_box, 32, 4), kit::hue::gold);
+    line(below, 575, TARGET_HEIGHT,
+         lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), BODY.sized(18));
+    kit::gauge* const gauge =
+        kit::add_gauge(in_parent, {in_box.x + 2, in_box.y + below + TARGET_HEIGHT, 575, GAUGE_HEIGHT}, kit::hue::gold);
     gauge->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
-    gauge->set_text(UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target));
+    line(below + PROGRESS_Y, PROGRESS_WIDTH, 24,
+         UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), BODY.sized(16));
 }
 
 /// The points of one grade, for each level an attempt aims at.
