@@ -283,6 +283,25 @@ TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_dr
     }
 }
 
+// The keeper's view hides the currency bar and, closed over the hub, leaves it hidden; the duel hero's brings it back.
+TEST_F(fighter_views, only_the_duel_hero_s_view_brings_the_currency_bar_back_over_the_hub) {
+    start({.profile = "late"});
+    for (const auto& [popup, restores] :
+         {std::pair{POPUP_REBIRTH_KEEPER_DETAIL.value, false}, std::pair{POPUP_CHARACTER_DETAIL.value, true}}) {
+        SCOPED_TRACE(popup);
+        popup_manager::getInstance().show(POPUP_STAT);
+        game->run(0.5);
+        ASSERT_TRUE(game->popup(popup));
+        game->run(2);
+        ASSERT_TRUE(game->state().shows(popup));
+        EXPECT_FALSE(game->state().shows(POPUP_STAT));
+        game->back();
+        game->run(1);
+        ASSERT_FALSE(game->state().shows(popup));
+        EXPECT_EQ(game->state().shows(POPUP_STAT), restores);
+    }
+}
+
 TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_the_duel_hero_its_loadout) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_KEEPER_DETAIL));
@@ -426,7 +445,9 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     stages::infinite_bridge::util_rebirth_keeper().set_info(150);
     popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    // The keeper's icons have captions of their own.
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_EQUIPMENT)));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 1, 1}));
 }

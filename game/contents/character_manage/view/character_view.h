@@ -26,6 +26,9 @@ public:
     void show_no_pet() { layer_land_->show_no_pet(); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
     void hide_icon(int in_menu) { layer_land_->hide_icon(in_menu); }
+    void set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
+        layer_land_->set_menu_captions(in_skill, in_equipment, in_color);
+    }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
 
     /// -1 on the hero.

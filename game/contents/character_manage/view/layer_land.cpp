@@ -66,6 +66,14 @@ void layer_land::on_touch_icon(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) guide.advance();
 }
 
+void layer_land::set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
+    for (const auto& [menu, caption] :
+         {std::pair{menu_icon::MENU_ICON_SKILL, in_skill}, std::pair{menu_icon::MENU_ICON_INVENTORY, in_equipment}}) {
+        icons_[menu]->set_text(caption);
+        icons_[menu]->fix_caption_color(in_color);
+    }
+}
+
 void layer_land::select_icon_using_type(int in_menu) {
     for (int menu = 0; menu < std::ssize(icons_); ++menu) icons_[menu]->set_selected(menu == in_menu);
 }

@@ -24,6 +24,8 @@ public:
     character* figure() const { return character_; }
 
     void select_icon_using_type(int in_menu);
+    /// The hero's skill and equipment icons under other captions, in one colour whether selected or not.
+    void set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color);
     /// For a screen that has nothing behind that icon.
     void hide_icon(int in_menu) {
         if (icons_[in_menu]) icons_[in_menu]->set_visible(false);

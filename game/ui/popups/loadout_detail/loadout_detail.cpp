@@ -149,6 +149,7 @@ void loadout_detail::build(engine::texture* in_background) {
     // The duel's view greys its ground and figure itself, and keeps its captions red.
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_gray()));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
+    dress_view(*view_);
     if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
@@ -215,7 +216,7 @@ void loadout_detail::refresh() {
 
 bool loadout_detail::hide(bool in_use_tween) {
     popup_base::hide(in_use_tween);
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+    if (restores_stat_bar() && stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
         popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
@@ -426,6 +427,10 @@ engine::ref<obj::unit> rebirth_keeper_detail::make_figure() const {
     const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
     if (level < 0) return {};
     return obj::monster_factory::make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level});
+}
+
+void rebirth_keeper_detail::dress_view(contents::character_manage::character_view& io_view) {
+    io_view.set_menu_captions(lang_text(lang_enum::TXT_SKILL), lang_text(lang_enum::TXT_EQUIPMENT), piece_color());
 }
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {

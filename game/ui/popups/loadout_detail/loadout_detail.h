@@ -55,6 +55,10 @@ protected:
     /// Grey for the duel.
     virtual bool is_gray() const = 0;
     virtual bool is_own_hero() const { return false; }
+    /// Whether closing over the hub brings the currency bar back.
+    virtual bool restores_stat_bar() const { return true; }
+    /// Gives the view's menu icons their own captions, where they differ from the duel's.
+    virtual void dress_view(contents::character_manage::character_view& /*io_view*/) {}
     /// Nothing leaves the stage empty and the parts blank.
     virtual std::optional<fighter> read_fighter() const = 0;
     /// The figure of a fighter that is not the player's hero.
@@ -128,6 +132,8 @@ public:
 
 private:
     bool is_gray() const override { return false; }
+    bool restores_stat_bar() const override { return false; }
+    void dress_view(contents::character_manage::character_view& io_view) override;
     std::optional<fighter> read_fighter() const override;
     engine::ref<obj::unit> make_figure() const override;
     void build_extra(const engine::rect& in_room) override;
