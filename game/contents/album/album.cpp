@@ -50,9 +50,14 @@ constexpr engine::rect BOOK_GRID{0, 80, 768, 440};
 constexpr engine::rect PAGES{36, 22, 696, -50}; // inside the book; a negative height is less than the book's
 constexpr double TAB_SIZE = 112;
 constexpr double TAB_STEP = 125;
-constexpr icon_tab::look TAB_LOOK{.icon_size = 56, .caption_height = 28, .caption_size = 20};
+// The captions' fixed grey would not read on the slate face, so they lie on a card.
+constexpr icon_tab::look TAB_LOOK{.icon_size = 56,
+                                  .caption_height = 28,
+                                  .caption_size = 18,
+                                  .selected = 0x00CCCC,
+                                  .normal = 0x666666,
+                                  .has_caption_card = true};
 constexpr engine::point NOEL_FEET{130, -26}; // from the room's bottom left
-constexpr double RIBBON_WIDTH = 360;
 constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x00CCCC, .normal = theme::LIGHT};
 constexpr double SUB_TAB_STEP = 182;
 constexpr double SUB_TAB_GAP = 4; // the kit's gap between tabs
@@ -683,7 +688,6 @@ void album::init_contents() {
     if (engine::image* desk = ui_util::init_img(group_, atlas_, "bg_btm")) desk->set_y(height - desk->height());
     if (engine::texture* pages = atlas_->get_texture("book")) ui_util::init_scale9_img(group_, pages, book, BOOK_GRID);
     book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, book.y);
-    kit::add_ribbon(group_, enums::WIDTH / 2, theme::MARGIN + 8, RIBBON_WIDTH, lang_text(lang_enum::DECK_ALBUM));
     btn_close_ = kit::add_close_button(group_, enums::WIDTH - 52, 52, {this, &album::onClose});
     init_frame();
 
@@ -740,12 +744,6 @@ void album::init_frame() {
 
 void album::refresh() {
     remove_click_event();
-    // The book fills the screen; the currency bar waits behind it.
-    popup_manager& popups = popup_manager::getInstance();
-    if (popups.is_show(popup_enums::POPUP_STAT)) {
-        popups.hide(popup_enums::POPUP_STAT);
-        hid_stat_ = true;
-    }
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
     tab_->select_using_type(tab, false);
     select(tab, std::max(arg_.sub_tab, 0));
@@ -758,12 +756,6 @@ bool album::select(int in_tab, int in_sub_tab) {
     select_part_->request_sub_tab(in_sub_tab);
     select_part_->show();
     talk_->set_visible(true);
-    return true;
-}
-
-bool album::hide(bool in_use_tween) {
-    if (!popup_with::hide(in_use_tween)) return false;
-    if (std::exchange(hid_stat_, false)) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
 

@@ -59,8 +59,6 @@ public:
 
     static album_arg sample_arg() { return {}; }
 
-    bool hide(bool in_use_tween = true) override;
-
 private:
     void setup() override;
     void init_contents() override;
@@ -77,7 +75,6 @@ private:
     engine::ref<engine::display_object> book_;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
-    bool hid_stat_ = false;
 };
 
 } // namespace packbound::contents::album

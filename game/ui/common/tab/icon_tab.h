@@ -18,6 +18,8 @@ public:
         theme::color normal = theme::LIGHT;
         /// Room between the caption and either side of the face, whose rim would otherwise touch the letters.
         double caption_margin = 4;
+        /// A light card behind the caption, for a dark caption colour that would not read on the face.
+        bool has_caption_card = false;
     };
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
