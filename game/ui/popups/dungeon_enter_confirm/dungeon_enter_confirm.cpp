@@ -3,7 +3,6 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_events.h"
-#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::ui::popups {
@@ -16,9 +15,6 @@ constexpr double PANEL_WIDTH = 600;
 constexpr double PANEL_HEIGHT = 600;
 constexpr double SHOWCASE_HEIGHT = 200;
 constexpr double DECO_SCALE = 0.57;
-constexpr double BADGE_SIZE = 112;
-/// The badge stands on the sigil, a little above its middle.
-constexpr double BADGE_LIFT = 8;
 constexpr double DESC_HEIGHT = 96;
 constexpr double PRICE_HEIGHT = 64;
 constexpr double PRICE_WIDTH = 300;
@@ -59,20 +55,16 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 
 } // namespace
 
-const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon, "normal"};
-const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special,
-                                                               "entrance"};
+const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
+const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special};
 
 void entry_confirm::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, row() ? row()->name() : std::string());
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
     const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, showcase);
     deco_ = deco_util::init_deco(group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - 108 * DECO_SCALE,
                                  showcase.center().y - 92 * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
     deco_->set_touchable(false);
-    const engine::point middle = showcase.center();
-    pic_badge_ = kit::add_pic(
-        group_, {middle.x - BADGE_SIZE / 2, middle.y - BADGE_SIZE / 2 - BADGE_LIFT, BADGE_SIZE, BADGE_SIZE});
 
     const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
@@ -80,10 +72,8 @@ void entry_confirm::init_contents() {
     kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::CUBE_DUNGEON_ENTER));
     const engine::rect price = kit::centered(kit::take_top(room, PRICE_HEIGHT, 0), PRICE_WIDTH, PRICE_HEIGHT);
     kit::add_surface(group_, kit::surface::pill, price);
-    price_icon_box_ = {price.x + theme::GAP, price.y + (price.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON};
-    txt_price_ = kit::add_text(
-        group_, {price.x + PRICE_ICON + theme::GAP, price.y, price.width - PRICE_ICON - 2 * theme::GAP, price.height},
-        {}, theme::LABEL.sized(theme::SIZE_HEADING));
+    price_box_ = price;
+    txt_price_ = kit::add_text(group_, price, {}, theme::LABEL.sized(theme::SIZE_HEADING));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    [this](bool) { refresh_price(); });
     complete_init();
@@ -95,9 +85,6 @@ void entry_confirm::refresh() {
         return;
     }
     remove_click_event();
-    if (txt_title_) txt_title_->set_text(row()->name());
-    pic_badge_->set_pic_using_url(
-        "", enums::img_path(fill_text("overview_img/dungeon/{0}/{1}.png", rules_.badge_folder, row()->index)));
     refresh_price();
 }
 
@@ -107,7 +94,13 @@ void entry_confirm::refresh_price() {
         entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered) : std::nullopt;
     if (!face) return;
     if (img_price_) img_price_->remove_from_parent(true);
-    img_price_ = face->icon ? kit::add_icon(group_, price_icon_box_, common_texture(face->icon)) : nullptr;
+    // The amount stands right of its icon; a free entry has none and takes the whole pill.
+    const engine::rect& pill = price_box_;
+    const engine::rect icon{pill.x + theme::GAP, pill.y + (pill.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON};
+    img_price_ = face->icon ? kit::add_icon(group_, icon, common_texture(face->icon)) : nullptr;
+    const double text_x = face->icon ? icon.right() : pill.x + theme::GAP;
+    txt_price_->set_x(text_x);
+    txt_price_->set_width(pill.right() - theme::GAP - text_x);
     txt_price_->set_text(face->text);
     txt_price_->set_color(face->color);
 }

@@ -7,7 +7,6 @@
 
 namespace packbound {
 class decoration;
-class user_pic;
 } // namespace packbound
 
 namespace packbound::ui::popups {
@@ -18,8 +17,6 @@ struct entry_confirm_rules {
     const logic::dungeon::dungeon_entry::entry_kind& kind;
     const logic::dungeon::data::dungeon_entry_data* (*find_row)(int in_index);
     bool (*enter)(const logic::dungeon::data::dungeon_entry_data& in_row);
-    /// The folder of the rows' badges under "overview_img/dungeon/", which the entrance shows too.
-    const char* badge_folder;
 };
 
 /// Asks before entering a dungeon mode, with what the entry will take: a free entry, keys, or the price. Its
@@ -40,9 +37,8 @@ private:
 
     const entry_confirm_rules& rules_;
     engine::ref<decoration> deco_;
-    engine::ref<user_pic> pic_badge_;
     engine::ref<engine::image> img_price_;
-    engine::rect price_icon_box_;
+    engine::rect price_box_;
     engine::ref<engine::text_field> txt_price_;
 };
 
