@@ -59,6 +59,13 @@ void tab_btn_abstract::set_selected(bool in_selected) {
     if (txt_) txt_->set_color(in_selected ? txt_color_select_ : txt_color_normal_);
 }
 
+texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected)
+    : tab_btn_abstract(in_type) {
+    engine::button* const face = ui_util::init_btn_using_texture(this, in_normal, {this, &texture_tab::onClick});
+    if (face) face->set_texture(in_selected, engine::button_state::disabled);
+    btn_ = face;
+}
+
 void tab_btn_abstract::outline_light_caption(bool in_selected) {
     if (txt_)
         txt_->set_outline(is_dark(in_selected ? txt_color_select_ : txt_color_normal_) ? std::nullopt

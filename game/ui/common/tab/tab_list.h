@@ -68,6 +68,13 @@ private:
     engine::ref<tab_btn_abstract> select_item_;
 };
 
+/// A tab of two pictures and no caption: its face, darkened while pressed, and the face it shows while selected,
+/// when it takes no touches.
+class texture_tab : public tab_btn_abstract {
+public:
+    texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected);
+};
+
 namespace kit {
 
 /// The colours of a bar's labels. A tab draws a ground on which its label reads.

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double PANEL_WIDTH = 640;
 constexpr double PANEL_HEIGHT = 800;
+constexpr double TAB_STEP = 75;
+constexpr double TAB_FACE_HEIGHT = 64;
 constexpr double LINE_HEIGHT = 56;
 constexpr double NAME_LINE_HEIGHT = 40;
 constexpr double LINE_SIZE = 26;
@@ -139,9 +141,18 @@ void dungeon_result_detail::init_contents() {
     const engine::rect gold = kit::take_top(room, GOLD_HEIGHT, theme::GRID);
     gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()).get());
     gold_->set_position(gold.x, gold.y);
-    tabs_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID),
-                          {lang_text(lang_enum::TXT_MAP_REWARD), lang_text(lang_enum::TXT_ALL)},
-                          {this, &dungeon_result_detail::select});
+    // The two views' picture tabs, from the left.
+    const engine::rect bar = kit::take_top(room, TAB_FACE_HEIGHT, theme::GRID);
+    tabs_ = group_->add_child(engine::make<tab_list_abstract>());
+    tabs_->set_position(bar.x, bar.y);
+    for (const auto& [type, face] :
+         {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {
+        const auto tab =
+            engine::make<texture_tab>(type, atlas_->get_texture(face), atlas_->get_texture(std::string(face) + "_on"));
+        tab->set_x(type * TAB_STEP);
+        tabs_->add_tab(tab);
+    }
+    tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect lists = room.grown(-theme::GRID);
     detail_ = add_list<reward_name_row>(group_, lists, {.item_height = ROW_HEIGHT}, lists.width);
