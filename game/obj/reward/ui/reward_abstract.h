@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
 #include "game/logic/util/position.h"
 #include "game/obj/reward/logic/reward_data.h"
 
@@ -24,7 +25,7 @@ public:
     // The two ways to arrive.
     void alpha_ani();
     void move_to(position in_dest);
-    /// For a drop that the run waits on: it bobs where it lies until it is touched, so that it asks for the touch.
+    /// For a drop that the run waits on: it bobs where it lies, in a light that pulses with it, until it is touched.
     void beckon();
 
 protected:
@@ -46,6 +47,7 @@ private:
     void bob(bool in_is_up);
 
     engine::weak<reward_list> owner_;
+    engine::weak<engine::image> glow_;
     bool is_init_ok_ = false;
     bool is_hiding_ = false;
     double rest_y_ = 0;
