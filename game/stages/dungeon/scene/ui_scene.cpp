@@ -1,8 +1,10 @@
 #include "game/stages/dungeon/scene/ui_scene.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/stages/game/game_ui/hud_kit.h"
+#include "game/ui/kit.h"
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -14,6 +16,9 @@ constexpr double ACT_ABOVE_CENTER = 60;
 constexpr double SMALL_SCALE = 0.5;
 // At the top, in the middle, where it clears the gold counter, as in the boss dungeon.
 constexpr double SMALL_ACT_TOP = 24;
+// The face of the title picture's ribbon, where the dungeon's name is written.
+constexpr engine::rect TITLE_NAME_BOX{70, 100, 360, 72};
+constexpr double TITLE_NAME_SIZE = 34;
 
 } // namespace
 
@@ -40,6 +45,8 @@ void ui_scene::init() {
     act_small_->set_position((enums::WIDTH - act_small_->width()) / 2, SMALL_ACT_TOP);
     title_ = add_child(
         engine::make<atlas_word>(atlas_, fill_text("word/title/{0}", dungeon_index_), false, TITLE_ABOVE_CENTER).get());
+    if (const auto* const row = logic::dungeon::data::local_data::getInstance().get_data_using_index(dungeon_index_))
+        kit::add_text(title_.get(), TITLE_NAME_BOX, row->name(), theme::TITLE.sized(TITLE_NAME_SIZE));
     act_ = add_child(engine::make<atlas_word>(atlas_, "word/act", true, ACT_ABOVE_CENTER).get());
 }
 
