@@ -1,3 +1,5 @@
+#include "engine/vexel/image.h"
+#include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
@@ -229,13 +231,25 @@ TEST_F(dungeon, the_note_and_the_deck_on_the_floor_bob_until_they_are_picked_up)
     const std::vector<obj::reward_abstract*> drops = dungeon_stage().reward_list()->data();
     ASSERT_EQ(drops.size(), 2U) << "the late profile owns neither the note nor the deck of this dungeon";
     for (obj::reward_abstract* const drop : drops) {
+        // Behind it a light that is brightest as the drop rises highest and dimmest as it lies lowest.
+        const engine::display_object* glow = nullptr;
+        for (const auto& child : drop->children()) {
+            const auto* const picture = dynamic_cast<const engine::image*>(child.get());
+            if (picture && picture->get_texture() && picture->get_texture()->name() == "reward_icon/beckon")
+                glow = picture;
+        }
+        ASSERT_TRUE(glow) << "type " << drop->type();
         double lowest = drop->y(), highest = drop->y();
+        double glow_at_top = glow->alpha(), glow_at_bottom = glow->alpha();
         for (int frame = 0; frame < 90; ++frame, game->run(1.0 / 60)) {
+            if (drop->y() < lowest) glow_at_top = glow->alpha();
+            if (drop->y() > highest) glow_at_bottom = glow->alpha();
             lowest = std::min(lowest, drop->y());
             highest = std::max(highest, drop->y());
         }
         EXPECT_GT(highest - lowest, 8) << "type " << drop->type();
         EXPECT_LT(highest - lowest, 20) << "type " << drop->type();
+        EXPECT_GT(glow_at_top - glow_at_bottom, 0.4) << "type " << drop->type();
     }
     // Touched, each is taken as before, and the run goes on through the gate.
     const auto pick_up = [&] {
@@ -293,6 +307,29 @@ TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_th
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT, 20));
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
     EXPECT_EQ(mode->cleared(), 1);
+}
+
+// The detail is narrower than the result, which would otherwise peek out at both of its sides.
+TEST_F(dungeon, the_results_board_steps_back_while_its_detail_lies_over_it) {
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    ASSERT_TRUE(drive::fight_side_mode(*game, "dungeon", 0).won);
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL, 10));
+    game->run(1);
+    const auto shows = [&](std::string_view in_name) {
+        return std::ranges::any_of(
+            game->nodes(), [&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
+    };
+    for (const char* const part : {"btn_world", "menu/inventory", "menu/card", "result"})
+        EXPECT_FALSE(shows(part)) << part;
+    for (int closed = 0; closed < 3 && game->state().shows(POPUP_DUNGEON_RESULT_DETAIL); ++closed) {
+        game->back();
+        game->run(1);
+    }
+    ASSERT_FALSE(game->state().shows(POPUP_DUNGEON_RESULT_DETAIL));
+    for (const char* const part : {"btn_world", "menu/inventory", "menu/card", "result"})
+        EXPECT_TRUE(shows(part)) << part;
+    EXPECT_TRUE(press("arrow_up"));
+    EXPECT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
 }
 
 TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_run) {
