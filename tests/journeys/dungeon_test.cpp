@@ -2,6 +2,7 @@
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -307,6 +308,25 @@ TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_th
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT, 20));
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
     EXPECT_EQ(mode->cleared(), 1);
+}
+
+TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind_the_curtain) {
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    const auto* const row = logic::dungeon::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_TRUE(row && logic::dungeon::dungeon_entry::enter_dungeon(*row));
+    const auto is_loading = [] {
+        if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_DUNGEON) return false;
+        // Loaded once the contents are built and the scenery's pictures are in.
+        auto& stage = dungeon_stage();
+        return !stage.brain() || !stage.scenery().is_loaded();
+    };
+    ASSERT_TRUE(game->run_until(is_loading, 30));
+    int frames = 0, frames_without_circle = 0;
+    for (; is_loading() && frames < 60 * 30; ++frames, game->run(1.0 / 60))
+        if (!loading_manager::getInstance().is_show_circle()) ++frames_without_circle;
+    EXPECT_FALSE(is_loading());
+    // The atlases' loader puts it away as the skeletons begin; it is back after its fade.
+    EXPECT_LE(frames_without_circle, 20) << "of " << frames;
 }
 
 // The detail is narrower than the result, which would otherwise peek out at both of its sides.

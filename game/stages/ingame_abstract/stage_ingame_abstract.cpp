@@ -1,9 +1,11 @@
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 #include "engine/kinemo/world_clock.h"
+#include "engine/runtime/timer.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/conf.h"
+#include "game/loading/loading_circle.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_events.h"
@@ -35,6 +37,8 @@ using self = stage_ingame_abstract;
 
 // Lets the loading circle show before the first file is read.
 constexpr double SETUP_DELAY_MS = 10;
+// Longer than the circle's fade-out.
+constexpr double CIRCLE_BACK_MS = (loading_circle::HIDE_DURATION + 0.05) * 1000;
 // Casts and summons come and go all through a fight; without spares each would read and parse its file again.
 constexpr std::size_t SPARE_SKELETONS = 24;
 constexpr engine::rect DEBUG_TEXT_BOX{0, 160, enums::WIDTH, 40};
@@ -74,6 +78,13 @@ void stage_ingame_abstract::on_game_atlas_loaded() {
 
 void stage_ingame_abstract::check_complete_load_atlas() {
     if (asset_loader_ || !loaded_atlas_ || !is_mode_atlas_loaded()) return;
+    // The atlases' loader has just put the circle away, though the skeletons take longer still; a show during its
+    // fade-out would be lost, so it comes back once the fade is over.
+    engine::set_timeout({this,
+                         [this] {
+                             if (loading_state() == LOADING) loading_manager::getInstance().show_circle();
+                         }},
+                        CIRCLE_BACK_MS);
     asset_loader_ = engine::make<asset_loader>();
     asset_loader_->add_event_listener(asset_loader::EVENT_COMPLETE_LOAD, this, &self::on_assets_loaded);
     asset_loader_->load();
