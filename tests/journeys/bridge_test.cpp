@@ -22,6 +22,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -117,9 +118,9 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(press("infinite_bridge/btn"));
     ASSERT_TRUE(press("start_btn"));
-    // Loading is over when its circle goes.
-    ASSERT_TRUE(
-        game->run_until([] { return stage().brain() && !loading_manager::getInstance().is_show_circle(); }, 40));
+    // Loading is over once the contents are built, the ground's pictures are in and the floors' table has answered.
+    ASSERT_TRUE(game->run_until(
+        [] { return stage().brain() && stage().bg().is_loaded() && stage().bridge_brain().is_table_answered(); }, 40));
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);
