@@ -59,6 +59,37 @@ template <reply (*Handle)(const request&, std::int64_t)> reply for_player(const 
     return player ? Handle(in_request, *player) : reply{"-1"};
 }
 
+/// A request that changes a count carries an id of its own, and the game sends it again until it is answered: the
+/// same id is answered as it was the first time and counts nothing more. One without an id counts each time.
+template <reply (*Handle)(const request&, std::int64_t)> reply once(const request& in_request, std::int64_t in_player) {
+    const std::string id = in_request.variables.get("request_id");
+    if (id.empty()) {
+        return Handle(in_request, in_player);
+    }
+    if (id.size() > MAX_UNIQUE_LENGTH) {
+        throw bad_request{};
+    }
+    const std::string uid = uid_of(in_request);
+    if (const auto kept = in_request.players.find_reply(uid, id)) {
+        reply fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t bar = kept->find('|', start);
+            fields.push_back(kept->substr(start, bar - start));
+            if (bar == std::string::npos) {
+                return fields;
+            }
+            start = bar + 1;
+        }
+    }
+    reply fields = Handle(in_request, in_player);
+    std::string text;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        text += (field == 0 ? "" : "|") + fields[field];
+    }
+    in_request.players.keep_reply(uid, id, text);
+    return fields;
+}
+
 // Counters
 
 std::int64_t value_of(const request& in_request, std::int64_t in_player, std::string_view in_name) {
@@ -258,15 +289,15 @@ constexpr std::pair<std::string_view, handler> HANDLERS[] = {
     {"buy_goods_req", for_player<acknowledge>},
     {"goods_sub_req", for_player<acknowledge>},
     {"boss_dungeon_clear_user_get_req", boss_clear_user_get},
-    {"boss_dungeon_clear_set_req", for_player<boss_clear_set>},
+    {"boss_dungeon_clear_set_req", for_player<once<boss_clear_set>>},
     {"dungeon_free_refresh_req", for_player<dungeon_free_refresh>},
-    {"dungeon_free_sub_req", for_player<dungeon_free_sub>},
+    {"dungeon_free_sub_req", for_player<once<dungeon_free_sub>>},
     {"dungeon_cooltime_refresh_req", for_player<dungeon_cooltime_refresh>},
-    {"dungeon_cooltime_sub_req", for_player<dungeon_cooltime_sub>},
+    {"dungeon_cooltime_sub_req", for_player<once<dungeon_cooltime_sub>>},
     {"day_dungeon_free_refresh_req", for_player<day_dungeon_free_refresh>},
-    {"day_dungeon_free_sub_req", for_player<day_dungeon_free_sub>},
-    {"day_dungeon_play_count_add_req", for_player<day_dungeon_play_count_add>},
-    {"day_dungeon_play_count_reset_req", for_player<day_dungeon_play_count_reset>},
+    {"day_dungeon_free_sub_req", for_player<once<day_dungeon_free_sub>>},
+    {"day_dungeon_play_count_add_req", for_player<once<day_dungeon_play_count_add>>},
+    {"day_dungeon_play_count_reset_req", for_player<once<day_dungeon_play_count_reset>>},
     {"day_dungeon_play_count_get_req", for_player<day_dungeon_play_count_get>},
 };
 

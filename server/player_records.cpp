@@ -19,6 +19,9 @@ player_records::player_records(const std::string& in_path) : database_(in_path, 
                       "value INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
         database_.run("CREATE TABLE IF NOT EXISTS advert_completion (uid TEXT NOT NULL, unique_str TEXT NOT NULL, "
                       "type INTEGER NOT NULL, PRIMARY KEY (uid, unique_str))");
+        database_.run("CREATE TABLE IF NOT EXISTS handled_request (seq INTEGER PRIMARY KEY, uid TEXT NOT NULL, "
+                      "request_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (uid, request_id))");
+        database_.run("CREATE INDEX IF NOT EXISTS handled_request_by_uid ON handled_request (uid, seq)");
     });
 }
 
@@ -51,6 +54,20 @@ std::optional<std::int64_t> player_records::record_advert(std::string_view in_ui
     }
     return database_.integer("SELECT type FROM advert_completion WHERE uid = ? AND unique_str = ?",
                              {in_uid, in_unique});
+}
+
+std::optional<std::string> player_records::find_reply(std::string_view in_uid, std::string_view in_request_id) {
+    const auto rows =
+        database_.run("SELECT reply FROM handled_request WHERE uid = ? AND request_id = ?", {in_uid, in_request_id});
+    return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+}
+
+void player_records::keep_reply(std::string_view in_uid, std::string_view in_request_id, std::string_view in_reply) {
+    database_.run("INSERT INTO handled_request (uid, request_id, reply) VALUES (?, ?, ?)",
+                  {in_uid, in_request_id, in_reply});
+    database_.run("DELETE FROM handled_request WHERE uid = ? AND seq <= (SELECT seq FROM handled_request WHERE uid = ? "
+                  "ORDER BY seq DESC LIMIT 1 OFFSET ?)",
+                  {in_uid, in_uid, KEPT_REPLIES});
 }
 
 std::optional<counter> player_records::get_counter(std::int64_t in_player, std::string_view in_name) {

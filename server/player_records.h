@@ -36,6 +36,13 @@ public:
     std::optional<std::int64_t> record_advert(std::string_view in_uid, std::string_view in_unique,
                                               std::int64_t in_type);
 
+    /// The reply kept for a request that changed a count, under the request's own id; nothing when it is new.
+    std::optional<std::string> find_reply(std::string_view in_uid, std::string_view in_request_id);
+    /// Keeps the reply, so that the same request sent again is answered alike and counted once. Only the newest
+    /// `KEPT_REPLIES` of a uid stay: the game resends in order, and never has that many waiting.
+    void keep_reply(std::string_view in_uid, std::string_view in_request_id, std::string_view in_reply);
+    static constexpr std::int64_t KEPT_REPLIES = 1000;
+
     std::optional<counter> get_counter(std::int64_t in_player, std::string_view in_name);
     void set_counter(std::int64_t in_player, std::string_view in_name, counter in_counter);
     /// How many players' counters of that name are above the value.

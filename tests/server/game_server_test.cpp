@@ -17,6 +17,7 @@
 #include "engine/runtime/crypto.h"
 #include "engine/runtime/database.h"
 #include "engine/runtime/url_variables.h"
+#include "server/player_records.h"
 #include "server/standalone.h"
 #include "tests/support/engine_test.h"
 
@@ -192,6 +193,54 @@ TEST_F(game_server_test, an_advert_counts_once_however_often_its_report_comes) {
     EXPECT_EQ(ask("ad_complete2", {{"type", 4}}), "status 400");
     EXPECT_EQ(watch_roulette_advert(std::string(65, 'x')), "status 400");
     EXPECT_EQ(ask("roulette_free_refresh"), "0|2");
+}
+
+// The game sends a count's change again until its answer is in: each request id counts once, and a copy is answered
+// as the first was, across a restart and from several connections at once.
+TEST_F(game_server_test, a_count_changed_under_a_request_id_changes_once_however_often_it_comes) {
+    ask("login_first_time");
+    ask("login_first_time", {{"uid", "77"}});
+    const auto once = [this](const std::string& in_name, const std::string& in_id, engine::url_variables in_more = {}) {
+        in_more.add({"request_id", in_id});
+        return ask(in_name, std::move(in_more));
+    };
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_EQ(once("dungeon_free_sub", "a"), "0|2");
+        EXPECT_EQ(once("day_dungeon_free_sub", "b"), "2");
+        EXPECT_EQ(once("dungeon_cooltime_sub", "c"), "3");
+        EXPECT_EQ(once("day_dungeon_play_count_add", "d", {{"index", 2}}), "1");
+    }
+    std::vector<std::future<std::string>> copies;
+    for (int copy = 0; copy < 30; ++copy) {
+        copies.push_back(std::async(std::launch::async, [&] { return once("dungeon_free_sub", "e"); }));
+    }
+    for (auto& copy : copies) {
+        EXPECT_EQ(copy.get(), "0|1");
+    }
+    restart();
+    EXPECT_EQ(once("dungeon_free_sub", "a"), "0|2") << "answered as the first time";
+    EXPECT_EQ(ask("dungeon_free_refresh"), "0|1");
+    EXPECT_EQ(ask("day_dungeon_free_refresh"), "2|7");
+    EXPECT_EQ(ask("dungeon_cooltime_refresh"), "3|4|0");
+    EXPECT_EQ(once("day_dungeon_play_count_add", "f", {{"index", 2}}), "1");
+    EXPECT_EQ(once("day_dungeon_play_count_reset", "g", {{"index", 2}}), "1");
+    EXPECT_EQ(once("day_dungeon_play_count_add", "f", {{"index", 2}}), "1");
+    EXPECT_EQ(ask("day_dungeon_play_count_get"), "0|0|1|0|2|0|3|0|4|0|5|0")
+        << "an old add after the reset adds nothing";
+    // Ids are each player's own, and a request without one counts each time, as older games send them.
+    EXPECT_EQ(once("day_dungeon_play_count_add", "d", {{"uid", "77"}, {"index", 2}}), "1");
+    ask("day_dungeon_play_count_add", {{"index", 2}});
+    ask("day_dungeon_play_count_add", {{"index", 2}});
+    EXPECT_EQ(ask("day_dungeon_play_count_get"), "0|0|1|0|2|2|3|0|4|0|5|0");
+    EXPECT_EQ(ask("day_dungeon_play_count_get", {{"uid", "77"}}), "0|0|1|0|2|1|3|0|4|0|5|0");
+    EXPECT_EQ(once("boss_dungeon_clear_set", std::string(65, 'x'), {{"count", 1}}), "status 400");
+
+    // Only the newest ids are kept, far more than the game ever has waiting.
+    for (int id = 0; id < server::player_records::KEPT_REPLIES + 5; ++id) {
+        once("boss_dungeon_clear_set", "h" + std::to_string(id), {{"count", id}});
+    }
+    EXPECT_EQ(engine::database(database_path()).integer("SELECT count(*) FROM handled_request WHERE uid = ?", {UID}),
+              server::player_records::KEPT_REPLIES);
 }
 
 TEST_F(game_server_test, turning_the_clock_back_and_forth_gives_nothing_back) {
