@@ -46,10 +46,21 @@ bool store::put(const std::string& in_name, const std::string& in_key, std::stri
 bool store::commit() {
     if (waiting_.empty()) return true;
     const bool was_failing = std::exchange(is_failing_, !attempt(&store::write_waiting));
-    if (!is_failing_) return true;
+    if (!is_failing_) {
+        dispatch_event(COMMITTED);
+        return true;
+    }
     next_try_ms_ = get_timer() + RETRY_MS;
     if (!was_failing) dispatch_event(COMMIT_FAILED);
     return false;
+}
+
+void store::drop_waiting() {
+    waiting_.clear();
+    is_failing_ = false;
+    // What the file holds is read again at the next use.
+    values_.clear();
+    database_.reset();
 }
 
 void store::on_turn_ended() {

@@ -19,6 +19,8 @@ class store : public event_dispatcher, public singleton<store> {
 public:
     // Sent when commits begin to fail, and not again until one has succeeded.
     static constexpr event<> COMMIT_FAILED{"commit_failed"};
+    // Sent after each commit that wrote something: what was put before it is now on the disk.
+    static constexpr event<> COMMITTED{"committed"};
 
     store();
     ~store() override;
@@ -32,6 +34,8 @@ public:
     bool put(const std::string& in_name, const std::string& in_key, std::string in_value);
     // Writes what is waiting, all or nothing.
     bool commit();
+    // Forgets what is waiting, as a program ended at this moment would.
+    void drop_waiting();
 
 protected:
     void init() override;

@@ -1,3 +1,4 @@
+#include "engine/runtime/database.h"
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -18,6 +19,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -87,6 +89,13 @@ bool is_in_lobby() {
     return stage && stage->state_machine() && stage->state_machine()->is_in<stages::cube_dungeon::state_intro>();
 }
 
+stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
+    return dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
+}
+template <class State> bool cube_run_is_in() {
+    return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->is_in<State>();
+}
+
 // The weekday dungeons' counts and free entries are the server's; the game asks for them when the entrance opens.
 class weekday_dungeon_killed : public side_mode_journey {
 protected:
@@ -95,15 +104,32 @@ protected:
         ask_the_server();
     }
 
+    // Once every report has its answer.
     void ask_the_server() {
+        ASSERT_TRUE(game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));
         logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
         game->run(0.5);
     }
     void kill_and_start() {
-        game->restart();
+        game->kill_and_restart();
         ASSERT_TRUE(game->log_in());
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
         ask_the_server();
+    }
+    // What the server's own file holds, read beside it.
+    std::int64_t server_count(const std::string& in_name, std::int64_t in_none = 0) const {
+        return engine::database(data_dir + "/server.db", 5000)
+            .integer("SELECT value FROM counter WHERE name = ?", {in_name}, in_none);
+    }
+    std::int64_t server_plays(int in_dungeon) const {
+        return server_count("day_dungeon_plays_" + std::to_string(in_dungeon));
+    }
+    // Brings a dungeon's count to six, here and on the server.
+    void count_six_plays(int in_dungeon) {
+        cube_rules().play_count_reset(in_dungeon);
+        for (int play = 0; play < 6; ++play) cube_rules().play_count_add(in_dungeon);
+        ask_the_server();
+        ASSERT_EQ(server_plays(in_dungeon), 6);
     }
     // Opens the entry confirmation of that dungeon.
     testing::AssertionResult open_confirmation(int in_dungeon) {
@@ -169,7 +195,7 @@ TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one
 }
 
 // The seventh entry, left in its lobby by its own world button or by a kill, keeps its certain cube for the next
-// run; the count goes back to 0 only with that cube.
+// run, with its entry; the count goes back to 0 when that run begins.
 TEST_F(weekday_dungeon_killed, a_seventh_run_left_before_its_cube_keeps_the_certain_cube) {
     constexpr int FRIDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_FRI;
     for (int play = 0; play < 6; ++play) cube_rules().play_count_add(FRIDAY);
@@ -192,10 +218,129 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_left_before_its_cube_keeps_the_cert
     EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 7);
     EXPECT_EQ(cube_rules().str_fix_grade(FRIDAY), lang_text(lang_enum::CUBE_FIX, 1));
 
+    EXPECT_EQ(server_plays(FRIDAY), 7);
+    EXPECT_TRUE(logic::cube_dungeon::holds_credit(cube_row(FRIDAY)));
+
     const int legends = legend_cubes();
     ASSERT_TRUE(drive::fight_side_mode(*game, "cube_dungeon", FRIDAY).won);
     EXPECT_EQ(legend_cubes(), legends + 1);
     EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
+    ask_the_server();
+    EXPECT_EQ(server_plays(FRIDAY), 0);
+}
+
+// The mark of the seventh run is spent when that run begins, whatever follows: a lost run, one ended by a kill, or one
+// cleared with a full bag all leave the next seven runs to go, in the game and on the server.
+TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_however_it_ends) {
+    constexpr int SATURDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_SAT;
+    enum class ending { lost, killed, cleared_with_a_full_bag };
+    for (const ending each : {ending::lost, ending::killed, ending::cleared_with_a_full_bag}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        ASSERT_NO_FATAL_FAILURE(count_six_plays(SATURDAY));
+        if (each == ending::cleared_with_a_full_bag) {
+            while (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
+                cubes().add_item_using_data_index(1, true);
+        }
+        const int legends = legend_cubes();
+        ASSERT_TRUE(open_confirmation(SATURDAY));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        ASSERT_TRUE(press("start_btn"));
+        ASSERT_FALSE(is_in_lobby());
+        switch (each) {
+        case ending::lost:
+            ASSERT_TRUE(game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state_battle>(); }, 30));
+            cube_stage()->hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+            cube_stage()->pet_list()->for_each([](obj::unit& in_pet) {
+                in_pet.hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+            });
+            // The revival stone is declined.
+            ASSERT_TRUE(game->run_until([&] { return game->press("btn_close") || shows("start_btn"); }, 30));
+            ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 60));
+            EXPECT_FALSE(cube_stage()->run().did_clear());
+            break;
+        case ending::killed: break;
+        case ending::cleared_with_a_full_bag:
+            ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+            EXPECT_TRUE(cube_stage()->run().did_clear());
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        EXPECT_EQ(legend_cubes(), legends);
+        EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(SATURDAY)));
+        EXPECT_EQ(cube_rules().play_count_get(SATURDAY), 0);
+        EXPECT_EQ(server_plays(SATURDAY), 0);
+        EXPECT_EQ(cube_rules().str_fix_grade(SATURDAY), lang_text(lang_enum::CUBE_FIX, 7));
+    }
+}
+
+// The server goes away as the seventh run begins: its count's reset waits, goes out once the server is back, and the
+// next run is no certain one.
+TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_reaches_the_server_when_it_is_back) {
+    constexpr int TUESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_TUE;
+    ASSERT_NO_FATAL_FAILURE(count_six_plays(TUESDAY));
+    ASSERT_TRUE(open_confirmation(TUESDAY));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    game->set_server_running(false);
+    ASSERT_TRUE(press("start_btn"));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+    EXPECT_FALSE(game->state().online);
+    EXPECT_EQ(server_plays(TUESDAY), 7);
+    game->set_server_running(true);
+    ASSERT_TRUE(game->run_until([&] { return game->state().online; }, 60)) << "the game finds its server again";
+    ASSERT_TRUE(game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));
+    EXPECT_EQ(server_plays(TUESDAY), 0);
+    ASSERT_NO_FATAL_FAILURE(kill_and_start());
+    EXPECT_EQ(cube_rules().play_count_get(TUESDAY), 0);
+}
+
+// An entry paid with a key while the server is down counts its play once the server is back, and only once.
+TEST_F(weekday_dungeon_killed, a_play_paid_while_the_server_is_down_is_counted_once_it_is_back) {
+    constexpr int THURSDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_THU;
+    const std::int64_t plays = server_plays(THURSDAY);
+    const double keys = keys_owned();
+    game->set_server_running(false);
+    ASSERT_TRUE(open_confirmation(THURSDAY));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    EXPECT_EQ(keys_owned(), keys - 1);
+    game->set_server_running(true);
+    ASSERT_NO_FATAL_FAILURE(kill_and_start());
+    EXPECT_EQ(server_plays(THURSDAY), plays + 1);
+    EXPECT_EQ(cube_rules().play_count_get(THURSDAY), plays + 1);
+    ASSERT_TRUE(logic::cube_dungeon::holds_credit(cube_row(THURSDAY)));
+    // The owed entry counted its play already.
+    ASSERT_TRUE(open_confirmation(THURSDAY));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_NO_FATAL_FAILURE(kill_and_start());
+    EXPECT_EQ(server_plays(THURSDAY), plays + 1);
+    EXPECT_EQ(keys_owned(), keys - 1);
+}
+
+// A free entry whose commit failed, and that then ended with the program, was never told to the server either.
+TEST_F(weekday_dungeon_killed, a_free_entry_that_never_reached_the_saves_never_reaches_the_server) {
+    constexpr int MONDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_MON;
+    const std::int64_t plays = server_plays(MONDAY);
+    const double keys = keys_owned();
+    ASSERT_EQ(cube_rules().free_count(), 3);
+    ASSERT_TRUE(open_confirmation(MONDAY));
+    {
+        engine::database other(data_dir + "/saves.db");
+        other.run("BEGIN EXCLUSIVE");
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        game->run(2);
+        game->kill_and_restart();
+    }
+    ASSERT_TRUE(game->log_in());
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+    ask_the_server();
+    EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(MONDAY)));
+    EXPECT_EQ(keys_owned(), keys);
+    EXPECT_EQ(server_count("day_dungeon_free", 3), 3);
+    EXPECT_EQ(cube_rules().free_count(), 3);
+    EXPECT_EQ(server_plays(MONDAY), plays);
 }
 
 // The game ends at random moments around a weekday entry, from before the confirmation to a little after the run's
@@ -236,43 +381,37 @@ TEST_F(weekday_dungeon_killed, a_weekday_entry_ended_at_any_moment_keeps_its_pri
     EXPECT_GT(owed, 0);
 }
 
-// The game ends at random moments of a seventh run. After each start the certain cube is owned and the count is back
-// at 0, or the count still makes the next run certain.
-TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_grants_its_cube_and_restarts_its_count_together) {
+// The game ends at random moments of a seventh run. After each start either the run had begun, and its mark is spent
+// here and on the server whatever it paid, or it had not, and the entry is owed with its certain cube.
+TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_spends_its_mark_only_if_it_began) {
     constexpr int ROUNDS = 20;
     constexpr int THURSDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_THU;
     std::mt19937 chance{31};
     std::uniform_real_distribution<double> moment(0, 45);
-    int granted = 0;
+    int granted = 0, begun = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
         // An owed entry has counted its play already.
         if (!logic::cube_dungeon::holds_credit(cube_row(THURSDAY))) {
-            cube_rules().play_count_reset(THURSDAY);
-            for (int play = 0; play < 6; ++play) cube_rules().play_count_add(THURSDAY);
-            game->run(0.5);
+            ASSERT_NO_FATAL_FAILURE(count_six_plays(THURSDAY));
         } else {
             EXPECT_EQ(cube_rules().play_count_get(THURSDAY), 7);
         }
         const int legends = legend_cubes();
         ASSERT_TRUE(open_confirmation(THURSDAY));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-        play_for(moment(chance));
+        const bool has_begun = play_for(moment(chance));
         ASSERT_NO_FATAL_FAILURE(kill_and_start());
         const int won = legend_cubes() - legends;
-        EXPECT_TRUE(won == 0 || won == 1) << won;
-        EXPECT_EQ(cube_rules().play_count_get(THURSDAY), won == 1 ? 0 : 7);
+        EXPECT_TRUE(won == 0 || (won == 1 && has_begun)) << won;
+        EXPECT_EQ(cube_rules().play_count_get(THURSDAY), has_begun ? 0 : 7);
+        EXPECT_EQ(server_plays(THURSDAY), has_begun ? 0 : 7);
+        EXPECT_NE(logic::cube_dungeon::holds_credit(cube_row(THURSDAY)), has_begun);
         granted += won;
+        begun += has_begun;
     }
     EXPECT_GT(granted, 0);
-    EXPECT_LT(granted, ROUNDS);
-}
-
-stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
-    return dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
-}
-template <class State> bool cube_run_is_in() {
-    return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->is_in<State>();
+    EXPECT_LT(begun, ROUNDS);
 }
 
 // After the wave the party stays where it fought; a hero that fell in the last moment rises just below the screen.

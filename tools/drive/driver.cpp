@@ -8,6 +8,7 @@
 #include "engine/runtime/loop.h"
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
+#include "engine/runtime/store.h"
 #include "engine/vexel/window/window.h"
 #include "game/app/application.h"
 #include "server/game_server.h"
@@ -70,8 +71,16 @@ void driver::start() {
     start_game(stage_);
 }
 
-void driver::stop() {
-    turn(); // commits what the last command wrote
+void driver::kill_and_restart() {
+    stop(true);
+    start();
+}
+
+void driver::stop(bool in_is_killed) {
+    if (in_is_killed)
+        engine::store::getInstance().drop_waiting();
+    else
+        turn(); // commits what the last command wrote
     options_.now = std::ceil(engine::wall_clock_ms() / 1000);
     engine::write_file(options_.data_dir + CLOCK_FILE, engine::number_text(options_.now));
     stage_.dispose_and_reset();

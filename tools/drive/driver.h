@@ -72,6 +72,9 @@ public:
 
     // Ends the program and starts it again on the same folder.
     void restart();
+    // The same as a kill would: what was written since the last turn's end is lost, and what waits to be sent is
+    // not sent.
+    void kill_and_restart();
     // Stops the local server, or starts it again at the same address.
     void set_server_running(bool in_running);
 
@@ -116,7 +119,7 @@ public:
 
 private:
     void start();
-    void stop();
+    void stop(bool in_is_killed = false);
     void write_profile_save();
     void turn();
     double pixels_per_unit() const;

@@ -31,15 +31,15 @@ void cube_dungeon_connect_manager::free_count_refresh() {
 }
 
 void cube_dungeon_connect_manager::free_count_sub() {
-    send_for_player(PACKET_DAY_DUNGEON_FREE_SUB_REQ, {}, {this, on_free_count_spent});
+    network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_FREE_SUB_REQ, {}, {this, on_free_count_spent});
 }
 
 void cube_dungeon_connect_manager::play_count_add(int in_index) {
-    send_for_player(PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ, {{"index", in_index}});
+    network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ, {{"index", in_index}});
 }
 
 void cube_dungeon_connect_manager::play_count_reset(int in_index) {
-    send_for_player(PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ, {{"index", in_index}});
+    network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ, {{"index", in_index}});
 }
 
 void cube_dungeon_connect_manager::play_count_get() {

@@ -4,8 +4,8 @@
 
 namespace packbound::logic::cube_dungeon {
 
-/// The requests that keep the weekday dungeons' free entries, weekday and play counts on the game server.
-/// Offline they send nothing, and the local values stand.
+/// The requests that keep the weekday dungeons' free entries, weekday and play counts on the game server. The reads
+/// send nothing offline, and the local values stand; the changes wait in the outbox until the server has them.
 class cube_dungeon_connect_manager : public engine::object, public engine::singleton<cube_dungeon_connect_manager> {
 public:
     /// The answer stores the free count and the weekday, then asks for the play counts.

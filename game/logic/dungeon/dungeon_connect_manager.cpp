@@ -40,13 +40,16 @@ void dungeon_connect_manager::free_count_refresh() {
 }
 
 void dungeon_connect_manager::free_count_sub() {
-    send_for_player(PACKET_DUNGEON_FREE_SUB_REQ, {{"dungeon_idx", 0}}, {this, on_free_count_spent});
+    network::http_connect::getInstance().post(PACKET_DUNGEON_FREE_SUB_REQ, {{"dungeon_idx", 0}},
+                                              {this, on_free_count_spent});
 }
 
 void dungeon_connect_manager::cooltime_refresh() {
     send_for_player(PACKET_DUNGEON_COOLTIME_REFRESH_REQ, {}, {this, on_cooltime});
 }
 
-void dungeon_connect_manager::cooltime_sub() { send_for_player(PACKET_DUNGEON_COOLTIME_SUB_REQ); }
+void dungeon_connect_manager::cooltime_sub() {
+    network::http_connect::getInstance().post(PACKET_DUNGEON_COOLTIME_SUB_REQ, {});
+}
 
 } // namespace packbound::logic::dungeon

@@ -1,38 +1,75 @@
 #include "game/logic/network/http_connect.h"
 
 #include "engine/runtime/http.h"
+#include "engine/runtime/json.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/store.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
+#include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
+
+#include <cstdio>
+#include <random>
 
 namespace packbound::logic::network {
 namespace {
 
 constexpr double REPLY_LIMIT_MS = 60000;
 
+constexpr int STATUS_BAD_REQUEST = 400;
+constexpr int STATUS_NOT_FOUND = 404;
+
 bool can_send() { return conf::use_server() && Session::getInstance().is_network_enable(); }
 
+std::string handler_url(std::string_view in_packet_name) {
+    const std::string address = server_info_manager::getInstance().ip();
+    if (address.empty()) return {};
+    return "http://" + address + "/" + conf::domain_name() + "/handler/" + std::string(in_packet_name) + ".php";
+}
+
+std::string encrypted_body(const engine::url_variables& in_data) {
+    return engine::url_variables{{"data", util::util_crypt::getInstance().encrypt(in_data.to_string())}}.to_string();
+}
+
+/// Ids must never repeat, across restarts too, so they come from the system and not from the game's seeded chance.
+std::string make_request_id() {
+    std::random_device source;
+    std::string id;
+    for (int part = 0; part < 4; ++part) {
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(source()));
+        id += text;
+    }
+    return id;
+}
+
 } // namespace
+
+void http_connect::init() {
+    load_outbox();
+    engine::store::getInstance().add_event_listener(engine::store::COMMITTED, this, &http_connect::on_committed);
+    // A connection that comes back sends what waits.
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool in_is_up) {
+        if (in_is_up) send_head();
+    });
+}
 
 bool http_connect::send(std::string_view in_packet_name, const engine::url_variables& in_data,
                         reply_callback in_callback, bool in_need_encrypt, engine::callback<> in_on_dropped) {
     if (!can_send()) return false;
-    const std::string address = server_info_manager::getInstance().ip();
-    if (address.empty()) return false;
-    return send_with_url("http://" + address + "/" + conf::domain_name() + "/handler/" + std::string(in_packet_name) +
-                             ".php",
-                         in_data, std::move(in_callback), in_need_encrypt, std::move(in_on_dropped));
+    std::string url = handler_url(in_packet_name);
+    if (url.empty()) return false;
+    return send_with_url(std::move(url), in_data, std::move(in_callback), in_need_encrypt, std::move(in_on_dropped));
 }
 
 bool http_connect::send_with_url(std::string in_url, const engine::url_variables& in_data, reply_callback in_callback,
                                  bool in_need_encrypt, engine::callback<> in_on_dropped) {
     if (!can_send()) return false;
-    std::string body = in_data.to_string();
-    if (in_need_encrypt)
-        body = engine::url_variables{{"data", util::util_crypt::getInstance().encrypt(body)}}.to_string();
+    std::string body = in_need_encrypt ? encrypted_body(in_data) : in_data.to_string();
     packet_vec_.push_back(
         {std::move(in_url), std::move(body), in_data, std::move(in_callback), std::move(in_on_dropped)});
     send_head();
@@ -41,6 +78,7 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
 
 bool http_connect::reset() {
     engine::clear_timer(connection_check_timer_);
+    outbox_loader_.dispose_and_reset();
     for (packet_data& packet : std::exchange(packet_vec_, {})) {
         packet.loader.dispose_and_reset();
         packet.on_dropped();
@@ -48,8 +86,25 @@ bool http_connect::reset() {
     return true;
 }
 
+void http_connect::post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback) {
+    in_data.add({"uid", user::user_data::getInstance().uid()});
+    in_data.add({"request_id", make_request_id()});
+    outbox_.push_back({std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)});
+    while (outbox_.size() > MAX_OUTBOX && !(outbox_loader_ && outbox_.size() == 1)) {
+        // The head may be on its way; the next oldest goes then.
+        outbox_.erase(outbox_loader_ ? std::next(outbox_.begin()) : outbox_.begin());
+    }
+    save_outbox();
+}
+
 void http_connect::send_head() {
-    if (!can_send() || packet_vec_.empty() || packet_vec_.front().loader) return;
+    if (!can_send() || outbox_loader_ || (!packet_vec_.empty() && packet_vec_.front().loader)) return;
+    // Logged in, the outbox goes first; a report not yet on the disk holds back everything queued after it.
+    if (Session::getInstance().did_login() && !outbox_.empty()) {
+        send_outbox_head();
+        return;
+    }
+    if (packet_vec_.empty()) return;
     packet_data& head = packet_vec_.front();
     if (conf::is_debug()) engine::log("[http S] " + head.url + "|" + head.origin_data.to_string());
     connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
@@ -68,6 +123,65 @@ void http_connect::on_complete(const engine::http_result& in_result) {
     packet_vec_.pop_front();
     if (callback) callback(read_reply(in_result.body));
     send_head();
+}
+
+bool http_connect::send_outbox_head() {
+    const outbox_entry& head = outbox_.front();
+    if (!head.is_on_disk) return false;
+    const std::string url = handler_url(head.name);
+    if (url.empty()) return false;
+    engine::url_variables data = head.data;
+    data.add({"db_idx", Session::getInstance().db_idx()});
+    if (conf::is_debug()) engine::log("[http S] " + url + "|" + head.data.to_string());
+    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
+    outbox_loader_ = engine::make<engine::http_request>(
+        url, encrypted_body(data), engine::http_request::completion{this, &http_connect::on_outbox_complete});
+    return true;
+}
+
+void http_connect::on_outbox_complete(const engine::http_result& in_result) {
+    engine::clear_timer(connection_check_timer_);
+    outbox_loader_.reset();
+    // A refusal of the request itself would come again every time: it goes, so that it holds nothing back.
+    const bool is_refused = in_result.status == STATUS_BAD_REQUEST || in_result.status == STATUS_NOT_FOUND;
+    if (!in_result.ok() && !is_refused) {
+        if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
+        return on_error();
+    }
+    const reply_callback callback = outbox_.front().callback;
+    outbox_.pop_front();
+    save_outbox();
+    if (is_refused) {
+        engine::log("the server refused a report: " + in_result.error);
+    } else if (callback) {
+        callback(read_reply(in_result.body));
+    }
+    send_head();
+}
+
+void http_connect::on_committed() {
+    bool was_waiting = false;
+    for (outbox_entry& entry : outbox_) was_waiting |= !std::exchange(entry.is_on_disk, true);
+    if (was_waiting) send_head();
+}
+
+void http_connect::load_outbox() {
+    const std::string* const stored = engine::store::getInstance().get(OUTBOX_STORE, "e");
+    if (!stored) return;
+    const auto entries = engine::json::parse(util::util_crypt::getInstance().decrypt(*stored));
+    if (!entries) {
+        engine::log("the server outbox cannot be read, and is dropped");
+        return;
+    }
+    for (const engine::json& entry : entries->elements())
+        outbox_.push_back({entry["n"].as_string(), engine::url_variables::parse(entry["v"].as_string()), true, {}});
+}
+
+void http_connect::save_outbox() {
+    engine::json entries = engine::json::array();
+    for (const outbox_entry& entry : outbox_)
+        entries.push(engine::json::object({{"n", entry.name}, {"v", entry.data.to_string()}}));
+    engine::store::getInstance().put(OUTBOX_STORE, "e", util::util_crypt::getInstance().encrypt(entries.dump()));
 }
 
 void http_connect::on_error() { Session::getInstance().set_network_disable(true); }

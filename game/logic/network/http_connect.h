@@ -31,30 +31,65 @@ struct packet_data {
     engine::ref<engine::http_request> loader;
 };
 
+/// A request that changes what the server counts, kept in the saves until its answer is in.
+struct outbox_entry {
+    std::string name;
+    /// The caller's variables, with the uid and the request's own id.
+    engine::url_variables data;
+    /// False until the commit that wrote it: nothing goes out before the change that it reports is on the disk.
+    bool is_on_disk = false;
+    /// Only for the run that made the request; a game started again reads the counters anew.
+    reply_callback callback;
+};
+
 /// The queue through which every request reaches the game server, one at a time. A request that fails, or is not
 /// answered within a minute, takes the session offline, which drops it together with all that wait behind it.
+///
+/// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves: it
+/// is written in the commit of the change it reports, sent after that commit, and sent again after a restart or a
+/// reconnect until it is answered. The server counts each request id once. While the player is logged in, the outbox
+/// goes ahead of the other requests, so that what they read already holds every change made before them.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
+    static constexpr const char* OUTBOX_STORE = "server_outbox";
+    /// A player offline for months leaves no unbounded file: beyond this the oldest reports go.
+    static constexpr std::size_t MAX_OUTBOX = 500;
+
     /// Queues a request to a handler. False when the game is offline, and then neither callback ever runs.
     /// Otherwise exactly one does: `in_callback` with the reply, or `in_on_dropped` when none will come.
     bool send(std::string_view in_packet_name, const engine::url_variables& in_data, reply_callback in_callback = {},
               bool in_need_encrypt = false, engine::callback<> in_on_dropped = {});
     bool send_with_url(std::string in_url, const engine::url_variables& in_data, reply_callback in_callback,
                        bool in_need_encrypt, engine::callback<> in_on_dropped = {});
-    /// Drops every request.
+    /// Drops every request but those of the outbox, which wait for the next connection.
     bool reset();
+
+    /// Puts a request to a handler in the outbox, with the player's uid and an id of its own. Its answer, if it comes
+    /// in this run, goes to the callback in the turn that removes it from the outbox.
+    void post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback = {});
+    const std::deque<outbox_entry>& outbox() const { return outbox_; }
 
     /// Decrypts a response body if need be, and splits it.
     static reply read_reply(std::string_view in_body);
     /// Trims one line end from either side, and one closing bar.
     static std::string_view retrieve_exception(std::string_view in_str);
 
+protected:
+    void init() override;
+
 private:
     void send_head();
+    bool send_outbox_head();
     void on_complete(const engine::http_result& in_result);
+    void on_outbox_complete(const engine::http_result& in_result);
     void on_error();
+    void on_committed();
+    void load_outbox();
+    void save_outbox();
 
     std::deque<packet_data> packet_vec_;
+    std::deque<outbox_entry> outbox_;
+    engine::ref<engine::http_request> outbox_loader_;
     engine::timer_id connection_check_timer_ = 0;
 };
 

@@ -23,8 +23,7 @@ void controller::subscribe() {
     controller_abstract::subscribe();
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
         if (!stage_->state_machine()->is_in<state_intro>()) return;
-        // The entry is spent once its run begins, and not before: a run left in the lobby is still owed.
-        logic::cube_dungeon::settle_entry(logic::cube_dungeon::cube_dungeon_manager::getInstance().dungeon_index);
+        as_cube(stage_).run().begin();
         stage_->change_state<state_make_monster>();
     });
 }

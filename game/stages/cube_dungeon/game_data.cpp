@@ -2,6 +2,7 @@
 
 #include "engine/runtime/random.h"
 #include "game/logic/cube/info/cube_info.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -17,8 +18,13 @@ void game_data::reset() {
     game_data_abstract::reset();
     gain_reward_vec_.clear();
     cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
-    // The count starts again only when the certain cube is granted, so that a run that never gets that far keeps it.
     is_fix_cube_grade_a_ = rules.play_count_get(rules.dungeon_index) >= GRADE_A_51_FIX_PLAY_COUNT;
+}
+
+void game_data::begin() {
+    cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
+    logic::cube_dungeon::settle_entry(rules.dungeon_index);
+    if (is_fix_cube_grade_a_) rules.play_count_reset(rules.dungeon_index);
 }
 
 bool game_data::set_cube_monster_index(int in_dungeon_index, const brain* in_brain) {
@@ -43,10 +49,6 @@ bool game_data::take_reward() {
     for (const obj::reward_data& reward : gain_reward_vec_) {
         if (!rewards.take_reward(reward) || reward.type != obj::reward_enum::TYPE_CUBE) continue;
         rewards.show_detail_popup_cube(reward.index, reward.additional_as<logic::cube::info::cube_info>(), true);
-        if (is_fix_cube_grade_a_) {
-            cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
-            rules.play_count_reset(rules.dungeon_index);
-        }
     }
     did_take_reward_ = true;
     logic::save_data::save_data_manager::getInstance().sync();

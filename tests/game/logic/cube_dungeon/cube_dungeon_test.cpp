@@ -196,9 +196,9 @@ TEST_F(cube_dungeon_rules, the_counts_and_the_free_entries_go_to_the_server) {
     EXPECT_EQ(rules().free_count(), 2); // the spend's answer gives the count left
 }
 
-// The count goes back to 0 in the turn that grants the certain cube, and not before: a seventh run left in its
-// lobby, or lost, keeps the certain cube for the next one.
-TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_until_it_is_granted) {
+// The count goes back to 0 when the seventh run begins, whatever follows; a run readied but never begun, as one left in
+// its lobby, keeps the certain cube for the next one.
+TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_its_start_spends_that) {
     rules().dungeon_index = INDEX_DUNGEON_THU;
     const auto run = engine::make<stages::cube_dungeon::game_data>();
     rules().play_count_set_from_server(logic::network::reply("x|3|6"));
@@ -210,17 +210,19 @@ TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_unti
     EXPECT_TRUE(run->is_fix_cube_grade_a());
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
 
+    run->reset();
+    EXPECT_TRUE(run->is_fix_cube_grade_a()) << "readied again, as after the lobby's world button";
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
+
+    run->begin();
+    EXPECT_TRUE(run->is_fix_cube_grade_a());
+    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
     const int cube = 41;
     ASSERT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
     EXPECT_FALSE(run->take_reward()) << "a lost run";
-    EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 7);
-    run->reset();
-    EXPECT_TRUE(run->is_fix_cube_grade_a());
-    ASSERT_TRUE(run->push_reward({obj::reward_enum::TYPE_CUBE, cube, 1, 1, cube_bag().make_info(cube)}));
-    run->wave_phase = 2;
-    EXPECT_TRUE(run->take_reward());
-    EXPECT_EQ(cube_bag().item_vec().size(), 1u);
     EXPECT_EQ(rules().play_count_get(INDEX_DUNGEON_THU), 0);
+    run->reset();
+    EXPECT_FALSE(run->is_fix_cube_grade_a()) << "the mark went with the lost run";
 }
 
 TEST_F(cube_dungeon_rules, a_cube_drops_of_the_fallen_pet_and_is_legend_at_fifteen_percent_or_less) {
