@@ -4,6 +4,8 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
+#include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
@@ -11,6 +13,11 @@
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
+#include "game/logic/dungeon/dungeon_entry.h"
+#include "game/logic/dungeon/dungeon_entry_credit.h"
+#include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -412,6 +419,129 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_spends_its_mark
     }
     EXPECT_GT(granted, 0);
     EXPECT_LT(begun, ROUNDS);
+}
+
+// The game, and the server beside it, end at random moments around the weekday entries (every seventh of them a
+// certain run), the five-act dungeon's free entries and the boss dungeon's clears. After each start, once the game has
+// told the server what waited, the server's counts are what the saves paid for, each counted once.
+TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whatever_ends_and_when) {
+    const int rounds = IS_OPTIMISED ? 200 : 40;
+    constexpr int MONDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_MON;
+    constexpr int THURSDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_THU;
+    // A start makes every singleton anew.
+    const auto purse = []() -> auto& { return logic::user::user_data::getInstance(); };
+    const auto credit = []() -> auto& { return logic::dungeon::dungeon_entry_credit::getInstance(); };
+    const auto boss = []() -> auto& { return logic::boss_dungeon::boss_dungeon_manager::getInstance(); };
+    const auto dungeon_free = [] { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); };
+    purse().key_add(2 * rounds);
+    game->run(0.1);
+    std::mt19937 chance{36};
+    const auto uniform = [&](double in_from, double in_to) {
+        return std::uniform_real_distribution<double>(in_from, in_to)(chance);
+    };
+    const auto settle = [&] {
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
+        game->run(0.5);
+    };
+    ASSERT_NO_FATAL_FAILURE(settle());
+    int began = 0, owed = 0, certain = 0, cleared = 0, outages = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        // The server goes away for a while in some rounds, and may still be away when the game ends.
+        const double outage_from = uniform(0, 1) < 0.4 ? uniform(0, 12) : 1e9;
+        const double outage_to = outage_from + uniform(0, 15);
+        outages += outage_from < 1e9;
+        double played = 0;
+        bool is_up = true;
+        const auto play = [&](double in_seconds, const std::function<void()>& in_each_frame = {}) {
+            for (const double end = played + in_seconds; played < end; played += 1 / 60.0) {
+                if (const bool should_be_up = played < outage_from || played >= outage_to; should_be_up != is_up)
+                    game->set_server_running(is_up = should_be_up);
+                if (in_each_frame) in_each_frame();
+                game->run(1 / 60.0);
+            }
+        };
+        // Half the outages end before the game does, which then finds its server again for a while.
+        const auto end_round = [&] {
+            if (!is_up && uniform(0, 1) < 0.5) {
+                game->set_server_running(is_up = true);
+                game->run(uniform(0, 10));
+            }
+            settle();
+        };
+        const double keys = purse().key();
+        switch (round % 3) {
+        case 0: {
+            const int dungeon = round % 2 ? MONDAY : THURSDAY;
+            const bool was_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
+            const int free = cube_rules().free_count();
+            const bool is_free = !was_owed && cube_rules().is_free_entry(dungeon);
+            const std::int64_t plays = server_plays(dungeon);
+            bool has_run = false;
+            ASSERT_TRUE(open_confirmation(dungeon));
+            if (const double when = uniform(-1, 20); when < 0) {
+                play(-when);
+            } else {
+                ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+                play(when, [&] {
+                    if (!has_run && is_in_lobby() && game->press("start_btn")) has_run = !is_in_lobby();
+                });
+            }
+            ASSERT_NO_FATAL_FAILURE(end_round());
+            const bool is_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
+            const bool is_paid = !was_owed && (is_owed || has_run);
+            EXPECT_EQ(purse().key(), keys - (is_paid && !is_free)) << "a key for an entry that was not free";
+            EXPECT_EQ(server_count("day_dungeon_free", 3), free - (is_paid && is_free)) << "a free entry once";
+            const std::int64_t at_start = plays + is_paid;
+            EXPECT_EQ(server_plays(dungeon), has_run && at_start >= 7 ? 0 : at_start) << "a play for each price";
+            EXPECT_EQ(cube_rules().play_count_get(dungeon), server_plays(dungeon));
+            began += has_run;
+            owed += is_owed;
+            certain += has_run && at_start >= 7;
+            break;
+        }
+        case 1: {
+            const bool was_owed = credit().is_paid(game_enum::GAME_TYPE_DUNGEON);
+            const int free = dungeon_free();
+            ASSERT_EQ(server_count("dungeon_free", 3), free);
+            bool has_run = false;
+            play(uniform(0, 0.1));
+            ASSERT_TRUE(logic::dungeon::dungeon_entry::enter_dungeon(
+                *logic::dungeon::data::local_data::getInstance().get_data_using_index(0)));
+            play(uniform(0, 20), [&] { has_run |= !credit().is_paid(game_enum::GAME_TYPE_DUNGEON); });
+            ASSERT_NO_FATAL_FAILURE(end_round());
+            const bool is_paid = !was_owed && (credit().is_paid(game_enum::GAME_TYPE_DUNGEON) || has_run);
+            const bool is_free = is_paid && free >= 1;
+            EXPECT_EQ(purse().key(), keys - (is_paid && !is_free));
+            EXPECT_EQ(server_count("dungeon_free", 3), free - is_free) << "a free entry once, and only if paid";
+            EXPECT_EQ(dungeon_free(), free - is_free);
+            began += has_run;
+            break;
+        }
+        case 2: {
+            // The last row cleared, nothing more is counted.
+            const int clears = boss().clear_count();
+            const double when = uniform(0, 1);
+            bool did_clear = false;
+            play(uniform(0.5, 3), [&] {
+                if (!did_clear && played >= when) did_clear = boss().dungeon_clear();
+            });
+            ASSERT_NO_FATAL_FAILURE(end_round());
+            EXPECT_EQ(boss().clear_count(), clears + did_clear);
+            cleared += did_clear;
+            // The server knows of the clears from the first one reported.
+            if (cleared > 0) EXPECT_EQ(server_count("boss_dungeon_clears", -1), boss().clear_count());
+            break;
+        }
+        }
+    }
+    std::printf("%d rounds: %d runs begun, %d entries owed, %d certain runs, %d boss clears, %d outages\n", rounds,
+                began, owed, certain, cleared, outages);
+    EXPECT_GT(began, 0);
+    EXPECT_GT(owed, 0);
+    EXPECT_GT(certain, 0);
+    EXPECT_GT(outages, 0);
 }
 
 // After the wave the party stays where it fought; a hero that fell in the last moment rises just below the screen.
