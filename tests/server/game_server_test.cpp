@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <future>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -391,3 +393,106 @@ TEST_F(game_server_test, two_standalone_servers_cannot_share_a_folder) {
 }
 
 } // namespace
+
+namespace {
+
+/// A port that nothing listens on at this moment.
+int free_port() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    close(socket);
+    return ntohs(address.sin_port);
+}
+
+} // namespace
+
+// A standalone server is killed by the system at random moments while the game's reports come in, several at once,
+// and comes back on the same folder. The game sends every report again until its answer comes, and sometimes one that
+// was answered already: each counts once all the same.
+TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_report_once) {
+    const int rounds = IS_OPTIMISED ? 200 : 50;
+    constexpr int AT_ONCE = 6;
+    server_.reset();
+    const std::string folder = data_dir + "/standalone";
+    const int port = free_port();
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    const auto start = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                server::standalone served(folder, {.crypto_key = KEY, .crypto_iv = IV, .port = port});
+                for (;;) pause();
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        for (int wait = 0; wait < 500 && !httplib::Client("http://" + address).Get("/vr_global/state_check.php");
+             ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return child;
+    };
+    const auto report = [&](const std::string& in_id) {
+        httplib::Client client("http://" + address);
+        client.set_connection_timeout(std::chrono::seconds(1));
+        const std::string form = engine::url_variables{{"uid", UID}, {"index", 2}, {"request_id", in_id}}.to_string();
+        const auto result =
+            client.Post("/vr_global/handler/day_dungeon_play_count_add_req.php",
+                        engine::url_variables{{"data", engine::encrypt_text(form, KEY, IV)}}.to_string(),
+                        "application/x-www-form-urlencoded");
+        return result && result->status == 200;
+    };
+    pid_t child = start();
+    {
+        httplib::Client client("http://" + address);
+        const std::string form = "uid=" + UID;
+        ASSERT_TRUE(client.Post("/vr_global/handler/login_first_time_req.php",
+                                engine::url_variables{{"data", engine::encrypt_text(form, KEY, IV)}}.to_string(),
+                                "application/x-www-form-urlencoded"));
+    }
+    std::mt19937 chance{36};
+    std::vector<std::string> waiting, answered;
+    int next_id = 0, kills_mid_way = 0;
+    for (int round = 0; round < rounds; ++round) {
+        while (waiting.size() < AT_ONCE) {
+            waiting.push_back("r" + std::to_string(next_id++));
+        }
+        std::vector<std::string> sent = waiting;
+        if (!answered.empty()) {
+            sent.push_back(answered[std::uniform_int_distribution<std::size_t>(0, answered.size() - 1)(chance)]);
+        }
+        std::vector<std::future<bool>> replies;
+        for (const std::string& id : sent) {
+            replies.push_back(std::async(std::launch::async, report, id));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(chance)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int came = 0;
+        for (std::size_t each = 0; each < sent.size(); ++each) {
+            if (!replies[each].get()) continue;
+            ++came;
+            if (const auto found = std::ranges::find(waiting, sent[each]); found != waiting.end()) {
+                answered.push_back(*found);
+                waiting.erase(found);
+            }
+        }
+        kills_mid_way += came > 0 && came < static_cast<int>(sent.size());
+        child = start();
+    }
+    for (const std::string& id : std::vector(waiting)) {
+        ASSERT_TRUE(report(id));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(engine::database(folder + "/server.db")
+                  .integer("SELECT value FROM counter WHERE name = ?", {"day_dungeon_plays_2"}),
+              next_id);
+    std::printf("%d rounds, %d reports, %d kills with some answered and some not\n", rounds, next_id, kills_mid_way);
+    EXPECT_GT(kills_mid_way, 0);
+}
