@@ -4,12 +4,15 @@
 #include "game/conf.h"
 #include "game/logic/Session.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/mutate.h"
 #include "tests/support/scripted_server.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace {
 
@@ -105,6 +108,75 @@ TEST_F(http_connect_test, replies_are_trimmed_decrypted_and_split) {
     std::mt19937 random(1);
     for (int round = 0; round < 5000; ++round)
         ASSERT_GE(http_connect::read_reply(mutate_bytes(encrypted, random)).size(), 1u);
+}
+
+// The variables of each report that the server was sent, in order.
+std::vector<engine::url_variables> reports_in(const scripted_server& in_server) {
+    std::vector<engine::url_variables> reports;
+    for (const std::string& request : in_server.requests()) {
+        if (request.find("/handler/count_req.php") == std::string::npos) continue;
+        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+        reports.push_back(engine::url_variables::parse(util_crypt::getInstance().decrypt(data)));
+    }
+    return reports;
+}
+
+// A report leaves only after the commit that holds it, waits through an error and a restart, and goes until its answer
+// is in, always under its own id; the answer reaches the callback of the run that made it.
+TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answered_it) {
+    std::atomic<int> refusals = 1;
+    const scripted_server server([&](const std::string& in_request) {
+        if (in_request.find("/handler/login_req.php") != std::string::npos) return scripted_server::response("x|ok|4");
+        if (in_request.find("/handler/refused_req.php") != std::string::npos) return scripted_server::response("", 400);
+        return refusals-- > 0 ? scripted_server::response("", 500) : scripted_server::response("x|7");
+    });
+    const auto log_in = [&] {
+        logic::user::user_data::getInstance().set_uid("u1");
+        go_online(server);
+        logic::Session::getInstance().login_req("u1");
+        run(0.2);
+        ASSERT_TRUE(logic::Session::getInstance().did_login());
+    };
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    auto& queue = http_connect::getInstance();
+    queue.post("count_req", {{"n", 1}},
+               {owner(), [this](const reply& in_reply) { outcomes.push_back("answered " + in_reply.text(1)); }});
+    send("read_req");
+    EXPECT_TRUE(reports_in(server).empty()) << "nothing before the commit, and nothing read ahead of it";
+    EXPECT_EQ(server.requests().size(), 1u);
+    run(0.2);
+    ASSERT_EQ(reports_in(server).size(), 1u);
+    EXPECT_FALSE(conf::use_server()) << "the error took the game offline";
+    EXPECT_EQ(outcomes, texts{"read_req dropped"});
+    ASSERT_EQ(queue.outbox().size(), 1u);
+
+    // A reconnection sends it again, under the same id.
+    logic::Session::getInstance().connect_again();
+    run(0.2);
+    const auto reports = reports_in(server);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].get("uid"), "u1");
+    EXPECT_EQ(reports[1].get("db_idx"), "4");
+    EXPECT_EQ(reports[0].get("request_id").size(), 32u);
+    EXPECT_EQ(reports[1].get("request_id"), reports[0].get("request_id"));
+    EXPECT_EQ(outcomes, (texts{"read_req dropped", "answered 7"}));
+    EXPECT_TRUE(queue.outbox().empty());
+
+    // One that waits when the program ends goes out after the next login, and one that the server refuses outright
+    // is given up.
+    queue.post("refused_req", {});
+    queue.post("count_req", {{"n", 2}});
+    logic::Session::getInstance().set_network_disable(false);
+    run(0.2);
+    restart_engine();
+    EXPECT_EQ(http_connect::getInstance().outbox().size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    run(0.2);
+    ASSERT_EQ(reports_in(server).size(), 3u);
+    EXPECT_EQ(reports_in(server)[2].get("n"), "2");
+    EXPECT_TRUE(http_connect::getInstance().outbox().empty());
+    restart_engine();
+    EXPECT_TRUE(http_connect::getInstance().outbox().empty()) << "its answer went with its removal";
 }
 
 TEST_F(http_connect_test, addresses_rotate_without_the_last) {
