@@ -11,6 +11,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
+#include <optional>
 #include <random>
 
 namespace packbound {
@@ -140,7 +141,6 @@ protected:
     bool is_ending_ = false;
 };
 
-// Under a workshop only the workshop's own title and close button show; the forge's come back when it closes.
 // A hammer's ingredient opens the ingredient's detail without a sound of its own.
 TEST_F(forge, a_hammer_s_ingredient_opens_its_detail_in_silence) {
     start({.profile = "late"});
@@ -152,30 +152,44 @@ TEST_F(forge, a_hammer_s_ingredient_opens_its_detail_in_silence) {
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
 }
 
-TEST_F(forge, a_workshop_over_the_forge_shows_one_title_and_one_close_button) {
+// Under a workshop only the forge's scene stays: no title, counter, door or caption of the forge peeks out around
+// it, at any height. They come back when it closes.
+class forge_under_workshop : public journey_test, public testing::WithParamInterface<int> {};
+
+TEST_P(forge_under_workshop, shows_none_of_the_forges_controls) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
     ASSERT_TRUE(press("menu/blacksmith"));
     ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
-    // The hub's own door to the forge may carry the same word.
-    const std::string forge_title = lang_text(lang_enum::TXT_BLACKSMITH_TITLE);
-    const auto titles = [&] { return game->find_all(forge_title).size(); };
-    const std::size_t with_forge = titles();
-    ASSERT_GE(with_forge, 1u);
-    const struct {
-        const char* door;
-        int popup;
-    } doors[] = {{"btn_disassemble", POPUP_BLACKSMITH_DISASSEMBLE},
-                 {"btn_reinforcement", POPUP_BLACKSMITH_REINFORCEMENT}};
-    for (const auto& each : doors) {
-        SCOPED_TRACE(each.door);
-        ASSERT_TRUE(press(each.door));
-        ASSERT_TRUE(await_popup(each.popup));
-        EXPECT_EQ(titles(), with_forge - 1);
+    // The workshops repeat the other doors' words in their titles; the crafting door's is the forge's own.
+    const std::vector<std::string> forge_words = {lang_text(lang_enum::TXT_EQUIPMENT_MAKE)};
+    const std::vector<std::string> forge_parts = {"btn_disassemble", "btn_make", "btn_stat_reset", "btn_question",
+                                                  "ingredient/stone"};
+    const auto forge_shows = [&] {
+        std::vector<std::string> found;
+        for (const engine::shown_node& node : game->nodes()) {
+            if (std::ranges::count(forge_parts, node.description.name) ||
+                std::ranges::count(forge_words, node.description.text))
+                found.push_back(node.description.name + " " + node.description.text);
+        }
+        return found;
+    };
+    const std::size_t on_the_forge = forge_shows().size();
+    ASSERT_GE(on_the_forge, forge_parts.size() + forge_words.size());
+    for (const auto& [door, id] : {std::pair{"btn_disassemble", int{POPUP_BLACKSMITH_DISASSEMBLE}},
+                                   std::pair{"btn_reinforcement", int{POPUP_BLACKSMITH_REINFORCEMENT}},
+                                   std::pair{"btn_stat_reset", int{POPUP_BLACKSMITH_STAT_RESET}}}) {
+        SCOPED_TRACE(door);
+        ASSERT_TRUE(press(door));
+        ASSERT_TRUE(await_popup(id));
+        EXPECT_EQ(forge_shows(), std::vector<std::string>());
         EXPECT_EQ(game->find_all("btn/btn_close").size(), 1u);
         game->back();
         game->run(1);
-        EXPECT_EQ(titles(), with_forge);
+        EXPECT_EQ(forge_shows().size(), on_the_forge);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(heights, forge_under_workshop, testing::Values(1024, 1365, 1707));
 
 TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_through_a_restart) {
     equipment_info* const main = piece(1);
@@ -317,31 +331,63 @@ TEST_F(forge, a_reinforcement_screen_hidden_as_soon_as_it_is_shown_opens_again) 
     EXPECT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
 }
 
-// Each door's caption stands under it, no wider than the door, in every language.
+// Each door's caption lies on its face, in every language, and the crafting door's level line under it.
 class forge_doors : public journey_test, public testing::WithParamInterface<const char*> {};
 
-TEST_P(forge_doors, have_captions_within_their_width) {
+TEST_P(forge_doors, carry_their_captions_on_their_faces) {
     start({.profile = "mid", .device = {.language = GetParam(), .screen_height = 1024}});
     ASSERT_TRUE(game->popup(POPUP_BLACKSMITH));
     ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
     const std::vector<engine::shown_node> shown = game->nodes();
-    for (const char* door : {"btn_disassemble", "btn_make", "btn_reinforcement", "btn_stat_reset"}) {
+    const auto letters_of = [&](const std::string& in_text) -> std::optional<engine::rect> {
+        const auto at = std::ranges::find_if(shown, [&](const auto& in_node) {
+            return in_node.description.kind == engine::node_kind::text && in_node.description.text == in_text;
+        });
+        if (at == shown.end()) return std::nullopt;
+        const auto* text = dynamic_cast<const engine::text_field*>(at->node);
+        return text->global_transform().apply(text->text_bounds());
+    };
+    for (const auto& [door, caption] : {std::pair{"btn_disassemble", lang_enum::TXT_DISASSEMBLE},
+                                        std::pair{"btn_make", lang_enum::TXT_EQUIPMENT_MAKE},
+                                        std::pair{"btn_reinforcement", lang_enum::TXT_REINFORCEMENT},
+                                        std::pair{"btn_stat_reset", lang_enum::TXT_STAT_RESET}}) {
         SCOPED_TRACE(door);
         const auto at =
             std::ranges::find_if(shown, [&](const auto& in_node) { return in_node.description.name == door; });
         ASSERT_NE(at, shown.end());
         const engine::rect tile = at->node->global_bounds();
-        const auto caption = std::find_if(at, shown.end(), [&](const engine::shown_node& in_node) {
-            return in_node.description.kind == engine::node_kind::text &&
-                   in_node.node->global_bounds().y >= tile.bottom() - 1;
-        });
-        ASSERT_NE(caption, shown.end());
-        const auto* text = dynamic_cast<const engine::text_field*>(caption->node);
-        ASSERT_NE(text, nullptr);
-        const engine::rect letters = text->global_transform().apply(text->text_bounds());
-        EXPECT_GE(letters.x, tile.x - 1) << caption->description.text;
-        EXPECT_LE(letters.right(), tile.right() + 1) << caption->description.text;
+        const std::optional<engine::rect> letters = letters_of(lang_text(caption));
+        ASSERT_TRUE(letters);
+        EXPECT_GE(letters->x, tile.x - 1) << lang_text(caption);
+        EXPECT_LE(letters->right(), tile.right() + 1) << lang_text(caption);
+        EXPECT_GT(letters->y, tile.center().y) << lang_text(caption);
+        EXPECT_LE(letters->bottom(), tile.bottom() + 1) << lang_text(caption);
+        if (std::string_view(door) == "btn_make") {
+            const std::optional<engine::rect> level = letters_of(lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, 0));
+            ASSERT_TRUE(level);
+            EXPECT_GE(level->y, tile.bottom() - 1);
+        }
     }
+}
+
+// A newcomer's board holds only the point line, and its ground ends under it rather than over the furnace.
+TEST_P(forge_doors, the_point_board_ends_under_its_last_line) {
+    start({.profile = "mid", .device = {.language = GetParam(), .screen_height = 1365}});
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    const std::string points = lang_text(lang_enum::TXT_REINFORCEMENT_POINT, 0);
+    std::optional<engine::rect> board;
+    std::optional<engine::rect> line;
+    for (const engine::shown_node& node : game->nodes()) {
+        // The whole ground comes before its nine pieces.
+        if (node.description.name == "kit/inset" && !board) board = node.box;
+        if (node.description.text == points) line = node.box;
+    }
+    ASSERT_TRUE(board && line);
+    EXPECT_LE(board->y, line->y);
+    EXPECT_GE(board->bottom(), line->bottom());
+    EXPECT_LE(line->y - board->y, 24);
+    EXPECT_LE(board->bottom() - line->bottom(), 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(languages, forge_doors, testing::Values("en", "ja", "zh-TW", "zh-CN"),

@@ -25,7 +25,9 @@ constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
 // From the bottom of the screen.
 constexpr double BUTTON_BOTTOM = 40;
 constexpr double BUTTON_SIZE = 168;
-constexpr double CAPTION_HEIGHT = 40;
+// On the door's face, in the band that its picture leaves at the foot.
+constexpr engine::rect CAPTION{12, 114, BUTTON_SIZE - 24, 44};
+constexpr double LV_HEIGHT = 32;
 
 // In the scene, which the shortest screen shows whole.
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
@@ -84,24 +86,24 @@ void blacksmith::init_contents() {
     // The forge goes on without its picture rather than leave the player waiting.
     kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
     init_scene();
+    controls_ = ui_util::init_sprite(group_);
     init_counters();
     init_buttons();
-    title_bar_ = ui_util::init_sprite(group_);
-    kit::add_ribbon(title_bar_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH,
-                    lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
-    btn_close_ = kit::add_close_button(title_bar_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
-                                                                                        if (!claim_click()) return;
-                                                                                        play_click();
-                                                                                        hide();
-                                                                                    }});
+    kit::add_ribbon(controls_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH, lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
+    btn_close_ = kit::add_close_button(controls_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
+                                                                                       if (!claim_click()) return;
+                                                                                       play_click();
+                                                                                       hide();
+                                                                                   }});
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
-    // The workshops bring the currency bar up over the top of the forge, where its title and close button would lie
-    // under it, and the break-down screen stands just below them; each workshop has its own.
+    // A workshop stands over the forge without dimming it and is taller than the forge leaves room for, so the
+    // forge's title, counters and doors would peek out around its edges, out of play; only the scene stays. The
+    // counters still follow every change, for when the workshop closes.
     add_event_listener(engine::ENTER_FRAME, this, [this](double) {
         const popup_manager& popups = popup_manager::getInstance();
-        title_bar_->set_visible(!popups.is_show(popup_enums::POPUP_STAT) &&
-                                !popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+        controls_->set_visible(!popups.is_show(popup_enums::POPUP_STAT) &&
+                               !popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     });
     complete_init();
 }
@@ -132,31 +134,33 @@ void blacksmith::init_scene() {
 }
 
 void blacksmith::init_counters() {
-    kit::add_surface(group_, kit::surface::pill, COUNTER_BAR);
+    kit::add_surface(controls_, kit::surface::pill, COUNTER_BAR);
     const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 6 * ingredient_list::CELL_WIDTH) / 2;
-    ingredient_ = group_->add_child(engine::make<ingredient_list>());
+    ingredient_ = controls_->add_child(engine::make<ingredient_list>());
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
-    reinforcement_stone_ = group_->add_child(engine::make<reinforcement_stone_list>());
+    reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone_list>());
     reinforcement_stone_->set_position(left + 4 * ingredient_list::CELL_WIDTH, COUNTER_BAR.y + 12);
-    reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
+    reinforcement_point_stat_ = controls_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
 }
 
 void blacksmith::init_buttons() {
-    const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE - CAPTION_HEIGHT;
-    const engine::rect row{theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, BUTTON_SIZE + CAPTION_HEIGHT};
+    const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE;
+    const engine::rect row{theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, BUTTON_SIZE};
     for (int position = 0; position < std::ssize(DOORS); ++position) {
         const door& shown = DOORS[position];
         const engine::rect cell = kit::column(row, position, std::ssize(DOORS));
         const double x = cell.x + (cell.width - BUTTON_SIZE) / 2;
         engine::button* const btn =
-            ui_util::init_btn(group_, atlas_, shown.frame, {this, [id = shown.popup_id] { open_door(id); }}, x, top);
+            ui_util::init_btn(controls_, atlas_, shown.frame, {this, [id = shown.popup_id] { open_door(id); }}, x, top);
         if (!btn) continue;
-        // A caption as wide as its door, which a long one shrinks to fit.
-        kit::add_text(group_, {x, top + BUTTON_SIZE, BUTTON_SIZE, CAPTION_HEIGHT}, lang_text(shown.caption),
-                      theme::LABEL);
+        // The caption lies on the door, in its lower right corner, and shrinks to fit a long word.
+        engine::text_field* const caption = kit::add_text(
+            controls_, {x + CAPTION.x, top + CAPTION.y, CAPTION.width, CAPTION.height}, lang_text(shown.caption),
+            theme::LABEL.sized(theme::SIZE_CAPTION), text_align::right, text_align::bottom);
+        caption->set_word_wrap(false);
         if (shown.popup_id < 0) {
-            kit::add_text(group_, {x + 12, top + 8, 88, 30}, lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV),
-                          theme::LABEL.sized(theme::SIZE_SMALL), text_align::left);
+            kit::add_text(controls_, {x, top + BUTTON_SIZE, BUTTON_SIZE, LV_HEIGHT},
+                          lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV), theme::LABEL.sized(theme::SIZE_SMALL));
         }
         const int help = shown.popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
                              ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
@@ -165,8 +169,8 @@ void blacksmith::init_buttons() {
                              : -1;
         if (help < 0) continue;
         // The help opens without a click, as the question marks of the other screens do.
-        ui_util::init_btn(group_, atlas_, "btn_question", {this, [help] { popup_manager::getInstance().show(help); }},
-                          x + BUTTON_SIZE - 52, top - 20);
+        ui_util::init_btn(controls_, atlas_, "btn_question",
+                          {this, [help] { popup_manager::getInstance().show(help); }}, x + BUTTON_SIZE - 52, top - 20);
     }
 }
 

@@ -35,7 +35,8 @@ private:
     void dress_backdrop(engine::texture* in_picture);
 
     engine::ref<engine::sprite> scene_;
-    engine::ref<engine::sprite> title_bar_;
+    /// Title, counters, point panel and doors: all that the player touches, over the scene.
+    engine::ref<engine::sprite> controls_;
     engine::ref<obj::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<engine::sprite> character_layer_;

@@ -24,6 +24,9 @@ constexpr theme::text_style COUNT_STYLE = theme::LABEL.sized(theme::SIZE_SMALL);
 constexpr int ITEM_SAFE = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
 constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
 constexpr double POINT_LINE_HEIGHT = 30;
+/// Between the benefits and the point line.
+constexpr double POINT_GAP = 8;
+constexpr double LINE_WIDTH = 300;
 constexpr theme::color TEAL = 0x00CCCC;
 
 } // namespace
@@ -96,17 +99,16 @@ bool reinforcement_stone_list::refresh_using_type(int in_index) {
 reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) : box_(in_box) {}
 
 void reinforcement_point_stat::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
-    engine::rect room = box_.grown(-theme::GAP);
+    backing_ = kit::add_surface(this, kit::surface::inset, box_);
     const theme::text_style line = theme::BODY_LIGHT.sized(theme::SIZE_CAPTION);
-    txt_title_ = kit::add_text(this, kit::take_top(room, POINT_LINE_HEIGHT, 4), "",
-                               theme::HEADING_LIGHT.sized(theme::SIZE_SMALL).colored(TEAL), text_align::left);
-    for (int type = 1; type <= 4; ++type) {
-        txt_buff_vec_.emplace_back(kit::add_text(this, kit::take_top(room, POINT_LINE_HEIGHT, 0),
-                                                 reinforcement_manager::getInstance().set_point_buff(type, true),
-                                                 line.colored(TEAL), text_align::left));
-    }
-    txt_point_ = kit::add_text(this, kit::take_bottom(room, POINT_LINE_HEIGHT, 0), "", line, text_align::left);
+    const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
+        return kit::add_text(this, {0, 0, LINE_WIDTH, POINT_LINE_HEIGHT}, in_text, in_style, text_align::left);
+    };
+    txt_title_ = add_line("", theme::HEADING_LIGHT.sized(theme::SIZE_SMALL).colored(TEAL));
+    for (int type = 1; type <= 4; ++type)
+        txt_buff_vec_.emplace_back(
+            add_line(reinforcement_manager::getInstance().set_point_buff(type, true), line.colored(TEAL)));
+    txt_point_ = add_line("", line);
     reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT, this,
                                                                  &reinforcement_point_stat::refresh);
 }
@@ -117,7 +119,25 @@ void reinforcement_point_stat::refresh() {
     const int type = rules.get_point_type(point);
     txt_point_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_POINT, std::to_string(point)));
     txt_title_->set_text(rules.str_point_type(type));
+    txt_title_->set_visible(type >= 1);
     for (int line = 0; line < std::ssize(txt_buff_vec_); ++line) txt_buff_vec_[line]->set_visible(line + 1 <= type);
+
+    // The lines stack from the top and the ground ends under the last, so that a newcomer's lone point line does not
+    // sit at the foot of an empty board over the furnace.
+    double y = box_.y + theme::GAP;
+    double widest = 0;
+    const auto place = [&](engine::text_field* in_line) {
+        if (!in_line->visible()) return;
+        in_line->set_position(box_.x + theme::GAP, y);
+        y += POINT_LINE_HEIGHT;
+        widest = std::max(widest, in_line->text_bounds().right());
+    };
+    place(txt_title_.get());
+    for (const auto& buff : txt_buff_vec_) place(buff.get());
+    if (type >= 1) y += POINT_GAP;
+    place(txt_point_.get());
+    backing_->set_position(box_.x, box_.y);
+    backing_->set_size(std::min(box_.width, widest + 2 * theme::GAP), y - box_.y + theme::GAP);
 }
 
 } // namespace packbound::contents::blacksmith

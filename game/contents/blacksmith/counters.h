@@ -55,7 +55,9 @@ public:
 private:
     void init() override;
 
+    /// The most room the panel takes; its ground shrinks to the lines it shows.
     engine::rect box_;
+    engine::ref<scale9_image> backing_;
     engine::ref<engine::text_field> txt_title_;
     std::vector<engine::ref<engine::text_field>> txt_buff_vec_;
     engine::ref<engine::text_field> txt_point_;
