@@ -1,3 +1,4 @@
+#include "engine/device/rewarded_video.h"
 #include "engine/runtime/loop.h"
 #include "engine/vexel/text_field.h"
 #include "game/logic/ad/ad_enum.h"
@@ -475,7 +476,7 @@ TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_
     EXPECT_EQ(game->find_all(lang_text(lang_enum::AD_SHOW)).size(), 1U);
 }
 
-TEST_F(shop_journey, the_roulette_advert_rests_after_each_spin_it_earns_even_across_a_restart) {
+TEST_F(shop_journey, the_roulette_advert_earns_a_spin_each_time_it_is_watched) {
     enter();
     const auto roulette_tab = [this] {
         ASSERT_TRUE(game->popup(POPUP_EVENT));
@@ -484,27 +485,27 @@ TEST_F(shop_journey, the_roulette_advert_rests_after_each_spin_it_earns_even_acr
         game->run(1);
     };
     const auto spins = [] { return logic::roulette::roulette_connect_manager::getInstance().free_count(); };
+    const auto watch = [&](int in_expected) {
+        ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
+        ASSERT_TRUE(game->run_until([&] { return spins() >= in_expected; }, 20));
+        game->close(POPUP_COMMON);
+        // A whole advert apart, as a player watching them back to back would be.
+        game->run(engine::device::rewarded_video::SECONDS + 1);
+    };
     roulette_tab();
     const int before = spins();
-    ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
-    ASSERT_TRUE(game->run_until([&] { return spins() > before; }, 20));
-    game->close(POPUP_COMMON);
-    game->run(1);
-    // Watch is gone for five minutes: pressing where it stood earns nothing.
-    EXPECT_FALSE(shows(lang_text(lang_enum::AD_SHOW)));
-    const double rest = logic::game::save_data::getInstance().ad_rest_sec(logic::ad::ad_enum::AD_TYPE_ROULETTTE);
-    EXPECT_GT(rest, 290);
-    EXPECT_TRUE(shows(util_time::time_to_str_brief(rest)));
-    EXPECT_FALSE(press(lang_text(lang_enum::AD_SHOW)));
+    watch(before + 1);
+    // No rest: Watch is back at once and earns again.
+    EXPECT_TRUE(shows(lang_text(lang_enum::AD_SHOW)));
+    EXPECT_EQ(logic::game::save_data::getInstance().ad_cooltime_end_sec(logic::ad::ad_enum::AD_TYPE_ROULETTTE), 0);
+    watch(before + 2);
+    EXPECT_EQ(spins(), before + 2);
 
     game->restart();
     ASSERT_TRUE(game->log_in());
     roulette_tab();
-    EXPECT_FALSE(shows(lang_text(lang_enum::AD_SHOW)));
-    game->run(logic::ad::ad_enum::AD_COOLTIME_ROULETTE * 60);
-    ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
-    ASSERT_TRUE(game->run_until([&] { return spins() > before + 1; }, 20));
-    EXPECT_EQ(spins(), before + 2);
+    watch(before + 3);
+    EXPECT_EQ(spins(), before + 3);
 }
 
 TEST_F(shop_journey, the_community_gift_comes_once) {

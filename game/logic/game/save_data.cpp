@@ -27,9 +27,9 @@ struct ad_cooltime {
 constexpr ad_cooltime AD_COOLTIMES[] = {{"ad_r_s", ad::ad_enum::AD_COOLTIME_NORMAL},
                                         {"ad_g_s", ad::ad_enum::AD_COOLTIME_NORMAL},
                                         {"ad_g_b_s", ad::ad_enum::AD_COOLTIME_BUFF},
-                                        {"ad_c_b_s", ad::ad_enum::AD_COOLTIME_BUFF},
-                                        {"ad_rl_s", ad::ad_enum::AD_COOLTIME_ROULETTE}};
-static_assert(std::size(AD_COOLTIMES) == ad::ad_enum::AD_TYPE_ROULETTTE + 1);
+                                        {"ad_c_b_s", ad::ad_enum::AD_COOLTIME_BUFF}};
+// The roulette's advert keeps no rest: the server counts each completion once, which stops a replayed spin.
+static_assert(std::size(AD_COOLTIMES) == ad::ad_enum::AD_TYPE_ROULETTTE);
 
 /// A duel runs at the same speed for everyone.
 const speed& speed_of(int in_type) {
@@ -119,7 +119,7 @@ bool save_data::ad_cooltime_end_sec_update(int in_ad_type) {
         ad_cooltime_ends_[in_ad_type] =
             game_manager::getInstance().current_date_sec() + AD_COOLTIMES[in_ad_type].minutes * 60;
         save();
-    } else {
+    } else if (in_ad_type != ad::ad_enum::AD_TYPE_ROULETTTE) {
         return false;
     }
     return ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();

@@ -1,6 +1,5 @@
 #include "game/ui/popups/event/event.h"
 
-#include "engine/runtime/timer.h"
 #include "game/contents/shop/shop_part.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"
@@ -8,9 +7,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/game/save_data.h"
 #include "game/logic/roulette/roulette_connect_manager.h"
-#include "game/logic/util/util_time.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -27,7 +24,6 @@ constexpr double MAX_HEIGHT = 900;
 constexpr kit::tab_colors TAB_COLORS{.selected = theme::INK, .normal = theme::LIGHT};
 /// The only event list there is: offers from partners, and the gift for the community page while it waits.
 constexpr int OFFERWALL_TYPE = 0;
-constexpr double TICK_MS = 1000;
 
 std::vector<offer> goods_rows(int) {
     return {{kind::GOODS_AD, ad_enum::AD_TYPE_RUBY},
@@ -81,25 +77,13 @@ private:
         if (!part_abstract::remove_event()) return false;
         roulette_connect_manager::getInstance().remove_event_listeners(this);
         game_manager::getInstance().remove_event_listeners(this);
-        engine::clear_timer(std::exchange(timer_, 0));
         return true;
     }
 
     void show_count(int in_count) { txt_count_->set_text(lang_text(lang_enum::ROULETTE_SPIN_COUNT, in_count)); }
 
-    /// Ready, or counting the advert's rest down as the other advert buttons do.
-    void enable() {
-        const double left = logic::game::save_data::getInstance().ad_rest_sec(ad_enum::AD_TYPE_ROULETTTE);
-        if (left < 1) {
-            engine::clear_timer(std::exchange(timer_, 0));
-            btn_ad_->set_enabled(true);
-            btn_ad_->set_text(lang_text(lang_enum::AD_SHOW));
-            return;
-        }
-        btn_ad_->set_enabled(false);
-        btn_ad_->set_text(util_time::time_to_str_brief(left));
-        if (timer_ == 0) timer_ = engine::set_interval({this, &roulette_part::enable}, TICK_MS);
-    }
+    /// The roulette's advert has no rest: every refresh makes it ready again.
+    void enable() { btn_ad_->set_enabled(true); }
 
     void watch() {
         if (game_etc_manager::getInstance().check_show_online_connect_popup()) return;
@@ -110,7 +94,6 @@ private:
     engine::rect room_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<kit::button> btn_ad_;
-    engine::timer_id timer_ = 0;
 };
 
 } // namespace
