@@ -33,7 +33,7 @@ const act_game_data::act_slot* act_game_data::slot(int in_slot) const {
     return in_slot >= 0 && in_slot < std::ssize(acts_) ? &acts_[in_slot] : nullptr;
 }
 
-void act_game_data::add_gain_gold(int in_wave, int in_gold) { add_act_gold(in_wave, in_gold); }
+bool act_game_data::add_gain_gold(int in_wave, int in_gold) { return add_act_gold(in_wave, in_gold); }
 
 bool act_game_data::add_act_gold(int in_wave, int in_gold) {
     act_slot* const act = slot(in_wave - 1);

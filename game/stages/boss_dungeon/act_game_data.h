@@ -21,7 +21,7 @@ public:
 
     void reset() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
-    void add_gain_gold(int in_wave, int in_gold) override;
+    bool add_gain_gold(int in_wave, int in_gold) override;
     bool add_act_gold(int in_wave, int in_gold);
     int act_gold(int in_wave) const;
     /// Books a drop to an act slot. A piece of equipment is rolled and attached to `io_reward` first.

@@ -144,8 +144,11 @@ const game_data::act_record* game_data::act_at(int in_act_index) const {
     return in_act_index >= 0 && in_act_index < MAX_ACT ? &acts_[in_act_index] : nullptr;
 }
 
-void game_data::add_gain_gold(int in_wave, int in_gold) {
-    if (act_record* const act = act_at(in_wave - 1)) act->gold += in_gold;
+bool game_data::add_gain_gold(int in_wave, int in_gold) {
+    act_record* const act = act_at(in_wave - 1);
+    if (!act) return false;
+    act->gold += in_gold;
+    return true;
 }
 
 int game_data::act_gold(int in_act_index) const {

@@ -31,7 +31,7 @@ public:
     void clear();
 
     /// A coin counts into its act; false for a wave that is no act.
-    void add_gain_gold(int in_wave, int in_gold) override;
+    bool add_gain_gold(int in_wave, int in_gold) override;
     int act_gold(int in_act_index) const;
 
     // By act index, 0 to 4; null outside.

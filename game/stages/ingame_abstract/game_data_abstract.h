@@ -49,8 +49,12 @@ public:
     int gain_gold() const { return gain_gold_; }
     int total_gain_gold() const { return gain_gold_ + gain_gold_using_gold_box_; }
     int gain_ruby() const { return gain_ruby_; }
-    void take_a_gold(int in_wave) { add_gain_gold(in_wave, gold_per_coin_); }
-    virtual void add_gain_gold(int /*in_wave*/, int in_gold) { gain_gold_ += in_gold; }
+    bool take_a_gold(int in_wave) { return add_gain_gold(in_wave, gold_per_coin_); }
+    /// False where the mode counts gold by wave and has no such wave.
+    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) {
+        gain_gold_ += in_gold;
+        return true;
+    }
     void add_gain_ruby(int in_ruby) { gain_ruby_ += in_ruby; }
 
     /// A reward rolled for a kill in that wave.

@@ -38,9 +38,10 @@ protected:
 
 TEST_F(dungeon_run, pays_the_gold_and_drops_of_the_cleared_acts_once_and_nothing_of_the_act_it_fell_in) {
     const auto played = run();
-    for (const int act : {1, 2, 3}) played->add_gain_gold(act, 100 * act);
-    // No act stands for the wave after the fifth: a coin counted there is no one's.
-    played->add_gain_gold(6, 1000);
+    for (const int act : {1, 2, 3}) EXPECT_TRUE(played->add_gain_gold(act, 100 * act));
+    // No act stands for the wave after the fifth or before the first: a coin counted there is no one's.
+    EXPECT_FALSE(played->add_gain_gold(6, 1000));
+    EXPECT_FALSE(played->add_gain_gold(0, 1000));
     obj::reward_data stones{TYPE_RUBY, 0, 5};
     ASSERT_TRUE(played->push_reward_during_game(0, stones));
     obj::reward_data lost{TYPE_RUBY, 0, 7};
