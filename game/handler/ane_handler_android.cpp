@@ -11,6 +11,7 @@
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
 
 namespace packbound::handler {
 namespace {
@@ -69,7 +70,7 @@ bool ane_handler_android::process_after_activate() {
 
 void ane_handler_android::on_show_ads(const show_ads_request& in_request) {
     if (!is_network_enable()) {
-        logic::Session::getInstance().show_error_popup("죄송합니다.\n인터넷에 접속되어 있어야 해요.");
+        logic::Session::getInstance().show_error_popup(lang_text(lang_enum::TXT_AD_NEED_NETWORK));
         logic::ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();
         return;
     }

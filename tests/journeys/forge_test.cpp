@@ -1,5 +1,6 @@
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
@@ -223,6 +224,23 @@ TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     EXPECT_EQ(bag().get_item_using_inventory_index(index)->lv(), lv);
     EXPECT_EQ(items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE), charms - 1);
+}
+
+// The first title is announced in the player's language, with the title's name.
+TEST_F(forge, reaching_a_title_by_a_reinforcement_announces_it) {
+    auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    points.set_point(999);
+    piece(1);
+    piece(1);
+    ASSERT_TRUE(press("menu/blacksmith"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(press("btn_reinforcement"));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    reinforce(false);
+    game->run(6);
+    ASSERT_GE(points.point(), 1000);
+    EXPECT_TRUE(
+        shows(lang_text(lang_enum::TXT_REINFORCEMENT_TITLE_GET, lang_text(lang_enum::TXT_REINFORCEMENT_POINT_TYPE1))));
 }
 
 TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_keeps_both_halves_or_neither) {

@@ -25,8 +25,6 @@ constexpr double PIC_SIZE = 103;
 constexpr int MAX_LV_SHOWN = 5;
 /// The rules for a material take four lines, those for the piece three.
 constexpr int HELP_LINES = 4;
-/// The title message is the game's own, the same in every language.
-constexpr const char* POINT_TITLE_MESSAGE = "{0}\n칭호를 획득했습니다!";
 
 } // namespace
 
@@ -192,9 +190,8 @@ void blacksmith_reinforcement::check_achieve_point_type() {
     const int before = rules.get_point_type(points.prev_point());
     const int after = rules.get_point_type(points.point());
     if (before == after) return;
-    std::string message = POINT_TITLE_MESSAGE;
-    message.replace(message.find("{0}"), 3, rules.str_point_type(after));
-    popup_manager::getInstance().show_message(std::move(message));
+    popup_manager::getInstance().show_message(
+        lang_text(lang_enum::TXT_REINFORCEMENT_TITLE_GET, rules.str_point_type(after)));
 }
 
 void blacksmith_reinforcement::on_continue() {
