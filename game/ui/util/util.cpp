@@ -1,8 +1,10 @@
 #include "game/ui/util/util.h"
 
+#include "engine/vexel/image.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/conf.h"
 #include "game/logic/enums.h"
+#include "game/logic/log/log.h"
 
 namespace packbound::ui::util::util {
 namespace {
@@ -28,10 +30,18 @@ engine::display_object* set_picture(engine::container* in_clip, engine::display_
     return in_clip->add_child(in_bitmap);
 }
 
-bool set_mask(engine::display_object* in_clip) {
-    if (!in_clip || in_clip->mask()) return false;
+engine::display_object* set_mask(engine::display_object* in_clip) {
+    if (!in_clip || in_clip->mask()) return nullptr;
+    engine::container* const parent = in_clip->parent();
+    if (!parent) {
+        logic::log::log::getInstance().print_trace("set_mask", "no parent");
+        return nullptr;
+    }
+    const engine::ref<engine::quad> shape = engine::make<engine::quad>(in_clip->width(), in_clip->height());
+    shape->set_position(in_clip->x(), in_clip->y());
+    shape->set_visible(false);
     in_clip->set_mask(in_clip->local_bounds());
-    return true;
+    return parent->add_child(shape);
 }
 
 double get_proper_resolution() {
@@ -42,13 +52,22 @@ double convert_pos_using_ratio(double in_value, double in_ratio) {
     return in_value / enums::RESOLUTION_RATIO() * in_ratio;
 }
 
-void set_origin_scale(engine::display_object* in_obj, double in_ratio) {
+bool set_origin_scale(engine::display_object* in_obj, double in_ratio) {
+    if (!in_obj) return false;
     in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_ratio),
                       convert_pos_using_ratio(in_obj->scale_y(), in_ratio));
+    return true;
 }
 
 double convert_pos_using_ratio3(double in_value) { return convert_pos_using_ratio(in_value, build_resolution()); }
 
-void set_origin_scale3(engine::display_object* in_obj) { set_origin_scale(in_obj, build_resolution()); }
+bool set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, build_resolution()); }
+
+void get_root_pos(const engine::display_object* in_obj, engine::point& io_position) {
+    for (const engine::display_object* node = in_obj; node; node = node->parent()) {
+        io_position.x += node->x();
+        io_position.y += node->y();
+    }
+}
 
 } // namespace packbound::ui::util::util

@@ -14,17 +14,21 @@ std::nullptr_t clear_bitmap(engine::display_object* in_bitmap, const std::string
 /// Puts a picture in place of another; a size of 0 keeps its own. Null without the clip or the picture.
 engine::display_object* set_picture(engine::container* in_clip, engine::display_object* in_bitmap,
                                     engine::display_object* in_saved_bitmap, double in_width = 0, double in_height = 0);
-/// Clips an object to what it holds now; false when it has a mask already.
-bool set_mask(engine::display_object* in_clip);
+/// Clips an object to its box as it stands now, and puts the shape of that box beside it in its parent, unseen; the
+/// shape is returned. Null without the object or its parent, or when it has a mask already.
+engine::display_object* set_mask(engine::display_object* in_clip);
 
 /// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
 double get_proper_resolution();
 /// Turn a length, or an object's scale, from the game's resolution to another.
 double convert_pos_using_ratio(double in_value, double in_ratio = get_proper_resolution());
-void set_origin_scale(engine::display_object* in_obj, double in_ratio = get_proper_resolution());
+/// False without the object.
+bool set_origin_scale(engine::display_object* in_obj, double in_ratio = get_proper_resolution());
 /// The same to the reference width of a device build, whatever the device can do.
 double convert_pos_using_ratio3(double in_value);
-void set_origin_scale3(engine::display_object* in_obj);
+bool set_origin_scale3(engine::display_object* in_obj);
+/// Adds the object's place, and that of each of its ancestors, to the position.
+void get_root_pos(const engine::display_object* in_obj, engine::point& io_position);
 
 /// A shadow behind a picture; the angle is in degrees.
 struct drop_shadow {

@@ -1,0 +1,50 @@
+#include "engine/vexel/image.h"
+#include "game/logic/enums.h"
+#include "game/ui/util/util.h"
+#include "tests/support/game_test.h"
+
+namespace packbound {
+namespace {
+
+namespace util = ui::util::util;
+
+struct picture_helpers : game_test {};
+
+TEST_F(picture_helpers, a_mask_is_made_once_beside_its_clip_and_nothing_is_done_without_an_object) {
+    const auto parent = engine::make<engine::sprite>();
+    auto* const clip = parent->add_child(engine::make<engine::quad>(120, 80));
+    clip->set_position(30, 40);
+    engine::display_object* const shape = util::set_mask(clip);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->parent(), parent.get());
+    EXPECT_EQ((engine::rect{shape->x(), shape->y(), shape->width(), shape->height()}), (engine::rect{30, 40, 120, 80}));
+    EXPECT_FALSE(shape->visible());
+    EXPECT_EQ(clip->mask(), (engine::rect{0, 0, 120, 80}));
+    // A second mask, an object without a parent or none at all: nothing is made.
+    EXPECT_EQ(util::set_mask(clip), nullptr);
+    EXPECT_EQ(parent->num_children(), 2);
+    EXPECT_EQ(util::set_mask(engine::make<engine::quad>(10, 10).get()), nullptr);
+    EXPECT_EQ(util::set_mask(nullptr), nullptr);
+
+    EXPECT_FALSE(util::set_origin_scale(nullptr, 1));
+    EXPECT_FALSE(util::set_origin_scale3(nullptr));
+    EXPECT_TRUE(util::set_origin_scale(clip, 2 * enums::RESOLUTION_RATIO()));
+    EXPECT_EQ(clip->scale_x(), 2);
+}
+
+TEST_F(picture_helpers, the_root_position_adds_every_ancestor_to_what_it_is_given) {
+    const auto root = engine::make<engine::sprite>();
+    root->set_position(5, 7);
+    auto* const middle = root->add_child(engine::make<engine::sprite>());
+    middle->set_position(10, 20);
+    auto* const leaf = middle->add_child(engine::make<engine::quad>(1, 1));
+    leaf->set_position(100, 200);
+    engine::point position{1, 1};
+    util::get_root_pos(leaf, position);
+    EXPECT_EQ(position, (engine::point{116, 228}));
+    util::get_root_pos(nullptr, position);
+    EXPECT_EQ(position, (engine::point{116, 228}));
+}
+
+} // namespace
+} // namespace packbound
