@@ -33,26 +33,32 @@ fired roll_alive(const unit& in_unit, int in_index) {
     return in_unit.is_dead() ? std::nullopt : roll(in_unit, in_index);
 }
 
-/// Spends a once-a-battle ability whose hit-point threshold has been reached.
-fired spend_when_low(unit& in_unit, int in_index) {
+/// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it once its effect has begun.
+fired when_low(unit& in_unit, int in_index) {
     const ability_stat_data* held = in_unit.ability_data().record(in_index);
     if (!held || !held->is_enable_use(in_unit.hp_ratio(), true)) return std::nullopt;
-    const ability_stat_data spent = *held;
-    in_unit.ability_data().remove_item(in_index);
-    return spent;
+    return *held;
 }
+
+void spend(unit& in_unit, int in_index) { in_unit.ability_data().remove_item(in_index); }
 
 skill_effect_data status(int in_skill_index, double in_duration, int in_buff_type) {
     return {in_skill_index, in_duration, 1, 1, in_buff_type};
 }
 
 void save_self(unit& in_unit) {
-    if (spend_when_low(in_unit, TYPE_HEAL_SELF))
+    if (when_low(in_unit, TYPE_HEAL_SELF)) {
         in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO));
-    if (const fired shield = spend_when_low(in_unit, TYPE_SHIELD))
+        spend(in_unit, TYPE_HEAL_SELF);
+    }
+    if (const fired shield = when_low(in_unit, TYPE_SHIELD)) {
         in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration, buff_enum::TYPE_SHIELD));
-    if (const fired cloak = spend_when_low(in_unit, TYPE_CLOCKING))
+        spend(in_unit, TYPE_SHIELD);
+    }
+    if (const fired cloak = when_low(in_unit, TYPE_CLOCKING)) {
         in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration, buff_enum::TYPE_CLOCKING));
+        spend(in_unit, TYPE_CLOCKING);
+    }
 }
 
 void strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
