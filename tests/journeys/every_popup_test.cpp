@@ -35,7 +35,9 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     const auto& [language, height] = GetParam();
     start({.profile = "mid", .device = {.language = language, .screen_height = height}});
     // The pause screens refuse to show outside a battle.
-    const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE};
+    // The control modes show the battle's own pictures, which are in only during a battle.
+    const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE,
+                                  popup_enums::POPUP_CONTROL_CONFIG};
     for (const popup_enums::placement& row : popup_enums::placements()) {
         if (popup_factory::getInstance().has_class(row.id) && !std::ranges::count(in_battle_only, row.id) &&
             row.id != popup_enums::POPUP_PVP_HERO_PAUSE)

@@ -15,9 +15,9 @@ struct mode {
 
 // By control type.
 constexpr mode MODES[] = {
-    {"type1", lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC},
-    {"type2", lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC},
-    {"type3", lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC},
+    {"hud/control/type1", lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC},
+    {"hud/control/type2", lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC},
+    {"hud/control/type3", lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC},
 };
 
 constexpr double BACKDROP_ALPHA = 0.1;
@@ -28,6 +28,9 @@ constexpr engine::point TITLE_PLACE{90, -34};
 constexpr engine::point FIRST_ENTRY{28, 54};
 constexpr double ENTRY_STEP = 107;
 constexpr engine::point ICON_PLACE{14, 15};
+constexpr engine::point ENTRY_SIZE{444, 104};
+/// The touch area's frame is there only to take touches.
+constexpr double TOUCH_ALPHA = 0.01;
 constexpr engine::point CHECK_PLACE{392, 8};
 constexpr engine::rect NAME_BOX{102, 7, 284, 36};
 constexpr engine::rect DESC_BOX{102, 40, 330, 60};
@@ -46,13 +49,17 @@ public:
             play_click();
             settings().set_control_type(in_type);
         };
-        btn_ = ui_util::init_btn(this, in_atlas, "entry", {this, choose});
+        btn_ = ui_util::init_btn(this, in_atlas, "choice", {this, choose});
+        btn_->set_width(ENTRY_SIZE.x);
+        btn_->set_height(ENTRY_SIZE.y);
+        btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
         mark_ = ui_util::init_sprite(this);
         ui_util::init_img(mark_, in_atlas, "choice");
         ui_util::init_img(mark_, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         const mode& shown = MODES[in_type];
-        ui_util::init_img(this, in_atlas, shown.icon, ICON_PLACE.x, ICON_PLACE.y);
+        // The battle's own pictures of the modes, as on its control button.
+        ui_util::init_img(this, ingame_atlas(), shown.icon, ICON_PLACE.x, ICON_PLACE.y);
         txt_name_ = kit::add_text(this, NAME_BOX, lang_text(shown.name_id), theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                                   text_align::left);
         txt_desc_ = kit::add_text(this, DESC_BOX, lang_text(shown.desc_id), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
@@ -76,7 +83,9 @@ private:
 control_config::control_config() : popup_base(true, false, BACKDROP_ALPHA) {}
 
 void control_config::init_contents() {
-    init_panel(PANEL_WIDTH, PANEL_HEIGHT, {}, false);
+    const engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {}, false);
+    // The ground under the modes' fixed light texts.
+    kit::add_surface(group_, kit::surface::inset, room);
     ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
     for (int type = 0; type < std::ssize(MODES); ++type) {
         control_entry* const entry = group_->add_child(engine::make<control_entry>(atlas_, type));
