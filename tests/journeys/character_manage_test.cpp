@@ -71,6 +71,21 @@ protected:
         ASSERT_TRUE(lowest) << in_text;
         tap(*lowest);
     }
+    // A pet's row of the list, which shows only its picture: the lowest one on the screen.
+    void tap_pet(const obj::pet_data& in_pet) {
+        std::optional<engine::point> lowest;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name.ends_with(in_pet.file_path) && (!lowest || node.box.center().y > lowest->y))
+                lowest = node.box.center();
+        ASSERT_TRUE(lowest) << in_pet.name();
+        tap(*lowest);
+    }
+    // The pet's skill on the ground, a picture with no caption.
+    void tap_pet_skill() {
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name.find("overview_img/skill/") != std::string::npos) return tap(node.box.center());
+        ADD_FAILURE() << "no pet skill on the ground";
+    }
     // The picture of the info panel, which stands at the left above the slots.
     void tap_picture() { tap({90, places("info_bg").at(0).y + 60}); }
     void push(const std::string& in_caption) {
@@ -269,7 +284,7 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     slide(-1);
     EXPECT_TRUE(shows("Sell All"));
 
-    push("Skills");
+    tap_pet_skill();
     const obj::unit_base_stat& base = pets().get_item(pets().get_use_index(1))->data()->base_stat;
     EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(base.skill_index)->name()));
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
@@ -284,7 +299,7 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     open();
     slide(-1);
     EXPECT_FALSE(shows("Swap In"));
-    tap_text(spare.name());
+    tap_pet(spare);
     push("Swap In");
 
     restart();
@@ -369,7 +384,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     ASSERT_EQ(hero().get_inventory_index(TYPE_WEAPON), sword);
     tap_unit();
     slide(-1);
-    tap_text(spare.name());
+    tap_pet(spare);
     push("Swap In");
     game->back();
     game->run(1);
@@ -403,8 +418,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
             obj::hero_manager::getInstance().show_manage_popup(false, pet.index);
             game->run(0.1);
             EXPECT_TRUE(shows("LV61 " + pet.name()));
-            game->press(lang_text(lang_enum::SKILL));
-            game->run(0.1);
+            tap_pet_skill();
         }
     }
 }

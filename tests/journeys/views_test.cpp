@@ -136,9 +136,13 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
         ASSERT_TRUE(game->popup(id));
         ASSERT_TRUE(await_popup(id));
         EXPECT_TRUE(shows_stats());
-        const auto skill_icon = game->find(lang_text(lang_enum::SKILL));
+        // The skill's own picture, with no caption.
+        std::optional<engine::rect> skill_icon;
+        for (const engine::shown_node& shown : game->nodes())
+            if (shown.description.name.find("overview_img/skill/") != std::string::npos) skill_icon = shown.box;
         ASSERT_TRUE(skill_icon);
-        ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+        EXPECT_FALSE(shows(lang_text(lang_enum::SKILL)));
+        game->tap(skill_icon->center());
         game->run(0.5);
         EXPECT_FALSE(shows_stats());
         game->tap({384, skill_icon->y - 60});

@@ -25,8 +25,9 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .start_x = 7,
                            .start_y = 87,
                            .pool_lines = 5};
-constexpr engine::rect PROGRESS{56, 150, 90, 38};
 constexpr double LOCK_CORNER = 10;
+/// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
+constexpr double CENTRE_X = (enums::WIDTH - (PET_CARD.width + 8)) / 2;
 
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
@@ -57,23 +58,17 @@ public:
     pet_row(const engine::texture_atlas* in_atlas, bool in_is_offer) : is_offer_(in_is_offer) {
         card_ = ui_util::init_sprite(this);
         pic_ = add_pet_card(card_, in_atlas);
-        txt_name_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::LABEL.sized(theme::SIZE_SMALL));
         img_lock_ = ui_util::init_img(card_, in_atlas, "lock", LOCK_CORNER, LOCK_CORNER);
-        progress_ground_ = kit::add_surface(card_, kit::surface::pill, PROGRESS);
-        txt_progress_ = kit::add_text(card_, PROGRESS, "", theme::LABEL);
-        img_select_ = kit::add_surface(card_, kit::surface::highlight, PET_CARD.grown(3));
+        txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::LABEL);
         ui_util::init_rect(card_, PET_CARD, theme::BLACK, 0, true);
     }
 
     void refresh() override {
         const bool is_owned = pets().get_item(info()->index) != nullptr;
         pic_->set_pic_using_url("", info()->file_path);
-        pic_->set_filter(is_owned ? std::nullopt : std::optional(ui_util::make_btn_down_filter()));
-        txt_name_->set_text(info()->name());
         img_lock_->set_visible(!is_owned && !is_offer_);
         txt_progress_->set_text(is_owned || is_offer_ ? "" : deck_progress(info()->index));
-        progress_ground_->set_visible(!txt_progress_->text().empty());
-        img_select_->set_visible(is_selected());
+        // A selected row differs from the others only by its raise.
         card_->set_y(is_selected() ? -RAISE : 0);
     }
     void reset() override { pic_->reset(); }
@@ -82,11 +77,8 @@ private:
     bool is_offer_;
     engine::ref<engine::sprite> card_;
     engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::image> img_lock_;
-    engine::ref<scale9_image> progress_ground_;
     engine::ref<engine::text_field> txt_progress_;
-    engine::ref<scale9_image> img_select_;
 };
 
 } // namespace
@@ -145,7 +137,8 @@ void pet_manage::select_pet(int in_pet_index, bool in_need_scroll) {
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
     // A pet that came on stage while another part showed may be out of sight.
-    if (in_need_scroll || position != list_obj_->selected_index()) list_obj_->list()->scroll_to(position);
+    if (in_need_scroll || position != list_obj_->selected_index())
+        list_obj_->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
     list_obj_->select(position);
 }
 

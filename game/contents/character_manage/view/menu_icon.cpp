@@ -41,8 +41,8 @@ menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_captio
 
 menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) : menu_icon(ICON_RING_SCALE) {
     pic_ = kit::add_pic(this, SKILL_PICTURE);
+    // The picture says what it opens: it has no caption.
     mark_ = add_child(engine::make<select_mark>(SKILL_PICTURE));
-    set_text(lang_text(lang_enum::SKILL));
     add_touch(std::move(in_callback));
 }
 
