@@ -2,6 +2,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tests/support/journey_test.h"
 
@@ -80,6 +81,32 @@ INSTANTIATE_TEST_SUITE_P(screens, every_popup,
                          testing::Combine(testing::Values("en", "ja", "zh-TW", "zh-CN"),
                                           testing::Values(1024, 1365, 1707)),
                          name_of);
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+class help_screens : public journey_test {};
+
+// The help screens' close buttons close in silence; their tabs still click.
+TEST_F(help_screens, close_without_a_sound) {
+    start({.profile = "late"});
+    for (const int id : {popup_enums::POPUP_DECK_HOME_HELP.value, popup_enums::POPUP_BOSS_DUNGEON_REWARD.value,
+                         popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value,
+                         popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP.value,
+                         popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
+        SCOPED_TRACE("popup " + std::to_string(id));
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        const int before = sound_manager::getInstance().effects_started();
+        ASSERT_TRUE(press("btn/btn_close"));
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(id));
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
+    }
+}
 
 } // namespace
 } // namespace packbound

@@ -433,7 +433,7 @@ void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
 
 void fire_mountain_help::init_contents() {
     init_frame({nullptr, "overview_img/dungeon/special/2.png", FIRE_MOUNTAIN,
-                "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다."},
+                "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.", help_style::BODY_COLOR, true},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
 }
 

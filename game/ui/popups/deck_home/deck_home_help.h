@@ -11,6 +11,11 @@ public:
     enum tab { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 
 private:
+    // Its close button closes in silence.
+    void setup() override {
+        close_clicks_ = false;
+        popup_base::setup();
+    }
     void init_contents() override;
     void refresh() override { tab_list_->reset(TYPE_DECK); }
     void show_page(int in_tab);

@@ -12,6 +12,10 @@ constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 920;
 constexpr double HEADER_HEIGHT = 150;
 constexpr double PICTURE_SIZE = 140;
+constexpr double TITLE_HEIGHT = 40;
+constexpr double TITLE_SIZE = 24;
+constexpr double DESC_SIZE = 18;
+constexpr double DESC_LINE_HEIGHT = 30;
 constexpr double ARROW_WIDTH = 64;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
@@ -40,16 +44,26 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
 }
 
 void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
+    // Its close button closes in silence; the title is a line of the header, not a ribbon.
+    close_clicks_ = false;
     // Help opens over the screens that it explains, under their currency bar.
-    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), in_header.title);
-    engine::rect top = kit::take_top(room, HEADER_HEIGHT);
-    const engine::rect picture = kit::take_left(top, PICTURE_SIZE, theme::MARGIN);
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), {});
+    const bool is_above = in_header.is_text_above_picture;
+    engine::rect top = kit::take_top(room, HEADER_HEIGHT + (is_above ? TITLE_HEIGHT : 0));
+    kit::add_surface(group_, kit::surface::inset, top);
+    top = top.grown(-theme::GAP);
+    engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
+    const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
+    if (!is_above) lines = top;
     kit::add_slot(group_, kit::hue::blue, picture);
     kit::add_pic(group_, picture.grown(-6), enums::img_path(in_header.picture));
     if (in_header.icon && atlas_)
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
             icon->set_scale(0.6);
-    kit::add_text(group_, top, in_header.desc, theme::BODY, text_align::left);
+    const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
+    kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
+                  theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align::left);
+    kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
     tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
                               {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
     kit::add_surface(group_, kit::surface::inset, room);

@@ -64,6 +64,10 @@ protected:
         std::string picture;
         std::string title;
         std::string desc;
+        /// The colour of both lines, which stand on a night ground so that either colour reads.
+        theme::color color = help_style::BODY_COLOR;
+        /// Title and description across the top, the picture under them; otherwise they stand beside it.
+        bool is_text_above_picture = false;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
