@@ -20,10 +20,14 @@ constexpr const char* KEY = "0123456789abcdef";
 constexpr const char* IV = "fedcba9876543210";
 constexpr int TRICKLERS = 16;
 
-int connect_to(int in_port) {
+/// A connection to the server on loopback, from 127.0.0.N.
+int connect_to(int in_port, int in_host = 1) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<std::uint32_t>(in_host));
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot take a loopback address");
     address.sin_port = htons(static_cast<std::uint16_t>(in_port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
@@ -102,5 +106,64 @@ void login_among_sixteen_trickling_clients(benchmark::State& in_state) {
     in_state.counters["answered"] = answered;
 }
 BENCHMARK(login_among_sixteen_trickling_clients)->Unit(benchmark::kMillisecond)->Iterations(80)->UseRealTime();
+
+// A player's login while other connections, spread over a few addresses, stay open and send nothing; those the server
+// hangs up on are opened again at once, so that the count holds. The game gives up after 60 s; it must be answered
+// within 1 s.
+void login_behind_idle_connections(benchmark::State& in_state) {
+    constexpr int PER_ADDRESS = 50;
+    server::raise_open_file_limit();
+    scratch_folder folder;
+    const server::game_server running(
+        {.database_path = folder.path + "/server.db", .crypto_key = KEY, .crypto_iv = IV});
+    const int port = std::stoi(running.address().substr(running.address().rfind(':') + 1));
+    const std::string body =
+        engine::url_variables{{"data", engine::encrypt_text("uid=1234567890123456", KEY, IV)}}.to_string();
+
+    const auto idle_count = static_cast<int>(in_state.range(0));
+    std::vector<pollfd> idle;
+    for (int client = 0; client < idle_count; ++client)
+        idle.push_back({connect_to(port, 2 + client / PER_ADDRESS), POLLIN, 0});
+    std::atomic<bool> is_done = false;
+    std::atomic<int> reopened = 0;
+    std::thread keep_open([&] {
+        while (!is_done) {
+            if (poll(idle.data(), idle.size(), 20) <= 0) continue;
+            for (std::size_t client = 0; client < idle.size(); ++client) {
+                if (idle[client].revents == 0) continue;
+                close(idle[client].fd);
+                idle[client] = {connect_to(port, 2 + static_cast<int>(client) / PER_ADDRESS), POLLIN, 0};
+                ++reopened;
+            }
+        }
+    });
+
+    double slowest_ms = 0;
+    int answered = 0;
+    for (auto _ : in_state) {
+        const auto before = std::chrono::steady_clock::now();
+        const std::string answer = log_in(port, body);
+        slowest_ms = std::max(
+            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        answered += answer.starts_with("HTTP/1.1 200");
+        // Spread over more than one bound on a request, so that the idle connections are cut off and come again.
+        in_state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        in_state.ResumeTiming();
+    }
+    is_done = true;
+    keep_open.join();
+    for (const pollfd& client : idle) close(client.fd);
+    in_state.counters["slowest_ms"] = slowest_ms;
+    in_state.counters["answered"] = answered;
+    in_state.counters["reopened"] = reopened;
+}
+BENCHMARK(login_behind_idle_connections)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(80)
+    ->UseRealTime();
 
 } // namespace

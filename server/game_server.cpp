@@ -1,20 +1,23 @@
 #include "server/game_server.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <poll.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <httplib.h>
+#include <microhttpd.h>
 
 #include "engine/runtime/crypto.h"
 #include "server/handlers.h"
@@ -22,135 +25,188 @@
 namespace server {
 namespace {
 
-// Enough that a few clients who trickle their requests, or never finish them, leave workers for everyone else.
-constexpr std::size_t THREAD_COUNT = 32;
+using steady = std::chrono::steady_clock;
+
+// Each worker runs an event loop over many connections and takes a request only once it has arrived whole, so an idle
+// connection costs a socket and nobody's time. The handlers take turns on the records anyway.
+constexpr unsigned WORKER_COUNT = 4;
 constexpr std::size_t MAX_BODY_SIZE = 8192;
-/// How long a worker waits for the whole of a request, headers and body. The game sends one at once.
+/// How long a connection has, from its acceptance, to send the whole of its request. The game sends one at once.
 constexpr std::chrono::milliseconds REQUEST_BOUND{5000};
-/// How long one write of an answer may wait for the client to read.
-constexpr int WRITE_WAIT_MS = 5000;
-constexpr int STATUS_BAD_REQUEST = 400;
-constexpr int STATUS_NOT_FOUND = 404;
-constexpr int STATUS_SERVER_ERROR = 500;
+/// How long a connection may stay silent, which also bounds a client that will not read its answer.
+constexpr unsigned IDLE_BOUND_SEC = 5;
+/// The headers and the read buffer of one connection; the game's requests need a tenth of it.
+constexpr std::size_t CONNECTION_MEMORY = 16384;
+/// One address holds this fraction of the connections at most, so that one client cannot crowd out the others.
+constexpr unsigned ADDRESS_SHARE = 16;
+constexpr unsigned MIN_CONNECTIONS = 16;
+constexpr unsigned STATUS_OK = 200;
+constexpr unsigned STATUS_BAD_REQUEST = 400;
+constexpr unsigned STATUS_NOT_FOUND = 404;
+constexpr unsigned STATUS_TOO_LARGE = 413;
+constexpr unsigned STATUS_SERVER_ERROR = 500;
 constexpr const char* CONTENT_TYPE = "text/plain";
+constexpr std::string_view HANDLER_FOLDER = "/vr_global/handler/";
+constexpr std::string_view HANDLER_SUFFIX = ".php";
+constexpr std::size_t MAX_HANDLER_NAME = 64;
 
 double system_clock_ms() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void describe(const sockaddr_storage& in_address, std::string& out_ip, int& out_port) {
-    char text[INET6_ADDRSTRLEN] = "";
-    out_port = 0;
-    if (in_address.ss_family == AF_INET) {
-        const auto& address = reinterpret_cast<const sockaddr_in&>(in_address);
-        inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-        out_port = ntohs(address.sin_port);
-    } else if (in_address.ss_family == AF_INET6) {
-        const auto& address = reinterpret_cast<const sockaddr_in6&>(in_address);
-        inet_ntop(AF_INET6, &address.sin6_addr, text, sizeof text);
-        out_port = ntohs(address.sin6_port);
-    }
-    out_ip = text;
+/// As many connections as the open files allow, leaving the rest of the process (the game's, when it runs inside
+/// one) an eighth and at least 64.
+unsigned connection_room() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t spare = std::max<rlim_t>(64, files.rlim_cur / 8);
+    const rlim_t room = files.rlim_cur > spare + MIN_CONNECTIONS ? files.rlim_cur - spare : MIN_CONNECTIONS;
+    return static_cast<unsigned>(std::min<rlim_t>(room, 1U << 20U));
 }
 
-/// One connection, whose request must have arrived by a deadline. A read waits only for the time left, so a client
-/// that sends a byte now and then cannot keep its worker past the deadline.
-class bounded_stream final : public httplib::Stream {
-public:
-    bounded_stream(socket_t in_socket, std::chrono::steady_clock::time_point in_deadline)
-        : socket_(in_socket), deadline_(in_deadline) {}
-
-    bool is_readable() const override {
-        if (taken_ < buffered_) {
-            return true;
+/// A bound, listening socket for the host and port, port 0 taking any free one; -1 when there is none.
+int listen_on(const std::string& in_host, int in_port, int& out_port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(in_host.c_str(), std::to_string(in_port).c_str(), &hints, &found) != 0) {
+        return -1;
+    }
+    int listener = -1;
+    for (const addrinfo* address = found; address && listener < 0; address = address->ai_next) {
+        listener = socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (listener < 0) {
+            continue;
         }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-        return left.count() > 0 && wait(POLLIN, static_cast<int>(left.count()));
-    }
-    bool is_writable() const override { return wait(POLLOUT, WRITE_WAIT_MS); }
-
-    // The library reads the headers a byte at a time, so whatever has arrived is taken in one go.
-    ssize_t read(char* out_bytes, std::size_t in_size) override {
-        if (taken_ == buffered_) {
-            if (!is_readable()) {
-                return -1;
-            }
-            ssize_t count = -1;
-            do {
-                count = recv(socket_, buffer_.data(), buffer_.size(), 0);
-            } while (count < 0 && errno == EINTR);
-            if (count <= 0) {
-                return count;
-            }
-            buffered_ = static_cast<std::size_t>(count);
-            taken_ = 0;
+        // Lets a restarted server take its port while old connections linger; a second server still cannot.
+        const int yes = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(listener, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listener, SOMAXCONN) != 0) {
+            close(listener);
+            listener = -1;
         }
-        const std::size_t count = std::min(in_size, buffered_ - taken_);
-        std::copy_n(buffer_.data() + taken_, count, out_bytes);
-        taken_ += count;
-        return static_cast<ssize_t>(count);
     }
-
-    ssize_t write(const char* in_bytes, std::size_t in_size) override {
-        if (!is_writable()) {
-            return -1;
-        }
-        ssize_t count = -1;
-        do {
-            count = send(socket_, in_bytes, in_size, MSG_NOSIGNAL);
-        } while (count < 0 && errno == EINTR);
-        return count;
+    freeaddrinfo(found);
+    if (listener >= 0) {
+        sockaddr_storage bound{};
+        socklen_t length = sizeof bound;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &length);
+        out_port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                                     : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
     }
+    return listener;
+}
 
-    void get_remote_ip_and_port(std::string& out_ip, int& out_port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        describe(address, out_ip, out_port);
-    }
-
-    void get_local_ip_and_port(std::string& out_ip, int& out_port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        describe(address, out_ip, out_port);
-    }
-
-    socket_t socket() const override { return socket_; }
-
-private:
-    bool wait(short in_events, int in_ms) const {
-        pollfd watched{socket_, in_events, 0};
-        int result = -1;
-        do {
-            result = poll(&watched, 1, in_ms);
-        } while (result < 0 && errno == EINTR);
-        return result > 0;
-    }
-
-    socket_t socket_;
-    std::chrono::steady_clock::time_point deadline_;
-    std::array<char, 4096> buffer_{};
-    std::size_t buffered_ = 0;
-    std::size_t taken_ = 0;
+/// A connection from its acceptance to its close.
+struct connection {
+    int socket = -1;
+    steady::time_point deadline;
+    std::string body;
 };
 
-/// Answers one request on each connection, read against one bound for the whole of it.
-class bounded_server final : public httplib::Server {
+/// Hangs up on the connections whose request has not arrived whole by their deadline, and on the oldest of them when
+/// the server is nearly full, so that idle connections never keep a new one out.
+class deadline_keeper {
 public:
-    /// The library queues only a handful of connections that have not been accepted yet, and refuses a burst beyond.
-    void widen_backlog() { ::listen(svr_sock_, SOMAXCONN); }
+    explicit deadline_keeper(unsigned in_crowd) : crowd_(in_crowd), thread_([this] { run(); }) {}
+
+    ~deadline_keeper() {
+        {
+            const std::lock_guard lock(mutex_);
+            is_ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void accept(connection* in_connection) {
+        bool is_first = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (++open_ >= crowd_ && !waiting_.empty()) {
+                hang_up(waiting_.begin());
+            }
+            const auto added = waiting_.emplace(in_connection->deadline, in_connection).first;
+            is_first = added == waiting_.begin();
+        }
+        if (is_first) {
+            wake_.notify_one();
+        }
+    }
+
+    /// Its request is whole. Once this returns, the keeper no longer touches the connection's socket.
+    void answer(connection* in_connection) {
+        const std::lock_guard lock(mutex_);
+        waiting_.erase({in_connection->deadline, in_connection});
+    }
+
+    void close(connection* in_connection) {
+        const std::lock_guard lock(mutex_);
+        waiting_.erase({in_connection->deadline, in_connection});
+        --open_;
+    }
 
 private:
-    bool process_and_close_socket(socket_t in_socket) override {
-        bounded_stream stream(in_socket, std::chrono::steady_clock::now() + REQUEST_BOUND);
-        bool did_close = false;
-        const bool did_answer = process_request(stream, true, did_close, [](httplib::Request&) {});
-        shutdown(in_socket, SHUT_RDWR);
-        close(in_socket);
-        return did_answer;
+    using waiting_set = std::set<std::pair<steady::time_point, connection*>>;
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (!is_ending_) {
+            if (waiting_.empty()) {
+                wake_.wait(lock);
+            } else if (const steady::time_point deadline = waiting_.begin()->first; steady::now() < deadline) {
+                wake_.wait_until(lock, deadline);
+            } else {
+                hang_up(waiting_.begin());
+            }
+        }
     }
+
+    // The server notices the hang-up and closes the connection itself; until it has said so, which needs the lock,
+    // the socket is still the connection's.
+    void hang_up(waiting_set::iterator in_late) {
+        shutdown(in_late->second->socket, SHUT_RDWR);
+        waiting_.erase(in_late);
+    }
+
+    const unsigned crowd_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    waiting_set waiting_;
+    unsigned open_ = 0;
+    bool is_ending_ = false;
+    std::thread thread_;
 };
+
+MHD_Result respond(MHD_Connection* in_connection, unsigned in_status, const std::string& in_text = {}) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(in_text.size(), const_cast<char*>(in_text.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) {
+        return MHD_NO;
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, CONTENT_TYPE);
+    // Each connection carries one request.
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result result = MHD_queue_response(in_connection, in_status, response);
+    MHD_destroy_response(response);
+    return result;
+}
+
+/// The NAME of /vr_global/handler/NAME.php, or nothing when the path is another.
+std::string_view handler_name(std::string_view in_path) {
+    if (!in_path.starts_with(HANDLER_FOLDER) || !in_path.ends_with(HANDLER_SUFFIX)) {
+        return {};
+    }
+    const std::string_view name =
+        in_path.substr(HANDLER_FOLDER.size(), in_path.size() - HANDLER_FOLDER.size() - HANDLER_SUFFIX.size());
+    const bool is_word = std::all_of(name.begin(), name.end(), [](char in_char) {
+        return (in_char >= 'a' && in_char <= 'z') || (in_char >= 'A' && in_char <= 'Z') ||
+               (in_char >= '0' && in_char <= '9') || in_char == '_';
+    });
+    return is_word && name.size() <= MAX_HANDLER_NAME ? name : std::string_view{};
+}
 
 } // namespace
 
@@ -158,78 +214,122 @@ struct game_server::implementation {
     explicit implementation(server_options in_options)
         : options(std::move(in_options)), players(options.database_path) {}
 
-    void add_routes();
     void listen();
-    void answer(const httplib::Request& in_request, httplib::Response& out_response);
-    void send(httplib::Response& out_response, const std::string& in_name, const reply& in_fields) const;
+    MHD_Result take(MHD_Connection* in_connection, std::string_view in_path, std::string_view in_method,
+                    const char* in_bytes, std::size_t* in_size, void** in_out_started);
+    std::pair<unsigned, std::string> answer(std::string_view in_name, const std::string& in_body);
+    std::string encrypt_reply(std::string_view in_name, const reply& in_fields) const;
+
+    static MHD_Result on_request(void* in_self, MHD_Connection* in_connection, const char* in_path,
+                                 const char* in_method, const char*, const char* in_bytes, std::size_t* in_size,
+                                 void** in_out_started) {
+        return static_cast<implementation*>(in_self)->take(in_connection, in_path, in_method, in_bytes, in_size,
+                                                           in_out_started);
+    }
+
+    static void on_connection(void* in_self, MHD_Connection* in_connection, void** in_out_state,
+                              MHD_ConnectionNotificationCode in_code) {
+        auto& self = *static_cast<implementation*>(in_self);
+        if (in_code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            auto* accepted = new connection{info ? info->connect_fd : -1, steady::now() + REQUEST_BOUND, {}};
+            *in_out_state = accepted;
+            self.deadlines->accept(accepted);
+        } else if (auto* closed = static_cast<connection*>(*in_out_state)) {
+            self.deadlines->close(closed);
+            delete closed;
+            *in_out_state = nullptr;
+        }
+    }
 
     server_options options;
     player_records players;
     std::mutex players_mutex;
-    bounded_server http;
+    std::optional<deadline_keeper> deadlines;
+    MHD_Daemon* daemon = nullptr;
     std::string address;
     std::string public_address;
-    std::atomic<bool> did_end = false;
-    std::thread thread;
 };
 
-void game_server::implementation::add_routes() {
-    const auto state_check = [](const httplib::Request&, httplib::Response& out_response) {
-        out_response.set_content("state_check|ok", CONTENT_TYPE);
-    };
-    http.Get("/vr_global/state_check.php", state_check);
-    http.Post("/vr_global/state_check.php", state_check);
-    // Our own address, never a word of the client's: each field of the list is an address the game will use.
-    http.Post("/vr_global/server_ip_get_req.php", [this](const httplib::Request&, httplib::Response& out_response) {
-        send(out_response, "server_ip_get_req", {"ok", "1", public_address});
-    });
-    http.Post(R"(/vr_global/handler/(\w{1,64})\.php)",
-              [this](const httplib::Request& in_request, httplib::Response& out_response) {
-                  answer(in_request, out_response);
-              });
-}
-
 void game_server::implementation::listen() {
-    http.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
-    http.set_payload_max_length(MAX_BODY_SIZE);
-    http.set_tcp_nodelay(true);
-    // The library's default would let a second server share the port unnoticed.
-    http.set_socket_options([](int in_socket) {
-        const int yes = 1;
-        setsockopt(in_socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-
     int port = options.port;
-    if (port == 0) {
-        port = http.bind_to_any_port(options.host);
-    } else if (!http.bind_to_port(options.host, port)) {
-        port = -1;
-    }
-    if (port < 0) {
+    const int listener = listen_on(options.host, options.port, port);
+    if (listener < 0) {
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     }
-    http.widen_backlog();
+    const unsigned limit =
+        std::max(options.max_connections > 0 ? options.max_connections : connection_room(), MIN_CONNECTIONS);
+    const unsigned share = limit / ADDRESS_SHARE;
+    deadlines.emplace(limit - share);
+    daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr,
+                              &implementation::on_request, this, MHD_OPTION_LISTEN_SOCKET, listener,
+                              MHD_OPTION_THREAD_POOL_SIZE, WORKER_COUNT, MHD_OPTION_CONNECTION_LIMIT, limit,
+                              MHD_OPTION_PER_IP_CONNECTION_LIMIT, share, MHD_OPTION_CONNECTION_TIMEOUT, IDLE_BOUND_SEC,
+                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_NOTIFY_CONNECTION,
+                              &implementation::on_connection, this, MHD_OPTION_END);
+    if (!daemon) {
+        close(listener);
+        throw std::runtime_error("cannot serve on " + options.host + ":" + std::to_string(port));
+    }
     address = options.host + ":" + std::to_string(port);
     public_address = options.public_address.empty() ? address : options.public_address;
-    thread = std::thread([this] {
-        http.listen_after_bind();
-        did_end = true;
-    });
-    // A stop that came before the loop runs would be lost.
-    while (!http.is_running() && !did_end) {
-        std::this_thread::yield();
-    }
 }
 
-void game_server::implementation::answer(const httplib::Request& in_request, httplib::Response& out_response) {
-    const std::string name = in_request.matches[1];
-    const handler handle = find_handler(name);
-    if (!handle) {
-        out_response.status = STATUS_NOT_FOUND;
-        return;
+MHD_Result game_server::implementation::take(MHD_Connection* in_connection, std::string_view in_path,
+                                             std::string_view in_method, const char* in_bytes, std::size_t* in_size,
+                                             void** in_out_started) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    auto* from = info ? static_cast<connection*>(info->socket_context) : nullptr;
+    if (!from) {
+        return MHD_NO;
     }
-    const std::string form = engine::decrypt_text(engine::url_variables::parse(in_request.body).get("data"),
-                                                  options.crypto_key, options.crypto_iv);
+    if (!*in_out_started) {
+        // The headers are in.
+        *in_out_started = from;
+        const char* length =
+            MHD_lookup_connection_value(in_connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        if (length && std::strtoull(length, nullptr, 10) > MAX_BODY_SIZE) {
+            deadlines->answer(from);
+            return respond(in_connection, STATUS_TOO_LARGE);
+        }
+        return MHD_YES;
+    }
+    if (*in_size > 0) {
+        // A body sent in chunks, past the bound, is not worth an answer.
+        if (from->body.size() + *in_size > MAX_BODY_SIZE) {
+            return MHD_NO;
+        }
+        from->body.append(in_bytes, *in_size);
+        *in_size = 0;
+        return MHD_YES;
+    }
+
+    // The request is whole: it is answered however long the answer takes.
+    deadlines->answer(from);
+    const bool is_post = in_method == MHD_HTTP_METHOD_POST;
+    if (in_path == "/vr_global/state_check.php" && (is_post || in_method == MHD_HTTP_METHOD_GET)) {
+        return respond(in_connection, STATUS_OK, "state_check|ok");
+    }
+    // Our own address, never a word of the client's: each field of the list is an address the game will use.
+    if (in_path == "/vr_global/server_ip_get_req.php" && is_post) {
+        return respond(in_connection, STATUS_OK, encrypt_reply("server_ip_get_req", {"ok", "1", public_address}));
+    }
+    const std::string_view name = handler_name(in_path);
+    if (name.empty() || !is_post) {
+        return respond(in_connection, STATUS_NOT_FOUND);
+    }
+    const auto [status, text] = answer(name, from->body);
+    return respond(in_connection, status, text);
+}
+
+std::pair<unsigned, std::string> game_server::implementation::answer(std::string_view in_name,
+                                                                     const std::string& in_body) {
+    const handler handle = find_handler(in_name);
+    if (!handle) {
+        return {STATUS_NOT_FOUND, {}};
+    }
+    const std::string form =
+        engine::decrypt_text(engine::url_variables::parse(in_body).get("data"), options.crypto_key, options.crypto_iv);
     const double now_ms = options.clock ? options.clock() : system_clock_ms();
     const request incoming{engine::url_variables::parse(form), static_cast<std::int64_t>(now_ms / 1000),
                            options.version, players};
@@ -237,22 +337,22 @@ void game_server::implementation::answer(const httplib::Request& in_request, htt
         const std::lock_guard lock(players_mutex);
         reply fields;
         players.transaction([&] { fields = handle(incoming); });
-        send(out_response, name, fields);
+        return {STATUS_OK, encrypt_reply(in_name, fields)};
     } catch (const bad_request&) {
-        out_response.status = STATUS_BAD_REQUEST;
+        return {STATUS_BAD_REQUEST, {}};
     } catch (const engine::database_error& error) {
-        std::fprintf(stderr, "server: %s failed: %s\n", name.c_str(), error.what());
-        out_response.status = STATUS_SERVER_ERROR;
+        std::fprintf(stderr, "server: %.*s failed: %s\n", static_cast<int>(in_name.size()), in_name.data(),
+                     error.what());
+        return {STATUS_SERVER_ERROR, {}};
     }
 }
 
-void game_server::implementation::send(httplib::Response& out_response, const std::string& in_name,
-                                       const reply& in_fields) const {
-    std::string text = in_name;
+std::string game_server::implementation::encrypt_reply(std::string_view in_name, const reply& in_fields) const {
+    std::string text(in_name);
     for (const std::string& field : in_fields) {
         text += '|' + field;
     }
-    out_response.set_content(engine::encrypt_text(text, options.crypto_key, options.crypto_iv), CONTENT_TYPE);
+    return engine::encrypt_text(text, options.crypto_key, options.crypto_iv);
 }
 
 game_server::game_server(server_options in_options)
@@ -264,15 +364,19 @@ game_server::game_server(server_options in_options)
     if (options.public_address.find_first_of("| \t\r\n") != std::string::npos) {
         throw std::runtime_error("the public address must be one host:port");
     }
-    implementation_->add_routes();
     implementation_->listen();
 }
 
-game_server::~game_server() {
-    implementation_->http.stop();
-    implementation_->thread.join();
-}
+game_server::~game_server() { MHD_stop_daemon(implementation_->daemon); }
 
 const std::string& game_server::address() const { return implementation_->address; }
+
+void raise_open_file_limit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
 
 } // namespace server

@@ -21,7 +21,13 @@ struct server_options {
     std::string public_address = {};
     /// The newest version of the game, as told to the version check.
     std::string version = "1.1.0";
+    /// The connections held at once; 0 for as many as the open-file limit leaves room for. One address holds a
+    /// sixteenth of them at most.
+    unsigned max_connections = 0;
 };
+
+/// Raises the process's limit of open files to the most the system allows, since a server holds one a connection.
+void raise_open_file_limit();
 
 /// The game server: answers the game's HTTP requests (docs/protocol.md) on threads of its own until it is destroyed.
 class game_server {

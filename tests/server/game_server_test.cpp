@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <random>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -347,6 +348,107 @@ TEST_F(game_server_test, clients_that_trickle_are_cut_off_and_starve_nobody) {
     for (const int socket : sockets) {
         close(socket);
     }
+}
+
+/// A socket from 127.0.0.N, which has sent the start of a request when `in_is_talking`, and nothing otherwise.
+int connect_from(int in_host, const std::string& in_address, bool in_is_talking) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + static_cast<std::uint32_t>(in_host));
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(in_address.substr(in_address.rfind(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string start = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
+    if (in_is_talking) {
+        EXPECT_EQ(send(socket, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
+    }
+    return socket;
+}
+
+/// A login from 127.0.0.N, sent whole: its answer, and how long it took.
+std::pair<std::string, double> log_in_from(int in_host, const std::string& in_address) {
+    const auto before = std::chrono::steady_clock::now();
+    const int socket = connect_from(in_host, in_address, false);
+    const std::string body = engine::url_variables{{"data", engine::encrypt_text("uid=" + UID, KEY, IV)}}.to_string();
+    const std::string request = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    timeval wait{.tv_sec = 3};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer;
+    char bytes[4096];
+    ssize_t count = 0;
+    while ((count = recv(socket, bytes, sizeof bytes, 0)) > 0) {
+        answer.append(bytes, static_cast<std::size_t>(count));
+    }
+    close(socket);
+    const std::size_t body_start = answer.find("\r\n\r\n");
+    const std::string reply =
+        body_start == std::string::npos ? "no answer" : engine::decrypt_text(answer.substr(body_start + 4), KEY, IV);
+    return {reply, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
+}
+
+TEST_F(game_server_test, idle_connections_hold_nobody_back) {
+    ask("login_first_time");
+    struct load {
+        unsigned max_connections;
+        int idle;
+        int addresses;
+    };
+    // Far more idle connections than the server has threads; then more than it holds, so that the oldest give way.
+    for (const auto [max_connections, idle, addresses] : {load{0, 200, 10}, load{64, 120, 30}}) {
+        SCOPED_TRACE(idle);
+        server::server_options options{database_path(), KEY, IV};
+        options.max_connections = max_connections;
+        server_.reset();
+        server_.emplace(options);
+
+        std::vector<std::pair<int, std::chrono::steady_clock::time_point>> sockets;
+        for (int client = 0; client < idle; ++client) {
+            sockets.emplace_back(connect_from(2 + client % addresses, server_->address(), client % 2 == 0),
+                                 std::chrono::steady_clock::now());
+        }
+        for (int login = 0; login < 3; ++login) {
+            const auto [reply, seconds] = log_in_from(1, server_->address());
+            EXPECT_EQ(reply, "login_req|ok|1");
+            EXPECT_LT(seconds, 1);
+        }
+        // Each is hung up on within the bound of a request, counted from its own connection.
+        double longest = 0;
+        for (const auto& [socket, opened] : sockets) {
+            pollfd watched{socket, POLLIN, 0};
+            poll(&watched, 1, 8000);
+            longest =
+                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
+            close(socket);
+        }
+        EXPECT_LT(longest, 6);
+    }
+}
+
+TEST_F(game_server_test, one_address_holds_only_its_share_of_the_connections) {
+    ask("login_first_time");
+    server::server_options options{database_path(), KEY, IV};
+    options.max_connections = 64;
+    server_.reset();
+    server_.emplace(options);
+    std::vector<int> sockets;
+    for (int client = 0; client < 10; ++client) {
+        sockets.push_back(connect_from(2, server_->address(), true));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A sixteenth of 64 stay open; the rest are turned away at once, long before any bound on a request.
+    EXPECT_EQ(std::count_if(sockets.begin(), sockets.end(), is_closed), 6);
+    EXPECT_EQ(log_in_from(2, server_->address()).first, "no answer");
+    EXPECT_EQ(log_in_from(3, server_->address()).first, "login_req|ok|1");
+    for (const int socket : sockets) {
+        close(socket);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(log_in_from(2, server_->address()).first, "login_req|ok|1");
 }
 
 TEST_F(game_server_test, a_busy_database_is_waited_for) {
