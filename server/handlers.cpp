@@ -23,6 +23,11 @@ constexpr std::string_view TOKENS = "dungeon_tokens";
 constexpr std::string_view BOSS_CLEARS = "boss_dungeon_clears";
 constexpr std::string_view ADVERT_SPINS = "roulette_advert_spins";
 constexpr std::string_view NEW_ADVERT_SPINS = "roulette_new_spins";
+/// The type of the last advert that counted, since the moment it was reported.
+constexpr std::string_view LAST_ADVERT = "last_counted_advert";
+/// The shortest advert, the desktop's placard, plays 4 s; a second of that is left for a report that waited behind
+/// another on its way.
+constexpr std::int64_t SHORTEST_ADVERT_SEC = 3;
 
 /// Free entries that are renewed at midnight UTC.
 struct daily_allowance {
@@ -195,9 +200,19 @@ reply ad_complete(const request& in_request, std::int64_t in_player) {
         throw bad_request{};
     }
     // A report sent again, or copied, answers as the first did and counts no second time.
-    if (const auto first_type = in_request.players.record_advert(uid_of(in_request), unique, type)) {
+    const std::string uid = uid_of(in_request);
+    if (const auto first_type = in_request.players.find_advert(uid, unique)) {
         return {"1", to_string(*first_type)};
     }
+    // No advert ends sooner after another than it plays: such a report is answered as the last one was, and neither
+    // counts nor is kept.
+    const auto last = in_request.players.get_counter(in_player, LAST_ADVERT);
+    const std::int64_t now = now_for(in_request, last);
+    if (last && now - last->since < SHORTEST_ADVERT_SEC) {
+        return {"1", to_string(last->value)};
+    }
+    in_request.players.record_advert(uid, unique, type);
+    in_request.players.set_counter(in_player, LAST_ADVERT, {type, now});
     if (type == AD_TYPE_ROULETTE) {
         add_one(in_request, in_player, ADVERT_SPINS);
         add_one(in_request, in_player, NEW_ADVERT_SPINS);

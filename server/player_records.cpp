@@ -44,16 +44,17 @@ bool player_records::is_banned(std::string_view in_uid) {
     return database_.integer("SELECT banned FROM account WHERE uid = ?", {in_uid}) != 0;
 }
 
-std::optional<std::int64_t> player_records::record_advert(std::string_view in_uid, std::string_view in_unique,
-                                                          std::int64_t in_type) {
-    if (!database_
-             .run("INSERT OR IGNORE INTO advert_completion VALUES (?, ?, ?) RETURNING type",
-                  {in_uid, in_unique, in_type})
-             .empty()) {
-        return std::nullopt;
-    }
-    return database_.integer("SELECT type FROM advert_completion WHERE uid = ? AND unique_str = ?",
-                             {in_uid, in_unique});
+std::optional<std::int64_t> player_records::find_advert(std::string_view in_uid, std::string_view in_unique) {
+    const auto rows =
+        database_.run("SELECT type FROM advert_completion WHERE uid = ? AND unique_str = ?", {in_uid, in_unique});
+    return rows.empty() ? std::nullopt : std::optional(std::atoll(rows[0][0].c_str()));
+}
+
+void player_records::record_advert(std::string_view in_uid, std::string_view in_unique, std::int64_t in_type) {
+    database_.run("INSERT OR IGNORE INTO advert_completion VALUES (?, ?, ?)", {in_uid, in_unique, in_type});
+    database_.run("DELETE FROM advert_completion WHERE uid = ? AND rowid <= (SELECT rowid FROM advert_completion "
+                  "WHERE uid = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+                  {in_uid, in_uid, KEPT_ADVERTS});
 }
 
 std::optional<std::string> player_records::find_reply(std::string_view in_uid, std::string_view in_request_id) {

@@ -32,9 +32,12 @@ public:
     std::int64_t add_player(std::string_view in_uid);
     bool is_banned(std::string_view in_uid);
 
-    /// Notes a watched advert under its one-time text. Nothing the first time; after that, the type first noted.
-    std::optional<std::int64_t> record_advert(std::string_view in_uid, std::string_view in_unique,
-                                              std::int64_t in_type);
+    /// The type first noted for a watched advert under its one-time text; nothing when it is new.
+    std::optional<std::int64_t> find_advert(std::string_view in_uid, std::string_view in_unique);
+    /// Notes a watched advert under its one-time text. Only the newest `KEPT_ADVERTS` of a uid stay: the game sends a
+    /// report again only until it is answered, and never has that many waiting.
+    void record_advert(std::string_view in_uid, std::string_view in_unique, std::int64_t in_type);
+    static constexpr std::int64_t KEPT_ADVERTS = 100;
 
     /// The reply kept for a request that changed a count, under the request's own id; nothing when it is new.
     std::optional<std::string> find_reply(std::string_view in_uid, std::string_view in_request_id);

@@ -47,6 +47,14 @@ TEST_F(device_services, a_watched_advert_pays_and_rests) {
     EXPECT_EQ(logic::roulette::roulette_connect_manager::getInstance().free_count(), 1);
 }
 
+TEST_F(device_services, each_roulette_advert_watched_back_to_back_earns_its_spin) {
+    for (int advert = 1; advert <= 3; ++advert) {
+        ad_manager::getInstance().dispatch_show_ad(AD_TYPE_ROULETTTE, AD_SHOW_TYPE_SHOP);
+        game->run(ADVERT_SECONDS + 0.5);
+        EXPECT_EQ(logic::roulette::roulette_connect_manager::getInstance().free_count(), advert);
+    }
+}
+
 TEST_F(device_services, an_advert_that_ends_in_the_background_pays_once_on_return) {
     std::vector<int> announced;
     ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(),

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/device/rewarded_video.h"
 #include "engine/runtime/crypto.h"
 #include "engine/runtime/database.h"
 #include "engine/runtime/url_variables.h"
@@ -32,6 +33,7 @@ const std::string UID = "1234567890123456";
 constexpr double HOUR = 3600;
 constexpr double SATURDAY_NOON = 1704542400;
 constexpr double DAY = 24 * HOUR;
+constexpr double ADVERT_SECONDS = engine::device::rewarded_video::SECONDS;
 
 class game_server_test : public engine_test {
 protected:
@@ -175,6 +177,7 @@ TEST_F(game_server_test, an_advert_counts_once_however_often_its_report_comes) {
     }
     EXPECT_EQ(ask("roulette_free_refresh"), "1|1");
 
+    pass(ADVERT_SECONDS);
     std::vector<std::future<std::string>> copies;
     for (int copy = 0; copy < 50; ++copy) {
         copies.push_back(std::async(std::launch::async, [this] { return watch_roulette_advert("second"); }));
@@ -244,6 +247,45 @@ TEST_F(game_server_test, a_count_changed_under_a_request_id_changes_once_however
     }
     EXPECT_EQ(engine::database(database_path()).integer("SELECT count(*) FROM handled_request WHERE uid = ?", {UID}),
               server::player_records::KEPT_REPLIES);
+}
+
+TEST_F(game_server_test, spins_grow_no_faster_than_adverts_can_play) {
+    ask("login_first_time");
+    const auto spins = [this] {
+        const std::string fields = ask("roulette_free_refresh");
+        return std::stoi(fields.substr(fields.find('|') + 1));
+    };
+    const auto kept = [this] {
+        return engine::database(database_path()).integer("SELECT count(*) FROM advert_completion", {});
+    };
+
+    // A thousand reports at once are one advert, and the rest are answered as it was and leave nothing behind.
+    for (int copy = 0; copy < 1000; ++copy) {
+        ASSERT_EQ(watch_roulette_advert("burst" + std::to_string(copy)), "1|4");
+    }
+    EXPECT_EQ(ask("ad_complete2", {{"type", 0}, {"unique_str", "ruby"}}), "1|4");
+    EXPECT_EQ(spins(), 1);
+    EXPECT_EQ(kept(), 1);
+
+    // One a second for half a minute: every third counts.
+    for (int second = 1; second <= 30; ++second) {
+        pass(1);
+        watch_roulette_advert("steady" + std::to_string(second));
+    }
+    EXPECT_EQ(spins(), 11);
+
+    // The desktop's adverts, watched back to back, each earn their spin, whatever their type.
+    for (int advert = 0; advert < 150; ++advert) {
+        pass(ADVERT_SECONDS);
+        ASSERT_EQ(ask("ad_complete2", {{"type", advert % 5}, {"unique_str", "watched" + std::to_string(advert)}}),
+                  "1|" + std::to_string(advert % 5));
+    }
+    EXPECT_EQ(spins(), 11 + 30);
+    // Only the newest are kept, and those still count once.
+    EXPECT_EQ(kept(), server::player_records::KEPT_ADVERTS);
+    pass(ADVERT_SECONDS);
+    EXPECT_EQ(watch_roulette_advert("watched149"), "1|4");
+    EXPECT_EQ(spins(), 41);
 }
 
 TEST_F(game_server_test, turning_the_clock_back_and_forth_gives_nothing_back) {
