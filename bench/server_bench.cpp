@@ -156,7 +156,7 @@ void login_behind_idle_connections(benchmark::State& in_state) {
     for (const pollfd& client : idle) close(client.fd);
     in_state.counters["slowest_ms"] = slowest_ms;
     in_state.counters["answered"] = answered;
-    in_state.counters["reopened"] = reopened;
+    in_state.counters["reopened"] = reopened.load();
 }
 BENCHMARK(login_behind_idle_connections)
     ->Arg(100)

@@ -22,6 +22,7 @@ void serve(const engine::command_line& in_options, int in_port) {
     sigaddset(&stop_signals, SIGINT);
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    server::raise_open_file_limit();
 
     const server::standalone running(in_options.value("data-dir"),
                                      {.crypto_key = packbound::settings::CRYPTO_KEY.value(),
