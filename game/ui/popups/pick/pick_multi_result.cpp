@@ -24,37 +24,31 @@ using piece_ref = engine::ref<logic::equipment::info::equipment_info>;
 using logic::equipment::equipment_manager;
 
 constexpr double PANEL_WIDTH = 680;
-constexpr double PANEL_HEIGHT = 620;
-constexpr double CELL_WIDTH = 112;
-constexpr double CELL_HEIGHT = 150;
-constexpr double PICTURE_SIZE = 100;
-constexpr list_layout GRID{.item_width = CELL_WIDTH,
-                           .item_height = CELL_HEIGHT,
+constexpr double PANEL_HEIGHT = 500;
+constexpr double CELL_SIZE = 112;
+constexpr list_layout GRID{.item_width = CELL_SIZE,
+                           .item_height = CELL_SIZE,
                            .line_length = 5,
                            .gap_h = 6,
-                           .gap_v = 16,
+                           .gap_v = 18,
                            .start_x = 2,
-                           .start_y = 16};
+                           .start_y = 24};
 constexpr double BUTTON_WIDTH = 320;
 
-/// A new piece in the slot of its grade, with its name under it. A touch shows its details.
+/// A new piece in the slot of its grade; the ten show as pictures only, and a touch tells a piece's name and
+/// details.
 class result_cell : public list_row<piece_ref> {
     void init() override {
-        slot_ = kit::add_slot(this, kit::hue::slate, {6, 0, PICTURE_SIZE, PICTURE_SIZE});
+        slot_ = kit::add_slot(this, kit::hue::slate, {0, 0, CELL_SIZE, CELL_SIZE});
         pic_ = add_child(engine::make<equipment_pic>("pick_result"));
-        kit::fit(pic_, {6, 0, PICTURE_SIZE, PICTURE_SIZE});
-        txt_name_ = kit::add_text(this, {0, PICTURE_SIZE + 2, CELL_WIDTH, CELL_HEIGHT - PICTURE_SIZE - 2}, "",
-                                  theme::LABEL.sized(18));
+        kit::fit(pic_, {0, 0, CELL_SIZE, CELL_SIZE});
     }
 
     void refresh() override {
         const auto* piece = info().get();
-        const auto* base = piece ? piece->base_data() : nullptr;
-        if (!base) return;
+        if (!piece || !piece->base_data()) return;
         pic_->set_info_using_info(piece);
         kit::set_slot_hue(slot_, equipment_grade_hue(piece->grade()));
-        txt_name_->set_color(ee::get_grade_color(piece->grade(), true));
-        txt_name_->set_text(base->name());
     }
 
     void on_click() override {
@@ -66,7 +60,6 @@ class result_cell : public list_row<piece_ref> {
 
     engine::ref<scale9_image> slot_;
     engine::ref<equipment_pic> pic_;
-    engine::ref<engine::text_field> txt_name_;
 };
 
 } // namespace
