@@ -11,7 +11,6 @@ namespace {
 constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 920;
 constexpr double HEADER_HEIGHT = 150;
-constexpr double PICTURE_SIZE = 140;
 constexpr double TITLE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 24;
 constexpr double DESC_SIZE = 18;
