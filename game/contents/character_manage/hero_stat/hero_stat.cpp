@@ -23,7 +23,6 @@ constexpr tile TILES[] = {
 constexpr double TILE_PADDING = 14;
 constexpr double TEXT_HEIGHT = 56;
 constexpr double MAX_ICON_SIZE = 156;
-constexpr double RIBBON_WIDTH = 440;
 /// The duel's stats are written in red on grey, so the grey editor never reads as the character screen.
 constexpr stat_tiles::look DUEL_LOOK{
     .text = DUEL_RED, .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_BODY}, .is_gray = true};
@@ -64,10 +63,9 @@ void stat_tiles::refresh(int in_level, const obj::unit_stat& in_stat) {
 }
 
 void hero_stat::init() {
-    engine::rect room = room_;
-    const engine::point title = kit::take_top(room, kit::RIBBON_HEIGHT, theme::GRID).center();
-    kit::add_ribbon(this, title.x, title.y, RIBBON_WIDTH, lang_text(lang_enum::TXT_HERO));
-    stat_ = add_child(engine::make<stat_tiles>(atlas_, room, is_pvp_ ? DUEL_LOOK : stat_tiles::look{}));
+    // The panel is the stats alone; the carousel above already shows whose they are.
+    stat_ = add_child(
+        engine::make<stat_tiles>(atlas_, room_.grown(-theme::GRID), is_pvp_ ? DUEL_LOOK : stat_tiles::look{}));
 }
 
 void hero_stat::show() {
