@@ -12,7 +12,8 @@ namespace {
 constexpr double NUMBER_SIZE = 64;
 constexpr double NUMBER_GAP = 8;
 constexpr double TITLE_ABOVE_CENTER = 100;
-constexpr double ACT_ABOVE_CENTER = 60;
+// Above the hero's head, where the team stands at the middle of the screen.
+constexpr double ACT_ABOVE_CENTER = 210;
 constexpr double SMALL_SCALE = 0.5;
 // At the top, in the middle, where it clears the gold counter, as in the boss dungeon.
 constexpr double SMALL_ACT_TOP = 24;
