@@ -31,9 +31,9 @@ constexpr double CONTROLS_X[] = {508, 588, 668};
 constexpr engine::point MENU_PLACE{16, 176};
 constexpr double MENU_STEP = 84;
 // Where the campaign's arrow down stands, between the team's hero and the next floor.
-constexpr engine::point REBIRTH_PLACE{384, 592};
-// The keeper's round button at the rebirth sign's shoulder.
-constexpr engine::point KEEPER_PLACE{REBIRTH_PLACE.x + 70, REBIRTH_PLACE.y - 86};
+// Under the bag, beside the team's file rather than across it; the keeper's round button under the sign.
+constexpr engine::point REBIRTH_PLACE{698, 640};
+constexpr engine::point KEEPER_PLACE{REBIRTH_PLACE.x - 44, REBIRTH_PLACE.y + 96};
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
