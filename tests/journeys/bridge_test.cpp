@@ -27,6 +27,8 @@
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/team_figures.h"
+#include "tools/drive/side_mode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,6 +280,41 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
     game->run(3);
     EXPECT_TRUE(shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
     EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";
+}
+
+// Behind the result the team stands in one file, the pets nearer each other than they are tall: each stays in
+// view, and the rebirth's sign and the keeper's button stand beside the file.
+TEST_F(bridge, the_team_in_file_behind_a_floors_result_stays_in_view_beside_its_buttons) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(drive::fight_side_mode(*game, "bridge", 0).won);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, 10));
+    ASSERT_TRUE(game->run_until([&] { return !game->find_all("btn_rebirth_info").empty(); }, 10));
+    game->run(2);
+    const auto nodes = game->nodes();
+    const std::vector<engine::rect> figures = team_figure_boxes(nodes, *stage().hero(), *stage().pet_list());
+    ASSERT_EQ(figures.size(), 4U);
+    for (std::size_t behind = 1; behind + 1 < figures.size(); ++behind)
+        EXPECT_LE(figures[behind].bottom() - figures[behind + 1].y, 10) << "pet " << behind;
+    const auto overlaps = [](const engine::rect& in_a, const engine::rect& in_b) {
+        return in_a.x < in_b.right() && in_b.x < in_a.right() && in_a.y < in_b.bottom() && in_b.y < in_a.bottom();
+    };
+    // The file from the hero's head to the last pet's feet, gaps included.
+    engine::rect file = figures[0];
+    for (const engine::rect& figure : figures) {
+        const double right = std::max(file.right(), figure.right()), bottom = std::max(file.bottom(), figure.bottom());
+        file.x = std::min(file.x, figure.x);
+        file.y = std::min(file.y, figure.y);
+        file.width = right - file.x;
+        file.height = bottom - file.y;
+    }
+    for (const engine::shown_node& shown : nodes) {
+        const bool is_button = shown.description.name == "btn_rebirth_info" ||
+                               shown.description.name.starts_with("infinite_bridge/infinite_bridge_rebirth") ||
+                               shown.description.text == lang_text(lang_enum::REBIRTH);
+        if (!is_button) continue;
+        EXPECT_FALSE(overlaps(shown.box, file)) << shown.description.name << " " << shown.description.text;
+    }
 }
 
 // Changes made over the fail popup wait for the paid revival, which makes the party anew from its slots.

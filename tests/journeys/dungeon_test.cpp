@@ -45,6 +45,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/team_figures.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -279,6 +280,18 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
         ++place;
     });
     EXPECT_GE(place, 1);
+    // The file is closer than the figures are tall: none may hide the one behind it, nor the act's word the hero.
+    game->run(1.2);
+    ASSERT_TRUE(dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>());
+    const auto nodes = game->nodes();
+    const std::vector<engine::rect> figures = team_figure_boxes(nodes, hero, *dungeon_stage().pet_list());
+    for (std::size_t behind = 1; behind + 1 < figures.size(); ++behind)
+        EXPECT_LE(figures[behind].bottom() - figures[behind + 1].y, 10) << "pet " << behind;
+    const auto word = std::ranges::max_element(nodes, {}, [](const engine::shown_node& in_node) {
+        return in_node.description.name == "word/act" ? in_node.box.width : 0.0;
+    });
+    ASSERT_EQ(word->description.name, "word/act");
+    EXPECT_LE(word->box.bottom(), figures[0].y);
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {

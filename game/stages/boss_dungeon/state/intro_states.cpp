@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/enums.h"
@@ -22,6 +23,7 @@
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::boss_dungeon {
@@ -150,7 +152,7 @@ void state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
     int position = 0;
     in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
         controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X, WALK_PET_Y + WALK_PITCH * position++}, in_min,
-                                             in_max);
+                                             in_max, 1, result_places::FILE_SCALE);
     });
     position = 0;
     for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items()) {
@@ -206,6 +208,8 @@ void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
     const double walk = DISTANCE / vel_;
     in_stage.hero()->return_home(walk);
     in_stage.pet_list()->return_home(walk);
+    // Out of the file the pets take their size again on the way.
+    in_stage.pet_list()->for_each([walk](obj::unit& in_pet) { engine::tween_to(&in_pet, walk).scale(1); });
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
     monsters.for_each([](obj::unit& in_monster) {
