@@ -421,9 +421,9 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_spends_its_mark
     EXPECT_LT(begun, ROUNDS);
 }
 
-// The game, and the server beside it, end at random moments around the weekday entries (every seventh of them a
-// certain run), the five-act dungeon's free entries and the boss dungeon's clears. After each start, once the game has
-// told the server what waited, the server's counts are what the saves paid for, each counted once.
+// The game, and the server beside it, end at random moments around the weekday entries (some of them the seventh), the
+// five-act dungeon's free entries and the boss dungeon's clears. After each start, once the game has told the server
+// what waited, the server's counts are what the saves paid for, each counted once.
 TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whatever_ends_and_when) {
     const int rounds = IS_OPTIMISED ? 200 : 40;
     constexpr int MONDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_MON;
@@ -474,6 +474,9 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
         switch (round % 3) {
         case 0: {
             const int dungeon = round % 2 ? MONDAY : THURSDAY;
+            // Every fourth weekday round comes to the seventh entry.
+            if (round % 12 == 0 && !logic::cube_dungeon::holds_credit(cube_row(dungeon)))
+                ASSERT_NO_FATAL_FAILURE(count_six_plays(dungeon));
             const bool was_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
             const int free = cube_rules().free_count();
             const bool is_free = !was_owed && cube_rules().is_free_entry(dungeon);
