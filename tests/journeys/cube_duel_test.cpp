@@ -445,6 +445,14 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
         game->run(0.5);
     };
     ASSERT_NO_FATAL_FAILURE(settle());
+    // The profile's save reported its one boss clear, and its starts have counted nothing else.
+    EXPECT_EQ(engine::database(data_dir + "/server.db").integer("SELECT count(*) FROM handled_request", {}), 1);
+    EXPECT_EQ(server_count("boss_dungeon_clears"), boss().clear_count());
+    EXPECT_EQ(engine::database(data_dir + "/server.db")
+                  .integer("SELECT count(*) FROM counter WHERE name LIKE 'day_dungeon_plays_%'", {}),
+              0);
+    EXPECT_EQ(server_count("day_dungeon_free", 3), 3);
+    EXPECT_EQ(server_count("dungeon_free", 3), 3);
     int began = 0, owed = 0, certain = 0, cleared = 0, outages = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
@@ -533,8 +541,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             ASSERT_NO_FATAL_FAILURE(end_round());
             EXPECT_EQ(boss().clear_count(), clears + did_clear);
             cleared += did_clear;
-            // The server knows of the clears from the first one reported.
-            if (cleared > 0) EXPECT_EQ(server_count("boss_dungeon_clears", -1), boss().clear_count());
+            EXPECT_EQ(server_count("boss_dungeon_clears", -1), boss().clear_count());
             break;
         }
         }
