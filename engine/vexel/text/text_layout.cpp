@@ -121,6 +121,24 @@ bool would_strand(const std::vector<letter>& in_letters, int in_at) {
     return next == in_letters.end() || next->character == '\n';
 }
 
+// Whether a break before this letter would part a number from the word before it, as "Round" from "1" or "Hard" from
+// "30F": a number reads with the word it counts.
+bool would_orphan_number(const std::vector<letter>& in_letters, int in_at) {
+    const char32_t next = in_letters[in_at].character;
+    if (next < '0' || next > '9') {
+        return false;
+    }
+    int before = in_at - 1;
+    while (before >= 0 && in_letters[before].character == ' ') {
+        --before;
+    }
+    if (before < 0) {
+        return false;
+    }
+    const char32_t word_end = in_letters[before].character;
+    return word_end != '\n' && (word_end < '0' || word_end > '9');
+}
+
 // Breaks greedily at a width in ems. A word wider than that is split if allowed, and otherwise overflows.
 void break_lines(const std::vector<letter>& in_letters, double in_limit, bool in_split_words,
                  std::vector<line>& out_lines) {
@@ -132,7 +150,7 @@ void break_lines(const std::vector<letter>& in_letters, double in_limit, bool in
     for (int at = 0; at < count; ++at) {
         const letter& next = in_letters[at];
         if (at > current.first && may_break_between(in_letters[at - 1].character, next.character) &&
-            !would_strand(in_letters, at)) {
+            !would_strand(in_letters, at) && !would_orphan_number(in_letters, at)) {
             at_last_gap = {current.first, at, current.width};
         }
         const bool overflows = next.character != ' ' && pen + next.advance > in_limit + TOLERANCE;

@@ -58,6 +58,26 @@ TEST_F(text, NoIdeographIsLeftAloneOnTheLastLine) {
     EXPECT_NEAR(add_text("一二三四五六七。", 100, 200)->text_bounds().width, 100, 0.5);
 }
 
+// A number goes down with the word before it rather than stand alone; numbers in a row still break apart.
+TEST_F(text, ANumberKeepsTheWordBeforeIt) {
+    const struct {
+        const char* words;
+        const char* first_line_that_fits;
+        const char* widest_line;
+    } cases[] = {
+        {"ab Round 1", "ab Round", "Round 1"},
+        {"abcd Hard 30F", "abcd Hard", "Hard 30F"},
+        {"10 20 30 40", "10 20 30", "10 20 30"},
+    };
+    for (const auto& each : cases) {
+        const double width = add_text(each.first_line_that_fits, 1000, 200)->text_bounds().width + 1;
+        const text_field* field = add_text(each.words, width, 400);
+        EXPECT_EQ(field->num_lines(), 2) << each.words;
+        EXPECT_NEAR(field->text_bounds().width, add_text(each.widest_line, 1000, 200)->text_bounds().width, 0.5)
+            << each.words;
+    }
+}
+
 TEST_F(text, ItShrinksToFitRatherThanSplitAWord) {
     text_field* field = add_text("1,234,567,890", 100, 200);
     EXPECT_EQ(field->num_lines(), 1);
