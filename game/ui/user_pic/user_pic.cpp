@@ -36,7 +36,15 @@ bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     const double width = pic_width == OWN_SIZE ? in_texture->width() : pic_width;
     const double height = pic_height == OWN_SIZE ? in_texture->height() : pic_height;
     img_pic_->set_texture(in_texture);
-    img_pic_->set_scale(width / in_texture->width(), height / in_texture->height());
+    if (crops_to_fill) {
+        const double scale = std::max(width / in_texture->width(), height / in_texture->height());
+        img_pic_->set_scale(scale);
+        img_pic_->set_position((width - in_texture->width() * scale) / 2, (height - in_texture->height() * scale) / 2);
+        set_mask(engine::rect{0, 0, width, height});
+    } else {
+        img_pic_->set_scale(width / in_texture->width(), height / in_texture->height());
+        img_pic_->set_position(0, 0);
+    }
     img_pic_->set_visible(true);
     dispatch_event(EVENT_REFRESH_SIZE, width, height);
     dispatch_event(EVENT_LOAD_COMPLETE);

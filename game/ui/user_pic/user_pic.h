@@ -23,6 +23,8 @@ public:
     /// The size to which the next picture is stretched.
     double pic_width;
     double pic_height;
+    /// Scales the picture evenly to cover that size instead, centred on it, and cuts off what lies outside.
+    bool crops_to_fill = false;
 
     /// Loads a picture (enums::img_path) through the queue under a category, or directly. One that is in memory shows
     /// at once.

@@ -55,7 +55,12 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
     if (!is_above) lines = top;
     kit::add_slot(group_, kit::hue::blue, picture);
-    kit::add_pic(group_, picture.grown(-6), enums::img_path(in_header.picture));
+    // A wide banner keeps its shape in the square slot, which shows its middle.
+    const engine::rect inside = picture.grown(-6);
+    user_pic* const pic = group_->add_child(engine::make<user_pic>(inside.width, inside.height));
+    pic->crops_to_fill = true;
+    pic->set_position(inside.x, inside.y);
+    pic->set_pic_using_url({}, enums::img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
             icon->set_scale(0.6);
