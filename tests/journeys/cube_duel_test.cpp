@@ -168,7 +168,10 @@ TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
     game->run(1);
-    const auto titles = game->find_all(cube_row(WEDNESDAY).name());
+    // The row's banner carries the dungeon's name.
+    const auto titles = game->find_all(
+        fill_text("overview_img/dungeon/special/{0}.png",
+                  logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(WEDNESDAY)));
     ASSERT_EQ(titles.size(), 1u);
     const auto prices = game->find_all("x1");
     const auto price = std::ranges::find_if(prices, [&](const engine::shown_node& in_node) {

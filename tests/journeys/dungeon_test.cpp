@@ -595,20 +595,69 @@ std::vector<std::string> dungeon_names() {
 }
 
 // The weekday dungeons' names, from the top of their page down, as far as they show.
-std::vector<std::string> cube_names_shown(const drive::driver& in_game) {
-    std::vector<std::string> names;
-    for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index)
-        names.push_back(
+// The banner of a weekday dungeon's row, which carries its name.
+std::string cube_banner(int in_dungeon) {
+    return fill_text(
+        "overview_img/dungeon/special/{0}.png",
+        logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
+}
+
+// The weekday dungeons whose rows show, from the top, by the names their banners carry, and where the banners stand.
+std::vector<std::pair<std::string, engine::rect>> cube_rows_shown(const drive::driver& in_game) {
+    std::vector<std::tuple<double, std::string, engine::rect>> shown;
+    for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index) {
+        const std::string name =
             logic::dungeon_special::data::local_data::getInstance()
                 .get_data_using_index(
                     logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(index))
-                ->name());
-    std::vector<std::pair<double, std::string>> shown;
-    for (const auto& [name, y] : heights_of(in_game, names)) shown.push_back({y, name});
-    std::ranges::sort(shown);
-    names.clear();
-    for (const auto& [y, name] : shown) names.push_back(name);
+                ->name();
+        for (const engine::shown_node& banner : in_game.find_all(cube_banner(index)))
+            shown.emplace_back(banner.box.y, name, banner.box);
+    }
+    std::ranges::sort(shown, {}, [](const auto& in_row) { return std::get<0>(in_row); });
+    std::vector<std::pair<std::string, engine::rect>> rows;
+    for (const auto& [y, name, box] : shown) rows.emplace_back(name, box);
+    return rows;
+}
+
+std::vector<std::string> cube_names_shown(const drive::driver& in_game) {
+    std::vector<std::string> names;
+    for (const auto& [name, box] : cube_rows_shown(in_game)) names.push_back(name);
     return names;
+}
+
+// A locked dungeon's row keeps its entry button under the lock, and neither answers a touch nor clicks; a touch on the
+// row's picture side still opens the dungeon's sheet. An open dungeon's row holds its name alone.
+class locked_entrance : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "mid"}); }
+};
+
+TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_answers) {
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    game->run(1);
+    const auto& manager = logic::dungeon::dungeon_manager::getInstance();
+    const logic::dungeon::data::dungeon_data* locked = nullptr;
+    for (const auto& row : logic::dungeon::data::local_data::getInstance().data())
+        if (manager.is_locked(&row) && !game->find_all(row.name()).empty()) locked = &row;
+    ASSERT_NE(locked, nullptr) << "a locked dungeon shows on the first page";
+    const engine::rect title = game->find_all(locked->name()).front().box;
+    const auto buttons = game->find_all(lang_text(lang_enum::ENTER_FREE));
+    const auto button = std::ranges::find_if(buttons, [&](const engine::shown_node& in_node) {
+        return std::abs(in_node.box.center().y - title.center().y) < 70;
+    });
+    ASSERT_NE(button, buttons.end()) << "the locked row keeps its button";
+    EXPECT_FALSE(game->find_all("lock").empty());
+    const int sounds = effects_started();
+    game->tap(button->box.center());
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_ENTER_CONFIRM));
+    EXPECT_EQ(effects_started(), sounds);
+    for (const auto& node : game->nodes())
+        EXPECT_FALSE(node.description.text.starts_with("Lv.")) << "a level line under an open dungeon's name";
+    game->tap({title.x + 8, title.center().y});
+    EXPECT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
 }
 
 TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
@@ -628,10 +677,9 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     // So does the help of a weekday dungeon, opened from its row's picture.
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
     game->run(1);
-    const auto cube_names = cube_names_shown(*game);
-    ASSERT_FALSE(cube_names.empty());
-    const auto cube_title = game->find_all(cube_names.front());
-    game->tap({cube_title[0].box.x - 40, cube_title[0].box.center().y});
+    const auto cube_rows = cube_rows_shown(*game);
+    ASSERT_FALSE(cube_rows.empty());
+    game->tap({cube_rows.front().second.x + 40, cube_rows.front().second.center().y});
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_HELP));
     before = effects_started();
     ASSERT_TRUE(press("btn_close"));
@@ -722,7 +770,7 @@ TEST_F(sunday_entrance, the_weekday_dungeons_are_listed_once_with_todays_free_on
     game->run(1);
     EXPECT_EQ(cube_names_shown(*game), order);
     const auto free = game->find_all(lang_text(lang_enum::ENTER_FREE));
-    const auto wednesday = game->find_all(name_of(logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED));
+    const auto wednesday = game->find_all(cube_banner(logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED));
     ASSERT_EQ(free.size(), 1u);
     ASSERT_EQ(wednesday.size(), 1u);
     EXPECT_NEAR(free[0].box.center().y, wednesday[0].box.center().y, 70);

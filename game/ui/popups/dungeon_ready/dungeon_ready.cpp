@@ -72,6 +72,9 @@ constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
 // The tabs' captions read white whether the tab is chosen or not; the chosen one shows its mark.
 constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, .normal = theme::WHITE};
 constexpr double PICTURE_SIZE = 112;
+// The darker band along the bottom of a banner, where its row's texts lie.
+constexpr double BAND_TOP = 70;
+constexpr double LOCK_SIZE = 52;
 constexpr double BUTTON_WIDTH = 176;
 constexpr double BUTTON_HEIGHT = 88;
 constexpr int MOVE_LIMIT_FLOOR = 100;
@@ -135,6 +138,7 @@ void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_fr
 entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
     entrance row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
+    row.is_banner = in_folder == "special";
     row.title = in_row.name();
     row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
     if (row.is_locked) row.desc = lock_text(in_row);
@@ -158,8 +162,6 @@ std::vector<entrance> dungeon_rows() {
     std::vector<entrance> rows;
     for (const auto* dungeon : sorted) {
         entrance row = row_of(*dungeon, "normal");
-        if (!row.is_locked)
-            row.desc = fill_text("Lv.{0}", manager.get_max_level(dungeon->start_level, dungeon->level_add));
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();
@@ -181,7 +183,7 @@ std::vector<entrance> special_rows(int in_clear_users) {
     std::vector<entrance> rows;
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
-    entrance row = row_of(*boss, "entrance");
+    entrance row = row_of(*boss, "special");
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
@@ -307,9 +309,11 @@ std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
         const auto* const row = specials().get_data_using_index(index);
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
-        entrance cell = row_of(*row, "entrance");
-        // How many more runs make a grade-A cube certain, under the unlock line when there is one.
-        cell.desc = cell.is_locked ? cell.desc + "\n" + cubes.str_fix_grade(cube) : cubes.str_fix_grade(cube);
+        entrance cell = row_of(*row, "special");
+        // The banner names the dungeon; the row says how many more runs make a grade-A cube certain, over the unlock
+        // line when there is one.
+        cell.picture = lang_picture(cell.picture);
+        cell.title = cubes.str_fix_grade(cube);
         set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
         cell.press = [](int in_index) {
             after_bag_check(
@@ -368,41 +372,78 @@ public:
 
 private:
     void init() override {
-        // The ground takes the touches on the row elsewhere than its button, which a touch on the button never reaches.
-        ui_util::on_tap(kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT}),
-                        unless_dragged({this, &entrance_row::touch}));
+        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
+        banner_ = add_child(engine::make<user_pic>(width_, ROW_HEIGHT).get());
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
+        const engine::rect button{width_ - BUTTON_WIDTH - theme::GRID * 2, (ROW_HEIGHT - BUTTON_HEIGHT) / 2,
+                                  BUTTON_WIDTH, BUTTON_HEIGHT};
+        // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
+        // through to nothing.
+        ui_util::on_tap(ui_util::init_rect(this, {0, 0, button.x - theme::GRID, ROW_HEIGHT}, theme::WHITE, 0, true),
+                        unless_dragged({this, &entrance_row::touch}));
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
-        const double text_width = width_ - text_x - BUTTON_WIDTH - theme::GRID * 4;
+        const double text_width = button.x - theme::GRID * 2 - text_x;
+        beside_ = {text_x, theme::GRID, text_width, ROW_HEIGHT - 2 * theme::GRID};
+        on_band_ = {theme::GRID * 2, BAND_TOP, button.x - theme::GRID * 4, ROW_HEIGHT - BAND_TOP - theme::GRID / 2};
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY, text_align::left);
-        const engine::rect button{width_ - BUTTON_WIDTH - theme::GRID * 2, (ROW_HEIGHT - BUTTON_HEIGHT) / 2,
-                                  BUTTON_WIDTH, BUTTON_HEIGHT};
         btn_free_ = kit::add_button(this, button, kit::hue::blue, lang_text(lang_enum::ENTER_FREE),
                                     unless_dragged({this, &entrance_row::press}));
         btn_enter_ = kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::DUNGEON_ENTER),
                                      unless_dragged({this, &entrance_row::press}));
         btn_price_ = add_child(engine::make<buy_btn>(button, unless_dragged({this, &entrance_row::press})).get());
-        img_lock_ = kit::add_icon(this, kit::centered(button, 64, 64), common_texture("lock"));
+        // On the button's corner, clear of its caption.
+        img_lock_ = kit::add_icon(this, {button.right() - LOCK_SIZE + 8, button.y - 12, LOCK_SIZE, LOCK_SIZE},
+                                  common_texture("lock"));
     }
 
     void refresh() override {
         const entrance& row = info();
-        pic_->set_pic_using_url("", enums::img_path(row.picture));
-        txt_title_->set_text(row.title);
-        txt_desc_->set_text(row.desc);
-        txt_desc_->set_color(row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED);
-        btn_free_->set_visible(!row.is_locked && row.kind == entrance::offer::free);
-        btn_enter_->set_visible(!row.is_locked && row.kind == entrance::offer::enter);
-        btn_price_->set_visible(!row.is_locked && row.kind == entrance::offer::price);
+        banner_->set_visible(row.is_banner);
+        pic_->set_visible(!row.is_banner);
+        (row.is_banner ? banner_ : pic_)->set_pic_using_url("", enums::img_path(row.picture));
+        lay_texts(row);
+        // A locked row keeps its button, which takes no touches there, under the lock.
+        btn_free_->set_visible(row.kind == entrance::offer::free);
+        btn_enter_->set_visible(row.kind == entrance::offer::enter);
+        btn_price_->set_visible(row.kind == entrance::offer::price);
+        for (engine::display_object* button : {static_cast<engine::display_object*>(btn_free_.get()),
+                                               static_cast<engine::display_object*>(btn_enter_.get()),
+                                               static_cast<engine::display_object*>(btn_price_.get())})
+            button->set_touchable(!row.is_locked);
         if (row.kind == entrance::offer::price && row.amount.empty())
             btn_price_->set_info2(row.pay_type, row.cost, row.note);
         else if (row.kind == entrance::offer::price)
             btn_price_->set_info_text(row.pay_type, row.amount, row.note);
         btn_price_->set_enabled(!row.is_dimmed);
         img_lock_->set_visible(row.is_locked);
+    }
+
+    // Beside the badge, the name over what the row says; on a banner, both on its lower band, in light ink. A row
+    // with only a name centres it.
+    void lay_texts(const entrance& in_row) {
+        const engine::rect room = in_row.is_banner ? on_band_ : beside_;
+        const double title_height = in_row.title.empty() ? 0 : in_row.desc.empty() ? room.height : room.height / 2;
+        const double title_size = in_row.is_banner ? theme::SIZE_BODY : theme::SIZE_HEADING;
+        place(txt_title_, {room.x, room.y, room.width, title_height});
+        place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
+        txt_title_->set_text(in_row.title);
+        txt_title_->set_font_size(title_size);
+        txt_title_->set_color(in_row.is_banner ? theme::LIGHT : theme::TEXT);
+        txt_title_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
+        txt_desc_->set_text(in_row.desc);
+        txt_desc_->set_color(in_row.is_banner ? (in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED)
+                                              : (in_row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED));
+        txt_desc_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
+    }
+
+    static void place(engine::text_field* io_text, const engine::rect& in_box) {
+        io_text->set_visible(in_box.height > 0);
+        io_text->set_position(in_box.x, in_box.y);
+        io_text->set_width(in_box.width);
+        io_text->set_height(std::max(in_box.height, 1.0));
     }
 
 public:
@@ -422,6 +463,9 @@ private:
     }
 
     const double width_;
+    engine::rect beside_;
+    engine::rect on_band_;
+    engine::ref<user_pic> banner_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;

@@ -16,6 +16,8 @@ struct entrance {
     std::string title;
     std::string desc;
     bool is_locked = false;
+    /// The picture is a banner across the whole row, with the texts on its lower band.
+    bool is_banner = false;
     /// Shows its price on a greyed button that takes no touches.
     bool is_dimmed = false;
     offer kind = offer::enter;
