@@ -292,6 +292,9 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     });
     ASSERT_EQ(word->description.name, "word/act");
     EXPECT_LE(word->box.bottom(), figures[0].y);
+    // Out of the file they fight at their own size.
+    ASSERT_TRUE(game->run_until([&] { return mode->is_fighting(); }, 30));
+    dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {

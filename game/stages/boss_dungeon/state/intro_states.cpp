@@ -157,7 +157,8 @@ void state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
     position = 0;
     for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items()) {
         pet->set_visible(true);
-        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max);
+        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max, 1,
+                                             result_places::FILE_SCALE);
     }
 }
 
