@@ -11,6 +11,9 @@
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/pet/ui/pet.h"
+#include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/stages/world/stage_world_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -118,6 +121,30 @@ TEST_F(hub, a_gate_that_leads_nowhere_gives_the_hub_back) {
     EXPECT_FALSE(game->state().loading);
     ASSERT_TRUE(press("start_btn"));
     EXPECT_TRUE(await_stage(ID_FIELD));
+}
+
+// On the way out through the gate the pets walk along with the hero, and do not glide behind it in their rest.
+TEST_F(hub, the_pets_walk_out_of_the_gate_on_foot) {
+    start({.profile = "mid"});
+    const auto pet_animations = [&] {
+        std::vector<std::string> names;
+        for (const engine::shown_node& shown : game->nodes()) {
+            if (shown.description.kind != engine::node_kind::skeleton) continue;
+            for (const engine::display_object* up = shown.node; up; up = up->parent()) {
+                if (const auto* const pet = dynamic_cast<const obj::pet*>(up)) {
+                    names.emplace_back(pet->model()->ani_name());
+                    break;
+                }
+            }
+        }
+        return names;
+    };
+    ASSERT_EQ(pet_animations().size(), 3U);
+    ASSERT_TRUE(press("start_btn"));
+    game->run(0.8);
+    const std::vector<std::string> walking = pet_animations();
+    ASSERT_FALSE(walking.empty());
+    for (const std::string& name : walking) EXPECT_EQ(name, obj::unit_enum::ANI_NAME_WALK);
 }
 
 TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) {

@@ -36,9 +36,14 @@ void brain::change_state(state_id in_state) {
     state_ = in_state;
     walk_ = {};
     is_walking_ = false;
-    hero->set_fps(in_state == state_move || in_state == state_move_back ? enums::FPS_FAST : enums::FPS_NORMAL);
+    const double fps = in_state == state_move || in_state == state_move_back ? enums::FPS_FAST : enums::FPS_NORMAL;
+    hero->set_fps(fps);
+    characters_->pet_list()->set_fps(fps);
     switch (in_state) {
-    case state_idle: hero->ani_idle(); break;
+    case state_idle:
+        hero->ani_idle();
+        characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_idle(); });
+        break;
     case state_move:
         walk_ = {-OUT_SPEED, HERO_DEST_Y - ROOM_PER_PET * obj::pet_info_manager::getInstance().data_length(),
                  DOOR_WAIT_SEC, state_enter_game};
@@ -58,6 +63,7 @@ void brain::change_state(state_id in_state) {
     case state_intro_move_to_start_pos:
         walk_ = {-INTRO_SPEED, HERO_DEFAULT_POS_Y, INTRO_REST_SEC, state_idle};
         hero->ani_idle();
+        characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_idle(); });
         break;
     }
 }
@@ -65,7 +71,11 @@ void brain::change_state(state_id in_state) {
 void brain::update(double in_elapsed_time) {
     if (walk_.speed == 0 || (walk_.wait -= in_elapsed_time) > 0) return;
     obj::hero* const hero = characters_->hero();
-    if (!std::exchange(is_walking_, true)) hero->ani_walk();
+    // The pets go along on foot, rather than gliding behind the hero.
+    if (!std::exchange(is_walking_, true)) {
+        hero->ani_walk();
+        characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_walk(); });
+    }
 
     const double distance = walk_.speed * in_elapsed_time;
     const double y = hero->y() + distance;
