@@ -45,7 +45,6 @@ void gear_part::init() {
     slot_strip_ = strip.grown(-SLOT_PADDING);
 
     kit::add_surface(this, kit::surface::well, strip);
-    add_hint(this, atlas_, info_box_, "hint/item", lang_text(lang_enum::MANAGE_ITEM_HINT));
     info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
 }
 

@@ -83,7 +83,6 @@ void skill_manage::init() {
     engine::rect room = room_;
     const double gap = layout::stretched(layout::GAP, theme::GAP);
     const engine::rect info_box = kit::take_top(room, layout::stretched(164, 232), gap);
-    hint_ = add_hint(this, atlas_, info_box, "hint/skill", lang_text(lang_enum::MANAGE_SKILL_HINT));
     info_ = add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner));
     btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
     info_->set_visible(false);
@@ -153,7 +152,6 @@ void skill_manage::show_info(int in_skill_index) {
     const skill_data* const skill = find_skill(in_skill_index);
     if (!skill) return;
     skill_index_ = in_skill_index;
-    hint_->set_visible(false);
     info_->set_visible(true);
     info_->set_info(*skill);
     const bool is_worn = is_equipped(skill_index_, is_pvp_);

@@ -28,7 +28,6 @@ private:
     void on_press();
     void on_equip_skill(int in_slot, int in_skill_index);
 
-    engine::ref<engine::sprite> hint_;
     engine::ref<info_skill> info_;
     engine::ref<kit::button> btn_equip_;
     engine::ref<slot_row> slot_;
