@@ -28,7 +28,8 @@ constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color RANGE_COLOR = 0xFF0000;
 /// The game's colour for instructions; it reads on the panel's paper, where the light greens do not.
 constexpr theme::color HELP_COLOR = 0x0F9785;
-constexpr theme::color OPTION_COLOR = 0xB8B0D0;
+constexpr theme::color OPTION_COLOR = 0x676767;
+constexpr double CARD_MARGIN = 6;
 constexpr double NAME_HEIGHT = 40;
 constexpr double OPTION_GAP = 30;
 constexpr double OPTION_STEP = 27;
@@ -89,9 +90,12 @@ void overview::init() {
         line_vec_.emplace_back(added);
     }
     if (!has_options_) return;
+    option_card_ = kit::add_surface(this, kit::surface::paper,
+                                    {box_.x - CARD_MARGIN, 0, box_.width + 2 * CARD_MARGIN, 2 * CARD_MARGIN});
+    option_card_->set_visible(false);
     for (int position = 0; position < OPTION_COUNT; ++position) {
         option_vec_.emplace_back(kit::add_text(this, {box_.x, 0, box_.width, 54}, "",
-                                               theme::BODY_LIGHT.sized(20).colored(OPTION_COLOR), text_align::left,
+                                               theme::BODY.sized(20).colored(OPTION_COLOR), text_align::left,
                                                text_align::top));
         option_vec_.back()->set_visible(false);
     }
@@ -100,6 +104,7 @@ void overview::init() {
 int overview::set_info(const equipment_info* in_piece) {
     for (stat_line* const line : line_vec_) line->set_visible(false);
     for (engine::text_field* const option : option_vec_) option->set_visible(false);
+    if (option_card_) option_card_->set_visible(false);
     if (!in_piece) {
         txt_name_->set_text("");
         return 0;
@@ -144,12 +149,18 @@ int overview::set_info(const equipment_info* in_piece) {
     }
     // The options stand under the last stat, a line further down for each one that breaks.
     double y = box_.y + NAME_HEIGHT + (shown > 0 ? (shown - 1) * stat_line::HEIGHT : 0) + OPTION_GAP;
+    const double first = y;
     for (int position = 0; position < option; ++position) {
         engine::text_field* const text = option_vec_[position];
         text->set_y(y);
         text->set_visible(true);
         y += OPTION_STEP;
         if (text->text().find('\n') != std::string::npos) y += OPTION_STEP;
+    }
+    if (option > 0) {
+        option_card_->set_y(first - CARD_MARGIN);
+        option_card_->set_height(y - first + 2 * CARD_MARGIN);
+        option_card_->set_visible(true);
     }
     return shown;
 }
