@@ -6,8 +6,8 @@
 
 namespace packbound {
 
-/// What the price, free and take buttons share: a kit button, which plays the click, placed at a box of any size.
-/// Their contents stand in a column on a squarish button and in a row on a wide one.
+/// What the price, free and take buttons share: a kit button placed at a box of any size, which plays no sound of its
+/// own. Their contents stand where the game puts them on a squarish button and in a row on a wide one.
 class offer_btn : public engine::sprite {
 public:
     /// The size of the squarish button of a shop's row.
@@ -24,12 +24,16 @@ public:
 
 protected:
     bool is_wide() const { return face_.width > face_.height * 1.6; }
+    /// A box given on a 144 x 136 button, on this one.
+    engine::rect on_face(const engine::rect& in_box) const;
+    double font_on_face(double in_size) const;
 
     engine::ref<kit::button> btn_;
     engine::rect face_;
+    engine::point size_;
 };
 
-/// A button that shows a price in gold, ruby or keys. It fades to grey while disabled.
+/// A button that shows a price in gold, ruby or keys. It fades while disabled.
 class buy_btn : public offer_btn {
 public:
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green);
@@ -41,14 +45,14 @@ public:
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_time);
     /// The currency's icon beside a text of its own in place of an amount, as for a price told later.
     bool set_info_text(int in_pay_type, std::string_view in_amount, std::string_view in_line);
-    void set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+    void set_enabled(bool in_enabled);
     /// The colour of that line from the next `set_info2` on.
     void set_desc_color(theme::color in_color) { desc_color_ = in_color; }
     /// A picture of what the price pays for, before the price, from the next `set_info2` on.
     void set_lead_icon(engine::texture* in_texture) { lead_icon_ = in_texture; }
 
 private:
-    void draw(const char* in_icon, theme::color in_color, std::string_view in_amount, std::string_view in_line);
+    void draw(int in_pay_type, std::string_view in_amount, std::string_view in_line);
 
     engine::ref<engine::sprite> price_;
     std::optional<theme::color> desc_color_;
