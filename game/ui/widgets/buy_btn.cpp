@@ -185,7 +185,9 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback)
     caption->set_width(box.width);
     caption->set_height(box.height);
     caption->set_font_size(font_on_face(TAKE_STYLE.size));
-    img_lock_ = kit::add_icon(this, on_face(LOCK_BOX), common_texture("lock"));
+    // The lock stands behind the caption it overlaps, so the word stays whole.
+    img_lock_ = kit::add_icon(btn_->contents(), on_face(LOCK_BOX), common_texture("lock"));
+    btn_->contents()->set_child_index(img_lock_, 0);
 }
 
 void take_btn::set_info(bool in_is_locked) {
