@@ -58,9 +58,6 @@ constexpr icon_tab::look TAB_LOOK{.icon_size = 56,
                                   .normal = 0x666666,
                                   .has_caption_card = true};
 constexpr engine::point NOEL_FEET{130, -26}; // from the room's bottom left
-constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x00CCCC, .normal = theme::LIGHT};
-constexpr double SUB_TAB_STEP = 182;
-constexpr double SUB_TAB_GAP = 4; // the kit's gap between tabs
 constexpr theme::text_style CAPTION_STYLE = theme::BODY_LIGHT.sized(20);
 
 constexpr double CELL_WIDTH = 250;
@@ -636,16 +633,11 @@ void album_part_abstract::init() {
     if (!sub_tabs_.empty()) {
         // Without its face picture the bar stands empty, and so does the list.
         engine::texture* const face = atlas_->get_texture("btn_tab");
-        std::vector<std::string> labels;
-        std::vector<int> types;
-        for (const sub_tab& each : sub_tabs_) {
-            if (!face) break;
-            labels.push_back(lang_text(each.caption_id));
-            types.push_back(each.type);
-        }
-        engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
-        bar.width = std::min(bar.width, SUB_TAB_STEP * static_cast<double>(labels.size()) - SUB_TAB_GAP);
-        tabs_ = kit::add_tabs(this, bar, labels, {this, &album_part_abstract::fill}, types, SUB_TAB_COLORS, face);
+        const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+        tabs_ = add_child(engine::make<sub_tab_list>());
+        tabs_->set_position(bar.x, bar.y);
+        for (const sub_tab& each : sub_tabs_) tabs_->init_item(each.type, face, lang_text(each.caption_id));
+        tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
     list_ = make_list_view(room);
     list_obj_ = list_;

@@ -45,7 +45,7 @@ private:
     int default_type_;
     lister lister_;
     int requested_type_ = -1;
-    engine::ref<tab_list_abstract> tabs_;
+    engine::ref<sub_tab_list> tabs_;
     engine::ref<list_view<int>> list_;
 };
 

@@ -19,9 +19,7 @@
 namespace packbound::contents::shop {
 namespace {
 
-constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x00CCCC, .normal = theme::LIGHT};
-constexpr double SUB_TAB_WIDTH = 150;
-constexpr double SINGLE_SUB_TAB_WIDTH = 240;
+constexpr double EQUIPMENT_SUB_TAB_STEP = 158;
 constexpr double ROW_GAP = 8;
 constexpr double REST_TICK_MS = 1000;
 
@@ -37,17 +35,16 @@ shop_part::shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_roo
 
 void shop_part::init() {
     engine::rect room = room_;
-    if (!spec_.sub_tabs.empty()) {
-        const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
-        std::vector<std::string> captions;
-        std::vector<int> types;
-        for (const part_spec::sub_tab& each : spec_.sub_tabs) {
-            captions.push_back(lang_text(each.caption));
-            types.push_back(each.type);
-        }
-        const double width =
-            std::min(bar.width, std::max(SINGLE_SUB_TAB_WIDTH, SUB_TAB_WIDTH * static_cast<double>(captions.size())));
-        sub_tab_list_ = kit::add_tabs(this, {bar.x, bar.y, width, bar.height}, captions, {}, types, SUB_TAB_COLORS);
+    // The equipment picks' four tabs stand closer, on a narrower face.
+    engine::texture* const face =
+        spec_.sub_tabs.empty() ? nullptr
+                               : atlas_->get_texture(spec_.has_random_shop ? "equipment/sub_tab_btn" : "sub_tab_btn");
+    if (face) {
+        const engine::rect bar = kit::take_top(room, face->height(), theme::GRID);
+        sub_tab_list_ = add_child(engine::make<sub_tab_list>(spec_.has_random_shop ? EQUIPMENT_SUB_TAB_STEP : 182));
+        sub_tab_list_->set_position(bar.x, bar.y);
+        for (const part_spec::sub_tab& each : spec_.sub_tabs)
+            sub_tab_list_->init_item(each.type, face, lang_text(each.caption));
     }
     well_ = kit::add_surface(this, kit::surface::well, room);
     well_height_ = room.height;

@@ -63,7 +63,7 @@ private:
 
     engine::rect room_;
     part_spec spec_;
-    engine::ref<tab_list_abstract> sub_tab_list_;
+    engine::ref<sub_tab_list> sub_tab_list_;
     engine::ref<scale9_image> well_;
     double well_height_ = 0;
     engine::ref<list_view<offer>> list_;

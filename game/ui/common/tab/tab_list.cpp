@@ -66,6 +66,23 @@ texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::textur
     btn_ = face;
 }
 
+sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
+                           double in_text_y)
+    : tab_btn_abstract(in_type, COLOR_SELECT, COLOR_NORMAL) {
+    btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &sub_tab_item::onClick});
+    txt_ = kit::add_text(this, {5, in_text_y, in_face->width() - 10, 32}, in_caption, theme::LABEL.sized(in_font_size));
+    txt_->set_touchable(false);
+}
+
+bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
+                             double in_text_y) {
+    if (!in_face) return false;
+    const auto tab = engine::make<sub_tab_item>(in_type, in_face, in_caption, in_font_size, in_text_y);
+    tab->set_x(offset_x_ * count_++);
+    add_tab(tab);
+    return true;
+}
+
 void tab_btn_abstract::outline_light_caption(bool in_selected) {
     if (txt_)
         txt_->set_outline(is_dark(in_selected ? txt_color_select_ : txt_color_normal_) ? std::nullopt

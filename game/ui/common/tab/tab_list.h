@@ -75,6 +75,31 @@ public:
     texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected);
 };
 
+/// A tab of a sub-tab bar: a face picture that darkens while pressed and looks the same while selected, when only its
+/// caption, teal against white, tells it from the others.
+class sub_tab_item : public tab_btn_abstract {
+public:
+    static constexpr theme::color COLOR_SELECT = 0x00CCCC;
+    static constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
+
+    sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
+                 double in_text_y);
+};
+
+/// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added.
+class sub_tab_list : public tab_list_abstract {
+public:
+    explicit sub_tab_list(double in_offset_x = 182) : offset_x_(in_offset_x) {}
+
+    /// False, adding nothing, without a face.
+    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,
+                   double in_text_y = 14);
+
+private:
+    double offset_x_;
+    int count_ = 0;
+};
+
 namespace kit {
 
 /// The colours of a bar's labels. A tab draws a ground on which its label reads.

@@ -20,6 +20,7 @@ constexpr double HEADER_HEIGHT = 48;
 constexpr double TITLE_WIDTH = 168;
 constexpr double SHOP_ROW_GAP = 7;
 constexpr double INVENTORY_ROW_GAP = 1;
+constexpr double SUB_TAB_STEP = 160;
 /// A list of this length or more is left in the order of the decks' indices.
 constexpr int UNSORTED_FROM = 50;
 
@@ -79,12 +80,16 @@ void deck_shop::clear_new_flag() { deck_manager::getInstance().reset_shop_new();
 
 void deck_inventory::init() {
     init_text(lang_enum::DECK_INVEN, lang_enum::DECK_INVEN_DESC);
-    sub_tab_list_ = kit::add_tabs(
-        this, kit::take_top(room_, kit::TAB_HEIGHT, theme::GRID),
-        {lang_text(lang_enum::DECK_BOSS), lang_text(lang_enum::PET), lang_text(lang_enum::TXT_EQUIPMENT),
-         lang_text(lang_enum::ITEM_GOODS)},
-        {this, &deck_inventory::fill},
-        {deck_enum::TYPE_BOSS, deck_enum::TYPE_PET, deck_enum::TYPE_EQUIPMENT, deck_enum::TYPE_ITEM}, DECK_TAB_COLORS);
+    engine::texture* const face = common_texture("sub_tab_btn");
+    const engine::rect bar = kit::take_top(room_, face ? face->height() : kit::TAB_HEIGHT, theme::GRID);
+    sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP));
+    sub_tab_list_->set_position(bar.x, bar.y);
+    for (const auto& [type, caption] : {std::pair{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
+                                        {deck_enum::TYPE_PET, lang_enum::PET},
+                                        {deck_enum::TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
+                                        {deck_enum::TYPE_ITEM, lang_enum::ITEM_GOODS}})
+        sub_tab_list_->init_item(type, face, lang_text(caption));
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     sub_tab_list_->select_using_type(deck_enum::TYPE_BOSS, false);
     init_list<deck_inventory_row>(INVENTORY_ROW_GAP);
 }

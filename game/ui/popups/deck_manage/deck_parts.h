@@ -54,7 +54,7 @@ private:
     void clear_new_flag() override;
     void fill(int in_type);
 
-    engine::ref<tab_list_abstract> sub_tab_list_;
+    engine::ref<sub_tab_list> sub_tab_list_;
 };
 
 } // namespace packbound::ui::popups
