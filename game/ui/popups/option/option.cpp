@@ -10,8 +10,6 @@
 namespace packbound::ui::popups {
 namespace {
 
-constexpr double PANEL_WIDTH = 620;
-constexpr double PANEL_HEIGHT = 640;
 constexpr double BACKDROP_ALPHA = 0.85;
 /// The panel is centred as if it were this much taller.
 constexpr double LIFT = 100;
@@ -53,11 +51,11 @@ private:
 option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
 
 void option::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, TITLE);
+    engine::rect room = init_panel(TITLE);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
 
+    // The picture's night band lies under these lines.
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, info);
     const engine::rect lines{info.x + theme::MARGIN, info.y + theme::GRID, info.width - 2 * theme::MARGIN,
                              info.height - 2 * theme::GRID};
     txt_user_id_ = kit::add_text(group_, kit::row(lines, 0, 2, 0), "", theme::BODY_LIGHT, text_align::left);
