@@ -2,11 +2,9 @@
 
 namespace packbound::ui::popups {
 
-// Nothing is at stake between fights: every cleared floor is paid already.
 void infinite_bridge_result_pause::refresh() {
     arg_.callback1 = {};
     arg_.callback2 = {this, [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
-    arg_.is_result_kept = true;
     pause::refresh();
 }
 

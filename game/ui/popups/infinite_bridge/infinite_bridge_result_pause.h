@@ -11,6 +11,8 @@ protected:
     void refresh() override;
     std::vector<engine::ref<btn_select>> make_toggles() const override;
     std::string_view title() const override { return "option"; }
+    /// Nothing is at stake between fights: every cleared floor is paid already.
+    bool has_warning() const override { return false; }
 };
 
 } // namespace packbound::ui::popups

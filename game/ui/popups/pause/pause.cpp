@@ -11,11 +11,12 @@ constexpr double PANEL_WIDTH = 640;
 constexpr double PANEL_HEIGHT = 520;
 constexpr engine::point ICON_PLACE{196, -26};
 constexpr double TOGGLE_ROW_HEIGHT = 192;
+constexpr double WARNING_HEIGHT = 96;
 
 } // namespace
 
 void pause::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, title(), false);
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT - (has_warning() ? 0 : WARNING_HEIGHT), title(), false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
@@ -33,7 +34,7 @@ void pause::init_contents() {
                     {this, [this] { choose(arg_.callback2); }});
     kit::add_button(group_, kit::column(buttons, 1, 2), kit::hue::green, lang_text(lang_enum::TXT_RESUME),
                     {this, [this] { choose(arg_.callback1); }});
-    txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
+    if (has_warning()) txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
     complete_init();
 }
 
@@ -52,6 +53,7 @@ bool pause::show() {
 void pause::refresh() {
     remove_click_event();
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
+    if (!txt_warning_) return;
     // Once the clear has paid the run, leaving costs nothing, and the warning would say otherwise.
     txt_warning_->set_text(arg_.is_result_kept ? lang_text(lang_enum::TXT_GO_TO_WORLD_KEPT)
                                                : "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING));

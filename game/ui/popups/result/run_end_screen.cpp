@@ -47,12 +47,11 @@ void run_end_screen::init_contents() {
     if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
 
     btn_world_ = add_menu_button(atlas_->get_texture("btn_world"), 0, choice(&run_end_screen::on_world));
-    btn_inventory_ =
-        add_captioned_btn(group_, common_texture(embed_image_common_name::btn_inventory), lang_enum::MENU_INVENTORY,
-                          FIRST_BUTTON.x, FIRST_BUTTON.y + BUTTON_STEP, opener(popup_enums::POPUP_CHARACTER_MANAGE));
+    // The hub's pictures, without the hub's captions.
+    btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
+                                     opener(popup_enums::POPUP_CHARACTER_MANAGE));
     btn_card_ =
-        add_captioned_btn(group_, common_texture(embed_image_common_name::btn_card), lang_enum::MENU_CARD,
-                          FIRST_BUTTON.x, FIRST_BUTTON.y + 2 * BUTTON_STEP, opener(popup_enums::POPUP_DECK_HOME));
+        add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
     up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
     if (layout_.has_down)
         down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
