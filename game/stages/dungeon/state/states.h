@@ -125,6 +125,7 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
 /// The team has fallen: the revival stone, then rubies while fewer than two revivals were used, else the end.
 class state_revival_wait : public stage_fail_abstract, public engine::singleton<state_revival_wait> {
     void offer_revival(stage_ingame_abstract* in_stage) override;
+    bool is_fail_state() const override { return false; }
 };
 
 // The boss act, on the shared way into the boss's room: boss_states.cpp.

@@ -59,6 +59,9 @@ class stage_fail_abstract : public battle_state {
 protected:
     /// By default the revival stone, while it can be used, and else the mode's own revival offer.
     virtual void offer_revival(stage_ingame_abstract* in_stage);
+    /// Whether the wait is the mode's fail state, with the fail music and the buff dolls charged. The dungeon's only
+    /// waits for the revival: its fail state comes after.
+    virtual bool is_fail_state() const { return true; }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;
