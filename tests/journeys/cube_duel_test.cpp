@@ -782,9 +782,9 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(hud.monster_skill()->num_children(), 0);
 }
 
-// Each name line reads on a plate of its own, with room on both sides, and the player's, however long the name, stays
-// clear of the skill button beside it.
-TEST_F(side_mode_journey, the_duel_name_lines_sit_on_their_plates_clear_of_the_skill_button) {
+// Each name line stays on the screen in one line, and the player's, however long the name, stays clear of the skill
+// button beside it.
+TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
     auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
@@ -808,19 +808,12 @@ TEST_F(side_mode_journey, the_duel_name_lines_sit_on_their_plates_clear_of_the_s
         const engine::rect ink = txt.text_bounds();
         const engine::point left = txt.local_to_global({ink.x, ink.y});
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
-        ASSERT_TRUE(each.panel->name_ground()->visible());
-        const engine::rect plate = each.panel->name_ground()->global_bounds();
-        EXPECT_GE(left.x - plate.x, 6);
-        EXPECT_GE(plate.x + plate.width - right.x, 6);
-        EXPECT_LE(plate.y, left.y);
-        EXPECT_GE(plate.x + plate.width, right.x);
-        EXPECT_LE(plate.x + plate.width, enums::WIDTH);
-        if (each.panel == hud.my()) EXPECT_LT(plate.x + plate.width, button.x);
+        EXPECT_GE(left.x, 0);
+        EXPECT_LE(right.x, enums::WIDTH);
+        if (each.panel == hud.my()) EXPECT_LT(right.x, button.x);
         // One line, set smaller when it must be.
         EXPECT_EQ(txt.num_lines(), 1);
     }
-    hud.my()->reset();
-    EXPECT_FALSE(hud.my()->name_ground()->visible());
 }
 
 // The editor's stats are the hero's at its own level; what was just put in is marked, so that one touch takes it out,

@@ -27,13 +27,8 @@ constexpr engine::point BG_PLACE{0, 29};
 constexpr engine::point GAUGE_PLACE{12, 37};
 constexpr engine::rect TEXT_BOX{0, 0, 502, 29};
 constexpr double TEXT_SIZE = 22;
-// The plate under the name line reaches this far past the letters on each side, and a little above them; its foot
-// tucks under the bar's ground, so that the two read as one tab.
+// Room left at the right of a line that stands beside the skill button.
 constexpr double NAME_MARGIN = 10;
-constexpr double NAME_GROUND_TOP = -3;
-constexpr double NAME_GROUND_HEIGHT = 36;
-// The bar's ground serves as the plate, stretched between its round ends.
-constexpr engine::rect NAME_GROUND_GRID{16, 16, 488, 8};
 // The free room between the player's line and its skill button.
 constexpr double SKILL_GAP = 6;
 constexpr double PANEL_X = 366;
@@ -49,10 +44,6 @@ constexpr const char* TITLE_FRAME = "word/title";
 } // namespace
 
 void character_info::init() {
-    // The line's colour is fixed, so a plate of night lets it read over any arena.
-    engine::texture* const bg = atlas_ ? atlas_->get_texture("character_info/bg") : nullptr;
-    name_ground_ =
-        ui_util::init_scale9_img(this, bg, {-NAME_MARGIN, NAME_GROUND_TOP, 0, NAME_GROUND_HEIGHT}, NAME_GROUND_GRID);
     ui_util::init_img(this, atlas_, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
     ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
     gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
@@ -67,21 +58,12 @@ void character_info::init() {
 
 void character_info::set_info(const std::string& in_name, int in_level, int in_win, int in_lose) {
     txt_->set_text(lang_text(lang_enum::TXT_PVP_STAT, in_name, in_level, in_win, in_lose));
-    fit_name_ground();
-}
-
-void character_info::fit_name_ground() {
-    if (!name_ground_) return;
-    const engine::rect line = txt_->text_bounds();
-    name_ground_->set_visible(!txt_->text().empty());
-    name_ground_->set_size(line.x + line.width + 2 * NAME_MARGIN, NAME_GROUND_HEIGHT);
 }
 
 void character_info::set_hp_ratio(double in_ratio) { gauge_->set_ratio(std::clamp(in_ratio, 0.0, 1.0)); }
 
 void character_info::reset() {
     txt_->set_text("");
-    fit_name_ground();
     set_hp_ratio(1);
 }
 

@@ -30,21 +30,16 @@ public:
     void reset();
 
     const engine::text_field* txt() const { return txt_; }
-    /// The dark plate under the line, as wide as the line and a margin on each side; hidden with no line.
-    const engine::display_object* name_ground() const { return name_ground_; }
 
 protected:
     void init() override;
 
 private:
-    void fit_name_ground();
-
     const engine::texture_atlas* atlas_;
     std::uint32_t color_;
     double room_;
     engine::ref<engine::gauge> gauge_;
     engine::ref<engine::text_field> txt_;
-    engine::ref<scale9_image> name_ground_;
 };
 
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
