@@ -25,6 +25,20 @@ constexpr const char* TXT_ENTER = "da vi 입장";
 constexpr const char* TXT_ENTER_LOCKED = "da vi 입장\n({0}LV 이상)";
 constexpr const char* TXT_REFUSE = "{0}LV 이상부터\n입장 가능합니다.";
 constexpr const char* TXT_STAT_CHANGE = "  hp+{0}%, 공격 스킬 데미지 {1}% 감소";
+constexpr const char* TXT_STORY = "Packbound 대륙에 피의 균열이 열렸다.\n"
+                                  "균열로 들어서면 모든 차원의 세계가 이어진 폐허에 닿는다.\n"
+                                  "폐허는 서로 다른 차원의 두 곳에 균열이 열릴 때만\n"
+                                  "문을 연다. 차원과 차원을 잇는 이 다리에서\n"
+                                  "피의 축제가 벌어진다.";
+constexpr const char* TXT_RULES = "- 같거나 비슷한 레벨의 영웅을 가진 유저와 매칭됩니다.\n"
+                                  "- 폐허에서는 능력치가 아래처럼 바뀌고, 스킬은 하나만 장착됩니다.";
+constexpr const char* TXT_RULES_MORE = "- 실시간 대전이 아니라, 저장된 영웅 데이터끼리 대결합니다.\n"
+                                       "- 전투는 2배속 자동으로 진행되며, 베타 버전은 무제한입니다.\n"
+                                       "- 폐허 안에서는 장비와 스킬을 바꿀 수 없습니다.\n"
+                                       "- 전용 랭킹과 보상, 다양한 대전 방식이 추가될 예정입니다.";
+constexpr const char* TXT_LOADOUT = "결투 모드 전용 장비와 스킬을 설정할 수 있습니다.\n"
+                                    "설정한 영웅은 균열 속 결투에 자동으로 참여합니다.\n"
+                                    "설정은 직접 바꾸기 전까지 유지됩니다.";
 constexpr theme::color STAT_CHANGE_COLOR = 0xFF6600;
 
 constexpr double RECORD_HEIGHT = 36;
@@ -36,7 +50,6 @@ constexpr double TITLE_SIZE = 22;
 constexpr double LINE_SIZE = 16;
 constexpr double LINE_HEIGHT = 21;
 constexpr double LOADOUT_TITLE_SIZE = 18;
-constexpr double RIFT_WIDTH = 96;
 constexpr double TALE_HEIGHT = 2 * INSET_PADDING + 30 + theme::GRID + 5 * LINE_HEIGHT;
 
 int percent(double in_ratio) { return engine::to_int(engine::round(in_ratio * 100)); }
@@ -69,24 +82,23 @@ part_ready::part_ready(engine::texture_atlas* in_atlas, const engine::rect& in_r
     kit::fit(inventory, kit::take_left(loadout, INVENTORY_SIZE));
     kit::add_text(this, kit::take_top(loadout, 26, 2), TXT_LOADOUT_TITLE, theme::BODY_LIGHT.sized(LOADOUT_TITLE_SIZE),
                   text_align::left);
-    add_lines(this, loadout, lang_text(lang_enum::TXT_PVP_LOADOUT), 3, duel_text::CYAN);
+    add_lines(this, loadout, TXT_LOADOUT, 3, duel_text::CYAN);
 
     // The tale of the rift on paper, so that its red reads; the rules under it.
     engine::rect tale = kit::take_top(room, TALE_HEIGHT, theme::GRID);
     kit::add_surface(this, kit::surface::well, tale);
     tale = tale.grown(-INSET_PADDING);
-    kit::add_icon(this, kit::take_right(tale, RIFT_WIDTH, theme::GRID), atlas_->get_texture("rift"));
     kit::add_text(this, kit::take_top(tale, 30, theme::GRID), TXT_DESC_TITLE,
                   theme::BODY.sized(TITLE_SIZE).colored(duel_text::RED), text_align::left);
-    add_lines(this, tale, lang_text(lang_enum::TXT_PVP_STORY), 5, duel_text::RED);
+    add_lines(this, tale, TXT_STORY, 5, duel_text::RED);
     kit::add_surface(this, kit::surface::inset, room);
     engine::rect rules = room.grown(-INSET_PADDING);
-    add_lines(this, rules, lang_text(lang_enum::TXT_PVP_RULES), 2, duel_text::CYAN);
+    add_lines(this, rules, TXT_RULES, 2, duel_text::CYAN);
     add_lines(this, rules,
               fill_text(TXT_STAT_CHANGE, percent(pvp_hero_enum::HP_ADD_RATIO),
                         percent(pvp_hero_enum::ATTACK_SKILL_REDUCE_RATIO)),
               1, STAT_CHANGE_COLOR);
-    add_lines(this, rules, lang_text(lang_enum::TXT_PVP_RULES_MORE), 4, duel_text::CYAN);
+    add_lines(this, rules, TXT_RULES_MORE, 4, duel_text::CYAN);
 }
 
 bool part_ready::add_event() {

@@ -27,28 +27,19 @@ constexpr double CAPTION_SIZE = 16;
 constexpr double HELP_HEIGHT = 24;
 constexpr double HELP_SIZE = 16;
 
-/// A tab of the entrance: its picture as the button, its caption under it, and a gold frame while selected.
+/// A tab of the entrance: its picture as the button and its caption under it, which alone tells the selected one.
 class tab_item : public tab_btn_abstract {
 public:
     tab_item(int in_type, engine::texture* in_icon, std::string_view in_caption, double in_x)
         : tab_btn_abstract(in_type, duel_text::CYAN, theme::LIGHT) {
         set_position(theme::GRID + in_x, 0);
         const engine::rect icon{(TAB_PITCH - ICON_WIDTH) / 2, ICON_TOP, ICON_WIDTH, ICON_HEIGHT};
-        frame_ = kit::add_surface(this, kit::surface::highlight, icon.grown(4));
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
         kit::fit(btn_, icon);
         txt_ = kit::add_text(this, {0, ICON_TOP + ICON_HEIGHT + 2, TAB_PITCH, CAPTION_HEIGHT}, in_caption,
                              theme::LABEL.sized(CAPTION_SIZE));
         txt_->set_touchable(false);
     }
-
-    void set_selected(bool in_selected) override {
-        frame_->set_visible(in_selected);
-        tab_btn_abstract::set_selected(in_selected);
-    }
-
-private:
-    engine::ref<scale9_image> frame_;
 };
 
 } // namespace
