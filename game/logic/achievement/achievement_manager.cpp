@@ -1,7 +1,7 @@
 #include "game/logic/achievement/achievement_manager.h"
 
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/util/text_format.h"
+#include "game/logic/lang/lang_manager.h"
 
 namespace packbound::logic::achievement {
 namespace {
@@ -31,7 +31,7 @@ bool achievement_manager::dispatch_show() {
 }
 
 std::string achievement_manager::str_condition(int, int in_condition_value) const {
-    return fill_text("몬스터 {0}마리 처치하기", in_condition_value);
+    return lang_text(lang_enum::TXT_ACHIEVEMENT_KILL_MONSTERS, in_condition_value);
 }
 
 } // namespace packbound::logic::achievement
