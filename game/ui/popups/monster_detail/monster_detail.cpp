@@ -9,19 +9,20 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double STRIP_HEIGHT = 650;
-constexpr double HALL_HEIGHT = 1024;
 constexpr double ROW_WIDTH = 264;
+constexpr double ROW_HEIGHT = 261;
+// The rows stand at the foot of the strip, so that each monster has the room above its row.
+constexpr double ROW_TOP = STRIP_HEIGHT - ROW_HEIGHT - 20;
 constexpr double ROW_GAP = 110;
 constexpr int POOL_ROWS = 4;
 constexpr position CLOSE_CENTER{enums::WIDTH - 46, 51};
 
-// A row: the monster stands on a plinth, whose face carries the texts.
-constexpr double PLINTH_TOP = 320;
-constexpr position FEET{ROW_WIDTH / 2, PLINTH_TOP + 30};
-constexpr position CHAIN_POS{ROW_WIDTH - 8, PLINTH_TOP + 16};
-constexpr engine::rect NAME_BOX{16, PLINTH_TOP + 68, ROW_WIDTH - 32, 44};
-constexpr engine::rect STATS_BOX{28, PLINTH_TOP + 118, ROW_WIDTH - 56, 186};
-constexpr engine::rect BODY_LIMIT{0, 0, 270, 290};
+// A row: the monster stands on the top of its plinth, whose face carries the texts.
+constexpr position FEET{ROW_WIDTH / 2, 22};
+constexpr position CHAIN_POS{ROW_WIDTH - 8, 6};
+constexpr engine::rect NAME_BOX{16, 54, ROW_WIDTH - 32, 38};
+constexpr engine::rect STATS_BOX{28, 94, ROW_WIDTH - 56, 156};
+constexpr engine::rect BODY_LIMIT{0, 0, 270, ROW_TOP};
 constexpr double MAX_BODY_SCALE = 2;
 
 class monster_row : public list_row<obj::unit_index_lv_data> {
@@ -73,14 +74,13 @@ void monster_detail::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
-    kit::add_icon(group_, kit::centered({0, 0, group_width_, group_height_}, group_width_, HALL_HEIGHT),
-                  atlas_->get_texture("hall"));
     list_ = add_list<monster_row>(group_, {0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT},
                                   {.axis = list_axis::horizontal,
                                    .item_width = ROW_WIDTH,
-                                   .item_height = STRIP_HEIGHT,
+                                   .item_height = ROW_HEIGHT,
                                    .gap_h = ROW_GAP,
                                    .start_x = (enums::WIDTH - ROW_WIDTH) / 2,
+                                   .start_y = ROW_TOP,
                                    .pool_lines = POOL_ROWS},
                                   atlas_.get());
     kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &monster_detail::onClose});
