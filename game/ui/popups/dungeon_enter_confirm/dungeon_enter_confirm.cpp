@@ -2,6 +2,7 @@
 
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/ui/util/kinemo/util.h"
 
@@ -21,7 +22,6 @@ constexpr double PRICE_WIDTH = 300;
 constexpr double PRICE_ICON = 48;
 constexpr double BUTTON_WIDTH = 280;
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
-constexpr theme::color TXT_COLOR_GOLD = 0xFFCC00;
 
 const dungeon_entry_data* dungeon_row(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -45,9 +45,9 @@ struct price_face {
 std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry_data& in_row) {
     switch (in_payment) {
     case entry::payment::free: return price_face{nullptr, lang_text(lang_enum::ENTER_FREE), TXT_COLOR_FREE};
-    case entry::payment::keys: return price_face{"key", fill_text("x{0}", in_row.key_cost), TXT_COLOR_GOLD};
-    case entry::payment::gold: return price_face{"gold", fill_text("{0}", in_row.cost), TXT_COLOR_GOLD};
-    case entry::payment::ruby: return price_face{"ruby2", fill_text("x{0}", in_row.cost), TXT_COLOR_FREE};
+    case entry::payment::keys: return price_face{"key", fill_text("x{0}", in_row.key_cost), game_enum::TXT_COLOR_KEY};
+    case entry::payment::gold: return price_face{"gold", fill_text("{0}", in_row.cost), game_enum::TXT_COLOR_GOLD};
+    case entry::payment::ruby: return price_face{"ruby2", fill_text("x{0}", in_row.cost), game_enum::TXT_COLOR_RUBY};
     case entry::payment::none: break;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/popups/revival/revival_purchase.h"
@@ -20,7 +21,6 @@ constexpr double PRICE_WIDTH = 260;
 constexpr double PRICE_ICON = 52;
 constexpr double WARNING_HEIGHT = 64;
 constexpr double BUTTON_WIDTH = 280;
-constexpr theme::color TXT_COLOR_RUBY = 0x00CCCC;
 constexpr int PRODUCTS[] = {shop_enum::TYPE_REVIVAL_DUNGEON_ACT1, shop_enum::TYPE_REVIVAL_DUNGEON_ACT2,
                             shop_enum::TYPE_REVIVAL_DUNGEON_ACT3, shop_enum::TYPE_REVIVAL_DUNGEON_ACT4};
 
@@ -47,7 +47,7 @@ void dungeon_revival_confirm::init_contents() {
     txt_price_ = kit::add_text(
         group_, {price.x + PRICE_ICON + theme::GAP, price.y, price.width - PRICE_ICON - 2 * theme::GAP, price.height},
         {}, theme::LABEL.sized(theme::SIZE_HEADING));
-    txt_price_->set_color(TXT_COLOR_RUBY);
+    txt_price_->set_color(game_enum::TXT_COLOR_RUBY);
     const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
                     lang_text(lang_enum::REVIVAL), {this, &dungeon_revival_confirm::revive});
