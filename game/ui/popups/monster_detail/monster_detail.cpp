@@ -15,7 +15,9 @@ constexpr double ROW_HEIGHT = 261;
 constexpr double ROW_TOP = STRIP_HEIGHT - ROW_HEIGHT - 20;
 constexpr double ROW_GAP = 110;
 constexpr int POOL_ROWS = 4;
-constexpr position CLOSE_CENTER{enums::WIDTH - 46, 51};
+// The small close button's box ends 10 from the right edge and begins 15 from the top.
+constexpr double CLOSE_RIGHT_GAP = 10;
+constexpr double CLOSE_TOP = 15;
 
 // A row: the monster stands on the top of its plinth, whose face carries the texts.
 constexpr position FEET{ROW_WIDTH / 2, 22};
@@ -83,7 +85,12 @@ void monster_detail::init_contents() {
                                    .start_y = ROW_TOP,
                                    .pool_lines = POOL_ROWS},
                                   atlas_.get());
-    kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &monster_detail::onClose});
+    engine::button* const close =
+        ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, {this, [this] {
+                                                                                            play_click();
+                                                                                            onClose();
+                                                                                        }});
+    if (close) close->set_position(group_width_ - CLOSE_RIGHT_GAP - close->width(), CLOSE_TOP);
     complete_init();
 }
 
