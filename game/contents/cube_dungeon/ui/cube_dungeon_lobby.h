@@ -35,6 +35,7 @@ protected:
     void setup() override { make_atlas("popups/cube_dungeon/cube_dungeon_popup"); }
     void init_contents() override;
     void refresh() override;
+    std::vector<engine::display_object*> parts_under_windows() const override { return panel_parts(); }
 
 private:
     void set_info();

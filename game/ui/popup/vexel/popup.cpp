@@ -16,6 +16,7 @@ namespace {
 constexpr double BACKDROP_FADE_DURATION = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr double FIRST_SHOW_DELAY_MS = 0.2;
+constexpr double STEP_BACK_SECONDS = 0.2;
 
 // The dress of a framed panel.
 constexpr double PANEL_PADDING = 36;
@@ -145,6 +146,7 @@ bool popup::show() {
     set_visible(true);
     did_click_ = false;
     refresh();
+    if (!parts_under_windows().empty()) add_event_listener(engine::ENTER_FRAME, this, &popup::step_back_under_windows);
     return true;
 }
 
@@ -165,6 +167,8 @@ bool popup::hide(bool in_use_tween) {
 
 void popup::onHide() {
     set_visible(false);
+    remove_event_listener(engine::ENTER_FRAME, this, &popup::step_back_under_windows);
+    for (engine::display_object* const part : parts_under_windows()) part->set_alpha(1);
     if (!is_kept_ && !disposed()) popup_manager::getInstance().remove_item(id_);
 }
 
@@ -185,6 +189,21 @@ bool popup::show_tween() {
 bool popup::hide_tween() {
     if (fade()) fade()->start_hide({this, &popup::onHide});
     return fade() != nullptr;
+}
+
+std::vector<engine::display_object*> popup::panel_parts() const {
+    std::vector<engine::display_object*> parts;
+    if (group_) {
+        for (const auto& child : group_->children()) parts.push_back(child.get());
+    }
+    return parts;
+}
+
+void popup::step_back_under_windows(double in_seconds) {
+    const bool is_covered = popup_manager::getInstance().is_covered(id_);
+    const double step = (is_covered ? -in_seconds : in_seconds) / STEP_BACK_SECONDS;
+    for (engine::display_object* const part : parts_under_windows())
+        part->set_alpha(std::clamp(part->alpha() + step, 0.0, 1.0));
 }
 
 bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {

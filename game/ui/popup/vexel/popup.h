@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/kit.h"
@@ -74,6 +75,11 @@ protected:
     bool set_dark_alpha(double in_alpha, bool in_is_touchable);
     virtual bool show_tween();
     virtual bool hide_tween();
+    /// The parts that step back while another window is drawn over this screen, so that none of them peeks out
+    /// around it; they come back when it has gone. None by default.
+    virtual std::vector<engine::display_object*> parts_under_windows() const { return {}; }
+    /// Everything on the panel but the panel's own fade.
+    std::vector<engine::display_object*> panel_parts() const;
 
     void on_dispose() override;
 
@@ -99,6 +105,7 @@ private:
 
     void on_added();
     void on_backdrop_touch(const engine::touch_event& in_touch);
+    void step_back_under_windows(double in_seconds);
     engine::rect dress_panel(std::string_view in_title, bool in_has_close);
     tween_alpha* fade();
     void release_circle();

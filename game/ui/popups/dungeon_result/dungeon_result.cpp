@@ -6,14 +6,11 @@
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
-#include <algorithm>
-
 namespace packbound::ui::popups {
 namespace {
 
 // The dungeon lines its team up this much higher than the campaign does.
 constexpr double TEAM_RAISED_Y = 180;
-constexpr double BOARD_FADE_SECONDS = 0.2;
 
 } // namespace
 
@@ -44,22 +41,6 @@ void dungeon_result::enter_next() {
 void dungeon_result::on_ready() {
     logic::dungeon::dungeon_manager::getInstance().show_result_detail(dungeon_index_, result_.clear_wave, result_.gold,
                                                                       result_.reward_vec);
-    add_event_listener(engine::ENTER_FRAME, this, &dungeon_result::fade_board_under_detail);
-}
-
-// The detail is narrower than this screen and leaves the battle in view, so the board that it covers would peek out
-// at its sides: it fades while the detail is up, and comes back when it closes.
-void dungeon_result::fade_board_under_detail(double in_seconds) {
-    const bool is_covered = popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
-    const double step = (is_covered ? -in_seconds : in_seconds) / BOARD_FADE_SECONDS;
-    was_covered_ = was_covered_ || is_covered;
-    bool is_back = true;
-    for (engine::display_object* const part : board_parts()) {
-        part->set_alpha(std::clamp(part->alpha() + step, 0.0, 1.0));
-        is_back = is_back && part->alpha() == 1;
-    }
-    if (was_covered_ && !is_covered && is_back)
-        remove_event_listener(engine::ENTER_FRAME, this, &dungeon_result::fade_board_under_detail);
 }
 
 } // namespace packbound::ui::popups

@@ -22,10 +22,8 @@ public:
 private:
     void enter_next() override;
     void on_ready() override;
-    void fade_board_under_detail(double in_seconds);
 
     int dungeon_index_ = -1;
-    bool was_covered_ = false;
 };
 
 } // namespace packbound::ui::popups

@@ -43,6 +43,7 @@ protected:
     void setup() override { make_atlas("popups/result_success/result_success"); }
     void init_contents() override;
     void refresh() override;
+    std::vector<engine::display_object*> parts_under_windows() const override { return panel_parts(); }
 
 private:
     void select(int in_type);

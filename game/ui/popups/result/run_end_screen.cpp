@@ -152,7 +152,7 @@ void run_end_screen::hide_parts() {
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
-std::vector<engine::display_object*> run_end_screen::board_parts() const {
+std::vector<engine::display_object*> run_end_screen::parts_under_windows() const {
     std::vector<engine::display_object*> parts{img_result_, result_gold_, reward_list_, up_.arrow,      up_.text,
                                                down_.arrow, down_.text,   btn_world_,   btn_inventory_, btn_card_};
     std::erase(parts, nullptr);
