@@ -113,11 +113,17 @@ void ask(const std::string& in_question, engine::callback<> in_on_confirm) {
 
 void tell(const std::string& in_notice) { ask(in_notice, {}); }
 
+constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+
 std::string lock_text(const dungeon_entry_data& in_row) {
     constexpr lang_enum::text_id LEVEL_NAMES[] = {lang_enum::TXT_LV_NORMAL, lang_enum::TXT_LV_HARD,
                                                   lang_enum::TXT_LV_VERY_HARD, lang_enum::TXT_LV_BLOOD};
     const int level = std::clamp(in_row.appear_level, 0, static_cast<int>(std::size(LEVEL_NAMES)) - 1);
-    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, lang_text(LEVEL_NAMES[level]), in_row.appear_stage_level);
+    // A difficulty of two words, such as "Very Hard", goes down to the next line whole.
+    std::string level_name = lang_text(LEVEL_NAMES[level]);
+    for (std::size_t at = level_name.find(' '); at != std::string::npos; at = level_name.find(' ', at))
+        level_name.replace(at, 1, NO_BREAK_SPACE);
+    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, level_name, in_row.appear_stage_level);
 }
 
 // The price of an entry as its confirmation will take it.
