@@ -22,15 +22,11 @@ constexpr level_look LOOKS[stage_data_enum::LEVEL_COUNT] = {
     {"lv_blood", 4, {LV_SELECT_DESC11, LV_SELECT_DESC12, LV_SELECT_DESC14, LV_SELECT_DESC15}},
 };
 
-constexpr double PANEL_WIDTH = 720;
-constexpr double PANEL_HEIGHT = 916;
-constexpr engine::rect GROUND_BOX{26, 56, 668, 830};
 constexpr engine::rect HELP_BOX{40, 62, 640, 44};
 constexpr engine::point FIRST_ROW{36, 108};
 constexpr double ROW_STEP = 194;
 constexpr engine::rect NAME_BOX{212, 12, 420, 44};
 constexpr engine::rect FIRST_LINE_BOX{212, 54, 416, 30};
-constexpr engine::rect LOCK_BOX{584, 14, 44, 52};
 constexpr double LOCKED_ALPHA = 0.5;
 /// The hub's currency bar stays above this popup: on the shortest screens the panel stands lower, so that the bar
 /// does not hide its title.
@@ -41,8 +37,7 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 } // namespace
 
 void level_select::init_contents() {
-    init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(LEVEL_SELECT));
-    kit::add_surface(group_, kit::surface::inset, GROUND_BOX);
+    init_panel({});
     txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
     for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) add_row(level);
     complete_init();
@@ -65,9 +60,6 @@ void level_select::add_row(int in_level) {
     for (int line = 0; line < look.line_count; ++line, box.y += box.height)
         kit::add_text(row->contents(), box, lang_text(look.lines[line]), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
                       text_align::left);
-    if (!progress().is_enable_level(in_level))
-        kit::add_icon(group_, {row->x() + LOCK_BOX.x, row->y() + LOCK_BOX.y, LOCK_BOX.width, LOCK_BOX.height},
-                      common_texture("lock"));
     rows_.emplace_back(row);
 }
 
@@ -88,15 +80,15 @@ void level_select::refresh_rows() {
 void level_select::on_touch_row(int in_level) {
     // The change has been announced by now, so a later one would go unheard.
     if (is_hiding()) return;
-    play_click();
     if (!progress().current_level_set(in_level, true)) {
         txt_help_->set_text(lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1),
                                       stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
-        return;
+    } else {
+        refresh_rows();
+        txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
+        notice_manager::getInstance().show_notice(txt_help_->text());
     }
-    refresh_rows();
-    txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
-    notice_manager::getInstance().show_notice(txt_help_->text());
+    play_click();
 }
 
 bool level_select::hide(bool in_use_tween) {
