@@ -17,8 +17,6 @@ namespace reward_enum = obj::reward_enum;
 using logic::stage_data::stage_data_manager;
 using logic::stage_reward::floor_drop;
 
-constexpr double PANEL_WIDTH = 720;
-constexpr double PANEL_HEIGHT = 756;
 constexpr double HEADER_HEIGHT = 128;
 constexpr double ICON_COLUMN_WIDTH = 132;
 constexpr double ICON_SIZE = 88;
@@ -81,10 +79,9 @@ appear_info_arg appear_info::sample_arg() {
 }
 
 void appear_info::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::APPEAR_INFO));
+    engine::rect room = init_panel(lang_text(lang_enum::APPEAR_INFO));
     init_header(kit::take_top(room, HEADER_HEIGHT));
     init_detail(kit::take_bottom(room, DETAIL_HEIGHT));
-    kit::add_surface(group_, kit::surface::well, room);
     list_ = add_list<drop_cell>(group_, kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, atlas_);
     list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &appear_info::on_touch_cell);
     complete_init();
@@ -101,7 +98,8 @@ void appear_info::init_header(engine::rect in_box) {
 }
 
 void appear_info::init_detail(engine::rect in_box) {
-    ui_util::on_tap(kit::add_surface(group_, kit::surface::inset, in_box), {this, &appear_info::show_detail_popup});
+    if (engine::image* const ground = ui_util::init_img(group_, atlas_, "info_bg", in_box.x, in_box.y))
+        ui_util::on_tap(ground, {this, &appear_info::show_detail_popup});
     const engine::rect slot =
         kit::centered(kit::take_left(in_box, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
     detail_slot_ = ui_util::init_sprite(group_, slot.x, slot.y);
@@ -136,7 +134,8 @@ void appear_info::select(int in_position) {
     txt_detail_->set_color(color_of(drop->reward));
     detail_slot_->remove_children(true);
     const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
-    if (drop->reward.type == reward_enum::TYPE_CARD)
+    // A card and an equipment card bring their own frame, and stand without the slot's ground.
+    if (drop->reward.type == reward_enum::TYPE_CARD || drop->reward.type == reward_enum::TYPE_EQUIPMENT_CARD)
         detail_slot_->add_child(reward_slot_factory::make_for_appear_info(drop->reward, false, box.width, box.height));
     else
         kit::add_reward(detail_slot_, box, drop->reward);
