@@ -53,7 +53,10 @@ private:
 
 class reward_item : public cell<obj::reward_data> {
     void draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
-        kit::add_reward(in_parent, kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE), in_reward);
+        // The cell's own ground lies under the slot.
+        const engine::rect box = kit::centered(CELL_BOX, SLOT_SIZE, SLOT_SIZE);
+        if (const auto slot = reward_slot_factory::make(in_reward, false, box.width, box.height))
+            in_parent->add_child(slot)->set_position(box.x, box.y);
     }
 };
 
