@@ -21,6 +21,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
@@ -316,7 +317,11 @@ void player::use_potions() {
         game_.tap(found[in_place].box.center());
         return true;
     };
-    if (tap_nth("hud/potion_bg", 0)) tap_nth(embed_image_ingame_name::potion_shape, weakest - team.begin());
+    // The slots' touch areas are unseen, so the first slot is found in its row.
+    const stages::game_ui::potion* const row = field().potion();
+    if (!row || !row->visible() || row->num_children() == 0) return;
+    game_.tap(row->local_to_global(row->child_at(0)->bounds().center()));
+    tap_nth(embed_image_ingame_name::potion_shape, weakest - team.begin());
 }
 
 } // namespace packbound::drive

@@ -7,7 +7,8 @@ namespace packbound::stages::game_ui {
 /// A cooltime as a shade that drains off a button, with the whole seconds that are left.
 class cooltime_overlay : public engine::sprite {
 public:
-    explicit cooltime_overlay(const engine::rect& in_box);
+    /// The shade covers the first box; the seconds stand in the middle of the second.
+    cooltime_overlay(const engine::rect& in_box, const engine::rect& in_text_box);
 
     /// A cooltime of no length shows nothing.
     void start(double in_seconds);

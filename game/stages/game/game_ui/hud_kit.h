@@ -10,6 +10,8 @@ namespace frames = embed_image_ingame_name;
 
 /// The size of a skill's icon, on the hero's buttons and on the pets' portraits.
 inline constexpr engine::rect SKILL_ICON_BOX{0, 0, 117, 111};
+/// Where a skill's remaining seconds stand on its icon.
+inline constexpr engine::rect SKILL_SECONDS_BOX{16, 37, 86, 40};
 inline constexpr double DISABLED_ALPHA = 0.5;
 
 /// An untouchable frame of the "ingame" atlas.

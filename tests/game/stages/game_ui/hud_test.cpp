@@ -53,7 +53,7 @@ TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
 }
 
 TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
-    cooltime_overlay* const overlay = add<cooltime_overlay>(SKILL_ICON_BOX);
+    cooltime_overlay* const overlay = add<cooltime_overlay>(SKILL_ICON_BOX, SKILL_SECONDS_BOX);
     overlay->start(15);
     EXPECT_FALSE(overlay->advance(0.5));
     EXPECT_TRUE(shows("15"));

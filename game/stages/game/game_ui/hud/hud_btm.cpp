@@ -7,7 +7,9 @@ namespace packbound::stages::game_ui {
 
 namespace {
 
-constexpr engine::rect STAGE_BOX{324, 4, 120, 43};
+constexpr engine::rect STAGE_BOX{250, 4, 268, 43};
+/// White letters over the road would not read: they stand on a plate.
+constexpr engine::point STAGE_PLATE{324, 4};
 constexpr double STAGE_TEXT_SIZE = 30;
 constexpr engine::point FIRST_BUTTON{684, 108};
 constexpr double BUTTON_STEP = 82;
@@ -22,7 +24,7 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 
 void hud_btm::init() {
     stage_plate_ = ui_util::init_sprite(this);
-    add_frame(stage_plate_, "hud/floor_bg", STAGE_BOX.x, STAGE_BOX.y);
+    add_frame(stage_plate_, "hud/floor_bg", STAGE_PLATE.x, STAGE_PLATE.y);
     txt_stage_ = add_bitmap_text(stage_plate_, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
     add_button<btn_pause>(this, 0);
     btn_speed_ = add_button<btn_speed>(this, 1);

@@ -21,7 +21,6 @@ bool is_wave(int in_wave) { return in_wave >= 1 && in_wave <= game_enum::MAX_WAV
 
 void minimap::init() {
     add_frame(this, frames::minimap_bg);
-    trail_ = add_frame_gauge(this, "minimap/trail");
     img_boss_ = add_frame(this, frames::minimap_boss, BOSS_PLACE.x, BOSS_PLACE.y);
     img_hero_ = add_frame(this, frames::minimap_hero, 0, CHARACTER_POS_Y);
     reset(false);
@@ -56,9 +55,6 @@ void minimap::walk_to(double in_x) {
         .ease(engine::easing::linear);
 }
 
-void minimap::place_hero(double in_x) {
-    img_hero_->set_x(in_x);
-    trail_->set_ratio((in_x + img_hero_->width() / 2) / trail_->width());
-}
+void minimap::place_hero(double in_x) { img_hero_->set_x(in_x); }
 
 } // namespace packbound::stages::game_ui

@@ -25,7 +25,6 @@ private:
     void walk_to(double in_x);
     void place_hero(double in_x);
 
-    engine::ref<engine::gauge> trail_;
     engine::ref<engine::image> img_boss_;
     engine::ref<engine::image> img_hero_;
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double STEP = 172;
 constexpr double WAITING_ALPHA = 0.2;
+/// The touch area is there only to take touches.
+constexpr double TOUCH_ALPHA = 0.01;
 
 int control_type() { return logic::game::save_data::getInstance().control_type(); }
 
@@ -56,10 +58,15 @@ public:
 
 protected:
     void init() override {
-        btn_ = ui_util::init_btn_using_texture(this, ingame_texture("hud/pet_bg"), {this, &pet_pic_item::onClick});
+        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), {this, &pet_pic_item::onClick});
+        btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        pic_ = kit::add_pic(btn_->contents(), SKILL_ICON_BOX);
-        txt_cooltime_ = add_seconds_text(this, SKILL_ICON_BOX);
+        const engine::rect icon_box{(btn_->width() - SKILL_ICON_BOX.width) / 2,
+                                    (btn_->height() - SKILL_ICON_BOX.height) / 2, SKILL_ICON_BOX.width,
+                                    SKILL_ICON_BOX.height};
+        pic_ = kit::add_pic(this, icon_box);
+        pic_->set_touchable(false);
+        txt_cooltime_ = add_seconds_text(this, SKILL_SECONDS_BOX);
         set_look(look::waiting);
     }
 

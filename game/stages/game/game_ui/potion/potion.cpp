@@ -13,9 +13,12 @@ constexpr int POTIONS[] = {obj::item_enum::TYPE_HP_POTION, obj::item_enum::TYPE_
 constexpr double COLUMN_X = 660;
 constexpr double FIRST_ABOVE_BOTTOM = 240;
 constexpr double STEP = 114;
-constexpr engine::rect SLOT_BOX{0, 0, 104, 99};
-constexpr engine::rect ICON_BOX{10, 8, 84, 84};
-constexpr engine::rect COUNT_BOX{28, 66, 68, 30};
+/// The icon, with the cooltime's shade and seconds over it.
+constexpr engine::rect ICON_BOX{0, 0, 94, 89};
+constexpr engine::rect COUNT_BOX{30, 9, 68, 27};
+constexpr double COUNT_SIZE = 20;
+/// The touch area is there only to take touches.
+constexpr double TOUCH_ALPHA = 0.01;
 
 } // namespace
 
@@ -23,11 +26,14 @@ constexpr engine::rect COUNT_BOX{28, 66, 68, 30};
 class potion_item : public engine::sprite {
 public:
     potion_item(const obj::item_data& in_row, engine::callback<> in_on_touch) : index_(in_row.index) {
-        btn_ = ui_util::init_btn_using_texture(this, ingame_texture("hud/potion_bg"), std::move(in_on_touch));
+        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), std::move(in_on_touch));
+        btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        icon_ = kit::add_pic(btn_->contents(), ICON_BOX, in_row.icon_file_path);
-        cooltime_ = add_child(engine::make<cooltime_overlay>(SLOT_BOX));
-        txt_count_ = kit::add_text(this, COUNT_BOX, {}, theme::LABEL.sized(theme::SIZE_SMALL), text_align::right);
+        icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
+        icon_->set_touchable(false);
+        cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
+        // Outlined, so that the count reads on any ground of the field.
+        txt_count_ = kit::add_text(this, COUNT_BOX, {}, theme::LABEL.sized(COUNT_SIZE), text_align::right);
     }
 
     int index() const { return index_; }

@@ -52,7 +52,6 @@ void potion_select::refresh() {
 
 void potion_select::add_item(unit_id in_unit, const std::string& in_picture) {
     engine::sprite* const item = ui_util::init_sprite(items_, 0, STEP * items_->num_children());
-    stretch(add_frame(item, "hud/skill_bg"), PORTRAIT_BOX);
     kit::add_pic(item, PORTRAIT_BOX, in_picture);
     const auto choose = [in_unit] { game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, in_unit); };
     ui_util::on_tap(add_frame(item, frames::potion_shape), {this, choose});

@@ -9,8 +9,7 @@ skill_item_abstract::skill_item_abstract(int in_index, std::string in_icon_path)
     : index_(in_index), icon_path_(std::move(in_icon_path)) {}
 
 void skill_item_abstract::init() {
-    add_frame(this, "hud/skill_bg");
-    cooltime_ = add_child(engine::make<cooltime_overlay>(SKILL_ICON_BOX));
+    cooltime_ = add_child(engine::make<cooltime_overlay>(SKILL_ICON_BOX, SKILL_SECONDS_BOX));
     // A button with its icon may cast, which must not happen while the row is still being made.
     engine::post({this, [this] {
                       file_loader::getInstance().load_img(icon_path_, {this, &skill_item_abstract::make_btn});

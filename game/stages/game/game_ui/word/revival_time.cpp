@@ -9,17 +9,19 @@ namespace {
 constexpr double SIZE = 115;
 constexpr double USUAL_Y = 80;
 constexpr double BELOW_BOSS_PANEL_Y = 200;
-constexpr engine::rect TITLE_BOX{8, 14, 99, 34};
-constexpr engine::rect TIME_BOX{0, 48, SIZE, 50};
-constexpr theme::text_style STYLE{36, 0xE40000};
+constexpr engine::rect TITLE_BOX{0, 2, 116, 39};
+constexpr engine::rect TIME_BOX{0, 40, 116, 45};
+constexpr theme::color RED = 0xE40000;
+constexpr theme::text_style TITLE_STYLE{30, RED};
+constexpr theme::text_style TIME_STYLE{36, RED};
 
 } // namespace
 
 void revival_time::init() {
     is_auto_hide = false;
     add_frame(this, frames::revival_bg);
-    kit::add_text(this, TITLE_BOX, "Revival", STYLE.sized(theme::SIZE_HEADING));
-    txt_remain_time_ = kit::add_text(this, TIME_BOX, {}, STYLE);
+    kit::add_text(this, TITLE_BOX, "Revival", TITLE_STYLE);
+    txt_remain_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
     set_position((enums::WIDTH - SIZE) / 2, USUAL_Y);
 }
 
