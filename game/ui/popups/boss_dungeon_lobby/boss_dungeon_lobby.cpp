@@ -23,7 +23,6 @@ constexpr engine::point STAT_PLACE{24, 140};
 constexpr engine::point START_PLACE{290, 150};
 constexpr engine::point WORLD_PLACE{620, 24};
 constexpr double BUTTON_STEP = 124;
-constexpr engine::rect INVENTORY_CAPTION{14, 5, 98, 28};
 // The hub's own menus, along the left edge above the reserve pets.
 constexpr double MENU_X = 16;
 constexpr double PLATFORM_ABOVE_BOTTOM = 470;
@@ -66,11 +65,8 @@ void act_lobby::init_contents() {
     stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X, bottom - PLATFORM_ABOVE_BOTTOM);
     stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X, bottom - SAVE_ABOVE_BOTTOM);
     ui_util::init_btn(group_, atlas_.get(), "btn_world", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y);
-    engine::button* const inventory =
-        ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
-                                        {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP);
-    kit::add_text(inventory->contents(), INVENTORY_CAPTION, lang_text(lang_enum::MENU_INVENTORY),
-                  theme::LABEL.sized(theme::SIZE_CAPTION), text_align::left);
+    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
+                                    {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP);
     complete_init();
 }
 

@@ -13,7 +13,6 @@
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/btn_rebirth.h"
-#include "game/ui/widgets/captioned_btn.h"
 #include "game/ui/widgets/keeper_info_btn.h"
 
 namespace packbound::ui::popups {
@@ -64,12 +63,13 @@ void infinite_bridge_lobby::init_contents() {
                             HUB_MENU_PLACE.y + HUB_MENU_STEP);
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
     ui_util::init_btn(group_, atlas_, "btn_world", {this, &infinite_bridge_lobby::on_world}, MENU_X, menu_top);
-    add_captioned_btn(group_, common_texture(embed_image_common_name::btn_inventory), lang_enum::MENU_INVENTORY,
-                      MENU_X + MENU_STEP, menu_top,
-                      {this, [] {
-                           play_click();
-                           popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
-                       }});
+    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
+                                    {this,
+                                     [] {
+                                         play_click();
+                                         popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+                                     }},
+                                    MENU_X + MENU_STEP, menu_top);
 
     // The lobby shows itself once its rebirth sign has loaded too.
     loads_left_ = 2;
