@@ -1,5 +1,6 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
@@ -33,6 +34,10 @@ constexpr double DECO_SCALE = 0.57;
 /// Where the sigil's middle lies in its skeleton.
 constexpr engine::point DECO_CENTER{108, 92};
 constexpr double RESULT_BUTTON_WIDTH = 240;
+constexpr double SIGIL_HEIGHT = 130;
+constexpr double DESC_HEIGHT = 48;
+constexpr double DESC_SIZE = 24;
+constexpr double LINE_SIZE = 18;
 
 cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
 
@@ -53,7 +58,13 @@ void cube_dungeon_lobby::init_contents() {
     ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
     ui_util::init_btn(group_, atlas_, "btn_world", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
                       WORLD_PLACE.y);
-    stages::world::add_menu(group_, menu::TYPE_INVENTORY, INVENTORY_PLACE.x, INVENTORY_PLACE.y);
+    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
+                                    {this,
+                                     [] {
+                                         play_click();
+                                         popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+                                     }},
+                                    INVENTORY_PLACE.x, INVENTORY_PLACE.y);
     stages::world::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x, enums::HEIGHT() - PLATFORM_PLACE.y);
     stages::world::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
     complete_init();
@@ -85,22 +96,26 @@ void cube_dungeon_lobby::onGoWorld() {
 }
 
 void cube_dungeon_result::init_contents() {
-    engine::rect room = init_panel(lang_text(lang_enum::PLAY_AGAIN), false);
+    engine::rect room = init_panel({}, false);
+    // The sigil at the top of the panel, the question under it.
+    const engine::rect sigil = kit::take_top(room, SIGIL_HEIGHT, theme::GRID);
+    deco_ = deco_util::init_deco(
+        group_, "kinemo/dungeon/magic_print_popup", sigil.center().x - DECO_CENTER.x * DECO_SCALE,
+        sigil.center().y - DECO_CENTER.y * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
+    deco_->set_touchable(false);
+    kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::PLAY_AGAIN),
+                  theme::BODY.sized(DESC_SIZE));
     engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::take_left(buttons, RESULT_BUTTON_WIDTH), kit::hue::green, lang_text(lang_enum::RETRY),
                     {this, &cube_dungeon_result::onClickRetry});
     kit::add_button(group_, kit::take_right(buttons, RESULT_BUTTON_WIDTH), kit::hue::slate,
                     lang_text(lang_enum::TXT_GO_TO_WORLD), {this, &cube_dungeon_result::onClickWorld});
+    // White lines, on the night blue under which they read on this paper.
     engine::rect lines = kit::take_bottom(room, 2 * RESULT_TEXT_HEIGHT + theme::GRID, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, lines.grown(theme::GRID));
-    txt_fix_count_ =
-        kit::add_text(group_, kit::take_top(lines, RESULT_TEXT_HEIGHT, theme::GRID), "", theme::BODY_LIGHT);
-    txt_free_count_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT);
-    // The sigil stands in the panel's top, over the lines.
-    deco_ = deco_util::init_deco(
-        group_, "kinemo/dungeon/magic_print_popup", room.center().x - DECO_CENTER.x * DECO_SCALE,
-        room.center().y - DECO_CENTER.y * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
-    deco_->set_touchable(false);
+    lines_ground_ = kit::add_surface(group_, kit::surface::inset, lines.grown(theme::GRID));
+    txt_fix_count_ = kit::add_text(group_, kit::take_top(lines, RESULT_TEXT_HEIGHT, theme::GRID), "",
+                                   theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
+    txt_free_count_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
     complete_init();
 }
 
@@ -122,15 +137,22 @@ void cube_dungeon_result::set_info() {
     set_fix_grade_count();
 }
 
+void cube_dungeon_result::refresh_lines_ground() {
+    lines_ground_->set_visible((txt_free_count_->visible() && !txt_free_count_->text().empty()) ||
+                               !txt_fix_count_->text().empty());
+}
+
 void cube_dungeon_result::set_free_count() {
     const int index = rules().dungeon_index;
     const bool is_free_day = rules().is_free_enable_day(index);
     txt_free_count_->set_text(is_free_day ? lang_text(lang_enum::ENTER_FREE_COUNT, rules().free_count()) : "");
     txt_free_count_->set_visible(is_free_day);
+    refresh_lines_ground();
 }
 
 void cube_dungeon_result::set_fix_grade_count() {
     txt_fix_count_->set_text(rules().str_fix_grade(rules().dungeon_index));
+    refresh_lines_ground();
 }
 
 void cube_dungeon_result::onClickRetry() {

@@ -41,6 +41,7 @@ private:
     void set_info();
     void set_free_count();
     void set_fix_grade_count();
+    void refresh_lines_ground();
     void on_server_status(bool) { set_free_count(); }
     void onClickRetry();
     void show_enter_popup();
@@ -49,6 +50,8 @@ private:
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_fix_count_;
     engine::ref<engine::text_field> txt_free_count_;
+    /// Under the two lines while either says something.
+    engine::ref<scale9_image> lines_ground_;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui
