@@ -18,17 +18,16 @@ namespace {
 using logic::infinite_bridge::infinite_bridge_info_manager;
 
 constexpr double PANEL_WIDTH = 704;
-// Short enough that the ribbon clears the hub's currency bar on the shortest screen.
+// Short enough that the close button clears the hub's currency bar on the shortest screen.
 constexpr double PANEL_HEIGHT = 816;
 constexpr double DESC_LINE_HEIGHT = 34;
 constexpr double HEAD_HEIGHT = 72;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
-constexpr double PICTURE_INSET = 4;
 constexpr int GRID_COLUMNS = 5;
-constexpr double FLOOR_HEIGHT = 72;
-constexpr double ARROWS_HEIGHT = 72;
-constexpr double ARROW_MARGIN = 24;
+constexpr engine::point FLOOR_PITCH{114, 93};
+constexpr engine::point FLOOR_SIZE{104, 80};
+constexpr double ARROW_GAP = 8;
 constexpr double BUY_WIDTH = 320;
 constexpr double BUY_HEIGHT = 96;
 // A floor reached is written in teal, any other in grey; the buttons look alike.
@@ -49,16 +48,13 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 void floor_select::setup() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
 void floor_select::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(title_));
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
     // The bridge's own picture beside the floor chosen.
     engine::rect head = kit::take_top(room, HEAD_HEIGHT);
-    const engine::rect picture = kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT);
-    kit::add_surface(group_, kit::surface::inset, picture);
-    pic_mode_ = kit::add_pic(group_, picture.grown(-PICTURE_INSET));
+    pic_mode_ = kit::add_pic(group_, kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT));
     txt_chosen_ = kit::add_text(group_, head, "", theme::HEADING);
     const engine::rect descs =
         kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(descs_.size()) + theme::GAP * 2);
-    kit::add_surface(group_, kit::surface::well, descs);
     for (std::size_t line = 0; line < descs_.size(); ++line)
         kit::add_text(group_,
                       kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
@@ -67,24 +63,26 @@ void floor_select::init_contents() {
     const engine::rect buy = kit::take_bottom(room, BUY_HEIGHT);
     btn_buy_ = group_->add_child(engine::make<buy_btn>(kit::centered(buy, BUY_WIDTH, BUY_HEIGHT),
                                                        engine::callback<>{this, &floor_select::on_touch_buy}));
+    const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
+    const engine::rect grid = kit::centered(room, FLOOR_PITCH.x * (GRID_COLUMNS - 1) + FLOOR_SIZE.x,
+                                            FLOOR_PITCH.y * (rows - 1) + FLOOR_SIZE.y);
     if (last_page_ > 0) {
-        // The arrows stand either side of the price, so that the grid keeps its height.
-        const engine::rect arrows = kit::centered(buy, buy.width, ARROWS_HEIGHT);
+        // Either side of the grid, at its middle.
         const auto turn = [this](int in_step) {
             return engine::callback<>{this, [this, in_step] { show_page(std::clamp(page_ + in_step, 0, last_page_)); }};
         };
         engine::texture* const face = common_texture("ui/btn_arrow_left");
-        btn_left_ = ui_util::init_btn_using_texture(group_, face, turn(-1), arrows.x + ARROW_MARGIN, arrows.y);
-        // The right arrow is the left one mirrored about its own middle.
-        btn_right_ = ui_util::init_btn_using_texture(group_, face, turn(1), arrows.right() - ARROW_MARGIN, arrows.y);
+        const double arrow_y = grid.y + (grid.height - face->height()) / 2;
+        btn_left_ =
+            ui_util::init_btn_using_texture(group_, face, turn(-1), grid.x - ARROW_GAP - face->width(), arrow_y);
+        // The right arrow is the left one mirrored, which turns it about its left edge.
+        btn_right_ =
+            ui_util::init_btn_using_texture(group_, face, turn(1), grid.right() + ARROW_GAP + face->width(), arrow_y);
         btn_right_->set_scale_x(-1);
     }
-    const engine::rect grid = room;
-    const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
     for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
-        const engine::rect cell =
-            kit::column(kit::row(grid, slot / GRID_COLUMNS, rows), slot % GRID_COLUMNS, GRID_COLUMNS);
-        const engine::rect box = kit::centered(cell, cell.width, FLOOR_HEIGHT);
+        const engine::rect box{grid.x + FLOOR_PITCH.x * (slot % GRID_COLUMNS),
+                               grid.y + FLOOR_PITCH.y * (slot / GRID_COLUMNS), FLOOR_SIZE.x, FLOOR_SIZE.y};
         kit::button* const button =
             kit::add_button(group_, box, kit::hue::slate, "", {this, [this, slot] { choose(slot); }});
         button->is_gray_when_disabled = false;
@@ -159,8 +157,7 @@ void floor_select::finish() {
 }
 
 infinite_bridge_map_select::infinite_bridge_map_select()
-    : floor_select(lang_enum::IB_MOVE, {lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3},
-                   0) {}
+    : floor_select({lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3}, 0) {}
 
 // 101, then 202, 302 and so on to 2002.
 int infinite_bridge_map_select::floor_at(int, int in_slot) const {
@@ -170,7 +167,9 @@ int infinite_bridge_map_select::floor_at(int, int in_slot) const {
 void infinite_bridge_map_select::price(buy_btn& io_button) const {
     const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
     if (!cost) return io_button.hide();
-    io_button.set_info2(cost->pay_type, cost->cost, chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
+    // The move is shown in Starstones whatever the goods are paid in.
+    io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost->cost,
+                        chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
     io_button.set_enabled(chosen() >= 0 && chosen() != progress().current_stage());
 }
 
@@ -190,8 +189,7 @@ void infinite_bridge_map_select::move() {
 }
 
 infinite_bridge_reserve_select::infinite_bridge_reserve_select()
-    : floor_select(lang_enum::IB_RESERVE,
-                   {lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
+    : floor_select({lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
                     lang_enum::IB_RESERVE_DESC4},
                    RESERVE_PAGES - 1) {}
 

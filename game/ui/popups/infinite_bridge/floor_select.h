@@ -15,8 +15,8 @@ class floor_select : public popup_base {
 protected:
     static constexpr int FLOORS_ON_PAGE = 20;
 
-    floor_select(lang_enum::text_id in_title, std::vector<lang_enum::text_id> in_descs, int in_last_page)
-        : title_(in_title), descs_(std::move(in_descs)), last_page_(in_last_page) {}
+    floor_select(std::vector<lang_enum::text_id> in_descs, int in_last_page)
+        : descs_(std::move(in_descs)), last_page_(in_last_page) {}
 
     /// The floor of a button on a page.
     virtual int floor_at(int in_page, int in_slot) const = 0;
@@ -41,7 +41,6 @@ private:
     void show_page(int in_page);
     void on_touch_buy();
 
-    lang_enum::text_id title_;
     std::vector<lang_enum::text_id> descs_;
     int last_page_;
     int page_ = 0;
