@@ -16,7 +16,7 @@ constexpr double HEADING_HEIGHT = 40;
 constexpr double PIECE_PICTURE = 80;
 constexpr double KEEPER_PICTURE = 140;
 constexpr double STAT_ROW = 24;
-// Outlined, so that the names read on the slots' light ground.
+// Outlined, as the help pages' headings are.
 constexpr theme::text_style NAME_STYLE = theme::LABEL.sized(22);
 constexpr theme::text_style HELP_STYLE = theme::LABEL.sized(theme::SIZE_CAPTION);
 
@@ -56,9 +56,7 @@ void pieces_page(help_page* in_page, engine::rect in_room) {
     add_block(in_page, in_room, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_PIECE_DESC1, kit::BUTTON_HEIGHT);
     for (int at = 0; at < std::ssize(PIECE_ROWS); ++at) {
         const piece_row& row = PIECE_ROWS[at];
-        engine::rect cell = cell_of(in_room, at, static_cast<int>(std::size(PIECE_ROWS))).grown(-theme::GAP / 2);
-        kit::add_slot(in_page, kit::hue::slate, cell);
-        cell = cell.grown(-theme::GAP);
+        engine::rect cell = cell_of(in_room, at, static_cast<int>(std::size(PIECE_ROWS))).grown(-theme::GAP);
         kit::add_icon(in_page, kit::take_left(cell, PIECE_PICTURE),
                       common_texture(rebirth_piece_enum::get_tex_name(row.type)));
         kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0), lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE,
@@ -82,10 +80,7 @@ help_page::build keepers_page(engine::texture_atlas* in_atlas) {
         // Without its atlas the page keeps its texts alone.
         if (!in_atlas) return;
         for (int look = 0; look < std::ssize(KEEPER_ARMOURS); ++look) {
-            engine::rect cell =
-                cell_of(in_room, look, static_cast<int>(std::size(KEEPER_ARMOURS))).grown(-theme::GAP / 2);
-            kit::add_slot(in_page, kit::hue::slate, cell);
-            cell = cell.grown(-theme::GAP);
+            engine::rect cell = cell_of(in_room, look, static_cast<int>(std::size(KEEPER_ARMOURS))).grown(-theme::GAP);
             // The keeper's portrait as tall as the cell, its name beside it.
             const double side = std::min(cell.height, KEEPER_PICTURE);
             kit::add_icon(in_page, kit::take_left(cell, side),
