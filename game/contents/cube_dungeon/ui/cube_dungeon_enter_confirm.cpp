@@ -47,10 +47,9 @@ cube_dungeon_enter_confirm_arg cube_dungeon_enter_confirm::sample_arg() {
 }
 
 void cube_dungeon_enter_confirm::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, arg_.data ? arg_.data->name() : std::string());
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
 
     const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, showcase);
     deco_ = deco_util::init_deco(
         group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - DECO_CENTER.x * DECO_SCALE,
         showcase.center().y - DECO_CENTER.y * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
@@ -62,11 +61,10 @@ void cube_dungeon_enter_confirm::init_contents() {
     txt_fix_count_ = kit::add_text(group_, kit::take_bottom(room, FIX_HEIGHT, theme::GRID), "", theme::CAPTION);
 
     engine::rect cost = kit::take_bottom(room, COST_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, cost);
     cost_box_ = kit::centered(cost, COST_ICON_SIZE + theme::GRID + COST_TEXT_WIDTH, COST_HEIGHT);
     icon_box_ = {cost_box_.x, cost_box_.y + (COST_HEIGHT - COST_ICON_SIZE) / 2, COST_ICON_SIZE, COST_ICON_SIZE};
     img_cost_ = kit::add_icon(group_, icon_box_, nullptr);
-    txt_cost_ = kit::add_text(group_, cost_box_, "", theme::HEADING_LIGHT);
+    txt_cost_ = kit::add_text(group_, cost_box_, "", theme::LABEL.sized(theme::SIZE_HEADING));
     kit::add_text(group_, room, lang_text(lang_enum::CUBE_DUNGEON_ENTER));
     complete_init();
 }

@@ -19,6 +19,8 @@ constexpr double DECO_SCALE = 0.57;
 constexpr double DESC_HEIGHT = 96;
 constexpr double PRICE_HEIGHT = 64;
 constexpr double PRICE_WIDTH = 300;
+/// Keeps a measured amount clear of its box's edges.
+constexpr double TEXT_SLACK = 4;
 constexpr double PRICE_ICON = 48;
 constexpr double BUTTON_WIDTH = 280;
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
@@ -61,7 +63,6 @@ const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, s
 void entry_confirm::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
     const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, showcase);
     deco_ = deco_util::init_deco(group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - 108 * DECO_SCALE,
                                  showcase.center().y - 92 * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
     deco_->set_touchable(false);
@@ -71,7 +72,6 @@ void entry_confirm::init_contents() {
                     lang_text(lang_enum::TXT_CONFIRM), {this, &entry_confirm::enter});
     kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::CUBE_DUNGEON_ENTER));
     const engine::rect price = kit::centered(kit::take_top(room, PRICE_HEIGHT, 0), PRICE_WIDTH, PRICE_HEIGHT);
-    kit::add_surface(group_, kit::surface::pill, price);
     price_box_ = price;
     txt_price_ = kit::add_text(group_, price, {}, theme::LABEL.sized(theme::SIZE_HEADING));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
@@ -94,14 +94,18 @@ void entry_confirm::refresh_price() {
         entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered) : std::nullopt;
     if (!face) return;
     if (img_price_) img_price_->remove_from_parent(true);
-    // The amount stands right of its icon; a free entry has none and takes the whole pill.
-    const engine::rect& pill = price_box_;
-    const engine::rect icon{pill.x + theme::GAP, pill.y + (pill.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON};
-    img_price_ = face->icon ? kit::add_icon(group_, icon, common_texture(face->icon)) : nullptr;
-    const double text_x = face->icon ? icon.right() : pill.x + theme::GAP;
-    txt_price_->set_x(text_x);
-    txt_price_->set_width(pill.right() - theme::GAP - text_x);
+    // The icon and the amount stand together in the middle of the line; a free entry is written alone.
+    const engine::rect& line = price_box_;
     txt_price_->set_text(face->text);
+    txt_price_->set_x(line.x);
+    txt_price_->set_width(line.width);
+    const double amount = std::min(std::ceil(txt_price_->text_bounds().width) + TEXT_SLACK, line.width - PRICE_ICON);
+    const double left = line.center().x - ((face->icon ? PRICE_ICON + theme::GRID : 0) + amount) / 2;
+    const engine::rect icon{left, line.y + (line.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON};
+    img_price_ = face->icon ? kit::add_icon(group_, icon, common_texture(face->icon)) : nullptr;
+    const double text_x = face->icon ? icon.right() + theme::GRID : left;
+    txt_price_->set_x(text_x);
+    txt_price_->set_width(amount);
     txt_price_->set_color(face->color);
 }
 

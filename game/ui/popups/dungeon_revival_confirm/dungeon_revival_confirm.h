@@ -27,6 +27,8 @@ private:
 
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_price_;
+    engine::ref<engine::image> img_price_;
+    engine::rect price_box_;
 };
 
 } // namespace packbound::ui::popups
