@@ -47,7 +47,7 @@ using tutorial::tutorial_manager;
 
 constexpr double PANEL_WIDTH = 720;
 constexpr double MAX_PANEL_HEIGHT = 1240;
-// Over the tabs, two lines: what the tab offers, then how entries are given, with the keys and the free entries
+// Under the tabs, two lines: what the tab offers, then how entries are given, with the keys and the free entries
 // on the right.
 constexpr double LINE_HEIGHT = 48;
 constexpr double SIDE_WIDTH = 200;
@@ -497,8 +497,9 @@ std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
 }
 
 void dungeon_ready::init_contents() {
-    engine::rect room =
-        init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), lang_text(lang_enum::DUNGEON));
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), {});
+    // The tabs along the top, each page's lines under them.
+    const engine::rect bar = kit::take_top(room, TAB_HEIGHT, theme::GRID);
     engine::rect line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
     const engine::rect keys = kit::take_right(line, SIDE_WIDTH, theme::GRID);
     txt_desc_ = kit::add_text(group_, line, "", theme::BODY, text_align::left);
@@ -519,7 +520,6 @@ void dungeon_ready::init_contents() {
     ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
     txt_free_ = kit::add_text(free_box_, side.grown(-theme::GRID), "", theme::LABEL.colored(TXT_COLOR_FREE));
     tokens_ = ui_util::init_sprite(free_box_, side.x + theme::GRID, side.y + (side.height - TOKEN_SIZE) / 2);
-    const engine::rect bar = kit::take_top(room, TAB_HEIGHT, theme::GRID);
     tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
     tabs_->set_position(bar.x, bar.y);
     const int count = static_cast<int>(std::size(TABS));
