@@ -16,6 +16,8 @@ constexpr double MAX_PANEL_HEIGHT = 860;
 constexpr double HEAD_HEIGHT = 112;
 constexpr double MONSTER_ROW = 128;
 constexpr double MONSTER_PIC = 104;
+// The shown tab's label is cyan, the others' black.
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -97,7 +99,7 @@ void dungeon_reward::init_contents() {
     tabs_ = kit::add_tabs(
         group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID),
         {lang_text(lang_enum::TXT_EQUIPMENT), lang_text(lang_enum::TXT_ITEM), lang_text(lang_enum::BOSS_DUNGEON_TAB4)},
-        {this, &dungeon_reward::select});
+        {this, &dungeon_reward::select}, {}, TAB_COLORS);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect lists = room.grown(-theme::GRID);
     rewards_ = add_list<reward_name_row>(group_, lists, {.item_height = reward_name_row::HEIGHT}, lists.width);
