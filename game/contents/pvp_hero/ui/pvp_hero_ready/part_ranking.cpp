@@ -167,9 +167,6 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas, const engine::rect& 
     me_ = add_child(engine::make<ranking_item_me>(in_atlas, room.width));
     me_->set_position(room.x, room.y);
     kit::take_top(room, ROW_HEIGHT, theme::GAP);
-    kit::add_surface(this, kit::surface::inset, room);
-    txt_empty_ = kit::add_text(this, kit::centered(room, room.width - 2 * theme::MARGIN, 2 * ROW_HEIGHT),
-                               lang_text(lang_enum::TXT_PVP_RANKING_EMPTY), theme::BODY_LIGHT);
     const engine::rect area = room.grown(-theme::GRID);
     list_ = add_list<ranking_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, in_atlas, area.width);
     list_obj_ = list_;
@@ -234,7 +231,6 @@ void part_ranking::show_records() {
     std::vector<ranking_data> others;
     for (const ranking_data& record : ranking_.item_vec())
         if (record.uid != own_uid()) others.push_back(record);
-    txt_empty_->set_visible(others.empty());
     list_->make_list(std::move(others), true);
 }
 

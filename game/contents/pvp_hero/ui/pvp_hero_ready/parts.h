@@ -106,7 +106,6 @@ private:
     logic::ranking::ranking_list ranking_;
     engine::ref<ranking_item_me> me_;
     engine::ref<list_view<ranking_data>> list_;
-    engine::ref<engine::text_field> txt_empty_;
 };
 
 } // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready
