@@ -11,6 +11,8 @@ namespace {
 constexpr double MAX_HEIGHT = 1240;
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double TAB_HEIGHT = 96;
+constexpr double TAB_STEP = 122;
+constexpr double TAB_WIDTH = 118;
 /// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
 constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 10};
 
@@ -31,13 +33,14 @@ shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void shop::init_contents() {
     tab_list_abstract* const bar = engine::make<tab_list_abstract>();
-    constexpr double BAR_WIDTH = 664;
     const int count = static_cast<int>(std::size(TABS));
     for (int at = 0; at < count; ++at) {
-        const engine::rect box = kit::column({0, 0, BAR_WIDTH, TAB_HEIGHT}, at, count, 4);
+        const engine::rect box{TAB_STEP * at, 0, TAB_WIDTH, TAB_HEIGHT};
         bar->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
     }
-    const engine::rect room = init_tabbed_panel(lang_text(lang_enum::MENU_MARKET), MAX_HEIGHT, bar, TAB_HEIGHT);
+    const engine::rect room = init_tabbed_panel({}, MAX_HEIGHT, bar, TAB_HEIGHT);
+    // The row of tabs stands in the middle of the panel.
+    bar->set_x(bar->x() + std::max(0.0, (room.width - TAB_STEP * (count - 1) - TAB_WIDTH) / 2));
     for (const part_spec& spec : part_specs()) add_part(engine::make<shop_part>(atlas_, room, spec));
     complete_init();
 }
