@@ -19,6 +19,8 @@ using logic::ingredient::ingredient_info_manager;
 // From the top of the screen.
 constexpr engine::point TITLE_CENTER{enums::WIDTH / 2, 56};
 constexpr double TITLE_WIDTH = 420;
+constexpr double TITLE_HEIGHT = 40;
+constexpr double TITLE_SIZE = 20;
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
 constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
@@ -89,7 +91,9 @@ void blacksmith::init_contents() {
     controls_ = ui_util::init_sprite(group_);
     init_counters();
     init_buttons();
-    kit::add_ribbon(controls_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH, lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
+    kit::add_text(controls_,
+                  {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
+                  lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::LABEL.sized(TITLE_SIZE));
     btn_close_ = kit::add_close_button(controls_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
                                                                                        if (!claim_click()) return;
                                                                                        play_click();
@@ -134,11 +138,12 @@ void blacksmith::init_scene() {
 }
 
 void blacksmith::init_counters() {
-    kit::add_surface(controls_, kit::surface::pill, COUNTER_BAR);
-    const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 6 * ingredient_list::CELL_WIDTH) / 2;
+    const double left =
+        COUNTER_BAR.x +
+        (COUNTER_BAR.width - 4 * ingredient_list::CELL_WIDTH - 2 * reinforcement_stone_list::CELL_WIDTH) / 2;
     ingredient_ = controls_->add_child(engine::make<ingredient_list>());
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
-    reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone_list>());
+    reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone_list>(atlas_.get()));
     reinforcement_stone_->set_position(left + 4 * ingredient_list::CELL_WIDTH, COUNTER_BAR.y + 12);
     reinforcement_point_stat_ = controls_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
 }

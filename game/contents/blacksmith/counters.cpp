@@ -20,7 +20,13 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
 constexpr engine::rect ICON{8, 0, 96, 96};
 constexpr engine::rect COUNT{8, 66, 92, 32};
-constexpr theme::text_style COUNT_STYLE = theme::LABEL.sized(theme::SIZE_SMALL);
+constexpr theme::text_style INGREDIENT_COUNT_STYLE = theme::LABEL.sized(18);
+constexpr theme::text_style ITEM_COUNT_STYLE = theme::LABEL.sized(20);
+// Where each item's icon lies in its slot.
+constexpr engine::point SAFE_ICON_PLACE{7, 9};
+constexpr engine::point PROB_ICON_PLACE{3, 20};
+constexpr double ITEM_ICON_SIZE = 80;
+constexpr double POINT_TEXT_SIZE = 16;
 constexpr int ITEM_SAFE = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
 constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
 constexpr double POINT_LINE_HEIGHT = 30;
@@ -35,14 +41,12 @@ ingredient_list::ingredient_list() {
     for (const int type :
          {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
         engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
-        kit::add_slot(cell, kit::hue::slate, ICON);
-        engine::image* const icon =
-            kit::add_icon(cell, ICON.grown(-8), common_texture(ingredient_enum::get_tex_name(type)));
+        engine::image* const icon = kit::add_icon(cell, ICON, common_texture(ingredient_enum::get_tex_name(type)));
         ui_util::on_tap(icon, {this, [type] {
                                    play_click();
                                    obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
                                }});
-        item_vec_.push_back({type, kit::add_text(cell, COUNT, "", COUNT_STYLE, text_align::right)});
+        item_vec_.push_back({type, kit::add_text(cell, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right)});
     }
 }
 
@@ -60,19 +64,21 @@ bool ingredient_list::refresh_using_type(int in_type) {
     return false;
 }
 
-reinforcement_stone_list::reinforcement_stone_list() {
+reinforcement_stone_list::reinforcement_stone_list(const engine::texture_atlas* in_atlas) {
     for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) {
         engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
-        kit::add_slot(cell, kit::hue::blue, ICON);
-        user_pic* const pic = kit::add_pic(cell, ICON.grown(-6));
+        const int tab = index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
+        ui_util::init_btn(cell, in_atlas, "slot_reinforcement",
+                          {this, [tab] {
+                               play_click();
+                               popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
+                           }});
+        const engine::point place = index == ITEM_SAFE ? SAFE_ICON_PLACE : PROB_ICON_PLACE;
+        user_pic* const pic = kit::add_pic(cell, {place.x, place.y, ITEM_ICON_SIZE, ITEM_ICON_SIZE});
+        pic->set_touchable(false);
         if (const auto* row = obj::item_table::getInstance().get_data_using_index(index))
             pic->set_pic_using_url({}, row->icon_file_path);
-        const int tab = index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
-        ui_util::on_tap(pic, {this, [tab] {
-                                  play_click();
-                                  popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
-                              }});
-        item_vec_.push_back({index, kit::add_text(cell, COUNT, "", COUNT_STYLE, text_align::right)});
+        item_vec_.push_back({index, kit::add_text(cell, COUNT, "", ITEM_COUNT_STYLE, text_align::right)});
     }
 }
 
@@ -99,12 +105,11 @@ bool reinforcement_stone_list::refresh_using_type(int in_index) {
 reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) : box_(in_box) {}
 
 void reinforcement_point_stat::init() {
-    backing_ = kit::add_surface(this, kit::surface::inset, box_);
-    const theme::text_style line = theme::BODY_LIGHT.sized(theme::SIZE_CAPTION);
+    const theme::text_style line = theme::LABEL.sized(POINT_TEXT_SIZE);
     const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
         return kit::add_text(this, {0, 0, LINE_WIDTH, POINT_LINE_HEIGHT}, in_text, in_style, text_align::left);
     };
-    txt_title_ = add_line("", theme::HEADING_LIGHT.sized(theme::SIZE_SMALL).colored(TEAL));
+    txt_title_ = add_line("", line.colored(TEAL));
     for (int type = 1; type <= 4; ++type)
         txt_buff_vec_.emplace_back(
             add_line(reinforcement_manager::getInstance().set_point_buff(type, true), line.colored(TEAL)));
@@ -122,22 +127,17 @@ void reinforcement_point_stat::refresh() {
     txt_title_->set_visible(type >= 1);
     for (int line = 0; line < std::ssize(txt_buff_vec_); ++line) txt_buff_vec_[line]->set_visible(line + 1 <= type);
 
-    // The lines stack from the top and the ground ends under the last, so that a newcomer's lone point line does not
-    // sit at the foot of an empty board over the furnace.
-    double y = box_.y + theme::GAP;
-    double widest = 0;
+    // The lines stack from the top, so that a newcomer's lone point line stands where the title would.
+    double y = box_.y;
     const auto place = [&](engine::text_field* in_line) {
         if (!in_line->visible()) return;
-        in_line->set_position(box_.x + theme::GAP, y);
+        in_line->set_position(box_.x, y);
         y += POINT_LINE_HEIGHT;
-        widest = std::max(widest, in_line->text_bounds().right());
     };
     place(txt_title_.get());
     for (const auto& buff : txt_buff_vec_) place(buff.get());
     if (type >= 1) y += POINT_GAP;
     place(txt_point_.get());
-    backing_->set_position(box_.x, box_.y);
-    backing_->set_size(std::min(box_.width, widest + 2 * theme::GAP), y - box_.y + theme::GAP);
 }
 
 } // namespace packbound::contents::blacksmith

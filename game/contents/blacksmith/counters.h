@@ -7,7 +7,7 @@ namespace packbound::contents::blacksmith {
 /// How many of each of the four ingredients the player holds. A touch explains the ingredient.
 class ingredient_list : public engine::sprite {
 public:
-    static constexpr double CELL_WIDTH = 112;
+    static constexpr double CELL_WIDTH = 125;
 
     ingredient_list();
 
@@ -27,9 +27,10 @@ private:
 /// follows the counts by itself while the screen that holds it is open.
 class reinforcement_stone_list : public engine::sprite {
 public:
-    static constexpr double CELL_WIDTH = 112;
+    static constexpr double CELL_WIDTH = 110;
 
-    reinforcement_stone_list();
+    /// Its slots are pictures of the forge's atlas.
+    explicit reinforcement_stone_list(const engine::texture_atlas* in_atlas);
 
     void refresh();
     bool refresh_using_type(int in_index);
@@ -55,9 +56,8 @@ public:
 private:
     void init() override;
 
-    /// The most room the panel takes; its ground shrinks to the lines it shows.
+    /// The most room the panel takes; its lines stack from the top.
     engine::rect box_;
-    engine::ref<scale9_image> backing_;
     engine::ref<engine::text_field> txt_title_;
     std::vector<engine::ref<engine::text_field>> txt_buff_vec_;
     engine::ref<engine::text_field> txt_point_;
