@@ -22,6 +22,12 @@ constexpr double CARD_WIDTH = 520;
 constexpr double CARD_HEIGHT = 620;
 constexpr double PIC_SIZE = 128;
 constexpr theme::color DESC_COLOR = 0x07D48E;
+constexpr double INGREDIENT_TEXT_SIZE = 18;
+// A hammer's yield: one, two or three entries across a panel of this width.
+constexpr double YIELD_PANEL_WIDTH = 373;
+constexpr double YIELD_ENTRY_WIDTH = 95;
+constexpr double ENTRY_ICON = 88;
+constexpr double YIELD_PLACES[3][3] = {{115}, {45, 179}, {0, 116, 232}};
 
 theme::color ingredient_color(int in_type) {
     switch (in_type) {
@@ -29,15 +35,6 @@ theme::color ingredient_color(int in_type) {
     case ingredient_enum::TYPE_B: return 0xFF9900;
     case ingredient_enum::TYPE_C: return 0x11D9D9;
     default: return theme::WHITE;
-    }
-}
-
-kit::hue ingredient_slot_hue(int in_type) {
-    switch (in_type) {
-    case ingredient_enum::TYPE_A: return kit::hue::gold;
-    case ingredient_enum::TYPE_B: return kit::hue::blue;
-    case ingredient_enum::TYPE_C: return kit::hue::violet;
-    default: return kit::hue::slate;
     }
 }
 
@@ -83,23 +80,23 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
     const std::string_view texture = ingredient_enum::get_tex_name(type);
     if (texture.empty()) return;
     const theme::color color = ingredient_color(type);
-    // On a slot of its colour, as the hammer's card shows its piece.
-    const engine::rect slot = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    kit::add_slot(in_body, ingredient_slot_hue(type), slot);
-    kit::add_icon(in_body, slot.grown(-16), common_texture(texture));
-    add_line(in_body, in_room, 40, ingredient_enum::get_name(type), theme::HEADING_LIGHT.colored(color));
+    // The picture above four texts of one size.
+    const engine::rect picture = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    kit::add_icon(in_body, picture, common_texture(texture));
+    const theme::text_style text = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE);
+    add_line(in_body, in_room, 32, ingredient_enum::get_name(type), text.colored(color));
     if (arg_.is_show_count) {
         add_line(in_body, in_room, 32,
                  "(" + std::to_string(logic::ingredient::ingredient_info_manager::getInstance().get_count(type)) + ")",
-                 theme::BODY_LIGHT);
+                 text);
     }
     using namespace lang_enum;
     constexpr int DESCS[][2] = {{INGREDIENT_D_DESC1, INGREDIENT_D_DESC2},
                                 {INGREDIENT_C_DESC1, INGREDIENT_C_DESC2},
                                 {INGREDIENT_B_DESC1, INGREDIENT_B_DESC2},
                                 {INGREDIENT_A_DESC1, INGREDIENT_A_DESC2}};
-    add_line(in_body, in_room, 72, lang_text(DESCS[type][0]), theme::BODY_LIGHT.colored(color));
-    add_line(in_body, in_room, 72, lang_text(DESCS[type][1]), theme::BODY_LIGHT);
+    add_line(in_body, in_room, 72, lang_text(DESCS[type][0]), text.colored(color));
+    add_line(in_body, in_room, 72, lang_text(DESCS[type][1]), text);
 }
 
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
@@ -107,26 +104,24 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     add_piece_pic(in_body, in_room, index);
     const std::string name = base_name(index);
     add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">",
-             theme::HEADING_LIGHT.sized(26).colored(theme::WHITE));
+             theme::HEADING_LIGHT.sized(20).colored(theme::WHITE));
     if (!equipment_enum::is_croong_hammer(index)) return;
     add_line(in_body, in_room, 56,
              lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
                                                                             : lang_enum::CROONG_HAMMER_NORMAL),
              theme::BODY_LIGHT.sized(20).colored(DESC_COLOR));
-    // The better the hammer, the better the least it gives.
+    // The better the hammer, the better the least it gives; the entries stand where its panel puts them.
     std::vector<int> types;
     for (int type = index - equipment_enum::INDEX_CROONG_HAMMER_GRADE_C; type <= ingredient_enum::TYPE_B; ++type)
         types.push_back(type);
-    const engine::rect row = kit::take_top(in_room, 160, theme::GAP);
-    constexpr double ENTRY = 112;
+    const auto& places = YIELD_PLACES[std::clamp<std::ptrdiff_t>(std::ssize(types), 1, 3) - 1];
+    const engine::rect row = kit::centered(kit::take_top(in_room, 160, theme::GAP), YIELD_PANEL_WIDTH, 160);
     for (int position = 0; position < std::ssize(types); ++position) {
         const int type = types[position];
-        const engine::rect cell = kit::column(kit::centered(row, std::ssize(types) * (ENTRY + theme::GAP), row.height),
-                                              position, std::ssize(types));
-        const engine::rect icon = kit::centered({cell.x, cell.y, cell.width, ENTRY - 16}, ENTRY - 16, ENTRY - 16);
-        kit::add_slot(in_body, kit::hue::slate, icon);
+        const engine::rect cell{row.x + places[position], row.y, YIELD_ENTRY_WIDTH, row.height};
+        const engine::rect icon = kit::centered({cell.x, cell.y, cell.width, ENTRY_ICON}, ENTRY_ICON, ENTRY_ICON);
         engine::image* const picture =
-            kit::add_icon(in_body, icon.grown(-10), common_texture(ingredient_enum::get_tex_name(type)));
+            kit::add_icon(in_body, icon, common_texture(ingredient_enum::get_tex_name(type)));
         // Opens the ingredient's detail without a sound of its own.
         ui_util::on_tap(picture, {in_body, [type] {
                                       obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
