@@ -9,8 +9,14 @@ constexpr double DESC_LINE_HEIGHT = 26;
 constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr int COLUMNS = 5;
 constexpr int LEAST_CELLS = 15;
+/// Reaching out over the panel's corner, as the close button does over the other.
+constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
 } // namespace
+
+void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(in_group, in_atlas, "icon", CORNER_ICON_PLACE.x, CORNER_ICON_PLACE.y);
+}
 
 equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev,
                                    int in_desc_lines)

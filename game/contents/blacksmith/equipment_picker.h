@@ -8,6 +8,9 @@ namespace packbound::contents::blacksmith {
 constexpr double ROOM_ABOVE = 120;
 constexpr double ROOM_BELOW = 8;
 
+/// A workshop's mark, the picture "icon" of its atlas, over the top left corner of its panel.
+void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas);
+
 using logic::equipment::info::equipment_info;
 using logic::stat_obj::stat_obj_info;
 

@@ -58,7 +58,8 @@ void blacksmith_disassemble::init_contents() {
     engine::rect room = init_panel(
         PANEL_WIDTH,
         std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT),
-        lang_text(lang_enum::TXT_DISASSEMBLE));
+        {});
+    blacksmith::add_corner_icon(group_, atlas_.get());
     const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
     overview_ = group_->add_child(engine::make<overview>(top));
     overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};

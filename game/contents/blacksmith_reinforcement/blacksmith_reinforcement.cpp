@@ -35,7 +35,8 @@ void blacksmith_reinforcement::init_contents() {
     const double height =
         std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT);
     const double extra = (height - PANEL_HEIGHT) / 2;
-    engine::rect room = init_panel(PANEL_WIDTH, height, lang_text(lang_enum::TXT_REINFORCEMENT));
+    engine::rect room = init_panel(PANEL_WIDTH, height, {});
+    blacksmith::add_corner_icon(group_, atlas_.get());
     const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
     const engine::rect middle = kit::take_top(room, CONTROL_HEIGHT + extra, theme::GRID);
     const engine::rect bottom = kit::take_top(room, ETC_HEIGHT + extra, theme::GRID);

@@ -127,7 +127,7 @@ int get_add_unit(int in_goods) {
 }
 
 void blacksmith_shop::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
     engine::rect header = kit::take_top(room, HEADER_HEIGHT);
     ui_util::init_img(group_, atlas_, "icon", header.x, header.y);
     kit::take_left(header, HEADER_HEIGHT);

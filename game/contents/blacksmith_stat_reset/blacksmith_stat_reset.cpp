@@ -26,7 +26,8 @@ void blacksmith_stat_reset::init_contents() {
     engine::rect room = init_panel(
         PANEL_WIDTH,
         std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT),
-        lang_text(lang_enum::TXT_STAT_RESET));
+        {});
+    blacksmith::add_corner_icon(group_, atlas_.get());
     const engine::rect top = kit::take_top(room, TOP_HEIGHT, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, top);
     deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", top.right() - 60, top.bottom() - 16);
