@@ -90,8 +90,7 @@ bool rebirth_piece_compose::selection::contains(int in_index) const {
 }
 
 void rebirth_piece_compose::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW),
-                                   lang_text(lang_enum::REBIRTH_PIECE_COMPOSE));
+    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW), {});
     kit::add_text(group_, kit::take_top(room, 56, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY.sized(20), text_align::left);
     const engine::rect control = kit::take_top(room, CONTROL_HEIGHT, theme::GRID);

@@ -152,8 +152,7 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 }
 
 void rebirth_piece_use::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW),
-                                   lang_text(lang_enum::REBIRTH_PIECE));
+    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW), {});
     const engine::rect head = kit::take_top(room, 150, theme::GRID);
     kit::add_surface(group_, kit::surface::inset, head);
     engine::rect lines = head.grown(-theme::GRID);
