@@ -15,7 +15,8 @@ namespace {
 constexpr double TICK_MS = 1000;
 constexpr double READY_SIZE = 28;
 constexpr double COUNT_SIZE = 24;
-constexpr double ICON_SIZE = 44;
+/// The count-down takes one line in the lower part of the button.
+constexpr double COUNT_LINE_HEIGHT = 34;
 
 } // namespace
 
@@ -25,11 +26,7 @@ btn_ad::btn_ad(const engine::rect& in_box, bool in_need_online)
     btn_ = kit::add_button(this, face_, kit::hue::blue, "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;
     btn_->alpha_when_disabled = 1;
-    const engine::rect room = face_.grown(-theme::GRID);
-    kit::add_icon(btn_->contents(), {room.x + (room.width - ICON_SIZE) / 2, room.y, ICON_SIZE, ICON_SIZE},
-                  common_texture("ad"));
-    txt_ = kit::add_text(btn_->contents(), {room.x, room.y + ICON_SIZE, room.width, room.height - ICON_SIZE}, "",
-                         theme::BUTTON.sized(READY_SIZE));
+    txt_ = kit::add_text(btn_->contents(), face_.grown(-theme::GRID), "", theme::BUTTON.sized(READY_SIZE));
 }
 
 void btn_ad::show(int in_ad_type) {
@@ -77,12 +74,18 @@ void btn_ad::tick() {
 
 void btn_ad::show_ready() {
     btn_->set_enabled(true);
+    const engine::rect room = face_.grown(-theme::GRID);
+    txt_->set_position(room.x, room.y);
+    txt_->set_height(room.height);
     txt_->set_font_size(READY_SIZE);
     txt_->set_text(lang_text(lang_enum::AD_SHOW));
 }
 
 void btn_ad::show_count(double in_remaining) {
     btn_->set_enabled(false);
+    const engine::rect room = face_.grown(-theme::GRID);
+    txt_->set_position(room.x, room.bottom() - COUNT_LINE_HEIGHT);
+    txt_->set_height(COUNT_LINE_HEIGHT);
     txt_->set_font_size(COUNT_SIZE);
     txt_->set_text(util_time::time_to_str_brief(in_remaining));
 }
