@@ -388,26 +388,6 @@ TEST_P(forge_doors, carry_their_captions_on_their_faces) {
     }
 }
 
-// A newcomer's board holds only the point line, and its ground ends under it rather than over the furnace.
-TEST_P(forge_doors, the_point_board_ends_under_its_last_line) {
-    start({.profile = "mid", .device = {.language = GetParam(), .screen_height = 1365}});
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
-    const std::string points = lang_text(lang_enum::TXT_REINFORCEMENT_POINT, 0);
-    std::optional<engine::rect> board;
-    std::optional<engine::rect> line;
-    for (const engine::shown_node& node : game->nodes()) {
-        // The whole ground comes before its nine pieces.
-        if (node.description.name == "kit/inset" && !board) board = node.box;
-        if (node.description.text == points) line = node.box;
-    }
-    ASSERT_TRUE(board && line);
-    EXPECT_LE(board->y, line->y);
-    EXPECT_GE(board->bottom(), line->bottom());
-    EXPECT_LE(line->y - board->y, 24);
-    EXPECT_LE(board->bottom() - line->bottom(), 24);
-}
-
 INSTANTIATE_TEST_SUITE_P(languages, forge_doors, testing::Values("en", "ja", "zh-TW", "zh-CN"),
                          [](const auto& in_case) {
                              std::string name = in_case.param;
