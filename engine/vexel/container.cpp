@@ -143,10 +143,6 @@ display_object* container::hit_content(point in_point) {
     return nullptr;
 }
 
-void container::draw(batcher& in_batcher, const draw_state& in_state) {
-    for (const auto& child : children_) {
-        in_batcher.add_node(*child, in_state);
-    }
-}
+void container::draw(batcher& in_batcher, const draw_state& in_state) { in_batcher.add_children(children_, in_state); }
 
 } // namespace engine

@@ -172,6 +172,12 @@ protected:
     void ask_audit();
     void on_listener_added(const event_name& in_event) override;
 
+    // Says whether the node draws just as image does.
+    void set_plain_picture(bool in_plain) {
+        plain_picture_ = in_plain;
+        note_drawing();
+    }
+
 private:
     friend class batcher;
     friend class container;
@@ -189,11 +195,19 @@ private:
 
     rect bounds_under(const matrix& in_map) const;
     extras& own_extras() {
-        if (!extras_) extras_ = std::make_unique<extras>();
+        if (!extras_) {
+            extras_ = std::make_unique<extras>();
+            note_drawing();
+        }
         return *extras_;
     }
     // Keeps shown_ in step with the visibility and the opacity.
-    void note_shown() { shown_ = visible_ && alpha_ != 0; }
+    void note_shown() {
+        shown_ = visible_ && alpha_ != 0;
+        note_drawing();
+    }
+    // Keeps drawn_inline_ in step.
+    void note_drawing() { drawn_inline_ = shown_ && plain_picture_ && !extras_; }
     // Keeps placed_plainly_ in step with the turn and the pivot.
     void note_placement() { placed_plainly_ = !extras_ || (extras_->rotation == 0 && extras_->pivot == point{}); }
     // transform_under for a node that is turned or has a pivot. It stands apart so that the usual case, which the
@@ -211,13 +225,18 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool on_stage_ = false;
-    bool in_frame_nodes_ = false;
-    bool audit_asked_ = false;
+    // Seldom read, so they share a byte.
+    bool in_frame_nodes_ : 1 = false;
+    bool audit_asked_ : 1 = false;
+    // Drawn as its image's whole texture; see image.
+    bool plain_picture_ : 1 = false;
     bool fleeting_ = false;
     // Neither turned nor pivoted: the map is then just a scale and a move.
     bool placed_plainly_ = true;
     // Visible and not wholly transparent, in one byte, since the batcher asks it of every node.
     bool shown_ = true;
+    // Shown, a plain picture and without extras, which the batcher then draws itself, without a call.
+    bool drawn_inline_ = false;
     container* parent_ = nullptr;
     // The turn, the pivot, the filter and the mask; null while all are unset.
     std::unique_ptr<extras> extras_;

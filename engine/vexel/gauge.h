@@ -11,7 +11,9 @@ enum class gauge_axis { horizontal, vertical };
 class gauge : public image {
 public:
     explicit gauge(texture* in_texture, gauge_axis in_axis = gauge_axis::horizontal)
-        : image(in_texture), axis_(in_axis) {}
+        : image(in_texture), axis_(in_axis) {
+        set_plain_picture(false);
+    }
 
     // The share shown, kept within 0 to 1; not a number counts as 0.
     double ratio() const { return ratio_; }

@@ -17,7 +17,7 @@ std::optional<rect> image::content_bounds(const matrix& in_map) const {
 
 void image::draw(batcher& in_batcher, const draw_state& in_state) {
     if (texture_) {
-        in_batcher.add_quad(texture_->sheet().get(), texture_->source(), texture_->box(), in_state, color_, blending_);
+        in_batcher.add_quad(texture_->sheet().get(), texture_->source(), texture_->box(), in_state, color(), blending_);
     }
 }
 

@@ -8,17 +8,18 @@
 namespace engine {
 
 // Shows one texture, smoothed, with its top-left corner at the origin. It is hit anywhere in its box.
+// The batcher draws it without calling draw; a subclass that draws otherwise calls set_plain_picture(false).
 class image : public display_object {
 public:
-    explicit image(texture* in_texture) : texture_(in_texture) {}
+    explicit image(texture* in_texture) : texture_(in_texture) { set_plain_picture(true); }
 
     // The texture shown, or null. A new one is shown at its own size, times the node's scale.
     texture* get_texture() const { return texture_.get(); }
     void set_texture(texture* in_texture) { texture_ = in_texture; }
 
     // The tint, 0xRRGGBB, by which the picture is multiplied.
-    std::uint32_t color() const { return color_; }
-    void set_color(std::uint32_t in_color) { color_ = in_color; }
+    std::uint32_t color() const { return __builtin_bswap32(color_bytes_) >> 8; }
+    void set_color(std::uint32_t in_color) { color_bytes_ = __builtin_bswap32(in_color << 8) | 0xFF000000; }
 
     // Off, the picture replaces what is beneath it: quicker for opaque backgrounds.
     void set_blending(bool in_blending) { blending_ = in_blending; }
@@ -31,8 +32,11 @@ protected:
     void draw(batcher& in_batcher, const draw_state& in_state) override;
 
 private:
+    friend class batcher;
+
     ref<texture> texture_;
-    std::uint32_t color_ = 0xFFFFFF;
+    // The tint as a vertex holds it: the bytes red, green and blue, and an opaque alpha.
+    std::uint32_t color_bytes_ = 0xFFFFFFFF;
     bool blending_ = true;
 };
 

@@ -46,7 +46,14 @@ texture* texture::from_pixels(int in_width, int in_height, std::span<const std::
 }
 
 texture::texture(std::shared_ptr<pixel_sheet> in_sheet, rect in_source, point in_size, std::string in_name)
-    : sheet_(std::move(in_sheet)), source_(in_source), box_{0, 0, in_size.x, in_size.y}, name_(std::move(in_name)) {}
+    : sheet_(std::move(in_sheet)), source_(in_source), box_{0, 0, in_size.x, in_size.y}, name_(std::move(in_name)) {
+    if (sheet_) {
+        const point texel = sheet_->texel();
+        source_coordinates_ = {{0, 0, static_cast<float>(source_.x * texel.x), static_cast<float>(source_.y * texel.y)},
+                               {0, 0, static_cast<float>(source_.width * texel.x), 0},
+                               {0, 0, 0, static_cast<float>(source_.height * texel.y)}};
+    }
+}
 
 texture* texture::region(const rect& in_area) const {
     return make<texture>(sheet_, source_of(in_area), point{in_area.width, in_area.height}, name_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -45,6 +46,15 @@ public:
     const rect& source() const { return source_; }
     // The pixels of the sheet that an area of the texture shows.
     rect source_of(const rect& in_area) const;
+    // Where the source lies in texture coordinates, laid out as a vertex's x, y, u and v with the place left 0: the
+    // top-left corner, and the steps to the right and down. Worked out once, since the batcher wants them for every
+    // quad of every frame.
+    struct coordinates {
+        std::array<float, 4> corner{};
+        std::array<float, 4> across{};
+        std::array<float, 4> down{};
+    };
+    const coordinates& source_coordinates() const { return source_coordinates_; }
 
     // The bytes that all live pictures take once decoded.
     static std::int64_t live_bytes();
@@ -52,6 +62,7 @@ public:
 private:
     std::shared_ptr<pixel_sheet> sheet_;
     rect source_;
+    coordinates source_coordinates_;
     // At the origin, the size in logical units.
     rect box_;
     std::string name_;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/vexel/image.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,12 @@ rect whole_pixels(const rect& in_area) {
     const double left = std::round(in_area.x);
     const double top = std::round(in_area.y);
     return {left, top, std::round(in_area.right()) - left, std::round(in_area.bottom()) - top};
+}
+
+// A sheet's address leaves the two lowest bits free for the blending and the size.
+std::uintptr_t key_of(const pixel_sheet* in_sheet, bool in_blending, bool in_large) {
+    static_assert(alignof(pixel_sheet) >= 4);
+    return reinterpret_cast<std::uintptr_t>(in_sheet) | std::uintptr_t{in_blending} | std::uintptr_t{in_large} << 1;
 }
 
 } // namespace
@@ -49,6 +57,121 @@ bool batcher::same_as(const batcher& in_other) const {
            (quads_ == 0 || std::memcmp(vertices_.data(), in_other.vertices_.data(), vertices().size_bytes()) == 0);
 }
 
+void batcher::add_children(std::span<const ref<display_object>> in_children, const draw_state& in_state) {
+    const matrix& map = in_state.map;
+    if (map.b == 0 && map.c == 0) {
+        add_children_under<true>(in_children, in_state);
+    } else {
+        add_children_under<false>(in_children, in_state);
+    }
+}
+
+// Plain pictures, which most nodes are, go into the vertices right here: no call, no draw state of their own, and
+// texture coordinates that the texture worked out once. Whatever else a node is goes by add_node. Under an upright
+// map, as nearly every container is, a quad's sides need half the sums.
+template <bool Upright>
+void batcher::add_children_under(std::span<const ref<display_object>> in_children, const draw_state& in_state) {
+    using namespace vertex_words;
+    const matrix& map = in_state.map;
+    const double2 first_column{map.a, map.b};
+    const double2 second_column{map.c, map.d};
+    const double2 diagonal{map.a, map.d};
+    const double2 move{map.tx, map.ty};
+    // A child's map is the parent's scaled by the child's own, and so is its determinant.
+    const double determinant = map.determinant();
+    const double parent_alpha = in_state.alpha;
+    const auto shade = std::bit_cast<std::uint32_t>(in_state.shade);
+    const bool filtered = shade != std::bit_cast<std::uint32_t>(shading{});
+    const double large_area = large_area_;
+    // Vertices are written byte by byte, which may alias anything, so what the loop reads of the batcher is kept in
+    // locals, and written back around anything else that reads or changes it. The run's sheet, blending and size
+    // are one word.
+    std::uintptr_t run_key = 0;
+    vertex* out = nullptr;
+    vertex* run_end = nullptr;
+    std::uint64_t shading_bits = 0;
+    const auto resume = [&] {
+        run_key = key_of(run_.sheet, run_.blending, run_.large);
+        out = vertices_.data() + std::ptrdiff_t{4} * quads_;
+        run_end = vertices_.data() + std::ptrdiff_t{4} * run_.end;
+        shading_bits = std::uint64_t{shade | run_.slot} << 32;
+    };
+    const auto pause = [&] { quads_ = static_cast<int>((out - vertices_.data()) / 4); };
+    resume();
+    for (const ref<display_object>& child : in_children) {
+        display_object& node = *child;
+        if (!node.drawn_inline_) [[unlikely]] {
+            if (node.shown_) {
+                pause();
+                add_node(node, in_state);
+                resume();
+            }
+            continue;
+        }
+        const auto& picture = static_cast<const image&>(node);
+        const texture* shown = picture.texture_.get();
+        if (!shown) {
+            continue;
+        }
+        const rect& box = shown->box();
+        const double2 position{node.position_.x, node.position_.y};
+        const double2 size = double2{node.scale_.x, node.scale_.y} * double2{box.width, box.height};
+        double2 sides;
+        double area;
+        if constexpr (Upright) {
+            sides = diagonal * size;
+            area = std::abs(sides[0] * sides[1]);
+        } else {
+            area = std::abs(determinant * size[0] * size[1]);
+        }
+        if (!(area > 0)) {
+            continue;
+        }
+        const double alpha = parent_alpha * node.alpha_;
+        bool blending = picture.blending_;
+        std::uint32_t color = picture.color_bytes_;
+        if (alpha < 1) [[unlikely]] {
+            blending = true;
+            color = faded(color, alpha);
+        }
+        const bool large = area > large_area;
+        pixel_sheet* sheet = shown->sheet().get();
+        if ((key_of(sheet, blending, large) != run_key) | (out == run_end)) [[unlikely]] {
+            pause();
+            open_run(sheet, blending, large);
+            resume();
+        }
+        if (filtered) {
+            batches_.back().filtered = true;
+        }
+
+        // A texture's box starts at the origin, so the node's move is the quad's first corner.
+        const texture::coordinates& source = shown->source_coordinates();
+        float4 corner;
+        float4 across;
+        float4 down;
+        if constexpr (Upright) {
+            corner = with_texture(place(diagonal * position + move), floats(source.corner));
+            // The sides' x and y, each beside the texture's step, whose place is left 0.
+            const float4 both_sides = place(sides);
+            across = __builtin_shufflevector(both_sides, floats(source.across), 0, 5, 6, 7);
+            down = keep_y(both_sides) + floats(source.down);
+        } else {
+            corner = with_texture(place(first_column * position[0] + second_column * position[1] + move),
+                                  floats(source.corner));
+            across = with_texture(place(first_column * size[0]), floats(source.across));
+            down = with_texture(place(second_column * size[1]), floats(source.down));
+        }
+        const std::uint64_t look = color | shading_bits;
+        write(out[0], corner, look);
+        write(out[1], corner + across, look);
+        write(out[2], corner + down, look);
+        write(out[3], corner + across + down, look);
+        out += 4;
+    }
+    pause();
+}
+
 void batcher::add_node_with_extras(display_object& in_node, const draw_state& in_parent) {
     draw_state state{in_node.transform_under(in_parent.map), in_parent.alpha * in_node.alpha_, in_parent.shade};
     const display_object::extras& extras = *in_node.extras_;
@@ -80,7 +203,7 @@ void batcher::add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, 
 }
 
 // Finds or makes room for a sheet in the last batch, starting a new batch when the quad cannot join that one.
-void batcher::open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large) {
+[[gnu::noinline]] void batcher::open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large) {
     count_last_batch();
     batch* last = batches_.empty() ? nullptr : &batches_.back();
     bool joins = last && last->blending == in_blending && last->large == in_large && last->quads < batch::MAX_QUADS &&

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <span>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/vexel/display_object.h"
 #include "engine/vexel/render/pixel_sheet.h"
@@ -89,6 +92,8 @@ public:
         in_node.draw(*this,
                      {in_node.plain_transform_under(in_parent.map), in_parent.alpha * in_node.alpha_, in_parent.shade});
     }
+    // Adds a container's children under its state.
+    void add_children(std::span<const ref<display_object>> in_children, const draw_state& in_state);
     // Adds the pixels `in_source` of a sheet as the rectangle `in_box`, tinted 0xRRGGBB.
     void add_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
                   std::uint32_t in_color = 0xFFFFFF, bool in_blending = true);
@@ -103,6 +108,8 @@ private:
         int end = 0;
     };
 
+    template <bool Upright>
+    void add_children_under(std::span<const ref<display_object>> in_children, const draw_state& in_state);
     // A node with a filter or a mask, or one merely turned or pivoted.
     void add_node_with_extras(display_object& in_node, const draw_state& in_parent);
     void add_masked(display_object& in_node, const draw_state& in_state);
@@ -131,6 +138,33 @@ using float4 [[gnu::vector_size(16)]] = float;
 // Two numbers that take the same steps: x and y, or u and v. Each lane is computed just as a lone double would be.
 using double2 [[gnu::vector_size(16)]] = double;
 
+// A place, made floats, as the first two of four.
+inline float4 place(double2 in_place) {
+#ifdef __SSE2__
+    return _mm_cvtpd_ps(in_place);
+#else
+    using double4 [[gnu::vector_size(32)]] = double;
+    return __builtin_convertvector((double4{in_place[0], in_place[1], 0, 0}), float4);
+#endif
+}
+
+// The place's two floats with the texture's two.
+inline float4 with_texture(float4 in_place, float4 in_texture) {
+    return __builtin_shufflevector(in_place, in_texture, 0, 1, 6, 7);
+}
+
+// The second of four floats; the others 0.
+inline float4 keep_y(float4 in_floats) {
+    using int4 [[gnu::vector_size(16)]] = std::int32_t;
+    return reinterpret_cast<float4>(reinterpret_cast<int4>(in_floats) & int4{0, -1, 0, 0});
+}
+
+inline float4 floats(const std::array<float, 4>& in_floats) {
+    float4 result;
+    std::memcpy(&result, in_floats.data(), sizeof result);
+    return result;
+}
+
 inline float4 floats(double2 in_place, double2 in_texture) {
     using double4 [[gnu::vector_size(32)]] = double;
     return __builtin_convertvector((double4{in_place[0], in_place[1], in_texture[0], in_texture[1]}), float4);
@@ -142,14 +176,18 @@ inline void write(vertex& out_vertex, float4 in_place, std::uint64_t in_look) {
     std::memcpy(bytes + offsetof(vertex, color), &in_look, sizeof in_look);
 }
 
+// The bytes of an opaque colour times an opacity under 1.
+inline std::uint32_t faded(std::uint32_t in_opaque, double in_alpha) {
+    const auto alpha = static_cast<std::uint32_t>(in_alpha * 256);
+    const std::uint32_t red_blue = in_opaque & 0xFF00FF;
+    const std::uint32_t green_alpha = in_opaque >> 8 & 0xFF00FF;
+    return ((red_blue * alpha + 0x800080) >> 8 & 0xFF00FF) | ((green_alpha * alpha + 0x800080) & 0xFF00FF00);
+}
+
 inline std::uint32_t premultiplied(std::uint32_t in_color, double in_alpha) {
     // 0xRRGGBB turned round is the bytes red, green and blue; then comes an opaque alpha.
     const std::uint32_t opaque = __builtin_bswap32(in_color << 8) | 0xFF000000;
-    if (in_alpha >= 1) return opaque;
-    const auto alpha = static_cast<std::uint32_t>(in_alpha * 256);
-    const std::uint32_t red_blue = opaque & 0xFF00FF;
-    const std::uint32_t green_alpha = opaque >> 8 & 0xFF00FF;
-    return ((red_blue * alpha + 0x800080) >> 8 & 0xFF00FF) | ((green_alpha * alpha + 0x800080) & 0xFF00FF00);
+    return in_alpha >= 1 ? opaque : faded(opaque, in_alpha);
 }
 
 } // namespace vertex_words

@@ -1,9 +1,11 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/gauge.h"
+#include "engine/vexel/render/batcher.h"
 #include "engine/vexel/texture_atlas.h"
 #include "tests/support/display_test.h"
 
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -126,6 +128,68 @@ TEST_F(drawing, AtlasFramesComeFromAFileAndOutliveTheAtlas) {
     EXPECT_EQ(shoot().pixel(4, 4), 0U);
     EXPECT_EQ(texture::from_bytes("\xFF\xD8 no picture at all", "junk"), nullptr);
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("gone"), HasSubstr("torn"), HasSubstr("junk")));
+}
+
+// A plain picture is drawn straight from its node, one under a filter through its draw; a filter that changes nothing
+// must leave the same quad under any parent.
+TEST_F(drawing, PlainPicturesLandAsTheirMapsSayUnderAnyParent) {
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    texture* picture = texture::from_pixels(4, 4, pixels)->region({1, 2, 2, 1});
+    const struct {
+        const char* parent;
+        std::function<void(sprite&)> place;
+        double alpha;
+        std::size_t quads;
+    } cases[] = {
+        {"moved and scaled", [](sprite& in_group) { in_group.set_position(10, 20), in_group.set_scale(2, 3); }, 1, 2},
+        {"mirrored", [](sprite& in_group) { in_group.set_scale(-1, 2); }, 1, 2},
+        {"turned", [](sprite& in_group) { in_group.set_rotation(0.5); }, 1, 2},
+        {"turned about a pivot", [](sprite& in_group) { in_group.set_rotation(-2), in_group.set_pivot(5, 7); }, 1, 2},
+        {"faded", [](sprite& in_group) { in_group.set_alpha(0.5); }, 0.6, 2},
+        {"flattened", [](sprite& in_group) { in_group.set_scale_y(0); }, 1, 0},
+        {"greyed", [](sprite& in_group) { in_group.set_filter(GRAY_FILTER); }, 1, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.parent);
+        auto* outer = screen->add_child(make<sprite>());
+        each.place(*outer);
+        // Under a plain group too, so that the parent's map reaches the pictures through a plain container.
+        auto* group = outer->add_child(make<sprite>());
+        group->set_position(-3, 1);
+        for (const bool filtered : {false, true}) {
+            auto* shown = group->add_child(make<image>(picture));
+            shown->set_position(3, 4);
+            shown->set_scale(1.5, 0.5);
+            shown->set_color(0x336699);
+            shown->set_alpha(each.alpha);
+            shown->set_blending(false);
+            if (filtered) shown->set_filter(color_filter{});
+        }
+
+        batcher frame;
+        frame.build(*screen, {}, {0, 0, SIDE, SIDE});
+        const auto vertices = frame.vertices();
+        ASSERT_EQ(vertices.size(), each.quads * 4);
+        if (each.quads != 0) {
+            EXPECT_EQ(frame.batches().size(), 1U);
+            EXPECT_NE(vertices[0].x, vertices[3].x);
+        }
+        for (std::size_t corner = 0; corner < vertices.size() / 2; ++corner) {
+            const vertex& plain = vertices[corner];
+            const vertex& other = vertices[corner + 4];
+            EXPECT_NEAR(plain.x, other.x, 1e-4) << corner;
+            EXPECT_NEAR(plain.y, other.y, 1e-4) << corner;
+            EXPECT_EQ(plain.u, other.u);
+            EXPECT_EQ(plain.v, other.v);
+            EXPECT_EQ(plain.color, other.color);
+            EXPECT_EQ(plain.shade, other.shade);
+        }
+        // Alone, the plain picture still tells the renderer that its batch needs the filters' shader.
+        group->child_at(1)->dispose();
+        frame.build(*screen, {}, {0, 0, SIDE, SIDE});
+        if (each.quads != 0) EXPECT_EQ(frame.batches()[0].filtered, outer->filter().has_value());
+        outer->remove_from_parent(true);
+    }
 }
 
 TEST_F(drawing, SeveralTexturesShareADrawCallAndAnUnchangedFrameIsSkipped) {
