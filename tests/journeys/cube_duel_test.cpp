@@ -473,11 +473,15 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
                 game->run(1 / 60.0);
             }
         };
-        // Half the outages end before the game does, which then finds its server again for a while.
-        const auto end_round = [&] {
+        // Half the outages end before the game does, which then finds its server again for a while, and may go on
+        // into the run that was paid for.
+        const auto end_round = [&](const std::function<void()>& in_each_frame = {}) {
             if (!is_up && uniform(0, 1) < 0.5) {
                 game->set_server_running(is_up = true);
-                game->run(uniform(0, 10));
+                for (double left = uniform(0, 10); left > 0; left -= 1 / 60.0) {
+                    if (in_each_frame) in_each_frame();
+                    game->run(1 / 60.0);
+                }
             }
             settle();
         };
@@ -523,8 +527,9 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             play(uniform(0, 0.1));
             ASSERT_TRUE(logic::dungeon::dungeon_entry::enter_dungeon(
                 *logic::dungeon::data::local_data::getInstance().get_data_using_index(0)));
-            play(uniform(0, 20), [&] { has_run |= !credit().is_paid(game_enum::GAME_TYPE_DUNGEON); });
-            ASSERT_NO_FATAL_FAILURE(end_round());
+            const auto note_run = [&] { has_run |= !credit().is_paid(game_enum::GAME_TYPE_DUNGEON); };
+            play(uniform(0, 20), note_run);
+            ASSERT_NO_FATAL_FAILURE(end_round(note_run));
             const bool is_paid = !was_owed && (credit().is_paid(game_enum::GAME_TYPE_DUNGEON) || has_run);
             const bool is_free = is_paid && free >= 1;
             EXPECT_EQ(purse().key(), keys - (is_paid && !is_free));
