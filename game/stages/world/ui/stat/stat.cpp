@@ -23,7 +23,6 @@ namespace full_set = logic::dress::full_set;
 constexpr double LINE_HEIGHT = 39;
 constexpr double LAVA_SET_HEIGHT = 100;
 constexpr int LAVA_SET_GRADE = 3;
-constexpr double GROUND_MARGIN = 14;
 
 std::string exp_text(const obj::unit_base_stat& in_base, double in_exp) {
     const auto level = logic::unit_level::unit_level_manager::getInstance().calc_data(in_base, in_exp);
@@ -46,11 +45,12 @@ bool wears_lava_set(int in_full_set_index) {
 
 void stat::init() {
     set_touchable(false);
-    ground_ = ui_util::init_sprite(this);
     for (int line = 0; line < LINE_COUNT; ++line) {
         lines_[line] = ui_util::init_text(this, 0, line * POS_Y_OFFSET, WIDTH,
                                           line == LINE_LAVA_SET ? LAVA_SET_HEIGHT : LINE_HEIGHT, theme::SIZE_SMALL,
                                           theme::WHITE, font_finder::title_font_vexel());
+        // An ink rim lets the lines read over the scenery behind them.
+        lines_[line]->set_outline(theme::INK);
     }
     lines_[LINE_LAVA_SET]->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
     lines_[LINE_LAVA_SET]->set_text(lang_text(lang_enum::TXT_BERSERKER_START,
@@ -92,11 +92,6 @@ void stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
     lines_[LINE_EXP]->set_y(lines_[LINE_MP]->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
     lines_[LINE_LAVA_SET]->set_y(lines_[LINE_EXP]->y() + POS_Y_OFFSET);
     lines_[LINE_LAVA_SET]->set_visible(in_has_lava_set);
-
-    double bottom = lines_[in_exp_text.empty() ? LINE_EXP : LINE_LAVA_SET]->y();
-    if (in_has_lava_set) bottom += LAVA_SET_HEIGHT;
-    ground_->remove_children(true);
-    kit::add_surface(ground_, kit::surface::inset, engine::rect{0, 0, WIDTH, bottom}.grown(GROUND_MARGIN));
 }
 
 void stat::set_color(std::uint32_t in_color) {

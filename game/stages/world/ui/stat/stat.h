@@ -41,7 +41,6 @@ private:
     void fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
               bool in_has_lava_set);
 
-    engine::ref<engine::sprite> ground_;
     std::array<engine::ref<engine::text_field>, LINE_COUNT> lines_;
 };
 

@@ -14,9 +14,10 @@ using obj::item_manager;
 constexpr int SLOT_COUNT = 6;
 constexpr int COLUMNS = 3;
 constexpr engine::point PITCH{84, 91};
+/// On a short screen the slots lie over the hub's menu buttons; their ground keeps them apart.
 constexpr engine::rect GROUND_BOX{-16, -20, 270, 197};
 constexpr engine::rect ICON_BOX{5, 6, 60, 60};
-constexpr engine::rect COUNT_BOX{-8, -8, 78, 29};
+constexpr engine::rect COUNT_BOX{5, 5, 78, 29};
 
 } // namespace
 
