@@ -56,7 +56,6 @@ class skill_row : public list_row<const skill_data*> {
 public:
     skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp) : is_pvp_(in_is_pvp) {
         card_ = add_child(engine::make<info_skill>(in_atlas, in_box, info_skill::card));
-        img_select_ = kit::add_surface(this, kit::surface::highlight, in_box.grown(2));
         img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
                                        card_->pic_box().y - theme::GRID);
     }
@@ -65,14 +64,12 @@ public:
         card_->set_info(*info(), is_pvp_);
         const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
         card_->set_text_color(is_equipped(info()->index, is_pvp_) ? TXT_COLOR_EQUIP : plain);
-        img_select_->set_visible(is_selected());
         img_check_->set_visible(is_selected());
     }
     void reset() override { card_->reset(); }
 
 private:
     engine::ref<info_skill> card_;
-    engine::ref<scale9_image> img_select_;
     engine::ref<engine::image> img_check_;
     bool is_pvp_;
 };
@@ -156,7 +153,6 @@ void skill_manage::show_info(int in_skill_index) {
     info_->set_info(*skill);
     const bool is_worn = is_equipped(skill_index_, is_pvp_);
     btn_equip_->set_visible(logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr);
-    btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
     btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp_));
 }
 
