@@ -15,14 +15,11 @@ namespace {
 using logic::deck::deck_manager;
 using deck_table = logic::deck::data::local_data;
 
-constexpr double PANEL_WIDTH = 688;
-constexpr double PANEL_HEIGHT = 728;
-constexpr engine::rect BOARD{36, 64, 616, 360};
 constexpr engine::point POSTER{208, 80};
 constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
-constexpr engine::rect TAKE_BUTTON{492, 200, 148, 120};
+constexpr engine::point TAKE_BUTTON{492, 200};
 constexpr engine::rect DESC{36, 432, 616, 96};
-constexpr engine::rect INFO{36, 536, 616, 148};
+constexpr double DISABLED_ALPHA = 0.5;
 constexpr engine::point INFO_BUTTON{56, 578};
 constexpr engine::rect INFO_TITLE{132, 544, 424, 36};
 constexpr engine::rect BOUNTY{132, 584, 424, 88};
@@ -33,8 +30,7 @@ constexpr double NAME_SIZE = 26;
 
 void boss_poster::init_contents() {
     // The ribbon gets the boss's name at every show.
-    init_panel(PANEL_WIDTH, PANEL_HEIGHT, lang_text(lang_enum::DECK_BOSS));
-    kit::add_surface(group_, kit::surface::inset, BOARD);
+    init_panel(lang_text(lang_enum::DECK_BOSS));
     ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
     contents_ = ui_util::init_sprite(group_);
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
@@ -59,7 +55,6 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
 }
 
 void boss_poster::add_info_reward(const deck_data& in_deck) {
-    kit::add_surface(contents_, kit::surface::inset, INFO);
     kit::add_text(contents_, INFO_TITLE, lang_text(lang_enum::DECK_BOSS), theme::HEADING_LIGHT.sized(theme::SIZE_BODY));
     deck_reward::add_bounty(contents_, BOUNTY, in_deck, AMOUNT_SIZE, NAME_SIZE, text_align::center);
     ui_util::init_btn(contents_, atlas_, "info", {this, [&in_deck] { deck_reward::show_detail(in_deck); }},
@@ -93,13 +88,17 @@ bool deck_detail_boss::hide(bool in_use_tween) {
 void deck_detail_have_boss::refresh() {
     const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index, false)) return;
-    kit::add_button(contents_, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::REWARD_TAKE),
-                    {this, [this, deck] { take_reward(*deck); }});
+    if (text_button* const take = ui_util::init_text_btn(
+            contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
+            lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y))
+        take->set_alpha_when_disabled(DISABLED_ALPHA);
 }
 
 void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
+    if (did_click_) return;
+    play_click();
     const bool shows_detail = in_deck.reward_type == obj::reward_enum::TYPE_EQUIPMENT;
-    if (!did_click_ && deck_manager::getInstance().receive_reward(in_deck.index, shows_detail)) did_click_ = true;
+    if (deck_manager::getInstance().receive_reward(in_deck.index, shows_detail)) did_click_ = true;
 }
 
 } // namespace packbound::ui::popups
