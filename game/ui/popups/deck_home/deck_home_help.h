@@ -1,28 +1,20 @@
 #pragma once
 
-#include "game/ui/common/tab/tab_list.h"
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/help/help_popup.h"
 
 namespace packbound::ui::popups {
 
 /// Explains the card library, decks and the card shop, on a tab each.
-class deck_home_help : public popup_base {
+class deck_home_help : public help_popup_abstract {
 public:
     enum tab { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 
 private:
-    // Its close button closes in silence.
-    void setup() override {
-        close_clicks_ = false;
-        popup_base::setup();
-    }
+    // It shares the forge help's atlas.
+    void setup() override { make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help"); }
     void init_contents() override;
-    void refresh() override { tab_list_->reset(TYPE_DECK); }
-    void show_page(int in_tab);
-
-    engine::ref<tab_list_abstract> tab_list_;
-    engine::ref<engine::text_field> txt_page_title_;
-    engine::ref<engine::text_field> txt_page_;
+    void make_parts(const engine::rect& in_room) override;
+    int first_tab() const override { return TYPE_DECK; }
 };
 
 } // namespace packbound::ui::popups
