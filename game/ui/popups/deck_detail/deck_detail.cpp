@@ -32,7 +32,6 @@ constexpr double HEADER_HEIGHT = 168;
 constexpr double DESC_HEIGHT = 56;
 constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 88;
-constexpr double HINT_WIDTH = 600;
 constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
 constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
@@ -64,7 +63,8 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) 
     }
     group_->remove_children(true);
     const double second_row = in_deck->card_count() > MAX_IN_ONE_ROW ? CARD_PITCH.y : 0;
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT + second_row, lang_text(lang_enum::TXT_ALBUM_DECK));
+    // The title block names the deck; the panel has no title of its own.
+    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT + second_row, {});
     refresh_pos(0, -BAR_ROOM);
     btn_box_ = kit::centered(kit::take_bottom(room, BUTTON_HEIGHT), BUTTON_WIDTH, BUTTON_HEIGHT);
     add_header(kit::take_top(room, HEADER_HEIGHT), *in_deck);
@@ -166,18 +166,19 @@ void deck_detail_have::add_events() {
 void deck_detail_have::refresh() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
     if (!set_info(is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index), true)) return;
-    txt_hint_ = kit::add_text(group_, kit::centered(btn_box_, HINT_WIDTH, BUTTON_HEIGHT),
-                              lang_text(lang_enum::DECK_INVEN_DESC), theme::CAPTION);
-    btn_take_reward_ = kit::add_button(group_, btn_box_, kit::hue::green, lang_text(lang_enum::REWARD_TAKE),
-                                       {this, &deck_detail_have::take_reward});
+    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", {this, &deck_detail_have::take_reward},
+                                         btn_box_.x, btn_box_.y);
+    if (btn_take_reward_)
+        kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
+                      lang_text(lang_enum::REWARD_TAKE), theme::LABEL);
     refresh_btn();
     if (!arg_.is_auto_equip) return;
     for (deck_card* const card : card_vec_) card->equip();
 }
 
 void deck_detail_have::refresh_btn() {
-    btn_take_reward_->set_visible(deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false));
-    txt_hint_->set_visible(!btn_take_reward_->visible());
+    if (btn_take_reward_)
+        btn_take_reward_->set_visible(deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false));
 }
 
 void deck_detail_have::refresh_after_equip(int in_deck_index) {
@@ -188,6 +189,7 @@ void deck_detail_have::refresh_after_equip(int in_deck_index) {
 
 void deck_detail_have::take_reward() {
     if (did_click_) return;
+    play_click();
     if (deck_manager::getInstance().receive_reward(arg_.deck_index)) did_click_ = true;
     tutorial_manager::getInstance().advance(tutorial_enum::TYPE_CARD_TAKE);
 }

@@ -15,6 +15,7 @@ class deck_detail_abstract : public popup_base {
 protected:
     using deck_data = logic::deck::data::deck_data;
 
+    void setup() override { make_atlas("popups/deck_detail/deck_detail"); }
     void init_contents() override;
     virtual void add_events() = 0;
 
@@ -60,9 +61,7 @@ private:
     void take_reward();
     void on_tutorial_request(int in_state);
 
-    engine::ref<kit::button> btn_take_reward_;
-    /// Stands in the button's place while a card is missing.
-    engine::ref<engine::text_field> txt_hint_;
+    engine::ref<engine::button> btn_take_reward_;
 };
 
 } // namespace packbound::ui::popups
