@@ -29,6 +29,7 @@ constexpr engine::point MANAGE_DOOR{32, 408};
 constexpr engine::point ALBUM_DOOR{528, 560};
 constexpr engine::point SHOP_DOOR{32, 716};
 constexpr engine::rect DOOR_LABEL{0, 196, 208, 48};
+constexpr double DOOR_LABEL_SIZE = 18;
 
 constexpr int TAB_DECK_SHOP = 0;
 
@@ -89,7 +90,7 @@ void deck_home::add_door(std::string_view in_frame, engine::point in_place, int 
                          engine::callback<> in_open) {
     engine::button* const door =
         ui_util::init_btn(scene_, atlas_, in_frame, std::move(in_open), in_place.x, in_place.y);
-    if (door) kit::add_text(door->contents(), DOOR_LABEL, lang_text(in_label_id), theme::LABEL);
+    if (door) kit::add_text(door->contents(), DOOR_LABEL, lang_text(in_label_id), theme::LABEL.sized(DOOR_LABEL_SIZE));
 }
 
 void deck_home::place_pets() {
