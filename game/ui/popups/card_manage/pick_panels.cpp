@@ -26,6 +26,8 @@ constexpr double TITLE_HEIGHT = 44;
 constexpr double DESC_HEIGHT = 68;
 constexpr double CARD_GAP = 12;
 constexpr theme::color PICK_DESC_COLOR = 0xFFCC00;
+/// Every price button of the shop wears its one face, stretched between its rounded ends.
+constexpr engine::rect BUY_FACE_GRID{28, 38, 16, 2};
 
 engine::sprite* make_card_back(const engine::texture_atlas* in_atlas) {
     engine::sprite* const back = ui_util::init_sprite(nullptr);
@@ -66,8 +68,11 @@ void pick_panel::add_card(engine::rect& out_row) {
     card_vec_.emplace_back(add_child(engine::make<pick_card>(atlas_)))->set_position(place.x, place.y);
 }
 
-buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click, kit::hue in_hue) {
-    buy_btn* const button = add_child(engine::make<buy_btn>(in_box, std::move(in_on_click), in_hue));
+buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click) {
+    // A panel made without the shop's atlas wears the kit's button of that colour.
+    engine::texture* const texture = atlas_ ? atlas_->get_texture("shop/btn_buy") : nullptr;
+    const kit::face face = texture ? kit::face{texture, BUY_FACE_GRID} : kit::button_face(kit::hue::blue);
+    buy_btn* const button = add_child(engine::make<buy_btn>(in_box, std::move(in_on_click), face));
     button->set_desc_color(PICK_DESC_COLOR);
     return button;
 }
@@ -82,8 +87,8 @@ void pick_normal::init() {
     const auto ask_ten = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
     };
-    show_price(add_buy_btn(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}, kit::hue::blue),
-               shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
+    show_price(add_buy_btn(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}), shop_enum::TYPE_CARD_PICK_NORMAL,
+               lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
     btn_pick_one_ = add_buy_btn(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
     show_price(btn_pick_one_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_1));
 }
@@ -115,7 +120,7 @@ void pick_3::init() {
                    lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
     for (int count = 0; count < CARD_COUNT; ++count) add_card(row);
     const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
-    btn_buy_ = add_buy_btn(row, {this, ask}, kit::hue::violet);
+    btn_buy_ = add_buy_btn(row, {this, ask});
     show_price(btn_buy_, shop_enum::TYPE_CARD_PICK3_1);
 }
 

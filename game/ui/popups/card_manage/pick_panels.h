@@ -37,7 +37,7 @@ protected:
     engine::rect init_plate(std::string_view in_title, std::string_view in_subtitle, std::string_view in_desc);
     /// Takes its place from the left of the row.
     void add_card(engine::rect& out_row);
-    buy_btn* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click, kit::hue in_hue = kit::hue::green);
+    buy_btn* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click);
 
     std::vector<engine::ref<pick_card>> card_vec_;
 
