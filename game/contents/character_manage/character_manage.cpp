@@ -60,7 +60,6 @@ void character_manage::build(engine::texture* in_background) {
 
 void character_manage::build_parts() {
     const engine::rect room = layout::sheet();
-    not_owned_hint_ = add_hint(group_, atlas_, room, "hint/not_owned", lang_text(lang_enum::MANAGE_PET_NOT_OWNED));
     pet_part_ = engine::make<pet_manage>(atlas_, room);
     pet_inventory_part_ = engine::make<pet_inventory>(atlas_, room);
     part_vec_ = {engine::make<hero_stat>(atlas_, room), engine::make<inventory>(atlas_, room),
@@ -90,7 +89,6 @@ void character_manage::onHide() {
 }
 
 void character_manage::select_part(part_type in_type) {
-    not_owned_hint_->set_visible(false);
     if (select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();
     select_part_ = part_vec_[in_type];
@@ -117,7 +115,9 @@ void character_manage::on_select_menu(int in_menu) {
         return pet_part_->show_skill_info(view_->character_index());
     case menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
-        return not_owned_hint_->set_visible(!pet_inventory_part_->set_info(view_->character_index()));
+        // A pet that the player does not own has no equipment, and the part hides itself.
+        pet_inventory_part_->set_info(view_->character_index());
+        return;
     }
 }
 

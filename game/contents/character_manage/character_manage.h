@@ -43,8 +43,6 @@ private:
     engine::ref<manage_part_abstract> select_part_;
     engine::ref<pet_manage> pet_part_;
     engine::ref<pet_inventory> pet_inventory_part_;
-    /// Stands in for the equipment of a pet that the player does not own.
-    engine::ref<engine::sprite> not_owned_hint_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -8,8 +8,6 @@ namespace {
 /// The size of the box that the selection skeleton is drawn around.
 constexpr double MARK_SIZE = 112;
 constexpr engine::rect GROUND_GRID{28, 28, 16, 104};
-constexpr double EMBLEM_SIZE = 88;
-constexpr double HINT_HEIGHT = 64;
 
 } // namespace
 
@@ -39,16 +37,6 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect&
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                               const engine::rect& in_box) {
     return ui_util::init_scale9_img(in_parent, in_atlas->get_texture("info_bg"), in_box, GROUND_GRID);
-}
-
-engine::sprite* add_hint(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                         const engine::rect& in_box, std::string_view in_emblem, std::string_view in_text) {
-    engine::sprite* const hint = ui_util::init_sprite(in_parent);
-    kit::add_surface(hint, kit::surface::inset, in_box);
-    engine::rect room = kit::centered(in_box, in_box.width - 2 * theme::MARGIN, EMBLEM_SIZE + HINT_HEIGHT);
-    kit::add_icon(hint, kit::take_top(room, EMBLEM_SIZE, 0), in_atlas->get_texture(in_emblem));
-    kit::add_text(hint, room, in_text, theme::CAPTION_LIGHT);
-    return hint;
 }
 
 engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap) {

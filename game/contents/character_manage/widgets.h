@@ -50,10 +50,6 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect&
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                               const engine::rect& in_box);
 
-/// What fills the place of an info panel while that is hidden: an emblem and a line that says what to touch.
-engine::sprite* add_hint(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                         const engine::rect& in_box, std::string_view in_emblem, std::string_view in_text);
-
 /// An unseen area that calls back when a touch ends on it.
 engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap);
 
