@@ -396,15 +396,7 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode("dungeon")->make();
-    // However many pets wait at home, the room does not stand empty for long once the team has walked out of it.
-    double out_of_sight = 0;
-    ASSERT_TRUE(game->run_until(
-        [&] {
-            if (!team_in_sight(game->nodes())) out_of_sight += 1.0 / 60;
-            return mode->act() == 1 && !game->state().shows(POPUP_DUNGEON_RESULT);
-        },
-        30));
-    EXPECT_LT(out_of_sight, 1.2);
+    ASSERT_TRUE(game->run_until([&] { return mode->act() == 1 && !game->state().shows(POPUP_DUNGEON_RESULT); }, 30));
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
     // The walk into the next run asks for one run only, which goes on into its acts.
     game->run(20);

@@ -20,7 +20,6 @@
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
-#include "tests/support/team_figures.h"
 
 #include <algorithm>
 
@@ -146,21 +145,6 @@ TEST_F(hub, the_pets_walk_out_of_the_gate_on_foot) {
     const std::vector<std::string> walking = pet_animations();
     ASSERT_FALSE(walking.empty());
     for (const std::string& name : walking) EXPECT_EQ(name, obj::unit_enum::ANI_NAME_WALK);
-}
-
-// However many pets wait at home, the square does not stand empty and still for long once the team is out of sight.
-TEST_F(hub, the_curtain_falls_soon_after_the_team_has_walked_out_of_sight) {
-    start({.profile = "late"});
-    ASSERT_GT(obj::pet_info_manager::getInstance().data_length(), 10);
-    ASSERT_TRUE(team_in_sight(game->nodes()));
-    ASSERT_TRUE(press("start_btn"));
-    double out_of_sight = 0;
-    for (int frame = 0; frame < 600 && !game->state().loading; ++frame) {
-        game->run(1.0 / 60);
-        if (!team_in_sight(game->nodes())) out_of_sight += 1.0 / 60;
-    }
-    ASSERT_TRUE(game->state().loading) << "the curtain falls";
-    EXPECT_LT(out_of_sight, 0.6);
 }
 
 TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) {

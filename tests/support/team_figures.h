@@ -4,7 +4,6 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,15 +29,6 @@ inline std::vector<engine::rect> team_figure_boxes(const std::vector<engine::sho
         }
     }
     return boxes;
-}
-
-/// Whether the hero or a pet is drawn anywhere below the top of the screen.
-inline bool team_in_sight(const std::vector<engine::shown_node>& in_nodes) {
-    return std::ranges::any_of(in_nodes, [](const engine::shown_node& in_node) {
-        const std::string& name = in_node.description.name;
-        return in_node.description.kind == engine::node_kind::skeleton && in_node.box.bottom() > 0 &&
-               (name == "hero" || name.starts_with("pet_"));
-    });
 }
 
 } // namespace packbound

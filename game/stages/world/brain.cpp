@@ -3,6 +3,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/world/object/scenery.h"
 #include "game/stages/world/scene/character_scene.h"
@@ -44,10 +45,8 @@ void brain::change_state(state_id in_state) {
         characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_idle(); });
         break;
     case state_move:
-        // The walk leaves room for the pets that walk behind the hero; counting those left at home kept the square
-        // empty for seconds after the door had closed, as if the game had stopped.
-        walk_ = {-OUT_SPEED, HERO_DEST_Y - ROOM_PER_PET * characters_->pet_list()->count(), DOOR_WAIT_SEC,
-                 state_enter_game};
+        walk_ = {-OUT_SPEED, HERO_DEST_Y - ROOM_PER_PET * obj::pet_info_manager::getInstance().data_length(),
+                 DOOR_WAIT_SEC, state_enter_game};
         roof_->door_open();
         is_door_open_ = true;
         break;

@@ -4,6 +4,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -102,8 +103,7 @@ void state_result::enter(stage_boss_dungeon& in_stage) {
 
 void state_go_to_next::enter(stage_boss_dungeon& in_stage) {
     did_arrive_ = false;
-    // Room for the pets walking behind the hero, not for those left at home, which only kept the bridge empty.
-    hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * in_stage.pet_list()->count();
+    hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage.hero()->ani_walk();
     popup_manager::getInstance().hide(in_stage.mode().result_popup);
 }

@@ -7,6 +7,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -95,8 +96,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 
 void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
     has_arrived_ = false;
-    // Room for the pets walking behind the hero, not for those left at home, which only kept the room empty.
-    dest_y_ = LEAVE_LINE_Y - LEAVE_PITCH_PER_PET * in_stage->pet_list()->count();
+    dest_y_ = LEAVE_LINE_Y - LEAVE_PITCH_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage->hero()->ani_walk();
     dungeon_scenery& scenery = as_dungeon(in_stage).scenery();
     scenery.gateway_door->ani_open();
