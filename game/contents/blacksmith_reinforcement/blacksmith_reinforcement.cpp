@@ -50,7 +50,7 @@ void blacksmith_reinforcement::init_contents() {
     etc_ = group_->add_child(engine::make<etc>(bottom));
     etc_->on_item_add = {this, &blacksmith_reinforcement::on_item_add};
     etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
-    control_ = group_->add_child(engine::make<control>(middle));
+    control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
     // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
     const engine::rect picker{middle.x, middle.y, middle.width, room.bottom() - middle.y};
@@ -61,7 +61,8 @@ void blacksmith_reinforcement::init_contents() {
     const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
     const engine::point meet{(main.x + sub.x) / 2, main.y};
     // The reinforced piece waits on the result page where the scene brought the two together.
-    result_ = group_->add_child(engine::make<result>(engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
+    result_ = group_->add_child(engine::make<result>(atlas_.get(),
+                                                     engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
                                                      meet, control_button_box(middle)));
     result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
 

@@ -94,7 +94,7 @@ public:
     /// A slot is to be chosen: its select type.
     engine::callback<int> on_show_equipment;
 
-    explicit control(const engine::rect& in_box);
+    control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
     bool set_equipment(equipment_info* in_piece);
@@ -115,11 +115,12 @@ private:
     void refresh_btn();
     void confirm();
 
+    const engine::texture_atlas* atlas_;
     engine::rect box_;
     int select_type_ = -1;
     engine::ref<equipment_slot> slot_main_;
     engine::ref<equipment_slot> slot_sub_;
-    engine::ref<kit::button> btn_reinforcement_;
+    engine::ref<engine::button> btn_reinforcement_;
 };
 
 /// The gold cost, the chance in words, and the two items that can go with an attempt.
@@ -170,7 +171,8 @@ public:
 
     /// `in_picture` is the top-left corner of the piece's picture and `in_button` the place of the button, in the
     /// same space as the box.
-    result(const engine::rect& in_box, engine::point in_picture, const engine::rect& in_button);
+    result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
+           const engine::rect& in_button);
 
     void set_info(const equipment_info& in_piece, bool in_is_succ);
     void show();
@@ -179,6 +181,7 @@ public:
 private:
     void init() override;
 
+    const engine::texture_atlas* atlas_;
     engine::rect box_;
     engine::point picture_;
     engine::rect button_;
