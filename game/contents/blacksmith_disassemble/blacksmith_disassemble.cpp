@@ -61,9 +61,9 @@ void blacksmith_disassemble::init_contents() {
         {});
     blacksmith::add_corner_icon(group_, atlas_.get());
     const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
-    overview_ = group_->add_child(engine::make<overview>(top));
+    overview_ = group_->add_child(engine::make<overview>(atlas_.get(), top));
     overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};
-    result_ = group_->add_child(engine::make<result>(top));
+    result_ = group_->add_child(engine::make<result>(atlas_.get(), top));
 
     kit::add_surface(group_, kit::surface::inset, room);
     engine::rect lower = room.grown(-theme::GAP);

@@ -19,7 +19,9 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 constexpr double ROW_HEIGHT = 107;
 constexpr double PIC_SIZE = 96;
 constexpr double BUTTON_WIDTH = 176;
-constexpr double BUTTON_HEIGHT = 120;
+constexpr double BUTTON_HEIGHT = 112;
+/// The action's label, as the reinforcement's.
+constexpr theme::color LABEL_COLOR = 0x0F9785;
 constexpr int STAT_LINES = 4;
 // The name and four stats one a line fill the row; a line has the row's width, so the longest stat fits.
 constexpr double NAME_HEIGHT = 24;
@@ -91,14 +93,19 @@ private:
 
 } // namespace
 
-overview::overview(const engine::rect& in_box) : box_(in_box) {}
+overview::overview(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : atlas_(in_atlas), box_(in_box) {}
 
 void overview::init() {
     kit::add_surface(this, kit::surface::well, box_);
     engine::rect room = box_.grown(-theme::GRID);
     const engine::rect button = kit::take_right(room, BUTTON_WIDTH);
-    btn_disassemble_ = kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
-                                       lang_text(lang_enum::TXT_DISASSEMBLE), {this, &overview::confirm});
+    btn_disassemble_ = add_child(engine::make<blacksmith::action_button>(
+        atlas_, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR,
+        true, engine::callback<>{this, [this] {
+                                     play_click();
+                                     confirm();
+                                 }}));
     list_ = add_list<row>(this, room, {.item_height = ROW_HEIGHT, .gap_v = 8}, room.width);
     refresh({});
 }
@@ -121,7 +128,7 @@ void overview::confirm() {
          }});
 }
 
-result::result(const engine::rect& in_box) : box_(in_box) {}
+result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void result::init() {
     kit::add_surface(this, kit::surface::well, box_);
@@ -129,8 +136,9 @@ void result::init() {
     // picked after a disassembly.
     engine::rect page = box_.grown(-theme::GRID);
     const engine::rect button = kit::take_right(page, BUTTON_WIDTH);
-    kit::add_button(this, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), kit::hue::red,
-                    lang_text(lang_enum::TXT_DISASSEMBLE), {})
+    add_child(engine::make<blacksmith::action_button>(atlas_, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT),
+                                                      lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true,
+                                                      engine::callback<>{this, [] {}}))
         ->set_enabled(false);
     kit::add_surface(this, kit::surface::inset, page);
     slot_room_ = page.grown(-theme::GAP);

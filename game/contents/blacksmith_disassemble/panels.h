@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/contents/blacksmith/action_button.h"
+
 #include "game/ui/screen.h"
 
 namespace packbound::logic::blacksmith::disassemble {
@@ -18,7 +20,7 @@ class overview : public engine::sprite {
 public:
     engine::callback<> on_disassemble;
 
-    explicit overview(const engine::rect& in_box);
+    overview(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     void refresh(const std::vector<equipment_info*>& in_selection);
 
@@ -26,16 +28,17 @@ private:
     void init() override;
     void confirm();
 
+    const engine::texture_atlas* atlas_;
     engine::rect box_;
     engine::ref<list_view<engine::ref<equipment_info>>> list_;
-    engine::ref<kit::button> btn_disassemble_;
+    engine::ref<blacksmith::action_button> btn_disassemble_;
     bool has_grade_above_b_ = false;
 };
 
 /// What one disassembly gave, one slot for each kind of ingredient; a slot explains its ingredient.
 class result : public engine::sprite {
 public:
-    explicit result(const engine::rect& in_box);
+    result(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// False, showing nothing, when the disassembly gave nothing.
     bool set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
@@ -52,6 +55,7 @@ private:
 
     void init() override;
 
+    const engine::texture_atlas* atlas_;
     engine::rect box_;
     /// Where the slots stand: the page but the button's column.
     engine::rect slot_room_;

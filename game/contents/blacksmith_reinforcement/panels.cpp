@@ -1,5 +1,7 @@
 #include "game/contents/blacksmith_reinforcement/panels.h"
 
+#include "game/contents/blacksmith/action_button.h"
+
 #include "game/logic/blacksmith/reinforcement/data/local_data.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -33,9 +35,6 @@ constexpr double TITLE_HEIGHT = 44;
 constexpr double PIC_SIZE = 103;
 constexpr double ITEM_SLOT_SIZE = 112;
 constexpr double EMPTY_ALPHA = 0.5;
-constexpr double ACTION_ICON_TOP = 10;
-constexpr double ACTION_LABEL_HEIGHT = 36;
-constexpr double ACTION_LABEL_SIZE = 24;
 
 std::string piece_name(const equipment_info& in_piece) {
     return equipment_manager::getInstance().str_name(in_piece.base_data());
@@ -195,26 +194,6 @@ engine::rect control_button_box(const engine::rect& in_box) {
             button_width, kit::BUTTON_HEIGHT * 1.4};
 }
 
-/// The forge's action button: its face, the anvil over it and a label under the anvil. It plays no sound of its own.
-engine::button* add_action_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                                  const engine::rect& in_box, std::string_view in_label, engine::callback<> in_action) {
-    auto button = engine::make<engine::button>(in_atlas->get_texture("btn_action_on"), nullptr, nullptr,
-                                               in_atlas->get_texture("btn_action"));
-    // The disabled face shows as it is drawn.
-    button->alpha_when_disabled = 1;
-    button->set_position(in_box.x, in_box.y);
-    button->add_event_listener(engine::TRIGGERED, std::move(in_action));
-    engine::texture* const anvil = in_atlas->get_texture("icon_action");
-    const double icon_height = anvil ? anvil->height() : 0;
-    if (anvil)
-        ui_util::init_img_using_texture(button->contents(), anvil, (in_box.width - anvil->width()) / 2, ACTION_ICON_TOP)
-            ->set_touchable(false);
-    kit::add_text(button->contents(),
-                  {theme::GAP, ACTION_ICON_TOP + icon_height, in_box.width - 2 * theme::GAP, ACTION_LABEL_HEIGHT},
-                  in_label, theme::BODY.sized(ACTION_LABEL_SIZE).colored(COLOR_ACTION));
-    return in_parent->add_child(button.get());
-}
-
 control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void control::init() {
@@ -229,11 +208,12 @@ void control::init() {
     slot_sub_ = add_child(engine::make<equipment_slot>(
         engine::rect{box_.x + 80 + main_size, top + (main_size - sub_size) / 2, sub_size, sub_size},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
-    btn_reinforcement_ = add_action_button(this, atlas_, control_button_box(box_),
-                                           lang_text(lang_enum::TXT_REINFORCEMENT), {this, [this] {
-                                                                                         play_click();
-                                                                                         confirm();
-                                                                                     }});
+    btn_reinforcement_ = add_child(engine::make<blacksmith::action_button>(
+        atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, false,
+        engine::callback<>{this, [this] {
+                               play_click();
+                               confirm();
+                           }}));
     refresh_btn();
 }
 
@@ -407,11 +387,13 @@ void result::init() {
         line_vec_.push_back(std::move(line));
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
-    add_action_button(this, atlas_, button_, lang_text(lang_enum::REINFORCE_AGAIN),
-                      {this, [this] {
-                           if (std::exchange(did_click_, true)) return;
-                           on_continue();
-                       }});
+    add_child(engine::make<blacksmith::action_button>(atlas_, button_, lang_text(lang_enum::REINFORCE_AGAIN),
+                                                      COLOR_ACTION, false,
+                                                      engine::callback<>{this, [this] {
+                                                                             if (std::exchange(did_click_, true))
+                                                                                 return;
+                                                                             on_continue();
+                                                                         }}));
     const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
     kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());

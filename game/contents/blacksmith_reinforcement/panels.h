@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/blacksmith/action_button.h"
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -120,7 +121,7 @@ private:
     int select_type_ = -1;
     engine::ref<equipment_slot> slot_main_;
     engine::ref<equipment_slot> slot_sub_;
-    engine::ref<engine::button> btn_reinforcement_;
+    engine::ref<blacksmith::action_button> btn_reinforcement_;
 };
 
 /// The gold cost, the chance in words, and the two items that can go with an attempt.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::contents::blacksmith {
+
+/// The workshops' action button: the face "btn_action_on" of the workshop's atlas, "btn_action" while disabled, the
+/// picture "icon_action" over it and a label under the picture. It plays no sound of its own.
+class action_button : public engine::sprite {
+public:
+    /// With `in_dims_icon` the picture fades to half while the button is disabled.
+    action_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_label,
+                  theme::color in_label_color, bool in_dims_icon, engine::callback<> in_action);
+
+    void set_enabled(bool in_enabled);
+
+private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::image> icon_;
+    bool dims_icon_;
+};
+
+} // namespace packbound::contents::blacksmith
