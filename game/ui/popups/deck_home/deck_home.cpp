@@ -13,8 +13,7 @@ namespace packbound::ui::popups {
 namespace {
 
 // From the top of the screen.
-constexpr engine::point TITLE_CENTER{enums::WIDTH / 2, 56};
-constexpr double TITLE_WIDTH = 480;
+constexpr engine::rect TITLE{144, 30, 480, 56};
 constexpr engine::rect SUBTITLE{184, 92, 400, 36};
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 56, 56};
 
@@ -64,7 +63,7 @@ void deck_home::init_contents() {
     add_door("btn_album", ALBUM_DOOR, lang_enum::DECK_ALBUM, opening(this, popup_enums::POPUP_ALBUM));
     add_door("btn_card_market", SHOP_DOOR, lang_enum::CARD_SHOP, opening(this, popup_enums::POPUP_CARD_MANAGE));
 
-    kit::add_ribbon(group_, TITLE_CENTER.x, TITLE_CENTER.y, TITLE_WIDTH, lang_text(lang_enum::DECK_HOME));
+    kit::add_text(group_, TITLE, lang_text(lang_enum::DECK_HOME), theme::TITLE);
     kit::add_text(group_, SUBTITLE, lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &deck_home::onClose});
     complete_init();
