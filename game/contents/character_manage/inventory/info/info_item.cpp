@@ -57,7 +57,8 @@ void info_item::init() {
     btn_equip_ = kit::add_button(
         this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "",
         {this, [this] { set_equip(equip_state_ == EQUIP_STATE_EQUIPPED ? -1 : item_->inventory_index()); }});
-    btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::slate,
+    // Both text buttons wear the one face, whatever they do.
+    btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green,
                                 lang_text(lang_enum::SELL), {this, &info_item::on_sell});
     btn_lock_ =
         add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock}));
@@ -82,7 +83,6 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     const bool is_worn = equip_state_ == EQUIP_STATE_EQUIPPED;
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
-    btn_equip_->set_hue(is_worn ? kit::hue::slate : kit::hue::green);
     btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp()));
     // The duel's caption is red and a little smaller.
     btn_equip_->text_field()->set_color(is_pvp() ? DUEL_RED : theme::BUTTON.fill);
