@@ -71,8 +71,8 @@ offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback,
 offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : face_(text_button::face_of(in_box.width, in_box.height).grown(-2)), size_(in_box.width, in_box.height) {
     set_position(in_box.x, in_box.y);
-    // The screen that places the button plays whatever its press calls for.
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), false);
+    // The screens that place these buttons all answer a press with the button sound, so the press plays it for them.
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback));
 }
 
 engine::rect offer_btn::on_face(const engine::rect& in_box) const {

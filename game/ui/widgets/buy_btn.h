@@ -6,8 +6,9 @@
 
 namespace packbound {
 
-/// What the price, free and take buttons share: a kit button placed at a box of any size, which plays no sound of its
-/// own. Their contents stand where the game puts them on a squarish button and in a row on a wide one.
+/// What the price, free and take buttons share: a kit button placed at a box of any size, whose press clicks as every
+/// screen that places one asks. Their contents stand where the game puts them on a squarish button and in a row on a
+/// wide one.
 class offer_btn : public engine::sprite {
 public:
     /// The size of the squarish button of a shop's row.
