@@ -14,10 +14,8 @@ constexpr double PADDING = 14;
 constexpr double HEADER_HEIGHT = 64;
 constexpr double BUTTON_WIDTH = 168;
 constexpr double MAX_PORTRAIT_WIDTH = 300;
-constexpr double MAX_ICON_SIZE = 56;
-constexpr const char* STAT_ICONS[] = {"stat/range", "stat/attack",   "stat/defence",
-                                      "stat/hp",    "stat/critical", "stat/speed"};
-constexpr int STAT_COUNT = std::size(STAT_ICONS);
+/// Range, attack, defence, hp, critical and attack speed.
+constexpr int STAT_COUNT = 6;
 
 } // namespace
 
@@ -42,16 +40,11 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
 
     portrait_ = ui_util::init_sprite(this);
     pic_ = add_pet_card(portrait_, in_atlas);
-    txt_job_ = kit::add_text(portrait_, PET_CARD_CAPTION, "", theme::LABEL.sized(theme::SIZE_SMALL));
     const double width = std::min(MAX_PORTRAIT_WIDTH, room.height * PET_CARD.width / PET_CARD.height);
     kit::fit(portrait_, kit::take_left(room, width));
 
     for (int at = 0; at < STAT_COUNT; ++at) {
-        engine::rect line = kit::row(room, at, STAT_COUNT, layout::stretched(2, theme::GRID));
-        ui_util::init_scale9_img(this, in_atlas->get_texture("stat/line"), line, {12, 12, 8, 8});
-        const double size = std::min(line.height, MAX_ICON_SIZE);
-        kit::add_icon(this, kit::centered(kit::take_left(line, size + theme::GAP, 0), size, size),
-                      in_atlas->get_texture(STAT_ICONS[at]));
+        const engine::rect line = kit::row(room, at, STAT_COUNT, layout::stretched(2, theme::GRID));
         txt_stats_.emplace_back(
             kit::add_text(this, line, "", theme::BODY_LIGHT.sized(layout::stretched(22, 30)), text_align::left));
     }
@@ -65,7 +58,7 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
 
 void pet_stat::reset() {
     for (engine::text_field* const text : txt_stats_) text->set_text("");
-    for (engine::text_field* const text : {txt_name_.get(), txt_job_.get(), txt_ability_.get()}) text->set_text("");
+    for (engine::text_field* const text : {txt_name_.get(), txt_ability_.get()}) text->set_text("");
     pic_->reset();
     btn_->set_visible(false);
 }
@@ -95,7 +88,6 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     };
     for (int at = 0; at < STAT_COUNT; ++at) txt_stats_[at]->set_text(lines[at]);
     txt_name_->set_text(in_title);
-    txt_job_->set_text(in_pet.job());
     txt_ability_->set_visible(in_shows_ability);
     txt_ability_->set_text(
         in_shows_ability && in_pet.ability_data

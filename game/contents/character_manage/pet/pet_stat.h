@@ -30,7 +30,6 @@ private:
 
     engine::ref<engine::sprite> portrait_;
     engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> txt_job_;
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<engine::text_field>> txt_stats_;
     engine::ref<engine::text_field> txt_ability_;
