@@ -1,8 +1,10 @@
 #include "server/game_server.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <netinet/in.h>
@@ -555,12 +557,16 @@ int free_port() {
 
 } // namespace
 
-// A standalone server is killed by the system at random moments while the game's reports come in, several at once,
-// and comes back on the same folder. The game sends every report again until its answer comes, and sometimes one that
-// was answered already: each counts once all the same.
+// A standalone server is killed by the system at random moments while the game's reports come in: the plays of the
+// weekday dungeons, the seventh run's reset and the boss dungeon's clears, in the order that the game made them. It
+// comes back on the same folder, and the game sends each report again until its answer comes, in order, while a
+// copy of one answered long ago arrives beside them. Each counts once all the same, and an old copy of a play sent
+// after its dungeon's reset adds nothing.
 TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_report_once) {
     const int rounds = IS_OPTIMISED ? 200 : 50;
     constexpr int AT_ONCE = 6;
+    constexpr int DUNGEONS = 6;
+    constexpr int SEVENTH = 7;
     server_.reset();
     const std::string folder = data_dir + "/standalone";
     const int port = free_port();
@@ -581,62 +587,89 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
         }
         return child;
     };
-    const auto report = [&](const std::string& in_id) {
+    struct report {
+        std::string handler;
+        engine::url_variables variables;
+    };
+    const auto send = [&](const report& in_report) {
         httplib::Client client("http://" + address);
         client.set_connection_timeout(std::chrono::seconds(1));
-        const std::string form = engine::url_variables{{"uid", UID}, {"index", 2}, {"request_id", in_id}}.to_string();
+        engine::url_variables form = in_report.variables;
+        form.add({"uid", UID});
         const auto result =
-            client.Post("/vr_global/handler/day_dungeon_play_count_add_req.php",
-                        engine::url_variables{{"data", engine::encrypt_text(form, KEY, IV)}}.to_string(),
+            client.Post("/vr_global/handler/" + in_report.handler + "_req.php",
+                        engine::url_variables{{"data", engine::encrypt_text(form.to_string(), KEY, IV)}}.to_string(),
                         "application/x-www-form-urlencoded");
         return result && result->status == 200;
     };
     pid_t child = start();
-    {
-        httplib::Client client("http://" + address);
-        const std::string form = "uid=" + UID;
-        ASSERT_TRUE(client.Post("/vr_global/handler/login_first_time_req.php",
-                                engine::url_variables{{"data", engine::encrypt_text(form, KEY, IV)}}.to_string(),
-                                "application/x-www-form-urlencoded"));
-    }
+    ASSERT_TRUE(send({"login_first_time", {}}));
+
+    // The game's reports, made as its player plays, and what the server must hold once each has counted once.
     std::mt19937 chance{36};
-    std::vector<std::string> waiting, answered;
-    int next_id = 0, kills_mid_way = 0;
+    std::array<int, DUNGEONS> plays{};
+    int clears = 0, next_id = 0;
+    const auto play = [&]() -> report {
+        engine::url_variables id{{"request_id", "r" + std::to_string(next_id++)}};
+        if (std::uniform_int_distribution(0, 9)(chance) == 0) {
+            id.add({"count", ++clears});
+            return {"boss_dungeon_clear_set", id};
+        }
+        const int dungeon = std::uniform_int_distribution(0, DUNGEONS - 1)(chance);
+        id.add({"index", dungeon});
+        if (plays[dungeon] == SEVENTH) {
+            plays[dungeon] = 0;
+            return {"day_dungeon_play_count_reset", id};
+        }
+        ++plays[dungeon];
+        return {"day_dungeon_play_count_add", id};
+    };
+    std::deque<report> waiting;
+    std::vector<report> answered;
+    int kills_mid_way = 0, resets = 0;
     for (int round = 0; round < rounds; ++round) {
         while (waiting.size() < AT_ONCE) {
-            waiting.push_back("r" + std::to_string(next_id++));
+            waiting.push_back(play());
+            resets += waiting.back().handler == "day_dungeon_play_count_reset";
         }
-        std::vector<std::string> sent = waiting;
+        // One at a time, as the game sends them; an error ends the round's sending.
+        std::future<int> came = std::async(std::launch::async, [&, sent = std::vector(waiting.begin(), waiting.end())] {
+            int count = 0;
+            while (count < static_cast<int>(sent.size()) && send(sent[count])) ++count;
+            return count;
+        });
+        std::future<bool> copy;
         if (!answered.empty()) {
-            sent.push_back(answered[std::uniform_int_distribution<std::size_t>(0, answered.size() - 1)(chance)]);
+            copy = std::async(std::launch::async, send,
+                              answered[std::uniform_int_distribution<std::size_t>(0, answered.size() - 1)(chance)]);
         }
-        std::vector<std::future<bool>> replies;
-        for (const std::string& id : sent) {
-            replies.push_back(std::async(std::launch::async, report, id));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(chance)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(chance)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        int came = 0;
-        for (std::size_t each = 0; each < sent.size(); ++each) {
-            if (!replies[each].get()) continue;
-            ++came;
-            if (const auto found = std::ranges::find(waiting, sent[each]); found != waiting.end()) {
-                answered.push_back(*found);
-                waiting.erase(found);
-            }
+        if (copy.valid()) copy.get();
+        const int count = came.get();
+        kills_mid_way += count > 0 && count < static_cast<int>(waiting.size());
+        for (int each = 0; each < count; ++each) {
+            answered.push_back(waiting.front());
+            waiting.pop_front();
         }
-        kills_mid_way += came > 0 && came < static_cast<int>(sent.size());
         child = start();
     }
-    for (const std::string& id : std::vector(waiting)) {
-        ASSERT_TRUE(report(id));
+    for (const report& each : waiting) {
+        ASSERT_TRUE(send(each));
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_EQ(engine::database(folder + "/server.db")
-                  .integer("SELECT value FROM counter WHERE name = ?", {"day_dungeon_plays_2"}),
-              next_id);
-    std::printf("%d rounds, %d reports, %d kills with some answered and some not\n", rounds, next_id, kills_mid_way);
+    engine::database records(folder + "/server.db");
+    for (int dungeon = 0; dungeon < DUNGEONS; ++dungeon) {
+        EXPECT_EQ(records.integer("SELECT value FROM counter WHERE name = ?",
+                                  {"day_dungeon_plays_" + std::to_string(dungeon)}, 0),
+                  plays[dungeon])
+            << dungeon;
+    }
+    EXPECT_EQ(records.integer("SELECT value FROM counter WHERE name = ?", {"boss_dungeon_clears"}, 0), clears);
+    std::printf("%d rounds, %d reports (%d resets, %d clears), %d kills with some answered and some not\n", rounds,
+                next_id, resets, clears, kills_mid_way);
     EXPECT_GT(kills_mid_way, 0);
+    EXPECT_GT(resets, 0);
 }
