@@ -353,6 +353,35 @@ TEST_F(weekday_dungeon_killed, a_free_entry_that_never_reached_the_saves_never_r
     EXPECT_EQ(server_plays(MONDAY), plays);
 }
 
+// A save from before the game kept its reports in the saves holds none: the entries and the clear that it reported
+// when they were made, and that the server counted then, are not sent again however often it starts.
+TEST_F(weekday_dungeon_killed, a_save_from_before_the_reports_were_kept_loads_and_sends_nothing_again) {
+    constexpr int WEDNESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED;
+    ASSERT_TRUE(open_confirmation(WEDNESDAY));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_TRUE(logic::boss_dungeon::boss_dungeon_manager::getInstance().dungeon_clear());
+    ask_the_server();
+    const auto server_file = [&] {
+        engine::database records(data_dir + "/server.db", 5000);
+        std::string text;
+        for (const auto& row : records.run("SELECT name, value FROM counter ORDER BY name"))
+            text += row[0] + "=" + row[1] + " ";
+        return text + "handled=" + std::to_string(records.integer("SELECT count(*) FROM handled_request", {}));
+    };
+    const std::string counted = server_file();
+    ASSERT_NE(counted.find("day_dungeon_plays_" + std::to_string(WEDNESDAY) + "=1"), std::string::npos) << counted;
+    engine::database(data_dir + "/saves.db", 5000)
+        .run("DELETE FROM store WHERE name = ?", {logic::network::http_connect::OUTBOX_STORE});
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        EXPECT_EQ(server_file(), counted);
+        EXPECT_EQ(cube_rules().play_count_get(WEDNESDAY), 1);
+        EXPECT_TRUE(logic::cube_dungeon::holds_credit(cube_row(WEDNESDAY)));
+    }
+}
+
 // The game ends at random moments around a weekday entry, from before the confirmation to a little after the run's
 // start. After each start the price was taken, its play counted and the run owed or begun, or none of them.
 TEST_F(weekday_dungeon_killed, a_weekday_entry_ended_at_any_moment_keeps_its_price_its_play_and_its_run_together) {
