@@ -284,25 +284,36 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
     }
 }
 
-// The server goes away as the seventh run begins: its count's reset waits, goes out once the server is back, and the
-// next run is no certain one.
-TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_reaches_the_server_when_it_is_back) {
+// The server goes away as the seventh run begins: its count's reset waits, through the game's end too, goes out once
+// the server is back, and the next run is no certain one.
+TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_or_a_kill_reaches_the_server_when_it_is_back) {
     constexpr int TUESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_TUE;
-    ASSERT_NO_FATAL_FAILURE(count_six_plays(TUESDAY));
-    ASSERT_TRUE(open_confirmation(TUESDAY));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
-    game->set_server_running(false);
-    ASSERT_TRUE(press("start_btn"));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
-    EXPECT_FALSE(game->state().online);
-    EXPECT_EQ(server_plays(TUESDAY), 7);
-    game->set_server_running(true);
-    ASSERT_TRUE(game->run_until([&] { return game->state().online; }, 60)) << "the game finds its server again";
-    ASSERT_TRUE(game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));
-    EXPECT_EQ(server_plays(TUESDAY), 0);
-    ASSERT_NO_FATAL_FAILURE(kill_and_start());
-    EXPECT_EQ(cube_rules().play_count_get(TUESDAY), 0);
+    for (const bool is_killed : {false, true}) {
+        SCOPED_TRACE(is_killed ? "killed in its run" : "found again");
+        ASSERT_NO_FATAL_FAILURE(count_six_plays(TUESDAY));
+        ASSERT_TRUE(open_confirmation(TUESDAY));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        game->set_server_running(false);
+        ASSERT_TRUE(press("start_btn"));
+        if (is_killed) {
+            game->run(1);
+            EXPECT_EQ(server_plays(TUESDAY), 7);
+            game->set_server_running(true);
+        } else {
+            ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+            EXPECT_FALSE(game->state().online);
+            EXPECT_EQ(server_plays(TUESDAY), 7);
+            game->set_server_running(true);
+            ASSERT_TRUE(game->run_until([&] { return game->state().online; }, 60)) << "the game finds its server again";
+            ASSERT_TRUE(
+                game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));
+            EXPECT_EQ(server_plays(TUESDAY), 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(kill_and_start());
+        EXPECT_EQ(server_plays(TUESDAY), 0);
+        EXPECT_EQ(cube_rules().play_count_get(TUESDAY), 0);
+    }
 }
 
 // An entry paid with a key while the server is down counts its play once the server is back, and only once.
@@ -518,8 +529,9 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
         switch (round % 3) {
         case 0: {
             const int dungeon = round % 2 ? MONDAY : THURSDAY;
-            // Every fourth weekday round comes to the seventh entry.
-            if (round % 12 == 0 && !logic::cube_dungeon::holds_credit(cube_row(dungeon)))
+            // Every fourth weekday round comes to the seventh entry, and may end anywhere up to its run's end.
+            const bool is_seventh = round % 12 == 0;
+            if (is_seventh && !logic::cube_dungeon::holds_credit(cube_row(dungeon)))
                 ASSERT_NO_FATAL_FAILURE(count_six_plays(dungeon));
             const bool was_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
             const int free = cube_rules().free_count();
@@ -527,7 +539,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             const std::int64_t plays = server_plays(dungeon);
             bool has_run = false;
             ASSERT_TRUE(open_confirmation(dungeon));
-            if (const double when = uniform(-1, 20); when < 0) {
+            if (const double when = is_seventh ? uniform(0, 45) : uniform(-1, 20); when < 0) {
                 play(-when);
             } else {
                 ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));

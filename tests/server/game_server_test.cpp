@@ -564,8 +564,11 @@ int free_port() {
 // after its dungeon's reset adds nothing.
 TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_report_once) {
     const int rounds = IS_OPTIMISED ? 200 : 50;
+    // Long enough for a few reports to come through before the kill, in slower builds too.
+    const int longest_life_us = IS_OPTIMISED ? 8000 : 24000;
     constexpr int AT_ONCE = 6;
-    constexpr int DUNGEONS = 6;
+    // Two dungeons, so that slower builds too come to their seventh runs.
+    constexpr int DUNGEONS = 2;
     constexpr int SEVENTH = 7;
     server_.reset();
     const std::string folder = data_dir + "/standalone";
@@ -581,12 +584,23 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
                 _exit(1);
             }
         }
-        for (int wait = 0; wait < 500 && !httplib::Client("http://" + address).Get("/vr_global/state_check.php");
+        for (int wait = 0; wait < 5000 && !httplib::Client("http://" + address).Get("/vr_global/state_check.php");
              ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return child;
     };
+    // Whatever ends the test, no server outlives it.
+    struct served_child {
+        pid_t pid = 0;
+        void end() {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+        ~served_child() { end(); }
+    } child;
     struct report {
         std::string handler;
         engine::url_variables variables;
@@ -602,7 +616,7 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
                         "application/x-www-form-urlencoded");
         return result && result->status == 200;
     };
-    pid_t child = start();
+    child.pid = start();
     ASSERT_TRUE(send({"login_first_time", {}}));
 
     // The game's reports, made as its player plays, and what the server must hold once each has counted once.
@@ -643,9 +657,9 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
             copy = std::async(std::launch::async, send,
                               answered[std::uniform_int_distribution<std::size_t>(0, answered.size() - 1)(chance)]);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(chance)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, longest_life_us)(chance)));
+        child.end();
         if (copy.valid()) copy.get();
         const int count = came.get();
         kills_mid_way += count > 0 && count < static_cast<int>(waiting.size());
@@ -653,13 +667,12 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
             answered.push_back(waiting.front());
             waiting.pop_front();
         }
-        child = start();
+        child.pid = start();
     }
     for (const report& each : waiting) {
         ASSERT_TRUE(send(each));
     }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.end();
     engine::database records(folder + "/server.db");
     for (int dungeon = 0; dungeon < DUNGEONS; ++dungeon) {
         EXPECT_EQ(records.integer("SELECT value FROM counter WHERE name = ?",
