@@ -68,6 +68,15 @@ std::string url_variables::get(std::string_view in_name) const {
     return found == variables_.end() ? std::string() : found->value;
 }
 
+void url_variables::set(variable in_variable) {
+    const auto found = std::find_if(variables_.begin(), variables_.end(),
+                                    [&](const variable& each) { return each.name == in_variable.name; });
+    if (found == variables_.end())
+        add(std::move(in_variable));
+    else
+        found->value = std::move(in_variable.value);
+}
+
 std::string url_variables::to_string() const {
     std::string text;
     for (const variable& each : variables_) {

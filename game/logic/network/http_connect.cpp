@@ -6,6 +6,7 @@
 #include "engine/runtime/store.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
@@ -131,6 +132,10 @@ bool http_connect::send_outbox_head() {
     const std::string url = handler_url(head.name);
     if (url.empty()) return false;
     engine::url_variables data = head.data;
+    // A report made before the player had an account carries the offline uid, which the server never knew: the
+    // account that these saves registered as counts it.
+    if (data.get("uid").starts_with(game_enum::UID_OFFLINE_MARK))
+        data.set({"uid", user::user_data::getInstance().uid()});
     data.add({"db_idx", Session::getInstance().db_idx()});
     if (conf::is_debug()) engine::log("[http S] " + url + "|" + head.data.to_string());
     connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);

@@ -179,6 +179,30 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
     EXPECT_TRUE(http_connect::getInstance().outbox().empty()) << "its answer went with its removal";
 }
 
+// Reports made while the player had no account yet go out under the account that the saves register as, and the
+// others under the uid that made them.
+TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1");
+    });
+    auto& player = logic::user::user_data::getInstance();
+    player.set_uid("t1234567890123456");
+    http_connect::getInstance().post("count_req", {{"n", 1}});
+    player.set_uid("9");
+    http_connect::getInstance().post("count_req", {{"n", 2}});
+    run(0.2);
+    player.set_uid("1234567890123456");
+    go_online(server);
+    logic::Session::getInstance().login_req("1234567890123456");
+    run(0.2);
+    const auto reports = reports_in(server);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].get("uid"), "1234567890123456");
+    EXPECT_EQ(reports[1].get("uid"), "9");
+    EXPECT_EQ(reports[0].to_string().find("t123"), std::string::npos) << "the offline uid goes nowhere";
+}
+
 TEST_F(http_connect_test, addresses_rotate_without_the_last) {
     auto& addresses = server_info_manager::getInstance();
     for (const char* address : {"A", "A", "B", "C"}) addresses.push_ip(address);
