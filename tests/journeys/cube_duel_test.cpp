@@ -131,12 +131,13 @@ protected:
     std::int64_t server_plays(int in_dungeon) const {
         return server_count("day_dungeon_plays_" + std::to_string(in_dungeon));
     }
-    // Brings a dungeon's count to six, here and on the server.
-    void count_six_plays(int in_dungeon) {
+    // Brings a dungeon's count to six, here and on the server, or to seven when an owed entry has counted its play.
+    void make_the_next_run_the_seventh(int in_dungeon) {
+        const int plays = logic::cube_dungeon::holds_credit(cube_row(in_dungeon)) ? 7 : 6;
         cube_rules().play_count_reset(in_dungeon);
-        for (int play = 0; play < 6; ++play) cube_rules().play_count_add(in_dungeon);
+        for (int play = 0; play < plays; ++play) cube_rules().play_count_add(in_dungeon);
         ask_the_server();
-        ASSERT_EQ(server_plays(in_dungeon), 6);
+        ASSERT_EQ(server_plays(in_dungeon), plays);
     }
     // Opens the entry confirmation of that dungeon.
     testing::AssertionResult open_confirmation(int in_dungeon) {
@@ -246,7 +247,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
     enum class ending { lost, killed, cleared_with_a_full_bag };
     for (const ending each : {ending::lost, ending::killed, ending::cleared_with_a_full_bag}) {
         SCOPED_TRACE(static_cast<int>(each));
-        ASSERT_NO_FATAL_FAILURE(count_six_plays(SATURDAY));
+        ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(SATURDAY));
         if (each == ending::cleared_with_a_full_bag) {
             while (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
                 cubes().add_item_using_data_index(1, true);
@@ -290,7 +291,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_or_a_kill_re
     constexpr int TUESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_TUE;
     for (const bool is_killed : {false, true}) {
         SCOPED_TRACE(is_killed ? "killed in its run" : "found again");
-        ASSERT_NO_FATAL_FAILURE(count_six_plays(TUESDAY));
+        ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(TUESDAY));
         ASSERT_TRUE(open_confirmation(TUESDAY));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
@@ -443,7 +444,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_ended_at_any_moment_spends_its_mark
         SCOPED_TRACE(round);
         // An owed entry has counted its play already.
         if (!logic::cube_dungeon::holds_credit(cube_row(THURSDAY))) {
-            ASSERT_NO_FATAL_FAILURE(count_six_plays(THURSDAY));
+            ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(THURSDAY));
         } else {
             EXPECT_EQ(cube_rules().play_count_get(THURSDAY), 7);
         }
@@ -531,8 +532,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             const int dungeon = round % 2 ? MONDAY : THURSDAY;
             // Every fourth weekday round comes to the seventh entry, and may end anywhere up to its run's end.
             const bool is_seventh = round % 12 == 0;
-            if (is_seventh && !logic::cube_dungeon::holds_credit(cube_row(dungeon)))
-                ASSERT_NO_FATAL_FAILURE(count_six_plays(dungeon));
+            if (is_seventh) ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(dungeon));
             const bool was_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
             const int free = cube_rules().free_count();
             const bool is_free = !was_owed && cube_rules().is_free_entry(dungeon);
