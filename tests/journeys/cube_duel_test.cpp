@@ -346,23 +346,41 @@ TEST_F(weekday_dungeon_killed, a_free_entry_that_never_reached_the_saves_never_r
     constexpr int MONDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_MON;
     const std::int64_t plays = server_plays(MONDAY);
     const double keys = keys_owned();
+    const auto with_the_saves_held = [&](const std::function<bool()>& in_enter) {
+        {
+            engine::database other(data_dir + "/saves.db");
+            other.run("BEGIN EXCLUSIVE");
+            EXPECT_TRUE(in_enter());
+            game->run(2);
+            game->kill_and_restart();
+        }
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        ask_the_server();
+    };
     ASSERT_EQ(cube_rules().free_count(), 3);
     ASSERT_TRUE(open_confirmation(MONDAY));
-    {
-        engine::database other(data_dir + "/saves.db");
-        other.run("BEGIN EXCLUSIVE");
-        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-        game->run(2);
-        game->kill_and_restart();
-    }
-    ASSERT_TRUE(game->log_in());
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
-    ask_the_server();
+    ASSERT_NO_FATAL_FAILURE(with_the_saves_held([&] { return bool(press(lang_text(lang_enum::TXT_CONFIRM))); }));
     EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(MONDAY)));
     EXPECT_EQ(keys_owned(), keys);
     EXPECT_EQ(server_count("day_dungeon_free", 3), 3);
     EXPECT_EQ(cube_rules().free_count(), 3);
     EXPECT_EQ(server_plays(MONDAY), plays);
+
+    // The five-act dungeon's free entry alike.
+    logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(0.5);
+    ASSERT_EQ(logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(), 3);
+    ASSERT_NO_FATAL_FAILURE(with_the_saves_held([] {
+        return logic::dungeon::dungeon_entry::enter_dungeon(
+            *logic::dungeon::data::local_data::getInstance().get_data_using_index(0));
+    }));
+    logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(0.5);
+    EXPECT_FALSE(logic::dungeon::dungeon_entry_credit::getInstance().is_paid(game_enum::GAME_TYPE_DUNGEON));
+    EXPECT_EQ(keys_owned(), keys);
+    EXPECT_EQ(server_count("dungeon_free", 3), 3);
+    EXPECT_EQ(logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(), 3);
 }
 
 // A save from before the game kept its reports in the saves holds none: the entries and the clear that it reported
@@ -515,7 +533,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             }
         };
         // Half the outages end before the game does, which then finds its server again for a while, and may go on
-        // into the run that was paid for.
+        // into the run that was paid for. What the round watches is looked at once more in the last frame.
         const auto end_round = [&](const std::function<void()>& in_each_frame = {}) {
             if (!is_up && uniform(0, 1) < 0.5) {
                 game->set_server_running(is_up = true);
@@ -524,6 +542,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
                     game->run(1 / 60.0);
                 }
             }
+            if (in_each_frame) in_each_frame();
             settle();
         };
         const double keys = purse().key();
