@@ -35,6 +35,8 @@ constexpr double TITLE_HEIGHT = 44;
 constexpr double PIC_SIZE = 103;
 constexpr double ITEM_SLOT_SIZE = 112;
 constexpr double EMPTY_ALPHA = 0.5;
+constexpr double ITEM_LINE_SIZE = 18;
+constexpr engine::point ITEM_PIC_SIZE{86, 94};
 
 std::string piece_name(const equipment_info& in_piece) {
     return equipment_manager::getInstance().str_name(in_piece.base_data());
@@ -270,7 +272,7 @@ void etc::init() {
     kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = box_.grown(-theme::GAP);
     engine::rect items = kit::take_right(room, 2 * ITEM_SLOT_SIZE + theme::GAP);
-    const theme::text_style line = theme::BODY_LIGHT.sized(theme::SIZE_SMALL);
+    const theme::text_style line = theme::BODY_LIGHT.sized(ITEM_LINE_SIZE);
     const double line_height = room.height / 4;
     const auto add_line = [&](theme::color in_color) {
         return kit::add_text(this, kit::take_top(room, line_height, 0), "", line.colored(in_color), text_align::left);
@@ -291,7 +293,7 @@ void etc::init() {
 void etc::add_item_slot(int in_index, const engine::rect& in_box) {
     item_slot added{.index = in_index};
     added.img_slot = kit::add_slot(this, kit::hue::slate, in_box);
-    added.pic = kit::add_pic(this, in_box.grown(-10));
+    added.pic = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index))
         added.pic->set_pic_using_url({}, row->icon_file_path);
     added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
