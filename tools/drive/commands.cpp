@@ -211,6 +211,10 @@ json carry_out(driver& in_game, arguments& in_words) {
 
     if (command == "run") {
         in_game.run(in_words.number());
+    } else if (command == "watch") {
+        const double every = in_words.number();
+        const std::string folder = in_words.next_word().value_or("");
+        in_game.watch_screen(every, folder, in_words.next_word() == "all");
     } else if (command == "tap") {
         in_game.tap(in_words.place());
     } else if (command == "drag") {

@@ -106,6 +106,14 @@ void driver::set_server_running(bool in_running) {
 void driver::turn() {
     server_clock_ms_ = engine::wall_clock_ms();
     engine::loop::getInstance().turn();
+    if (watch_frames_ > 0 && ++frames_unwatched_ >= watch_frames_) {
+        frames_unwatched_ = 0;
+        const std::size_t known = engine::problems().size();
+        check_screen();
+        if (!watch_folder_.empty() && engine::problems().size() > known)
+            save_watched("/problem-" + std::to_string(++watch_shots_), known);
+        if (watch_keeps_all_) save_watched("/look-" + std::to_string(++watch_looks_), engine::problems().size());
+    }
 }
 
 void driver::run(double in_seconds) {
@@ -179,6 +187,29 @@ std::vector<engine::shown_node> driver::nodes() const {
 
 void driver::check_screen() {
     for (const std::string& fault : stage_->layout_faults()) engine::report_problem(fault);
+}
+
+void driver::save_watched(const std::string& in_name, std::size_t in_known_problems) {
+    const std::string path = watch_folder_ + in_name;
+    std::string told;
+    for (std::size_t at = in_known_problems; at < engine::problems().size(); ++at)
+        told += engine::problems()[at] + "\n";
+    told += "\n";
+    for (const engine::shown_node& next : nodes()) {
+        const engine::rect& box = next.box;
+        told += next.description.name + " \"" + next.description.text + "\" " + engine::number_text(box.x) + " " +
+                engine::number_text(box.y) + " " + engine::number_text(box.width) + " " +
+                engine::number_text(box.height) + "\n";
+    }
+    engine::write_file(path + ".txt", told);
+    shot(path + ".png");
+}
+
+void driver::watch_screen(double in_every_seconds, std::string in_shot_folder, bool in_keeps_all) {
+    watch_keeps_all_ = in_keeps_all && !in_shot_folder.empty();
+    watch_frames_ = in_every_seconds > 0 ? std::max(frames_in(in_every_seconds), 1) : 0;
+    frames_unwatched_ = 0;
+    watch_folder_ = std::move(in_shot_folder);
 }
 
 double driver::pixels_per_unit() const { return options_.device.screen_width / LOGICAL_WIDTH; }

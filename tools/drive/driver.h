@@ -108,6 +108,10 @@ public:
     std::vector<engine::shown_node> nodes() const;
     // Reports, among the problems, what the screen shows wrong as it stands: texts past their holders or covered.
     void check_screen();
+    // From now on also checks the screen every that many seconds of play, inside long commands too; 0 stops it. With a
+    // folder, each check that finds something new saves the screen there as problem-N.png, and every check does as
+    // look-N.png when asked to keep all.
+    void watch_screen(double in_every_seconds, std::string in_shot_folder = {}, bool in_keeps_all = false);
     // Where a tap reaches the thing that `press` would press.
     std::optional<engine::point> find(const std::string& in_text_or_name) const;
     // Everything visible that has this text or name, in drawing order.
@@ -122,6 +126,9 @@ private:
     void stop(bool in_is_killed = false);
     void write_profile_save();
     void turn();
+    // Saves the screen, and what it shows beside the problems found since there were that many, under that name in
+    // the watch's folder.
+    void save_watched(const std::string& in_name, std::size_t in_known_problems);
     double pixels_per_unit() const;
     engine::point to_pixels(engine::point in_place) const;
     engine::window& window();
@@ -134,6 +141,13 @@ private:
     std::unique_ptr<server::game_server> server_;
     std::unique_ptr<engine::window> window_;
     engine::ref<engine::stage> stage_;
+    // The screen's check every that many frames, and the frames since the last; 0 when nobody watches.
+    int watch_frames_ = 0;
+    int frames_unwatched_ = 0;
+    std::string watch_folder_;
+    int watch_shots_ = 0;
+    bool watch_keeps_all_ = false;
+    int watch_looks_ = 0;
 };
 
 } // namespace packbound::drive
