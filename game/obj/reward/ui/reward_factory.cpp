@@ -107,9 +107,12 @@ class reward_goods : public reward_abstract {
     }
     void hide_effect(double in_delay) override {
         const engine::rect box = kit::centered(local_bounds(), AMOUNT_WIDTH, AMOUNT_HEIGHT);
-        ui_util::init_text(this, box.x, box.y, box.width, box.height, AMOUNT_SIZE, theme::WHITE,
-                           font_finder::bitmap_number_bold_font(), text_align::center, text_align::center)
-            ->set_text(fill_text("+{0}", value()));
+        engine::text_field* const amount =
+            ui_util::init_text(this, box.x, box.y, box.width, box.height, AMOUNT_SIZE, theme::WHITE,
+                               font_finder::bitmap_number_bold_font(), text_align::center, text_align::center);
+        amount->set_text(fill_text("+{0}", value()));
+        // It rises and fades within a second, as the numbers of hits do, whatever it passes over.
+        amount->set_fleeting(true);
         reward_abstract::hide_effect(in_delay);
     }
     void onCompleteHideEffect() override {
