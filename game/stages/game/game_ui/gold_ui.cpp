@@ -8,15 +8,14 @@ namespace packbound::stages::game_ui {
 namespace {
 
 constexpr double COUNT_SECONDS = 0.5;
-constexpr double PLATE_Y = 11;
 constexpr double TEXT_WIDTH = 122;
 
 } // namespace
 
 void gold_ui::init() {
-    add_frame(this, "hud/gold_bg", 0, PLATE_Y);
-    line_ = add_child(engine::make<gold_line>(
-        image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), COUNT_SECONDS, TEXT_WIDTH));
+    line_ =
+        add_child(engine::make<gold_line>(image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT),
+                                          COUNT_SECONDS, TEXT_WIDTH, ingame_texture("hud/gold_bg")));
     line_->set_spinning(false);
 }
 
