@@ -8,6 +8,10 @@ namespace {
 constexpr engine::rect NUMBER_BOX{240, 0, 200, 131};
 constexpr double NUMBER_SIZE = 55;
 constexpr double TITLE_ABOVE_BOTTOM = 800;
+constexpr double SMALL_SCALE = 0.5;
+// The picture's band begins a fifth of the way down, so the word's top may stand above the screen's edge; its
+// plate and number then end above the boss panel's title, which begins 50 down.
+constexpr double SMALL_TOP = -10;
 
 } // namespace
 
@@ -22,6 +26,11 @@ bool act::set_info(int in_act) {
     if (!txt_act_) return false;
     txt_act_->set_text(std::to_string(in_act));
     return true;
+}
+
+void act::place_small() {
+    set_scale(SMALL_SCALE);
+    set_position((enums::WIDTH - width()) / 2, SMALL_TOP);
 }
 
 void title::init() {

@@ -16,6 +16,8 @@ public:
 
     explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide = false; }
     bool set_info(int in_act);
+    /// At half size, in the middle at the top of the screen, above the boss panel's title.
+    void place_small();
     double width() const override { return WIDTH * scale_x(); }
     double height() const override { return HEIGHT * scale_y(); }
 

@@ -8,8 +8,6 @@ namespace {
 
 // A little above the middle of the screen.
 constexpr double ACT_ABOVE_MIDDLE = 160;
-constexpr double SMALL_SCALE = 0.5;
-constexpr double SMALL_TOP = 24;
 
 } // namespace
 
@@ -20,8 +18,7 @@ void ui_scene::init() {
     if (has_small_act_word_) {
         act_small_ = engine::make<game_ui::act>(atlas_);
         add_child_at(act_small_, child_index(hud_btm()) + 1);
-        act_small_->set_scale(SMALL_SCALE);
-        act_small_->set_position((enums::WIDTH - act_small_->width()) / 2, SMALL_TOP);
+        act_small_->place_small();
     }
     title_ = engine::make<game_ui::title>(atlas_);
     add_child_at(title_, child_index(result_win()));

@@ -127,7 +127,7 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
         stage.scenery().print->show();
         stage.scenery().print->set_y(-(magic_print::HEIGHT + distance() - PRINT_MARGIN));
     }
-    for (atlas_word* const word : {stage.hud().act(), stage.hud().act_small()}) {
+    for (act_word* const word : {stage.hud().act(), stage.hud().act_small()}) {
         word->set_info(act);
         word->show(WORD_FADE_SECONDS);
     }

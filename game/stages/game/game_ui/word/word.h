@@ -2,6 +2,8 @@
 
 #include "game/ui/common/ui_sprite.h"
 
+#include <string>
+
 namespace engine {
 class text_field;
 class texture_atlas;
@@ -40,8 +42,8 @@ private:
 /// hidden.
 class atlas_word : public word {
 public:
-    atlas_word(const engine::texture_atlas* in_atlas, const char* in_frame, double in_lift)
-        : atlas_(in_atlas), frame_(in_frame), lift_(in_lift) {
+    atlas_word(const engine::texture_atlas* in_atlas, std::string in_frame, double in_lift)
+        : atlas_(in_atlas), frame_(std::move(in_frame)), lift_(in_lift) {
         is_auto_hide = false;
     }
 
@@ -50,7 +52,7 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
-    const char* frame_;
+    std::string frame_;
     double lift_;
 };
 
