@@ -53,9 +53,9 @@ constexpr double GRADE_HEIGHT = 30;
 constexpr double INTERVAL_MANY = 27;
 constexpr double INTERVAL_FEW = 31;
 // The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
-constexpr double PIECE_ROW = 164;
+constexpr double PIECE_ROW = 176;
 constexpr double HELP_HEIGHT = 36;
-constexpr int KEEPER_SAMPLE_FLOOR = 150;
+constexpr int KEEPER_SAMPLE_FLOOR = 385;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
 
 /// The duel's own hero wears the loadout of the full set in use.
@@ -74,6 +74,10 @@ public:
 private:
     static constexpr double PICTURE = 72;
     static constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
+    // The stat lines' boxes are taller than their spacing, so a line's letters stand 20 below its top: a single
+    // piece's one line takes the help line's place, and a dual piece's four end well inside the cell.
+    static constexpr double SINGLE_STATS_TOP = 56;
+    static constexpr double DUAL_STATS_TOP = 72;
 
     void init() override {
         kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
@@ -101,8 +105,7 @@ private:
         const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
         txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
         txt_help_->set_visible(is_dual);
-        // A single piece's one line takes the help line's place.
-        stats_->set_position(TEXT_X, is_dual ? 80 : 56);
+        stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
         const auto& words = obj::stat_manager::getInstance();
         int row = 0;
         for (const auto& range : kind.stat_vec) {
