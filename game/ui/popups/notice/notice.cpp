@@ -1,5 +1,6 @@
 #include "game/ui/popups/notice/notice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/logic/enums.h"
@@ -13,6 +14,12 @@ constexpr double BOTTOM_LINE_SHARE = 0.9;
 constexpr double HIDE_STEP_MS = 10;
 /// Keeps the text off the strip's round ends.
 constexpr engine::rect TEXT_BOX{20, 7, 560, 55};
+/// The strip is as long as its words need, so that a short notice leaves the corners of a battle's HUD in view; the
+/// longest fill the whole of the picture.
+constexpr double STRIP_PAST_TEXT = 36;
+constexpr double STRIP_MIN_WIDTH = 360;
+/// The round ends, which keep their shape as the strip stretches.
+constexpr double STRIP_END = 32;
 
 /// Whether words of this colour would be lost on the night-blue strip.
 bool is_dark(theme::color in_color) {
@@ -34,8 +41,12 @@ void notice::init_contents() {
     init_group();
     // A toast lies over whatever is there for its moment.
     group_->set_fleeting(true);
-    strip_ = ui_util::init_img(group_, atlas_, "bg");
-    img_bg_ = strip_.get();
+    if (engine::texture* const ground = atlas_ ? atlas_->get_texture("bg") : nullptr) {
+        const engine::rect whole{0, 0, ground->width(), ground->height()};
+        strip_ =
+            ui_util::init_scale9_img(group_, ground, whole, {STRIP_END, 0, whole.width - 2 * STRIP_END, whole.height});
+        img_bg_ = strip_.get();
+    }
     txt_ = kit::add_text(group_, TEXT_BOX, "", theme::LABEL);
     complete_init();
 }
@@ -49,11 +60,20 @@ void notice::refresh() {
     txt_->set_text(arg_.msg);
     txt_->set_color(arg_.txt_color);
     const bool is_on_paper = is_dark(arg_.txt_color);
-    strip_->set_texture(atlas_->get_texture(is_on_paper ? "bg_paper" : "bg"));
+    if (strip_) strip_->set_texture(atlas_->get_texture(is_on_paper ? "bg_paper" : "bg"));
     txt_->set_outline(is_on_paper ? std::nullopt : std::optional(theme::INK));
+    fit_strip();
     group_->set_y(top_edge());
     show_tween();
     if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
+}
+
+void notice::fit_strip() {
+    if (!strip_) return;
+    const double width = std::clamp(txt_->text_bounds().width + 2 * STRIP_PAST_TEXT,
+                                    std::min(STRIP_MIN_WIDTH, group_width_), group_width_);
+    strip_->set_size(width, group_height_);
+    strip_->set_x((group_width_ - width) / 2);
 }
 
 double notice::top_edge() const {

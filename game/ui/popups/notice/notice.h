@@ -2,6 +2,7 @@
 
 #include "game/ui/popup/args/notice_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/util/scale9_image.h"
 
 namespace packbound {
 
@@ -18,8 +19,10 @@ protected:
 
 private:
     double top_edge() const;
+    void fit_strip();
 
-    engine::ref<engine::image> strip_;
+    /// Null without the atlas.
+    engine::ref<scale9_image> strip_;
     engine::ref<engine::text_field> txt_;
     timeout_obj timed_hide_;
 };
