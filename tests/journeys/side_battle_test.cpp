@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "engine/vexel/button.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -236,6 +237,32 @@ TEST_F(bridge_waves, a_change_of_form_leaves_the_hud_lit_and_the_fight_resumes_w
     ASSERT_TRUE(game->run_until(is_fighting, 12));
     EXPECT_EQ(field().game_data()->select_item_index, -1);
 }
+
+// A side mode's whole run, looked at twice a second as the player would see it.
+struct watched_run {
+    const char* mode;
+    int index;
+    int height;
+};
+
+class watched_runs : public journey_test, public testing::WithParamInterface<watched_run> {};
+
+TEST_P(watched_runs, leave_no_text_covered_or_cut_from_the_entry_to_the_result) {
+    start({.profile = "late", .device = {.screen_height = GetParam().height}});
+    engine::clear_problems();
+    game->watch_screen(0.5);
+    const drive::side_run run = drive::fight_side_mode(*game, GetParam().mode, GetParam().index);
+    EXPECT_TRUE(run.won);
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
+}
+
+// The act and boss names at the top, the gold counter, and what the drops show as they are taken.
+INSTANTIATE_TEST_SUITE_P(modes, watched_runs,
+                         testing::Values(watched_run{"dungeon", 0, 1024}, watched_run{"boss_dungeon", 0, 1707},
+                                         watched_run{"fire_mountain", 0, 1365}),
+                         [](const testing::TestParamInfo<watched_run>& in_case) {
+                             return std::string(in_case.param.mode) + "_" + std::to_string(in_case.param.height);
+                         });
 
 } // namespace
 } // namespace packbound
