@@ -31,6 +31,11 @@ void word::set_shown(bool in_shown) {
     if (!in_shown) hide();
 }
 
+bool word::show(double in_duration) {
+    set_fleeting(is_auto_hide);
+    return ui_sprite::show(in_duration);
+}
+
 void word::onCompleteShowTween() {
     if (is_auto_hide) hide(HOLD_SECONDS);
 }

@@ -21,6 +21,8 @@ public:
     bool is_auto_hide = true;
 
     void set_shown(bool in_shown) override;
+    /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
+    bool show(double in_duration = TWEEN_DURATION) override;
 
 protected:
     void onCompleteShowTween() override;
