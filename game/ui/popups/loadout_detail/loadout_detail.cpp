@@ -53,7 +53,7 @@ constexpr double GRADE_HEIGHT = 30;
 constexpr double INTERVAL_MANY = 27;
 constexpr double INTERVAL_FEW = 31;
 // The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
-constexpr double PIECE_ROW = 176;
+constexpr double PIECE_ROW = 164;
 constexpr double HELP_HEIGHT = 36;
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
@@ -74,20 +74,25 @@ public:
 private:
     static constexpr double PICTURE = 72;
     static constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
-    // The stat lines' boxes are taller than their spacing, so a line's letters stand 20 below its top: a single
-    // piece's one line takes the help line's place, and a dual piece's four end well inside the cell.
-    static constexpr double SINGLE_STATS_TOP = 56;
-    static constexpr double DUAL_STATS_TOP = 72;
+    // The name, the point and the help line, one under another.
+    static constexpr double NAME_TOP = 4;
+    static constexpr double POINT_TOP = 28;
+    static constexpr double HELP_TOP = 50;
+    // A stat line's box is twice its spacing, so its letters stand 20 below its top: a single piece's one line takes
+    // the help line's place, and a dual piece's four follow the help line at their own spacing and end well inside
+    // the cell.
+    static constexpr double SINGLE_STATS_TOP = HELP_TOP;
+    static constexpr double DUAL_STATS_TOP = HELP_TOP + 12;
 
     void init() override {
         kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
         img_pic_ = kit::add_icon(this, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
         const double text_width = width_ - TEXT_X - theme::GRID;
-        txt_name_ =
-            kit::add_text(this, {TEXT_X, 6, text_width, 26}, "", theme::HEADING_LIGHT.sized(20), text_align::left);
+        txt_name_ = kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::HEADING_LIGHT.sized(20),
+                                  text_align::left);
         txt_point_ =
-            kit::add_text(this, {TEXT_X, 32, text_width, 24}, "", theme::BODY_LIGHT.sized(18), text_align::left);
-        txt_help_ = kit::add_text(this, {TEXT_X, 56, text_width, 24}, "",
+            kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY_LIGHT.sized(18), text_align::left);
+        txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
                                   theme::BODY_LIGHT.sized(18).colored(PIECE_COLOR), text_align::left);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, PIECE_COLOR));
     }
