@@ -3,8 +3,8 @@
 
 Usage: screen_sweep.py DRIVER [--stages N] [--heights 1024,1707] [--languages en,ja] [--jobs 3]
 
-Each difficulty gets N stages spread over its table, each played once by the automatic player from the late save, on
-its own seed; every side mode's run is played once per height and language. Prints what the check found, with where,
+Each difficulty gets N stages spread over its table, each played once by the automatic player from the late save, ten
+to a game on its own seed; every side mode's run is played once per height and language, in a game of its own. Prints what the check found, with where,
 and the counts; fails when it found anything.
 """
 import argparse
@@ -56,21 +56,23 @@ def main():
             screen = "768x" + heights[case % len(heights)]
             language = languages[case // len(heights) % len(languages)]
             batches.append((1000 + case, screen, language, [f"{difficulty} {s}" for s in stages[at:at + 10]]))
-    for case, (height, language) in enumerate((h, l) for h in heights for l in languages):
-        batches.append((2000 + case, "768x" + height, language, MODES))
+    # A side mode's run ends on its result, so each has a game of its own.
+    for case, (height, language, mode) in enumerate((h, l, m) for h in heights for l in languages for m in MODES):
+        batches.append((2000 + case, "768x" + height, language, [mode]))
 
-    faults = fights = errors = 0
+    faults = fights = errors = won = 0
     with ThreadPoolExecutor(given.jobs) as pool:
         for (seed, screen, language, _), results in zip(batches, pool.map(lambda b: play(given.driver, *b), batches)):
             for fight, ran, new in results:
                 fights += 1
+                won += bool(ran.get("won"))
                 if not ran.get("ok"):
                     errors += 1
                     print(f"{fight} ({screen} {language} seed {seed}): {ran.get('error')}")
                 for problem in new:
                     faults += 1
                     print(f"{fight} ({screen} {language} seed {seed}): {problem}")
-    print(f"{fights} runs, {errors} refused, {faults} problems")
+    print(f"{fights} runs ({won} won), {errors} refused, {faults} problems")
     return 1 if faults else 0
 
 
