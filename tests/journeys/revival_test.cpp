@@ -8,6 +8,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/tomb/tomb_list.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "tests/support/field_test.h"
 
@@ -79,6 +80,37 @@ TEST_F(revival, the_hero_counts_down_and_rises_while_a_pet_holds_out) {
     EXPECT_FALSE(field().revival_time()->visible());
     EXPECT_LT(field().hero()->y(), game->screen_size().y) << "it walks back in from below";
     EXPECT_EQ(field().run().revival_count, 0);
+}
+
+// What the boss's panel and the countdown show, each as one box on the screen.
+engine::rect shown_box(const engine::container* in_part, const std::vector<engine::shown_node>& in_nodes) {
+    engine::rect box;
+    for (const engine::shown_node& shown : in_nodes)
+        if (in_part->contains(shown.node)) box = box.is_empty() ? shown.box : box.united(shown.box);
+    return box;
+}
+
+TEST_F(revival, in_the_boss_s_wave_the_countdown_stands_clear_of_its_panel_from_the_first_second) {
+    start({.profile = "early", .server = "off"});
+    ASSERT_TRUE(game->battle(0, 10));
+    const auto boss_panel_up = [] {
+        if (!is_fighting()) return false;
+        if (!field().run().is_boss_appear_phase()) fell_monsters();
+        return field().boss_info() && field().boss_info()->visible();
+    };
+    ASSERT_TRUE(game->run_until(boss_panel_up, 120));
+    make_monsters_endless();
+    fell_hero();
+    ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
+    game->run(0.35);
+    const int first = shown_seconds();
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const engine::rect countdown = shown_box(field().revival_time(), nodes);
+    const engine::rect panel = shown_box(field().boss_info(), nodes);
+    ASSERT_FALSE(countdown.is_empty());
+    ASSERT_FALSE(panel.is_empty());
+    EXPECT_EQ(shown_seconds(), first) << "still the first second";
+    EXPECT_TRUE(countdown.clipped(panel).is_empty());
 }
 
 TEST_F(revival, the_undertaker_raises_whoever_fell_first) {

@@ -11,6 +11,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
@@ -49,6 +50,13 @@ obj::tomb* choose_tomb(const obj::tomb_list& in_tombs, const obj::pet_list& in_p
     if (in_pets.is_full_list()) return in_tombs.get_item(UNIT_TYPE_HERO, HERO_TOMB_INDEX);
     return obj::battlefield::control_type() == game_enum::CONTROL_TYPE_MANUAL ? in_tombs.get_last_item_for_rebirth()
                                                                               : in_tombs.get_first_item_for_rebirth();
+}
+
+// The countdown stands below the boss's panel whenever the panel is up, from its first second on: the boss dungeon's
+// bosses have one in every act, not only in the boss's own wave.
+void place_countdown(game_ui::revival_time& io_word, const stage_ingame_abstract& in_stage) {
+    const game_ui::boss_info* const panel = in_stage.boss_info();
+    io_word.refresh_pos(in_stage.game_data()->is_boss_appear_phase() || (panel && panel->visible()));
 }
 
 } // namespace
@@ -150,6 +158,7 @@ bool controller_abstract::revival_hero_after_battle() {
 void controller_abstract::onRevivalRemainTimeUiSet(const revival_countdown& in_countdown) {
     if (in_countdown.revival_time <= 0) return;
     if (game_ui::revival_time* const word = stage_->revival_time()) {
+        place_countdown(*word, *stage_);
         word->set_time(static_cast<int>(in_countdown.revival_time));
         word->show(COUNTDOWN_FADE_SECONDS);
     }
@@ -164,7 +173,7 @@ void controller_abstract::onRevivalTimeRefresh(double in_seconds) {
         word->hide();
         return;
     }
-    word->refresh_pos(stage_->game_data()->is_boss_appear_phase());
+    place_countdown(*word, *stage_);
     word->set_time(static_cast<int>(in_seconds + 1));
     word->show(COUNTDOWN_FADE_SECONDS);
 }
