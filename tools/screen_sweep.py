@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Plays stages of the campaign and whole side-mode runs through the driver with the screen's check on twice a second.
 
-Usage: screen_sweep.py DRIVER [--stages N] [--heights 1024,1707] [--languages en,ja] [--jobs 3]
+Usage: screen_sweep.py DRIVER [--stages N] [--profiles late,mid] [--heights 1024,1707] [--languages en,ja] [--jobs 3]
 
-Each difficulty gets N stages spread over its table, each played once by the automatic player from the late save, ten
-to a game on its own seed; every side mode's run is played once per height and language, in a game of its own. Prints what the check found, with where,
-and the counts; fails when it found anything.
+From each save, each difficulty gets N stages spread over its table, each played once by the automatic player, ten to
+a game on its own seed: the late save wins them, the mid one also loses, meets the revival and plays the story scenes
+that its clears bring. Every side mode's run is played once per save, height and language, in a game of its own;
+where the mid save may not enter yet, the run is listed as refused. Prints what the check found, with where, and the
+counts; fails when it found anything.
 """
 import argparse
 import json
@@ -20,16 +22,21 @@ MODES = ["dungeon 0", "dungeon 1", "dungeon 2", "dungeon 3", "dungeon 4", "boss_
          "bridge", "bridge 1", "duel 0", "duel 1", "duel 2"]
 
 
-def play(driver, seed, screen, language, fights):
+def play(driver, profile, seed, screen, language, fights):
     """Fights each in one game; gives, per fight, its answer and the problems that were new after it."""
     with tempfile.TemporaryDirectory() as folder:
         lines = ["login", "watch 0.5"] + [line for fight in fights for line in ("fight " + fight, "state")] + ["quit"]
-        done = subprocess.run([driver, "--data-dir", folder, "--profile", "late", "--seed", str(seed), "--screen",
+        done = subprocess.run([driver, "--data-dir", folder, "--profile", profile, "--seed", str(seed), "--screen",
                                screen, "--lang", language], input="\n".join(lines) + "\n", capture_output=True,
                               text=True, check=False)
     answers = [json.loads(line) for line in done.stdout.splitlines()]
     known, results = set(), []
     for at, fight in enumerate(fights):
+        if len(answers) < 4 + 2 * at:
+            # The game ended before it answered: the fights from here on are refused with what it last logged.
+            last_words = done.stderr.strip().splitlines()[-1:] or [f"exit {done.returncode}"]
+            results.extend((rest, {"ok": False, "error": "stopped: " + last_words[0]}, []) for rest in fights[at:])
+            break
         ran, state = answers[2 + 2 * at], answers[3 + 2 * at]
         new = [p for p in state.get("problems", []) if p not in known]
         known.update(new)
@@ -41,6 +48,7 @@ def main():
     options = argparse.ArgumentParser()
     options.add_argument("driver")
     options.add_argument("--stages", type=int, default=60)
+    options.add_argument("--profiles", default="late,mid")
     options.add_argument("--heights", default="1024,1707")
     options.add_argument("--languages", default="en,ja")
     options.add_argument("--jobs", type=int, default=3)
@@ -48,30 +56,35 @@ def main():
     heights, languages = given.heights.split(","), given.languages.split(",")
 
     batches = []
-    for difficulty, last in STAGES.items():
-        stages = sorted({1 + round(k * (last - 1) / max(given.stages - 1, 1)) for k in range(given.stages)})
-        # A game of ten stages each, on its own seed, screen and language.
-        for at in range(0, len(stages), 10):
-            case = len(batches)
-            screen = "768x" + heights[case % len(heights)]
-            language = languages[case // len(heights) % len(languages)]
-            batches.append((1000 + case, screen, language, [f"{difficulty} {s}" for s in stages[at:at + 10]]))
+    for profile in given.profiles.split(","):
+        for difficulty, last in STAGES.items():
+            stages = sorted({1 + round(k * (last - 1) / max(given.stages - 1, 1)) for k in range(given.stages)})
+            # A game of ten stages each, on its own seed, screen and language.
+            for at in range(0, len(stages), 10):
+                case = len(batches)
+                screen = "768x" + heights[case % len(heights)]
+                language = languages[case // len(heights) % len(languages)]
+                fights = [f"{difficulty} {s}" for s in stages[at:at + 10]]
+                batches.append((profile, 1000 + case, screen, language, fights))
     # A side mode's run ends on its result, so each has a game of its own.
-    for case, (height, language, mode) in enumerate((h, l, m) for h in heights for l in languages for m in MODES):
-        batches.append((2000 + case, "768x" + height, language, [mode]))
+    sides = ((p, h, l, m) for p in given.profiles.split(",") for h in heights for l in languages for m in MODES)
+    for case, (profile, height, language, mode) in enumerate(sides):
+        batches.append((profile, 2000 + case, "768x" + height, language, [mode]))
 
     faults = fights = errors = won = 0
     with ThreadPoolExecutor(given.jobs) as pool:
-        for (seed, screen, language, _), results in zip(batches, pool.map(lambda b: play(given.driver, *b), batches)):
+        for (profile, seed, screen, language, _), results in zip(batches,
+                                                                 pool.map(lambda b: play(given.driver, *b), batches)):
+            where = f"{profile} {screen} {language} seed {seed}"
             for fight, ran, new in results:
                 fights += 1
                 won += bool(ran.get("won"))
                 if not ran.get("ok"):
                     errors += 1
-                    print(f"{fight} ({screen} {language} seed {seed}): {ran.get('error')}")
+                    print(f"{fight} ({where}): {ran.get('error')}")
                 for problem in new:
                     faults += 1
-                    print(f"{fight} ({screen} {language} seed {seed}): {problem}")
+                    print(f"{fight} ({where}): {problem}")
     print(f"{fights} runs ({won} won), {errors} refused, {faults} problems")
     return 1 if faults else 0
 
