@@ -21,9 +21,9 @@ void select_mark::set_selected(bool in_selected) {
     if (deco_ && deco_->visible() != in_selected) deco_->set_shown(in_selected);
 }
 
-tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect& in_box,
-                               const std::vector<tab_entry>& in_tabs, engine::callback<int> in_on_select,
-                               theme::color in_selected) {
+tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
+                               engine::callback<int> in_on_select, theme::color in_selected) {
     std::vector<std::string> labels;
     std::vector<int> types;
     for (const auto& [type, label] : in_tabs) {
@@ -31,7 +31,7 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::rect&
         types.push_back(type);
     }
     return kit::add_tabs(in_parent, in_box, labels, std::move(in_on_select), types,
-                         {.selected = in_selected, .normal = theme::BLACK});
+                         {.selected = in_selected, .normal = theme::BLACK}, in_atlas->get_texture("tab"));
 }
 
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,

@@ -85,7 +85,7 @@ void skill_manage::init() {
     info_->set_visible(false);
 
     init_slots(kit::take_top(room, layout::stretched(104, 152), gap));
-    tab_ = add_tab_bar(this, kit::take_top(room, layout::TAB_HEIGHT, gap),
+    tab_ = add_tab_bar(this, atlas_, kit::take_top(room, layout::TAB_HEIGHT, gap),
                        {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
                         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
                         {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}},

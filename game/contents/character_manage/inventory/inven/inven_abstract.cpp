@@ -28,7 +28,7 @@ void inven_abstract::build(const look& in_look) {
     txt_count_ = kit::add_text(
         this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION, text_align::right);
 
-    tab_ = add_tab_bar(this, layout_.tabs, in_look.tabs, {this, [this] { refresh_list(false); }},
+    tab_ = add_tab_bar(this, atlas_, layout_.tabs, in_look.tabs, {this, [this] { refresh_list(false); }},
                        in_look.accent.value_or(TAB_SELECTED));
     scale9_image* const ground =
         ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
