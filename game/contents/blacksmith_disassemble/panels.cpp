@@ -22,6 +22,7 @@ constexpr double BUTTON_WIDTH = 176;
 constexpr double BUTTON_HEIGHT = 112;
 /// The action's label, as the reinforcement's.
 constexpr theme::color LABEL_COLOR = 0x0F9785;
+constexpr double RESULT_TITLE_SIZE = 22;
 constexpr int STAT_LINES = 4;
 // The name and four stats one a line fill the row; a line has the row's width, so the longest stat fits.
 constexpr double NAME_HEIGHT = 24;
@@ -131,24 +132,22 @@ void overview::confirm() {
 result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void result::init() {
-    kit::add_surface(this, kit::surface::well, box_);
-    // The page covers the overview, so its button stands where the overview's does, and stays off: nothing is
-    // picked after a disassembly.
+    // The page lies over the overview, on its ground, so its button stands where the overview's does, and stays
+    // off: nothing is picked after a disassembly.
     engine::rect page = box_.grown(-theme::GRID);
     const engine::rect button = kit::take_right(page, BUTTON_WIDTH);
     add_child(engine::make<blacksmith::action_button>(atlas_, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT),
                                                       lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true,
                                                       engine::callback<>{this, [] {}}))
         ->set_enabled(false);
-    kit::add_surface(this, kit::surface::inset, page);
     slot_room_ = page.grown(-theme::GAP);
     engine::rect room = slot_room_;
-    kit::add_text(this, kit::take_top(room, 44), lang_text(lang_enum::TXT_DISASSEMBLE_RESULT), theme::HEADING_LIGHT);
+    kit::add_text(this, kit::take_top(room, 44), lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
+                  theme::LABEL.sized(RESULT_TITLE_SIZE));
     for (int position = 0; position < 4; ++position) {
         slot added;
         added.root = ui_util::init_sprite(this, 0, room.y + (room.height - RESULT_SLOT - 36) / 2);
-        kit::add_slot(added.root, kit::hue::slate, {0, 0, RESULT_SLOT, RESULT_SLOT});
-        added.icon = kit::add_icon(added.root, engine::rect{0, 0, RESULT_SLOT, RESULT_SLOT}.grown(-10),
+        added.icon = kit::add_icon(added.root, engine::rect{0, 0, RESULT_SLOT, RESULT_SLOT},
                                    common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)));
         added.txt_count =
             kit::add_text(added.root, {-20, RESULT_SLOT + 4, RESULT_SLOT + 40, 32}, "", theme::LABEL.sized(20));
