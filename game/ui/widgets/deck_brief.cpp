@@ -16,15 +16,15 @@ using logic::deck::deck_manager;
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info_manager;
 
+/// The button keeps one face; only its caption and the caption's colour tell the actions apart.
 struct action_look {
     int text_id;
     theme::color color;
-    kit::hue hue;
 };
 constexpr action_look ACTIONS[] = {
-    {lang_enum::DECK_VIEW, theme::WHITE, kit::hue::blue},
-    {lang_enum::CARD_EQUIP, theme::WHITE, kit::hue::green},
-    {lang_enum::REWARD_TAKE, 0xFF9900, kit::hue::violet},
+    {lang_enum::DECK_VIEW, theme::WHITE},
+    {lang_enum::CARD_EQUIP, theme::WHITE},
+    {lang_enum::REWARD_TAKE, 0xFF9900},
 };
 
 constexpr theme::text_style HELD_MARK{32, 0xFFCC00, true};
@@ -52,7 +52,6 @@ void deck_action_btn::set_info(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(ACTIONS)) return;
     btn_->set_text(lang_text(ACTIONS[in_type].text_id));
     btn_->text_field()->set_color(ACTIONS[in_type].color);
-    btn_->set_hue(ACTIONS[in_type].hue);
 }
 
 void deck_action_btn::act(int in_deck_index) const {
