@@ -17,10 +17,6 @@ constexpr double ANI_DISTANCE = 1000;
 constexpr double FEET_ABOVE_SHEET = 60;
 constexpr double ARROW_MARGIN = 12;
 constexpr double ARROW_ABOVE_FEET = 128;
-constexpr double FACE_SIZE = 56;
-constexpr double FACE_PITCH = 60;
-constexpr double FACE_MARGIN = 16;
-constexpr double FACE_RIM = 5;
 
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
@@ -37,10 +33,6 @@ int pet_for_slot(int in_slot) {
     const obj::pet_data* const free = obj::pet_table::getInstance().find(
         [](const obj::pet_data& in_pet) { return !pets().is_using_pet(in_pet.index); });
     return free ? free->index : -1;
-}
-
-engine::rect face_box(int in_position) {
-    return {FACE_MARGIN + in_position * FACE_PITCH, FACE_MARGIN, FACE_SIZE, FACE_SIZE};
 }
 
 void advance_pet_tutorial() {
@@ -64,28 +56,6 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
     add_arrow(-1, ARROW_MARGIN);
     btn_arrow_right_ = add_arrow(1, enums::WIDTH - ARROW_MARGIN);
     btn_arrow_right_->set_scale_x(-1);
-    init_positions(in_atlas);
-}
-
-void character_view::init_positions(const engine::texture_atlas* in_atlas) {
-    kit::add_icon(this, face_box(0), in_atlas->get_texture("position/hero"));
-    for (int position = 1; position <= USE_PET_COUNT; ++position) {
-        kit::add_icon(this, face_box(position), in_atlas->get_texture("position/pet"));
-        slot_faces_.emplace_back(kit::add_pic(this, face_box(position)));
-    }
-    img_position_ = ui_util::init_img(this, in_atlas, "position/current");
-    obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH_SLOT, this,
-                                                       &character_view::refresh_positions);
-}
-
-void character_view::refresh_positions() {
-    if (!img_position_) return;
-    for (int slot = 0; slot < USE_PET_COUNT; ++slot) {
-        if (const obj::pet_data* const pet =
-                obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(slot)))
-            slot_faces_[slot]->set_pic_using_url("", pet->file_small_path);
-    }
-    kit::fit(img_position_, face_box(current_index_).grown(FACE_RIM));
 }
 
 void character_view::refresh(int in_position, int in_pet_index) {
@@ -93,14 +63,12 @@ void character_view::refresh(int in_position, int in_pet_index) {
     layer_land_->set_x(0);
     current_index_ = in_position;
     current_view_type_ = VIEW_TYPE_STAT;
-    refresh_positions();
     show_unit(in_pet_index);
 }
 
 void character_view::move(int in_step) {
     const int count = last_position() + 1;
     current_index_ = (current_index_ + in_step + count) % count;
-    refresh_positions();
     engine::kill_tweens_of(layer_land_);
     engine::tween_to(layer_land_, ANI_DURATION).x(-in_step * ANI_DISTANCE).on_complete({this, [this, in_step] {
                                                                                             slide_in(in_step);

@@ -39,8 +39,6 @@ public:
     const engine::display_object* get_icon(int in_menu) const { return layer_land_->get_icon(in_menu); }
 
 private:
-    void init_positions(const engine::texture_atlas* in_atlas);
-    void refresh_positions();
     void move(int in_step);
     void slide_in(int in_step);
     void show_unit(int in_pet_index);
@@ -48,9 +46,6 @@ private:
 
     engine::ref<layer_land> layer_land_;
     engine::ref<engine::button> btn_arrow_right_;
-    /// The small faces that tell which position this is.
-    std::vector<engine::ref<user_pic>> slot_faces_;
-    engine::ref<engine::image> img_position_;
     int current_index_ = 0;
     view_type current_view_type_ = VIEW_TYPE_STAT;
 };
