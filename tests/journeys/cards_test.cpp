@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
@@ -357,6 +358,17 @@ TEST_F(cards, a_visit_to_the_library_leaves_the_battle_s_team_fit_for_the_next_s
     game->run(3);
     EXPECT_TRUE(clear_stage());
     EXPECT_EQ(game_manager::getInstance().pet_list->pet_count(), 3);
+}
+
+// The glow behind a card turns; its picture's corners, which hold nothing, must not count as lying over the title.
+TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
+    start({.profile = "mid"});
+    engine::clear_problems();
+    game->watch_screen(0.25);
+    ASSERT_TRUE(game->popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    game->run(8);
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
 }
 
 class cards_in_language : public cards, public testing::WithParamInterface<const char*> {};

@@ -17,10 +17,13 @@ constexpr double RAYS_RADIANS_PER_SECOND = 0.2;
 } // namespace
 
 void add_rays(engine::container* in_parent, const engine::rect& in_box) {
-    engine::image* const rays = ui_util::init_img(in_parent, common_atlas(), "reward/rays");
+    // The glow is round, but its turning square would reach past the stage over the title: it turns within the stage.
+    engine::sprite* const stage = ui_util::init_sprite(in_parent, in_box.x, in_box.y);
+    stage->set_mask(engine::rect{0, 0, in_box.width, in_box.height});
+    engine::image* const rays = ui_util::init_img(stage, common_atlas(), "reward/rays");
     rays->center_pivot();
     rays->set_scale(std::min(in_box.width, in_box.height) / rays->width());
-    rays->set_position(in_box.x + in_box.width / 2, in_box.y + in_box.height / 2);
+    rays->set_position(in_box.width / 2, in_box.height / 2);
     rays->add_event_listener(engine::ENTER_FRAME, rays, [rays](double in_seconds) {
         rays->set_rotation(rays->rotation() + in_seconds * RAYS_RADIANS_PER_SECOND);
     });
