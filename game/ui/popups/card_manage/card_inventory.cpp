@@ -41,7 +41,7 @@ void card_inventory::init() {
     sub_tab_list_ = kit::add_tabs(
         this, kit::take_top(room_, kit::TAB_HEIGHT, theme::GRID),
         {lang_text(lang_enum::CARD_TAB1), lang_text(lang_enum::CARD_TAB2), lang_text(lang_enum::CARD_TAB3)},
-        {this, &card_inventory::fill}, {}, SUB_TAB_COLORS);
+        {this, &card_inventory::fill}, {}, SUB_TAB_COLORS, atlas_ ? atlas_->get_texture("inventory/tab_btn") : nullptr);
     kit::add_surface(this, kit::surface::well, room_);
     grid_ = add_list<cell>(this, room_.grown(-theme::GRID), GRID);
     list_obj_ = grid_;

@@ -11,7 +11,8 @@ class card_inventory : public part_abstract {
 public:
     enum sub_tab { TYPE_ALL, TYPE_HAVE, TYPE_USED };
 
-    explicit card_inventory(const engine::rect& in_room) : room_(in_room) {}
+    card_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : part_abstract(in_atlas), room_(in_room) {}
 
 private:
     void init() override;

@@ -22,7 +22,7 @@ void card_manage::init_contents() {
                           {lang_text(lang_enum::CARD_MANAGE_TAB1), lang_text(lang_enum::CARD_MANAGE_TAB2)}, TAB_COLORS);
     card_shop_ = engine::make<card_shop>(atlas_, room);
     add_part(card_shop_);
-    add_part(engine::make<card_inventory>(room));
+    add_part(engine::make<card_inventory>(atlas_, room));
     complete_init();
 }
 
