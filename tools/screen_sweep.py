@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays stages of the campaign and whole side-mode runs through the driver with the screen's check on twice a second.
 
-Usage: screen_sweep.py DRIVER [--stages N] [--profiles late,mid] [--heights 1024,1707] [--languages en,ja] [--jobs 3]
+Usage: screen_sweep.py DRIVER [--stages N] [--profiles late,mid] [--linger SECONDS] [--heights 1024,1707]
+                       [--languages en,ja] [--jobs 3]
 
 From each save, each difficulty gets N stages spread over its table, each played once by the automatic player, ten to
 a game on its own seed: the late save wins them, the mid one also loses, meets the revival and plays the story scenes
@@ -22,22 +23,25 @@ MODES = ["dungeon 0", "dungeon 1", "dungeon 2", "dungeon 3", "dungeon 4", "boss_
          "bridge", "bridge 1", "duel 0", "duel 1", "duel 2"]
 
 
-def play(driver, profile, seed, screen, language, fights):
+def play(driver, linger, profile, seed, screen, language, fights):
     """Fights each in one game; gives, per fight, its answer and the problems that were new after it."""
     with tempfile.TemporaryDirectory() as folder:
-        lines = ["login", "watch 0.5"] + [line for fight in fights for line in ("fight " + fight, "state")] + ["quit"]
+        # With a linger, the result and what follows it stay up that long after each run, as a reading player sees them.
+        runs = [line for fight in fights for line in ("fight " + fight, f"run {linger}", "state")]
+        lines = ["login", "watch 0.5"] + runs
+        lines.append("quit")
         done = subprocess.run([driver, "--data-dir", folder, "--profile", profile, "--seed", str(seed), "--screen",
                                screen, "--lang", language], input="\n".join(lines) + "\n", capture_output=True,
                               text=True, check=False)
     answers = [json.loads(line) for line in done.stdout.splitlines()]
     known, results = set(), []
     for at, fight in enumerate(fights):
-        if len(answers) < 4 + 2 * at:
+        if len(answers) < 5 + 3 * at:
             # The game ended before it answered: the fights from here on are refused with what it last logged.
             last_words = done.stderr.strip().splitlines()[-1:] or [f"exit {done.returncode}"]
             results.extend((rest, {"ok": False, "error": "stopped: " + last_words[0]}, []) for rest in fights[at:])
             break
-        ran, state = answers[2 + 2 * at], answers[3 + 2 * at]
+        ran, state = answers[2 + 3 * at], answers[4 + 3 * at]
         new = [p for p in state.get("problems", []) if p not in known]
         known.update(new)
         results.append((fight, ran, new))
@@ -49,6 +53,7 @@ def main():
     options.add_argument("driver")
     options.add_argument("--stages", type=int, default=60)
     options.add_argument("--profiles", default="late,mid")
+    options.add_argument("--linger", type=float, default=0)
     options.add_argument("--heights", default="1024,1707")
     options.add_argument("--languages", default="en,ja")
     options.add_argument("--jobs", type=int, default=3)
@@ -73,8 +78,8 @@ def main():
 
     faults = fights = errors = won = 0
     with ThreadPoolExecutor(given.jobs) as pool:
-        for (profile, seed, screen, language, _), results in zip(batches,
-                                                                 pool.map(lambda b: play(given.driver, *b), batches)):
+        played = pool.map(lambda batch: play(given.driver, given.linger, *batch), batches)
+        for (profile, seed, screen, language, _), results in zip(batches, played):
             where = f"{profile} {screen} {language} seed {seed}"
             for fight, ran, new in results:
                 fights += 1
