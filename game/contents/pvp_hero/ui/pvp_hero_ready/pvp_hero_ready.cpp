@@ -61,9 +61,7 @@ void pvp_hero_ready::init_contents() {
         if (!tabs[type].icon) continue;
         bar->add_tab(engine::make<tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
     }
-    engine::rect room = init_tabbed_panel(lang_text(lang_enum::TXT_PVP_TITLE), MAX_HEIGHT, bar, BAR_HEIGHT);
-    kit::add_surface(group_, kit::surface::inset, {room.x, room.y - BAR_HEIGHT - theme::GRID, room.width, BAR_HEIGHT});
-    group_->set_child_index(bar, -1);
+    engine::rect room = init_tabbed_panel({}, MAX_HEIGHT, bar, BAR_HEIGHT);
     kit::add_text(group_, kit::take_bottom(room, HELP_HEIGHT, theme::GRID), TXT_HELP,
                   theme::BODY.sized(HELP_SIZE).colored(duel_text::RED), text_align::left);
     add_part(engine::make<part_ready>(atlas_, room));
