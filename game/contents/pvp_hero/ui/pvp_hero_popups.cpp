@@ -37,10 +37,12 @@ constexpr double PAUSE_WIDTH = 740;
 constexpr double PAUSE_BUTTON_WIDTH = 360;
 constexpr double PAUSE_BUTTON_HEIGHT = 120;
 constexpr double PAUSE_BUTTON_GAP = 37;
-constexpr double PAUSE_DESC_HEIGHT = 64;
+constexpr double PAUSE_DESC_HEIGHT = 32;
+constexpr double PAUSE_DESC_SIZE = 24;
 constexpr double COMMON_WIDTH = 520;
 constexpr double COMMON_HEIGHT = 520;
 constexpr double NOTE_HEIGHT = 52;
+constexpr double NOTE_SIZE = 20;
 constexpr double COMMON_BUTTON_WIDTH = 200;
 
 } // namespace
@@ -104,15 +106,15 @@ void pvp_hero_lobby::onTouchStart() {
 void pvp_hero_pause::init_contents() {
     init_group();
     group_width_ = PAUSE_WIDTH;
-    group_height_ = 2 * PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP + theme::GAP + PAUSE_DESC_HEIGHT;
+    group_height_ = 2 * (PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP) + PAUSE_DESC_HEIGHT;
     const double x = (PAUSE_WIDTH - PAUSE_BUTTON_WIDTH) / 2;
     kit::add_button(group_, {x, 0, PAUSE_BUTTON_WIDTH, PAUSE_BUTTON_HEIGHT}, kit::hue::red, TXT_LEAVE,
                     {this, &pvp_hero_pause::onExit});
     kit::add_button(group_, {x, PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP, PAUSE_BUTTON_WIDTH, PAUSE_BUTTON_HEIGHT},
                     kit::hue::green, TXT_CONTINUE, {this, &pvp_hero_pause::onResume});
     const engine::rect desc{0, group_height_ - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
-    kit::add_surface(group_, kit::surface::inset, desc);
-    txt_desc_ = kit::add_text(group_, desc.grown(-theme::GRID), "", theme::BODY_LIGHT);
+    // The line stands on the dimmed battle itself, as the buttons do.
+    txt_desc_ = kit::add_text(group_, desc, "", theme::BODY_LIGHT.sized(PAUSE_DESC_SIZE));
     complete_init();
 }
 
@@ -161,7 +163,7 @@ void pvp_hero_common_popup::init_contents() {
                                       BUTTON_TEXTS[kind], {this, [this, kind] { onButton(kind); }});
     }
     txt_msg2_ = kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, theme::GRID), "",
-                              theme::BODY.colored(theme::TEXT_BAD));
+                              theme::BODY.sized(NOTE_SIZE).colored(theme::TEXT_BAD));
     txt_msg_ = kit::add_text(group_, room, "", theme::HEADING);
     complete_init();
 }
