@@ -26,6 +26,11 @@ using logic::equipment::equipment_manager;
 
 constexpr double SLOT_SIZE = 103;
 constexpr double LINE_SIZE = 20;
+// The reward tabs write their names and notes a little smaller, their stat lines smaller still.
+constexpr double REWARD_SIZE = 18;
+constexpr double REWARD_NOTE_SIZE = 17;
+constexpr double PIECE_STAT_SIZE = 16;
+constexpr double PIECE_NAME_WIDTH = 328;
 constexpr double NAME_SIZE = 22;
 constexpr double LINE_GAP = 2;
 constexpr double GROUP_GAP = 10;
@@ -47,28 +52,32 @@ constexpr theme::color TEAL = 0x009999;
 constexpr theme::color WHITE = theme::LIGHT;
 constexpr theme::color ABILITY = help_style::BODY_COLOR;
 
-/// One line of a page: a text and its colour, after a gap.
+/// One line of a page: a text and its colour, after a gap; a size of 0 is the block's own.
 struct line {
     std::string text;
     theme::color color = ORANGE;
     double gap = 0;
+    double size = 0;
 };
 
-line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) { return {lang_text(in_id), in_color, in_gap}; }
+line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0, double in_size = 0) {
+    return {lang_text(in_id), in_color, in_gap, in_size};
+}
 
 /// Stacks lines at the top of a room, each as tall as it wraps; the room keeps what is left below them.
 void add_lines(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_lines,
                double in_size = LINE_SIZE) {
     for (const line& each : in_lines) {
+        const double size = each.size > 0 ? each.size : in_size;
         kit::take_top(out_room, each.gap, 0);
         if (each.text.empty()) {
-            kit::take_top(out_room, in_size, LINE_GAP);
+            kit::take_top(out_room, size, LINE_GAP);
             continue;
         }
         engine::text_field* const shown =
-            kit::add_text(in_parent, out_room, each.text, theme::BODY_LIGHT.sized(in_size).colored(each.color),
+            kit::add_text(in_parent, out_room, each.text, theme::BODY_LIGHT.sized(size).colored(each.color),
                           text_align::left, text_align::top);
-        kit::take_top(out_room, std::max(shown->text_bounds().height, in_size), LINE_GAP);
+        kit::take_top(out_room, std::max(shown->text_bounds().height, size), LINE_GAP);
     }
 }
 
@@ -99,11 +108,11 @@ void add_note(engine::container* in_parent, engine::rect& out_room, std::string_
 /// A thing told beside its picture: the picture at the top left, its lines to the right. The room keeps what is left
 /// below both.
 void add_entry(engine::container* in_parent, engine::rect& out_room, const obj::reward_data& in_reward,
-               const std::vector<line>& in_lines) {
+               const std::vector<line>& in_lines, double in_size = LINE_SIZE) {
     engine::rect beside = out_room;
     const engine::rect column = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
     kit::add_reward(in_parent, {column.x, column.y, SLOT_SIZE, SLOT_SIZE}, in_reward)->set_touchable(false);
-    add_lines(in_parent, beside, in_lines);
+    add_lines(in_parent, beside, in_lines, in_size);
     const double bottom = std::max(out_room.y + SLOT_SIZE, beside.y);
     kit::take_top(out_room, bottom - out_room.y, ENTRY_GAP);
 }
@@ -154,14 +163,15 @@ class piece_row : public list_row<int> {
         ui_util::on_tap(slot_ground_, unless_dragged({this, &piece_row::open}));
         const double x = SLOT_SIZE + theme::MARGIN;
         const double width = 460;
-        name_ = kit::add_text(this, {x, 0, width, PIECE_LINE_PITCH}, "", theme::BODY_LIGHT.sized(LINE_SIZE),
+        name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
+                              theme::BODY_LIGHT.sized(REWARD_SIZE), text_align::left);
+        const theme::text_style stat_line = theme::BODY_LIGHT.sized(PIECE_STAT_SIZE);
+        stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "", stat_line.colored(GREEN),
                               text_align::left);
-        stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "",
-                              theme::BODY_LIGHT.sized(LINE_SIZE).colored(GREEN), text_align::left);
         stat_add_ = kit::add_text(this, {x, 2 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
-                                  theme::BODY_LIGHT.sized(LINE_SIZE).colored(GREEN), text_align::left);
+                                  stat_line.colored(GREEN), text_align::left);
         ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
-                                 theme::BODY_LIGHT.sized(LINE_SIZE).colored(ORANGE), text_align::left);
+                                 stat_line.colored(ORANGE), text_align::left);
     }
     void refresh() override {
         if (slot_) slot_->dispose();
@@ -211,8 +221,10 @@ help_page::build block(int in_id) {
 
 help_page::build unique_piece(int in_piece, std::vector<line> in_lines) {
     return [in_piece, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
-        add_note(in_page, in_box, lang_text(lang_enum::ITEM_UNIQUE));
-        add_entry(in_page, in_box, {TYPE_EQUIPMENT, in_piece, 1}, lines);
+        // The mark stands at the page's right, level with the top of the piece's picture.
+        kit::add_text(in_page, {in_box.x, in_box.y, in_box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
+                      theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align::right, text_align::top);
+        add_entry(in_page, in_box, {TYPE_EQUIPMENT, in_piece, 1}, lines, REWARD_SIZE);
     };
 }
 
@@ -221,8 +233,10 @@ constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
 
 void pet_ring_deck(help_page* in_page, engine::rect in_box) {
     add_entry(in_page, in_box, {TYPE_DECK, 0, 1},
-              {text(lang_enum::PET_RING_DECK, ORANGE), text(lang_enum::PET_RING_DECK_DESC1, GREEN, GROUP_GAP)});
-    add_lines(in_page, in_box, {text(lang_enum::PET_RING_DECK_DESC, ORANGE)});
+              {text(lang_enum::PET_RING_DECK, ORANGE),
+               text(lang_enum::PET_RING_DECK_DESC1, GREEN, GROUP_GAP, REWARD_NOTE_SIZE)},
+              REWARD_SIZE);
+    add_lines(in_page, in_box, {text(lang_enum::PET_RING_DECK_DESC, ORANGE)}, REWARD_SIZE);
     std::vector<int> pieces;
     for (const int piece : PET_RING_PIECES)
         if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
@@ -232,12 +246,17 @@ void pet_ring_deck(help_page* in_page, engine::rect in_box) {
 
 void more_rewards(help_page* in_page, engine::rect in_box) {
     using namespace lang_enum;
+    // The titles at the tab's name size, the notes under them a size smaller.
+    const double note = REWARD_NOTE_SIZE;
     add_entry(in_page, in_box, {TYPE_DECK, 0, 1},
-              {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN, GROUP_GAP),
-               text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN)});
+              {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN, GROUP_GAP, note),
+               text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN, 0, note)},
+              REWARD_SIZE);
     add_entry(in_page, in_box, {TYPE_ITEM, 13, 1},
-              {text(REINFORCEMENT_SAFE), text(REINFORCEMENT_SAFE_DESC, ORANGE, GROUP_GAP),
-               text(REINFORCEMENT_SAFE_APPEAR1, GREEN, GROUP_GAP), text(REINFORCEMENT_SAFE_APPEAR2, GREEN)});
+              {text(REINFORCEMENT_SAFE), text(REINFORCEMENT_SAFE_DESC, ORANGE, GROUP_GAP, note),
+               text(REINFORCEMENT_SAFE_APPEAR1, GREEN, GROUP_GAP, note),
+               text(REINFORCEMENT_SAFE_APPEAR2, GREEN, 0, note)},
+              REWARD_SIZE);
 }
 
 // The fire mountain's pages.
