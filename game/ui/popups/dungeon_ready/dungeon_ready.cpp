@@ -89,6 +89,9 @@ struct key_goods {
     int bonus_percent;
 };
 constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50}};
+// A key offer writes its amount large, its bonus small under it.
+constexpr double KEY_AMOUNT_SIZE = 50;
+constexpr double KEY_BONUS_SIZE = 20;
 constexpr int KEYS_SHOWN_IN_FULL = 9999;
 // The dungeon that the dungeon tutorial leads into: the first to open.
 constexpr int TUTORIAL_DUNGEON = 2;
@@ -361,6 +364,8 @@ std::vector<entrance> shop_rows() {
         row.picture = "overview_img/dungeon/key.png";
         row.title = fill_text("x{0}", goods->value);
         if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
+        row.title_size = KEY_AMOUNT_SIZE;
+        row.desc_size = KEY_BONUS_SIZE;
         row.kind = entrance::offer::price;
         row.pay_type = goods->pay_type;
         row.cost = goods->cost;
@@ -432,7 +437,9 @@ private:
     void lay_texts(const entrance& in_row) {
         const engine::rect room = in_row.is_banner ? on_band_ : beside_;
         const double title_height = in_row.title.empty() ? 0 : in_row.desc.empty() ? room.height : room.height / 2;
-        const double title_size = in_row.is_banner ? theme::SIZE_BODY : theme::SIZE_HEADING;
+        const double title_size = in_row.title_size > 0 ? in_row.title_size
+                                  : in_row.is_banner    ? theme::SIZE_BODY
+                                                        : theme::SIZE_HEADING;
         place(txt_title_, {room.x, room.y, room.width, title_height});
         place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
         txt_title_->set_text(in_row.title);
@@ -440,6 +447,7 @@ private:
         txt_title_->set_color(in_row.is_banner ? theme::LIGHT : theme::TEXT);
         txt_title_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
         txt_desc_->set_text(in_row.desc);
+        txt_desc_->set_font_size(in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY);
         txt_desc_->set_color(in_row.is_banner ? (in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED)
                                               : (in_row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED));
         txt_desc_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);

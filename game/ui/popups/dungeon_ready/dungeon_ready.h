@@ -27,6 +27,9 @@ struct entrance {
     std::string note;
     /// Written in place of the price's amount, for a price that is chosen later.
     std::string amount;
+    /// Sizes of the name and of what the row says, where a row has its own; 0 keeps the row's look.
+    double title_size = 0;
+    double desc_size = 0;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;
