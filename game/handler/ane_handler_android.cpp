@@ -81,7 +81,7 @@ void ane_handler_android::on_show_ads(const show_ads_request& in_request) {
 
 // There is no offer wall to open.
 void ane_handler_android::on_ruby_free_show() {
-    if (!is_network_enable()) logic::Session::getInstance().show_error_popup(lang_text(lang_enum::TXT_SORRY_ERROR));
+    if (!is_network_enable()) logic::Session::getInstance().show_error_popup("Sorry. Error occurred.");
 }
 
 } // namespace packbound::handler
