@@ -13,6 +13,7 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -224,6 +225,23 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     EXPECT_FALSE(scenery.intro->visible());
     EXPECT_GT(shots, 10);
 }
+
+// The entrance hangs from its usual height, and lower on a screen too tall for that, so that it fills the screen.
+class dungeon_entrance_height : public journey_test, public testing::WithParamInterface<int> {};
+
+TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
+    ASSERT_TRUE(mode);
+    using stages::dungeon::state_intro;
+    ASSERT_TRUE(game->run_until([] { return dungeon_stage().state_machine()->is_in<state_intro>(); }, 20));
+    const stages::dungeon::intro_picture& intro = *dungeon_stage().scenery().intro;
+    EXPECT_LE(intro.y(), 0);
+    EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
+    if (GetParam() <= 1365) EXPECT_EQ(intro.y(), -1500);
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, dungeon_entrance_height, testing::Values(1024, 1365, 1707));
 
 TEST_F(dungeon, the_note_and_the_deck_on_the_floor_bob_until_they_are_picked_up) {
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
