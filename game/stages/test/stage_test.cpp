@@ -27,8 +27,8 @@ using namespace obj::unit_enum;
 constexpr engine::rect LEVEL_LABEL_BOX{500, 16, 150, 40};
 constexpr engine::rect LEVEL_INPUT_BOX{656, 20, 96, 32};
 constexpr int LEVEL_MAX_CHARS = 4;
-constexpr engine::rect BATTLE_BOX{624, 80, 128, 72};
-constexpr engine::rect RESET_BOX{624, 168, 128, 72};
+constexpr engine::point BATTLE_PLACE{652, 84};
+constexpr engine::point RESET_PLACE{652, 172};
 constexpr double TEAM_PANEL_ABOVE_BOTTOM = 400;
 constexpr double RETURN_SECONDS = 1;
 
@@ -109,7 +109,6 @@ void stage_test::init_contents(engine::texture* in_background) {
 void stage_test::init_controls() {
     controls_ = ui_util::init_sprite(this);
     kit::add_text(controls_, LEVEL_LABEL_BOX, "레벨 선택 : ", theme::LABEL, text_align::right);
-    ui_util::init_rect(controls_, LEVEL_INPUT_BOX, theme::NIGHT);
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
     level_input_ =
         controls_->add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
@@ -117,14 +116,13 @@ void stage_test::init_controls() {
     level_input_->set_max_chars(LEVEL_MAX_CHARS);
     level_input_->set_text("1");
 
-    kit::add_button(this, BATTLE_BOX, kit::hue::green, "전투",
-                    {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }});
+    add_circle_button(this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }}, BATTLE_PLACE);
     const auto clear_field = [this] {
         pet_list_->clear_items();
         monster_list_->clear_items();
         place_team();
     };
-    kit::add_button(controls_, RESET_BOX, kit::hue::red, "리셋", {this, clear_field});
+    add_circle_button(controls_, "리셋", {this, clear_field}, RESET_PLACE);
 
     using panel_callback = engine::callback<unit_panel::action>;
     std::vector<unit_choice> monsters;

@@ -7,7 +7,9 @@ namespace {
 constexpr engine::rect LIST_BOX{0, 0, 250, 350};
 constexpr engine::rect ROW_BOX{0, 0, 250, 100};
 constexpr engine::rect NAME_BOX{12, 8, 140, 84};
-constexpr engine::rect SELECT_BOX{156, 18, 84, 64};
+constexpr engine::point SELECT_PLACE{156, 18};
+// The stretching middle of the row's frame.
+constexpr engine::rect ROW_GRID{6, 5, 64, 2};
 constexpr engine::rect BUTTON_COLUMN{260, 0, 112, 304};
 
 constexpr std::pair<const char*, unit_panel::action> ACTIONS[] = {
@@ -23,12 +25,12 @@ public:
 
 protected:
     void init() override {
-        kit::add_surface(this, kit::surface::inset, ROW_BOX);
+        ui_util::init_scale9_img(this, ingame_texture("gauge/bg"), ROW_BOX, ROW_GRID);
         txt_name_ = kit::add_text(this, NAME_BOX, {}, theme::CAPTION_LIGHT, text_align::left);
         const auto choose = [this] {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SELECT, info().id);
         };
-        kit::add_button(this, SELECT_BOX, kit::hue::green, "선택", unless_dragged({this, choose}));
+        add_circle_button(this, "선택", unless_dragged({this, choose}), SELECT_PLACE);
     }
 
 private:
@@ -37,12 +39,19 @@ private:
 
 } // namespace
 
+text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
+                               engine::point in_place) {
+    return ui_util::init_text_btn(in_parent, common_texture("character/circle"), std::move(in_action), in_caption,
+                                  in_place.x, in_place.y);
+}
+
 unit_panel::unit_panel(std::vector<unit_choice> in_choices, const engine::callback<action>& in_on_action) {
     add_list<choice_row>(this, LIST_BOX, {.item_height = ROW_BOX.height})->make_list(std::move(in_choices));
     constexpr int COUNT = std::size(ACTIONS);
     for (int at = 0; at < COUNT; ++at) {
-        kit::add_button(this, kit::row(BUTTON_COLUMN, at, COUNT), kit::hue::slate, ACTIONS[at].first,
-                        {this, [in_on_action, at] { in_on_action(ACTIONS[at].second); }});
+        const engine::rect slot = kit::row(BUTTON_COLUMN, at, COUNT);
+        add_circle_button(this, ACTIONS[at].first, {this, [in_on_action, at] { in_on_action(ACTIONS[at].second); }},
+                          {slot.x, slot.y + (slot.height - CIRCLE_HEIGHT) / 2});
     }
 }
 

@@ -6,6 +6,11 @@
 
 namespace packbound::stages::test {
 
+/// Every button of the sandbox: a caption on the common atlas's ring.
+inline constexpr double CIRCLE_HEIGHT = 64;
+text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
+                               engine::point in_place);
+
 /// A unit that can be put on the test field; the type is one of unit_enum::UNIT_TYPE_*.
 struct unit_choice {
     character_id id;
