@@ -6,23 +6,26 @@ tween_alpha::tween_alpha(engine::display_object* in_target, double in_duration, 
                          double in_alpha_up)
     : duration(in_duration), target_(in_target), delay_(in_delay), alpha_down_(in_alpha_down), alpha_up_(in_alpha_up) {}
 
-void tween_alpha::start_show(engine::callback<> in_callback) {
-    if (!begin(tween_enum::STATE_PLAYING_SHOW, std::move(in_callback))) return;
+bool tween_alpha::start_show(engine::callback<> in_callback) {
+    if (!begin(tween_enum::STATE_PLAYING_SHOW, std::move(in_callback))) return false;
     target_->set_alpha(alpha_down_);
     fade(alpha_up_, 0, &tween_alpha::finish);
+    return true;
 }
 
-void tween_alpha::start_hide(engine::callback<> in_callback) {
-    if (!begin(tween_enum::STATE_PLAYING_HIDE, std::move(in_callback))) return;
+bool tween_alpha::start_hide(engine::callback<> in_callback) {
+    if (!begin(tween_enum::STATE_PLAYING_HIDE, std::move(in_callback))) return false;
     target_->set_alpha(alpha_up_);
     fade(alpha_down_, 0, &tween_alpha::finish);
+    return true;
 }
 
-void tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
-    if (!begin(tween_enum::STATE_PLAYING, std::move(in_callback))) return;
+bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
+    if (!begin(tween_enum::STATE_PLAYING, std::move(in_callback))) return false;
     complete_count_ = in_repeat;
     current_count_ = 0;
     blink_down();
+    return true;
 }
 
 void tween_alpha::stop() {

@@ -17,11 +17,11 @@ public:
     explicit tween_alpha(engine::display_object* in_target, double in_duration = 0.3, double in_delay = 0,
                          double in_alpha_down = 0, double in_alpha_up = 1);
 
-    /// Both jump to the opposite alpha first.
-    void start_show(engine::callback<> in_callback = {});
-    void start_hide(engine::callback<> in_callback = {});
+    /// Both jump to the opposite alpha first. False, and nothing starts, once the target is gone.
+    bool start_show(engine::callback<> in_callback = {});
+    bool start_hide(engine::callback<> in_callback = {});
     /// Blinks down and up that many times, at least once, waiting the delay before each fade down.
-    void start(int in_repeat = FOR_EVER, engine::callback<> in_callback = {});
+    bool start(int in_repeat = FOR_EVER, engine::callback<> in_callback = {});
     /// The target keeps the alpha that it has reached.
     void stop();
 
