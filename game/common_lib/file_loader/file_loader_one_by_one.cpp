@@ -47,13 +47,13 @@ void file_loader_one_by_one::start_load() {
 
 void file_loader_one_by_one::on_answer(const std::string& in_url, engine::texture* in_picture) {
     is_loading_ = false;
-    // One answer serves everyone who waits for that picture: a bag full of the same sword fills in at once.
-    std::vector<file_loader::img_callback> served;
-    std::erase_if(data_vec_, [&](const entry& in_entry) {
-        if (in_entry.url == in_url) served.push_back(in_entry.callback);
-        return in_entry.url == in_url;
-    });
-    for (const file_loader::img_callback& callback : served) callback(in_picture);
+    // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
+    const auto served = std::ranges::find(data_vec_, in_url, &entry::url);
+    if (served != data_vec_.end()) {
+        const file_loader::img_callback callback = served->callback;
+        data_vec_.erase(served);
+        callback(in_picture);
+    }
     pause_.set_timeout({this, &file_loader_one_by_one::start_load}, LOAD_INTERVAL);
 }
 

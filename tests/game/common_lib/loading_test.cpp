@@ -57,6 +57,16 @@ TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {
     EXPECT_THAT(answers, ElementsAre("none", PICTURE));
 }
 
+TEST_F(loading_test, the_queue_answers_one_request_at_a_time_in_its_order) {
+    file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
+    const engine::ref<engine::object> second_row = engine::make<engine::object>();
+    queue.add_load_img("", PICTURE, note());
+    queue.add_load_img("", OTHER_PICTURE, note());
+    queue.add_load_img("", PICTURE, {second_row, [this](engine::texture*) { answers.push_back("second row"); }});
+    run(0.3);
+    EXPECT_THAT(answers, ElementsAre(PICTURE, OTHER_PICTURE, "second row"));
+}
+
 TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
     EXPECT_FALSE(pic->set_gray_filter());
