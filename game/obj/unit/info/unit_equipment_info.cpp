@@ -23,9 +23,16 @@ logic::equipment::info::equipment_info* find_in_bag(int in_inventory_index) {
 } // namespace
 
 bool unit_equipment_info::equip_equipment(int in_slot, int in_inventory_index) {
-    if (!is_slot(in_slot) || slots_[in_slot] == in_inventory_index) return false;
+    if (!is_slot(in_slot)) return false;
     const auto* piece = find_in_bag(in_inventory_index);
-    if (!piece || piece->type() != equipment_enum::piece_type_of_slot(in_slot)) return false;
+    const int type = piece ? piece->type() : -1;
+    if (type == -1) return false;
+    // A piece of another kind, as from a damaged save, leaves the slot empty rather than wrongly filled.
+    if (type != equipment_enum::piece_type_of_slot(in_slot)) {
+        slots_[in_slot] = -1;
+        return true;
+    }
+    if (slots_[in_slot] == in_inventory_index) return false;
     slots_[in_slot] = in_inventory_index;
     return true;
 }

@@ -120,8 +120,11 @@ TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {
     obj::unit_equipment_info worn;
     worn.load(engine::json::object({{"e_d", weapon}, {"e_a", ring}, {"e_a2", ring}, {"e_ar", 999}}));
     EXPECT_EQ(worn.save(), engine::json::object({{"e_w", -1}, {"e_d", -1}, {"e_a", ring}, {"e_a2", -1}, {"e_ar", -1}}));
-    EXPECT_FALSE(worn.equip_equipment(TYPE_ACCESSORY, weapon));
+    EXPECT_FALSE(worn.equip_equipment(TYPE_ACCESSORY, ring));
+    EXPECT_FALSE(worn.equip_equipment(TYPE_ACCESSORY, 999));
     EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), ring);
+    EXPECT_TRUE(worn.equip_equipment(TYPE_ACCESSORY, weapon));
+    EXPECT_EQ(worn.get_inventory_index(TYPE_ACCESSORY), -1);
 }
 
 } // namespace
