@@ -10,6 +10,7 @@ namespace packbound {
 namespace {
 
 constexpr double PANEL_WIDTH = 736;
+constexpr double FACE_TAB_GAP = 8;
 
 } // namespace
 
@@ -33,6 +34,22 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
     tab_list_->set_position(bar.x, bar.y);
     tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
     return room;
+}
+
+engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
+                                             const std::vector<face_tab>& in_tabs, icon_tab::look in_look) {
+    tab_list_abstract* const bar = engine::make<tab_list_abstract>();
+    double x = 0;
+    double height = 0;
+    for (int at = 0; at < std::ssize(in_tabs); ++at) {
+        const engine::texture* const face = atlas_ ? atlas_->get_texture(in_tabs[at].face) : nullptr;
+        const engine::rect box{x, 0, face ? face->width() : kit::TAB_HEIGHT, face ? face->height() : kit::TAB_HEIGHT};
+        height = std::max(height, box.height);
+        in_look.face = in_tabs[at].face;
+        bar->add_tab(engine::make<icon_tab>(at, atlas_, box, "", in_tabs[at].caption, in_look));
+        x += box.width + FACE_TAB_GAP;
+    }
+    return init_tabbed_panel(in_title, in_max_height, bar, height);
 }
 
 void tabbed_popup::add_part(part_abstract* in_part) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/vexel/popup.h"
 
@@ -32,6 +33,14 @@ protected:
     /// The same with a bar of the screen's own, as tall as given, whose tabs are numbered 0, 1, 2...
     engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height, tab_list_abstract* in_bar,
                                    double in_bar_height);
+    /// A tab drawn from the screen's own atlas: its face picture and its caption.
+    struct face_tab {
+        std::string_view face;
+        std::string caption;
+    };
+    /// The same with tabs of those faces, side by side from the top left with their check marks, numbered 0, 1, 2...
+    engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height,
+                                   const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
     /// Appends the part of the next tab.
     void add_part(part_abstract* in_part);
     /// The tab on which every show starts.

@@ -9,11 +9,12 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
     : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
     set_position(in_box.x, in_box.y);
     const engine::rect face{0, 0, in_box.width, in_box.height};
-    btn_ = ui_util::init_btn(this, in_atlas, "menu/btn", {this, &icon_tab::onClick});
+    btn_ = ui_util::init_btn(this, in_atlas, in_look.face, {this, &icon_tab::onClick});
     kit::fit(btn_, face);
-    kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},
-                  in_atlas->get_texture(in_icon))
-        ->set_touchable(false);
+    if (!in_icon.empty())
+        kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},
+                      in_atlas->get_texture(in_icon))
+            ->set_touchable(false);
     const engine::rect caption{in_look.caption_margin, face.height - in_look.caption_height - 6,
                                face.width - 2 * in_look.caption_margin, in_look.caption_height};
     if (in_look.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);

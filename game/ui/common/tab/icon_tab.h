@@ -6,11 +6,13 @@
 
 namespace packbound {
 
-/// A tab of a screen's own bar, drawn from the screen's atlas: the face "menu/btn" with a picture over its caption,
-/// and the mark "check" in its corner while it is selected.
+/// A tab of a screen's own bar, drawn from the screen's atlas: a face ("menu/btn" unless the look names another) with a
+/// picture over its caption, and the mark "check" in its corner while it is selected. A face that carries its own
+/// picture takes no icon.
 class icon_tab : public tab_btn_abstract {
 public:
     struct look {
+        std::string_view face = "menu/btn";
         double icon_size = 52;
         double caption_height = 34;
         double caption_size = 22;

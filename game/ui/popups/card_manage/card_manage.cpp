@@ -9,7 +9,7 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double MAX_HEIGHT = 1080;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x333333, .normal = 0x00FFCC};
+constexpr icon_tab::look TAB_LOOK{.selected = 0x333333, .normal = 0x00FFCC};
 
 } // namespace
 
@@ -17,9 +17,10 @@ card_manage::card_manage() = default;
 card_manage::~card_manage() = default;
 
 void card_manage::init_contents() {
-    const engine::rect room =
-        init_tabbed_panel(lang_text(lang_enum::CARD_SHOP), MAX_HEIGHT,
-                          {lang_text(lang_enum::CARD_MANAGE_TAB1), lang_text(lang_enum::CARD_MANAGE_TAB2)}, TAB_COLORS);
+    const engine::rect room = init_tabbed_panel(lang_text(lang_enum::CARD_SHOP), MAX_HEIGHT,
+                                                {{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
+                                                 {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
+                                                TAB_LOOK);
     card_shop_ = engine::make<card_shop>(atlas_, room);
     add_part(card_shop_);
     add_part(engine::make<card_inventory>(atlas_, room));

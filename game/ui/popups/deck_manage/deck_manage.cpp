@@ -7,15 +7,18 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double MAX_HEIGHT = 1360;
+constexpr icon_tab::look TAB_LOOK{.selected = 0x00CCCC, .normal = theme::WHITE};
 
 } // namespace
 
 void deck_manage::init_contents() {
     // The tabs name the two parts; the panel has no title of its own.
     const engine::rect room = init_tabbed_panel(
-        {}, MAX_HEIGHT, {lang_text(lang_enum::DECK_BUY2), lang_text(lang_enum::DECK_HAVE)}, DECK_TAB_COLORS);
-    add_part(engine::make<deck_shop>(room));
-    add_part(engine::make<deck_inventory>(room));
+        {}, MAX_HEIGHT,
+        {{"menu_shop", lang_text(lang_enum::DECK_BUY2)}, {"menu_inventory", lang_text(lang_enum::DECK_HAVE)}},
+        TAB_LOOK);
+    add_part(engine::make<deck_shop>(atlas_, room));
+    add_part(engine::make<deck_inventory>(atlas_, room));
     complete_init();
 }
 

@@ -11,6 +11,7 @@ public:
     enum tab { TYPE_SHOP, TYPE_INVENTORY };
 
 private:
+    void setup() override { make_atlas("popups/deck_manage/deck_manage"); }
     void init_contents() override;
     /// A caller without a wish passes -1.
     int first_tab() const override { return arg_.tab == -1 ? TYPE_SHOP : arg_.tab; }

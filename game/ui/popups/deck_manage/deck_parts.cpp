@@ -80,7 +80,7 @@ void deck_shop::clear_new_flag() { deck_manager::getInstance().reset_shop_new();
 
 void deck_inventory::init() {
     init_text(lang_enum::DECK_INVEN, lang_enum::DECK_INVEN_DESC);
-    engine::texture* const face = common_texture("sub_tab_btn");
+    engine::texture* const face = atlas_->get_texture("sub_tab_btn");
     const engine::rect bar = kit::take_top(room_, face ? face->height() : kit::TAB_HEIGHT, theme::GRID);
     sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP));
     sub_tab_list_->set_position(bar.x, bar.y);

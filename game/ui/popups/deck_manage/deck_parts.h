@@ -7,12 +7,11 @@
 
 namespace packbound::ui::popups {
 
-inline constexpr kit::tab_colors DECK_TAB_COLORS{.selected = 0x00CCCC};
-
 /// A list of decks under a title and a line of advice. It is made anew at every show and whenever a deck becomes owned.
 class deck_part_abstract : public part_abstract {
 public:
-    explicit deck_part_abstract(const engine::rect& in_room) : room_(in_room) {}
+    deck_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : part_abstract(in_atlas), room_(in_room) {}
 
 protected:
     using deck_data = logic::deck::data::deck_data;
