@@ -28,6 +28,8 @@ constexpr double CARD_GAP = 12;
 constexpr theme::color PICK_DESC_COLOR = 0xFFCC00;
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
 constexpr engine::rect BUY_FACE_GRID{28, 38, 16, 2};
+/// The boards of the offers stretch between their framed corners.
+constexpr engine::rect GROUND_GRID{36, 36, 592, 168};
 
 engine::sprite* make_card_back(const engine::texture_atlas* in_atlas) {
     engine::sprite* const back = ui_util::init_sprite(nullptr);
@@ -52,8 +54,13 @@ void pick_card::reset() {
     if (!is_turning()) lay(false);
 }
 
-engine::rect pick_panel::init_plate(std::string_view in_title, std::string_view in_subtitle, std::string_view in_desc) {
-    kit::add_surface(this, kit::surface::inset, box_);
+engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
+                                    std::string_view in_desc) {
+    engine::texture* const ground = atlas_ ? atlas_->get_texture(in_ground) : nullptr;
+    if (ground)
+        kit::add_face(this, {ground, GROUND_GRID}, box_);
+    else
+        kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
     kit::add_text(this, kit::column(title, 0, 2, 0), in_title, theme::HEADING_LIGHT, text_align::left);
@@ -82,7 +89,8 @@ void pick_panel::card_reset() {
 }
 
 void pick_normal::init() {
-    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
+    engine::rect row =
+        init_plate("shop/layer_top", lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
     add_card(row);
     const auto ask_ten = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
@@ -116,8 +124,8 @@ void pick_normal::pick_ten() {
 
 void pick_3::init() {
     engine::rect row =
-        init_plate(lang_text(lang_enum::CARD_PICK_PREMIUM), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
-                   lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
+        init_plate("shop/layer_mid", lang_text(lang_enum::CARD_PICK_PREMIUM),
+                   lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
     for (int count = 0; count < CARD_COUNT; ++count) add_card(row);
     const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
     btn_buy_ = add_buy_btn(row, {this, ask});

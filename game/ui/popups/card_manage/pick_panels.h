@@ -34,7 +34,9 @@ public:
 
 protected:
     /// Answers the row that is left for cards and buttons.
-    engine::rect init_plate(std::string_view in_title, std::string_view in_subtitle, std::string_view in_desc);
+    /// Lays the ground picture of the shop's atlas, or the kit's night plate without that atlas.
+    engine::rect init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
+                            std::string_view in_desc);
     /// Takes its place from the left of the row.
     void add_card(engine::rect& out_row);
     buy_btn* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click);

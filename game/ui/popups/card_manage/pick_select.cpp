@@ -38,7 +38,7 @@ void pay_for_refresh() {
 } // namespace
 
 void pick_select::init() {
-    engine::rect row = init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "",
+    engine::rect row = init_plate({}, lang_text(lang_enum::CARD_PICK_SELECT), "",
                                   lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
     kit::add_surface(this, kit::surface::paper, row.grown(theme::GRID));
     const auto add_captioned = [&](int in_caption_id, engine::callback<> in_on_click) {
@@ -87,7 +87,7 @@ void pick_select::set_cooltime(double in_end_sec) {
 
 void pick_offline::init() {
     const engine::rect row =
-        init_plate(lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE));
+        init_plate({}, lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE));
     obj::hero* const figure = add_child(engine::make<obj::hero>(false));
     figure->set_position(kit::column(row, 0, 3).center().x, row.bottom());
     figure->set_touchable(false);
