@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/common_lib/image/image_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
@@ -132,6 +134,33 @@ TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again)
     press("C");
     press("B");
     EXPECT_THAT(seen, ElementsAre(5, 5, 6, 5));
+}
+
+TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_its_caption_alone) {
+    auto* const bar = root()->add_child(engine::make<sub_tab_list>(160, 0x10A8A3, theme::BLACK));
+    bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+    for (const auto& [type, caption] : {std::pair{3, "A"}, {1, "B"}, {2, "C"}, {0, "D"}})
+        ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), caption));
+    EXPECT_FALSE(bar->init_item(9, nullptr, "E"));
+    const auto caption_of = [&](int in_type) {
+        for (const auto& child : bar->get_tab(in_type)->children())
+            if (auto* text = dynamic_cast<engine::text_field*>(child.get())) return text;
+        return static_cast<engine::text_field*>(nullptr);
+    };
+    std::vector<double> xs;
+    for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
+    EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
+
+    EXPECT_FALSE(bar->reset(7));
+    EXPECT_TRUE(bar->reset(3));
+    press("C");
+    press("C");
+    EXPECT_THAT(seen, ElementsAre(3, 2));
+    EXPECT_EQ(caption_of(2)->format().color, 0x10A8A3u);
+    EXPECT_TRUE(caption_of(2)->outline());
+    // Black words lie plain on their face.
+    EXPECT_EQ(caption_of(3)->format().color, theme::BLACK);
+    EXPECT_FALSE(caption_of(3)->outline());
 }
 
 TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {

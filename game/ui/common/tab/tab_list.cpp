@@ -67,17 +67,23 @@ texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::textur
 }
 
 sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
-                           double in_text_y)
-    : tab_btn_abstract(in_type, COLOR_SELECT, COLOR_NORMAL) {
+                           double in_text_y, theme::color in_color_select, theme::color in_color_normal)
+    : tab_btn_abstract(in_type, in_color_select, in_color_normal) {
     btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &sub_tab_item::onClick});
     txt_ = kit::add_text(this, {5, in_text_y, in_face->width() - 10, 32}, in_caption, theme::LABEL.sized(in_font_size));
     txt_->set_touchable(false);
 }
 
+void sub_tab_item::set_selected(bool in_selected) {
+    tab_btn_abstract::set_selected(in_selected);
+    outline_light_caption(in_selected);
+}
+
 bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
                              double in_text_y) {
     if (!in_face) return false;
-    const auto tab = engine::make<sub_tab_item>(in_type, in_face, in_caption, in_font_size, in_text_y);
+    const auto tab =
+        engine::make<sub_tab_item>(in_type, in_face, in_caption, in_font_size, in_text_y, color_select_, color_normal_);
     tab->set_x(offset_x_ * count_++);
     add_tab(tab);
     return true;

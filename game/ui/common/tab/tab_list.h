@@ -83,13 +83,19 @@ public:
     static constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
 
     sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
-                 double in_text_y);
+                 double in_text_y, theme::color in_color_select = COLOR_SELECT,
+                 theme::color in_color_normal = COLOR_NORMAL);
+
+    void set_selected(bool in_selected) override;
 };
 
-/// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added.
+/// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added. A
+/// screen whose faces are light gives its captions darker colours.
 class sub_tab_list : public tab_list_abstract {
 public:
-    explicit sub_tab_list(double in_offset_x = 182) : offset_x_(in_offset_x) {}
+    explicit sub_tab_list(double in_offset_x = 182, theme::color in_color_select = sub_tab_item::COLOR_SELECT,
+                          theme::color in_color_normal = sub_tab_item::COLOR_NORMAL)
+        : offset_x_(in_offset_x), color_select_(in_color_select), color_normal_(in_color_normal) {}
 
     /// False, adding nothing, without a face.
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,
@@ -97,6 +103,8 @@ public:
 
 private:
     double offset_x_;
+    theme::color color_select_;
+    theme::color color_normal_;
     int count_ = 0;
 };
 

@@ -9,7 +9,8 @@
 namespace packbound::ui::popups {
 namespace {
 
-constexpr kit::tab_colors SUB_TAB_COLORS{.selected = 0x10A8A3, .normal = theme::BLACK};
+constexpr double SUB_TAB_STEP = 182;
+constexpr theme::color SUB_TAB_SELECTED = 0x10A8A3;
 constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .item_height = card_frame_detail::HEIGHT,
                            .line_length = 4,
@@ -38,10 +39,15 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 } // namespace
 
 void card_inventory::init() {
-    sub_tab_list_ = kit::add_tabs(
-        this, kit::take_top(room_, kit::TAB_HEIGHT, theme::GRID),
-        {lang_text(lang_enum::CARD_TAB1), lang_text(lang_enum::CARD_TAB2), lang_text(lang_enum::CARD_TAB3)},
-        {this, &card_inventory::fill}, {}, SUB_TAB_COLORS, atlas_ ? atlas_->get_texture("inventory/tab_btn") : nullptr);
+    engine::texture* const face = atlas_->get_texture("inventory/tab_btn");
+    const engine::rect bar = kit::take_top(room_, face ? face->height() : kit::TAB_HEIGHT, theme::GRID);
+    sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP, SUB_TAB_SELECTED, theme::BLACK));
+    sub_tab_list_->set_position(bar.x, bar.y);
+    for (const auto& [type, caption] : {std::pair{TYPE_ALL, lang_enum::CARD_TAB1},
+                                        {TYPE_HAVE, lang_enum::CARD_TAB2},
+                                        {TYPE_USED, lang_enum::CARD_TAB3}})
+        sub_tab_list_->init_item(type, face, lang_text(caption));
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
     kit::add_surface(this, kit::surface::well, room_);
     grid_ = add_list<cell>(this, room_.grown(-theme::GRID), GRID);
     list_obj_ = grid_;

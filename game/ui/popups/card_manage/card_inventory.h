@@ -20,7 +20,7 @@ private:
     void fill(int in_sub_tab);
 
     engine::rect room_;
-    engine::ref<tab_list_abstract> sub_tab_list_;
+    engine::ref<sub_tab_list> sub_tab_list_;
     engine::ref<list_view<int>> grid_;
 };
 
