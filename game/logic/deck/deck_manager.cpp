@@ -184,8 +184,10 @@ bool deck_manager::auto_equip_boss_card(int in_card_index) {
     const int level = stage_data_manager::getInstance().current_level();
     for (const info::deck_info* waiting : decks().get_equip_enable_info_vec(in_card_index)) {
         const data::deck_data& row = *find_row(waiting->deck_index);
-        if (row.type == deck_enum::TYPE_BOSS && (row.boss_appear_level == -1 || row.boss_appear_level == level))
-            return equip_card(row.index, in_card_index);
+        // A deck that refuses the card leaves it to the next one.
+        if (row.type == deck_enum::TYPE_BOSS && (row.boss_appear_level == -1 || row.boss_appear_level == level) &&
+            equip_card(row.index, in_card_index))
+            return true;
     }
     return false;
 }
