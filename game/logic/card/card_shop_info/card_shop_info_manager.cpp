@@ -21,6 +21,8 @@ void announce() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CA
 void card_shop_info_manager::refresh(bool in_need_dispatch) {
     info_.index_vec =
         card_manager::getInstance().draw_distinct(card_prob_manager::getInstance().pick_select_odds(), OFFER_SIZE);
+    for (int slot = 0; slot < std::ssize(info_.index_vec); ++slot)
+        card_connect_manager::getInstance().card_shop_info_set(slot, info_.index_vec[slot]);
     if (in_need_dispatch) announce();
 }
 
