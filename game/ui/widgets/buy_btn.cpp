@@ -185,9 +185,10 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback)
     caption->set_width(box.width);
     caption->set_height(box.height);
     caption->set_font_size(font_on_face(TAKE_STYLE.size));
-    // The lock stands behind the caption it overlaps, so the word stays whole.
+    // The lock stands behind the caption it overlaps, so the word stays whole, but over the face: the face is the
+    // bottom picture, swapped in again whenever the button's state changes.
     img_lock_ = kit::add_icon(btn_->contents(), on_face(LOCK_BOX), common_texture("lock"));
-    btn_->contents()->set_child_index(img_lock_, 0);
+    btn_->contents()->set_child_index(img_lock_, 1);
 }
 
 void take_btn::set_info(bool in_is_locked) {
