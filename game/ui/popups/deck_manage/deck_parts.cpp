@@ -46,7 +46,8 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
 
 template <class Row> void deck_part_abstract::init_list(double in_gap) {
     kit::add_surface(this, kit::surface::well, room_);
-    decks_ = add_list<Row>(this, room_.grown(-theme::GRID), {.item_height = Row::HEIGHT, .gap_v = in_gap});
+    decks_ = add_list<Row>(this, room_.grown(-theme::GRID), {.item_height = Row::HEIGHT, .gap_v = in_gap},
+                           static_cast<const engine::texture_atlas*>(atlas_.get()));
     list_obj_ = decks_;
 }
 

@@ -26,16 +26,30 @@ constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
 constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
 constexpr engine::rect OWNED_BUTTON{492, 20, 140, 112};
-constexpr double STRIP_RIM = 4;
 constexpr theme::text_style COMPLETE_STYLE = theme::LABEL.colored(0xFFCC00);
+/// The rows' grounds stretch between their rounded corners, and the buy button between its rounded ends.
+constexpr engine::rect ROW_GRID{40, 40, 568, 72};
+constexpr engine::rect BUY_FACE_GRID{28, 38, 16, 2};
+
+/// A ground of the screen's atlas, or the kit's surface without it.
+void add_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_frame,
+                kit::surface in_fallback, double in_height) {
+    const engine::rect box{0, 0, ROW_WIDTH, in_height};
+    if (engine::texture* const ground = in_atlas ? in_atlas->get_texture(in_frame) : nullptr)
+        kit::add_face(in_parent, {ground, ROW_GRID}, box);
+    else
+        kit::add_surface(in_parent, in_fallback, box);
+}
 
 } // namespace
 
 void deck_shop_row::init() {
-    kit::add_surface(this, kit::surface::paper, {0, 0, ROW_WIDTH, HEIGHT});
+    add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
     contents_ = ui_util::init_sprite(this);
-    btn_buy_ = add_child(engine::make<buy_btn>(
-        SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }})));
+    engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
+    const engine::callback<> buy = unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
+    btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID})
+                                  : engine::make<buy_btn>(SHOP_BUTTON, buy));
     btn_take_ = add_child(engine::make<take_btn>(
         SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }})));
 }
@@ -76,7 +90,6 @@ void deck_shop_row::refresh() {
 void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(info()->index); }
 
 void deck_inventory_row::init() {
-    kit::add_surface(this, kit::surface::inset, {0, 0, ROW_WIDTH, HEIGHT});
     contents_ = ui_util::init_sprite(this);
     btn_action_ = add_child(engine::make<deck_action_btn>(
         OWNED_BUTTON, unless_dragged({this, [this] { btn_action_->act(info()->index); }})));
@@ -84,8 +97,9 @@ void deck_inventory_row::init() {
 
 void deck_inventory_row::refresh() {
     contents_->remove_children(true);
-    deck_reward::add_slot(contents_, OWNED_SLOT, *info());
     const bool is_boss = info()->type == logic::deck::deck_enum::TYPE_BOSS;
+    add_ground(contents_, atlas_, is_boss ? "inventory/list_boss" : "inventory/list", kit::surface::inset, HEIGHT);
+    deck_reward::add_slot(contents_, OWNED_SLOT, *info());
     is_boss ? add_boss() : add_progress();
     const int action = deck_action_btn::type_for(*info());
     btn_action_->set_info(is_boss && action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL
@@ -104,14 +118,12 @@ void deck_inventory_row::add_progress() {
                       COMPLETE_STYLE.sized(size), text_align::left);
         return;
     }
-    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, STRIP_RIM);
+    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT);
     kit::add_text(contents_, room, deck.name() + " " + decks.str_progress(deck.index) + tickets,
                   theme::BODY_LIGHT.sized(size), text_align::left);
-    kit::add_surface(contents_, kit::surface::well,
-                     {strip.x, strip.y - STRIP_RIM, deck.card_count() * card_list::SLOT_PITCH + 2 * STRIP_RIM,
-                      strip.height + 2 * STRIP_RIM});
-    card_list* const places = contents_->add_child(engine::make<card_list>());
-    places->set_position(strip.x + STRIP_RIM, strip.y);
+    card_list* const places = contents_->add_child(engine::make<card_list>(
+        card_list::look{.atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
+    places->set_position(strip.x, strip.y);
     places->refresh(&deck);
 }
 

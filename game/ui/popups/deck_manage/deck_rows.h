@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/vexel/texture_atlas.h"
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/list_obj.h"
 
@@ -16,11 +17,15 @@ class deck_shop_row : public list_row<const logic::deck::data::deck_data*> {
 public:
     static constexpr double HEIGHT = 160;
 
+    /// The row's ground and its buy button come from the screen's atlas.
+    explicit deck_shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
 private:
     void init() override;
     void refresh() override;
     void on_click() override;
 
+    const engine::texture_atlas* atlas_;
     engine::weak<engine::sprite> contents_;
     engine::weak<buy_btn> btn_buy_;
     engine::weak<take_btn> btn_take_;
@@ -31,6 +36,9 @@ class deck_inventory_row : public list_row<const logic::deck::data::deck_data*> 
 public:
     static constexpr double HEIGHT = 152;
 
+    /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
+    explicit deck_inventory_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
 private:
     void init() override;
     void refresh() override;
@@ -38,6 +46,7 @@ private:
     void add_progress();
     void add_boss();
 
+    const engine::texture_atlas* atlas_;
     engine::weak<engine::sprite> contents_;
     engine::weak<deck_action_btn> btn_action_;
 };
