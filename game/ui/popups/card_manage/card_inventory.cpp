@@ -10,6 +10,8 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double SUB_TAB_STEP = 182;
+/// The grid's ground stretches between its corners.
+constexpr engine::rect LAYER_GRID{32, 32, 600, 336};
 constexpr theme::color SUB_TAB_SELECTED = 0x10A8A3;
 constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .item_height = card_frame_detail::HEIGHT,
@@ -48,7 +50,10 @@ void card_inventory::init() {
                                         {TYPE_USED, lang_enum::CARD_TAB3}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
-    kit::add_surface(this, kit::surface::well, room_);
+    if (engine::texture* const layer = atlas_->get_texture("inventory/layer"))
+        kit::add_face(this, {layer, LAYER_GRID}, room_);
+    else
+        kit::add_surface(this, kit::surface::well, room_);
     grid_ = add_list<cell>(this, room_.grown(-theme::GRID), GRID);
     list_obj_ = grid_;
 }
