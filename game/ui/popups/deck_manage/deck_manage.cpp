@@ -8,8 +8,12 @@ namespace {
 
 constexpr double MAX_HEIGHT = 1360;
 constexpr icon_tab::look TAB_LOOK{.selected = 0x00CCCC, .normal = theme::WHITE};
+/// The screen below stays in view behind the panel.
+constexpr double BACKDROP_ALPHA = 0.1;
 
 } // namespace
+
+deck_manage::deck_manage() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void deck_manage::init_contents() {
     // The tabs name the two parts; the panel has no title of its own.

@@ -10,6 +10,8 @@ class deck_manage : public popup_with<deck_manage_arg, tabbed_popup> {
 public:
     enum tab { TYPE_SHOP, TYPE_INVENTORY };
 
+    deck_manage();
+
 private:
     void setup() override { make_atlas("popups/deck_manage/deck_manage"); }
     void init_contents() override;
