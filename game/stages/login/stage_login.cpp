@@ -24,8 +24,6 @@ constexpr double FADE_IN_SEC = 1;
 constexpr double FADE_OUT_SEC = 2.5;
 
 constexpr double GAUGE_FROM_BOTTOM = 81;
-/// The logo hangs in the middle of the sky, which is all but this much of the screen.
-constexpr double LAND_HEIGHT = 640;
 constexpr double DEBUG_TEXT_HEIGHT = 400;
 constexpr double DEBUG_TEXT_SIZE = 30;
 
@@ -41,8 +39,6 @@ void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     contents_ = ui_util::init_sprite(this);
     if (engine::image* const bg = ui_util::init_img(contents_, atlas_, "bg"))
         bg->set_position((enums::WIDTH - bg->width()) / 2, enums::HEIGHT() - bg->height());
-    if (engine::image* const logo = ui_util::init_img(contents_, atlas_, "logo"))
-        logo->set_position((enums::WIDTH - logo->width()) / 2, (enums::HEIGHT() - LAND_HEIGHT - logo->height()) / 2);
 
     loading_gauge_ = engine::make<loading_gauge>(atlas_);
     loading_gauge_->set_position((enums::WIDTH - loading_gauge::WIDTH) / 2, enums::HEIGHT() - GAUGE_FROM_BOTTOM);
