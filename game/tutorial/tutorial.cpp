@@ -16,8 +16,7 @@ namespace {
 constexpr engine::point MSG_PLACE{59, 70};
 constexpr engine::point PORTRAIT_PLACE{-36, -4};
 constexpr engine::rect TEXT_BOX{58, 0, 575, 111};
-/// Keeps the words clear of the portrait and the frame.
-constexpr double TEXT_MARGIN = 16;
+constexpr double TEXT_SIZE = 24;
 constexpr double MSG_FADE_SEC = 0.5;
 /// From the middle of the control's top edge, and from its centre.
 constexpr engine::point ARROW_OFFSET{-30, -95};
@@ -35,8 +34,9 @@ public:
         set_touchable(false);
         ui_util::init_img(this, in_atlas, "bg");
         ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
-        const engine::rect box{TEXT_BOX.x + TEXT_MARGIN, TEXT_BOX.y, TEXT_BOX.width - TEXT_MARGIN, TEXT_BOX.height};
-        txt_ = kit::add_text(this, box, "", theme::BODY_LIGHT);
+        txt_ =
+            ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
+                               font_finder::title_font_vexel(), text_align::center, text_align::center);
     }
 
     void set_info(std::string_view in_text) {
@@ -74,10 +74,8 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (!enums::is_ios() || script_.type == tutorial_enum::TYPE_INTRO) return;
-    text_button* const skip =
-        ui_util::init_text_btn(this, in_atlas->get_texture("skip"),
-                               {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup},
-                               lang_text(lang_enum::TXT_SKIP), 0, 0);
+    engine::button* const skip = ui_util::init_btn(
+        this, in_atlas, "skip", {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
     if (skip) skip->set_position((enums::WIDTH - skip->width()) / 2, enums::HEIGHT() - skip->height() - SKIP_MARGIN);
 }
 
