@@ -14,7 +14,7 @@ constexpr engine::point SKIP_PLACE{630, 210};
 constexpr engine::point START_PLACE{578, 93};
 constexpr engine::rect PAGE_BOX{360, 80, 45, 74};
 constexpr double PAGE_SIZE = 40;
-constexpr double SEAL_SIZE = 96;
+constexpr double SHEET_ALPHA = 0.01;
 
 constexpr double PULSE_SEC = 1.5;
 constexpr double PULSE_ALPHA = 0.3;
@@ -28,29 +28,12 @@ void story::init_contents() {
     const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(arg_.story_index);
     if (!scene) return complete_init();
 
-    add_cover();
+    // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
     story_ = group_->add_child(engine::make<story_img>(*scene));
     story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
     story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, &story::complete_init);
     init_controls();
-}
-
-// One corner of the cover, mirrored into the other three.
-void story::add_cover() {
-    for (const int down : {1, -1}) {
-        engine::sprite* const half =
-            ui_util::init_sprite(group_, enums::WIDTH / 2, (enums::HEIGHT() - down * story_img::HEIGHT) / 2);
-        half->set_scale_y(down);
-        for (const int across : {1, -1}) {
-            engine::image* const corner = ui_util::init_img(half, atlas_, "cover");
-            corner->set_position(-across * corner->width(), -corner->height());
-            corner->set_scale_x(across);
-        }
-    }
-    kit::add_icon(
-        group_,
-        {(enums::WIDTH - SEAL_SIZE) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2 - SEAL_SIZE, SEAL_SIZE, SEAL_SIZE},
-        atlas_->get_texture("seal"));
 }
 
 void story::init_controls() {
@@ -59,21 +42,20 @@ void story::init_controls() {
         return ui_util::init_btn(this, atlas_, in_frame, {this, [this, in_offset] { turn_page(in_offset); }},
                                  in_place.x, bottom - in_place.y);
     };
-    const auto add_action = [&](const char* in_frame, engine::point in_place, const std::string& in_caption,
-                                void (story::*in_act)()) {
+    const auto add_action = [&](const char* in_frame, engine::point in_place, void (story::*in_act)()) {
         const auto press = [this, in_act] {
             play_click();
             (this->*in_act)();
         };
-        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, in_caption, in_place.x,
+        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, "", in_place.x,
                                       bottom - in_place.y);
     };
     txt_page_ = ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
                                    theme::WHITE, font_finder::floor_font(), text_align::center, text_align::center);
     btn_arrow_left_ = add_arrow("prev", PREV_PLACE, -1);
     btn_arrow_right_ = add_arrow("next", NEXT_PLACE, 1);
-    skip_ = add_action("skip", SKIP_PLACE, lang_text(lang_enum::TXT_SKIP), &story::ask_to_skip);
-    start_ = add_action("start", START_PLACE, "", &story::finish);
+    skip_ = add_action("skip", SKIP_PLACE, &story::ask_to_skip);
+    start_ = add_action("start", START_PLACE, &story::finish);
     pulse_ = engine::make<tween_alpha>(start_, PULSE_SEC, 0, PULSE_ALPHA);
     pulse_->start();
 }

@@ -25,7 +25,6 @@ public:
 private:
     void setup() override { make_atlas("prologue/prologue"); }
     void init_contents() override;
-    void add_cover();
     void init_controls();
     void refresh() override;
     void onHide() override;
