@@ -26,14 +26,13 @@ struct menu_place {
 constexpr menu_place UPPER_MENUS[] = {
     {TYPE_OPTION, 641, 17}, {TYPE_DUNGEON, 641, 191}, {TYPE_INFINITE_BRIDGE, 649, 321}, {TYPE_EVENT, 25, 160}};
 constexpr engine::point START_ARROW_PLACE{337, 399};
-constexpr engine::point SIGN_PLACE{436, 180};
 constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
 
 // These are measured up from the bottom of the screen.
 constexpr menu_place LOWER_MENUS[] = {{TYPE_LEVELUP, 641, 266}, {TYPE_MAP, 641, 144},       {TYPE_INVENTORY, 641, 387},
                                       {TYPE_CARD, 10, 430},     {TYPE_SHOP, 10, 604},       {TYPE_PLATFORM, 96, 83},
                                       {TYPE_SYNC, 15, 83},      {TYPE_BLACKSMITH, 10, 311}, {TYPE_PLUS_EVENT, 15, 187}};
-constexpr engine::point STAT_PLACE{528, 632};
+constexpr engine::point STAT_PLACE{490, 632};
 constexpr engine::point ITEMS_PLACE{500, 207};
 
 constexpr double FLOOR_SIZE = 32;
@@ -68,7 +67,6 @@ void ui_scene::init() {
     deco_start_arrow_ =
         deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, START_ARROW_PLACE.y);
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
-    ui_util::init_img_using_texture(this, outgame_texture("floor_sign"), SIGN_PLACE.x, SIGN_PLACE.y);
     txt_stage_ = kit::add_text(this, FLOOR_BOX, "", theme::LABEL.sized(FLOOR_SIZE));
 
     stat_ = add_child(engine::make<stat>());
