@@ -156,7 +156,7 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     EXPECT_TRUE(shows_first_pet());
     EXPECT_FALSE(game->find("menu/map"));
 
-    ASSERT_TRUE(press("choice_right"));
+    ASSERT_TRUE(press("choice_left"));
     EXPECT_NE(first_pet(), before);
     EXPECT_TRUE(shows_first_pet());
 
