@@ -11,7 +11,7 @@ namespace {
 
 constexpr double BG_OVERLAP = 3;
 constexpr engine::point DOOR_PLACE{215, 20};
-constexpr engine::point GABRIEL_PLACE{470, 316};
+constexpr engine::point GABRIEL_PLACE{450, 260};
 constexpr engine::point LIGHT_PLACE{110, 158};
 constexpr double LIGHT_ALPHA = 0.7;
 constexpr double LIGHT_FADE_SEC = 0.5;

@@ -34,7 +34,7 @@ constexpr double PLATFORM_PITCH = 78;
 /// The words on a menu.
 struct menu_caption {
     int text_id = -1;
-    engine::rect box = {14, 5, 98, 50};
+    engine::rect box = {5, 5, 115, 50};
     double size = theme::SIZE_CAPTION;
     text_align halign = text_align::left;
 };
