@@ -188,7 +188,7 @@ void player::choose_on_map(campaign_step in_step) {
     }
     // A tap on the stage that is marked already confirms it.
     way_.press(std::to_string(in_step.stage()));
-    game_.press("menu_ok");
+    game_.press("OK");
 }
 
 void player::go_out() {

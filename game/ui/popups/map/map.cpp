@@ -1,5 +1,6 @@
 #include "game/ui/popups/map/map.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
@@ -17,14 +18,16 @@ namespace tutorial_enum = tutorial::tutorial_enum;
 using logic::stage_data::stage_data_manager;
 using tutorial::tutorial_manager;
 
-constexpr double PANEL_WIDTH = 720;
-constexpr double PANEL_HEIGHT = 916;
 constexpr double LEFT = 32;
-constexpr engine::rect MENU_BAR{LEFT, 32, 656, 148};
 constexpr engine::point ICON_PLACE{44, 42};
 constexpr engine::point FIRST_MENU{202, 44};
 constexpr double MENU_STEP = 119;
-constexpr engine::rect MENU_NAME_BOX{-14, 92, 116, 36};
+constexpr double MENU_SIZE = 88;
+constexpr double MENU_NAME_WIDTH = 116;
+constexpr double MENU_NAME_HEIGHT = 36;
+constexpr double MENU_NAME_GAP = 4;
+/// The confirm menu's own word on its face.
+constexpr theme::text_style OK_STYLE{38, 0xFFCC00, true};
 constexpr engine::rect LABEL_ROW{LEFT, 188, 656, 56};
 constexpr int LABEL_COUNT = 3;
 constexpr double FLOOR_VIEW_Y = 252;
@@ -35,13 +38,16 @@ stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 } // namespace
 
 void map::init_contents() {
-    init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
-    kit::add_surface(group_, kit::surface::inset, MENU_BAR);
+    init_panel({});
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    add_menu(0, "menu_item", lang_enum::APPEAR_INFO, game_enum::TXT_COLOR_RUBY, &map::show_drops);
-    btn_difficulty_ = add_menu(1, "menu_level", lang_enum::LEVEL_SELECT, theme::LIGHT, &map::show_difficulties);
-    add_menu(2, "menu_last_floor", lang_enum::LAST_FLOOR, theme::LIGHT, &map::go_to_challenge_stage);
-    add_menu(3, "menu_ok", lang_enum::SELECT_OK, theme::LIGHT, &map::check_select_stage);
+    add_menu(0, atlas_->get_texture("menu_item"), lang_enum::APPEAR_INFO, game_enum::TXT_COLOR_RUBY, &map::show_drops);
+    btn_difficulty_ =
+        add_menu(1, atlas_->get_texture("menu_level"), lang_enum::LEVEL_SELECT, theme::LIGHT, &map::show_difficulties);
+    add_menu(2, atlas_->get_texture("menu_last_floor"), lang_enum::LAST_FLOOR, theme::LIGHT,
+             &map::go_to_challenge_stage);
+    engine::button* const ok = add_menu(3, common_texture(embed_image_common_name::slot_bg), lang_enum::SELECT_OK,
+                                        theme::LIGHT, &map::check_select_stage);
+    if (ok) kit::add_text(ok, {0, 0, ok->width(), ok->height()}, "OK", OK_STYLE);
     group_->add_child(btn_close_);
     txt_level_ = add_label(0);
     txt_floor_ = add_label(1);
@@ -65,21 +71,28 @@ void map::init_contents() {
     complete_init();
 }
 
-engine::button* map::add_menu(int in_place, const char* in_frame, int in_name_id, theme::color in_color,
+engine::button* map::add_menu(int in_place, engine::texture* in_face, int in_name_id, theme::color in_color,
                               void (map::*in_action)()) {
-    engine::sprite* const menu = ui_util::init_sprite(group_, FIRST_MENU.x + MENU_STEP * in_place, FIRST_MENU.y);
-    kit::add_text(menu, MENU_NAME_BOX, lang_text(in_name_id), {theme::SIZE_CAPTION, in_color});
+    engine::sprite* const menu = ui_util::init_sprite(group_);
     const auto press = [this, in_action] {
         if (did_click_) return;
         play_click();
         (this->*in_action)();
     };
-    return ui_util::init_btn(menu, atlas_, in_frame, {this, press});
+    engine::button* const btn = ui_util::init_btn_using_texture(menu, in_face, {this, press});
+    if (!btn) return nullptr;
+    // Each stands on the middle of its place in the row, whatever the size of its face.
+    menu->set_position(FIRST_MENU.x + MENU_STEP * in_place + (MENU_SIZE - btn->width()) / 2,
+                       FIRST_MENU.y + (MENU_SIZE - btn->height()) / 2);
+    const engine::rect name{(btn->width() - MENU_NAME_WIDTH) / 2, btn->height() + MENU_NAME_GAP, MENU_NAME_WIDTH,
+                            MENU_NAME_HEIGHT};
+    kit::add_text(menu, name, lang_text(in_name_id), {theme::SIZE_CAPTION, in_color});
+    return btn;
 }
 
 engine::text_field* map::add_label(int in_place) {
     const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
-    kit::add_surface(group_, kit::surface::pill, box);
+    ui_util::init_img(group_, atlas_, "tab", box.x, box.y);
     return kit::add_text(group_, box.grown(-theme::GRID), {}, {theme::SIZE_TAB, game_enum::TXT_COLOR_RUBY});
 }
 

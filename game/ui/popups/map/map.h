@@ -16,7 +16,7 @@ protected:
     void onHide() override;
 
 private:
-    engine::button* add_menu(int in_place, const char* in_frame, int in_name_id, theme::color in_color,
+    engine::button* add_menu(int in_place, engine::texture* in_face, int in_name_id, theme::color in_color,
                              void (map::*in_action)());
     engine::text_field* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.

@@ -25,7 +25,7 @@ constexpr engine::rect RIGHT_ARROW_BOX{614, 122, 64, 72};
 
 // Within a button.
 constexpr engine::rect NUMBER_BOX{0, 26, 100, 40};
-constexpr theme::text_style NUMBER_STYLE{theme::SIZE_HEADING, TXT_COLOR_CLEAR};
+constexpr theme::text_style NUMBER_STYLE{theme::SIZE_BODY, TXT_COLOR_CLEAR};
 constexpr engine::point BOSS_PLACE{64, -12};
 constexpr engine::rect BOSS_TEXT_BOX{0, 58, 100, 26};
 constexpr theme::text_style BOSS_STYLE{theme::SIZE_CAPTION, 0xFF0000};
@@ -92,7 +92,6 @@ private:
 };
 
 stage_view::stage_view(engine::texture_atlas* in_atlas) {
-    ui_util::init_img(this, in_atlas, "floor_bg");
     kit::add_text(this, LABEL_BOX, "Stage", theme::LABEL.colored(TXT_COLOR_CLEAR), text_align::left);
     for (int at = 0; at < MAX_STAGE_IN_FLOOR; ++at) {
         stage_item* const item = add_child(engine::make<stage_item>(in_atlas));
