@@ -19,14 +19,17 @@ constexpr double SUB_FRAME_ABOVE_BOTTOM = 109;
 constexpr int SUB_FRAMES = 4;
 constexpr engine::rect FLOOR_BOX{234, 40, 300, 56};
 constexpr double FLOOR_SIZE = 32;
-constexpr engine::point STAT_PLACE{24, 140};
-constexpr engine::point START_PLACE{290, 150};
+// The buttons stand in the two top corners, the hub's small menus level with the middles of the large ones.
 constexpr engine::point WORLD_PLACE{620, 24};
 constexpr double BUTTON_STEP = 124;
-// The hub's own menus, along the left edge above the reserve pets.
-constexpr double MENU_X = 16;
-constexpr double PLATFORM_ABOVE_BOTTOM = 470;
-constexpr double SAVE_ABOVE_BOTTOM = 346;
+constexpr double BUTTON_SIZE = 120;
+constexpr double MENU_SIZE = 70;
+/// The small menus' column mirrors the large buttons' column about the middle of the screen.
+constexpr double MENU_X = enums::WIDTH - (WORLD_PLACE.x + BUTTON_SIZE / 2) - MENU_SIZE / 2;
+constexpr engine::point STAT_PLACE{24, 290};
+// The party stands at a fixed height above the bottom, so the arrow that sends it off keeps just above the hero.
+constexpr double START_X = 290;
+constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
@@ -54,7 +57,7 @@ void act_lobby::init_contents() {
 
     picker_.emplace(this, group_.get(), stat_.get());
 
-    engine::sprite* const start = ui_util::init_sprite(group_, START_PLACE.x, START_PLACE.y);
+    engine::sprite* const start = ui_util::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
     deco_options at_rest;
     at_rest.play_after_init = false;
     start_arrow_ = deco_util::init_deco(start, "kinemo/worldmap/start_btn", 0, 0, at_rest,
@@ -62,8 +65,9 @@ void act_lobby::init_contents() {
     start_arrow_->set_touchable(true);
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X, bottom - PLATFORM_ABOVE_BOTTOM);
-    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X, bottom - SAVE_ABOVE_BOTTOM);
+    const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_PLATFORM, MENU_X, menu_y);
+    stages::world::add_menu(group_, stages::world::menu_enum::TYPE_SYNC, MENU_X, menu_y + BUTTON_STEP);
     ui_util::init_btn(group_, atlas_.get(), "btn_world", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y);
     ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
                                     {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP);
