@@ -280,7 +280,7 @@ TEST_F(hub, a_device_without_a_back_key_skips_a_tutorial_by_its_button) {
     start({.profile = "mid", .device = {.platform = engine::platform_kind::ios}});
     tutorial::tutorial_data_manager::getInstance().reset();
     ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_enum::TYPE_PET_CHANGE));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKIP)));
+    ASSERT_TRUE(press("skip"));
     confirm(lang_enum::TXT_SKIP);
     EXPECT_EQ(game->state().tutorial, 0);
 }
