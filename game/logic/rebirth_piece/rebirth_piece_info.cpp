@@ -20,11 +20,15 @@ engine::json rebirth_piece_info::save() const {
     return engine::json::object({{"i", index()}, {"t", type_}, {"p", point_}, {"s", lists::save(stat_vec_)}});
 }
 
-void rebirth_piece_info::load(const engine::json& in_data) {
+void rebirth_piece_info::load_fields(const engine::json& in_data) {
     set_store_index(in_data["i"].as_int());
     type_ = in_data["t"].as_int();
     point_ = std::clamp(in_data["p"].as_int(), 0, rebirth_piece_enum::MAX_REBITH_POINT);
     stat_vec_ = stat_obj::load_stats(in_data["s"]);
+}
+
+void rebirth_piece_info::load(const engine::json& in_data) {
+    load_fields(in_data);
     sort_stat();
 }
 

@@ -30,7 +30,12 @@ public:
     void sort_stat();
 
     virtual engine::json save() const;
+    /// An owned piece lists its lines by stat index.
     virtual void load(const engine::json& in_data);
+
+protected:
+    /// Everything that an owned piece and a used one read alike; the lines stay in their stored order.
+    void load_fields(const engine::json& in_data);
 
 private:
     int type_;

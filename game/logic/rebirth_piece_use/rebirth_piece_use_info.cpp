@@ -9,7 +9,8 @@ engine::json rebirth_piece_use_info::save() const {
 }
 
 void rebirth_piece_use_info::load(const engine::json& in_data) {
-    rebirth_piece_info::load(in_data);
+    // A unit adds each line to its own line of that stat, so the stored order is kept as it is.
+    load_fields(in_data);
     unit_type_ = in_data["u_t"].as_int();
     unit_index_ = in_data["u_i"].as_int();
 }

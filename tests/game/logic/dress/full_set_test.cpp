@@ -1,7 +1,9 @@
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/local_data.h"
+#include "game/logic/rebirth_piece/data/save_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/rebirth_piece_use/data/save_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -79,6 +81,22 @@ TEST_F(hero_record, rebirth_stats_are_rebuilt_after_a_restart_and_given_back_for
         rebirth_piece_info_manager::getInstance().save_info(),
         parse(
             R"({"0": {"i": 0, "t": 0, "p": 3, "s": {"0": {"i": 0, "v": 12}}}, "1": {"i": 1, "t": 0, "p": 3, "s": {"0": {"i": 0, "v": 12}}}})"));
+}
+
+TEST_F(hero_record, an_owned_piece_lists_its_lines_by_stat_while_a_used_one_keeps_their_stored_order) {
+    // A dual piece of mp and attack, stored with its mp line first.
+    const auto record = parse(R"({"i": {"0": {"i": 0, "t": 3, "p": 2, "u_t": 0, "u_i": 0,
+                                              "s": {"0": {"i": 7, "v": 5}, "1": {"i": 0, "v": 9}}}}})");
+    const auto first_stats = [](const auto& in_pieces) {
+        std::vector<int> stats;
+        for (const obj::stat_data& stat : in_pieces.item_vec().at(0)->stat_vec()) stats.push_back(stat.index);
+        return stats;
+    };
+    logic::rebirth_piece::data::save_data::getInstance().set_info(record);
+    logic::rebirth_piece_use::data::save_data::getInstance().set_info(record);
+    EXPECT_EQ(first_stats(rebirth_piece_info_manager::getInstance()), (std::vector{0, 7}));
+    EXPECT_EQ(first_stats(logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance()),
+              (std::vector{7, 0}));
 }
 
 } // namespace
