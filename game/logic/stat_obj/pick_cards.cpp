@@ -12,7 +12,9 @@ bool pick_cards::take_card(int in_type, int in_count) {
 }
 
 bool pick_cards::use_card(int in_type, int in_count) {
-    if (!cards_.use(in_type, in_count)) return false;
+    // A negative count would give cards instead of spending them. Spending none succeeds for a card on record.
+    const bool is_spent = in_count == 0 ? cards_.get_info(in_type) != nullptr : cards_.use(in_type, in_count);
+    if (!is_spent) return false;
     save_record();
     report_count(in_type, in_count, true);
     return true;

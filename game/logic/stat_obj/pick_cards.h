@@ -15,7 +15,7 @@ public:
 
     /// A negative count takes cards away, down to none.
     bool take_card(int in_type, int in_count);
-    /// False, and nothing spent, when fewer are held.
+    /// False, and nothing spent, when fewer are held or the count is negative.
     bool use_card(int in_type, int in_count);
     void reset();
 

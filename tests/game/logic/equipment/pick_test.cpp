@@ -108,6 +108,21 @@ TEST_F(equipment_picks, each_card_pays_for_its_own_pick) {
     EXPECT_EQ(gear().pick_with_card(GRADE_TYPE_A, TYPE_ALL, false), enums::BUY_FAIL_REASON_NOT_EXIST);
 }
 
+TEST_F(equipment_picks, card_counts_never_fall_below_zero_and_a_negative_spend_gives_nothing) {
+    EXPECT_TRUE(cards().take_card(5, 2));
+    EXPECT_TRUE(cards().take_card(5, -3));
+    EXPECT_EQ(cards().get_count(5), 0);
+    EXPECT_TRUE(cards().use_card(5, 0)) << "a card on record, none spent";
+    EXPECT_FALSE(cards().use_card(7, 0)) << "a card never taken";
+
+    cards().take_card(5, 2);
+    EXPECT_FALSE(cards().use_card(5, 3));
+    EXPECT_FALSE(cards().use_card(5, -4));
+    EXPECT_EQ(cards().get_count(5), 2);
+    EXPECT_TRUE(cards().use_card(5, 2));
+    EXPECT_EQ(cards().save_info(), parse(R"({"0": {"t": 5, "c": 0}})"));
+}
+
 } // namespace
 
 } // namespace packbound::testing_gear
