@@ -46,7 +46,8 @@ bool full_set_info_manager::add_normal() {
     return true;
 }
 
-void full_set_info_manager::check_equip_exception() {
+bool full_set_info_manager::check_equip_exception() {
+    if (sets_.empty()) return false;
     const bool is_below_51 = obj::hero_manager::getInstance().level() < LEVEL_FOR_GRADE_51;
     std::set<int> worn;
     bool did_change = false;
@@ -62,6 +63,7 @@ void full_set_info_manager::check_equip_exception() {
         }
     }
     if (did_change) data::save_data::getInstance().save();
+    return true;
 }
 
 bool full_set_info_manager::add_exp(int in_index, double in_exp, double in_cost, bool in_send_server) {

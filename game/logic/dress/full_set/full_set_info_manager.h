@@ -21,7 +21,8 @@ public:
     /// Makes sure that the first set is owned; true when a new player also got its starting skill and equipment.
     bool add_normal();
     /// Takes off the high grades that the hero's level does not allow, and empties slots that name no fitting piece.
-    void check_equip_exception();
+    /// False when no set is owned.
+    bool check_equip_exception();
 
     /// Adds experience, saves and syncs; false when the set is not owned. The cost is the gold paid for it.
     bool add_exp(int in_index, double in_exp, double in_cost = 0, bool in_send_server = false);

@@ -6,6 +6,7 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/dress/full_set/full_set_enum.h"
 #include "game/logic/dress/full_set/full_set_info.h"
+#include "game/logic/enums.h"
 
 namespace packbound::logic::dress::full_set {
 
@@ -27,13 +28,22 @@ public:
     bool change_use(int in_offset);
     /// The owned set beside the given one, or -1.
     int get_next_using_full_set_index(int in_index, int in_offset) const;
-    void reset() { set_current_full_set(full_set_enum::TYPE_NORMAL, true, true, false); }
+    bool reset() {
+        set_current_full_set(full_set_enum::TYPE_NORMAL, true, true, false);
+        return true;
+    }
 
     /// With `in_check_current`, only the set in use is announced.
     bool dispatch_refresh(int in_index, bool in_check_current = true);
     void dispatch_buy(int in_index) { dispatch_event(EVENT_BUY, in_index); }
     /// Empty for an unknown set.
     std::string str_name(int in_index) const;
+    std::string get_full_name(int in_index) const { return str_name(in_index); }
+
+    // The hero is the only set, so there is nothing to buy or try on; these answer as if done.
+    int buy(int /*in_index*/) const { return enums::BUY_OK; }
+    bool start_trial(int /*in_index*/) const { return true; }
+    bool is_basic_skill(int /*in_skill_index*/) const { return false; }
 
 private:
     int current_full_set_index_ = full_set_enum::TYPE_NORMAL;
