@@ -1,5 +1,6 @@
 #include "game/logic/dungeon/dungeon_connect_manager.h"
 
+#include "game/logic/Session.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
@@ -40,7 +41,8 @@ void dungeon_connect_manager::free_count_refresh() {
 }
 
 void dungeon_connect_manager::free_count_sub() {
-    network::http_connect::getInstance().post(PACKET_DUNGEON_FREE_SUB_REQ, {{"dungeon_idx", 0}},
+    network::http_connect::getInstance().post(PACKET_DUNGEON_FREE_SUB_REQ,
+                                              {{"dungeon_idx", 0}, {"db_idx", Session::getInstance().db_idx()}},
                                               {this, on_free_count_spent});
 }
 
@@ -49,7 +51,8 @@ void dungeon_connect_manager::cooltime_refresh() {
 }
 
 void dungeon_connect_manager::cooltime_sub() {
-    network::http_connect::getInstance().post(PACKET_DUNGEON_COOLTIME_SUB_REQ, {});
+    network::http_connect::getInstance().post(PACKET_DUNGEON_COOLTIME_SUB_REQ,
+                                              {{"db_idx", Session::getInstance().db_idx()}});
 }
 
 } // namespace packbound::logic::dungeon
