@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/vexel/image.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -502,11 +504,16 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     const auto open_special_tab = [this] { return open_entrance_on(lang_enum::DUNGEON_TAB2); };
     const auto shown = [this](const char* in_frame) { return std::ssize(game->find_all(in_frame)); };
-    // The countdown redraws once a second, so it may stand a second behind the clock.
-    const auto shows_time_left = [&] {
-        const int left = tokens.remain_seconds();
-        return game->find(util_time::time_to_str_num(left)) || game->find(util_time::time_to_str_num(left + 1));
+    // The server tells the wait; the tab counts it down itself, a second a tick.
+    int told = -1;
+    tokens.add_event_listener(logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, owner(),
+                              [&](double in_seconds) { told = static_cast<int>(std::ceil(in_seconds)); });
+    const auto counted_down = [&](int in_least, int in_most, const auto& in_shows) {
+        for (int seconds = in_least; seconds <= in_most; ++seconds)
+            if (in_shows(told - seconds)) return true;
+        return false;
     };
+    const auto shows_time = [this](int in_left) { return game->find(util_time::time_to_str_num(in_left)); };
 
     ASSERT_TRUE(open_special_tab());
     ASSERT_GE(tokens.max_count(), 1);
@@ -521,23 +528,22 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     ASSERT_TRUE(open_special_tab());
     EXPECT_EQ(shown("dungeon/cooltime_fill"), 0);
     ASSERT_EQ(shown("dungeon/cooltime_empty"), tokens.max_count());
-    const int left = tokens.remain_seconds();
-    ASSERT_GT(left, 2);
-    EXPECT_TRUE(shows_time_left()) << "over the price of the entry";
+    ASSERT_GT(told, 3);
+    EXPECT_TRUE(counted_down(0, 1, shows_time)) << "over the price of the entry";
     game->run(2);
-    EXPECT_LT(tokens.remain_seconds(), left);
-    EXPECT_TRUE(shows_time_left());
+    EXPECT_TRUE(counted_down(1, 3, shows_time));
+    EXPECT_FALSE(shows_time(told));
 
     const engine::rect token = game->find_all("dungeon/cooltime_empty").front().box;
     game->tap({token.x + token.width / 2, token.y + token.height / 2});
     game->run(1);
-    // The message tells the time at the touch, which may be a second before the clock's.
+    // The message tells the tab's countdown at the touch.
     const auto tells = [&](int in_left) {
         const auto wait = util_time::time_to_str(in_left);
         return wait &&
                !game->find_all(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, wait->hour, wait->min, wait->sec)).empty();
     };
-    EXPECT_TRUE(tells(tokens.remain_seconds()) || tells(tokens.remain_seconds() + 1));
+    EXPECT_TRUE(counted_down(1, 5, tells));
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

@@ -19,9 +19,8 @@ public:
 
     int count() const { return count_; }
     int max_count() const { return max_count_; }
-    /// The whole seconds until the server refills the next entry, as of now; 0 when none is owed or none was told.
-    int remain_seconds() const;
 
+    /// Keeps no clock: the seconds left go to the listeners, whose countdown holds them.
     void set_info(int in_count, int in_max_count, double in_remain_sec);
     /// Spends one at once and tells the server; false when none is left.
     bool use_count();
@@ -30,8 +29,6 @@ public:
 private:
     int count_ = 0;
     int max_count_ = 0;
-    /// On the wall clock, in seconds.
-    double next_refill_at_ = 0;
 };
 
 } // namespace packbound::logic::dungeon

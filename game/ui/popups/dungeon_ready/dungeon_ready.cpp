@@ -1,5 +1,9 @@
 #include "game/ui/popups/dungeon_ready/dungeon_ready.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/numbers.h"
 #include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
@@ -188,7 +192,7 @@ std::vector<entrance> dungeon_rows() {
     return rows;
 }
 
-std::vector<entrance> special_rows(int in_clear_users) {
+std::vector<entrance> special_rows(int in_clear_users, int in_refill_sec) {
     std::vector<entrance> rows;
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
@@ -198,7 +202,7 @@ std::vector<entrance> special_rows(int in_clear_users) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     if (!row.is_locked && in_clear_users >= 0) row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     set_price(row, *boss, tokens.count() >= 1);
-    row.note = util_time::time_to_str_num(tokens.remain_seconds());
+    row.note = util_time::time_to_str_num(in_refill_sec);
     row.press = [](int in_index) {
         after_bag_check(
             [](int in_row) {
@@ -494,7 +498,7 @@ private:
 std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
     switch (in_tab) {
     case TAB_DUNGEON: return dungeon_rows();
-    case TAB_SPECIAL_DUNGEON: return special_rows(clear_users_);
+    case TAB_SPECIAL_DUNGEON: return special_rows(clear_users_, refill_left());
     case TAB_INFINITE_DUNGEON: return bridge_rows();
     case TAB_CUBE_DUNGEON:
         if (cube_order_.empty()) cube_order_ = cube_order();
@@ -612,15 +616,16 @@ void dungeon_ready::select(int in_tab) {
     if (in_tab >= 0 && in_tab < TAB_COUNT) list_->list()->set_offset(page_offsets_[in_tab]);
 }
 
-void dungeon_ready::on_tokens(double) {
+void dungeon_ready::on_tokens(double in_remain_sec) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    is_refilling_ = tokens.count() < tokens.max_count() && tokens.remain_seconds() >= 1;
+    refill_sec_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
+    is_refilling_ = tokens.count() < tokens.max_count();
     refresh_rows();
 }
 
 // The countdown goes on behind the other tabs; when it runs out the server is asked for the token it owes.
 void dungeon_ready::tick() {
-    if (is_refilling_ && logic::dungeon::dungeon_cooltime_manager::getInstance().remain_seconds() < 1) {
+    if (is_refilling_ && --refill_sec_ < 1) {
         is_refilling_ = false;
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     }
@@ -630,7 +635,7 @@ void dungeon_ready::tick() {
 
 void dungeon_ready::tell_refill() {
     if (tabs_->select_type() != TAB_SPECIAL_DUNGEON) return;
-    const auto left = util_time::time_to_str(logic::dungeon::dungeon_cooltime_manager::getInstance().remain_seconds());
+    const auto left = util_time::time_to_str(refill_left());
     if (!left) return;
     popups().show_message(
         lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day * 24 + left->hour, left->min, left->sec));

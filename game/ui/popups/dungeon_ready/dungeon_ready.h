@@ -68,7 +68,10 @@ private:
     void refresh_band();
     void refresh_tokens(bool in_shown);
     void on_tokens(double in_remain_sec);
+    /// Counts the next token's wait down, and asks the server for the token once it is over.
     void tick();
+    /// The whole seconds until the next token, while one is owed and the wait runs; else 0.
+    int refill_left() const { return is_refilling_ ? refill_sec_ : 0; }
     /// The time until the next token, when one is owed.
     void tell_refill();
     /// Answers the dungeon and bridge tutorials, which look for a control here.
@@ -86,6 +89,8 @@ private:
     engine::ref<engine::sprite> tokens_;
     /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
     int clear_users_ = -1;
+    /// The wait that the server last told, counted down here once a second.
+    int refill_sec_ = 0;
     bool is_refilling_ = false;
     /// The tokens held and the most there can be, as drawn; -1 while none are.
     std::pair<int, int> shown_tokens_{-1, -1};
