@@ -9,48 +9,41 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-struct tile {
-    const char* icon;
+/// Where a line stands on the board: its row, and its column of the three.
+struct place {
     int row;
     int column;
-    int columns;
 };
 
-constexpr tile TILES[] = {
-    {"stat/level", 0, 0, 3},   {"stat/hp", 0, 1, 3},       {"stat/mp", 0, 2, 3},    {"stat/attack", 1, 0, 2},
-    {"stat/defence", 1, 1, 2}, {"stat/critical", 2, 0, 2}, {"stat/speed", 2, 1, 2},
-};
-constexpr double TILE_PADDING = 14;
-constexpr double TEXT_HEIGHT = 56;
-constexpr double MAX_ICON_SIZE = 156;
-/// The duel's stats are written in red on grey, so the grey editor never reads as the character screen.
-constexpr stat_tiles::look DUEL_LOOK{
-    .text = DUEL_RED, .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_BODY}, .is_gray = true};
-constexpr engine::color_filter GRAY{.gray = true};
+// Level, hit points and mana; attack and defence beneath the first two; critical ratio and attack speed beneath
+// those.
+constexpr place PLACES[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+// The board's inside, between its rim and the lines that part its rows.
+constexpr double INSIDE_X = 28;
+constexpr double INSIDE_Y = 8;
+constexpr double ROW_HEIGHT = 63;
+// The right column holds only the mana, so the two others have room for the longer lines of the last row.
+constexpr double COLUMN_X[] = {0, 236, 472};
+constexpr double COLUMN_WIDTH[] = {228, 228, 144};
+/// The duel's stats are written in red on a grey board, so the grey editor never reads as the character screen.
+constexpr stat::look DUEL_LOOK{.text = DUEL_RED, .is_gray = true};
 
 } // namespace
 
-stat_tiles::stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const look& in_look) {
-    for (const tile& entry : TILES) {
-        const engine::rect box = kit::column(kit::row(in_box, entry.row, ROW_COUNT), entry.column, entry.columns);
-        scale9_image* const ground = kit::add_surface(this, kit::surface::inset, box);
-        engine::rect room = box.grown(-TILE_PADDING);
-        const engine::rect plate = kit::take_bottom(room, TEXT_HEIGHT, 0);
-        const double size = std::min(room.height, MAX_ICON_SIZE);
-        kit::add_icon(this, kit::centered(room, size, size), in_atlas->get_texture(entry.icon));
-        scale9_image* const paper = kit::add_surface(this, kit::surface::paper, plate);
-        if (in_look.is_gray) {
-            ground->set_filter(GRAY);
-            paper->set_filter(GRAY);
-        }
-        texts_.emplace_back(kit::add_text(this, plate.grown(-theme::GRID), "",
-                                          theme::HEADING.sized(in_look.sizes[entry.row]).colored(in_look.text)));
+stat::stat(engine::texture* in_background, const look& in_look) {
+    if (engine::image* const board = ui_util::init_img_using_texture(this, in_background); board && in_look.is_gray)
+        board->set_filter(engine::color_filter{.gray = true});
+    for (const place& at : PLACES) {
+        const engine::rect box{INSIDE_X + COLUMN_X[at.column], INSIDE_Y + at.row * ROW_HEIGHT, COLUMN_WIDTH[at.column],
+                               ROW_HEIGHT};
+        texts_.emplace_back(kit::add_text(this, box, "", theme::text_style{in_look.sizes[at.row], in_look.text, true},
+                                          text_align::left));
     }
 }
 
-void stat_tiles::refresh(int in_level, const obj::unit_stat& in_stat) {
+void stat::refresh(int in_level, const obj::unit_stat& in_stat) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const std::string lines[std::size(TILES)] = {
+    const std::string lines[std::size(PLACES)] = {
         words.str_level(in_level),
         words.str_hp(in_stat.hp),
         words.str_mp(in_stat.mp),
@@ -63,9 +56,12 @@ void stat_tiles::refresh(int in_level, const obj::unit_stat& in_stat) {
 }
 
 void hero_stat::init() {
-    // The panel is the stats alone; the carousel above already shows whose they are.
-    stat_ = add_child(
-        engine::make<stat_tiles>(atlas_, room_.grown(-theme::GRID), is_pvp_ ? DUEL_LOOK : stat_tiles::look{}));
+    engine::texture* const board = atlas_->get_texture("stat_bg");
+    stat_ = add_child(engine::make<stat>(board, is_pvp_ ? DUEL_LOOK : stat::look{}));
+    // One board in the middle of the sheet; the carousel above already shows whose stats they are.
+    if (board)
+        stat_->set_position(std::round(room_.x + (room_.width - board->width()) / 2),
+                            std::round(room_.y + (room_.height - board->height()) / 2));
 }
 
 void hero_stat::show() {
@@ -73,17 +69,17 @@ void hero_stat::show() {
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
     const auto* const full_set = obj::outfit::current_row();
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
-    std::optional<obj::unit_stat> stat = hero.base_stat();
+    std::optional<obj::unit_stat> base = hero.base_stat();
     if (is_pvp_) {
         // The duel's own sum: base at the hero's level, the duel loadout's pieces and passives, and its larger
         // hit points.
         if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) stat_->refresh(hero.level(), *duel);
         return;
     }
-    if (!full_set || !abilities || !stat) return;
-    hero.stat_buff(*stat, *full_set);
-    hero.stat_buff_passive(*stat, *abilities);
-    stat_->refresh(hero.level(), *stat);
+    if (!full_set || !abilities || !base) return;
+    hero.stat_buff(*base, *full_set);
+    hero.stat_buff_passive(*base, *abilities);
+    stat_->refresh(hero.level(), *base);
 }
 
 } // namespace packbound::contents::character_manage

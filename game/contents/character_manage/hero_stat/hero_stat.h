@@ -10,20 +10,20 @@ class unit_stat;
 
 namespace packbound::contents::character_manage {
 
-/// A hero's level and stats on seven tiles in three rows, written in the given colour.
-class stat_tiles : public engine::sprite {
+/// A hero's level and stats: seven lines in three rows on the screen's "stat_bg" board.
+class stat : public engine::sprite {
 public:
     static constexpr int ROW_COUNT = 3;
 
     struct look {
-        theme::color text = theme::TEXT;
-        /// The type size of each row.
-        std::array<double, ROW_COUNT> sizes{theme::SIZE_BUTTON, theme::SIZE_BUTTON, theme::SIZE_BUTTON};
-        /// The grounds drawn in grey; the icons keep their colours.
+        theme::color text = theme::LIGHT;
+        /// The type size of each row; the last row is a little smaller.
+        std::array<double, ROW_COUNT> sizes{theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_BODY};
+        /// The board drawn in grey; the texts keep their colour.
         bool is_gray = false;
     };
 
-    stat_tiles(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const look& in_look);
+    stat(engine::texture* in_background, const look& in_look);
     void refresh(int in_level, const obj::unit_stat& in_stat);
 
 private:
@@ -39,7 +39,7 @@ public:
 private:
     void init() override;
 
-    engine::ref<stat_tiles> stat_;
+    engine::ref<stat> stat_;
 };
 
 } // namespace packbound::contents::character_manage
