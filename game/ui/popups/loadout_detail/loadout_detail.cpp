@@ -170,20 +170,22 @@ void loadout_detail::build(engine::texture* in_background) {
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
     // The stats.
+    // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
     auto* stats = ui_util::init_sprite(group_);
-    kit::add_surface(stats, kit::surface::inset, in_room);
     engine::rect lines = in_room.grown(-theme::GAP);
     // The name; the level, hit points and mana; attack and defence; critical ratio and attack speed. The rows
     // beneath the name move up when there is none.
     stat_lines_.emplace_back(
-        kit::add_text(stats, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING_LIGHT, text_align::left));
+        kit::add_text(stats, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING, text_align::left));
     stat_rows_ = ui_util::init_sprite(stats);
-    constexpr int COLUMNS[] = {3, 2, 2};
-    for (int row = 0; row < std::ssize(COLUMNS); ++row) {
+    // The rows share one grid of three columns, so that each line stands under the one above it.
+    constexpr int COLUMN_COUNT = 3;
+    constexpr int LINES_IN_ROW[] = {3, 2, 2};
+    for (int row = 0; row < std::ssize(LINES_IN_ROW); ++row) {
         const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
-        const auto style = row == 2 ? theme::BODY_LIGHT.sized(theme::SIZE_BODY - 2) : theme::BODY_LIGHT;
-        for (int column = 0; column < COLUMNS[row]; ++column)
-            stat_lines_.emplace_back(kit::add_text(stat_rows_, kit::column(strip, column, COLUMNS[row], theme::GRID),
+        const auto style = row == 2 ? theme::BODY.sized(theme::SIZE_BODY - 2) : theme::BODY;
+        for (int column = 0; column < LINES_IN_ROW[row]; ++column)
+            stat_lines_.emplace_back(kit::add_text(stat_rows_, kit::column(strip, column, COLUMN_COUNT, theme::GRID),
                                                    "", style, text_align::left));
     }
     build_skill(in_room);
@@ -267,7 +269,6 @@ void loadout_detail::build_skill(const engine::rect& in_room) {
     // The duel uses the first slot alone and shows the other two faded.
     constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
     skill_ = ui_util::init_sprite(group_);
-    kit::add_surface(skill_, kit::surface::inset, in_room);
     engine::rect room = in_room.grown(-theme::GAP);
     const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
     // A short room, as beside the keeper's pieces, puts the texts beside the picture.
@@ -299,7 +300,6 @@ void loadout_detail::show_skill(int in_slot) {
 
 void loadout_detail::build_gear(const engine::rect& in_room) {
     gear_ = ui_util::init_sprite(group_);
-    kit::add_surface(gear_, kit::surface::inset, in_room);
     engine::rect room = in_room.grown(-theme::GAP);
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
     slots_ = gear_->add_child(
@@ -308,7 +308,7 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
 
     piece_ = ui_util::init_sprite(gear_);
     engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
-    txt_grade_ = kit::add_text(piece_, kit::take_top(left, GRADE_HEIGHT, theme::GRID), "", theme::BODY_LIGHT.sized(20));
+    txt_grade_ = kit::add_text(piece_, kit::take_top(left, GRADE_HEIGHT, theme::GRID), "", theme::BODY.sized(20));
     const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
     if (engine::image* ground = ui_util::init_img(piece_, atlas_, "btn_type3")) kit::fit(ground, frame);
     piece_pic_ = piece_->add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
@@ -324,8 +324,8 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
                                            obj::reward_manager::getInstance().show_detail_popup_equipment(
                                                piece->obj_index(), piece, false, false, false);
                                        }});
-    txt_name_ = kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT + theme::GRID, 0), "",
-                              theme::HEADING_LIGHT.sized(22), text_align::left);
+    txt_name_ = kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT + theme::GRID, 0), "", theme::HEADING.sized(20),
+                              text_align::left);
     piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
     piece_lines_->set_position(room.x, room.y);
     piece_->set_visible(false);
@@ -442,7 +442,6 @@ void rebirth_keeper_detail::dress_view(contents::character_manage::character_vie
 }
 
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
-    kit::add_surface(group_, kit::surface::well, in_room);
     engine::rect area = in_room.grown(-theme::GRID);
     txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
     const double width = std::floor((area.width - theme::GRID) / 2);
