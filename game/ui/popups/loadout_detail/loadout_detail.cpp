@@ -46,7 +46,14 @@ using manage::menu_icon;
 
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr double LINE_HEIGHT = 40;
+// The gear's slots are its "btn_type1" tiles, 124 apart, or 126 when there are three.
 constexpr double SLOT_STRIP = 124;
+constexpr double GEAR_SLOT = 112;
+constexpr double GEAR_PITCH = 124;
+constexpr double GEAR_PITCH_FEW = 126;
+// The three skill slots, 145 apart.
+constexpr engine::point SKILL_SLOT{117, 111};
+constexpr double SKILL_PITCH = 145;
 constexpr double PIECE_FRAME = 124;
 constexpr double PIECE_PICTURE = 103;
 constexpr double GRADE_HEIGHT = 30;
@@ -279,10 +286,9 @@ void loadout_detail::build_skill(const engine::rect& in_room) {
     skill_slots_->takes_off = false;
     skill_slots_->on_select = {this, &loadout_detail::show_skill};
     for (int at = 0; at < SLOT_COUNT; ++at) {
-        auto* const added = skill_slot_vec_
-                                .emplace_back(engine::make<manage::skill_slot>(
-                                    atlas_, at, manage::slot_row::place(strip, at, SLOT_COUNT, theme::MARGIN)))
-                                .get();
+        const engine::rect box{std::round(strip.x + strip.width / 2 + (at - 1) * SKILL_PITCH - SKILL_SLOT.x / 2),
+                               std::round(strip.y + (strip.height - SKILL_SLOT.y) / 2), SKILL_SLOT.x, SKILL_SLOT.y};
+        auto* const added = skill_slot_vec_.emplace_back(engine::make<manage::skill_slot>(atlas_, at, box)).get();
         if (is_gray() && at > 0) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
         skill_slots_->add_slot(added);
     }
@@ -302,8 +308,10 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
     gear_ = ui_util::init_sprite(group_);
     engine::rect room = in_room.grown(-theme::GAP);
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
-    slots_ = gear_->add_child(
-        engine::make<manage::slot_list>(atlas_, kit::take_bottom(room, SLOT_STRIP, theme::GAP), has_armor));
+    const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
+    slots_ = gear_->add_child(engine::make<manage::slot_list>(atlas_, kit::centered(strip, strip.width, GEAR_SLOT),
+                                                              has_armor, false,
+                                                              (has_armor ? GEAR_PITCH : GEAR_PITCH_FEW) - GEAR_SLOT));
     slots_->on_select = {this, &loadout_detail::show_piece};
 
     piece_ = ui_util::init_sprite(gear_);

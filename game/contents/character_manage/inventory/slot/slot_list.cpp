@@ -42,11 +42,11 @@ void item_slot::set_info(stat_obj_info* in_item) {
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
-                     bool in_empty_takes_touch) {
+                     bool in_empty_takes_touch, double in_gap) {
     using logic::equipment::equipment_enum::PIECE_TYPES;
     const int count = static_cast<int>(PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
     for (int at = 0; at < count; ++at) {
-        const engine::rect box = place(in_strip, at, count, theme::GRID);
+        const engine::rect box = place(in_strip, at, count, in_gap);
         add_slot(slots_.emplace_back(
             engine::make<hero_slot>(in_atlas, PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)));
     }

@@ -25,9 +25,9 @@ private:
 /// and an empty one takes no touches unless asked.
 class slot_list : public slot_row {
 public:
-    /// With `in_empty_takes_touch` an empty slot may be selected too.
+    /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots.
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
-              bool in_empty_takes_touch = false);
+              bool in_empty_takes_touch = false, double in_gap = theme::GRID);
 
     /// From the record of a full set or of a duel loadout.
     void set_shows_level(bool in_shows) {
