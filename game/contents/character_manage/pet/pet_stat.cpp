@@ -9,11 +9,17 @@ namespace packbound::contents::character_manage {
 namespace {
 
 constexpr double ALPHA_IMG = 0.5;
-constexpr engine::rect CARD_PICTURE{8, 14, 186, 176};
+constexpr engine::rect CARD_PICTURE{8, 14, 185, 175};
 constexpr double PADDING = 14;
-constexpr double HEADER_HEIGHT = 64;
+// The name stands centred above the card, the six stats beside it, the ability below; all in the title font.
+constexpr double NAME_HEIGHT = 40;
+constexpr double TEXT_SIZE = theme::SIZE_BODY;
+constexpr double ABILITY_SIZE = theme::SIZE_SMALL;
+constexpr double ABILITY_HEIGHT = 60;
 constexpr double BUTTON_WIDTH = 168;
-constexpr double MAX_PORTRAIT_WIDTH = 300;
+constexpr double BUTTON_CAPTION_SIZE = 30;
+constexpr engine::rect BUTTON_GRID{28, 28, 68, 68};
+constexpr scale9_image::rim BUTTON_RIM{12, 10, 12, 10};
 /// Range, attack, defence, hp, critical and attack speed.
 constexpr int STAT_COUNT = 6;
 
@@ -25,29 +31,31 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    kit::add_surface(this, kit::surface::inset, in_box);
-    engine::rect room = in_box.grown(-PADDING);
-    const double gap = layout::stretched(2, theme::GAP);
+    // The panel's white lines need a dark ground; it is as tall as what it holds, in the middle of the room.
+    const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
+    const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
+    kit::add_surface(this, kit::surface::inset, box);
+    engine::rect room = box.grown(-PADDING);
 
-    engine::rect header = kit::take_top(room, HEADER_HEIGHT, gap);
-    btn_ = kit::add_button(this, kit::take_right(header, BUTTON_WIDTH), kit::hue::green, "",
-                           {this, [this] { action_(); }});
-    kit::take_left(header, theme::GRID, 0);
-    txt_name_ = kit::add_text(this, header, "", theme::HEADING_LIGHT.sized(layout::stretched(32, theme::SIZE_TITLE)),
-                              text_align::left);
-    txt_ability_ = kit::add_text(this, kit::take_bottom(room, layout::stretched(52, 96), gap), "",
-                                 theme::BODY_LIGHT.colored(theme::LIGHT_GOOD).sized(layout::stretched(21, 26)));
+    // The button stands at the top right, beside the name and over the free end of the first stat lines.
+    const engine::rect button{room.right() - BUTTON_WIDTH, room.y, BUTTON_WIDTH, theme::MIN_TOUCH_SIZE};
+    const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
+    btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }});
+    btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
+    txt_name_ = kit::add_text(this, {room.x, room.y, PET_CARD.width, NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(TEXT_SIZE), text_align::center);
+    kit::take_top(room, NAME_HEIGHT, 0);
+    txt_ability_ = kit::add_text(this, kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID), "",
+                                 theme::BODY_LIGHT.colored(theme::LIGHT_GOOD).sized(ABILITY_SIZE));
 
-    portrait_ = ui_util::init_sprite(this);
+    portrait_ = ui_util::init_sprite(this, room.x, room.y);
     pic_ = add_pet_card(portrait_, in_atlas);
-    const double width = std::min(MAX_PORTRAIT_WIDTH, room.height * PET_CARD.width / PET_CARD.height);
-    kit::fit(portrait_, kit::take_left(room, width));
-
-    for (int at = 0; at < STAT_COUNT; ++at) {
-        const engine::rect line = kit::row(room, at, STAT_COUNT, layout::stretched(2, theme::GRID));
-        txt_stats_.emplace_back(
-            kit::add_text(this, line, "", theme::BODY_LIGHT.sized(layout::stretched(22, 30)), text_align::left));
-    }
+    kit::take_left(room, PET_CARD.width, theme::GAP);
+    room.height = PET_CARD.height;
+    room.width = button.x - theme::GRID - room.x;
+    for (int at = 0; at < STAT_COUNT; ++at)
+        txt_stats_.emplace_back(kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "",
+                                              theme::BODY_LIGHT.sized(TEXT_SIZE), text_align::left));
 }
 
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,

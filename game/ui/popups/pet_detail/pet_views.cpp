@@ -142,7 +142,6 @@ void monster_pet_detail::build_parts(const engine::rect& in_room) {
     constexpr double SLOT_SIZE = 140;
     pet_panels_view::build_parts(in_room);
     gear_ = ui_util::init_sprite(group_);
-    kit::add_surface(gear_, kit::surface::inset, in_room);
     slots_ =
         gear_->add_child(engine::make<manage::pet_slot_list>(atlas_, kit::centered(in_room, in_room.width, SLOT_SIZE)));
     // The pet is not the player's: a touch only picks a slot, it never takes anything off.
