@@ -21,6 +21,8 @@ constexpr double ROW_HEIGHT = 142;
 constexpr double ROW_GAP = 9;
 constexpr double PIC_SIZE = 120;
 constexpr double USE_WIDTH = 176;
+// The use button is the shared atlas's "btn/btn_buy", stretched about its middle.
+constexpr engine::rect USE_GRID{28, 38, 144, 2};
 
 class piece_row : public list_row<piece_ref> {
 public:
@@ -28,8 +30,8 @@ public:
 
 private:
     void init() override {
+        const kit::face use_face{common_texture("btn/btn_buy"), USE_GRID};
         kit::add_face(this, art::card(atlas_, false), {0, 0, width_, ROW_HEIGHT});
-        kit::add_surface(this, kit::surface::well, {11, 11, PIC_SIZE, PIC_SIZE});
         img_pic_ = kit::add_icon(this, {11, 11, PIC_SIZE, PIC_SIZE}, nullptr);
         ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
         const double point_x = width_ - USE_WIDTH - 12 - 150;
@@ -41,7 +43,7 @@ private:
         kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                       theme::BODY.sized(theme::SIZE_SMALL), text_align::right);
         txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING, text_align::right);
-        kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, kit::hue::green,
+        kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, use_face,
                         lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}));
     }
 

@@ -222,7 +222,6 @@ unit_row_base::unit_row_base(double in_width, int in_stat_lines, const kit::face
     img_plain_ = kit::add_face(this, in_plain, box);
     img_lit_ = kit::add_face(this, in_lit, box);
     const engine::rect pic{11, 11, PIC_SIZE, PIC_SIZE};
-    kit::add_surface(this, kit::surface::well, pic);
     pic_ = kit::add_pic(this, pic.grown(-4));
     stats_ = add_child(engine::make<stat_column>(engine::rect{TEXT_X, 38, in_stat_width, 0}, in_stat_lines));
 }
