@@ -65,6 +65,7 @@ constexpr double CELL_GAP = 12;
 constexpr double FIGURE_HEIGHT = 250;
 constexpr double FIGURE_CELL_CONTENT = 450;
 constexpr double MAX_FIGURE_SCALE = 1.6;
+constexpr double NAME_SIZE = 20;
 // A pet's line about itself is a little smaller than a monster's.
 constexpr double PET_DESC_SIZE = 18;
 constexpr double MONSTER_DESC_SIZE = 20;
@@ -82,7 +83,9 @@ constexpr engine::rect CARD_GRID{16, 16, 144, 230};
 // Its gold rim, inside which its lines belong.
 constexpr scale9_image::rim CARD_RIM{8, 8, 8, 10};
 constexpr double CARD_TEXT_GAP = 2;
-constexpr double STORY_CELL_WIDTH = 216;
+// A scene or note stands in a cell of 211, 35 from the next.
+constexpr double STORY_CELL_WIDTH = 211;
+constexpr double STORY_GAP = 35;
 // A deck stands in an entry of its own size, at a short gap from the next.
 constexpr engine::point DECK_CELL{208, 405};
 constexpr double DECK_GAP = 17;
@@ -91,11 +94,11 @@ constexpr engine::point STORY_PICTURE{200, 250};
 // A scene or note still to come is greyed and faded to this.
 constexpr double FADED_ALPHA = 0.7;
 
-list_layout strip(double in_height, double in_width = CELL_WIDTH) {
+list_layout strip(double in_height, double in_width = CELL_WIDTH, double in_gap = CELL_GAP) {
     return {.axis = list_axis::horizontal,
             .item_width = in_width,
             .item_height = in_height - 2 * theme::GRID,
-            .gap_h = CELL_GAP,
+            .gap_h = in_gap,
             .start_x = theme::GRID,
             .start_y = theme::GRID};
 }
@@ -344,10 +347,12 @@ protected:
             chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
         }
     }
+    // The plinths stand on the page itself, and their lines are written on it in ink.
+    void add_ground() override {}
     void add_caption(std::string_view in_name, std::string_view in_line, double in_line_size) {
         engine::rect room = text_room(FIGURE_HEIGHT + 48);
-        add_line(room, fill_text("<{0}>", in_name), theme::HEADING_LIGHT.sized(theme::SIZE_BODY), 36);
-        add_line(room, in_line, CAPTION_STYLE.sized(in_line_size).colored(theme::LIGHT_MUTED),
+        add_line(room, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE), 36);
+        add_line(room, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
                  std::min(room.height, 120.0));
     }
     engine::rect figure_box() const { return {16, 24, CELL_WIDTH - 32, FIGURE_HEIGHT - 24}; }
@@ -450,9 +455,11 @@ protected:
         pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
         return pic;
     }
+    // The pictures lie on the page itself, their captions written under them in ink.
+    void add_ground() override {}
     void add_caption(std::string_view in_text) {
         engine::rect room = text_room(STORY_PICTURE.y + theme::GAP);
-        add_line(room, in_text, theme::HEADING_LIGHT.sized(22), std::min(room.height, 56.0));
+        add_line(room, in_text, theme::HEADING.sized(22), std::min(room.height, 56.0));
     }
 };
 
@@ -532,7 +539,7 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_room) override {
-        const list_layout layout = strip(in_room.height, STORY_CELL_WIDTH);
+        const list_layout layout = strip(in_room.height, STORY_CELL_WIDTH, STORY_GAP);
         const double height = in_room.height - 2 * theme::GRID;
         scenes_ = add_list<scene_cell>(this, in_room, layout, atlas_.get(), height);
         notes_ = add_list<note_cell>(this, in_room, layout, atlas_.get(), height);
