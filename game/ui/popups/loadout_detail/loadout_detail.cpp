@@ -62,6 +62,8 @@ constexpr double INTERVAL_FEW = 31;
 // The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
 constexpr double PIECE_ROW = 164;
 constexpr double HELP_HEIGHT = 36;
+constexpr double PIECE_GAP_H = 7;
+constexpr double PIECE_GAP_V = 6;
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
 
@@ -79,7 +81,8 @@ public:
         : kinds_(in_kinds), width_(in_width) {}
 
 private:
-    static constexpr double PICTURE = 72;
+    // The piece's picture stands at its own size.
+    static constexpr double PICTURE = 112;
     static constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
     // The name, the point and the help line, one under another.
     static constexpr double NAME_TOP = 4;
@@ -108,7 +111,8 @@ private:
         const auto& kind = (*kinds_)[index()];
         if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type))) {
             img_pic_->set_texture(texture);
-            kit::fit(img_pic_, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE});
+            img_pic_->set_scale(1);
+            img_pic_->set_position(theme::GRID, std::round((PIECE_ROW - texture->height()) / 2));
         }
         txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
         txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point));
@@ -452,10 +456,10 @@ void rebirth_keeper_detail::dress_view(contents::character_manage::character_vie
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     engine::rect area = in_room.grown(-theme::GRID);
     txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
-    const double width = std::floor((area.width - theme::GRID) / 2);
+    const double width = std::floor((area.width - PIECE_GAP_H) / 2);
     pieces_ = add_list<piece_cell>(
         group_, area,
-        {.item_width = width, .item_height = PIECE_ROW, .line_length = 2, .gap_h = theme::GRID, .gap_v = theme::GRID},
+        {.item_width = width, .item_height = PIECE_ROW, .line_length = 2, .gap_h = PIECE_GAP_H, .gap_v = PIECE_GAP_V},
         static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), width);
 }
 
