@@ -77,7 +77,9 @@ TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
         int figures = 0;
         for (const engine::shown_node& node : game->nodes()) {
             const std::string& name = node.description.name;
-            if (name == "kit/inset" && node.box.width == 250) cells.push_back(node.box);
+            // A cell is 250 wide about its plinth, and reaches 228 above the plinth's top.
+            if (name.find("character/btm_") != std::string::npos)
+                cells.push_back({node.box.center().x - 125, node.box.y - 228, 250, 228 + node.box.height});
             if (!name.starts_with("monster_") && !name.starts_with("pet_")) continue;
             const auto cell = std::ranges::find_if(
                 cells, [&](const engine::rect& in_cell) { return in_cell.contains(node.box.center()); });

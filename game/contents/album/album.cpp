@@ -643,7 +643,8 @@ void album_part_abstract::init() {
         const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
         tabs_ = add_child(engine::make<sub_tab_list>());
         tabs_->set_position(bar.x, bar.y);
-        for (const sub_tab& each : sub_tabs_) tabs_->init_item(each.type, face, lang_text(each.caption_id));
+        for (const sub_tab& each : sub_tabs_)
+            tabs_->init_item(each.type, face, lang_text(each.caption_id), each.font_size, each.caption_y);
         tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
     list_ = make_list_view(room);
@@ -709,7 +710,8 @@ void album::init_contents() {
             atlas_.get(), pages, std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0,
             monsters_of),
         engine::make<story_part>(atlas_.get(), pages,
-                                 std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE}}, 0, story_of),
+                                 std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE, 20, 18}}, 0,
+                                 story_of),
     };
     for (album_part_abstract* part : part_vec_) {
         part->hide();

@@ -17,6 +17,8 @@ public:
     struct sub_tab {
         int type;
         int caption_id;
+        double font_size = 24;
+        double caption_y = 14;
     };
     /// The records of a sub-tab, by their table index.
     using lister = std::function<std::vector<int>(int in_type)>;

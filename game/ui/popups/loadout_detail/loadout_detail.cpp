@@ -57,8 +57,14 @@ constexpr double SKILL_PITCH = 145;
 constexpr double PIECE_FRAME = 124;
 constexpr double PIECE_PICTURE = 103;
 constexpr double GRADE_HEIGHT = 30;
+// A piece of more than three lines is written closer, its name higher: the name's and the lines' tops from the
+// panel's top, where the grade stands.
 constexpr double INTERVAL_MANY = 27;
 constexpr double INTERVAL_FEW = 31;
+constexpr double NAME_Y_MANY = 2;
+constexpr double NAME_Y_FEW = 32;
+constexpr double LINES_Y_MANY = 34;
+constexpr double LINES_Y_FEW = 67;
 // The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
 constexpr double PIECE_ROW = 164;
 constexpr double HELP_HEIGHT = 36;
@@ -336,8 +342,9 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
                                            obj::reward_manager::getInstance().show_detail_popup_equipment(
                                                piece->obj_index(), piece, false, false, false);
                                        }});
-    txt_name_ = kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT + theme::GRID, 0), "", theme::HEADING.sized(20),
-                              text_align::left);
+    piece_top_ = room.y;
+    txt_name_ =
+        kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT, 0), "", theme::HEADING.sized(20), text_align::left);
     piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
     piece_lines_->set_position(room.x, room.y);
     piece_->set_visible(false);
@@ -362,8 +369,10 @@ void loadout_detail::show_piece(int in_slot) {
     txt_grade_->set_visible(has_grade);
     txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade, true)) : "");
     txt_grade_->set_color(piece_color());
-    piece_lines_->set_info_read_only(*piece, piece->total_stat_size() > 3 ? INTERVAL_MANY : INTERVAL_FEW,
-                                     piece_color());
+    const bool is_many = piece->total_stat_size() > 3;
+    txt_name_->set_y(piece_top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
+    piece_lines_->set_y(piece_top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
+    piece_lines_->set_info_read_only(*piece, is_many ? INTERVAL_MANY : INTERVAL_FEW, piece_color());
     piece_->set_visible(true);
 }
 

@@ -110,6 +110,8 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<contents::character_manage::info_stat> piece_lines_;
     const obj::unit_inventory_data* loadout_ = nullptr;
+    /// The top of the piece's panel, from which its name and lines are placed.
+    double piece_top_ = 0;
 };
 
 /// The player's own hero in its duel loadout, or the duel opponent.
