@@ -8,6 +8,9 @@
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/ui/util/vexel/util.h"
 
+#include <cmath>
+#include <optional>
+
 namespace packbound::stages {
 namespace {
 
@@ -16,6 +19,8 @@ constexpr double SIDE_SHADOW_ALPHA = 0.4;
 constexpr double SIDE_SHADOW_YS[] = {0, -1024, -2048};
 constexpr double LIGHT_FADE_SECONDS = 0.6;
 constexpr double RIVER_VEL = 50;
+constexpr int NO_STAGE = -1;
+constexpr int MAX_STAGE_IN_FLOOR = logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
 
 // A region's ground, darkened along both edges.
 class region_strip : public scrolling_strip {
@@ -50,10 +55,13 @@ class field_bg_list : public bg_list_abstract {
     }
 
     bool set_bg(int in_stage_level) override {
-        const int floor = (in_stage_level - 1) / logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
+        if (in_stage_level == NO_STAGE) return false;
+        // Rounded down, so that stage 0 and below are a region of their own, which shows the first picture.
+        const int floor = static_cast<int>(std::floor((in_stage_level - 1.0) / MAX_STAGE_IN_FLOOR));
         if (std::exchange(floor_, floor) == floor) return ground_->is_loaded();
         loading_manager::getInstance().show_circle();
-        ground_->set_picture("full_img/game/" + std::to_string(floor < REGION_COUNT ? floor + 1 : 1) + ".jpg");
+        ground_->set_picture("full_img/game/" + std::to_string(floor >= 0 && floor < REGION_COUNT ? floor + 1 : 1) +
+                             ".jpg");
         return false;
     }
 
@@ -71,7 +79,7 @@ class field_bg_list : public bg_list_abstract {
 
     engine::ref<scrolling_strip> ground_;
     engine::ref<engine::sprite> light_;
-    int floor_ = -1;
+    std::optional<int> floor_;
 };
 
 class blood_bg_list : public bg_list_abstract {

@@ -1,0 +1,45 @@
+#include "game/logic/game/game_manager.h"
+#include "game/stages/game/bg/bg_list.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::stages {
+namespace {
+
+class bg_list_test : public game_test {};
+
+// Each region of ten stages has its picture; a new region always loads again and reports once it is in, even where
+// two regions share a picture.
+TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_same_region_answers_at_once) {
+    const engine::ref<bg_list_abstract> field = make_bg_list(false);
+    game_manager::getInstance().vexel_root->add_child(field.get());
+    int reports = 0;
+    field->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    const auto picture = [&] { return field->child_at(0)->as_container()->child_at(0)->describe().name; };
+
+    EXPECT_FALSE(field->set_bg(-1));
+    run(0.5);
+    EXPECT_EQ(reports, 0) << "no stage, no picture";
+
+    struct step {
+        int stage;
+        bool answers;
+        const char* shows;
+    };
+    const step steps[] = {
+        {10, false, "full_img/game/1.jpg"},  {10, true, "full_img/game/1.jpg"},    {11, false, "full_img/game/2.jpg"},
+        {20, true, "full_img/game/2.jpg"},   {100, false, "full_img/game/10.jpg"}, {101, false, "full_img/game/1.jpg"},
+        {111, false, "full_img/game/1.jpg"}, {0, false, "full_img/game/1.jpg"},    {-1, false, "full_img/game/1.jpg"},
+    };
+    int expected_reports = 0;
+    for (const step& one : steps) {
+        SCOPED_TRACE(one.stage);
+        EXPECT_EQ(field->set_bg(one.stage), one.answers);
+        if (!one.answers && one.stage != -1) ++expected_reports;
+        run(0.5);
+        EXPECT_EQ(reports, expected_reports);
+        EXPECT_NE(picture().find(one.shows), std::string::npos) << picture();
+    }
+}
+
+} // namespace
+} // namespace packbound::stages
