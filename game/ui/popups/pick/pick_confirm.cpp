@@ -12,6 +12,13 @@ namespace {
 
 constexpr engine::rect NOTE_BOX{20, 226, 330, 56};
 constexpr theme::text_style NOTE_STYLE{22, theme::TEXT_GOOD};
+// The doll's question is a size larger and centred above two small help lines, the second of which may wrap.
+constexpr double DOLL_QUESTION_SIZE = 30;
+constexpr double DOLL_QUESTION_TOP = 40;
+constexpr double DOLL_QUESTION_HEIGHT = 190;
+constexpr engine::rect DOLL_HELP_BOX{20, 240, 330, 24};
+constexpr engine::rect DOLL_HELP_WRAP_BOX{20, 268, 330, 48};
+constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 
 } // namespace
 
@@ -19,14 +26,16 @@ void pick_confirm_base::init_contents() {
     message_panel::init_contents();
     add_button("btn_ok", lang_text(lang_enum::TXT_CONFIRM), {this, &pick_confirm_base::on_confirm});
     add_close_button({this, &pick_confirm_base::onClose});
-    txt_note_ = kit::add_text(group_, NOTE_BOX, "", NOTE_STYLE);
+    init_notes();
     complete_init();
 }
+
+void pick_confirm_base::init_notes() { txt_note_ = kit::add_text(group_, NOTE_BOX, "", NOTE_STYLE); }
 
 void pick_confirm_base::show_texts(std::string_view in_question, std::string_view in_note) {
     remove_click_event();
     set_message(in_question);
-    txt_note_->set_text(in_note);
+    if (txt_note_) txt_note_->set_text(in_note);
 }
 
 void pick_confirm_base::confirm_with(const engine::callback<>& in_callback) {
@@ -72,9 +81,17 @@ template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::s
     return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}};
 }
 
+template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
+    txt_desc_->set_font_size(DOLL_QUESTION_SIZE);
+    txt_desc_->set_y(DOLL_QUESTION_TOP);
+    txt_desc_->set_height(DOLL_QUESTION_HEIGHT);
+    kit::add_text(group_, DOLL_HELP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC1), DOLL_HELP_STYLE)->set_word_wrap(false);
+    kit::add_text(group_, DOLL_HELP_WRAP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC2), DOLL_HELP_STYLE)
+        ->set_valign(text_align::top);
+}
+
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {
-    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)),
-               lang_text(lang_enum::BUFF_DOLL_DESC1) + "\n" + lang_text(lang_enum::BUFF_DOLL_DESC2));
+    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)));
 }
 
 } // namespace packbound::ui::popups

@@ -14,8 +14,10 @@ class pick_confirm_base : public message_panel {
 protected:
     void init_contents() override;
     void onClose() override;
+    /// Adds what stands under the question: by default one line that each showing fills.
+    virtual void init_notes();
     /// Shows the question and the line under it, which may be empty.
-    void show_texts(std::string_view in_question, std::string_view in_note);
+    void show_texts(std::string_view in_question, std::string_view in_note = {});
     virtual void on_confirm() = 0;
     /// Runs the callback once, then closes.
     void confirm_with(const engine::callback<>& in_callback);
@@ -30,6 +32,7 @@ public:
     static Arg sample_arg();
 
 private:
+    void init_notes() override { pick_confirm_base::init_notes(); }
     void refresh() override;
     void on_confirm() override { this->confirm_with(this->arg_.callback); }
 };
@@ -54,6 +57,7 @@ template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh();
 template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg();
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
 template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg();
+template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes();
 template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh();
 
 } // namespace packbound::ui::popups
