@@ -45,7 +45,7 @@ constexpr theme::color NAME_COLOR = theme::LIGHT_GOLD;
 constexpr theme::color NOTE_COLOR = 0x07D48E;
 constexpr double NOTE_HEIGHT = 26;
 constexpr double NOTE_SIZE = 19;
-constexpr double VALUE_SIZE = 34;
+constexpr double VALUE_SIZE = 35;
 constexpr double BONUS_SIZE = 20;
 
 void confirm(std::string in_message, engine::callback<> in_callback) {
@@ -80,10 +80,15 @@ class skill_contents : public contents_abstract {
             row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
         engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
-        add_picture(this, picture_box(), row->icon_file_path);
+        const engine::point middle = picture_box().center();
+        add_picture(this,
+                    {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y},
+                    row->icon_file_path);
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
         add_buy_btn({this, &skill_contents::ask})->set_info(price.pay_type, price.cost);
     }
+
+    static constexpr engine::point PICTURE_SIZE{117, 111};
 
     void ask() {
         const auto* row = skill();
@@ -113,7 +118,9 @@ class item_contents : public contents_abstract {
         const obj::item_data* row = item();
         if (!row) return;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
-        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
+        // Battle items stand on the common slot; the dolls on the shop's own ground.
+        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
+                                      is_normal() ? common_texture("slot_bg") : nullptr);
         if (is_normal()) txt_count_ = add_note(this, text, "");
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
         add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &item_contents::show_detail});
@@ -175,6 +182,7 @@ class goods_contents : public contents_abstract {
 
     void init() override {
         ui_util::init_img(this, atlas_, "list_type2");
+        ui_util::init_img(this, atlas_, "list_type2_layer");
         const engine::rect picture = picture_box();
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
         const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
@@ -229,10 +237,11 @@ class armor_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "list_type3");
         if (!base) return;
         constexpr engine::point FIGURE{40, 40};
-        // The name stands under the figure's question mark, where two lines have room beside the price.
-        constexpr engine::rect NAME{232, 116, 0, 72};
-        kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 16, NAME.height},
-                      fill_text("- {0}", base->name()), theme::LABEL.sized(24).colored(NAME_COLOR), text_align::left);
+        // The name is one line under the figure's question mark, beside the price.
+        constexpr engine::rect NAME{200, 136, 0, 32};
+        kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
+                      fill_text("- {0}", base->name()), theme::LABEL.sized(20).colored(NAME_COLOR), text_align::left)
+            ->set_word_wrap(false);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
         buy_btn* const button = add_child(
             engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));
@@ -388,23 +397,27 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
 }
 
 const std::vector<part_spec>& part_specs() {
+    // The skill and gold lists set their rows a unit closer than the others.
+    constexpr double CLOSE_GAP = ROW_GAP - 1;
     static const std::vector<part_spec> SPECS = {
         {{{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
           {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
           {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
-          {goods::SUB_TAB_CUBE, lang_enum::CUBE_PICK2}},
+          {goods::SUB_TAB_CUBE, lang_enum::CUBE_PICK2, 22}},
          ee::TYPE_WEAPON,
          ROW_HEIGHT,
+         ROW_GAP,
          equipment_offers,
          true},
-        {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, skill_offers, false, true},
+        {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, CLOSE_GAP, skill_offers, false, true},
         {{{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
           {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
          obj::item_enum::ITEM_TYPE_NORMAL,
          ROW_HEIGHT,
+         ROW_GAP,
          item_offers},
-        {{{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}}, goods::SUB_TAB_GOLD, ROW_HEIGHT, goods_offers},
-        {{{0, lang_enum::SPECIAL_EQUIPMENT}}, 0, ARMOR_ROW_HEIGHT, special_offers},
+        {{{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}}, goods::SUB_TAB_GOLD, ROW_HEIGHT, CLOSE_GAP, goods_offers},
+        {{{0, lang_enum::SPECIAL_EQUIPMENT}}, 0, ARMOR_ROW_HEIGHT, ROW_GAP, special_offers},
     };
     return SPECS;
 }

@@ -258,9 +258,8 @@ constexpr cube_row CUBE_ROWS[] = {
     {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false, false},
 };
 
-constexpr double CUBE_SCALE = 1.3;
-/// Where the cube figure's middle lies from its skeleton's origin.
-constexpr engine::point CUBE_MIDDLE{45, 50};
+/// Where the cube figure's middle lies from its skeleton's origin, at its own size.
+constexpr engine::point CUBE_MIDDLE{35, 38};
 
 } // namespace
 
@@ -290,12 +289,10 @@ void cube_contents::init() {
                                                                          {row_.grade});
                                    }});
     if (sells) {
-        deco_ = deco_util::init_deco(this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
-                                     picture.y + picture.height / 2 - CUBE_MIDDLE.y,
-                                     {.scale_x = CUBE_SCALE,
-                                      .scale_y = CUBE_SCALE,
-                                      .bone_name = "cube",
-                                      .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
+        deco_ = deco_util::init_deco(
+            this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
+            picture.y + picture.height / 2 - CUBE_MIDDLE.y,
+            {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
         deco_->set_touchable(false);
     }
     if (row_.is_lv_51)

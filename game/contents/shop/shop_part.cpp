@@ -20,7 +20,6 @@ namespace packbound::contents::shop {
 namespace {
 
 constexpr double EQUIPMENT_SUB_TAB_STEP = 158;
-constexpr double ROW_GAP = 8;
 constexpr double REST_TICK_MS = 1000;
 
 using logic::cube::cube_manager;
@@ -44,15 +43,15 @@ void shop_part::init() {
         sub_tab_list_ = add_child(engine::make<sub_tab_list>(spec_.has_random_shop ? EQUIPMENT_SUB_TAB_STEP : 182));
         sub_tab_list_->set_position(bar.x, bar.y);
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
-            sub_tab_list_->init_item(each.type, face, lang_text(each.caption));
+            sub_tab_list_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
     }
     well_ = kit::add_surface(this, kit::surface::well, room);
     well_height_ = room.height;
-    const engine::rect area = room.grown(-ROW_GAP);
+    const engine::rect area = room.grown(-spec_.row_gap);
     list_ = add_list<shop_row>(this, area,
                                {.item_width = ROW_WIDTH,
                                 .item_height = spec_.row_height,
-                                .gap_v = ROW_GAP,
+                                .gap_v = spec_.row_gap,
                                 .start_x = std::max(0.0, (area.width - ROW_WIDTH) / 2)},
                                atlas_.get());
     list_obj_ = list_;
@@ -99,7 +98,7 @@ void shop_part::count_rest() {
 
 void shop_part::fit_well() {
     const double rows = static_cast<double>(std::max<std::size_t>(list_->records().size(), 1));
-    const double needed = rows * (spec_.row_height + ROW_GAP) + ROW_GAP;
+    const double needed = rows * (spec_.row_height + spec_.row_gap) + spec_.row_gap;
     well_->set_height(std::min(needed, well_height_));
 }
 

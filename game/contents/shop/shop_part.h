@@ -16,12 +16,14 @@ struct part_spec {
     struct sub_tab {
         int type;
         int caption;
+        double caption_size = 24;
     };
     /// Without any, the part has no bar and lists its default sub-tab.
     std::vector<sub_tab> sub_tabs;
     /// Shown when the part comes up for the first time without a sub-tab being asked for.
     int default_sub_tab;
     double row_height;
+    double row_gap;
     /// The rows of a sub-tab, in the order shown.
     std::vector<offer> (*offers)(int in_sub_tab);
     /// Whose sub-tabs are equipment types, each with a random shop whose rest the rows count down.

@@ -28,10 +28,14 @@ engine::rect contents_abstract::button_box(double in_height) {
 
 engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
                                           std::string_view in_desc, theme::color in_color, double in_height,
-                                          theme::color in_desc_color) {
+                                          theme::color in_desc_color, engine::texture* in_ground) {
     ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
-    ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
+    if (in_ground) {
+        kit::add_icon(this, picture.grown(4), in_ground);
+    } else {
+        ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
+    }
     const double left = picture.x + picture.width + PAD + 4;
     engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,

@@ -12,6 +12,7 @@ class shop_row;
 inline constexpr double ROW_WIDTH = 648;
 inline constexpr double ROW_HEIGHT = 142;
 inline constexpr double ARMOR_ROW_HEIGHT = 203;
+inline constexpr double ROW_GAP = 8;
 
 /// What a row of the shop shows of its offer. A row keeps its contents while the offer stays the same and makes new
 /// ones for another; `refresh` brings them up to date after a purchase. The dormant kinds are made anew instead.
@@ -30,10 +31,11 @@ protected:
     bool enable_click() const;
 
     /// The frame, the picture's ground and the title and description beside it; answers the box for more lines.
-    /// The description is muted unless it is given a colour of its own.
+    /// The description is muted unless it is given a colour of its own. The ground is the atlas's "obj_bg" unless
+    /// another picture is given.
     engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
                            theme::color in_color, double in_height = ROW_HEIGHT,
-                           theme::color in_desc_color = theme::LIGHT_MUTED);
+                           theme::color in_desc_color = theme::LIGHT_MUTED, engine::texture* in_ground = nullptr);
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.
