@@ -3,12 +3,16 @@
 namespace packbound::contents::blacksmith {
 namespace {
 
-/// Lines of 20-unit type, set tight so that three rows of the grid fit a screen 1024 high.
-constexpr double DESC_LINE_HEIGHT = 26;
+constexpr double DESC_LINE_HEIGHT = 32;
 /// The game's colour for instructions, which is dark enough for paper.
 constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr int COLUMNS = 5;
 constexpr int LEAST_CELLS = 15;
+constexpr engine::point CELL_SIZE{104, 103};
+constexpr engine::point CELL_GAP{16, 11};
+constexpr double FIRST_ROW_Y = 14;
+/// The choice's caption, under the mark on its face, in the colour of the rules.
+constexpr text_button::label SELECT_LABEL{.box = {13, 30, 86, 60}, .size = 18, .color = DESC_COLOR};
 /// Reaching out over the panel's corner, as the close button does over the other.
 constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
@@ -19,31 +23,35 @@ void add_corner_icon(engine::container* in_group, const engine::texture_atlas* i
 }
 
 equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev,
-                                   int in_desc_lines)
-    : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev), desc_lines_(in_desc_lines) {}
+                                   double in_desc_height)
+    : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev), desc_height_(in_desc_height) {}
 
 void equipment_picker::init() {
     // The rules stand on paper and the pieces in a well, over the panels that the picker covers.
     kit::add_surface(this, kit::surface::paper, box_);
     engine::rect room = box_.grown(-theme::GAP);
     desc_ = ui_util::init_sprite(this, room.x, room.y);
-    kit::take_top(room, DESC_LINE_HEIGHT * desc_lines_, theme::GRID);
+    kit::take_top(room, desc_height_, theme::GRID);
     kit::add_surface(this, kit::surface::inset, room);
     character_manage::grid_options options{.columns = COLUMNS,
                                            .least_cells = LEAST_CELLS,
                                            .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),
                                            .action_frame = "btn_select",
+                                           .action_label = SELECT_LABEL,
+                                           .cell_size = CELL_SIZE,
+                                           .cell_gap = CELL_GAP,
+                                           .first_row_y = FIRST_ROW_Y,
                                            .has_empty_caption = false};
     grid_ = add_child(engine::make<character_manage::item_grid>(atlas_, room, options));
     grid_->on_select = {this, &equipment_picker::select};
     grid_->on_action = {this, &equipment_picker::select_ok};
 }
 
-void equipment_picker::refresh(const std::vector<std::string>& in_desc, std::vector<equipment_info*> in_offer,
-                               equipment_info* in_current) {
+void equipment_picker::refresh(const std::vector<std::string>& in_desc, double in_line_pitch,
+                               std::vector<equipment_info*> in_offer, equipment_info* in_current) {
     desc_->remove_children(true);
     for (int line = 0; line < std::ssize(in_desc); ++line) {
-        kit::add_text(desc_, {0, line * DESC_LINE_HEIGHT, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT}, in_desc[line],
+        kit::add_text(desc_, {0, line * in_line_pitch, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT}, in_desc[line],
                       theme::BODY.sized(20).colored(DESC_COLOR), text_align::left);
     }
     current_ = in_current;

@@ -24,12 +24,14 @@ public:
     engine::callback<equipment_info*> on_select_ok;
 
     /// With `in_has_prev` the fifth cell reads "back" while the piece already in the slot, or none, is highlighted,
-    /// and hands that back; without it, it does nothing until a piece is highlighted. The rules take at most
-    /// `in_desc_lines` lines, and the grid the rest.
-    equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev, int in_desc_lines);
+    /// and hands that back; without it, it does nothing until a piece is highlighted. The rules take
+    /// `in_desc_height` at the top, and the grid the rest.
+    equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev,
+                     double in_desc_height);
 
-    /// Lists the pieces under the rules; the current piece, when it leads the list, is highlighted at once.
-    void refresh(const std::vector<std::string>& in_desc, std::vector<equipment_info*> in_offer,
+    /// Lists the pieces under the rules, a line every `in_line_pitch`; the current piece, when it leads the list, is
+    /// highlighted at once.
+    void refresh(const std::vector<std::string>& in_desc, double in_line_pitch, std::vector<equipment_info*> in_offer,
                  equipment_info* in_current);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -46,7 +48,7 @@ private:
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect box_;
     bool has_prev_;
-    int desc_lines_;
+    double desc_height_;
     engine::ref<engine::sprite> desc_;
     engine::ref<character_manage::item_grid> grid_;
     engine::ref<equipment_info> current_;

@@ -24,7 +24,10 @@ constexpr double ETC_HEIGHT = 172;
 constexpr double PIC_SIZE = 103;
 constexpr int MAX_LV_SHOWN = 5;
 /// The rules for a material take four lines, those for the piece three.
-constexpr int HELP_LINES = 4;
+/// The main piece's three rules a line every 34, the material's four every 28, in the same room.
+constexpr double MAIN_HELP_PITCH = 34;
+constexpr double SUB_HELP_PITCH = 28;
+constexpr double HELP_HEIGHT = 4 * SUB_HELP_PITCH;
 
 } // namespace
 
@@ -54,7 +57,7 @@ void blacksmith_reinforcement::init_contents() {
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
     // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
     const engine::rect picker{middle.x, middle.y, middle.width, room.bottom() - middle.y};
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true, HELP_LINES));
+    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true, HELP_HEIGHT));
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
     const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, control_slot_top(middle) + (168 - PIC_SIZE) / 2};
@@ -137,7 +140,8 @@ void blacksmith_reinforcement::show_equipment(int in_select_type) {
     equipment_info* const current =
         in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
     equipment_->show();
-    equipment_->refresh(desc, blacksmith::equipment_offer::reinforcement(request), current);
+    equipment_->refresh(desc, in_select_type == SELECT_TYPE_MAIN ? MAIN_HELP_PITCH : SUB_HELP_PITCH,
+                        blacksmith::equipment_offer::reinforcement(request), current);
 }
 
 void blacksmith_reinforcement::on_select(equipment_info* in_piece) {

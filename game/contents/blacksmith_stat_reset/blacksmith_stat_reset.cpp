@@ -16,6 +16,7 @@ constexpr double PANEL_HEIGHT = 896;
 constexpr double PANEL_MAX_HEIGHT = 1100;
 constexpr double TOP_HEIGHT = 290;
 constexpr int HELP_LINES = 3;
+constexpr double HELP_PITCH = 34;
 
 } // namespace
 
@@ -36,7 +37,8 @@ void blacksmith_stat_reset::init_contents() {
     result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
     control_ = group_->add_child(engine::make<control>(atlas_, room));
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, room, false, HELP_LINES));
+    equipment_ =
+        group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, room, false, HELP_LINES * HELP_PITCH));
     equipment_->on_select = {this, &blacksmith_stat_reset::on_select};
     equipment_->on_select_ok = {this, &blacksmith_stat_reset::on_select_ok};
     group_->add_child(btn_close_.get());
@@ -77,7 +79,7 @@ void blacksmith_stat_reset::show_picker(equipment_info* in_current) {
     equipment_->show();
     equipment_->refresh({lang_text(lang_enum::STAT_RESET_HELP4), lang_text(lang_enum::STAT_RESET_HELP5),
                          lang_text(lang_enum::STAT_RESET_HELP6)},
-                        blacksmith::equipment_offer::stat_reset(in_current), in_current);
+                        HELP_PITCH, blacksmith::equipment_offer::stat_reset(in_current), in_current);
 }
 
 void blacksmith_stat_reset::on_select(equipment_info* in_piece) { overview_->set_info(in_piece); }

@@ -66,9 +66,9 @@ TEST_F(grid_of_items, the_forges_grids_leave_their_empty_places_bare) {
         {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     auto* picker = game_manager::getInstance().vexel_root->add_child(
-        engine::make<blacksmith::equipment_picker>(atlas, engine::rect{0, 0, 720, 800}, true, 2));
+        engine::make<blacksmith::equipment_picker>(atlas, engine::rect{0, 0, 720, 800}, true, 68));
     pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-    picker->refresh({"First rule", "Second rule"}, {pieces.front().get()}, nullptr);
+    picker->refresh({"First rule", "Second rule"}, 34, {pieces.front().get()}, nullptr);
     run(0.1);
     EXPECT_TRUE(shows("Second rule"));
     EXPECT_FALSE(shows("empty"));

@@ -10,7 +10,6 @@ namespace {
 
 namespace equipment_enum = logic::equipment::equipment_enum;
 
-constexpr double CELL_GAP = 4;
 constexpr double GRID_MARGIN = 6;
 constexpr double DIMMED_ALPHA = 0.5;
 constexpr double MARK_INSET = 5;
@@ -44,7 +43,7 @@ void item_cell::refresh(const stat_obj_info* in_item) {
 /// One place of the list's pool. It makes the look of each kind of cell when it first needs it.
 class item_grid::cell_holder : public list_row<entry> {
 public:
-    cell_holder(item_grid* in_grid, double in_size) : grid_(in_grid), face_{0, 0, in_size, in_size} {
+    cell_holder(item_grid* in_grid, engine::point in_size) : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {
         img_slot_ = kit::add_icon(this, face_, in_grid->atlas_->get_texture(in_grid->options_.slot_frame));
     }
 
@@ -86,9 +85,9 @@ private:
                                          play_click();
                                          grid_->on_action();
                                      }};
-        btn_action_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame),
-                                             unless_dragged(act), grid_->options_.action_caption, 0, 0,
-                                             {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL});
+        btn_action_ =
+            ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame), unless_dragged(act),
+                                   grid_->options_.action_caption, 0, 0, grid_->options_.action_label);
         kit::fit(btn_action_, face_);
     }
 
@@ -105,14 +104,17 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
     : atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
 
 void item_grid::init() {
-    const double size = kit::column(box_.grown(-GRID_MARGIN), 0, options_.columns, CELL_GAP).width;
-    const list_layout cells{.item_width = size,
-                            .item_height = size,
+    const double shared = kit::column(box_.grown(-GRID_MARGIN), 0, options_.columns, options_.cell_gap.x).width;
+    const engine::point size = options_.cell_size.x > 0 ? options_.cell_size : engine::point{shared, shared};
+    // A grid of cells of their own size stands in the middle of its box.
+    const double row_width = size.x * options_.columns + options_.cell_gap.x * (options_.columns - 1);
+    const list_layout cells{.item_width = size.x,
+                            .item_height = size.y,
                             .line_length = options_.columns,
-                            .gap_h = CELL_GAP,
-                            .gap_v = CELL_GAP,
-                            .start_x = GRID_MARGIN,
-                            .start_y = CELL_GAP,
+                            .gap_h = options_.cell_gap.x,
+                            .gap_v = options_.cell_gap.y,
+                            .start_x = options_.cell_size.x > 0 ? (box_.width - row_width) / 2 : GRID_MARGIN,
+                            .start_y = options_.first_row_y,
                             .pool_lines = 4};
     list_obj_ = add_list<cell_holder>(this, box_, cells, this, size);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &item_grid::on_click);

@@ -34,6 +34,12 @@ struct grid_options {
     std::string action_caption = {};
     /// The atlas frame of that button, which is there without a caption too when `has_action` is set.
     std::string action_frame = "btn_sell_all";
+    /// Where and how its caption stands on the frame.
+    text_button::label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
+    /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
+    engine::point cell_size = {};
+    engine::point cell_gap = {4, 4};
+    double first_row_y = 4;
     bool has_action = false;
     /// Above 1, a touch adds an item to the selection or takes it out.
     int max_selected = 1;
