@@ -17,7 +17,14 @@ using logic::blacksmith::reinforcement::reinforcement_manager;
 
 using namespace help_style;
 using page = help_page;
-constexpr double LINE = 30;
+// The forge's help pages set their own sizes: small headings, and lines a size or two under the other helps'.
+constexpr theme::text_style SMALL_HEADING = HEADING.sized(20);
+constexpr theme::text_style NOTE = SUBHEADING.sized(18);
+constexpr theme::text_style SMALL_BODY = BODY.sized(18);
+constexpr theme::text_style FINE_BODY = BODY.sized(17);
+constexpr double CLOSE_LEADING = -5;
+/// The point table's lines, heading and levels alike, one every 26.
+constexpr double POINT_LINE = 26;
 
 /// One reinforcement item: its slot, name and what it does.
 void add_item_block(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect in_box,
@@ -28,8 +35,8 @@ void add_item_block(engine::container* in_parent, const engine::texture_atlas* i
     kit::add_icon(in_parent, slot, in_atlas->get_texture("slot_on"));
     kit::add_pic(in_parent, slot.grown(-12), item->icon_file_path);
     kit::take_left(in_box, in_box.height);
-    add_line(in_parent, in_box, 34, item->name(), SUBHEADING.colored(BODY_COLOR));
-    kit::add_text(in_parent, in_box, item->desc(), BODY, text_align::left, text_align::top);
+    add_line(in_parent, in_box, 36, item->name(), SUBHEADING.colored(BODY_COLOR));
+    kit::add_text(in_parent, in_box, item->desc(), SMALL_BODY, text_align::left, text_align::top);
 }
 
 /// One title: its benefits, the points it needs, a gauge of the player's total against them and, under the gauge,
@@ -69,9 +76,9 @@ void add_point_lines(engine::container* in_parent, engine::rect& out_room, int i
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
     const std::string grade = equipment_enum::str_grade(in_grade, false);
     const theme::text_style style = BODY.colored(equipment_enum::get_grade_color(in_grade));
-    add_line(in_parent, out_room, LINE, lang_text(lang_enum::REINFORCEMENT_HELP1, grade), style.sized(22));
+    add_line(in_parent, out_room, POINT_LINE - 4, lang_text(lang_enum::REINFORCEMENT_HELP1, grade), style);
     for (int lv = 2; lv <= 5; ++lv) {
-        add_line(in_parent, out_room, 28,
+        add_line(in_parent, out_room, POINT_LINE - 4,
                  lang_text(lang_enum::REINFORCEMENT_HELP2, grade, lv, rules.get_add_point(in_grade, lv, true), grade,
                            lv, rules.get_add_point(in_grade, lv, false)),
                  style);
@@ -100,54 +107,59 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
                                       std::vector<page::build>{text_page(REINFORCEMENT_TITLE, REINFORCEMENT_DESC1)}));
 
     const page::build rules1 = [](page* in_page, engine::rect in_box) {
-        add_line(in_page, in_box, 40, lang_text(REINFORCEMENT_EQUIPMENT), HEADING);
-        add_line(in_page, in_box, 32, lang_text(REINFORCEMENT_EQUIPMENT_DESC), SUBHEADING);
-        kit::add_text(in_page, in_box, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), BODY, text_align::left,
-                      text_align::top);
+        add_line(in_page, in_box, 26, lang_text(REINFORCEMENT_EQUIPMENT), SMALL_HEADING);
+        add_line(in_page, in_box, 26, lang_text(REINFORCEMENT_EQUIPMENT_DESC), NOTE);
+        kit::add_text(in_page, in_box, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), FINE_BODY, text_align::left,
+                      text_align::top)
+            ->set_leading(CLOSE_LEADING);
     };
     const page::build rules2 = [](page* in_page, engine::rect in_box) {
-        add_line(in_page, in_box, 40, lang_text(REINFORCEMENT_HELP), HEADING);
+        add_line(in_page, in_box, 41, lang_text(REINFORCEMENT_HELP), HEADING.sized(24));
         constexpr int STEPS[] = {REINFORCEMENT_HELP_DESC1, REINFORCEMENT_HELP_DESC2, REINFORCEMENT_HELP_DESC3,
                                  REINFORCEMENT_HELP_DESC4, REINFORCEMENT_HELP_DESC5, REINFORCEMENT_HELP_DESC6,
                                  REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
-        const double step = in_box.height / std::size(STEPS);
-        for (const int line : STEPS) add_line(in_page, in_box, step - 4, lang_text(line), BODY);
+        // Each step keeps its place, one every 53, whatever the length of the one before.
+        constexpr double STEP = 53;
+        for (const int line : STEPS) add_line(in_page, in_box, STEP - 4, lang_text(line), SMALL_BODY);
     };
     const page::build rules3 = [atlas](page* in_page, engine::rect in_box) {
-        add_line(in_page, in_box, 40, lang_text(REINFORCEMENT_ADD_ITEM), HEADING);
-        add_line(in_page, in_box, 32, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), SUBHEADING);
-        add_line(in_page, in_box, 120, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), BODY);
+        add_line(in_page, in_box, 26, lang_text(REINFORCEMENT_ADD_ITEM), SMALL_HEADING);
+        add_line(in_page, in_box, 26, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), NOTE);
+        add_line(in_page, in_box, 120, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), FINE_BODY)->set_leading(CLOSE_LEADING);
         add_item_block(in_page, atlas, kit::take_top(in_box, 112), obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD);
         add_item_block(in_page, atlas, kit::take_top(in_box, 112), obj::item_enum::TYPE_REINFORCEMENT_SAFE);
     };
     add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{rules1, rules2, rules3}));
 
-    const auto point_header = [](engine::container* in_page, engine::rect& out_box, int in_heading) {
-        add_line(in_page, out_box, 36, lang_text(in_heading), HEADING);
-        add_line(in_page, out_box, LINE,
-                 lang_text(REINFORCEMENT_POINT,
-                           UserCurrency::thousandsSeperate(reinforcement_info_manager::getInstance().point())),
-                 BODY);
+    const auto point_total = [] {
+        return lang_text(REINFORCEMENT_POINT,
+                         UserCurrency::thousandsSeperate(reinforcement_info_manager::getInstance().point()));
+    };
+    const auto point_header = [point_total](engine::container* in_page, engine::rect& out_box) {
+        add_line(in_page, out_box, 26, lang_text(ACHIEVEMENT), SMALL_HEADING);
+        add_line(in_page, out_box, 26, point_total(), SMALL_BODY);
     };
     const page::build titles1 = [point_header](page* in_page, engine::rect in_box) {
-        point_header(in_page, in_box, ACHIEVEMENT);
-        add_line(in_page, in_box, 96, lang_text(REINFORCEMENT_POINT_DESC1), BODY.colored(HEADING_COLOR));
+        point_header(in_page, in_box);
+        add_line(in_page, in_box, 106, lang_text(REINFORCEMENT_POINT_DESC1), NOTE)->set_leading(CLOSE_LEADING);
         add_point_buff_desc(in_page, kit::row(in_box, 0, 2), 1);
         add_point_buff_desc(in_page, kit::row(in_box, 1, 2), 2);
     };
     const page::build titles2 = [point_header](page* in_page, engine::rect in_box) {
-        point_header(in_page, in_box, ACHIEVEMENT);
+        point_header(in_page, in_box);
         add_point_buff_desc(in_page, kit::row(in_box, 0, 2), 3);
         add_point_buff_desc(in_page, kit::row(in_box, 1, 2), 4);
     };
     add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{titles1, titles2}));
 
-    const auto points = [point_header](int in_first, int in_second) {
-        return [point_header, in_first, in_second](page* in_page, engine::rect in_box) {
-            point_header(in_page, in_box, REINFORCEMENT_TAB4);
-            add_line(in_page, in_box, 56, lang_text(REINFORCEMENT_POINT_HELP1), BODY.colored(HEADING_COLOR));
+    // The point table has no heading: the player's total, what the table tells, then the two grades a blank line
+    // apart.
+    const auto points = [point_total](int in_first, int in_second) {
+        return [point_total, in_first, in_second](page* in_page, engine::rect in_box) {
+            add_line(in_page, in_box, 35, point_total(), BODY);
+            add_line(in_page, in_box, 77, lang_text(REINFORCEMENT_POINT_HELP1), NOTE);
             add_point_lines(in_page, in_box, in_first);
-            kit::take_top(in_box, 12, 0);
+            kit::take_top(in_box, POINT_LINE, 0);
             add_point_lines(in_page, in_box, in_second);
         };
     };
@@ -167,15 +179,15 @@ void blacksmith_stat_reset_help::init_contents() {
 void blacksmith_stat_reset_help::make_parts(const engine::rect& in_room) {
     using namespace lang_enum;
     const page::build desc = [](page* in_page, engine::rect in_box) {
-        add_line(in_page, in_box, 40, lang_text(STAT_RESET_TITLE), HEADING);
-        kit::add_text(in_page, in_box, lang_text(STAT_RESET_STORY1), BODY, text_align::left, text_align::top);
+        add_line(in_page, in_box, 35, lang_text(STAT_RESET_TITLE), HEADING.sized(24));
+        kit::add_text(in_page, in_box, lang_text(STAT_RESET_STORY1), SMALL_BODY, text_align::left, text_align::top);
     };
     const page::build resets = [](page* in_page, engine::rect in_box) {
         // The two texts of the heading meet at a dash.
-        add_line(in_page, in_box, 40, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), HEADING);
-        add_line(in_page, in_box, 32, lang_text(STAT_RESET_HELP2_1), SUBHEADING);
-        add_line(in_page, in_box, 32, lang_text(STAT_RESET_HELP2_2), SUBHEADING);
-        kit::add_text(in_page, in_box, lang_text(STAT_RESET_HELP2_3), BODY, text_align::left, text_align::top);
+        add_line(in_page, in_box, 30, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), HEADING.sized(22));
+        add_line(in_page, in_box, 26, lang_text(STAT_RESET_HELP2_1), NOTE);
+        add_line(in_page, in_box, 26, lang_text(STAT_RESET_HELP2_2), NOTE);
+        kit::add_text(in_page, in_box, lang_text(STAT_RESET_HELP2_3), SMALL_BODY, text_align::left, text_align::top);
     };
     add_part(engine::make<paged_part>(atlas_, in_room, std::vector<page::build>{desc}));
     add_part(engine::make<paged_part>(atlas_, in_room, std::vector<page::build>{resets}));
