@@ -18,7 +18,7 @@ public:
         if (in_face) {
             btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &kit_tab::onClick});
             kit::fit(btn_, in_box);
-            txt_ = kit::add_text(this, in_box, in_label, theme::LABEL.sized(theme::SIZE_TAB));
+            txt_ = kit::add_text(this, in_box, in_label, theme::LABEL.sized(in_colors.size));
             txt_->set_touchable(false);
             return;
         }
@@ -33,7 +33,7 @@ public:
         }
         txt_ = face_->text_field();
         txt_->set_text(in_label);
-        txt_->set_font_size(theme::SIZE_TAB);
+        txt_->set_font_size(in_colors.size);
         txt_->parent()->set_child_index(txt_, -1);
     }
 

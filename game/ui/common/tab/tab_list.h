@@ -110,10 +110,11 @@ private:
 
 namespace kit {
 
-/// The colours of a bar's labels. A tab draws a ground on which its label reads.
+/// The colours of a bar's labels, and the size of their type. A tab draws a ground on which its label reads.
 struct tab_colors {
     theme::color selected = theme::LIGHT;
     theme::color normal = theme::LIGHT;
+    double size = theme::SIZE_TAB;
 };
 
 /// A bar of equal tabs that fills the box, gold for the selected one. Their types are 0, 1, 2... unless given.

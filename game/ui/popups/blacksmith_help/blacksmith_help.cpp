@@ -89,8 +89,13 @@ void add_point_lines(engine::container* in_parent, engine::rect& out_room, int i
 
 void blacksmith_reinforcement_help::init_contents() {
     using namespace lang_enum;
-    init_frame({"icon", "overview_img/blacksmith/reinforcement/pic.png", lang_text(REINFORCEMENT_TITLE),
-                lang_text(REINFORCEMENT_DESC), help_style::HEADING_COLOR},
+    init_frame({.icon = "icon",
+                .picture = "overview_img/blacksmith/reinforcement/pic.png",
+                .title = lang_text(REINFORCEMENT_TITLE),
+                .desc = lang_text(REINFORCEMENT_DESC),
+                .color = help_style::HEADING_COLOR,
+                .tab_face = "tab_btn",
+                .tab_label_size = 18},
                {REINFORCEMENT_TAB1, REINFORCEMENT_TAB2, REINFORCEMENT_TAB3, REINFORCEMENT_TAB4});
 }
 
@@ -171,8 +176,13 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
 
 void blacksmith_stat_reset_help::init_contents() {
     using namespace lang_enum;
-    init_frame({"icon_reset", "overview_img/blacksmith/stat_reset/pic.png", lang_text(STAT_RESET_TITLE2),
-                lang_text(STAT_RESET_TITLE_DESC), help_style::HEADING_COLOR},
+    init_frame({.icon = "icon_reset",
+                .picture = "overview_img/blacksmith/stat_reset/pic.png",
+                .title = lang_text(STAT_RESET_TITLE2),
+                .desc = lang_text(STAT_RESET_TITLE_DESC),
+                .color = help_style::HEADING_COLOR,
+                .tab_face = "tab_btn",
+                .tab_label_size = 20},
                {STAT_RESET_TITLE, STAT_RESET_TAB});
 }
 

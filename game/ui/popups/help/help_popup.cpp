@@ -17,6 +17,9 @@ constexpr double DESC_SIZE = 18;
 constexpr double DESC_LINE_HEIGHT = 30;
 constexpr double ARROW_WIDTH = 64;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
+constexpr double FACE_TAB_PITCH = 144;
+/// The kit's bars leave this much between their tabs.
+constexpr double KIT_TAB_GAP = 4;
 
 } // namespace
 
@@ -68,8 +71,14 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
                   theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align::left);
     kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
-    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
-                              {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
+    engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+    engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
+    kit::tab_colors colors = TAB_COLORS;
+    if (face) {
+        bar.width = FACE_TAB_PITCH * std::ssize(in_labels) - KIT_TAB_GAP;
+        colors.size = in_header.tab_label_size;
+    }
+    tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, colors, face);
     kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
     complete_init();

@@ -68,6 +68,10 @@ protected:
         theme::color color = help_style::BODY_COLOR;
         /// Title and description across the top, the picture under them; otherwise they stand beside it.
         bool is_text_above_picture = false;
+        /// A face of the screen's own atlas for the tabs, which then stand a fixed pitch apart from the left with
+        /// labels of this size; otherwise the kit's tabs share the panel's width.
+        const char* tab_face = nullptr;
+        double tab_label_size = theme::SIZE_TAB;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
