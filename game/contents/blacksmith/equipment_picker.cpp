@@ -6,11 +6,6 @@ namespace {
 constexpr double DESC_LINE_HEIGHT = 32;
 /// The game's colour for instructions, which is dark enough for paper.
 constexpr theme::color DESC_COLOR = 0x0F9785;
-constexpr int COLUMNS = 5;
-constexpr int LEAST_CELLS = 15;
-constexpr engine::point CELL_SIZE{104, 103};
-constexpr engine::point CELL_GAP{16, 11};
-constexpr double FIRST_ROW_Y = 14;
 /// The choice's caption, under the mark on its face, in the colour of the rules.
 constexpr text_button::label SELECT_LABEL{.box = {13, 30, 86, 60}, .size = 18, .color = DESC_COLOR};
 /// Reaching out over the panel's corner, as the close button does over the other.
@@ -33,14 +28,14 @@ void equipment_picker::init() {
     desc_ = ui_util::init_sprite(this, room.x, room.y);
     kit::take_top(room, desc_height_, theme::GRID);
     kit::add_surface(this, kit::surface::inset, room);
-    character_manage::grid_options options{.columns = COLUMNS,
-                                           .least_cells = LEAST_CELLS,
+    character_manage::grid_options options{.columns = GRID_COLUMNS,
+                                           .least_cells = GRID_LEAST_CELLS,
                                            .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),
                                            .action_frame = "btn_select",
                                            .action_label = SELECT_LABEL,
-                                           .cell_size = CELL_SIZE,
-                                           .cell_gap = CELL_GAP,
-                                           .first_row_y = FIRST_ROW_Y,
+                                           .cell_size = GRID_CELL_SIZE,
+                                           .cell_gap = GRID_CELL_GAP,
+                                           .first_row_y = GRID_FIRST_ROW_Y,
                                            .has_empty_caption = false};
     grid_ = add_child(engine::make<character_manage::item_grid>(atlas_, room, options));
     grid_->on_select = {this, &equipment_picker::select};

@@ -11,6 +11,13 @@ constexpr double ROOM_BELOW = 8;
 /// A workshop's mark, the picture "icon" of its atlas, over the top left corner of its panel.
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas);
 
+/// The workshops' grids of pieces: five cells to a row, of this size and spacing.
+inline constexpr int GRID_COLUMNS = 5;
+inline constexpr int GRID_LEAST_CELLS = 15;
+inline constexpr engine::point GRID_CELL_SIZE{104, 103};
+inline constexpr engine::point GRID_CELL_GAP{16, 11};
+inline constexpr double GRID_FIRST_ROW_Y = 14;
+
 using logic::equipment::info::equipment_info;
 using logic::stat_obj::stat_obj_info;
 

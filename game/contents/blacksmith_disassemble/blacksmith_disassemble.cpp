@@ -73,9 +73,12 @@ void blacksmith_disassemble::init_contents() {
                                                  text_align::left));
     }
     kit::take_top(lower, theme::GRID, 0);
-    const character_manage::grid_options options{.columns = 5,
-                                                 .least_cells = 15,
+    const character_manage::grid_options options{.columns = blacksmith::GRID_COLUMNS,
+                                                 .least_cells = blacksmith::GRID_LEAST_CELLS,
                                                  .action_frame = "btn_all",
+                                                 .cell_size = blacksmith::GRID_CELL_SIZE,
+                                                 .cell_gap = blacksmith::GRID_CELL_GAP,
+                                                 .first_row_y = blacksmith::GRID_FIRST_ROW_Y,
                                                  .has_action = true,
                                                  .max_selected = MANY,
                                                  .has_empty_caption = false};
