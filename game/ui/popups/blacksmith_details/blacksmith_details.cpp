@@ -43,10 +43,11 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
     return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
 }
 
-/// The picture of a piece on its slot, loaded at once.
-void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_equipment_index) {
+/// The picture of a piece, loaded at once, on a slot unless it stands alone.
+void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_equipment_index,
+                   bool in_has_slot = true) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    kit::add_slot(in_parent, kit::hue::gold, slot);
+    if (in_has_slot) kit::add_slot(in_parent, kit::hue::gold, slot);
     equipment_pic* const pic =
         in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
     pic->set_position(slot.x + 8, slot.y + 8);
@@ -141,22 +142,24 @@ void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect 
     if (!equipment_enum::is_billy_short_sword(index)) return;
     const bool is_a = index == equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A;
     const theme::color color = is_a ? equipment_enum::TXT_COLOR_GRADE_A : equipment_enum::TXT_COLOR_GRADE_B;
-    add_piece_pic(in_body, in_room, index);
+    // Everything stands centred on a narrow column: the sword, its name, five lines one every 24 and the help.
+    constexpr double COLUMN_WIDTH = 362;
+    constexpr double LINE_PITCH = 24;
+    constexpr double LINE_HEIGHT = 25;
+    const theme::text_style text = theme::BODY_LIGHT.sized(18).colored(color);
+    in_room = kit::centered(in_room, std::min(COLUMN_WIDTH, in_room.width), in_room.height);
+    add_piece_pic(in_body, in_room, index, false);
     using namespace lang_enum;
-    add_line(in_body, in_room, 36, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B),
-             theme::HEADING_LIGHT.sized(26).colored(color));
+    add_line(in_body, in_room, 26, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B), text);
     const int lines[] = {
         is_a ? BILLY_SWORD_A_DESC1 : BILLY_SWORD_B_DESC1, is_a ? BILLY_SWORD_A_DESC2 : BILLY_SWORD_B_DESC2, -1,
         is_a ? BILLY_SWORD_A_DESC3 : BILLY_SWORD_B_DESC3, is_a ? BILLY_SWORD_A_DESC4 : BILLY_SWORD_B_DESC4};
     for (const int line : lines) {
-        if (line < 0) {
-            kit::take_top(in_room, 12, 0);
-            continue;
-        }
-        add_line(in_body, in_room, 30, lang_text(line), theme::BODY_LIGHT.sized(20).colored(color));
+        const engine::rect box = kit::take_top(in_room, LINE_PITCH, 0);
+        if (line >= 0) kit::add_text(in_body, {box.x, box.y, box.width, LINE_HEIGHT}, lang_text(line), text);
     }
     kit::take_top(in_room, theme::GRID, 0);
-    add_line(in_body, in_room, 56, lang_text(BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(18));
+    add_line(in_body, in_room, 44, lang_text(BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
 }
 
 template class forge_card<ingredient_arg>;
