@@ -33,6 +33,8 @@ constexpr double CARD_MARGIN = 6;
 constexpr double NAME_HEIGHT = 40;
 constexpr double OPTION_GAP = 30;
 constexpr double OPTION_STEP = 27;
+/// Two lines of an option fit this width, beside the piece's picture.
+constexpr double OPTION_WIDTH = 345;
 constexpr theme::color RUBY_COLOR = 0x00CCCC;
 /// A reset's title, its lines and its price; a taller slot centres them.
 constexpr double SLOT_CONTENT_HEIGHT = 148;
@@ -90,11 +92,12 @@ void overview::init() {
         line_vec_.emplace_back(added);
     }
     if (!has_options_) return;
+    const double width = std::min(OPTION_WIDTH, box_.width);
     option_card_ = kit::add_surface(this, kit::surface::paper,
-                                    {box_.x - CARD_MARGIN, 0, box_.width + 2 * CARD_MARGIN, 2 * CARD_MARGIN});
+                                    {box_.x - CARD_MARGIN, 0, width + 2 * CARD_MARGIN, 2 * CARD_MARGIN});
     option_card_->set_visible(false);
     for (int position = 0; position < OPTION_COUNT; ++position) {
-        option_vec_.emplace_back(kit::add_text(this, {box_.x, 0, box_.width, 54}, "",
+        option_vec_.emplace_back(kit::add_text(this, {box_.x, 0, width, 54}, "",
                                                theme::BODY.sized(20).colored(OPTION_COLOR), text_align::left,
                                                text_align::top));
         option_vec_.back()->set_visible(false);
@@ -147,7 +150,7 @@ int overview::set_info(const equipment_info* in_piece) {
         sub && option < OPTION_COUNT && row->equipment_sub_index != -1) {
         option_vec_[option++]->set_text("* " + sub->str());
     }
-    // The options stand under the last stat, a line further down for each one that breaks.
+    // The options stand under the last stat, a line further down for each one that takes two.
     double y = box_.y + NAME_HEIGHT + (shown > 0 ? (shown - 1) * stat_line::HEIGHT : 0) + OPTION_GAP;
     const double first = y;
     for (int position = 0; position < option; ++position) {
@@ -155,7 +158,7 @@ int overview::set_info(const equipment_info* in_piece) {
         text->set_y(y);
         text->set_visible(true);
         y += OPTION_STEP;
-        if (text->text().find('\n') != std::string::npos) y += OPTION_STEP;
+        if (text->num_lines() > 1) y += OPTION_STEP;
     }
     if (option > 0) {
         option_card_->set_y(first - CARD_MARGIN);
