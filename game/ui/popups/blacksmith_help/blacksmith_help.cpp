@@ -1,5 +1,6 @@
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 
+#include "engine/vexel/gauge.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -41,11 +42,13 @@ void add_item_block(engine::container* in_parent, const engine::texture_atlas* i
 
 /// One title: its benefits, the points it needs, a gauge of the player's total against them and, under the gauge,
 /// that total over the target. Each benefit line moves what follows it down by one step.
-void add_point_buff_desc(engine::container* in_parent, const engine::rect& in_box, int in_tier) {
+void add_point_buff_desc(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                         const engine::rect& in_box, int in_tier) {
     constexpr double TXT_DESC_START_Y = 27;
     constexpr double TXT_DESC_OFFSET_Y = 22;
     constexpr double TARGET_HEIGHT = 30;
-    constexpr double GAUGE_HEIGHT = 16;
+    /// The fill stands inside its ground's rim.
+    constexpr double GAUGE_RIM = 2;
     constexpr double PROGRESS_Y = 48; // under the target text, just below the gauge
     constexpr double PROGRESS_WIDTH = 258;
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
@@ -64,9 +67,12 @@ void add_point_buff_desc(engine::container* in_parent, const engine::rect& in_bo
     const int point = reinforcement_info_manager::getInstance().point();
     line(below, 575, TARGET_HEIGHT,
          lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), BODY.sized(18));
-    kit::gauge* const gauge =
-        kit::add_gauge(in_parent, {in_box.x + 2, in_box.y + below + TARGET_HEIGHT, 575, GAUGE_HEIGHT}, kit::hue::gold);
-    gauge->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
+    const engine::point gauge_at{in_box.x + 2, in_box.y + below + TARGET_HEIGHT};
+    ui_util::init_img(in_parent, in_atlas, "point_gauge_bg", gauge_at.x, gauge_at.y);
+    engine::gauge* const gauge =
+        in_parent->add_child(engine::make<engine::gauge>(in_atlas->get_texture("point_gauge")));
+    gauge->set_position(gauge_at.x + GAUGE_RIM, gauge_at.y + GAUGE_RIM);
+    gauge->set_ratio(static_cast<double>(point) / target);
     line(below + PROGRESS_Y, PROGRESS_WIDTH, 24,
          UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), BODY.sized(16));
 }
@@ -144,16 +150,16 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
         add_line(in_page, out_box, 26, lang_text(ACHIEVEMENT), SMALL_HEADING);
         add_line(in_page, out_box, 26, point_total(), SMALL_BODY);
     };
-    const page::build titles1 = [point_header](page* in_page, engine::rect in_box) {
+    const page::build titles1 = [point_header, atlas](page* in_page, engine::rect in_box) {
         point_header(in_page, in_box);
         add_line(in_page, in_box, 106, lang_text(REINFORCEMENT_POINT_DESC1), NOTE)->set_leading(CLOSE_LEADING);
-        add_point_buff_desc(in_page, kit::row(in_box, 0, 2), 1);
-        add_point_buff_desc(in_page, kit::row(in_box, 1, 2), 2);
+        add_point_buff_desc(in_page, atlas, kit::row(in_box, 0, 2), 1);
+        add_point_buff_desc(in_page, atlas, kit::row(in_box, 1, 2), 2);
     };
-    const page::build titles2 = [point_header](page* in_page, engine::rect in_box) {
+    const page::build titles2 = [point_header, atlas](page* in_page, engine::rect in_box) {
         point_header(in_page, in_box);
-        add_point_buff_desc(in_page, kit::row(in_box, 0, 2), 3);
-        add_point_buff_desc(in_page, kit::row(in_box, 1, 2), 4);
+        add_point_buff_desc(in_page, atlas, kit::row(in_box, 0, 2), 3);
+        add_point_buff_desc(in_page, atlas, kit::row(in_box, 1, 2), 4);
     };
     add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{titles1, titles2}));
 
