@@ -76,6 +76,7 @@ void blacksmith_disassemble::init_contents() {
     const character_manage::grid_options options{.columns = blacksmith::GRID_COLUMNS,
                                                  .least_cells = blacksmith::GRID_LEAST_CELLS,
                                                  .action_frame = "btn_all",
+                                                 .action_symbol = "all",
                                                  .cell_size = blacksmith::GRID_CELL_SIZE,
                                                  .cell_gap = blacksmith::GRID_CELL_GAP,
                                                  .first_row_y = blacksmith::GRID_FIRST_ROW_Y,

@@ -88,6 +88,14 @@ private:
         btn_action_ =
             ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame), unless_dragged(act),
                                    grid_->options_.action_caption, 0, 0, grid_->options_.action_label);
+        if (!btn_action_) return;
+        if (!grid_->options_.action_symbol.empty())
+            if (engine::image* const symbol =
+                    ui_util::init_img(btn_action_, grid_->atlas_, grid_->options_.action_symbol)) {
+                symbol->set_position((btn_action_->width() - symbol->width()) / 2,
+                                     (btn_action_->height() - symbol->height()) / 2);
+                symbol->set_touchable(false);
+            }
         kit::fit(btn_action_, face_);
     }
 

@@ -36,6 +36,8 @@ struct grid_options {
     std::string action_frame = "btn_sell_all";
     /// Where and how its caption stands on the frame.
     text_button::label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
+    /// A picture of the atlas in the middle of that button, taking no touches; none when empty.
+    std::string action_symbol = {};
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};
