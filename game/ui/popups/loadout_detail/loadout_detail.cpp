@@ -322,6 +322,9 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
     slots_ = gear_->add_child(engine::make<manage::slot_list>(atlas_, kit::centered(strip, strip.width, GEAR_SLOT),
                                                               has_armor, false,
                                                               (has_armor ? GEAR_PITCH : GEAR_PITCH_FEW) - GEAR_SLOT));
+    // A second touch on the selected slot describes its piece anew.
+    slots_->takes_off = false;
+    slots_->reselects = true;
     slots_->on_select = {this, &loadout_detail::show_piece};
 
     piece_ = ui_util::init_sprite(gear_);

@@ -31,8 +31,8 @@ void slot_row::select_using_type(int in_type) {
 
 void slot_row::on_touch(const slot_abstract& in_slot) {
     if (!in_slot.accept_touch()) return;
-    if (in_slot.type() == select_type_ && !takes_off) return;
-    if (in_slot.type() == select_type_) {
+    if (in_slot.type() == select_type_ && !takes_off && !reselects) return;
+    if (in_slot.type() == select_type_ && takes_off) {
         on_take_off(in_slot.type());
     } else {
         select_using_type(in_slot.type());

@@ -31,8 +31,10 @@ public:
     // Both get the type of the slot that was touched.
     engine::callback<int> on_select;
     engine::callback<int> on_take_off;
-    /// A row that only shows ignores a touch on its selected slot.
+    /// A row that only shows ignores a touch on its selected slot,
     bool takes_off = true;
+    /// or, with this, selects it again.
+    bool reselects = false;
 
     /// The box of one of `in_count` square slots that stand in the middle of a strip.
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
