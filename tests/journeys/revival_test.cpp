@@ -113,6 +113,30 @@ TEST_F(revival, in_the_boss_s_wave_the_countdown_stands_clear_of_its_panel_from_
     EXPECT_TRUE(countdown.clipped(panel).is_empty());
 }
 
+// The countdown stands still while the boss walks in, so the panel's coming must move it.
+TEST_F(revival, a_boss_that_enters_during_the_countdown_leaves_it_in_view) {
+    start({.profile = "early", .server = "off"});
+    ASSERT_TRUE(game->battle(0, 10));
+    ASSERT_TRUE(await_fight());
+    ASSERT_FALSE(field().run().is_boss_appear_phase());
+    field().pet_list()->for_each([](obj::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
+    fell_hero();
+    ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
+    const auto boss_panel_up = [] {
+        if (is_fighting() && !field().run().is_boss_appear_phase()) fell_monsters();
+        return field().boss_info() && field().boss_info()->visible();
+    };
+    ASSERT_TRUE(game->run_until(boss_panel_up, 120));
+    game->run(0.1);
+    ASSERT_TRUE(field().hero()->is_dead());
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const engine::rect countdown = shown_box(field().revival_time(), nodes);
+    const engine::rect panel = shown_box(field().boss_info(), nodes);
+    ASSERT_FALSE(countdown.is_empty());
+    ASSERT_FALSE(panel.is_empty());
+    EXPECT_TRUE(countdown.clipped(panel).is_empty());
+}
+
 TEST_F(revival, the_undertaker_raises_whoever_fell_first) {
     ASSERT_TRUE(fight_with({INDEX_UNDERTAKER, INDEX_ELLY, INDEX_POCHI}));
     pet(INDEX_POCHI)->dead();

@@ -11,10 +11,10 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
@@ -54,9 +54,9 @@ obj::tomb* choose_tomb(const obj::tomb_list& in_tombs, const obj::pet_list& in_p
 
 // The countdown stands below the boss's panel whenever the panel is up, from its first second on: the boss dungeon's
 // bosses have one in every act, not only in the boss's own wave.
-void place_countdown(game_ui::revival_time& io_word, const stage_ingame_abstract& in_stage) {
-    const game_ui::boss_info* const panel = in_stage.boss_info();
-    io_word.refresh_pos(in_stage.game_data()->is_boss_appear_phase() || (panel && panel->visible()));
+void place_countdown(const stage_ingame_abstract& in_stage) {
+    if (stages::ui_scene* const hud = in_stage.ui_scene())
+        hud->place_revival_time(in_stage.game_data()->is_boss_appear_phase());
 }
 
 } // namespace
@@ -158,7 +158,7 @@ bool controller_abstract::revival_hero_after_battle() {
 void controller_abstract::onRevivalRemainTimeUiSet(const revival_countdown& in_countdown) {
     if (in_countdown.revival_time <= 0) return;
     if (game_ui::revival_time* const word = stage_->revival_time()) {
-        place_countdown(*word, *stage_);
+        place_countdown(*stage_);
         word->set_time(static_cast<int>(in_countdown.revival_time));
         word->show(COUNTDOWN_FADE_SECONDS);
     }
@@ -173,7 +173,7 @@ void controller_abstract::onRevivalTimeRefresh(double in_seconds) {
         word->hide();
         return;
     }
-    place_countdown(*word, *stage_);
+    place_countdown(*stage_);
     word->set_time(static_cast<int>(in_seconds + 1));
     word->show(COUNTDOWN_FADE_SECONDS);
 }

@@ -112,6 +112,11 @@ private:
 
 } // namespace
 
+void boss_info::show() {
+    set_visible(true);
+    dispatch_event(EVENT_SHOWN);
+}
+
 template <class View> View* boss_info::use_view() {
     if (auto* const present = dynamic_cast<View*>(current_type_.get())) return present;
     current_type_.dispose_and_reset();
