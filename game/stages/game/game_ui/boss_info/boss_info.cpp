@@ -14,7 +14,7 @@ public:
 namespace {
 
 constexpr double SINGLE_Y = 50;
-constexpr engine::rect TITLE_BOX{65, 8, 332, 36};
+constexpr engine::rect TITLE_BOX{65, 8, 332, 33};
 constexpr theme::text_style TITLE_STYLE{25, theme::BLACK};
 constexpr double SINGLE_GAUGE_Y = 97;
 constexpr boss_gauge::look SINGLE_GAUGE{
