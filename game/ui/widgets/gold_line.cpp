@@ -10,23 +10,11 @@ constexpr double TEXT_HEIGHT = 43;
 constexpr double MIDDLE = TEXT_PLACE.y + TEXT_HEIGHT / 2 + 1;
 constexpr engine::rect COIN_BOX{12, MIDDLE - 15, 30, 30};
 constexpr theme::text_style TEXT_STYLE{28, 0xFED032, true};
-// The ground reaches from under the coin to a little past the amount's last letter, and is never shorter than
-// for a few digits.
-constexpr double GROUND_LEFT = 0;
-constexpr double GROUND_PAST_TEXT = 16;
-constexpr double GROUND_MIN_WIDTH = 132;
 
 } // namespace
 
 void gold_line::init() {
     set_touchable(false);
-    if (ground_texture_) {
-        const double height = ground_texture_->height();
-        const double cap = height / 2;
-        ground_ = ui_util::init_scale9_img(this, ground_texture_,
-                                           {GROUND_LEFT, MIDDLE - height / 2, GROUND_MIN_WIDTH, height},
-                                           {cap, 0, ground_texture_->width() - 2 * cap, height});
-    }
     if (coin_atlas_) {
         coin_ = add_child(engine::make<engine::movie_clip>(coin_atlas_->get_textures("coin"), enums::FPS_NORMAL));
         kit::fit(coin_, COIN_BOX);
@@ -56,16 +44,6 @@ void gold_line::set_spinning(bool in_is_spinning) {
         coin_->stop();
 }
 
-void gold_line::write(double in_gold) {
-    txt_gold_->set_text(fill_text("x{0}", engine::to_int(in_gold)));
-    fit_ground();
-}
-
-void gold_line::fit_ground() {
-    if (!ground_) return;
-    const engine::rect letters = txt_gold_->text_bounds();
-    const double width = std::max(GROUND_MIN_WIDTH, TEXT_PLACE.x + letters.right() + GROUND_PAST_TEXT - GROUND_LEFT);
-    ground_->set_size(width, ground_texture_->height());
-}
+void gold_line::write(double in_gold) { txt_gold_->set_text(fill_text("x{0}", engine::to_int(in_gold))); }
 
 } // namespace packbound

@@ -3,19 +3,15 @@
 #include "engine/vexel/movie_clip.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_number.h"
-#include "game/ui/util/scale9_image.h"
 
 namespace packbound {
 
 /// A spinning coin and an amount that counts up, as "x120". The coin's frames ("coin00"...) come from the atlas
-/// given, which the screen that shows the line has loaded. With a ground, a pill picture lies behind the two, as
-/// long as the amount needs and no longer, so that it leaves what stands beside a short amount in view.
+/// given, which the screen that shows the line has loaded.
 class gold_line : public engine::sprite {
 public:
-    gold_line(const engine::texture_atlas* in_coin_atlas, double in_count_seconds, double in_text_width,
-              engine::texture* in_ground = nullptr)
-        : coin_atlas_(in_coin_atlas), count_seconds_(in_count_seconds), text_width_(in_text_width),
-          ground_texture_(in_ground) {}
+    gold_line(const engine::texture_atlas* in_coin_atlas, double in_count_seconds, double in_text_width)
+        : coin_atlas_(in_coin_atlas), count_seconds_(in_count_seconds), text_width_(in_text_width) {}
 
     void count_to(int in_gold) { count_->set_value(in_gold); }
     /// Shows 0 at once.
@@ -28,14 +24,10 @@ protected:
 
 private:
     void write(double in_gold);
-    void fit_ground();
 
     const engine::texture_atlas* coin_atlas_;
     double count_seconds_;
     double text_width_;
-    engine::texture* ground_texture_;
-    /// Null without a ground.
-    engine::ref<scale9_image> ground_;
     /// Null without an atlas.
     engine::ref<engine::movie_clip> coin_;
     engine::ref<engine::text_field> txt_gold_;

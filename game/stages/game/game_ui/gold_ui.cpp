@@ -8,14 +8,13 @@ namespace packbound::stages::game_ui {
 namespace {
 
 constexpr double COUNT_SECONDS = 0.5;
-constexpr double TEXT_WIDTH = 122;
+constexpr double TEXT_WIDTH = 195;
 
 } // namespace
 
 void gold_ui::init() {
-    line_ =
-        add_child(engine::make<gold_line>(image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT),
-                                          COUNT_SECONDS, TEXT_WIDTH, ingame_texture("hud/gold_bg")));
+    line_ = add_child(engine::make<gold_line>(
+        image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), COUNT_SECONDS, TEXT_WIDTH));
     line_->set_spinning(false);
 }
 

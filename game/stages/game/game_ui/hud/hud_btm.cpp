@@ -8,8 +8,6 @@ namespace packbound::stages::game_ui {
 namespace {
 
 constexpr engine::rect STAGE_BOX{250, 4, 268, 43};
-/// White letters over the road would not read: they stand on a plate.
-constexpr engine::point STAGE_PLATE{324, 4};
 constexpr double STAGE_TEXT_SIZE = 30;
 constexpr engine::point FIRST_BUTTON{684, 108};
 constexpr double BUTTON_STEP = 82;
@@ -23,9 +21,7 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 } // namespace
 
 void hud_btm::init() {
-    stage_plate_ = ui_util::init_sprite(this);
-    add_frame(stage_plate_, "hud/floor_bg", STAGE_PLATE.x, STAGE_PLATE.y);
-    txt_stage_ = add_bitmap_text(stage_plate_, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
+    txt_stage_ = add_bitmap_text(this, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
     add_button<btn_pause>(this, 0);
     btn_speed_ = add_button<btn_speed>(this, 1);
     btn_control_ = add_button<btn_control>(this, 2);
@@ -41,10 +37,7 @@ void hud_btm::repeat_hide() { btn_repeat_->set_visible(false); }
 void hud_btm::control_hide() { btn_control_->set_visible(false); }
 void hud_btm::speed_hide() { btn_speed_->set_visible(false); }
 
-void hud_btm::set_stage(std::string_view in_text) {
-    txt_stage_->set_text(in_text);
-    stage_plate_->set_visible(!in_text.empty());
-}
+void hud_btm::set_stage(std::string_view in_text) { txt_stage_->set_text(in_text); }
 
 void hud_btm::reset() {
     set_stage({});

@@ -28,7 +28,6 @@ protected:
     void init() override;
 
 private:
-    engine::ref<engine::sprite> stage_plate_;
     engine::ref<engine::text_field> txt_stage_;
     engine::ref<btn_abstract> btn_speed_;
     engine::ref<btn_abstract> btn_control_;
