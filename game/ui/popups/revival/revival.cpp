@@ -22,10 +22,7 @@ namespace tutorial_enum = tutorial::tutorial_enum;
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr engine::point TOMB_PLACE{330, 390};
-constexpr engine::rect WARNING_BOX{104, 780, 560, 96};
-// Both offers take two lines here.
-constexpr double OFFER_TEXT_HEIGHT = 88;
-constexpr double OFFER_TEXT_SIZE = 32;
+constexpr engine::rect WARNING_BOX{0, 780, enums::WIDTH, 96};
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
@@ -55,11 +52,6 @@ void revival::init_own_contents() {
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
     txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
-    up_.text->set_y(up_.text->y() + up_.text->height() - OFFER_TEXT_HEIGHT);
-    for (engine::text_field* text : {up_.text.get(), down_.text.get()}) {
-        text->set_height(OFFER_TEXT_HEIGHT);
-        text->set_font_size(OFFER_TEXT_SIZE);
-    }
 }
 
 void revival::refresh() {
