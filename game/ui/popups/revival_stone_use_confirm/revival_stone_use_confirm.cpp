@@ -9,11 +9,10 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double PANEL_WIDTH = 600;
-constexpr double PANEL_HEIGHT = 520;
-constexpr double SHOWCASE_HEIGHT = 168;
-constexpr double SLOT_SIZE = 128;
+constexpr double PANEL_HEIGHT = 456;
 constexpr double PICTURE_SIZE = 103;
 constexpr double NOTE_HEIGHT = 52;
+constexpr double NOTE_SIZE = 16;
 constexpr double BUTTON_WIDTH = 280;
 
 } // namespace
@@ -23,16 +22,14 @@ void revival_stone_use_confirm::init_contents() {
         obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_REVIVAL_STONE);
     engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, stone ? stone->name() : std::string());
 
-    const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, showcase);
-    kit::add_slot(group_, kit::hue::gold, kit::centered(showcase, SLOT_SIZE, SLOT_SIZE));
-    if (stone) kit::add_pic(group_, kit::centered(showcase, PICTURE_SIZE, PICTURE_SIZE), stone->icon_file_path);
+    const engine::rect picture = kit::take_top(room, PICTURE_SIZE, theme::GRID);
+    if (stone) kit::add_pic(group_, kit::centered(picture, PICTURE_SIZE, PICTURE_SIZE), stone->icon_file_path);
 
     const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
                     lang_text(lang_enum::TXT_CONFIRM), {this, [this] { choose(true); }});
     kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, 0), lang_text(lang_enum::REVIVAL_STONE_WARNING),
-                  theme::CAPTION.sized(theme::SIZE_CAPTION));
+                  theme::CAPTION.sized(NOTE_SIZE));
     kit::add_text(group_, room, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM));
     complete_init();
 }
