@@ -220,6 +220,22 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     EXPECT_EQ(card->alpha(), 1);
 }
 
+// A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
+TEST_F(widgets_test, a_pop_grows_a_part_from_the_middle_of_what_it_draws) {
+    engine::sprite* const part = ui_util::init_sprite(root(), 700, 300);
+    ui_util::init_rect(part, {-60, -40, 120, 80}, 0);
+    tween_scale_brief::play_tween_queue({part}, 0.3, 0, 0.2, 0, 1,
+                                        {owner(), [&](engine::display_object*) { seen.push_back(1); }});
+    for (int step = 0; step < 8; ++step) {
+        run(0.05);
+        const engine::point middle = part->bounds().center();
+        EXPECT_NEAR(middle.x, 700, 1e-6);
+        EXPECT_NEAR(middle.y, 300, 1e-6);
+    }
+    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_EQ(part->bounds(), (engine::rect{640, 260, 120, 80}));
+}
+
 TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_time) {
     using namespace obj::item_enum;
     auto& items = obj::item_manager::getInstance();
