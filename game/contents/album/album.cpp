@@ -90,6 +90,8 @@ constexpr double STORY_GAP = 35;
 constexpr engine::point DECK_CELL{208, 405};
 constexpr double DECK_GAP = 17;
 constexpr double DECK_START_X = 13;
+constexpr double DECK_START_Y = 37;
+constexpr double DECK_AREA_HEIGHT = 442;
 constexpr engine::point STORY_PICTURE{200, 250};
 // A scene or note still to come is greyed and faded to this.
 constexpr double FADED_ALPHA = 0.7;
@@ -563,7 +565,8 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_room) override {
-        const double top = std::max(theme::GRID, std::floor((in_room.height - DECK_CELL.y) / 2));
+        // The entries stand 37 below the top of a list area 442 high, which lies in the middle of the page.
+        const double top = std::max(theme::GRID, std::floor((in_room.height - DECK_AREA_HEIGHT) / 2) + DECK_START_Y);
         return add_list<deck_cell>(this, in_room,
                                    {.axis = list_axis::horizontal,
                                     .item_width = DECK_CELL.x,
