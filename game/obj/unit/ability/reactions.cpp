@@ -36,7 +36,7 @@ fired roll_alive(const unit& in_unit, int in_index) {
 /// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it once its effect has begun.
 fired when_low(unit& in_unit, int in_index) {
     const ability_stat_data* held = in_unit.ability_data().record(in_index);
-    if (!held || !held->is_enable_use(in_unit.hp_ratio(), true)) return std::nullopt;
+    if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(in_unit.hp_ratio(), true)) return std::nullopt;
     return *held;
 }
 
@@ -46,19 +46,17 @@ skill_effect_data status(int in_skill_index, double in_duration, int in_buff_typ
     return {in_skill_index, in_duration, 1, 1, in_buff_type};
 }
 
+/// An effect that did not begin keeps its ability for a later hit.
 void save_self(unit& in_unit) {
-    if (when_low(in_unit, TYPE_HEAL_SELF)) {
-        in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO));
+    if (when_low(in_unit, TYPE_HEAL_SELF) &&
+        in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO)))
         spend(in_unit, TYPE_HEAL_SELF);
-    }
-    if (const fired shield = when_low(in_unit, TYPE_SHIELD)) {
-        in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration, buff_enum::TYPE_SHIELD));
+    if (const fired shield = when_low(in_unit, TYPE_SHIELD);
+        shield && in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration, buff_enum::TYPE_SHIELD)))
         spend(in_unit, TYPE_SHIELD);
-    }
-    if (const fired cloak = when_low(in_unit, TYPE_CLOCKING)) {
-        in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration, buff_enum::TYPE_CLOCKING));
+    if (const fired cloak = when_low(in_unit, TYPE_CLOCKING);
+        cloak && in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration, buff_enum::TYPE_CLOCKING)))
         spend(in_unit, TYPE_CLOCKING);
-    }
 }
 
 void strike_back(unit& in_unit, unit& in_attacker, int in_damage) {

@@ -22,6 +22,16 @@ TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
     EXPECT_EQ(leader->hp(), full / 5);
 }
 
+TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
+    give(leader, {TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
+    give(leader, {TYPE_CLOCKING, 0.5, 1, -1, 5});
+    leader->hurt({.damage = leader->hp() * 3 / 4, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    fight(1);
+    EXPECT_TRUE(leader->ability_data().record(TYPE_SHIELD));
+    EXPECT_FALSE(leader->ability_data().record(TYPE_CLOCKING));
+    EXPECT_TRUE(leader->is_clocking());
+}
+
 TEST_F(abilities_in_battle, TheNextRageIsCountedFromTheEndOfTheLast) {
     wear({.option = {TYPE_BERSERKER_MODE, 0.5, 1, 2, 15}});
     start_fight();
