@@ -8,7 +8,7 @@ namespace packbound::obj {
 bool unit_model_hero::reset_equip() {
     using namespace logic::equipment::equipment_enum;
     const outfit::full_set_info* set = outfit::current_info();
-    if (!reset_texture() || !set) return false;
+    if (!set || !reset_texture()) return false;
     if (const outfit::full_set_data* row = outfit::current_row()) {
         for (const int dress_index : row->dress_index_vec) wear_dress(dress_index);
     }
