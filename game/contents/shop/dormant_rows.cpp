@@ -147,7 +147,7 @@ class slot_contents : public contents_abstract {
                       theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
         buy_btn* const button = part->add_child(
             engine::make<buy_btn>(engine::rect{room.x + room.width - 104, room.y + 8, 104, room.height - 16},
-                                  engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}));
+                                  engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}, button_face()));
         refresh_cost(button, in_goods);
         return part;
     }
@@ -182,7 +182,7 @@ class offline_contents : public contents_abstract {
         const engine::rect button = button_box();
         kit::add_text(this, {picture.x + picture.width + 16, 16, button.x - picture.width - 48, ROW_HEIGHT - 32},
                       lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align::right);
-        kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::ONLINE_CONNECT),
+        kit::add_button(this, button, button_face(), lang_text(lang_enum::ONLINE_CONNECT),
                         {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
     }
 };

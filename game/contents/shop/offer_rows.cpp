@@ -243,9 +243,7 @@ class armor_contents : public contents_abstract {
                       fill_text("- {0}", base->name()), theme::LABEL.sized(20).colored(NAME_COLOR), text_align::left)
             ->set_word_wrap(false);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
-        buy_btn* const button = add_child(
-            engine::make<buy_btn>(button_box(ARMOR_ROW_HEIGHT), engine::callback<>{this, &armor_contents::ask}));
-        button->set_info(row->cost_type, row->cost);
+        add_buy_btn({this, &armor_contents::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
     }
 
     void ask() {

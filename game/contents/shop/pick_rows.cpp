@@ -159,7 +159,7 @@ void pick_contents::init() {
             btn_buy_->set_info(price->pay_type, cost);
         }
     }
-    btn_free_ = add_child(engine::make<free_btn>(button_box(), engine::callback<>{this, &pick_contents::on_free}));
+    btn_free_ = add_free_btn({this, &pick_contents::on_free});
     refresh();
 }
 
@@ -304,7 +304,7 @@ void cube_contents::init() {
 
     btn_buy_ = add_buy_btn({this, &cube_contents::on_buy});
     refresh_cost(btn_buy_, row_.goods);
-    btn_free_ = add_child(engine::make<free_btn>(button_box(), engine::callback<>{this, &cube_contents::on_free}));
+    btn_free_ = add_free_btn({this, &cube_contents::on_free});
     refresh();
 }
 

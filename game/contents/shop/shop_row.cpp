@@ -45,8 +45,19 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
     return text;
 }
 
-buy_btn* contents_abstract::add_buy_btn(engine::callback<> in_on_click) {
-    return add_child(engine::make<buy_btn>(button_box(), std::move(in_on_click)));
+kit::face contents_abstract::button_face() const {
+    kit::face face = kit::button_face(kit::hue::green);
+    // Drawn on the kit's button, so the kit's stretching and rim fit it.
+    if (engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr) face.texture = own;
+    return face;
+}
+
+buy_btn* contents_abstract::add_buy_btn(engine::callback<> in_on_click, double in_height) {
+    return add_child(engine::make<buy_btn>(button_box(in_height), std::move(in_on_click), button_face()));
+}
+
+free_btn* contents_abstract::add_free_btn(engine::callback<> in_on_click) {
+    return add_child(engine::make<free_btn>(button_box(), std::move(in_on_click), button_face()));
 }
 
 bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {

@@ -40,7 +40,10 @@ protected:
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.
     static engine::rect picture_box(double in_height = ROW_HEIGHT);
-    buy_btn* add_buy_btn(engine::callback<> in_on_click);
+    /// The price and free buttons of every row stand on the shop's own button picture.
+    kit::face button_face() const;
+    buy_btn* add_buy_btn(engine::callback<> in_on_click, double in_height = ROW_HEIGHT);
+    free_btn* add_free_btn(engine::callback<> in_on_click);
     /// Prices a button from the price table; false for goods without a price.
     static bool refresh_cost(buy_btn* in_button, int in_goods_type);
 
