@@ -12,6 +12,8 @@ constexpr engine::point RING_CENTER{60, 25};
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect TOUCH_AREA{-64, -108, 128, 164};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
+// Where the ring's skeleton has its middle.
+constexpr engine::point SKILL_RING_CENTER{60, 60};
 
 } // namespace
 
@@ -27,8 +29,8 @@ void menu_icon::add_touch(engine::callback<> in_callback) {
 }
 
 void menu_icon::set_selected(bool in_selected) {
-    deco_select_->set_shown(in_selected);
-    txt_name_->set_color(fixed_color_ ? *fixed_color_ : in_selected ? theme::LIGHT_GOLD : theme::LIGHT);
+    if (deco_select_) deco_select_->set_shown(in_selected);
+    if (txt_name_) txt_name_->set_color(fixed_color_ ? *fixed_color_ : in_selected ? theme::LIGHT_GOLD : theme::LIGHT);
     if (touch_area_) touch_area_->set_touchable(!in_selected);
 }
 
@@ -39,23 +41,25 @@ menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_captio
     add_touch(std::move(in_callback));
 }
 
-menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) : menu_icon(ICON_RING_SCALE) {
+menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
+    // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
-    // The picture says what it opens: it has no caption.
-    mark_ = add_child(engine::make<select_mark>(SKILL_PICTURE));
+    ring_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", 0, 0);
+    ring_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
+                         SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
+    ring_->set_touchable(false);
     add_touch(std::move(in_callback));
 }
 
 bool menu_icon_pet_skill::set_info(int in_skill_index) {
     pic_->reset();
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    set_visible(skill != nullptr);
     return skill && pic_->set_pic_using_url("", skill->icon_file_path);
 }
 
 void menu_icon_pet_skill::set_selected(bool in_selected) {
     menu_icon::set_selected(in_selected);
-    mark_->set_selected(in_selected);
+    ring_->set_shown(in_selected);
 }
 
 } // namespace packbound::contents::character_manage

@@ -21,11 +21,13 @@ public:
 
     explicit menu_icon(double in_ring_scale);
 
-    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    void set_text(std::string_view in_text) {
+        if (txt_name_) txt_name_->set_text(in_text);
+    }
     /// A caption of one colour, selected or not, as the duel's are.
     void fix_caption_color(theme::color in_color) {
         fixed_color_ = in_color;
-        txt_name_->set_color(in_color);
+        if (txt_name_) txt_name_->set_color(in_color);
     }
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
@@ -33,6 +35,8 @@ public:
     const engine::display_object* touch_area() const { return touch_area_; }
 
 protected:
+    /// One with neither ring nor caption, which brings its own marks.
+    menu_icon() = default;
     /// Makes it a button.
     void add_touch(engine::callback<> in_callback);
 
@@ -60,7 +64,7 @@ public:
 
 private:
     engine::ref<user_pic> pic_;
-    engine::ref<select_mark> mark_;
+    engine::ref<decoration> ring_;
 };
 
 } // namespace packbound::contents::character_manage
