@@ -44,7 +44,6 @@ void gear_part::init() {
     panel_layout_.grid = room;
     slot_strip_ = strip.grown(-SLOT_PADDING);
 
-    kit::add_surface(this, kit::surface::well, strip);
     info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
 }
 

@@ -106,7 +106,6 @@ void skill_manage::init() {
 
 void skill_manage::init_slots(const engine::rect& in_box) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
-    kit::add_surface(this, kit::surface::well, in_box);
     slot_ = add_child(engine::make<slot_row>());
     slot_->on_select = {this, &skill_manage::on_select_slot};
     slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
