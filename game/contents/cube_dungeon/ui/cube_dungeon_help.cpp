@@ -108,8 +108,11 @@ void cube_dungeon_help::init_contents() {
     table_->load_data();
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(arg_.index);
     // The square badge of the dungeon's cube: its banner, with the name written across, would not fit the slot.
-    init_frame({nullptr, fill_text("overview_img/dungeon/entrance/{0}.png", special_row), title(),
-                lang_text(lang_enum::CUBE_DUNGEON_HELP)},
+    init_frame({.picture = fill_text("overview_img/dungeon/entrance/{0}.png", special_row),
+                .title = title(),
+                .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
+                .tab_face = "tab_btn",
+                .tab_label_size = 18},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
 }
 

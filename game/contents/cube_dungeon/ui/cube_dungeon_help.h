@@ -13,6 +13,7 @@ public:
     static cube_dungeon_help_arg sample_arg() { return {0}; }
 
 protected:
+    void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     int first_tab() const override { return TYPE_CUBE; }

@@ -370,9 +370,12 @@ void fire_mountain_stones(help_page* in_page, engine::rect in_box) {
 
 void boss_dungeon_reward::init_contents() {
     using namespace lang_enum;
-    init_frame(
-        {nullptr, "overview_img/dungeon/special/0.png", lang_text(BOSS_DUNGEON_TITLE), lang_text(BOSS_DUNGEON_INFO)},
-        {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
+    init_frame({.picture = "overview_img/dungeon/special/0.png",
+                .title = lang_text(BOSS_DUNGEON_TITLE),
+                .desc = lang_text(BOSS_DUNGEON_INFO),
+                .tab_face = "tab_btn",
+                .tab_label_size = 17},
+               {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
 }
 
 void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
@@ -451,8 +454,12 @@ void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
 }
 
 void fire_mountain_help::init_contents() {
-    init_frame({nullptr, "overview_img/dungeon/special/2.png", FIRE_MOUNTAIN,
-                "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.", help_style::BODY_COLOR, true},
+    init_frame({.picture = "overview_img/dungeon/special/2.png",
+                .title = FIRE_MOUNTAIN,
+                .desc = "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
+                .is_text_above_picture = true,
+                .tab_face = "tab_btn",
+                .tab_label_size = 20},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
 }
 

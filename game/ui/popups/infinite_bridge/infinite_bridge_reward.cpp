@@ -94,9 +94,12 @@ help_page::build keepers_page(engine::texture_atlas* in_atlas) {
 } // namespace
 
 void infinite_bridge_reward::init_contents() {
-    init_frame(
-        {nullptr, "overview_img/dungeon/special/1.png", lang_text(lang_enum::IB2), lang_text(lang_enum::IB_DESC)},
-        {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
+    init_frame({.picture = "overview_img/dungeon/special/1.png",
+                .title = lang_text(lang_enum::IB2),
+                .desc = lang_text(lang_enum::IB_DESC),
+                .tab_face = "tab_btn",
+                .tab_label_size = 17},
+               {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
 
 void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
