@@ -45,9 +45,10 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect bottom = kit::take_top(room, ETC_HEIGHT + extra, theme::GRID);
     // The warnings are white, so they stand on night blue.
     kit::add_surface(group_, kit::surface::inset, room);
-    kit::add_text(group_, room.grown(-theme::GAP),
-                  lang_text(lang_enum::REINFORCE_WARNING1) + "\n" + lang_text(lang_enum::REINFORCE_WARNING2),
-                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
+    txt_warning_ =
+        kit::add_text(group_, room.grown(-theme::GAP),
+                      lang_text(lang_enum::REINFORCE_WARNING1) + "\n" + lang_text(lang_enum::REINFORCE_WARNING2),
+                      theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
 
     overview_ = group_->add_child(engine::make<overview>(top));
     etc_ = group_->add_child(engine::make<etc>(bottom));
@@ -96,8 +97,7 @@ void blacksmith_reinforcement::show_choosing() {
     result_->hide();
     overview_->set_visible(true);
     overview_->reset();
-    control_->set_visible(true);
-    etc_->set_visible(true);
+    show_covered(true);
     etc_->reset();
 }
 
@@ -140,6 +140,7 @@ void blacksmith_reinforcement::show_equipment(int in_select_type) {
     equipment_info* const current =
         in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
     equipment_->show();
+    show_covered(false);
     equipment_->refresh(desc, in_select_type == SELECT_TYPE_MAIN ? MAIN_HELP_PITCH : SUB_HELP_PITCH,
                         blacksmith::equipment_offer::reinforcement(request), current);
 }
@@ -148,8 +149,16 @@ void blacksmith_reinforcement::on_select(equipment_info* in_piece) {
     overview_->set_info(in_piece, control_->select_type());
 }
 
+void blacksmith_reinforcement::show_covered(bool in_visible) {
+    // What the open picker covers is put away with it, so nothing lies hidden under it.
+    control_->set_visible(in_visible);
+    etc_->set_visible(in_visible);
+    txt_warning_->set_visible(in_visible);
+}
+
 void blacksmith_reinforcement::close_picker() {
     equipment_->hide();
+    show_covered(true);
     overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
 }
 

@@ -39,6 +39,8 @@ private:
     void on_select(equipment_info* in_piece);
     void on_select_ok(equipment_info* in_piece);
     void close_picker();
+    /// The slots, items and warnings that the picker covers.
+    void show_covered(bool in_visible);
     void on_item_add(bool in_is_use);
     void on_item_safe(bool in_is_use);
     void on_reinforcement_result(bool in_is_succ);
@@ -50,6 +52,7 @@ private:
     engine::ref<overview> overview_;
     engine::ref<etc> etc_;
     engine::ref<control> control_;
+    engine::ref<engine::text_field> txt_warning_;
     engine::ref<blacksmith::equipment_picker> equipment_;
     engine::ref<result> result_;
     engine::ref<reinforcement_ani> ani_;
