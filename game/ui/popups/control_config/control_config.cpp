@@ -21,8 +21,6 @@ constexpr mode MODES[] = {
 };
 
 constexpr double BACKDROP_ALPHA = 0.1;
-constexpr double PANEL_WIDTH = 500;
-constexpr double PANEL_HEIGHT = 412;
 constexpr engine::point PANEL_PLACE{180, 150};
 constexpr engine::point TITLE_PLACE{90, -34};
 constexpr engine::point FIRST_ENTRY{28, 54};
@@ -83,9 +81,7 @@ private:
 control_config::control_config() : popup_base(true, false, BACKDROP_ALPHA) {}
 
 void control_config::init_contents() {
-    const engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {}, false);
-    // The ground under the modes' fixed light texts.
-    kit::add_surface(group_, kit::surface::inset, room);
+    init_panel({}, false);
     ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
     for (int type = 0; type < std::ssize(MODES); ++type) {
         control_entry* const entry = group_->add_child(engine::make<control_entry>(atlas_, type));

@@ -7,20 +7,16 @@ namespace packbound::ui::popups {
 
 namespace {
 
-constexpr double PANEL_WIDTH = 640;
-constexpr double PANEL_HEIGHT = 520;
 constexpr engine::point ICON_PLACE{196, -26};
 constexpr double TOGGLE_ROW_HEIGHT = 192;
-constexpr double WARNING_HEIGHT = 96;
 
 } // namespace
 
 void pause::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT - (has_warning() ? 0 : WARNING_HEIGHT), title(), false);
+    engine::rect room = init_panel(title(), false);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
-    kit::add_surface(group_, kit::surface::well, toggles);
     btn_select_vec_ = make_toggles();
     const int count = static_cast<int>(btn_select_vec_.size());
     for (int at = 0; at < count; ++at) {
@@ -30,10 +26,13 @@ void pause::init_contents() {
     }
 
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);
-    kit::add_button(group_, kit::column(buttons, 0, 2), kit::hue::red, lang_text(lang_enum::TXT_GO_TO_WORLD),
-                    {this, [this] { choose(arg_.callback2); }});
-    kit::add_button(group_, kit::column(buttons, 1, 2), kit::hue::green, lang_text(lang_enum::TXT_RESUME),
-                    {this, [this] { choose(arg_.callback1); }});
+    engine::texture* const face = atlas_->get_texture("btn_type2");
+    const engine::rect leave = kit::column(buttons, 0, 2);
+    const engine::rect resume = kit::column(buttons, 1, 2);
+    ui_util::init_text_btn(group_, face, {this, [this] { choose(arg_.callback2); }},
+                           lang_text(lang_enum::TXT_GO_TO_WORLD), leave.x, leave.y);
+    ui_util::init_text_btn(group_, face, {this, [this] { choose(arg_.callback1); }}, lang_text(lang_enum::TXT_RESUME),
+                           resume.x, resume.y);
     if (has_warning()) txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
     complete_init();
 }
