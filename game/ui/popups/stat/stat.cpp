@@ -11,10 +11,8 @@ namespace {
 namespace shop_enum = logic::shop::shop_enum;
 using logic::user::user_data;
 
-constexpr engine::point RUBY_PLACE{16, 18};
+constexpr engine::point RUBY_PLACE{6, 13};
 constexpr engine::point GOLD_PLACE{250, 18};
-/// The ground under the white count, so that it reads over any screen.
-constexpr engine::rect PILL_BOX{-6, -2, 226, 52};
 constexpr engine::point ICON_PLACE{0, 2};
 constexpr engine::rect COUNT_BOX{37, 7, 130, 34};
 constexpr double COUNT_SIZE = 26;
@@ -38,10 +36,13 @@ engine::text_field* stat::add_counter(engine::point in_place, const char* in_ico
         play_click();
         logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_shop_sub_tab);
     };
-    ui_util::on_tap(kit::add_surface(counter, kit::surface::pill, PILL_BOX), {this, press});
-    ui_util::init_img(counter, common_atlas(), in_icon, ICON_PLACE.x, ICON_PLACE.y);
+    // The icon and the count lead to the shop as the button does.
+    ui_util::on_tap(ui_util::init_img(counter, common_atlas(), in_icon, ICON_PLACE.x, ICON_PLACE.y), {this, press});
     ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, MORE_PLACE.x, MORE_PLACE.y);
-    return kit::add_text(counter, COUNT_BOX, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
+    engine::text_field* const count =
+        kit::add_text(counter, COUNT_BOX, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
+    ui_util::on_tap(count, {this, press});
+    return count;
 }
 
 bool stat::show() {
