@@ -1,5 +1,6 @@
 #include "game/ui/popups/deck_home/deck_home.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/log/log.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr engine::rect TITLE{144, 30, 480, 56};
 constexpr engine::rect SUBTITLE{184, 92, 400, 36};
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 56, 56};
+constexpr double CLOSE_SIZE = 64;
 
 // In the scene.
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
@@ -65,7 +67,13 @@ void deck_home::init_contents() {
 
     kit::add_text(group_, TITLE, lang_text(lang_enum::DECK_HOME), theme::TITLE);
     kit::add_text(group_, SUBTITLE, lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &deck_home::onClose});
+    const auto close = [this] {
+        if (!claim_click()) return;
+        play_click();
+        hide();
+    };
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, {this, close},
+                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
     complete_init();
 }
 
