@@ -23,7 +23,9 @@ void deck_home_help::init_contents() {
     init_frame({.icon = nullptr,
                 .picture = "overview_img/deck_home/pic.png",
                 .title = lang_text(DECK_HOME),
-                .desc = lang_text(DECK_HOME_DESC)},
+                .desc = lang_text(DECK_HOME_DESC),
+                .tab_face = "tab_btn",
+                .tab_label_size = 20},
                {DECK_HOME, TXT_ALBUM_DECK, CARD_SHOP2});
 }
 

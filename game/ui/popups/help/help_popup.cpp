@@ -57,12 +57,10 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
     const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
     if (!is_above) lines = top;
-    kit::add_slot(group_, kit::hue::blue, picture);
-    // A wide banner keeps its shape in the square slot, which shows its middle.
-    const engine::rect inside = picture.grown(-6);
-    user_pic* const pic = group_->add_child(engine::make<user_pic>(inside.width, inside.height));
+    // A wide banner keeps its shape in the square, which shows its middle.
+    user_pic* const pic = group_->add_child(engine::make<user_pic>(picture.width, picture.height));
     pic->crops_to_fill = true;
-    pic->set_position(inside.x, inside.y);
+    pic->set_position(picture.x, picture.y);
     pic->set_pic_using_url({}, enums::img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
