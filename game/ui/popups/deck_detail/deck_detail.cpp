@@ -77,7 +77,7 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
     kit::add_surface(group_, kit::surface::inset, in_box);
     in_box = in_box.grown(-theme::GAP);
     const engine::rect reward = kit::take_left(in_box, in_box.height);
-    deck_reward::add_slot(group_, reward, in_deck);
+    deck_reward::add_slot(group_, reward, in_deck, atlas_->get_texture("obj_bg"));
     add_touch_area(group_, reward, {this, [&in_deck] { deck_reward::show_detail(in_deck); }});
 
     const std::string tickets = deck_manager::getInstance().str_pet_select_item(in_deck.reward_type);

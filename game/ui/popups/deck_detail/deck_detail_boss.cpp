@@ -15,6 +15,9 @@ namespace {
 using logic::deck::deck_manager;
 using deck_table = logic::deck::data::local_data;
 
+constexpr double TITLE_TOP = -36;
+constexpr double TITLE_SIDE = 60;
+constexpr double TITLE_BAND_HEIGHT = 64;
 constexpr engine::point POSTER{208, 80};
 constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
 constexpr engine::point TAKE_BUTTON{492, 200};
@@ -29,8 +32,14 @@ constexpr double NAME_SIZE = 26;
 } // namespace
 
 void boss_poster::init_contents() {
-    // The ribbon gets the boss's name at every show.
-    init_panel(lang_text(lang_enum::DECK_BOSS));
+    init_panel({});
+    // The title plate gets the boss's name at every show.
+    if (engine::image* const plate = ui_util::init_img(group_, atlas_, "title")) {
+        plate->set_position(std::trunc((group_width_ - plate->width()) / 2), TITLE_TOP);
+        txt_title_ = kit::add_text(
+            group_, {plate->x() + TITLE_SIDE, plate->y() + 2, plate->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT}, "",
+            theme::TITLE);
+    }
     ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
     contents_ = ui_util::init_sprite(group_);
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
@@ -45,7 +54,7 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         return nullptr;
     }
     contents_->remove_children(true);
-    txt_title_->set_text(boss->name());
+    if (txt_title_) txt_title_->set_text(boss->name());
     contents_->add_child(reward_slot_factory::make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height))
         ->set_position(CARD.x, CARD.y);
     kit::add_text(contents_, DESC,

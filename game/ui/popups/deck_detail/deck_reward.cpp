@@ -28,9 +28,13 @@ void show_detail(const deck_data& in_deck) {
                                                          in_deck.reward_value);
 }
 
-void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck) {
+void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
+              engine::texture* in_ground) {
     engine::rect box = in_box;
-    if (in_deck.type != logic::deck::deck_enum::TYPE_BOSS) {
+    if (in_ground) {
+        kit::add_icon(in_parent, in_box, in_ground);
+        box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
+    } else if (in_deck.type != logic::deck::deck_enum::TYPE_BOSS) {
         kit::add_slot(in_parent, reward_hue({in_deck.reward_type, in_deck.reward_index, in_deck.reward_value}), in_box);
         box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
     }

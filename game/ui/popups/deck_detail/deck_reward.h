@@ -11,8 +11,10 @@ using logic::deck::data::deck_data;
 std::string name(const deck_data& in_deck);
 void show_detail(const deck_data& in_deck);
 
-/// Puts the reward on its coloured ground, filling the box; for a boss deck, the boss's card.
-void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck);
+/// Puts the reward on a screen's own ground picture, or else on its coloured ground, filling the box; for a boss deck
+/// without a ground, the boss's card alone.
+void add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
+              engine::texture* in_ground = nullptr);
 /// A boss deck's bounty, for a dark ground: gold and rubies as an icon and an amount, anything else by name.
 void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
                 double in_name_size, text_align in_name_align);
