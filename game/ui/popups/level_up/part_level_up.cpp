@@ -180,7 +180,6 @@ void part_level_up::init() {
     engine::rect room = room_;
     kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::LEVELUP_DESC),
                   theme::BODY.sized(20), text_align::left);
-    kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     list_ = add_list<level_row>(this, area, {.item_height = unit_row_base::HEIGHT, .gap_v = ROW_GAP}, area.width,
                                 static_cast<const engine::texture_atlas*>(atlas_));

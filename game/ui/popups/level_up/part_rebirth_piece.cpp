@@ -95,7 +95,6 @@ void part_rebirth_piece::init() {
     engine::rect room = room_;
     kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_DESC),
                   theme::BODY.sized(20), text_align::left);
-    kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     list_ = add_list<piece_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, area.width,
                                 static_cast<const engine::texture_atlas*>(atlas_));

@@ -83,7 +83,6 @@ void part_rebirth_piece_reset::init() {
     engine::rect room = room_;
     kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC),
                   theme::BODY.sized(20), text_align::left);
-    kit::add_surface(this, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     list_ = add_list<reset_row>(this, area, rebirth_unit_row::LAYOUT, area.width,
                                 static_cast<const engine::texture_atlas*>(atlas_));

@@ -106,7 +106,6 @@ void rebirth_piece_compose::init_contents() {
                               line_style.colored(HELP_COLOR), text_align::left);
     btn_compose_ = group_->add_child(engine::make<buy_btn>(
         kit::centered(button, button.width, 150), engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
-    kit::add_surface(group_, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     const double cell_width = (area.width - 20) / 2;
     grid_ = add_list<piece_cell>(

@@ -160,7 +160,6 @@ void rebirth_piece_use::init_contents() {
     txt_stat_ =
         kit::add_text(group_, kit::take_top(lines, 32, 0), "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
     txt_point_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
-    kit::add_surface(group_, kit::surface::well, room);
     const engine::rect area = room.grown(-theme::GRID);
     list_ =
         add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width,
