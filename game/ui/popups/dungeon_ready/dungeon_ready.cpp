@@ -151,7 +151,7 @@ void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_fr
 entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
     entrance row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
-    row.is_banner = in_folder == "special";
+    row.is_banner = in_folder == "special" || in_folder == "normal";
     row.title = in_row.name();
     row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
     if (row.is_locked) row.desc = lock_text(in_row);

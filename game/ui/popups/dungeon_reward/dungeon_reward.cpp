@@ -93,6 +93,8 @@ void dungeon_reward::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), " ");
     engine::rect head = kit::take_top(room, HEAD_HEIGHT, theme::GRID);
     pic_ = group_->add_child(engine::make<user_pic>(HEAD_HEIGHT, HEAD_HEIGHT).get());
+    // The dungeon's banner keeps its shape in the square, which shows its middle and the emblem there.
+    pic_->crops_to_fill = true;
     pic_->set_position(head.x, head.y);
     kit::take_left(head, HEAD_HEIGHT);
     txt_desc_ = kit::add_text(group_, head, "", theme::BODY, text_align::left);
