@@ -17,7 +17,12 @@ constexpr double HEAD_HEIGHT = 112;
 constexpr double MONSTER_ROW = 128;
 constexpr double MONSTER_PIC = 104;
 // The shown tab's label is cyan, the others' black.
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK, .size = 20};
+constexpr double NAME_HEIGHT = 44;
+constexpr double TAB_PITCH = 144;
+constexpr int TAB_COUNT = 3;
+/// The kit's bars leave this much between their tabs.
+constexpr double KIT_TAB_GAP = 4;
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -90,18 +95,24 @@ private:
 void dungeon_reward::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
-    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), " ");
+    // The dungeon's name is the header's first line, beside its picture: no ribbon.
+    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), "");
     engine::rect head = kit::take_top(room, HEAD_HEIGHT, theme::GRID);
     pic_ = group_->add_child(engine::make<user_pic>(HEAD_HEIGHT, HEAD_HEIGHT).get());
     // The dungeon's banner keeps its shape in the square, which shows its middle and the emblem there.
     pic_->crops_to_fill = true;
     pic_->set_position(head.x, head.y);
-    kit::take_left(head, HEAD_HEIGHT);
-    txt_desc_ = kit::add_text(group_, head, "", theme::BODY, text_align::left);
+    kit::take_left(head, HEAD_HEIGHT + theme::GRID, 0);
+    txt_title_ = kit::add_text(group_, kit::take_top(head, NAME_HEIGHT, 0), "", theme::HEADING, text_align::left);
+    txt_desc_ = kit::add_text(group_, head, "", theme::BODY, text_align::left, text_align::top);
+    // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
+    engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+    engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
+    if (face) bar.width = TAB_PITCH * TAB_COUNT - KIT_TAB_GAP;
     tabs_ = kit::add_tabs(
-        group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID),
+        group_, bar,
         {lang_text(lang_enum::TXT_EQUIPMENT), lang_text(lang_enum::TXT_ITEM), lang_text(lang_enum::BOSS_DUNGEON_TAB4)},
-        {this, &dungeon_reward::select}, {}, TAB_COLORS);
+        {this, &dungeon_reward::select}, {}, TAB_COLORS, face);
     kit::add_surface(group_, kit::surface::well, room);
     const engine::rect lists = room.grown(-theme::GRID);
     rewards_ = add_list<reward_name_row>(group_, lists, {.item_height = reward_name_row::HEIGHT}, lists.width);
