@@ -11,13 +11,12 @@ namespace {
 namespace shop_enum = logic::shop::shop_enum;
 using logic::user::user_data;
 
-constexpr engine::point RUBY_PLACE{6, 13};
-constexpr engine::point GOLD_PLACE{250, 18};
-constexpr engine::point ICON_PLACE{0, 2};
-constexpr engine::rect COUNT_BOX{37, 7, 130, 34};
 constexpr double COUNT_SIZE = 26;
-/// The button's picture stands in the lower right of its frame, clear of the count.
-constexpr engine::point MORE_PLACE{148, -20};
+/// Each half's shop button stands in the lower right of its frame, clear of the count.
+constexpr stat::counter_layout RUBY{
+    .place = {6, 13}, .icon = "ruby", .icon_place = {0, 0}, .count_box = {50, 11, 122, 34}, .more_place = {155, -15}};
+constexpr stat::counter_layout GOLD{
+    .place = {250, 18}, .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}};
 
 constexpr int SHOP_FIRST_GOODS = 0;
 
@@ -25,22 +24,25 @@ constexpr int SHOP_FIRST_GOODS = 0;
 
 void stat::init_contents() {
     init_group();
-    txt_ruby_ = add_counter(RUBY_PLACE, "ruby", SHOP_FIRST_GOODS);
-    txt_gold_ = add_counter(GOLD_PLACE, "gold", shop_enum::SUB_TAB_GOLD);
+    txt_ruby_ = add_counter(RUBY, SHOP_FIRST_GOODS);
+    txt_gold_ = add_counter(GOLD, shop_enum::SUB_TAB_GOLD);
     complete_init();
 }
 
-engine::text_field* stat::add_counter(engine::point in_place, const char* in_icon, int in_shop_sub_tab) {
-    engine::sprite* const counter = ui_util::init_sprite(group_, in_place.x, in_place.y);
+engine::text_field* stat::add_counter(const counter_layout& in_layout, int in_shop_sub_tab) {
+    engine::sprite* const counter = ui_util::init_sprite(group_, in_layout.place.x, in_layout.place.y);
     const auto press = [in_shop_sub_tab] {
         play_click();
         logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_shop_sub_tab);
     };
     // The icon and the count lead to the shop as the button does.
-    ui_util::on_tap(ui_util::init_img(counter, common_atlas(), in_icon, ICON_PLACE.x, ICON_PLACE.y), {this, press});
-    ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, MORE_PLACE.x, MORE_PLACE.y);
+    ui_util::on_tap(
+        ui_util::init_img(counter, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y),
+        {this, press});
+    ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, in_layout.more_place.x,
+                      in_layout.more_place.y);
     engine::text_field* const count =
-        kit::add_text(counter, COUNT_BOX, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
+        kit::add_text(counter, in_layout.count_box, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
     ui_util::on_tap(count, {this, press});
     return count;
 }

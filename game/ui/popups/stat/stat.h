@@ -11,10 +11,19 @@ public:
 
     bool show() override;
 
+    /// Where one half's parts stand, from the half's own corner.
+    struct counter_layout {
+        engine::point place;
+        const char* icon;
+        engine::point icon_place;
+        engine::rect count_box;
+        engine::point more_place;
+    };
+
 private:
     void init_contents() override;
     /// Answers the text of the amount.
-    engine::text_field* add_counter(engine::point in_place, const char* in_icon, int in_shop_sub_tab);
+    engine::text_field* add_counter(const counter_layout& in_layout, int in_shop_sub_tab);
     void refresh_pos(double, double) override {}
     void refresh() override;
     void onHide() override;
