@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/rebirth_piece/rebirth_piece_compose.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -27,6 +28,9 @@ constexpr double CELL_HEIGHT = 103;
 constexpr double CELL_PIC = 88;
 constexpr double CONTROL_HEIGHT = 236;
 constexpr double COMPOSE_WIDTH = 236;
+constexpr double COMPOSE_HEIGHT = 150;
+/// The shared price button "btn/btn_buy", stretched about its middle.
+constexpr engine::rect COMPOSE_FACE_GRID{28, 38, 144, 2};
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color HELP_COLOR = theme::TEXT_ACCENT;
 
@@ -104,8 +108,10 @@ void rebirth_piece_compose::init_contents() {
     txt_dual_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
     txt_help_ = kit::add_text(group_, lines, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
                               line_style.colored(HELP_COLOR), text_align::left);
-    btn_compose_ = group_->add_child(engine::make<buy_btn>(
-        kit::centered(button, button.width, 150), engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
+    btn_compose_ = group_->add_child(
+        engine::make<buy_btn>(kit::centered(button, button.width, COMPOSE_HEIGHT),
+                              engine::callback<>{this, &rebirth_piece_compose::on_compose_btn},
+                              kit::face{common_texture(embed_image_common_name::btn_buy), COMPOSE_FACE_GRID}));
     const engine::rect area = room.grown(-theme::GRID);
     const double cell_width = (area.width - 20) / 2;
     grid_ = add_list<piece_cell>(
