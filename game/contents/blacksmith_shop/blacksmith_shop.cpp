@@ -25,7 +25,11 @@ constexpr theme::color COUNT_COLOR = 0xFF6600;
 constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr theme::color VALUE_COLOR = 0x0F9785;
 constexpr theme::color BONUS_COLOR = 0x0099CC;
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::LIGHT_MUTED};
+// The labels on the tab picture: the chosen one cyan, the other grey.
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::TEXT_MUTED, .size = 20};
+constexpr double TAB_PITCH = 144;
+/// The kit's bars leave this much between their tabs.
+constexpr double KIT_TAB_GAP = 4;
 
 int item_of_tab(int in_tab) {
     if (in_tab == blacksmith_shop_arg::TAB_SAFE) return obj::item_enum::TYPE_REINFORCEMENT_SAFE;
@@ -131,10 +135,13 @@ void blacksmith_shop::init_contents() {
     engine::rect header = kit::take_top(room, HEADER_HEIGHT);
     ui_util::init_img(group_, atlas_, "icon", header.x, header.y);
     kit::take_left(header, HEADER_HEIGHT);
-    kit::add_text(group_, header, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY.sized(20), text_align::left);
-    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID),
+    kit::add_text(group_, header, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY.sized(18), text_align::left);
+    engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+    engine::texture* const face = atlas_->find_texture("tab_btn");
+    if (face) bar.width = 2 * TAB_PITCH - KIT_TAB_GAP;
+    tab_list_ = kit::add_tabs(group_, bar,
                               {lang_text(lang_enum::REINFORCE_SAFE_ITEM2), lang_text(lang_enum::REINFORCE_ADD_ITEM2)},
-                              {this, &blacksmith_shop::select}, {}, TAB_COLORS);
+                              {this, &blacksmith_shop::select}, {}, TAB_COLORS, face);
     kit::add_surface(group_, kit::surface::well, room);
     room = room.grown(-theme::GRID);
     txt_count_ =
