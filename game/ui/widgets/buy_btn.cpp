@@ -172,7 +172,10 @@ bool free_btn::set_info(int in_count) {
 }
 
 take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback)
-    : offer_btn(in_box, std::move(in_callback), kit::hue::green) {
+    : take_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::green)) {}
+
+take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face) {
     // Locked, it only stops answering touches.
     btn_->is_gray_when_disabled = false;
     engine::text_field* const caption = btn_->text_field();

@@ -80,6 +80,7 @@ private:
 class take_btn : public offer_btn {
 public:
     take_btn(const engine::rect& in_box, engine::callback<> in_callback);
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     void set_info(bool in_is_locked);
 
