@@ -18,6 +18,7 @@ using deck_table = logic::deck::data::local_data;
 constexpr double TITLE_TOP = -36;
 constexpr double TITLE_SIDE = 60;
 constexpr double TITLE_BAND_HEIGHT = 64;
+constexpr double TITLE_SIZE = 24;
 constexpr engine::point POSTER{208, 80};
 constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
 constexpr engine::point TAKE_BUTTON{492, 200};
@@ -38,7 +39,7 @@ void boss_poster::init_contents() {
         plate->set_position(std::trunc((group_width_ - plate->width()) / 2), TITLE_TOP);
         txt_title_ = kit::add_text(
             group_, {plate->x() + TITLE_SIDE, plate->y() + 2, plate->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT}, "",
-            theme::TITLE);
+            theme::TITLE.sized(TITLE_SIZE));
     }
     ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
     contents_ = ui_util::init_sprite(group_);
