@@ -106,9 +106,10 @@ void cube_dungeon_result::init_contents() {
     kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::PLAY_AGAIN),
                   theme::BODY.sized(DESC_SIZE));
     engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
+    // Both wear the one face, whatever they do.
     kit::add_button(group_, kit::take_left(buttons, RESULT_BUTTON_WIDTH), kit::hue::green, lang_text(lang_enum::RETRY),
                     {this, &cube_dungeon_result::onClickRetry});
-    kit::add_button(group_, kit::take_right(buttons, RESULT_BUTTON_WIDTH), kit::hue::slate,
+    kit::add_button(group_, kit::take_right(buttons, RESULT_BUTTON_WIDTH), kit::hue::green,
                     lang_text(lang_enum::TXT_GO_TO_WORLD), {this, &cube_dungeon_result::onClickWorld});
     // White lines, on the night blue under which they read on this paper.
     engine::rect lines = kit::take_bottom(room, 2 * RESULT_TEXT_HEIGHT + theme::GRID, theme::GRID);
