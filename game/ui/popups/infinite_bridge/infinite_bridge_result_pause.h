@@ -11,6 +11,7 @@ protected:
     void refresh() override;
     std::vector<engine::ref<btn_select>> make_toggles() const override;
     std::string_view title() const override { return "option"; }
+    const char* icon() const override { return "option"; }
     /// Nothing is at stake between fights: every cleared floor is paid already.
     bool has_warning() const override { return false; }
 };

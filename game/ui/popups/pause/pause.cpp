@@ -14,7 +14,7 @@ constexpr double TOGGLE_ROW_HEIGHT = 192;
 
 void pause::init_contents() {
     engine::rect room = init_panel(title(), false);
-    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    ui_util::init_img(group_, atlas_, icon(), ICON_PLACE.x, ICON_PLACE.y);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     btn_select_vec_ = make_toggles();

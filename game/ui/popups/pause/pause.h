@@ -21,6 +21,8 @@ protected:
     virtual std::vector<engine::ref<btn_select>> make_toggles() const;
     /// The ribbon's text; between the bridge's fights the box is an options box rather than a pause.
     virtual std::string_view title() const { return "Pause"; }
+    /// The picture beside the title.
+    virtual const char* icon() const { return "icon"; }
     /// The line under the buttons that tells what leaving costs.
     virtual bool has_warning() const { return true; }
 
