@@ -20,6 +20,7 @@
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
@@ -455,6 +456,30 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     game->run(0.5);
     EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";
     EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::IB_MOVE_SELECT, 190))) << "but still chosen";
+}
+
+// A floor clicks when it is chosen; the move and reserve buttons act in silence, and the question they put clicks
+// only when it is answered.
+TEST_F(bridge_services, the_floors_click_and_the_price_buttons_do_not) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    using service = std::pair<int, const char*>;
+    for (const auto& [popup, floor] : {service{popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101"},
+                                       service{popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190"}}) {
+        SCOPED_TRACE(popup);
+        game->popup(popup);
+        ASSERT_TRUE(await_popup(popup));
+        int before = effects();
+        ASSERT_TRUE(press(floor));
+        EXPECT_EQ(effects(), before + 1);
+        before = effects();
+        ASSERT_TRUE(press("kit/button_green"));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+        EXPECT_EQ(effects(), before);
+        popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+        popup_manager::getInstance().hide(popup);
+        game->run(1);
+    }
 }
 
 TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {

@@ -65,14 +65,15 @@ constexpr engine::rect LOCK_BOX{45, 30, 34, 40};
 
 } // namespace
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
-    : offer_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue, bool in_clicks)
+    : offer_btn(in_box, std::move(in_callback), kit::button_face(in_hue), in_clicks) {}
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+                     bool in_clicks)
     : face_(text_button::face_of(in_box.width, in_box.height).grown(-2)), size_(in_box.width, in_box.height) {
     set_position(in_box.x, in_box.y);
-    // The screens that place these buttons all answer a press with the button sound, so the press plays it for them.
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback));
+    // Nearly every screen that places these buttons answers a press with the button sound, so the press plays it.
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), in_clicks);
 }
 
 engine::rect offer_btn::on_face(const engine::rect& in_box) const {
@@ -83,11 +84,11 @@ engine::rect offer_btn::on_face(const engine::rect& in_box) const {
 
 double offer_btn::font_on_face(double in_size) const { return in_size * std::min(size_.x / WIDTH, size_.y / HEIGHT); }
 
-buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
-    : buy_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
+buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue, bool in_clicks)
+    : buy_btn(in_box, std::move(in_callback), kit::button_face(in_hue), in_clicks) {}
 
-buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face), price_(ui_util::init_sprite(btn_->contents())) {
+buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face, bool in_clicks)
+    : offer_btn(in_box, std::move(in_callback), in_face, in_clicks), price_(ui_util::init_sprite(btn_->contents())) {
     btn_->is_gray_when_disabled = false;
 }
 

@@ -6,18 +6,19 @@
 
 namespace packbound {
 
-/// What the price, free and take buttons share: a kit button placed at a box of any size, whose press clicks as every
-/// screen that places one asks. Their contents stand where the game puts them on a squarish button and in a row on a
-/// wide one.
+/// What the price, free and take buttons share: a kit button placed at a box of any size, whose press clicks as nearly
+/// every screen that places one asks; the few that answer a press in silence say so. Their contents stand where the
+/// game puts them on a squarish button and in a row on a wide one.
 class offer_btn : public engine::sprite {
 public:
     /// The size of the squarish button of a shop's row.
     static constexpr double WIDTH = 144;
     static constexpr double HEIGHT = 136;
 
-    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue);
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue, bool in_clicks = true);
     /// On a face of a screen's own atlas.
-    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+              bool in_clicks = true);
 
     bool enabled() const { return btn_->enabled(); }
     void show() { set_visible(true); }
@@ -37,8 +38,10 @@ protected:
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
 class buy_btn : public offer_btn {
 public:
-    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green);
-    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green,
+            bool in_clicks = true);
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+            bool in_clicks = true);
 
     /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
     bool set_info(int in_pay_type, double in_cost) { return set_info2(in_pay_type, in_cost, {}); }

@@ -61,8 +61,10 @@ void floor_select::init_contents() {
                       lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
 
     const engine::rect buy = kit::take_bottom(room, BUY_HEIGHT);
+    // The move and reserve buttons act in silence; the confirm they open has its own click.
     btn_buy_ = group_->add_child(engine::make<buy_btn>(kit::centered(buy, BUY_WIDTH, BUY_HEIGHT),
-                                                       engine::callback<>{this, &floor_select::on_touch_buy}));
+                                                       engine::callback<>{this, &floor_select::on_touch_buy},
+                                                       kit::hue::green, false));
     const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
     const engine::rect grid = kit::centered(room, FLOOR_PITCH.x * (GRID_COLUMNS - 1) + FLOOR_SIZE.x,
                                             FLOOR_PITCH.y * (rows - 1) + FLOOR_SIZE.y);
