@@ -24,6 +24,7 @@ public:
     void set_size(double in_width, double in_height);
     /// Another picture with the same grid, at the present size.
     void set_texture(engine::texture* in_texture);
+    engine::texture* texture() const { return texture_.get(); }
     void set_color(std::uint32_t in_color);
 
     engine::node_description describe() const override;

@@ -136,6 +136,27 @@ TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again)
     EXPECT_THAT(seen, ElementsAre(5, 5, 6, 5));
 }
 
+TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_changes_colour) {
+    tab_list_abstract* const tabs =
+        kit::add_tabs(root(), {0, 0, 600, 64}, {"A", "B"}, note(), {}, {.selected = 0x07DEE6, .normal = 0xCFC3EE});
+    const auto parts_of = [&](int in_type) {
+        std::pair<engine::texture*, engine::text_field*> parts{};
+        for (const auto& child : tabs->get_tab(in_type)->children())
+            if (auto* face = dynamic_cast<kit::button*>(child.get()))
+                parts = {face->picture()->texture(), face->text_field()};
+        return parts;
+    };
+    engine::texture* const plain = parts_of(1).first;
+    ASSERT_TRUE(plain);
+    tabs->reset(0);
+    EXPECT_EQ(parts_of(0).first, plain);
+    EXPECT_EQ(parts_of(0).second->format().color, 0x07DEE6u);
+    EXPECT_EQ(parts_of(1).second->format().color, 0xCFC3EEu);
+    press("B");
+    EXPECT_EQ(parts_of(1).first, plain);
+    EXPECT_EQ(parts_of(0).second->format().color, 0xCFC3EEu);
+}
+
 TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_its_caption_alone) {
     auto* const bar = root()->add_child(engine::make<sub_tab_list>(160, 0x10A8A3, theme::BLACK));
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());

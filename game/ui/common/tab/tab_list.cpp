@@ -8,8 +8,9 @@ namespace {
 /// Dark words need a light ground and no outline.
 constexpr bool is_dark(theme::color in_color) { return (in_color & 0x808080) == 0; }
 
-/// A tab drawn by the kit: gold while selected, or night blue in a gold frame under a label of a bright colour. Given
-/// a face picture of the screen's own atlas it shows that instead, and only its label tells the selected one.
+/// A tab drawn by the kit: night blue in a gold frame, or paper under dark words. Given a face picture of the
+/// screen's own atlas it shows that instead. Either way its picture stays as it is when it is chosen: only its label's
+/// colour tells the selected one.
 class kit_tab : public tab_btn_abstract {
 public:
     kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors,
@@ -22,31 +23,20 @@ public:
             txt_->set_touchable(false);
             return;
         }
-        face_ = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::choose});
-        face_->is_gray_when_disabled = false;
-        btn_ = face_;
-        if (is_dark(in_colors.normal)) kit::add_surface(face_->contents(), kit::surface::paper, in_box);
-        if (in_colors.selected != theme::LIGHT && !is_dark(in_colors.selected)) {
-            plate_ = ui_util::init_sprite(face_->contents());
-            kit::add_surface(plate_, kit::surface::inset, in_box);
-            kit::add_surface(plate_, kit::surface::highlight, in_box);
-        }
-        txt_ = face_->text_field();
+        kit::button* const face = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::choose});
+        face->is_gray_when_disabled = false;
+        btn_ = face;
+        if (is_dark(in_colors.normal)) kit::add_surface(face->contents(), kit::surface::paper, in_box);
+        txt_ = face->text_field();
         txt_->set_text(in_label);
         txt_->set_font_size(in_colors.size);
         txt_->parent()->set_child_index(txt_, -1);
     }
 
     void set_selected(bool in_selected) override {
-        if (face_) face_->set_hue(in_selected ? kit::hue::gold : kit::hue::slate);
-        if (plate_) plate_->set_visible(in_selected);
         tab_btn_abstract::set_selected(in_selected);
         outline_light_caption(in_selected);
     }
-
-private:
-    engine::ref<kit::button> face_;
-    engine::ref<engine::sprite> plate_;
 };
 
 } // namespace

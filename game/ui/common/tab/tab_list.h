@@ -110,14 +110,15 @@ private:
 
 namespace kit {
 
-/// The colours of a bar's labels, and the size of their type. A tab draws a ground on which its label reads.
+/// The colours of a bar's labels, which alone tell the selected tab, and the size of their type. A tab draws a ground
+/// on which its label reads.
 struct tab_colors {
-    theme::color selected = theme::LIGHT;
+    theme::color selected = 0x07DEE6;
     theme::color normal = theme::LIGHT;
     double size = theme::SIZE_TAB;
 };
 
-/// A bar of equal tabs that fills the box, gold for the selected one. Their types are 0, 1, 2... unless given.
+/// A bar of equal tabs that fills the box. Their types are 0, 1, 2... unless given.
 /// Call `reset(type)` on it to select the first. A face picture, when given, is stretched over each tab in place of
 /// the kit's drawing.
 tab_list_abstract* add_tabs(engine::container* in_parent, const engine::rect& in_box,

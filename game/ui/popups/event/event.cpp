@@ -21,7 +21,8 @@ using logic::roulette::roulette_connect_manager;
 
 // As tall as the roulette needs: a taller panel would only show more empty paper under the short lists.
 constexpr double MAX_HEIGHT = 900;
-constexpr kit::tab_colors TAB_COLORS{.selected = theme::INK, .normal = theme::LIGHT};
+// The chosen tab is told by its cyan label, as on the game's other bars.
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::LIGHT};
 /// The only event list there is: offers from partners, and the gift for the community page while it waits.
 constexpr int OFFERWALL_TYPE = 0;
 
