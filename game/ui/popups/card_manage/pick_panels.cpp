@@ -27,7 +27,6 @@ constexpr double DESC_HEIGHT = 68;
 constexpr double CARD_GAP = 12;
 constexpr theme::color PICK_DESC_COLOR = 0xFFCC00;
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
-constexpr engine::rect BUY_FACE_GRID{28, 38, 16, 2};
 /// The boards of the offers stretch between their framed corners.
 constexpr engine::rect GROUND_GRID{36, 36, 592, 168};
 
@@ -76,10 +75,8 @@ void pick_panel::add_card(engine::rect& out_row) {
 }
 
 buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click) {
-    // A panel made without the shop's atlas wears the kit's button of that colour.
-    engine::texture* const texture = atlas_ ? atlas_->get_texture("shop/btn_buy") : nullptr;
-    const kit::face face = texture ? kit::face{texture, BUY_FACE_GRID} : kit::button_face(kit::hue::blue);
-    buy_btn* const button = add_child(engine::make<buy_btn>(in_box, std::move(in_on_click), face));
+    buy_btn* const button =
+        add_child(engine::make<buy_btn>(in_box, std::move(in_on_click), card_shop_util::pick_face(atlas_)));
     button->set_desc_color(PICK_DESC_COLOR);
     return button;
 }

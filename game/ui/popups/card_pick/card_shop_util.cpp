@@ -24,6 +24,12 @@ void confirm(std::string in_question, engine::callback<> in_on_confirm) {
                                                            std::move(in_on_confirm));
 }
 
+kit::face pick_face(const engine::texture_atlas* in_atlas) {
+    constexpr engine::rect GRID{28, 38, 16, 2};
+    engine::texture* const texture = in_atlas ? in_atlas->get_texture("shop/btn_buy") : nullptr;
+    return texture ? kit::face{texture, GRID} : kit::button_face(kit::hue::blue);
+}
+
 bool show_price(buy_btn* in_btn, int in_goods_type, std::string_view in_desc, int in_count) {
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
     return price && in_btn->set_info2(price->pay_type, price->cost * in_count, in_desc);
