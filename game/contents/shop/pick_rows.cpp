@@ -68,7 +68,7 @@ constexpr pick_row PICK_ROWS[] = {
      lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, false,
      nullptr, "premium 51"},
     {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, false, lang_enum::EQUIPMENT_MULTI_PICK,
-     lang_enum::EQUIPMENT_MULTI_PICK_DESC_TEN, ee::GRADE_D, ee::GRADE_A, 10, true, asking::common, true, false, false,
+     lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::GRADE_D, ee::GRADE_A, 10, true, asking::common, true, false, false,
      nullptr, "normal_multi"},
     {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, false, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
      NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, false, nullptr, ""},
