@@ -20,10 +20,10 @@ constexpr double COUNT_LINE_HEIGHT = 34;
 
 } // namespace
 
-btn_ad::btn_ad(const engine::rect& in_box, bool in_need_online)
+btn_ad::btn_ad(const engine::rect& in_box, const kit::face& in_face, bool in_need_online)
     : face_{0, 0, in_box.width, in_box.height}, need_online_(in_need_online) {
     set_position(in_box.x, in_box.y);
-    btn_ = kit::add_button(this, face_, kit::hue::blue, "", {this, &btn_ad::on_touch});
+    btn_ = kit::add_button(this, face_, in_face, "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;
     btn_->alpha_when_disabled = 1;
     txt_ = kit::add_text(btn_->contents(), face_.grown(-theme::GRID), "", theme::BUTTON.sized(READY_SIZE));

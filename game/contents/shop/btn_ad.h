@@ -10,7 +10,8 @@ namespace packbound::contents::shop {
 /// button of the same type follows the same stored end.
 class btn_ad : public engine::sprite {
 public:
-    btn_ad(const engine::rect& in_box, bool in_need_online);
+    /// On the face it is given, which keeps its look while disabled: only the caption tells the states apart.
+    btn_ad(const engine::rect& in_box, const kit::face& in_face, bool in_need_online);
 
     /// Starts following the advert type.
     void show(int in_ad_type);

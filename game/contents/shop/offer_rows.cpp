@@ -125,7 +125,7 @@ class item_contents : public contents_abstract {
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
         add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &item_contents::show_detail});
         if (shown().kind == kind::ITEM_AD) {
-            btn_ad_ = add_child(engine::make<btn_ad>(button_box(), false));
+            btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
             btn_ad_->show(shown().index);
         } else {
             const auto price = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, row->cost_type,
@@ -193,7 +193,7 @@ class goods_contents : public contents_abstract {
                 add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
             add_value(value_box,
                       UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD));
-            add_child(engine::make<btn_ad>(button_box(), false))->show(shown().index);
+            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(shown().index);
             return;
         }
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
