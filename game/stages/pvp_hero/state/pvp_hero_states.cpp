@@ -53,15 +53,17 @@ pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 pvp_hero::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).duel_ui(); }
 obj::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
-// The fight is over: the bullets and summons go, and the end is told after a breath.
+// The fight is over: the field stands still for a breath before the end is told.
 void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
-    in_stage->bullet_list()->reset();
-    in_stage->my_game_obj_list()->clear_items();
-    in_stage->enemy_game_obj_list()->clear_items();
     state_bridge::getInstance().wait(in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
 }
 
-void show_result(game_ui::word* in_word, const std::string& in_notice, std::uint32_t in_color) {
+// The bullets and summons left hanging over the breath go as the end is told.
+void show_result(stage_ingame_abstract* in_stage, game_ui::word* in_word, const std::string& in_notice,
+                 std::uint32_t in_color) {
+    in_stage->bullet_list()->reset();
+    in_stage->my_game_obj_list()->clear_items();
+    in_stage->enemy_game_obj_list()->clear_items();
     in_word->show(duel_enum::RESULT_WORD_SHOW_DURATION);
     notice_manager::getInstance().show_notice(in_notice, notice_arg::POSITION_TOP, in_color);
     announce(game_enum::EVENT_PLAY_BGM);
@@ -192,7 +194,7 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
     hero.reset_buff();
     hero.ani_idle();
     if (!as_duel(in_stage).run().is_free_match) duel().set_win();
-    show_result(duel_ui(in_stage).result_win(), lang_text(lang_enum::TXT_PVP_WIN), theme::WHITE);
+    show_result(in_stage, duel_ui(in_stage).result_win(), lang_text(lang_enum::TXT_PVP_WIN), theme::WHITE);
     return duel_enum::RESULT_READY_DURATION;
 }
 
@@ -200,7 +202,7 @@ void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->change_state
 
 double state_lose::begin(stage_ingame_abstract* in_stage) {
     if (!as_duel(in_stage).run().is_free_match) duel().set_lose();
-    show_result(duel_ui(in_stage).result_fail(), lang_text(lang_enum::TXT_PVP_LOSE), theme::NOTICE_ALERT);
+    show_result(in_stage, duel_ui(in_stage).result_fail(), lang_text(lang_enum::TXT_PVP_LOSE), theme::NOTICE_ALERT);
     announce(game_enum::EVENT_REFRESH_SPEED);
     return duel_enum::RESULT_READY_DURATION;
 }
