@@ -96,6 +96,16 @@ constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50
 // A key offer writes its amount large, its bonus small under it.
 constexpr double KEY_AMOUNT_SIZE = 50;
 constexpr double KEY_BONUS_SIZE = 20;
+// Each tab writes its rows' lines at its own size: the dungeons' names and unlock lines, the boss dungeon's three
+// lines, and a weekday dungeon's sure-cube count over its unlock line.
+constexpr double DUNGEON_LINE_SIZE = 20;
+constexpr double SPECIAL_LINE_SIZE = 17;
+constexpr double CUBE_PITY_SIZE = 16;
+constexpr double CUBE_UNLOCK_SIZE = 20;
+constexpr double PAGE_DESC_SIZE = 19;
+constexpr double CLOSE_LEADING = -5;
+constexpr double KEY_COUNT_SIZE = 32;
+constexpr double FREE_CAPTION_SIZE = 24;
 constexpr int KEYS_SHOWN_IN_FULL = 9999;
 // The dungeon that the dungeon tutorial leads into: the first to open.
 constexpr int TUTORIAL_DUNGEON = 2;
@@ -175,6 +185,8 @@ std::vector<entrance> dungeon_rows() {
     std::vector<entrance> rows;
     for (const auto* dungeon : sorted) {
         entrance row = row_of(*dungeon, "normal");
+        row.title_size = DUNGEON_LINE_SIZE;
+        row.desc_size = DUNGEON_LINE_SIZE;
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();
@@ -197,6 +209,8 @@ std::vector<entrance> special_rows(int in_clear_users, int in_refill_sec) {
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
     entrance row = row_of(*boss, "special");
+    row.title_size = SPECIAL_LINE_SIZE;
+    row.desc_size = SPECIAL_LINE_SIZE;
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
@@ -327,6 +341,8 @@ std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
         // line when there is one.
         cell.picture = lang_picture(cell.picture);
         cell.title = cubes.str_fix_grade(cube);
+        cell.title_size = CUBE_PITY_SIZE;
+        cell.desc_size = CUBE_UNLOCK_SIZE;
         set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
         cell.press = [](int in_index) {
             after_bag_check(
@@ -406,6 +422,7 @@ private:
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY, text_align::left);
         btn_free_ = kit::add_button(this, button, kit::hue::blue, lang_text(lang_enum::ENTER_FREE),
                                     unless_dragged({this, &entrance_row::press}));
+        btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
         btn_enter_ = kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::DUNGEON_ENTER),
                                      unless_dragged({this, &entrance_row::press}));
         btn_price_ = add_child(engine::make<buy_btn>(button, unless_dragged({this, &entrance_row::press})).get());
@@ -514,7 +531,8 @@ void dungeon_ready::init_contents() {
     const engine::rect bar = kit::take_top(room, TAB_HEIGHT, theme::GRID);
     engine::rect line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
     const engine::rect keys = kit::take_right(line, SIDE_WIDTH, theme::GRID);
-    txt_desc_ = kit::add_text(group_, line, "", theme::BODY, text_align::left);
+    txt_desc_ = kit::add_text(group_, line, "", theme::BODY.sized(PAGE_DESC_SIZE), text_align::left);
+    txt_desc_->set_leading(CLOSE_LEADING);
     line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
     const engine::rect side = kit::take_right(line, SIDE_WIDTH, theme::GRID);
     txt_desc2_ = kit::add_text(group_, line, "", theme::CAPTION, text_align::left);
@@ -525,7 +543,7 @@ void dungeon_ready::init_contents() {
                   common_texture("key"));
     txt_keys_ =
         kit::add_text(key_box_, {keys.x + keys.height, keys.y, keys.width - keys.height - theme::GRID, keys.height}, "",
-                      theme::LABEL, text_align::right);
+                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
     free_box_ = ui_util::init_sprite(group_);
     // A touch on a token reaches the box, which tells the time until the next one.
     kit::add_surface(free_box_, kit::surface::pill, side)->set_touchable(true);
