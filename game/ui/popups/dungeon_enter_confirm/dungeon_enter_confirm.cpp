@@ -19,6 +19,7 @@ constexpr double DECO_SCALE = 0.57;
 constexpr double DESC_HEIGHT = 96;
 constexpr double PRICE_HEIGHT = 64;
 constexpr double PRICE_WIDTH = 300;
+constexpr double PRICE_SIZE = 24;
 /// Keeps a measured amount clear of its box's edges.
 constexpr double TEXT_SLACK = 4;
 constexpr double PRICE_ICON = 48;
@@ -73,7 +74,7 @@ void entry_confirm::init_contents() {
     kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::CUBE_DUNGEON_ENTER));
     const engine::rect price = kit::centered(kit::take_top(room, PRICE_HEIGHT, 0), PRICE_WIDTH, PRICE_HEIGHT);
     price_box_ = price;
-    txt_price_ = kit::add_text(group_, price, {}, theme::LABEL.sized(theme::SIZE_HEADING));
+    txt_price_ = kit::add_text(group_, price, {}, theme::LABEL.sized(PRICE_SIZE));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    [this](bool) { refresh_price(); });
     complete_init();
