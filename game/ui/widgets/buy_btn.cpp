@@ -127,9 +127,11 @@ void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view
     if (!is_wide() && !lead_icon_) {
         const layout& place = in_line.empty() ? money.plain : money.under_line;
         if (!in_line.empty())
-            kit::add_text(price_, on_face(LINE_BOX), in_line, line_style.sized(font_on_face(LINE_STYLE.size)));
+            kit::add_text(price_, on_face(LINE_BOX), in_line,
+                          line_style.sized(font_on_face(line_size_.value_or(LINE_STYLE.size))));
         kit::add_icon(price_, on_face(place.icon), common_texture(money.frame));
-        kit::add_text(price_, on_face(place.text), in_amount, {font_on_face(place.size), money.color, true})
+        kit::add_text(price_, on_face(place.text), in_amount,
+                      {font_on_face(cost_size_.value_or(place.size)), money.color, true})
             ->set_word_wrap(false);
         return;
     }

@@ -52,6 +52,11 @@ public:
     void set_enabled(bool in_enabled);
     /// The colour of that line from the next `set_info2` on.
     void set_desc_color(theme::color in_color) { desc_color_ = in_color; }
+    /// The sizes of that line and of the amount from the next `set_info2` on, for a screen that fixes its own.
+    void set_text_sizes(double in_line_size, double in_cost_size) {
+        line_size_ = in_line_size;
+        cost_size_ = in_cost_size;
+    }
     /// A picture of what the price pays for, before the price, from the next `set_info2` on.
     void set_lead_icon(engine::texture* in_texture) { lead_icon_ = in_texture; }
 
@@ -60,6 +65,8 @@ private:
 
     engine::ref<engine::sprite> price_;
     std::optional<theme::color> desc_color_;
+    std::optional<double> line_size_;
+    std::optional<double> cost_size_;
     engine::texture* lead_icon_ = nullptr;
 };
 

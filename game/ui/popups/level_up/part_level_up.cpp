@@ -29,6 +29,9 @@ constexpr double ROW_GAP = 10;
 constexpr double BUY_WIDTH = 156;
 constexpr double STAT_WIDTH = 210;
 constexpr theme::color GAIN_COLOR = 0x009999;
+constexpr double EXP_SIZE = 22;
+constexpr double BUY_EXP_SIZE = 20;
+constexpr double BUY_COST_SIZE = 28;
 constexpr theme::color EXP_COLOR_TEAM = 0x5F240F;
 constexpr theme::color EXP_COLOR = 0x0A8788;
 /// The second accessory slot opens at this level.
@@ -85,12 +88,15 @@ private:
         txt_lv_ = kit::add_text(this, {text_x, 6, 250, 30}, "", theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
         const double mid_x = text_x + STAT_WIDTH + theme::GRID;
         const double mid_width = width_ - BUY_WIDTH - 12 - mid_x - theme::GRID;
-        txt_exp_ = kit::add_text(this, {mid_x, 34, mid_width, 28}, "", theme::BODY.sized(20));
-        txt_exp_remain_ = kit::add_text(this, {mid_x, 60, mid_width, 28}, "", theme::BODY.sized(20));
+        txt_exp_ = kit::add_text(this, {mid_x, 34, mid_width, 28}, "", theme::BODY.sized(EXP_SIZE));
+        txt_exp_remain_ = kit::add_text(this, {mid_x, 60, mid_width, 28}, "", theme::BODY.sized(EXP_SIZE));
         gauge_ = art::add_exp_gauge(this, atlas_, {mid_x, 94, mid_width, 24});
         btn_buy_ =
             add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
                                             unless_dragged({this, &level_row::on_buy}), art::buy_button(atlas_)));
+        // The experience that a purchase brings, over its price in gold. The line keeps the price button's aqua
+        // rather than the gain's teal, which would not read on the green face.
+        btn_buy_->set_text_sizes(BUY_EXP_SIZE, BUY_COST_SIZE);
     }
 
     void refresh() override {
