@@ -142,8 +142,8 @@ protected:
         return {theme::GRID, in_top, width_ - 2 * theme::GRID, height_ - in_top - theme::GRID};
     }
     engine::text_field* add_line(engine::rect& io_room, std::string_view in_text, const theme::text_style& in_style,
-                                 double in_height = 30, double in_gap = 4) {
-        return kit::add_text(contents_, kit::take_top(io_room, in_height, in_gap), in_text, in_style);
+                                 double in_height = 30, double in_gap = 4, text_align in_halign = text_align::center) {
+        return kit::add_text(contents_, kit::take_top(io_room, in_height, in_gap), in_text, in_style, in_halign);
     }
     const engine::texture_atlas* atlas_;
     engine::ref<engine::sprite> contents_;
@@ -159,7 +159,10 @@ public:
         : album_cell(in_atlas, CARD_WIDTH, CARD_HEIGHT, CARD_HEIGHT) {}
 
 private:
-    static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(18);
+    static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(16);
+    /// The lines stand one under another from the left, a row apart.
+    static constexpr double LINE_ROW = 21;
+    static constexpr double OPTION_LEADING = -3;
 
     void add_ground() override {
         if (engine::texture* card = atlas_->get_texture("slot")) {
@@ -186,12 +189,12 @@ private:
         engine::rect room = text_room(slot.bottom() + 4);
         // The last line keeps off the gold rim.
         room.height = CARD_HEIGHT - CARD_RIM.bottom - CARD_TEXT_GAP - room.y;
-        add_line(room, words.str_name(base), grade_style, 24, 0);
+        add_line(room, words.str_name(base), grade_style, LINE_ROW, 0, text_align::left);
         const std::string wearer = words.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
-        if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style, 22, 0);
+        if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style, LINE_ROW, 0, text_align::left);
         // The main stat, "???" and the option keep their rows, shown or not.
-        const engine::rect stat_row = kit::take_top(room, 20, 0);
-        const engine::rect more_row = kit::take_top(room, 20, 0);
+        const engine::rect stat_row = kit::take_top(room, LINE_ROW, 0);
+        const engine::rect more_row = kit::take_top(room, LINE_ROW, 0);
         if (row->stat && row->stat->index >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
             kit::add_text(contents_, stat_row,
@@ -199,15 +202,16 @@ private:
                                     stats.convert_value(row->stat->index, row->stat->min),
                                     stats.convert_value(row->stat->index, row->stat->max),
                                     stats.str_unit(row->stat->index)),
-                          LINE_STYLE);
+                          LINE_STYLE, text_align::left);
         }
         if (!row->add_stat_vec.empty())
-            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED));
+            kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align::left);
         if (!row->ability_vec.empty())
             kit::add_text(
                 contents_, room,
                 logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec.front()),
-                LINE_STYLE.colored(theme::LIGHT_GOOD));
+                LINE_STYLE.colored(theme::LIGHT_GOOD), text_align::left, text_align::top)
+                ->set_leading(OPTION_LEADING);
     }
     void on_click() override {
         play_click();
