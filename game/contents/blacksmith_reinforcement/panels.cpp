@@ -36,6 +36,8 @@ constexpr double PIC_SIZE = 103;
 constexpr double ITEM_SLOT_SIZE = 112;
 constexpr double EMPTY_ALPHA = 0.5;
 constexpr double ITEM_LINE_SIZE = 18;
+// A column's name, at the size of its stat lines.
+constexpr double NAME_SIZE = 20;
 constexpr engine::point ITEM_PIC_SIZE{86, 94};
 
 std::string piece_name(const equipment_info& in_piece) {
@@ -76,8 +78,8 @@ stat_column::stat_column(const engine::rect& in_box, theme::color in_stat_color)
     : box_(in_box), stat_color_(in_stat_color) {}
 
 void stat_column::init() {
-    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, LINE_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, LINE_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
+                              text_align::left);
     for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + LINE_HEIGHT + 4, LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
