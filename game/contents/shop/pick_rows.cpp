@@ -130,9 +130,14 @@ int pick_contents::equipment_type() const { return row_.is_all_types ? ee::TYPE_
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());
+    // The single and the ten-fold summons share one description, which names how many pieces come.
+    const std::string what =
+        row_.desc != lang_enum::EQUIPMENT_MULTI_PICK_DESC
+            ? type_name
+            : lang_text(row_.is_multi ? lang_enum::TXT_PICK_TEN_PIECES : lang_enum::TXT_PICK_ONE_PIECE, type_name);
     const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
                                                   : lang_text(row_.desc, ee::str_grade(row_.low, false),
-                                                              ee::str_grade(row_.high, false), type_name);
+                                                              ee::str_grade(row_.high, false), what);
     // The title and the description share the row's colour.
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
     engine::rect text = init_face("list_type1", lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
