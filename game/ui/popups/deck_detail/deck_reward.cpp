@@ -1,6 +1,5 @@
 #include "game/ui/popups/deck_detail/deck_reward.h"
 
-#include "game/logic/deck/deck_enum.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/util/text_format.h"
@@ -33,9 +32,6 @@ void add_slot(engine::container* in_parent, const engine::rect& in_box, const de
     engine::rect box = in_box;
     if (in_ground) {
         kit::add_icon(in_parent, in_box, in_ground);
-        box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
-    } else if (in_deck.type != logic::deck::deck_enum::TYPE_BOSS) {
-        kit::add_slot(in_parent, reward_hue({in_deck.reward_type, in_deck.reward_index, in_deck.reward_value}), in_box);
         box = in_box.grown(-in_box.width * SLOT_RIM_SHARE);
     }
     const engine::ref<reward_slot> slot = reward_slot_factory::make_for_deck(&in_deck, false, 1, box.width, box.height);
