@@ -764,6 +764,28 @@ protected:
     static constexpr double SUNDAY_NOON = 1798372800;
 };
 
+// A short quick drag that starts on a row's button moves the list, and the button under the finger neither enters
+// nor clicks.
+TEST_F(sunday_entrance, a_drag_from_a_row_s_button_neither_enters_nor_clicks) {
+    ASSERT_TRUE(open_entrance_on(lang_enum::DUNGEON_TAB1));
+    // A free entry's button, or the price of one key.
+    const auto button = [this] {
+        auto shown = game->find_all(lang_text(lang_enum::ENTER_FREE));
+        if (shown.empty()) shown = game->find_all("x1");
+        return shown;
+    };
+    ASSERT_FALSE(button().empty());
+    const engine::point from = button().front().box.center();
+    const int sounds = effects_started();
+    game->drag(from, {from.x, from.y - 40}, 0.1);
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_ENTER_CONFIRM));
+    EXPECT_EQ(effects_started(), sounds);
+    // The same button, touched, enters.
+    game->tap(button().front().box.center());
+    EXPECT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+}
+
 // A page that has been shown keeps where it was scrolled to while other tabs show; a page shown first starts at its
 // top.
 TEST_F(sunday_entrance, each_page_of_the_entrance_keeps_its_scroll_while_another_tab_shows) {

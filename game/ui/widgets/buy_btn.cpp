@@ -174,11 +174,11 @@ bool free_btn::set_info(int in_count) {
     return in_count >= 1;
 }
 
-take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback)
-    : take_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::green)) {}
+take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks)
+    : take_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::green), in_clicks) {}
 
-take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face) {
+take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face, bool in_clicks)
+    : offer_btn(in_box, std::move(in_callback), in_face, in_clicks) {
     // Locked, it only stops answering touches.
     btn_->is_gray_when_disabled = false;
     engine::text_field* const caption = btn_->text_field();

@@ -89,8 +89,9 @@ private:
 /// A button that hands something over for nothing, unless it is locked.
 class take_btn : public offer_btn {
 public:
-    take_btn(const engine::rect& in_box, engine::callback<> in_callback);
-    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true);
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+             bool in_clicks = true);
 
     void set_info(bool in_is_locked);
 

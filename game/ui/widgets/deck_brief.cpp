@@ -34,9 +34,10 @@ constexpr double TUTORIAL_DELAY_MS = 100;
 
 } // namespace
 
-deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback) {
+deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks) {
     set_position(in_box.x, in_box.y);
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, kit::hue::blue, "", std::move(in_callback));
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, kit::hue::blue, "", std::move(in_callback),
+                           in_clicks);
 }
 
 int deck_action_btn::type_for(const deck_data& in_deck) {

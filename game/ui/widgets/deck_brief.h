@@ -15,8 +15,8 @@ public:
     static constexpr int TYPE_EQUIP = 1;
     static constexpr int TYPE_REWARD_RECEIVE = 2;
 
-    /// The button plays the click itself.
-    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback);
+    /// The button plays the click itself, unless told not to.
+    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true);
 
     static int type_for(const logic::deck::data::deck_data& in_deck);
     void set_info(int in_type);

@@ -25,7 +25,7 @@ private:
         front_->set_x(CARD_X);
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
-                        unless_dragged({this, [this] { on_take_(info()); }}));
+                        clicks_unless_dragged({this, [this] { on_take_(info()); }}), false);
     }
 
     void refresh() override {

@@ -47,11 +47,13 @@ void deck_shop_row::init() {
     add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
     contents_ = ui_util::init_sprite(this);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
-    const engine::callback<> buy = unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
-    btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID})
-                                  : engine::make<buy_btn>(SHOP_BUTTON, buy));
+    const engine::callback<> buy =
+        clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
+    btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID}, false)
+                                  : engine::make<buy_btn>(SHOP_BUTTON, buy, kit::hue::green, false));
     btn_take_ = add_child(engine::make<take_btn>(
-        SHOP_BUTTON, unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }})));
+        SHOP_BUTTON, clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }}),
+        false));
 }
 
 void deck_shop_row::refresh() {
@@ -92,7 +94,7 @@ void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(i
 void deck_inventory_row::init() {
     contents_ = ui_util::init_sprite(this);
     btn_action_ = add_child(engine::make<deck_action_btn>(
-        OWNED_BUTTON, unless_dragged({this, [this] { btn_action_->act(info()->index); }})));
+        OWNED_BUTTON, clicks_unless_dragged({this, [this] { btn_action_->act(info()->index); }}), false));
 }
 
 void deck_inventory_row::refresh() {

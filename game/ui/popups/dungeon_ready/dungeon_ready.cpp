@@ -421,11 +421,13 @@ private:
                                    theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY, text_align::left);
         btn_free_ = kit::add_button(this, button, kit::hue::blue, lang_text(lang_enum::ENTER_FREE),
-                                    unless_dragged({this, &entrance_row::press}));
+                                    clicks_unless_dragged({this, &entrance_row::press}), false);
         btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
         btn_enter_ = kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::DUNGEON_ENTER),
-                                     unless_dragged({this, &entrance_row::press}));
-        btn_price_ = add_child(engine::make<buy_btn>(button, unless_dragged({this, &entrance_row::press})).get());
+                                     clicks_unless_dragged({this, &entrance_row::press}), false);
+        btn_price_ = add_child(
+            engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), kit::hue::green, false)
+                .get());
         // On the button's corner, clear of its caption.
         img_lock_ = kit::add_icon(this, {button.right() - LOCK_SIZE + 8, button.y - 12, LOCK_SIZE, LOCK_SIZE},
                                   common_texture("lock"));

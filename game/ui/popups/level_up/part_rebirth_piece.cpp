@@ -44,7 +44,7 @@ private:
                       theme::BODY.sized(theme::SIZE_SMALL), text_align::right);
         txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING, text_align::right);
         kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, use_face,
-                        lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}));
+                        lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}), false);
     }
 
     void refresh() override {

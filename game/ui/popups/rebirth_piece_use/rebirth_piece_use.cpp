@@ -49,7 +49,7 @@ private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(width_));
         btn_use_ = kit::add_button(this, view_->button_box(), art::buy_button(atlas_), lang_text(lang_enum::USE2),
-                                   unless_dragged({this, &use_row::on_use}));
+                                   unless_dragged({this, &use_row::on_use}), false);
         btn_use_->set_icon(common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type())));
     }
 

@@ -1,5 +1,6 @@
 #include "game/ui/vexel/list/list_item.h"
 
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -15,6 +16,13 @@ engine::callback<> list_item::unless_dragged(engine::callback<> in_action) {
     return {this, [this, in_action] {
                 if (enable_click_list()) in_action();
             }};
+}
+
+engine::callback<> list_item::clicks_unless_dragged(engine::callback<> in_action) {
+    return unless_dragged({this, [in_action] {
+                               play_click();
+                               in_action();
+                           }});
 }
 
 void list_item::on_click() { owner()->dispatch_event(list_obj::EVENT_ITEM_CLICK, index_); }

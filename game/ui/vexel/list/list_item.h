@@ -30,6 +30,8 @@ protected:
     list_obj* owner() const;
     /// Wraps the action of one of the row's buttons, so that a drag does not click it.
     engine::callback<> unless_dragged(engine::callback<> in_action);
+    /// The same with the button sound, for a row's silent button: a press that the list refuses makes no sound.
+    engine::callback<> clicks_unless_dragged(engine::callback<> in_action);
     /// A touch anywhere in the row's cell, its buttons aside, that was no drag. Tells the list's owner by default.
     virtual void on_click();
 
