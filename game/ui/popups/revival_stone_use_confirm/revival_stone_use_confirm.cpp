@@ -13,6 +13,7 @@ constexpr double PANEL_HEIGHT = 456;
 constexpr double PICTURE_SIZE = 103;
 constexpr double NOTE_HEIGHT = 52;
 constexpr double NOTE_SIZE = 16;
+constexpr double CAPTION_SIZE = 30;
 constexpr double BUTTON_WIDTH = 280;
 
 } // namespace
@@ -27,7 +28,9 @@ void revival_stone_use_confirm::init_contents() {
 
     const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
     kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
-                    lang_text(lang_enum::TXT_CONFIRM), {this, [this] { choose(true); }});
+                    lang_text(lang_enum::TXT_CONFIRM), {this, [this] { choose(true); }})
+        ->text_field()
+        ->set_font_size(CAPTION_SIZE);
     kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, 0), lang_text(lang_enum::REVIVAL_STONE_WARNING),
                   theme::CAPTION.sized(NOTE_SIZE));
     kit::add_text(group_, room, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM));
