@@ -24,6 +24,7 @@
 #include "game/logic/util/user_currency.h"
 #include "game/logic/util/util_time.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/reward_detail_equipment_card_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -278,6 +279,24 @@ TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_RING)));
     game->run(1);
     EXPECT_EQ(titles_shown(), paid(ee::TYPE_ACCESSORY));
+}
+
+// A short quick drag that starts on a price moves the list: the price neither asks nor clicks; a touch does both.
+TEST_F(shop_journey, a_drag_from_a_price_neither_asks_nor_clicks) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    const std::string price = gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
+    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    ASSERT_FALSE(game->find_all(price).empty());
+    const engine::point from = game->find_all(price).front().box.center();
+    const int sounds = effects();
+    game->drag(from, {from.x, from.y - 40}, 0.1);
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_EQ(effects(), sounds);
+    ASSERT_TRUE(press(price));
+    EXPECT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    EXPECT_EQ(effects(), sounds + 1);
 }
 
 TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {

@@ -1,6 +1,7 @@
 #include "game/contents/shop/shop_row.h"
 
 #include "game/logic/shop/shop_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::shop {
@@ -52,12 +53,22 @@ kit::face contents_abstract::button_face() const {
     return face;
 }
 
+engine::callback<> contents_abstract::clicks_unless_dragged(engine::callback<> in_on_click) {
+    return {this, [this, in_on_click] {
+                if (!enable_click()) return;
+                play_click();
+                in_on_click();
+            }};
+}
+
 buy_btn* contents_abstract::add_buy_btn(engine::callback<> in_on_click, double in_height) {
-    return add_child(engine::make<buy_btn>(button_box(in_height), std::move(in_on_click), button_face()));
+    return add_child(engine::make<buy_btn>(button_box(in_height), clicks_unless_dragged(std::move(in_on_click)),
+                                           button_face(), false));
 }
 
 free_btn* contents_abstract::add_free_btn(engine::callback<> in_on_click) {
-    return add_child(engine::make<free_btn>(button_box(), std::move(in_on_click), button_face()));
+    return add_child(
+        engine::make<free_btn>(button_box(), clicks_unless_dragged(std::move(in_on_click)), button_face(), false));
 }
 
 bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {

@@ -42,6 +42,7 @@ protected:
     static engine::rect picture_box(double in_height = ROW_HEIGHT);
     /// The price and free buttons of every row stand on the shop's own button picture.
     kit::face button_face() const;
+    /// Both click only when the row acts: a press that the moving list refuses makes no sound.
     buy_btn* add_buy_btn(engine::callback<> in_on_click, double in_height = ROW_HEIGHT);
     free_btn* add_free_btn(engine::callback<> in_on_click);
     /// Prices a button from the price table; false for goods without a price.
@@ -53,6 +54,8 @@ protected:
     engine::ref<engine::text_field> txt_desc_;
 
 private:
+    engine::callback<> clicks_unless_dragged(engine::callback<> in_on_click);
+
     offer offer_;
 };
 

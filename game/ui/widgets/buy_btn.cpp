@@ -154,8 +154,8 @@ void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback)
     : free_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::gold)) {}
 
-free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face) {
+free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face, bool in_clicks)
+    : offer_btn(in_box, std::move(in_callback), in_face, in_clicks) {
     const auto half = [this](int in_index) {
         if (is_wide()) return kit::column(face_, in_index, 2, 0);
         return on_face(in_index == 0 ? FREE_COUNT_BOX : FREE_LINE_BOX);

@@ -77,7 +77,8 @@ class free_btn : public offer_btn {
 public:
     free_btn(const engine::rect& in_box, engine::callback<> in_callback);
     /// On a face of a screen's own atlas.
-    free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+             bool in_clicks = true);
 
     /// False for a count below 1, which shows as 0.
     bool set_info(int in_count);
