@@ -7,14 +7,23 @@ namespace packbound::ui::popups {
 
 namespace {
 
-constexpr engine::point ICON_PLACE{196, -26};
+// The title is a plain line at the panel's top, its icon just before it; the pair stands about the centre.
+constexpr double TITLE_HEIGHT = 56;
+constexpr double ICON_SIZE = 44;
+constexpr double ICON_GAP = 12;
+constexpr double TITLE_LEAD = 110;
 constexpr double TOGGLE_ROW_HEIGHT = 192;
 
 } // namespace
 
 void pause::init_contents() {
-    engine::rect room = init_panel(title(), false);
-    ui_util::init_img(group_, atlas_, icon(), ICON_PLACE.x, ICON_PLACE.y);
+    engine::rect room = init_panel("", false);
+    const engine::rect heading = kit::take_top(room, TITLE_HEIGHT);
+    const double icon_x = heading.x + heading.width / 2 - TITLE_LEAD;
+    ui_util::init_img(group_, atlas_, icon(), icon_x, heading.y + (heading.height - ICON_SIZE) / 2);
+    const double text_x = icon_x + ICON_SIZE + ICON_GAP;
+    kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
+                  theme::TITLE, text_align::left);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     btn_select_vec_ = make_toggles();

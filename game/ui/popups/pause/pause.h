@@ -19,7 +19,7 @@ protected:
     void refresh() override;
     /// The row of switches; the bridge's own pause swaps the cloud save for its entry screen.
     virtual std::vector<engine::ref<btn_select>> make_toggles() const;
-    /// The ribbon's text; between the bridge's fights the box is an options box rather than a pause.
+    /// The title line's text; between the bridge's fights the box is an options box rather than a pause.
     virtual std::string_view title() const { return "Pause"; }
     /// The picture beside the title.
     virtual const char* icon() const { return "icon"; }
