@@ -34,9 +34,12 @@ constexpr double ENEMY_STAT_ABOVE_MIDDLE = 430;
 constexpr theme::color HERO_STAT_COLOR = 0x0FFFFF;
 constexpr theme::color ENEMY_STAT_COLOR = 0xFF0000;
 constexpr double PAUSE_WIDTH = 740;
-constexpr double PAUSE_BUTTON_WIDTH = 360;
-constexpr double PAUSE_BUTTON_HEIGHT = 120;
-constexpr double PAUSE_BUTTON_GAP = 37;
+constexpr double PAUSE_HEIGHT = 346;
+constexpr engine::point PAUSE_EXIT_PLACE{181, 0};
+constexpr engine::point PAUSE_RESUME_PLACE{181, 157};
+/// Where a pause button's word stands on its picture, clear of the arrow at its right.
+constexpr engine::rect PAUSE_LABEL_BOX{55, 61, 247, 39};
+constexpr double PAUSE_LABEL_SIZE = 30;
 constexpr double PAUSE_DESC_HEIGHT = 32;
 constexpr double PAUSE_DESC_SIZE = 24;
 constexpr double COMMON_WIDTH = 520;
@@ -103,16 +106,19 @@ void pvp_hero_lobby::onTouchStart() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
 }
 
+void pvp_hero_pause::setup() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
+
 void pvp_hero_pause::init_contents() {
     init_group();
     group_width_ = PAUSE_WIDTH;
-    group_height_ = 2 * (PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP) + PAUSE_DESC_HEIGHT;
-    const double x = (PAUSE_WIDTH - PAUSE_BUTTON_WIDTH) / 2;
-    kit::add_button(group_, {x, 0, PAUSE_BUTTON_WIDTH, PAUSE_BUTTON_HEIGHT}, kit::hue::red, TXT_LEAVE,
-                    {this, &pvp_hero_pause::onExit});
-    kit::add_button(group_, {x, PAUSE_BUTTON_HEIGHT + PAUSE_BUTTON_GAP, PAUSE_BUTTON_WIDTH, PAUSE_BUTTON_HEIGHT},
-                    kit::hue::green, TXT_CONTINUE, {this, &pvp_hero_pause::onResume});
-    const engine::rect desc{0, group_height_ - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
+    group_height_ = PAUSE_HEIGHT;
+    engine::texture* const face = atlas_->get_texture("btn");
+    const text_button::label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
+    ui_util::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x,
+                           PAUSE_EXIT_PLACE.y, label);
+    ui_util::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
+                           PAUSE_RESUME_PLACE.y, label);
+    const engine::rect desc{0, PAUSE_HEIGHT - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
     // The line stands on the dimmed battle itself, as the buttons do.
     txt_desc_ = kit::add_text(group_, desc, "", theme::BODY_LIGHT.sized(PAUSE_DESC_SIZE));
     complete_init();

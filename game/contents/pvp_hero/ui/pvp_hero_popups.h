@@ -44,6 +44,7 @@ public:
     static pvp_hero_pause_arg sample_arg() { return {{}, {}, false, false}; }
 
 protected:
+    void setup() override;
     void init_contents() override;
     void refresh() override;
 
