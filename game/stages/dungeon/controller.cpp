@@ -36,11 +36,6 @@ void controller::start_game() {
     as_dungeon(stage_).start_game_internal();
 }
 
-void controller::onPlayBgm() {
-    if (stage_->game_data()->is_boss_appear_phase()) return;
-    controller_abstract::onPlayBgm();
-}
-
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;
     if (stage_->game_data()->is_boss_appear_phase()) {

@@ -14,7 +14,6 @@ public:
 
 private:
     void subscribe() override;
-    void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void onEventRevivalSceneShow() override;
     void onNextStage() override;
