@@ -24,7 +24,7 @@ constexpr const char* TXT_LEAVE_IS_LOSS = "성 밖으로 나가면 패배로 기
 constexpr const char* TXT_ASK_LEAVE = "성 밖으로 나가시겠습니까?";
 constexpr const char* TXT_ASK_LEAVE_AS_LOSS = "성 밖으로 나가면\n패배로 기록됩니다.\n나가시겠습니까?";
 constexpr std::array<const char*, 3> BUTTON_TEXTS{"네", "아니요", "확인"};
-constexpr std::array<kit::hue, 3> BUTTON_HUES{kit::hue::green, kit::hue::slate, kit::hue::green};
+constexpr std::array<const char*, 3> BUTTON_FACES{"btn_ok", "btn_no", "btn_ok"};
 
 constexpr engine::point START_ARROW_PLACE{338, 70};
 // The panel stands level with the duellist touched: the hero below the middle, the opponent above it.
@@ -42,11 +42,16 @@ constexpr engine::rect PAUSE_LABEL_BOX{55, 61, 247, 39};
 constexpr double PAUSE_LABEL_SIZE = 30;
 constexpr double PAUSE_DESC_HEIGHT = 32;
 constexpr double PAUSE_DESC_SIZE = 24;
-constexpr double COMMON_WIDTH = 520;
-constexpr double COMMON_HEIGHT = 520;
-constexpr double NOTE_HEIGHT = 52;
+constexpr engine::rect MSG_BOX{0, 78, 431, 221};
+constexpr double MSG_SIZE = 30;
+constexpr engine::rect NOTE_BOX{0, 307, 431, 52};
 constexpr double NOTE_SIZE = 20;
-constexpr double COMMON_BUTTON_WIDTH = 200;
+constexpr double COMMON_BUTTON_Y = 414;
+constexpr double OK_X = 27;
+constexpr double CANCEL_X = 224;
+constexpr engine::rect COMMON_LABEL_BOX{18, 22, 145, 39};
+constexpr double COMMON_LABEL_SIZE = 30;
+constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 
 } // namespace
 
@@ -158,19 +163,32 @@ pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
             {{pvp_hero_popup_btn::BTN_CANCEL, {}, ""}, {pvp_hero_popup_btn::BTN_OK, {}, ""}}};
 }
 
+void pvp_hero_common_popup::setup() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
+
 void pvp_hero_common_popup::init_contents() {
-    engine::rect room = init_panel(COMMON_WIDTH, COMMON_HEIGHT, "");
-    engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    set_group_rect();
+    const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
-        const double x = kind == pvp_hero_popup_btn::BTN_CANCEL ? buttons.x + buttons.width - COMMON_BUTTON_WIDTH
-                         : kind == pvp_hero_popup_btn::BTN_OK   ? buttons.x
-                                                                : buttons.x + (buttons.width - COMMON_BUTTON_WIDTH) / 2;
-        btns_[kind] = kit::add_button(group_, {x, buttons.y, COMMON_BUTTON_WIDTH, buttons.height}, BUTTON_HUES[kind],
-                                      BUTTON_TEXTS[kind], {this, [this, kind] { onButton(kind); }});
+        engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
+        const double x = kind == pvp_hero_popup_btn::BTN_OK       ? OK_X
+                         : kind == pvp_hero_popup_btn::BTN_CANCEL ? CANCEL_X
+                         : face                                   ? (group_width_ - face->width()) / 2
+                                                                  : 0;
+        btns_[kind] = ui_util::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind],
+                                             x, COMMON_BUTTON_Y, label);
     }
-    txt_msg2_ = kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, theme::GRID), "",
-                              theme::BODY.sized(NOTE_SIZE).colored(theme::TEXT_BAD));
-    txt_msg_ = kit::add_text(group_, room, "", theme::HEADING);
+    txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
+    txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(theme::TEXT_BAD));
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   COMMON_CLOSE_PLACE.x, COMMON_CLOSE_PLACE.y);
     complete_init();
 }
 
@@ -178,13 +196,15 @@ void pvp_hero_common_popup::refresh() {
     remove_click_event();
     txt_msg_->set_text(arg_.msg);
     txt_msg2_->set_text(arg_.msg2);
-    for (int kind = 0; kind < std::ssize(btns_); ++kind) btns_[kind]->set_visible(false);
+    for (text_button* btn : btns_) {
+        if (btn) btn->set_visible(false);
+    }
     for (const pvp_hero_popup_btn& record : arg_.btn_vec) {
-        if (record.kind < 0 || record.kind >= std::ssize(btns_)) continue;
+        if (record.kind < 0 || record.kind >= std::ssize(btns_) || !btns_[record.kind]) continue;
         if (!record.text.empty()) btns_[record.kind]->set_text(record.text);
         btns_[record.kind]->set_visible(true);
     }
-    btn_close_->set_visible(arg_.is_show_close_btn);
+    if (btn_close_) btn_close_->set_visible(arg_.is_show_close_btn);
 }
 
 void pvp_hero_common_popup::onButton(int in_kind) {

@@ -3,6 +3,7 @@
 #include "game/ui/kit.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_button.h"
 #include "game/ui/widgets/team_picker.h"
 
 #include <optional>
@@ -62,6 +63,7 @@ public:
     static pvp_hero_common_popup_arg sample_arg();
 
 protected:
+    void setup() override;
     void init_contents() override;
     void refresh() override;
 
@@ -70,7 +72,7 @@ private:
 
     engine::ref<engine::text_field> txt_msg_;
     engine::ref<engine::text_field> txt_msg2_;
-    std::array<engine::ref<kit::button>, 3> btns_;
+    std::array<engine::ref<text_button>, 3> btns_;
 };
 
 } // namespace packbound::contents::pvp_hero::ui
