@@ -7,6 +7,7 @@
 #include "game/logic/stage_reward/reward_preview.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/test/stage_test.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/journey_test.h"
@@ -58,6 +59,20 @@ TEST_F(stage_map_test, a_stage_is_selected_by_one_touch_and_confirmed_by_a_secon
     game->restart();
     ASSERT_TRUE(game->log_in());
     EXPECT_EQ(progress().current_stage(), 53);
+}
+
+// The close button clicks once: a second touch while the map fades out neither closes it again nor clicks.
+TEST_F(stage_map_test, the_close_button_clicks_once_while_the_map_fades_out) {
+    enter_hub("mid");
+    open_map();
+    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    const int sounds = effects();
+    ASSERT_TRUE(press("btn_close"));
+    game->run(0.1);
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_MAP));
+    EXPECT_EQ(effects(), sounds + 1);
 }
 
 TEST_F(stage_map_test, a_boss_shows_its_lock_until_it_returns) {

@@ -8,6 +8,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popup::vexel {
@@ -108,8 +109,8 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
         txt_title_ = kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
     }
     if (in_has_close) {
-        btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y, {this, &popup::onClose},
-                                           close_clicks_);
+        btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
+                                           {this, &popup::on_close_press}, false);
     }
     const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
     return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING - SHADOW_HEIGHT};
@@ -174,6 +175,11 @@ void popup::onHide() {
 
 void popup::onClose() {
     if (claim_click()) hide();
+}
+
+void popup::on_close_press() {
+    if (close_clicks_ && !did_click_) play_click();
+    onClose();
 }
 
 tween_alpha* popup::fade() {

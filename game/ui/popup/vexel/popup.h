@@ -105,6 +105,8 @@ private:
 
     void on_added();
     void on_backdrop_touch(const engine::touch_event& in_touch);
+    /// The close button's press: it clicks only when it can still close, so a touch during the fade-out is silent.
+    void on_close_press();
     void step_back_under_windows(double in_seconds);
     engine::rect dress_panel(std::string_view in_title, bool in_has_close);
     tween_alpha* fade();
