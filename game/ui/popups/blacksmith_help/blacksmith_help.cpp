@@ -1,5 +1,7 @@
 #include "game/ui/popups/blacksmith_help/blacksmith_help.h"
 
+#include <utility>
+
 #include "engine/vexel/gauge.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
@@ -93,16 +95,22 @@ void add_point_lines(engine::container* in_parent, engine::rect& out_room, int i
 
 } // namespace
 
-void blacksmith_reinforcement_help::init_contents() {
-    using namespace lang_enum;
-    init_frame({.icon = "icon",
-                .picture = "overview_img/blacksmith/reinforcement/pic.png",
-                .title = lang_text(REINFORCEMENT_TITLE),
-                .desc = lang_text(REINFORCEMENT_DESC),
+void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string in_picture, int in_title, int in_desc,
+                                                double in_tab_label_size, const std::vector<int>& in_tabs) {
+    init_frame({.icon = in_icon,
+                .picture = std::move(in_picture),
+                .title = lang_text(in_title),
+                .desc = lang_text(in_desc),
                 .color = help_style::HEADING_COLOR,
                 .tab_face = "tab_btn",
-                .tab_label_size = 18},
-               {REINFORCEMENT_TAB1, REINFORCEMENT_TAB2, REINFORCEMENT_TAB3, REINFORCEMENT_TAB4});
+                .tab_label_size = in_tab_label_size},
+               in_tabs);
+}
+
+void blacksmith_reinforcement_help::init_contents() {
+    using namespace lang_enum;
+    init_forge_frame("icon", "overview_img/blacksmith/reinforcement/pic.png", REINFORCEMENT_TITLE, REINFORCEMENT_DESC,
+                     18, {REINFORCEMENT_TAB1, REINFORCEMENT_TAB2, REINFORCEMENT_TAB3, REINFORCEMENT_TAB4});
 }
 
 void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
@@ -182,14 +190,8 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
 
 void blacksmith_stat_reset_help::init_contents() {
     using namespace lang_enum;
-    init_frame({.icon = "icon_reset",
-                .picture = "overview_img/blacksmith/stat_reset/pic.png",
-                .title = lang_text(STAT_RESET_TITLE2),
-                .desc = lang_text(STAT_RESET_TITLE_DESC),
-                .color = help_style::HEADING_COLOR,
-                .tab_face = "tab_btn",
-                .tab_label_size = 20},
-               {STAT_RESET_TITLE, STAT_RESET_TAB});
+    init_forge_frame("icon_reset", "overview_img/blacksmith/stat_reset/pic.png", STAT_RESET_TITLE2,
+                     STAT_RESET_TITLE_DESC, 20, {STAT_RESET_TITLE, STAT_RESET_TAB});
 }
 
 void blacksmith_stat_reset_help::make_parts(const engine::rect& in_room) {

@@ -11,6 +11,11 @@ protected:
         close_clicks_ = false;
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
+
+    /// Heads the screen with its mark, picture, title and line in the forge's heading colour, over tabs on the
+    /// forge's tab picture.
+    void init_forge_frame(const char* in_icon, std::string in_picture, int in_title, int in_desc,
+                          double in_tab_label_size, const std::vector<int>& in_tabs);
 };
 
 /// How reinforcement works, its rules, its titles and the points each attempt earns.

@@ -93,15 +93,13 @@ struct key_goods {
     int bonus_percent;
 };
 constexpr key_goods KEY_GOODS[] = {{59, 0}, {53, 0}, {54, 10}, {55, 30}, {56, 50}};
-// A key offer writes its amount large, its bonus small under it.
-constexpr double KEY_AMOUNT_SIZE = 50;
-constexpr double KEY_BONUS_SIZE = 20;
-// Each tab writes its rows' lines at its own size: the dungeons' names and unlock lines, the boss dungeon's three
-// lines, and a weekday dungeon's sure-cube count over its unlock line.
-constexpr double DUNGEON_LINE_SIZE = 20;
-constexpr double SPECIAL_LINE_SIZE = 17;
-constexpr double CUBE_PITY_SIZE = 16;
-constexpr double CUBE_UNLOCK_SIZE = 20;
+// The two lines of a row, at sizes of each tab's own: the dungeons' names and unlock lines, the boss dungeon's lines,
+// a weekday dungeon's sure-cube count over its unlock line, and a key offer's amount large over its bonus.
+struct line_sizes {
+    double title;
+    double desc;
+};
+constexpr line_sizes DUNGEON_LINES{20, 20}, SPECIAL_LINES{17, 17}, CUBE_LINES{16, 20}, KEY_LINES{50, 20};
 constexpr double PAGE_DESC_SIZE = 19;
 constexpr double CLOSE_LEADING = -5;
 constexpr double KEY_COUNT_SIZE = 32;
@@ -185,8 +183,8 @@ std::vector<entrance> dungeon_rows() {
     std::vector<entrance> rows;
     for (const auto* dungeon : sorted) {
         entrance row = row_of(*dungeon, "normal");
-        row.title_size = DUNGEON_LINE_SIZE;
-        row.desc_size = DUNGEON_LINE_SIZE;
+        row.title_size = DUNGEON_LINES.title;
+        row.desc_size = DUNGEON_LINES.desc;
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();
@@ -209,8 +207,8 @@ std::vector<entrance> special_rows(int in_clear_users, int in_refill_sec) {
     const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
     if (!boss) return rows;
     entrance row = row_of(*boss, "special");
-    row.title_size = SPECIAL_LINE_SIZE;
-    row.desc_size = SPECIAL_LINE_SIZE;
+    row.title_size = SPECIAL_LINES.title;
+    row.desc_size = SPECIAL_LINES.desc;
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
@@ -341,8 +339,8 @@ std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
         // line when there is one.
         cell.picture = lang_picture(cell.picture);
         cell.title = cubes.str_fix_grade(cube);
-        cell.title_size = CUBE_PITY_SIZE;
-        cell.desc_size = CUBE_UNLOCK_SIZE;
+        cell.title_size = CUBE_LINES.title;
+        cell.desc_size = CUBE_LINES.desc;
         set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
         cell.press = [](int in_index) {
             after_bag_check(
@@ -384,8 +382,8 @@ std::vector<entrance> shop_rows() {
         row.picture = "overview_img/dungeon/key.png";
         row.title = fill_text("x{0}", goods->value);
         if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
-        row.title_size = KEY_AMOUNT_SIZE;
-        row.desc_size = KEY_BONUS_SIZE;
+        row.title_size = KEY_LINES.title;
+        row.desc_size = KEY_LINES.desc;
         row.kind = entrance::offer::price;
         row.pay_type = goods->pay_type;
         row.cost = goods->cost;
