@@ -6,6 +6,7 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::kit {
 namespace {
@@ -57,9 +58,10 @@ scale9_image* add_part(engine::container* in_parent, const stretched& in_part, c
     return add_part(in_parent, common_texture(in_part.frame), in_part.grid, in_box, in_part.rim);
 }
 
-engine::callback<> with_click(engine::object* in_button, engine::callback<> in_callback) {
-    return {in_button, [in_callback] {
-                play_click();
+/// The click comes only when the screen that holds the button still takes a press; its own guard then decides.
+engine::callback<> with_click(engine::display_object* in_button, engine::callback<> in_callback) {
+    return {in_button, [in_button, in_callback] {
+                if (ui::popup::vexel::takes_clicks(in_button)) play_click();
                 in_callback();
             }};
 }

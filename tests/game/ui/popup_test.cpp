@@ -4,6 +4,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
@@ -40,6 +41,19 @@ struct counting_shop : popup_with<shop_arg, plain_screen> {
     static inline int asked = 0;
 };
 
+/// A screen whose "Go" ends it once, beside a "Stay" that may be pressed any number of times.
+struct guarded_screen : plain_screen {
+    void init_contents() override {
+        engine::rect room = init_panel(400, 600, "Title");
+        kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::green, "Go", {this, [this] {
+                                                                                                     if (claim_click())
+                                                                                                         hide();
+                                                                                                 }});
+        kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::slate, "Stay", {});
+        complete_init();
+    }
+};
+
 struct screen_without_atlas : plain_screen {
     void setup() override { make_atlas("popups/nowhere/nowhere"); }
 };
@@ -52,6 +66,7 @@ struct popup_test : game_test {
         popup_factory::getInstance().add<plain_screen>(POPUP_MAP);
         popup_factory::getInstance().add<plain_screen>(POPUP_OPTION);
         popup_factory::getInstance().add<plain_screen>(POPUP_DUNGEON_RESULT);
+        popup_factory::getInstance().add<guarded_screen>(POPUP_LEVELUP_CHARACTER);
     }
 
     static popup_manager& popups() { return popup_manager::getInstance(); }
@@ -235,6 +250,32 @@ TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
     run(1);
     EXPECT_EQ(calls, "b");
     EXPECT_FALSE(popups().is_show_anyting());
+}
+
+// A press that the screen ignores, once a button has ended it or while it fades out, makes no sound.
+TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) {
+    const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
+    popups().show(POPUP_LEVELUP_CHARACTER);
+    run(1);
+    int before = clicks();
+    ASSERT_TRUE(press("Stay"));
+    ASSERT_TRUE(press("Stay"));
+    EXPECT_EQ(clicks(), before + 2);
+    ASSERT_TRUE(press("Go"));
+    run(0.1);
+    for (const char* again : {"Go", "Stay", "btn/btn_close"}) EXPECT_TRUE(press(again)) << again;
+    EXPECT_EQ(clicks(), before + 3);
+    run(1);
+    EXPECT_FALSE(popups().is_show(POPUP_LEVELUP_CHARACTER));
+
+    // Closed by the back key, it is silent while it fades.
+    popups().show(POPUP_LEVELUP_CHARACTER);
+    run(1);
+    before = clicks();
+    press_back_key();
+    run(0.1);
+    ASSERT_TRUE(press("Stay"));
+    EXPECT_EQ(clicks(), before);
 }
 
 TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {

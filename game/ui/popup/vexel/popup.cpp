@@ -178,8 +178,14 @@ void popup::onClose() {
 }
 
 void popup::on_close_press() {
-    if (close_clicks_ && !did_click_) play_click();
+    if (close_clicks_ && takes_clicks()) play_click();
     onClose();
+}
+
+bool takes_clicks(const engine::display_object* in_part) {
+    for (const engine::display_object* part = in_part; part; part = part->parent())
+        if (const auto* const screen = dynamic_cast<const popup*>(part)) return screen->takes_clicks();
+    return true;
 }
 
 tween_alpha* popup::fade() {

@@ -30,6 +30,8 @@ public:
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || first_show_.is_pending(); }
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
+    /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
+    bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
 protected:
     /// Runs when the screen joins its layer. By default `init_contents` follows on the next turn; a screen with an
@@ -105,7 +107,7 @@ private:
 
     void on_added();
     void on_backdrop_touch(const engine::touch_event& in_touch);
-    /// The close button's press: it clicks only when it can still close, so a touch during the fade-out is silent.
+    /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
     void on_close_press();
     void step_back_under_windows(double in_seconds);
     engine::rect dress_panel(std::string_view in_title, bool in_has_close);
@@ -121,6 +123,10 @@ private:
     bool holds_circle_ = false;
     bool closes_on_outside_touch_ = false;
 };
+
+/// Whether a press on this part of a screen may still act; true outside any screen. The kit's buttons ask it before
+/// they click, so a press that the screen ignores is silent.
+bool takes_clicks(const engine::display_object* in_part);
 
 } // namespace ui::popup::vexel
 
