@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <set>
 
+#include "engine/runtime/files.h"
+#include "game/common_lib/data/embed_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "lang_enum_names.h"
@@ -337,6 +340,43 @@ TEST_F(tables, every_skill_with_an_effect_is_shown_in_the_way_its_class_needs) {
         EXPECT_EQ(has_file, show.number() == 0 || show.number() == 1) << show.place();
         EXPECT_TRUE(!shown_once.contains(index) || show.number() == 0) << show.place();
         EXPECT_TRUE(!shown_on_each.contains(index) || show.number() == 1) << show.place();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The shipped documents that begin with a UTF-8 byte-order mark; the game reads them with it and without alike.
+TEST(shipped_documents, begin_with_a_byte_order_mark_where_the_game_expects_one) {
+    const std::set<std::string_view> marked = {"lang_jp",
+                                               "lang_tw",
+                                               "lang_cn",
+                                               "ability",
+                                               "card",
+                                               "deck",
+                                               "dungeon_cube",
+                                               "dungeon",
+                                               "dungeon_special",
+                                               "equipment_base",
+                                               "equipment_sub",
+                                               "fullset",
+                                               "game_object",
+                                               "item",
+                                               "monster",
+                                               "pet",
+                                               "skill"};
+    std::vector<std::string_view> names(std::begin(embed_data_name::LANGUAGES), std::end(embed_data_name::LANGUAGES));
+    names.insert(names.end(), std::begin(embed_data_name::LOGIN_TABLES), std::end(embed_data_name::LOGIN_TABLES));
+    names.insert(names.end(), std::begin(embed_data_name::ON_DEMAND_TABLES),
+                 std::end(embed_data_name::ON_DEMAND_TABLES));
+    ASSERT_EQ(names.size(), 37);
+    for (const std::string_view name : names) {
+        const std::optional<std::string> text =
+            engine::read_file(engine::asset_path("data/" + std::string(name) + ".json"));
+        ASSERT_TRUE(text) << name;
+        EXPECT_TRUE(text->starts_with(marked.contains(name) ? "\xEF\xBB\xBF[" : "[")) << name;
+        EXPECT_TRUE(json::parse(*text)) << name;
     }
 }
 

@@ -97,5 +97,7 @@ std::string number_text(double in_value);
 std::string json_string(std::string_view in_text);
 /// A JSON array with one element a line.
 std::string json_array(const words& in_elements);
+/// The UTF-8 byte-order mark that some shipped documents begin with.
+inline const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 } // namespace bake

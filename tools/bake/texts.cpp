@@ -79,7 +79,9 @@ void add_text_jobs(const fs::path& in_folder, std::vector<job>& out_jobs, report
             records.push_back("{\"i\":" + json_string(id.text) + text + "}");
         }
         const std::string output = std::string("data/") + LANGUAGE_FILES[language] + ".json";
-        out_jobs.push_back(ready_job({list.string(), 1}, output, json_array(records)));
+        // The languages other than English ship with a byte-order mark.
+        out_jobs.push_back(
+            ready_job({list.string(), 1}, output, (language == 0 ? "" : BYTE_ORDER_MARK) + json_array(records)));
     }
 }
 
