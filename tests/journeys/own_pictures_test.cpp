@@ -1,0 +1,133 @@
+#include "engine/runtime/log.h"
+#include "game/ui/popup/vexel/popup_factory.h"
+#include "tests/support/journey_test.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace packbound {
+namespace {
+
+using namespace popup_enums;
+
+// Screens that name no pictures of their own for what the kit draws on them, and why.
+const std::map<int, const char*> drawn_by_the_kit = {
+    {POPUP_DEVICE_LEADERBOARDS.value, "the phone's game service draws its own lists"},
+    {POPUP_DEVICE_ACHIEVEMENTS.value, "the phone's game service draws its own lists"},
+};
+
+// Screens still built from the kit's surfaces where they have pictures of their own to draw. The list only shrinks:
+// a screen that draws its own pictures fails here until it is taken off.
+const std::set<int> still_on_the_kit = {
+    POPUP_MAP.value,
+    POPUP_DECK_DETAIL.value,
+    POPUP_LEVELUP_CHARACTER.value,
+    POPUP_REWARD_DETAIL.value,
+    POPUP_DECK_MANAGE.value,
+    POPUP_APPEAR_INFO.value,
+    POPUP_SHOP.value,
+    POPUP_OPTION.value,
+    POPUP_DECK_DETAIL_HAVE.value,
+    POPUP_REWARD_DETAIL_EQUIPMENT.value,
+    POPUP_ALBUM.value,
+    POPUP_REWARD_DETAIL_PET.value,
+    POPUP_REWARD_DETAIL_DECK.value,
+    POPUP_REWARD_DETAIL_CARD_DECK_HAVE.value,
+    POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE.value,
+    POPUP_REWARD_DETAIL_SKILL.value,
+    POPUP_REWARD_DETAIL_EQUIPMENT_CARD.value,
+    POPUP_DUNGEON_READY.value,
+    POPUP_DUNGEON_RESULT_DETAIL.value,
+    POPUP_DUNGEON_REWARD.value,
+    POPUP_DUNGEON_ENTER_CONFIRM.value,
+    POPUP_DUNGEON_REVIVAL_CONFIRM.value,
+    POPUP_CARD_MANAGE.value,
+    POPUP_CARD_PICK_SELECT.value,
+    POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value,
+    POPUP_CARD_PICK_MULTI.value,
+    POPUP_REVIVAL_STONE_USE_CONFIRM.value,
+    POPUP_REWARD_DETAIL_DECK_BOSS.value,
+    POPUP_REWARD_DETAIL_ITEM_CARD.value,
+    POPUP_PET_DETAIL.value,
+    POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL.value,
+    POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM.value,
+    POPUP_BOSS_DUNGEON_REWARD.value,
+    POPUP_EQUIPMENT_PICK_OVERVIEW.value,
+    POPUP_INGREDIENT.value,
+    POPUP_BLACKSMITH_DISASSEMBLE.value,
+    POPUP_EVENT.value,
+    POPUP_CROONG_HAMMER.value,
+    POPUP_EVENT_LIKE.value,
+    POPUP_EQUIPMENT_PICK_NORMAL_FREE.value,
+    POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
+    POPUP_CARD_PICK_MULTI_RESULT.value,
+    POPUP_REBIRTH_PIECE_USE.value,
+    POPUP_REBIRTH_KEEPER_DETAIL.value,
+    POPUP_REWARD_DETAIL_REBIRTH_PIECE.value,
+    POPUP_INFINITE_BRIDGE_REWARD.value,
+    POPUP_INFINITE_BRIDGE_MAP_SELECT.value,
+    POPUP_INFINITE_BRIDGE_RESERVE_SELECT.value,
+    POPUP_BLACKSMITH_REINFORCEMENT.value,
+    POPUP_BLACKSMITH_REINFORCEMENT_HELP.value,
+    POPUP_BLACKSMITH_SHOP.value,
+    POPUP_REINFORCEMENT_SHORT_SWORD.value,
+    POPUP_BLACKSMITH_STAT_RESET_HELP.value,
+    POPUP_BLACKSMITH_STAT_RESET.value,
+    POPUP_PVP_HERO_READY.value,
+    POPUP_DECK_HOME_HELP.value,
+    POPUP_FIRE_MOUNTAIN_HELP.value,
+    POPUP_EVENT_LOGIN_REWARD.value,
+    POPUP_CUBE_DUNGEON_RESULT.value,
+    POPUP_CUBE_DUNGEON_HELP.value,
+    POPUP_REWARD_DETAIL_CUBE_HAVE.value,
+    POPUP_REWARD_DETAIL_CUBE_NOT_HAVE.value,
+    POPUP_CUBE_PICK_OVERVIEW.value,
+    POPUP_CUBE_DUNGEON_ENTER_CONFIRM.value,
+    POPUP_PET_SELECT_TAKE.value,
+    POPUP_MONSTER_PET_DETAIL.value,
+    POPUP_REBIRTH_PIECE_COMPOSE.value,
+    POPUP_REWARD_DETAIL_CUBE_CARD.value,
+};
+
+// The kit's frames that a screen shows, each once.
+std::set<std::string> kit_frames(const std::vector<engine::shown_node>& in_nodes) {
+    std::set<std::string> frames;
+    for (const engine::shown_node& shown : in_nodes)
+        if (shown.description.name.starts_with("kit/")) frames.insert(shown.description.name);
+    return frames;
+}
+
+std::string joined(const std::set<std::string>& in_names) {
+    std::string text;
+    for (const std::string& name : in_names) text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+class own_pictures : public journey_test, public testing::WithParamInterface<int> {};
+
+// Every screen that opens from the hub of a full save draws its own pictures where it has any.
+TEST_P(own_pictures, every_screen_draws_its_own_pictures) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    for (const placement& row : placements()) {
+        if (!popup_factory::getInstance().has_class(row.id) || !game->popup(row.id)) continue;
+        // The pause screens refuse to show outside a battle: nothing of them is on the screen.
+        game->run(1);
+        if (!game->state().shows(row.id)) continue;
+        SCOPED_TRACE("popup " + std::to_string(row.id));
+        const std::set<std::string> frames = kit_frames(game->nodes());
+        const bool allowed = drawn_by_the_kit.contains(row.id) || still_on_the_kit.contains(row.id);
+        EXPECT_TRUE(frames.empty() || allowed) << "shows the kit's " << joined(frames);
+        if (still_on_the_kit.contains(row.id))
+            EXPECT_FALSE(frames.empty()) << "draws its own pictures now: take it off the list";
+        game->close(row.id);
+        game->run(1);
+        engine::clear_problems();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, own_pictures, testing::Values(1024, 1707),
+                         [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
+
+} // namespace
+} // namespace packbound
