@@ -70,7 +70,7 @@ protected:
 // While the entrance shows the game counts as in a duel; every way out of it ends that.
 TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"close button", [&] { EXPECT_TRUE(press("btn_close")); }},
+        {"close button", [&] { EXPECT_TRUE(press("btn/btn_close3")); }},
         {"back key", [&] { game->back(); }},
         {"touch outside",
          [&] {

@@ -30,10 +30,14 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
                                              double in_bar_height) {
     engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(in_max_height), in_title);
     const engine::rect bar = kit::take_top(room, in_bar_height, theme::GRID);
-    tab_list_ = group_->add_child(in_bar);
-    tab_list_->set_position(bar.x, bar.y);
-    tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    init_tab_bar(in_bar, {bar.x, bar.y});
     return room;
+}
+
+void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_place) {
+    tab_list_ = group_->add_child(in_bar);
+    tab_list_->set_position(in_place.x, in_place.y);
+    tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
 }
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,

@@ -41,6 +41,8 @@ protected:
     /// The same with tabs of those faces, side by side from the top left with their check marks, numbered 0, 1, 2...
     engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height,
                                    const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
+    /// Puts a bar of the screen's own at its place on a panel that the screen drew itself.
+    void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place);
     /// Appends the part of the next tab.
     void add_part(part_abstract* in_part);
     /// The tab on which every show starts.

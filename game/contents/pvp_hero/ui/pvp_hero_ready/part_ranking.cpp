@@ -31,16 +31,28 @@ constexpr const char* TXT_DUEL = "대결하기";
 
 constexpr theme::color ME_COLOR = duel_text::CYAN;
 constexpr theme::color OTHER_COLOR = duel_text::RED;
-constexpr double ROW_HEIGHT = 72;
 constexpr double ROW_GAP = 4;
-constexpr double ROW_PADDING = 12;
+constexpr int POOL_ROWS = 9;
 constexpr double TEXT_SIZE = 18;
-constexpr double BUTTON_SIZE = 64;
+// The row's texts from its left end, at the widths the duel gives them, and its buttons at its right end.
+constexpr double RANK_X = 0;
 constexpr double RANK_WIDTH = 77;
+constexpr double NAME_X = 81;
+constexpr double NAME_WIDTH = 131;
+constexpr double WIN_X = 212;
 constexpr double WIN_WIDTH = 81;
-constexpr double SLASH_WIDTH = 16;
+constexpr double SLASH_X = 293;
+constexpr double SLASH_WIDTH = 10;
+constexpr double LOSE_X = 303;
 constexpr double LOSE_WIDTH = 79;
+constexpr double RATIO_X = 382;
 constexpr double RATIO_WIDTH = 75;
+constexpr double VIEW_X = 452;
+constexpr double BATTLE_RIGHT_GAP = 2;
+constexpr engine::rect LAYER_BOX{14, 175, 589, 674};
+constexpr engine::point ME_PLACE{20, 180};
+constexpr engine::rect LIST_BOX{20, 255, 582, 590};
+constexpr engine::rect PLATE_GRID{16, 16, 32, 32};
 // The next page is asked for when this few rows are left below the top one in view.
 constexpr int PAGE_AHEAD = 10;
 
@@ -59,11 +71,11 @@ std::string ratio_text(const ranking_data& in_record) {
 /// A row of the list, which lends its look to record after record.
 class ranking_row : public list_row<ranking_data> {
 public:
-    ranking_row(engine::texture_atlas* in_atlas, double in_width) : atlas_(in_atlas), width_(in_width) {}
+    explicit ranking_row(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     void init() override {
         list_row::init();
-        look_ = add_child(engine::make<ranking_item_normal>(atlas_, width_));
+        look_ = add_child(engine::make<ranking_item_normal>(atlas_));
     }
     void refresh() override {
         if (is_strong_auto_move()) return;
@@ -72,38 +84,35 @@ public:
 
 private:
     engine::ref<engine::texture_atlas> atlas_;
-    double width_;
     engine::ref<ranking_item_normal> look_;
 };
 
 } // namespace
 
-ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, double in_width, theme::color in_color,
-                                             bool in_is_me)
-    : width_(in_width), atlas_(in_atlas) {
-    engine::image* const ground = ui_util::init_img(this, in_atlas, in_is_me ? "ranking/list_me" : "ranking/list");
-    kit::fit(ground, {0, 0, in_width, ROW_HEIGHT});
-    const theme::text_style style = theme::BODY.sized(TEXT_SIZE).colored(in_color);
-    engine::rect room{ROW_PADDING, 0, in_width - 2 * ROW_PADDING, ROW_HEIGHT};
-    // The buttons stand at the right end: the challenge of another player last.
+ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color, bool in_is_me)
+    : atlas_(in_atlas) {
+    ui_util::init_img(this, in_atlas, "ranking/list");
+    const auto add = [this, in_color](double in_x, double in_width, std::string_view in_text, text_align in_align) {
+        engine::text_field* const txt =
+            ui_util::init_text(this, in_x, 0, in_width, HEIGHT, TEXT_SIZE, in_color, {}, in_align, text_align::center);
+        txt->set_text(in_text);
+        return txt;
+    };
+    txt_rank_ = add(RANK_X, RANK_WIDTH, fill_text(TXT_RANK, "-"), text_align::right);
+    txt_name_ = add(NAME_X, NAME_WIDTH, "", text_align::left);
+    txt_win_ = add(WIN_X, WIN_WIDTH, fill_text(TXT_WIN, 0), text_align::right);
+    add(SLASH_X, SLASH_WIDTH, "/", text_align::center);
+    txt_lose_ = add(LOSE_X, LOSE_WIDTH, fill_text(TXT_LOSE, 0), text_align::left);
+    txt_ratio_ = add(RATIO_X, RATIO_WIDTH, "(0%)", text_align::left);
+    engine::button* const view =
+        ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", {this, &ranking_item_abstract::onClickInventory});
+    if (view) view->set_position(VIEW_X, (HEIGHT - view->height()) / 2);
+    // Another player may be challenged only by one who could enter when the row was made.
     if (!in_is_me && pvp_hero_manager::getInstance().is_enable_enter()) {
         engine::button* const battle =
             ui_util::init_btn(this, in_atlas, "ranking/btn_battle", {this, &ranking_item_abstract::onClickBattle});
-        kit::fit(battle, kit::centered(kit::take_right(room, BUTTON_SIZE, theme::GRID), BUTTON_SIZE, BUTTON_SIZE));
+        if (battle) battle->set_position(WIDTH - BATTLE_RIGHT_GAP - battle->width(), (HEIGHT - battle->height()) / 2);
     }
-    engine::button* const view =
-        ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", {this, &ranking_item_abstract::onClickInventory});
-    kit::fit(view, kit::centered(kit::take_right(room, BUTTON_SIZE, theme::GRID), BUTTON_SIZE, BUTTON_SIZE));
-
-    txt_rank_ = kit::add_text(this, kit::take_left(room, RANK_WIDTH, theme::GAP), fill_text(TXT_RANK, "-"), style,
-                              text_align::right);
-    txt_ratio_ = kit::add_text(this, kit::take_right(room, RATIO_WIDTH, 0), "(0%)", style, text_align::left);
-    txt_lose_ =
-        kit::add_text(this, kit::take_right(room, LOSE_WIDTH, 0), fill_text(TXT_LOSE, 0), style, text_align::left);
-    kit::add_text(this, kit::take_right(room, SLASH_WIDTH, 0), "/", style);
-    txt_win_ =
-        kit::add_text(this, kit::take_right(room, WIN_WIDTH, 0), fill_text(TXT_WIN, 0), style, text_align::right);
-    txt_name_ = kit::add_text(this, room, "", style, text_align::left);
 }
 
 bool ranking_item_abstract::set_info(const ranking_data* in_record) {
@@ -118,16 +127,15 @@ bool ranking_item_abstract::set_info(const ranking_data* in_record) {
     return true;
 }
 
-ranking_item_me::ranking_item_me(engine::texture_atlas* in_atlas, double in_width)
-    : ranking_item_abstract(in_atlas, in_width, ME_COLOR, true) {}
+ranking_item_me::ranking_item_me(engine::texture_atlas* in_atlas) : ranking_item_abstract(in_atlas, ME_COLOR, true) {}
 
 void ranking_item_me::onClickInventory() {
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE_PVP);
 }
 
-ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas, double in_width)
-    : ranking_item_abstract(in_atlas, in_width, OTHER_COLOR, false) {}
+ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
+    : ranking_item_abstract(in_atlas, OTHER_COLOR, false) {}
 
 void ranking_item_normal::onClickInventory() {
     if (!record()) return;
@@ -162,13 +170,16 @@ void ranking_item_normal::onClickBattle() {
           TXT_DUEL}});
 }
 
-part_ranking::part_ranking(engine::texture_atlas* in_atlas, const engine::rect& in_room) : part_abstract(in_atlas) {
-    engine::rect room = in_room;
-    me_ = add_child(engine::make<ranking_item_me>(in_atlas, room.width));
-    me_->set_position(room.x, room.y);
-    kit::take_top(room, ROW_HEIGHT, theme::GAP);
-    const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<ranking_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, in_atlas, area.width);
+part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
+    ui_util::init_scale9_img(this, in_atlas->get_texture("layer"), LAYER_BOX, PLATE_GRID);
+    me_ = add_child(engine::make<ranking_item_me>(in_atlas));
+    me_->set_position(ME_PLACE.x, ME_PLACE.y);
+    list_ = add_list<ranking_row>(this, LIST_BOX,
+                                  {.item_width = ranking_item_abstract::WIDTH,
+                                   .item_height = ranking_item_abstract::HEIGHT,
+                                   .gap_v = ROW_GAP,
+                                   .pool_lines = POOL_ROWS},
+                                  in_atlas);
     list_obj_ = list_;
     list_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                       &part_ranking::onAddBtmItem);

@@ -1,5 +1,7 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 
+#include <array>
+
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -8,6 +10,7 @@
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -25,80 +28,105 @@ constexpr const char* TXT_ENTER = "da vi 입장";
 constexpr const char* TXT_ENTER_LOCKED = "da vi 입장\n({0}LV 이상)";
 constexpr const char* TXT_REFUSE = "{0}LV 이상부터\n입장 가능합니다.";
 constexpr const char* TXT_STAT_CHANGE = "  hp+{0}%, 공격 스킬 데미지 {1}% 감소";
-constexpr const char* TXT_STORY = "Packbound 대륙에 피의 균열이 열렸다.\n"
-                                  "균열로 들어서면 모든 차원의 세계가 이어진 폐허에 닿는다.\n"
-                                  "폐허는 서로 다른 차원의 두 곳에 균열이 열릴 때만\n"
-                                  "문을 연다. 차원과 차원을 잇는 이 다리에서\n"
-                                  "피의 축제가 벌어진다.";
-constexpr const char* TXT_RULES = "- 같거나 비슷한 레벨의 영웅을 가진 유저와 매칭됩니다.\n"
-                                  "- 폐허에서는 능력치가 아래처럼 바뀌고, 스킬은 하나만 장착됩니다.";
-constexpr const char* TXT_RULES_MORE = "- 실시간 대전이 아니라, 저장된 영웅 데이터끼리 대결합니다.\n"
-                                       "- 전투는 2배속 자동으로 진행되며, 베타 버전은 무제한입니다.\n"
-                                       "- 폐허 안에서는 장비와 스킬을 바꿀 수 없습니다.\n"
-                                       "- 전용 랭킹과 보상, 다양한 대전 방식이 추가될 예정입니다.";
-constexpr const char* TXT_LOADOUT = "결투 모드 전용 장비와 스킬을 설정할 수 있습니다.\n"
-                                    "설정한 영웅은 균열 속 결투에 자동으로 참여합니다.\n"
-                                    "설정은 직접 바꾸기 전까지 유지됩니다.";
+// The tale of the rift, then the rules, one line each.
+constexpr std::array<const char*, 5> TXT_STORY{
+    "Packbound 대륙에 피의 균열이 열렸다.",
+    "균열로 들어서면 모든 차원의 세계가 이어진 폐허에 닿는다.",
+    "폐허는 서로 다른 차원의 두 곳에 균열이 열릴 때만",
+    "문을 연다. 차원과 차원을 잇는 이 다리에서",
+    "피의 축제가 벌어진다.",
+};
+constexpr std::array<const char*, 2> TXT_RULES{
+    "- 같거나 비슷한 레벨의 영웅을 가진 유저와 매칭됩니다.",
+    "- 폐허에서는 능력치가 아래처럼 바뀌고, 스킬은 하나만 장착됩니다.",
+};
+constexpr std::array<const char*, 4> TXT_RULES_MORE{
+    "- 실시간 대전이 아니라, 저장된 영웅 데이터끼리 대결합니다.",
+    "- 전투는 2배속 자동으로 진행되며, 베타 버전은 무제한입니다.",
+    "- 폐허 안에서는 장비와 스킬을 바꿀 수 없습니다.",
+    "- 전용 랭킹과 보상, 다양한 대전 방식이 추가될 예정입니다.",
+};
+constexpr std::array<const char*, 3> TXT_LOADOUT{
+    "결투 모드 전용 장비와 스킬을 설정할 수 있습니다.",
+    "설정한 영웅은 균열 속 결투에 자동으로 참여합니다.",
+    "설정은 직접 바꾸기 전까지 유지됩니다.",
+};
 constexpr theme::color STAT_CHANGE_COLOR = 0xFF6600;
 
-constexpr double RECORD_HEIGHT = 36;
-constexpr double LOADOUT_HEIGHT = 122;
-constexpr double INSET_PADDING = 12;
-constexpr double START_WIDTH = 320;
-constexpr double INVENTORY_SIZE = 96;
+// Where the panel's pieces stand on the entrance's board; the ranking tab's plate begins at the same height.
+constexpr engine::rect RECORD_BOX{20, 146, 577, 28};
+constexpr engine::rect DESC_BOX{14, 178, 589, 352};
+constexpr engine::rect LOADOUT_BOX{14, 546, 589, 116};
+constexpr double START_Y = 730;
+constexpr engine::rect START_LABEL{16, 8, 268, 57};
+constexpr double PLATE_PADDING = 16;
 constexpr double TITLE_SIZE = 22;
+constexpr double TITLE_HEIGHT = 30;
 constexpr double LINE_SIZE = 16;
-constexpr double LINE_HEIGHT = 21;
+constexpr double LINE_HEIGHT = 25;
+constexpr double DESC_LINE_WIDTH = 538;
+constexpr double DESC_INTERVAL = 21;
+constexpr double LOADOUT_LINE_WIDTH = 442;
+constexpr double LOADOUT_INTERVAL = 20;
 constexpr double LOADOUT_TITLE_SIZE = 18;
-constexpr double TALE_HEIGHT = 2 * INSET_PADDING + 30 + theme::GRID + 5 * LINE_HEIGHT;
+constexpr double LOADOUT_TITLE_HEIGHT = 26;
+/// The middle of the plate picture, which stretches; its rounded rim keeps its size.
+constexpr engine::rect PLATE_GRID{16, 16, 32, 32};
 
 int percent(double in_ratio) { return engine::to_int(engine::round(in_ratio * 100)); }
 
-// A block of lines of the duel's small type, left aligned from the top.
-engine::text_field* add_lines(engine::container* in_parent, engine::rect& io_room, std::string_view in_text,
-                              int in_lines, theme::color in_color) {
-    return kit::add_text(in_parent, kit::take_top(io_room, in_lines * LINE_HEIGHT, 0), in_text,
-                         theme::BODY.sized(LINE_SIZE).colored(in_color), text_align::left, text_align::top);
+txt_multiline* add_lines(engine::container* in_parent, double in_x, double in_y, double in_width, double in_interval) {
+    auto* const lines = in_parent->add_child(engine::make<txt_multiline>("", LINE_SIZE, duel_text::CYAN, in_width,
+                                                                         LINE_HEIGHT, in_interval, text_align::left));
+    lines->set_position(in_x, in_y);
+    return lines;
 }
 
 } // namespace
 
-part_ready::part_ready(engine::texture_atlas* in_atlas, const engine::rect& in_room) : part_abstract(in_atlas) {
-    engine::rect room = in_room;
-    txt_record_ = kit::add_text(this, kit::take_top(room, RECORD_HEIGHT, theme::GRID), "",
-                                theme::BODY.sized(TITLE_SIZE).colored(duel_text::RED), text_align::left);
+part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
+    txt_record_ = ui_util::init_text(this, RECORD_BOX.x, RECORD_BOX.y, RECORD_BOX.width, RECORD_BOX.height, TITLE_SIZE,
+                                     duel_text::RED, {}, text_align::left, text_align::center);
 
-    const engine::rect start = kit::take_bottom(room, kit::BUTTON_HEIGHT);
-    btn_start_ = kit::add_button(this, kit::centered(start, START_WIDTH, start.height), kit::hue::gold, TXT_ENTER,
-                                 {this, &part_ready::onClickStart});
-    btn_start_->text_field()->set_color(duel_text::RED);
+    // The tale of the rift and the rules on one plate.
+    engine::texture* const plate = atlas_->get_texture("layer");
+    ui_util::init_scale9_img(this, plate, DESC_BOX, PLATE_GRID);
+    const double desc_x = DESC_BOX.x + (DESC_BOX.width - DESC_LINE_WIDTH) / 2;
+    ui_util::init_text(this, desc_x, DESC_BOX.y + PLATE_PADDING, DESC_LINE_WIDTH, TITLE_HEIGHT, TITLE_SIZE,
+                       duel_text::RED, {}, text_align::left, text_align::center)
+        ->set_text(TXT_DESC_TITLE);
+    txt_multiline* const desc = add_lines(this, desc_x, DESC_BOX.y + PLATE_PADDING + TITLE_HEIGHT + theme::GRID,
+                                          DESC_LINE_WIDTH, DESC_INTERVAL);
+    for (const char* line : TXT_STORY) desc->add(line, duel_text::RED);
+    desc->add("");
+    for (const char* line : TXT_RULES) desc->add(line);
+    desc->add(fill_text(TXT_STAT_CHANGE, percent(pvp_hero_enum::HP_ADD_RATIO),
+                        percent(pvp_hero_enum::ATTACK_SKILL_REDUCE_RATIO)),
+              STAT_CHANGE_COLOR);
+    for (const char* line : TXT_RULES_MORE) desc->add(line);
 
-    // The loadout: its button, and what a duel loadout is.
-    engine::rect loadout = kit::take_bottom(room, LOADOUT_HEIGHT);
-    kit::add_surface(this, kit::surface::inset, loadout);
-    loadout = loadout.grown(-INSET_PADDING);
+    // The loadout: its button at the plate's left end, and what a duel loadout is beside it.
+    ui_util::init_scale9_img(this, plate, LOADOUT_BOX, PLATE_GRID);
     engine::button* const inventory =
         ui_util::init_btn(this, atlas_, "btn_inventory", {this, &part_ready::onClickInventory});
-    kit::fit(inventory, kit::take_left(loadout, INVENTORY_SIZE));
-    kit::add_text(this, kit::take_top(loadout, 26, 2), TXT_LOADOUT_TITLE, theme::BODY_LIGHT.sized(LOADOUT_TITLE_SIZE),
-                  text_align::left);
-    add_lines(this, loadout, TXT_LOADOUT, 3, duel_text::CYAN);
+    if (inventory)
+        inventory->set_position(LOADOUT_BOX.x + (LOADOUT_BOX.height - inventory->height()) / 2,
+                                LOADOUT_BOX.y + (LOADOUT_BOX.height - inventory->height()) / 2);
+    const double loadout_x = LOADOUT_BOX.right() - PLATE_PADDING - LOADOUT_LINE_WIDTH;
+    ui_util::init_text(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4, LOADOUT_LINE_WIDTH, LOADOUT_TITLE_HEIGHT,
+                       LOADOUT_TITLE_SIZE, theme::WHITE, {}, text_align::left, text_align::center)
+        ->set_text(TXT_LOADOUT_TITLE);
+    txt_multiline* const loadout = add_lines(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4 + LOADOUT_TITLE_HEIGHT,
+                                             LOADOUT_LINE_WIDTH, LOADOUT_INTERVAL);
+    for (const char* line : TXT_LOADOUT) loadout->add(line);
 
-    // The tale of the rift on paper, so that its red reads; the rules under it.
-    engine::rect tale = kit::take_top(room, TALE_HEIGHT, theme::GRID);
-    kit::add_surface(this, kit::surface::well, tale);
-    tale = tale.grown(-INSET_PADDING);
-    kit::add_text(this, kit::take_top(tale, 30, theme::GRID), TXT_DESC_TITLE,
-                  theme::BODY.sized(TITLE_SIZE).colored(duel_text::RED), text_align::left);
-    add_lines(this, tale, TXT_STORY, 5, duel_text::RED);
-    kit::add_surface(this, kit::surface::inset, room);
-    engine::rect rules = room.grown(-INSET_PADDING);
-    add_lines(this, rules, TXT_RULES, 2, duel_text::CYAN);
-    add_lines(this, rules,
-              fill_text(TXT_STAT_CHANGE, percent(pvp_hero_enum::HP_ADD_RATIO),
-                        percent(pvp_hero_enum::ATTACK_SKILL_REDUCE_RATIO)),
-              1, STAT_CHANGE_COLOR);
-    add_lines(this, rules, TXT_RULES_MORE, 4, duel_text::CYAN);
+    // Without its picture the panel has no start button.
+    if (engine::texture* const face = atlas_->get_texture("btn_start")) {
+        btn_start_ = ui_util::init_text_btn(this, face, {this, &part_ready::onClickStart}, TXT_ENTER,
+                                            LOADOUT_BOX.x + (LOADOUT_BOX.width - face->width()) / 2, START_Y,
+                                            {START_LABEL, TITLE_SIZE, duel_text::RED});
+        btn_start_->text_field()->set_halign(text_align::center);
+    }
 }
 
 bool part_ready::add_event() {
@@ -122,6 +150,7 @@ bool part_ready::reset() {
 }
 
 void part_ready::check_enter_enable() {
+    if (!btn_start_) return;
     btn_start_->set_text(pvp_hero_manager::getInstance().is_enable_enter()
                              ? TXT_ENTER
                              : fill_text(TXT_ENTER_LOCKED, pvp_hero_enum::ENABLE_LV));
@@ -137,8 +166,8 @@ bool part_ready::set_info_record() {
 }
 
 void part_ready::onClickStart() {
-    // The kit's button plays its own click.
     if (did_click_) return;
+    play_click();
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return;
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     if (!duel.is_enable_enter()) {

@@ -6,6 +6,7 @@
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/kit.h"
+#include "game/ui/util/vexel/text_button.h"
 
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 
@@ -22,7 +23,7 @@ inline constexpr theme::color CYAN = 0x00CCCC;
 /// The ready tab: the duel record, the mode's rules, the way to the duel loadout and the start of a ranked duel.
 class part_ready : public part_abstract {
 public:
-    part_ready(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit part_ready(engine::texture_atlas* in_atlas);
 
 protected:
     bool add_event() override;
@@ -37,7 +38,7 @@ private:
     void onRecordRefresh(const std::string& in_uid);
 
     engine::ref<engine::text_field> txt_record_;
-    engine::ref<kit::button> btn_start_;
+    engine::ref<text_button> btn_start_;
     bool did_click_ = false;
 };
 
@@ -45,7 +46,10 @@ private:
 /// player's own row is blue and opens the editor; another player's is red and may challenge that player.
 class ranking_item_abstract : public engine::sprite {
 public:
-    ranking_item_abstract(engine::texture_atlas* in_atlas, double in_width, theme::color in_color, bool in_is_me);
+    static constexpr double WIDTH = 578;
+    static constexpr double HEIGHT = 72;
+
+    ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color, bool in_is_me);
 
     bool set_info(const ranking_data* in_record);
 
@@ -54,7 +58,6 @@ protected:
     virtual void onClickBattle() {}
     const ranking_data* record() const { return has_record_ ? &record_ : nullptr; }
     engine::texture_atlas* atlas() const { return atlas_; }
-    double width_;
 
 private:
     engine::ref<engine::texture_atlas> atlas_;
@@ -69,7 +72,7 @@ private:
 
 class ranking_item_me : public ranking_item_abstract {
 public:
-    ranking_item_me(engine::texture_atlas* in_atlas, double in_width);
+    explicit ranking_item_me(engine::texture_atlas* in_atlas);
 
 protected:
     void onClickInventory() override;
@@ -77,7 +80,7 @@ protected:
 
 class ranking_item_normal : public ranking_item_abstract {
 public:
-    ranking_item_normal(engine::texture_atlas* in_atlas, double in_width);
+    explicit ranking_item_normal(engine::texture_atlas* in_atlas);
 
 protected:
     void onClickInventory() override;
@@ -87,7 +90,7 @@ protected:
 /// The ranking tab: the player's own row over the list of the others, which asks for the next page near its end.
 class part_ranking : public part_abstract {
 public:
-    part_ranking(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit part_ranking(engine::texture_atlas* in_atlas);
 
 protected:
     bool add_event() override;

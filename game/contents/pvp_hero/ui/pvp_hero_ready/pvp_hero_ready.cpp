@@ -4,6 +4,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -15,30 +16,33 @@ using packbound::logic::pvp_hero::pvp_hero_connect_manager;
 // The duel's own words, which stand as they are in every language.
 constexpr const char* TXT_HELP = "- da vi 베타 버전으로 일정 기간 동안은 주기적으로 전적이 초기화됩니다.";
 
-constexpr double MAX_HEIGHT = 920;
 constexpr double BACKDROP_ALPHA = 0.9;
-constexpr double BAR_HEIGHT = 120;
+constexpr double SCREEN_MARGIN_BELOW = 8;
+constexpr engine::point CLOSE_PLACE{564, -40};
+constexpr engine::point BAR_PLACE{10, 14};
 constexpr double TAB_PITCH = 120;
-constexpr double ICON_WIDTH = 100;
-constexpr double ICON_HEIGHT = 88;
-constexpr double ICON_TOP = 4;
+constexpr double CAPTION_TOP = 102;
+constexpr double CAPTION_WIDTH = 112;
 constexpr double CAPTION_HEIGHT = 22;
 constexpr double CAPTION_SIZE = 16;
-constexpr double HELP_HEIGHT = 24;
+constexpr engine::point HELP_PLACE{1, 880};
+constexpr double HELP_WIDTH = 586;
+constexpr double HELP_LINE_HEIGHT = 25;
+constexpr double HELP_INTERVAL = 20;
 constexpr double HELP_SIZE = 16;
 
-/// A tab of the entrance: its picture as the button and its caption under it, which alone tells the selected one.
+/// A tab of the entrance: its picture as the button and its caption under it, whose colour alone tells the selected
+/// one.
 class tab_item : public tab_btn_abstract {
 public:
     tab_item(int in_type, engine::texture* in_icon, std::string_view in_caption, double in_x)
-        : tab_btn_abstract(in_type, duel_text::CYAN, theme::LIGHT) {
-        set_position(theme::GRID + in_x, 0);
-        const engine::rect icon{(TAB_PITCH - ICON_WIDTH) / 2, ICON_TOP, ICON_WIDTH, ICON_HEIGHT};
+        : tab_btn_abstract(in_type, duel_text::CYAN, theme::WHITE) {
+        set_position(in_x, 0);
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
-        kit::fit(btn_, icon);
-        txt_ = kit::add_text(this, {0, ICON_TOP + ICON_HEIGHT + 2, TAB_PITCH, CAPTION_HEIGHT}, in_caption,
-                             theme::LABEL.sized(CAPTION_SIZE));
-        txt_->set_touchable(false);
+        txt_ =
+            ui_util::init_text(this, (in_icon->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
+                               CAPTION_SIZE, theme::WHITE, {}, text_align::center, text_align::center);
+        txt_->set_text(in_caption);
     }
 };
 
@@ -61,14 +65,34 @@ void pvp_hero_ready::init_contents() {
         if (!tabs[type].icon) continue;
         bar->add_tab(engine::make<tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
     }
-    engine::rect room = init_tabbed_panel({}, MAX_HEIGHT, bar, BAR_HEIGHT);
-    kit::add_text(group_, kit::take_bottom(room, HELP_HEIGHT, theme::GRID), TXT_HELP,
-                  theme::BODY.sized(HELP_SIZE).colored(duel_text::RED), text_align::left);
-    add_part(engine::make<part_ready>(atlas_, room));
-    add_part(engine::make<part_ranking>(atlas_, room));
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    set_group_rect();
+    auto* const help = group_->add_child(engine::make<txt_multiline>(
+        "", HELP_SIZE, duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT, HELP_INTERVAL, text_align::left));
+    help->set_position(HELP_PLACE.x, HELP_PLACE.y);
+    help->add(TXT_HELP);
+    init_tab_bar(bar, BAR_PLACE);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    add_part(engine::make<part_ready>(atlas_));
+    add_part(engine::make<part_ranking>(atlas_));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
                                                    &pvp_hero_ready::onEnterCheck);
     complete_init();
+}
+
+void pvp_hero_ready::refresh_pos(double in_offset_x, double in_offset_y) {
+    // Under the hub's currency bar where the screen is tall enough, else as low as it fits.
+    const double room_below = enums::HEIGHT() - group_height_;
+    popup_base::refresh_pos(in_offset_x,
+                            in_offset_y + std::max(under_stat_bar::OFFSET_Y, 2 * SCREEN_MARGIN_BELOW - room_below));
 }
 
 void pvp_hero_ready::refresh() {
