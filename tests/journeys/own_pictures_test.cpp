@@ -74,7 +74,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_REINFORCEMENT_SHORT_SWORD.value,
     POPUP_BLACKSMITH_STAT_RESET_HELP.value,
     POPUP_BLACKSMITH_STAT_RESET.value,
-    POPUP_PVP_HERO_READY.value,
     POPUP_DECK_HOME_HELP.value,
     POPUP_FIRE_MOUNTAIN_HELP.value,
     POPUP_EVENT_LOGIN_REWARD.value,
