@@ -1,4 +1,5 @@
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -180,7 +181,12 @@ TEST_F(battle_hud_test, a_refused_mp_potion_costs_nothing_and_leaves_the_others_
     EXPECT_TRUE(shows("potion/select"));
 }
 
+// Each run that starts, walked on to or repeated as well, tells the game service.
 TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_the_same) {
+    int starts = 0;
+    logic::achievement::achievement_manager::getInstance().add_event_listener(
+        logic::achievement::achievement_manager::EVENT_COMPLETE, owner(),
+        [&](const std::string& in_id) { starts += in_id == logic::achievement::achievement_enum::ID_STAGE_START; });
     const auto finish_stage = [this] {
         if (!await_popup(POPUP_RESULT, STAGE_SECONDS)) return false;
         // A reward's own popup holds the countdown back until it is closed.
@@ -191,13 +197,16 @@ TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_t
         return game->run_until(is_running, 60);
     };
     ASSERT_TRUE(fight());
+    EXPECT_EQ(starts, 1);
     ASSERT_TRUE(finish_stage());
     EXPECT_EQ(progress().current_stage(), 13);
+    EXPECT_EQ(starts, 2);
 
     ASSERT_TRUE(press("hud/repeat/off"));
     EXPECT_TRUE(settings().stage_repeat_use());
     ASSERT_TRUE(finish_stage());
     EXPECT_EQ(progress().current_stage(), 13);
+    EXPECT_EQ(starts, 3);
 }
 
 TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) {

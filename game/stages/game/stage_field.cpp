@@ -127,8 +127,6 @@ void stage_field::start_game_internal() {
     if (run().is_boss_stage())
         logic::stage_data::info::stage_data_info_manager::getInstance().refresh_cooltime(
             stage_data_manager::getInstance().current_level(), run().stage_level);
-    logic::achievement::achievement_manager::getInstance().dispatch_complete(
-        logic::achievement::achievement_enum::ID_STAGE_START);
     brain()->set_start_game_state();
 }
 
@@ -152,6 +150,9 @@ void stage_field::begin_run() {
     obj::item_manager::getInstance().reset_use_revival_item();
     run().set_start_time();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    // Every run counts, also one walked on to from the last stage.
+    logic::achievement::achievement_manager::getInstance().dispatch_complete(
+        logic::achievement::achievement_enum::ID_STAGE_START);
 }
 
 bool stage_field::onEnterFrame() {
