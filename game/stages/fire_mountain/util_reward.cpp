@@ -23,7 +23,7 @@ game_data* run_of(stage_ingame_abstract* in_stage) {
 void show(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src, int in_spot,
           double in_offset) {
     util_reward_abstract::make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
-    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(in_reward);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
 } // namespace

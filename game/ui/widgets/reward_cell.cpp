@@ -7,8 +7,7 @@ namespace packbound {
 
 namespace {
 
-constexpr double COUNT_HEIGHT = 30;
-constexpr double COUNT_MARGIN = 7;
+constexpr double COUNT_HEIGHT = 40;
 constexpr double COUNT_TEXT_SIZE = 20;
 
 } // namespace
@@ -24,8 +23,8 @@ void reward_cell::set_reward(const obj::reward_data& in_reward) {
     holder_->remove_children(true);
     kit::add_reward(holder_, box_, in_reward);
     if (in_reward.value <= 1) return;
-    const engine::rect count_box{0, box_.height - COUNT_HEIGHT - COUNT_MARGIN / 2, box_.width - COUNT_MARGIN,
-                                 COUNT_HEIGHT};
+    // Along the foot of the cell, right-aligned across its whole width.
+    const engine::rect count_box{0, box_.height - COUNT_HEIGHT, box_.width, COUNT_HEIGHT};
     kit::add_text(holder_, count_box, fill_text("x{0}", in_reward.value), theme::LABEL.sized(COUNT_TEXT_SIZE),
                   text_align::right);
 }

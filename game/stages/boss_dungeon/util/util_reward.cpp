@@ -166,7 +166,7 @@ bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position
     if (!stage || in_reward.type < 0 || in_reward.index < 0 || in_reward.value < 1) return false;
     if (!stage->run().push_reward_during_game(in_act - 1, in_reward)) return false;
     make_reward(stage, in_reward, in_src, static_cast<int>(engine::random() * 5), in_offset, false);
-    if (stage->gain_reward()) stage->gain_reward()->add_item(in_reward);
+    if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
     return true;
 }
 

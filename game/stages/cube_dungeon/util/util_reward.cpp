@@ -45,7 +45,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     run->push_reward(reward);
     const int spot = std::min(LANDING_SPOTS - 1, static_cast<int>(engine::random() * LANDING_SPOTS));
     make_reward(in_stage, reward, in_src, spot, in_offset, false);
-    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(reward);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int EARLY_SPOTS = 5;
 
 void show_gained(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward) {
-    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(in_reward);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
 } // namespace

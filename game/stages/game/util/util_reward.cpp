@@ -19,7 +19,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     game_data& run = as_field(in_stage).run();
     if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
         make_reward(in_stage, *early, in_src, random_spot(), in_offset, false);
-        in_stage->gain_reward()->add_item(*early);
+        in_stage->gain_reward()->add_item(&*early);
     }
     return true;
 }
@@ -39,7 +39,7 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
 void util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, obj::reward_data in_reward, position in_src,
                                           double in_offset) {
     if (!as_field(in_stage).run().add_reawrd_during_game(in_reward)) return;
-    in_stage->gain_reward()->add_item(in_reward);
+    in_stage->gain_reward()->add_item(&in_reward);
     make_reward(in_stage, in_reward, in_src, 0, in_offset, false);
 }
 

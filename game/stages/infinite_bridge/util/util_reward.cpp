@@ -14,7 +14,7 @@ int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
 void drop_and_list(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src, int in_spot,
                    double in_offset) {
     util_reward_abstract::make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
-    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(in_reward);
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
                                                 bool in_is_alpha_ani) {
     for (const obj::reward_data& reward : as_bridge(in_stage).run().gain_reward_vec()) {
         make_reward(in_stage, reward, in_src, random_spot(), in_offset, in_is_alpha_ani);
-        if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(reward);
+        if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     }
     return true;
 }

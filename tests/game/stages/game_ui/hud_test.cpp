@@ -1,9 +1,11 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
@@ -50,6 +52,48 @@ TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     win->show(0);
     run(3);
     EXPECT_TRUE(win->visible()) << "without a fade it does not hide itself";
+}
+
+// The box of the text that shows exactly this, under an object.
+std::optional<engine::rect> text_box(const engine::display_object& in_obj, std::string_view in_text) {
+    if (const auto* const text = dynamic_cast<const engine::text_field*>(&in_obj))
+        return text->text() == in_text ? std::optional(text->bounds()) : std::nullopt;
+    if (const auto* const parent = dynamic_cast<const engine::container*>(&in_obj))
+        for (const auto& child : parent->children())
+            if (const std::optional<engine::rect> found = text_box(*child, in_text)) return found;
+    return std::nullopt;
+}
+
+TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
+    using namespace obj::reward_enum;
+    gain_reward* const gained = add<gain_reward>();
+    const obj::reward_data ruby{TYPE_RUBY, 0, 2};
+    EXPECT_FALSE(gained->add_item(&ruby)) << "before the first reset";
+    gained->reset();
+    EXPECT_FALSE(gained->add_item(nullptr));
+    const obj::reward_data cube{TYPE_CUBE, 0, 1, 1, engine::make<engine::sprite>()};
+    EXPECT_TRUE(gained->add_item(&cube));
+    EXPECT_FALSE(gained->add_item(&cube)) << "the same rolled cube";
+    const obj::reward_data copy = cube;
+    EXPECT_FALSE(gained->add_item(&copy)) << "the same cube, passed on";
+    for (int drop = 0; drop < 4; ++drop) EXPECT_TRUE(gained->add_item(&ruby)) << "equal drops are drops each";
+    ASSERT_EQ(gained->num_children(), 5);
+    EXPECT_EQ(gained->child_at(4)->x(), 95);
+    EXPECT_EQ(gained->child_at(4)->y(), 0);
+    EXPECT_EQ(gained->child_at(3)->y(), 285);
+
+    // A count stands along the foot of its cell, right-aligned across all its width; a single one has none.
+    EXPECT_FALSE(text_box(*gained->child_at(0), "x1"));
+    const engine::display_object& cell = *gained->child_at(1);
+    const std::optional<engine::rect> count = text_box(cell, "x2");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->height, 40);
+    EXPECT_EQ(count->width, cell.width());
+    EXPECT_EQ(count->bottom(), cell.height());
+
+    gained->reset();
+    EXPECT_EQ(gained->num_children(), 0);
+    EXPECT_TRUE(gained->add_item(&cube)) << "a new run shows it again";
 }
 
 TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {

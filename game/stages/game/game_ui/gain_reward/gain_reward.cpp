@@ -1,5 +1,7 @@
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 
+#include <algorithm>
+
 #include "game/logic/equipment/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -15,8 +17,14 @@ constexpr double STEP = 95;
 
 } // namespace
 
-void gain_reward::add_item(const obj::reward_data& in_reward) {
-    obj::reward_data shown = in_reward;
+bool gain_reward::add_item(const obj::reward_data* in_reward) {
+    if (!is_reset_ || !in_reward) return false;
+    // A reward is a plain value here; what makes one drop the very same as another is the rolled record it carries.
+    if (const engine::object* const record = in_reward->additional_data.get()) {
+        if (std::ranges::find(shown_records_, record) != shown_records_.end()) return false;
+        shown_records_.push_back(record);
+    }
+    obj::reward_data shown = *in_reward;
     bool is_known = true;
     if (shown.type == obj::reward_enum::TYPE_EQUIPMENT) {
         is_known = logic::equipment::data::local_data::getInstance().get_data_using_index(shown.index) != nullptr;
@@ -30,6 +38,13 @@ void gain_reward::add_item(const obj::reward_data& in_reward) {
     if (is_known) cell->set_reward(shown);
     cell->set_position(STEP * (num_children() / COLUMN_LENGTH), STEP * (num_children() % COLUMN_LENGTH));
     add_child(cell);
+    return true;
+}
+
+void gain_reward::reset() {
+    remove_children(true);
+    shown_records_.clear();
+    is_reset_ = true;
 }
 
 } // namespace packbound::stages::game_ui
