@@ -3,6 +3,8 @@
 #include "engine/runtime/log.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/shop_arg.h"
@@ -220,6 +222,24 @@ TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
     run(1);
     EXPECT_EQ(calls, "y");
     EXPECT_FALSE(popups().is_show_anyting());
+}
+
+// The inventory-full notice is a question like any other: a touch outside it leaves it standing.
+TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
+    popup_factory::getInstance().add<plain_screen>(POPUP_CHARACTER_MANAGE);
+    logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();
+    run(1);
+    tap_outside();
+    run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_INVENTORY_FULL)));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_NO)));
+    run(1);
+    EXPECT_FALSE(popups().is_show_anyting());
+    logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();
+    run(1);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_YES)));
+    run(1);
+    EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_CHARACTER_MANAGE));
 }
 
 TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
