@@ -25,8 +25,12 @@
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial_enum.h"
+#include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/result/run_end_screen.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
 #include "tools/drive/side_mode.h"
@@ -357,6 +361,59 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     EXPECT_FALSE(stage().hero()->is_dead());
     EXPECT_TRUE(stage().pet_list()->get_pet(outsider)) << "the pet put in its slot over the popup";
     EXPECT_EQ(stage().run().revival_count, 1);
+}
+
+// The parts of a kind under an object, hidden ones too.
+template <class Part> int parts_of(const engine::display_object& in_obj) {
+    int count = dynamic_cast<const Part*>(&in_obj) != nullptr;
+    if (const auto* const parent = dynamic_cast<const engine::container*>(&in_obj))
+        for (const auto& child : parent->children()) count += parts_of<Part>(*child);
+    return count;
+}
+
+bool holds_text(const engine::display_object& in_obj, const std::string& in_text) {
+    if (const auto* const text = dynamic_cast<const engine::text_field*>(&in_obj)) return text->text() == in_text;
+    if (const auto* const parent = dynamic_cast<const engine::container*>(&in_obj))
+        for (const auto& child : parent->children())
+            if (holds_text(*child, in_text)) return true;
+    return false;
+}
+
+// The bridge's fail screens start no tutorial, not even one the player has still to see. The keeper's holds the
+// title, the tombstone, the way up and the world button, and nothing else.
+TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_own_parts) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    auto& seen = tutorial::tutorial_data_manager::getInstance();
+    std::vector<int> kept;
+    for (int type = 0; type < 40; ++type)
+        if (type != tutorial::tutorial_enum::TYPE_MAP_SELECT && seen.is_exist(type)) kept.push_back(type);
+    seen.reset();
+    for (const int type : kept) seen.push_data(type);
+
+    for (const int id :
+         {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        game->run(5);
+        EXPECT_EQ(game->state().tutorial, 0);
+        if (id == popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) {
+            popup_manager::getInstance().hide(id);
+            game->run(1);
+            continue;
+        }
+        const popup_base& keeper = *popup_manager::getInstance().get_popup(id);
+        EXPECT_EQ(parts_of<engine::button>(keeper), 1) << "the world button alone";
+        EXPECT_EQ(parts_of<ui::popups::reward_list>(keeper), 0);
+        EXPECT_EQ(parts_of<ui::popups::result_gold>(keeper), 0);
+        EXPECT_EQ(parts_of<buff_doll_list>(keeper), 0);
+        EXPECT_FALSE(holds_text(keeper, lang_text(lang_enum::TXT_FAIL_WARNING)));
+        EXPECT_FALSE(holds_text(keeper, lang_text(lang_enum::RETRY)));
+        for (const char* const part : {"fail", "arrow_up", "btn_world"})
+            EXPECT_FALSE(game->find_all(part).empty()) << part;
+        EXPECT_TRUE(game->find_all("arrow_down").empty());
+    }
 }
 
 TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_over) {

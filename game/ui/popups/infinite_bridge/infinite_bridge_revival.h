@@ -13,23 +13,29 @@ public:
     static infinite_bridge_revival_arg sample_arg();
 
 protected:
-    explicit infinite_bridge_revival(bool in_has_panel) : revival(in_has_panel) {}
+    explicit infinite_bridge_revival(run_end_layout in_layout) : revival(in_layout) {}
 
     int retry_floor() const override;
     const engine::event<>& retry_event() const override { return game_enum::EVENT_RETRY_STAGE; }
     void on_leave() override {}
+    /// The bridge starts no tutorial; only the world button of a lost floor moves the map tutorial on.
+    bool runs_map_tutorial() const override { return false; }
 };
 
 /// A lost duel with the keeper: only the hero's revival, as often as the player pays, or the way back to the hub.
 class infinite_bridge_rebirth_revival : public infinite_bridge_revival {
 public:
-    infinite_bridge_rebirth_revival() : infinite_bridge_revival(false) {}
+    /// The title, the tombstone, the way up and the world button, and nothing else.
+    infinite_bridge_rebirth_revival()
+        : infinite_bridge_revival(
+              {.has_down = false, .has_panel = false, .has_buff_dolls = false, .has_menus = false}) {}
     static infinite_bridge_rebirth_revival_arg sample_arg() { return {}; }
 
 protected:
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     int shop_type() const override;
+    bool world_advances_map_tutorial() const override { return false; }
 };
 
 } // namespace packbound::ui::popups

@@ -39,19 +39,23 @@ void run_end_screen::init_contents() {
     group_height_ = GROUP_HEIGHT;
     if (layout_.has_title)
         img_title_ = ui_util::init_img(group_, atlas_, is_success_ ? "clear" : "fail", TITLE_PLACE.x, TITLE_PLACE.y);
-    img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
-    result_gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()));
-    result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
-    reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
-    reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
+    if (layout_.has_panel) {
+        img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
+        result_gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()));
+        result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
+        reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
+        reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
+    }
     if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
 
     btn_world_ = add_menu_button(atlas_->get_texture("btn_world"), 0, choice(&run_end_screen::on_world));
     // The hub's pictures, without the hub's captions.
-    btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
-                                     opener(popup_enums::POPUP_CHARACTER_MANAGE));
-    btn_card_ =
-        add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
+    if (layout_.has_menus) {
+        btn_inventory_ = add_menu_button(common_texture(embed_image_common_name::btn_inventory), 1,
+                                         opener(popup_enums::POPUP_CHARACTER_MANAGE));
+        btn_card_ =
+            add_menu_button(common_texture(embed_image_common_name::btn_card), 2, opener(popup_enums::POPUP_DECK_HOME));
+    }
     up_ = add_offer("kinemo/game_ui/arrow_up", UP_ARROW_PLACE, UP_TEXT_BOX, &run_end_screen::on_up);
     if (layout_.has_down)
         down_ = add_offer("kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, DOWN_TEXT_BOX, &run_end_screen::on_down);
@@ -109,7 +113,7 @@ void run_end_screen::on_arrow_loaded() {
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
     remove_click_event();
     gold_ = in_gold;
-    reward_list_->set_info(in_rewards);
+    if (reward_list_) reward_list_->set_info(in_rewards);
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     hide_parts();
     tutorial::tutorial_manager::getInstance().add_event_listener(

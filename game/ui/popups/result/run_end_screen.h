@@ -22,6 +22,8 @@ struct run_end_layout {
     /// Without the title the panel opens the screen.
     bool has_title = true;
     bool has_buff_dolls = true;
+    /// The buttons to the characters and the cards, below the world button.
+    bool has_menus = true;
     double pop_interval = 0.2;
 };
 

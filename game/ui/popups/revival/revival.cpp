@@ -28,21 +28,15 @@ constexpr engine::rect WARNING_BOX{104, 780, 560, 96};
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
 
-/// The map tutorial leads through this screen's world button. A player who is quicker than it leaves it nothing to
-/// point at.
-void end_early_tutorial() {
-    if (tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT) && tutorials().current_step() == 0) tutorials().end();
-}
-
 void track(const char* in_category, const std::string& in_label = {}) {
     logic::log::log::getInstance().track_event(in_category, progress().current_stage_for_log(), in_label);
 }
 
 } // namespace
 
-revival::revival() : revival(true) {}
+revival::revival() : revival(run_end_layout{}) {}
 
-revival::revival(bool in_has_panel) : run_end_screen(false, BACKDROP_ALPHA, {.has_panel = in_has_panel}) {}
+revival::revival(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
 revival_arg revival::sample_arg() {
     return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2}}};
@@ -52,15 +46,16 @@ void revival::init_own_contents() {
     tomb_ = group_->add_child(engine::make<tomb>());
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
-    txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
+    if (reward_list_)
+        txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
 }
 
 void revival::refresh() {
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby()));
-    down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
+    if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
-    tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
+    if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
 }
 
 void revival::pop_choices() {
@@ -73,12 +68,12 @@ void revival::pop_choices() {
 void revival::on_popped(engine::display_object* in_part) {
     if (in_part != txt_warning_) return;
     show_status();
-    tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+    if (runs_map_tutorial()) tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
 }
 
 void revival::hide_parts() {
     run_end_screen::hide_parts();
-    txt_warning_->set_visible(false);
+    if (txt_warning_) txt_warning_->set_visible(false);
 }
 
 int revival::shop_type() const {
@@ -88,6 +83,14 @@ int revival::shop_type() const {
 }
 
 int revival::need_ruby() const { return revival_purchase::price(shop_type()); }
+
+/// The map tutorial leads through this screen's world button. A player who is quicker than it leaves it nothing to
+/// point at.
+void revival::end_early_tutorial() const {
+    if (runs_map_tutorial() && tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT) &&
+        tutorials().current_step() == 0)
+        tutorials().end();
+}
 
 void revival::on_up() {
     end_early_tutorial();
@@ -128,11 +131,12 @@ void revival::on_world() {
     hide();
     on_leave();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
-    tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+    if (world_advances_map_tutorial()) tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
 }
 
 void revival::on_tutorial_state(int in_state) {
-    if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND && tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT))
+    if (runs_map_tutorial() && in_state == tutorial_enum::STATE_WORLD_BTN_FIND &&
+        tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT))
         tutorials().point_at(btn_world_);
 }
 

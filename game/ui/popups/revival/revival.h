@@ -16,8 +16,8 @@ public:
     void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
 
 protected:
-    /// For a fail screen that shows neither gold nor rewards.
-    explicit revival(bool in_has_panel);
+    /// A fail screen of other parts; the warning stands only where the panel shows what would be lost.
+    explicit revival(run_end_layout in_layout);
 
     void init_own_contents() override;
     void refresh() override;
@@ -38,11 +38,16 @@ protected:
     virtual const engine::event<>& retry_event() const { return game_enum::EVENT_START; }
     /// What leaving records before the battle ends.
     virtual void on_leave();
+    /// The campaign's screen starts the map tutorial, points it at the world button and ends it early when the
+    /// player is quicker; the world button advances it on every screen that says so.
+    virtual bool runs_map_tutorial() const { return true; }
+    virtual bool world_advances_map_tutorial() const { return true; }
     const revival_arg& arg() const { return arg_; }
     engine::text_field* txt_warning() const { return txt_warning_; }
 
 private:
     int need_ruby() const;
+    void end_early_tutorial() const;
     void buy_revival();
     void revive();
 
