@@ -49,10 +49,12 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     // Its close button closes in silence; the title is a line of the header, not a ribbon.
     close_clicks_ = false;
     // Help opens over the screens that it explains, under their currency bar.
-    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), {});
+    const bool is_own_ground = in_header.has_own_ground && atlas_ && atlas_->get_texture("bg");
+    engine::rect room =
+        is_own_ground ? init_panel({}) : init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), {});
     const bool is_above = in_header.is_text_above_picture;
     engine::rect top = kit::take_top(room, HEADER_HEIGHT + (is_above ? TITLE_HEIGHT : 0));
-    kit::add_surface(group_, kit::surface::inset, top);
+    if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, top);
     top = top.grown(-theme::GAP);
     engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
     const engine::rect picture = kit::take_left(top, top.height, theme::MARGIN);
@@ -77,7 +79,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
         colors.size = in_header.tab_label_size;
     }
     tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, colors, face);
-    kit::add_surface(group_, kit::surface::inset, room);
+    if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
     complete_init();
 }

@@ -72,6 +72,9 @@ protected:
         /// labels of this size; otherwise the kit's tabs share the panel's width.
         const char* tab_face = nullptr;
         double tab_label_size = theme::SIZE_TAB;
+        /// The panel is the frame "bg" of the screen's own atlas, with the header's and the pages' grounds drawn on
+        /// it; otherwise, or while the atlas lacks it, the kit's panel and insets.
+        bool has_own_ground = false;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.

@@ -11,17 +11,27 @@ namespace {
 
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
-constexpr int CELLS_IN_ROW = 2;
 constexpr double HEADING_HEIGHT = 40;
-constexpr double PIECE_PICTURE = 80;
-constexpr double KEEPER_PICTURE = 140;
 constexpr double STAT_ROW = 24;
 constexpr double STAT_SIZE = 20;
-// Outlined, as the help pages' headings are.
-constexpr theme::text_style NAME_STYLE = theme::LABEL.sized(22);
+constexpr double LINE_GAP = 8;
+// Two cells a row in a list area 620 wide: the pieces' cells 270 x 130, 60 across and -10 down; the keepers' 270 x
+// 108, 60 across and 11 down.
+constexpr double LIST_WIDTH = 620;
+constexpr int CELLS_IN_ROW = 2;
+constexpr double CELL_WIDTH = 270;
+constexpr double CELL_GAP_X = 60;
+constexpr engine::point PIECE_CELL{CELL_WIDTH, 130};
+constexpr double PIECE_GAP_Y = -10;
+constexpr engine::point KEEPER_CELL{CELL_WIDTH, 108};
+constexpr double KEEPER_GAP_Y = 11;
+/// A piece's stats begin under its name, or under its help line where it has one.
+constexpr double STATS_Y = 25;
+constexpr double STATS_Y_UNDER_HELP = 50;
+constexpr double PICTURE_GAP = 8;
+constexpr theme::text_style NAME_STYLE = theme::LABEL.sized(20);
 constexpr theme::text_style KEEPER_NAME_STYLE = theme::LABEL.sized(18);
 constexpr theme::text_style HELP_STYLE = theme::LABEL.sized(theme::SIZE_CAPTION);
-// Each page sets its own sizes, smaller than the other helps', with its paragraphs closely led.
 constexpr theme::text_style SMALL_HEADING = help_style::HEADING.sized(20);
 constexpr theme::text_style KEEPER_HEADING = help_style::HEADING.sized(24);
 constexpr theme::text_style ABOUT_BODY = help_style::BODY.sized(17);
@@ -43,9 +53,12 @@ const piece_row PIECE_ROWS[] = {
 // The keepers by the armour that names them: none, wood, lene and blood.
 constexpr int KEEPER_ARMOURS[] = {-1, 197, 165, 198};
 
-engine::rect cell_of(const engine::rect& in_grid, int in_at, int in_count) {
-    const int rows = (in_count + CELLS_IN_ROW - 1) / CELLS_IN_ROW;
-    return kit::column(kit::row(in_grid, in_at / CELLS_IN_ROW, rows), in_at % CELLS_IN_ROW, CELLS_IN_ROW);
+/// The top-left corner of a cell of a list area that starts at the room's top, centred across it.
+engine::point cell_at(const engine::rect& in_room, int in_at, engine::point in_cell, double in_gap_y) {
+    const double row_width = CELLS_IN_ROW * in_cell.x + (CELLS_IN_ROW - 1) * CELL_GAP_X;
+    const double left = in_room.x + (in_room.width - LIST_WIDTH) / 2 + (LIST_WIDTH - row_width) / 2;
+    return {left + (in_at % CELLS_IN_ROW) * (in_cell.x + CELL_GAP_X),
+            in_room.y + (in_at / CELLS_IN_ROW) * (in_cell.y + in_gap_y)};
 }
 
 /// A heading and the paragraph under it; the room keeps what is left below.
@@ -66,18 +79,23 @@ void pieces_page(help_page* in_page, engine::rect in_room) {
               SMALL_HEADING, PAGE_BODY);
     for (int at = 0; at < std::ssize(PIECE_ROWS); ++at) {
         const piece_row& row = PIECE_ROWS[at];
-        engine::rect cell = cell_of(in_room, at, static_cast<int>(std::size(PIECE_ROWS))).grown(-theme::GAP);
-        kit::add_icon(in_page, kit::take_left(cell, PIECE_PICTURE),
-                      common_texture(rebirth_piece_enum::get_tex_name(row.type)));
-        kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0), lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE,
+        const engine::point cell = cell_at(in_room, at, PIECE_CELL, PIECE_GAP_Y);
+        double text_x = cell.x;
+        if (engine::image* const picture = ui_util::init_img_using_texture(
+                in_page, common_texture(rebirth_piece_enum::get_tex_name(row.type)), cell.x, cell.y)) {
+            picture->set_y(cell.y + (PIECE_CELL.y - picture->height()) / 2);
+            text_x += picture->width() + PICTURE_GAP;
+        }
+        const double text_width = cell.x + PIECE_CELL.x - text_x;
+        kit::add_text(in_page, {text_x, cell.y, text_width, STAT_ROW}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE,
                       text_align::left);
         // The dual piece says under its name that it carries some of these, at random.
         if (row.is_dual)
-            kit::add_text(in_page, kit::take_top(cell, STAT_ROW, 0), lang_text(lang_enum::RANDOM_SELECT), HELP_STYLE,
-                          text_align::left);
+            kit::add_text(in_page, {text_x, cell.y + STATS_Y, text_width, STAT_ROW},
+                          lang_text(lang_enum::RANDOM_SELECT), HELP_STYLE, text_align::left);
         auto* const stats =
             in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
-        stats->set_position(cell.x, cell.y);
+        stats->set_position(text_x, cell.y + (row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y) + LINE_GAP);
         stats->hide_all_item();
         for (int line = 0; line < std::ssize(row.ranges); ++line)
             stats->set_info2(line, row.ranges[line].first, row.ranges[line].second);
@@ -91,13 +109,16 @@ help_page::build keepers_page(engine::texture_atlas* in_atlas) {
         // Without its atlas the page keeps its texts alone.
         if (!in_atlas) return;
         for (int look = 0; look < std::ssize(KEEPER_ARMOURS); ++look) {
-            engine::rect cell = cell_of(in_room, look, static_cast<int>(std::size(KEEPER_ARMOURS))).grown(-theme::GAP);
-            // The keeper's portrait as tall as the cell, its name beside it.
-            const double side = std::min(cell.height, KEEPER_PICTURE);
-            kit::add_icon(in_page, kit::take_left(cell, side),
-                          in_atlas->get_texture("rebirth_keeper/" + std::to_string(look)));
-            kit::add_text(in_page, cell, logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
-                          KEEPER_NAME_STYLE);
+            const engine::point cell = cell_at(in_room, look, KEEPER_CELL, KEEPER_GAP_Y);
+            double text_x = cell.x;
+            if (engine::image* const picture =
+                    ui_util::init_img(in_page, in_atlas, "rebirth_keeper/" + std::to_string(look), cell.x, cell.y)) {
+                picture->set_y(cell.y + (KEEPER_CELL.y - picture->height()) / 2);
+                text_x += picture->width() + PICTURE_GAP;
+            }
+            kit::add_text(in_page, {text_x, cell.y, cell.x + KEEPER_CELL.x - text_x, KEEPER_CELL.y},
+                          logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
+                          KEEPER_NAME_STYLE, text_align::left);
         }
     };
 }
@@ -109,7 +130,8 @@ void infinite_bridge_reward::init_contents() {
                 .title = lang_text(lang_enum::IB2),
                 .desc = lang_text(lang_enum::IB_DESC),
                 .tab_face = "tab_btn",
-                .tab_label_size = 17},
+                .tab_label_size = 17,
+                .has_own_ground = true},
                {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
 
