@@ -42,6 +42,23 @@ void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_plac
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
                                              const std::vector<face_tab>& in_tabs, icon_tab::look in_look) {
+    const auto [bar, height] = make_face_bar(in_tabs, in_look);
+    return init_tabbed_panel(in_title, in_max_height, bar, height);
+}
+
+engine::rect tabbed_popup::init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs,
+                                          icon_tab::look in_look, engine::point in_bar_place) {
+    engine::rect room = init_panel(in_title);
+    const auto [bar, height] = make_face_bar(in_tabs, in_look);
+    init_tab_bar(bar, in_bar_place);
+    const double below = in_bar_place.y + height;
+    room.height -= below - room.y;
+    room.y = below;
+    return room;
+}
+
+std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vector<face_tab>& in_tabs,
+                                                                  icon_tab::look in_look) {
     tab_list_abstract* const bar = engine::make<tab_list_abstract>();
     double x = 0;
     double height = 0;
@@ -53,7 +70,7 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
         bar->add_tab(engine::make<icon_tab>(at, atlas_, box, "", in_tabs[at].caption, in_look));
         x += box.width + FACE_TAB_GAP;
     }
-    return init_tabbed_panel(in_title, in_max_height, bar, height);
+    return {bar, height};
 }
 
 void tabbed_popup::add_part(part_abstract* in_part) {

@@ -43,6 +43,10 @@ protected:
                                    const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
     /// Puts a bar of the screen's own at its place on a panel that the screen drew itself.
     void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place);
+    /// Face tabs on the frame "bg" of the screen's own atlas, which keeps its size on every screen, from that place.
+    /// Answers the panel's room below the tabs.
+    engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
+                                engine::point in_bar_place);
     /// Appends the part of the next tab.
     void add_part(part_abstract* in_part);
     /// The tab on which every show starts.
@@ -57,6 +61,8 @@ protected:
 
 private:
     void show_part(int in_tab);
+    /// A bar of face tabs side by side, and its height.
+    std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
     engine::ref<tab_list_abstract> tab_list_;
     std::vector<engine::ref<part_abstract>> parts_;

@@ -13,14 +13,14 @@
 namespace packbound::ui::popups {
 namespace {
 
-// From the top of the screen.
-constexpr engine::rect TITLE{144, 30, 480, 56};
-constexpr engine::rect SUBTITLE{184, 92, 400, 36};
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 56, 56};
-constexpr double CLOSE_SIZE = 64;
-
-// In the scene.
+// In the scene, which stands in the middle of the screen. The titles stand below the currency bar that the deck
+// management brings, and they and the close button lie under that screen's panel, whose own close button covers this
+// one, so that one close button shows at a time.
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
+constexpr engine::rect TITLE{144, 96, 480, 56};
+constexpr engine::rect SUBTITLE{184, 154, 400, 36};
+constexpr engine::point CLOSE_CENTER{718, 90};
+constexpr double CLOSE_SIZE = 64;
 constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
 constexpr engine::point NOEL_PLACE{384, 420};
 constexpr engine::point HELP_PLACE{476, 196};
@@ -65,14 +65,14 @@ void deck_home::init_contents() {
     add_door("btn_album", ALBUM_DOOR, lang_enum::DECK_ALBUM, opening(this, popup_enums::POPUP_ALBUM));
     add_door("btn_card_market", SHOP_DOOR, lang_enum::CARD_SHOP, opening(this, popup_enums::POPUP_CARD_MANAGE));
 
-    kit::add_text(group_, TITLE, lang_text(lang_enum::DECK_HOME), theme::TITLE);
-    kit::add_text(group_, SUBTITLE, lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
+    kit::add_text(scene_, TITLE, lang_text(lang_enum::DECK_HOME), theme::TITLE);
+    kit::add_text(scene_, SUBTITLE, lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();
         hide();
     };
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, {this, close},
+    btn_close_ = ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, {this, close},
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
     complete_init();
 }

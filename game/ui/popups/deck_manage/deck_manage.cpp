@@ -6,7 +6,9 @@
 namespace packbound::ui::popups {
 namespace {
 
-constexpr double MAX_HEIGHT = 1360;
+constexpr engine::point TAB_PLACE{36, 28};
+/// The panel stands a little below the middle of the screen, clear of the currency bar on every height.
+constexpr double BELOW_MIDDLE = 28;
 constexpr icon_tab::look TAB_LOOK{.selected = 0x00CCCC, .normal = theme::WHITE};
 /// The screen below stays in view behind the panel.
 constexpr double BACKDROP_ALPHA = 0.1;
@@ -17,13 +19,16 @@ deck_manage::deck_manage() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void deck_manage::init_contents() {
     // The tabs name the two parts; the panel has no title of its own.
-    const engine::rect room = init_tabbed_panel(
-        {}, MAX_HEIGHT,
-        {{"menu_shop", lang_text(lang_enum::DECK_BUY2)}, {"menu_inventory", lang_text(lang_enum::DECK_HAVE)}},
-        TAB_LOOK);
-    add_part(engine::make<deck_shop>(atlas_, room));
-    add_part(engine::make<deck_inventory>(atlas_, room));
+    init_tabbed_bg(
+        {}, {{"menu_shop", lang_text(lang_enum::DECK_BUY2)}, {"menu_inventory", lang_text(lang_enum::DECK_HAVE)}},
+        TAB_LOOK, TAB_PLACE);
+    add_part(engine::make<deck_shop>(atlas_));
+    add_part(engine::make<deck_inventory>(atlas_));
     complete_init();
+}
+
+void deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
+    popup_base::refresh_pos(in_offset_x, in_offset_y - 2 * BELOW_MIDDLE);
 }
 
 } // namespace packbound::ui::popups

@@ -16,8 +16,15 @@ namespace deck_enum = logic::deck::deck_enum;
 using logic::deck::deck_manager;
 using logic::deck::info::deck_info_manager;
 
-constexpr double HEADER_HEIGHT = 48;
-constexpr double TITLE_WIDTH = 168;
+// On the panel "bg", whose list ground runs from 188 to 884.
+constexpr engine::rect TITLE{36, 132, 168, 48};
+constexpr engine::rect DESC{212, 132, 472, 48};
+constexpr engine::point SUB_TABS{36, 196};
+constexpr double LIST_LEFT = 36;
+constexpr double LIST_WIDTH = 648;
+constexpr double LIST_BOTTOM = 876;
+constexpr double SHOP_LIST_TOP = 196;
+constexpr double INVENTORY_LIST_TOP = 264;
 constexpr double SHOP_ROW_GAP = 7;
 constexpr double INVENTORY_ROW_GAP = 1;
 constexpr double SUB_TAB_STEP = 160;
@@ -38,15 +45,13 @@ std::pair<double, double> fullness(const logic::deck::data::deck_data* in_deck) 
 } // namespace
 
 void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
-    engine::rect header = kit::take_top(room_, HEADER_HEIGHT, theme::GRID);
-    kit::add_text(this, kit::take_left(header, TITLE_WIDTH, theme::GRID), lang_text(in_title_id),
-                  theme::HEADING.sized(theme::SIZE_TAB), text_align::left);
-    kit::add_text(this, header, lang_text(in_desc_id), theme::CAPTION, text_align::right);
+    kit::add_text(this, TITLE, lang_text(in_title_id), theme::HEADING.sized(theme::SIZE_TAB), text_align::left);
+    kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align::right);
 }
 
-template <class Row> void deck_part_abstract::init_list(double in_gap) {
-    kit::add_surface(this, kit::surface::well, room_);
-    decks_ = add_list<Row>(this, room_.grown(-theme::GRID), {.item_height = Row::HEIGHT, .gap_v = in_gap},
+template <class Row> void deck_part_abstract::init_list(double in_top, double in_gap) {
+    decks_ = add_list<Row>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
+                           {.item_height = Row::HEIGHT, .gap_v = in_gap},
                            static_cast<const engine::texture_atlas*>(atlas_.get()));
     list_obj_ = decks_;
 }
@@ -72,7 +77,7 @@ bool deck_part_abstract::reset() {
 
 void deck_shop::init() {
     init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC);
-    init_list<deck_shop_row>(SHOP_ROW_GAP);
+    init_list<deck_shop_row>(SHOP_LIST_TOP, SHOP_ROW_GAP);
 }
 
 void deck_shop::make_list() { decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true); }
@@ -82,9 +87,8 @@ void deck_shop::clear_new_flag() { deck_manager::getInstance().reset_shop_new();
 void deck_inventory::init() {
     init_text(lang_enum::DECK_INVEN, lang_enum::DECK_INVEN_DESC);
     engine::texture* const face = atlas_->get_texture("sub_tab_btn");
-    const engine::rect bar = kit::take_top(room_, face ? face->height() : kit::TAB_HEIGHT, theme::GRID);
     sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP));
-    sub_tab_list_->set_position(bar.x, bar.y);
+    sub_tab_list_->set_position(SUB_TABS.x, SUB_TABS.y);
     for (const auto& [type, caption] : {std::pair{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
                                         {deck_enum::TYPE_PET, lang_enum::PET},
                                         {deck_enum::TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
@@ -92,7 +96,7 @@ void deck_inventory::init() {
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &deck_inventory::fill);
     sub_tab_list_->select_using_type(deck_enum::TYPE_BOSS, false);
-    init_list<deck_inventory_row>(INVENTORY_ROW_GAP);
+    init_list<deck_inventory_row>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP);
 }
 
 bool deck_inventory::add_event() {

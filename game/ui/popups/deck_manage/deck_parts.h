@@ -10,15 +10,14 @@ namespace packbound::ui::popups {
 /// A list of decks under a title and a line of advice. It is made anew at every show and whenever a deck becomes owned.
 class deck_part_abstract : public part_abstract {
 public:
-    deck_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : part_abstract(in_atlas), room_(in_room) {}
+    explicit deck_part_abstract(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 protected:
     using deck_data = logic::deck::data::deck_data;
 
     void init_text(int in_title_id, int in_desc_id);
-    /// Fills the rest of the room.
-    template <class Row> void init_list(double in_gap);
+    /// On the panel's list ground, from that top down.
+    template <class Row> void init_list(double in_top, double in_gap);
 
     bool add_event() override;
     bool remove_event() override;
@@ -26,7 +25,6 @@ protected:
     /// What is on show is not new.
     virtual void clear_new_flag() = 0;
 
-    engine::rect room_;
     engine::ref<list_view<const deck_data*>> decks_;
 };
 
