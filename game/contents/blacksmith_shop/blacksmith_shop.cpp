@@ -66,10 +66,10 @@ private:
                                    theme::HEADING.sized(50).colored(VALUE_COLOR), text_align::left);
         txt_bonus_ = kit::add_text(this, {ICON_SIZE + 44, 88, 220, 32}, "", theme::BODY.sized(22).colored(BONUS_COLOR),
                                    text_align::left);
-        btn_buy_ = add_child(engine::make<buy_btn>(
-            engine::rect{width_ - buy_btn::WIDTH - 16, (ROW_HEIGHT - buy_btn::HEIGHT) / 2, buy_btn::WIDTH,
-                         buy_btn::HEIGHT},
-            clicks_unless_dragged({this, [this] { buy(this, info()); }}), kit::hue::green, false));
+        btn_buy_ = add_child(
+            engine::make<buy_btn>(engine::rect{width_ - buy_btn::WIDTH - 16, (ROW_HEIGHT - buy_btn::HEIGHT) / 2,
+                                               buy_btn::WIDTH, buy_btn::HEIGHT},
+                                  clicks_unless_dragged({this, [this] { buy(this, info()); }}), kit::hue::green));
     }
 
     void refresh() override {

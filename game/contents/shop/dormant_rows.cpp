@@ -153,9 +153,11 @@ class slot_contents : public contents_abstract {
     }
 
     void ask(bool in_is_add) {
+        if (!enable_click()) return;
+        play_click();
         const int goods_type = in_is_add ? slot_add_goods() : reset_goods();
         const auto price = shop_manager::getInstance().calc_product_cost_info(goods_type);
-        if (!enable_click() || !price) return;
+        if (!price) return;
         const int text = in_is_add ? lang_enum::SLOT_ADD : lang_enum::REFRESH;
         confirm(lang_text(text, std::to_string(engine::to_int(price->cost))),
                 {this, [type = shown().index, in_is_add] {

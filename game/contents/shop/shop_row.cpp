@@ -23,8 +23,8 @@ engine::rect contents_abstract::picture_box(double in_height) {
 }
 
 engine::rect contents_abstract::button_box(double in_height) {
-    return {ROW_WIDTH - PAD - offer_btn::WIDTH - 8, (in_height - offer_btn::HEIGHT + 16) / 2, offer_btn::WIDTH + 8,
-            offer_btn::HEIGHT - 16};
+    return {ROW_WIDTH - PAD - offer_btn::WIDTH, (in_height - offer_btn::HEIGHT) / 2, offer_btn::WIDTH,
+            offer_btn::HEIGHT};
 }
 
 engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
@@ -48,8 +48,9 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
 
 kit::face contents_abstract::button_face() const {
     kit::face face = kit::button_face(kit::hue::green);
-    // Drawn on the kit's button, so the kit's stretching and rim fit it.
-    if (engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr) face.texture = own;
+    // Drawn at the button's own size, so it shows unstretched.
+    if (engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr)
+        face = {own, {28, 38, 88, 60}, face.rim};
     return face;
 }
 
@@ -62,13 +63,13 @@ engine::callback<> contents_abstract::clicks_unless_dragged(engine::callback<> i
 }
 
 buy_btn* contents_abstract::add_buy_btn(engine::callback<> in_on_click, double in_height) {
-    return add_child(engine::make<buy_btn>(button_box(in_height), clicks_unless_dragged(std::move(in_on_click)),
-                                           button_face(), false));
+    return add_child(
+        engine::make<buy_btn>(button_box(in_height), clicks_unless_dragged(std::move(in_on_click)), button_face()));
 }
 
 free_btn* contents_abstract::add_free_btn(engine::callback<> in_on_click) {
     return add_child(
-        engine::make<free_btn>(button_box(), clicks_unless_dragged(std::move(in_on_click)), button_face(), false));
+        engine::make<free_btn>(button_box(), clicks_unless_dragged(std::move(in_on_click)), button_face()));
 }
 
 bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {

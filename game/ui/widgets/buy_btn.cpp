@@ -61,34 +61,26 @@ constexpr engine::rect LINE_BOX{16, 27, 114, 32};
 constexpr engine::rect FREE_COUNT_BOX{18, 40, 110, 80};
 constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
-constexpr engine::rect LOCK_BOX{45, 30, 34, 40};
+constexpr engine::point LOCK_AT{45, 30};
+/// The lock of a wide take button, beside its caption.
+constexpr engine::point WIDE_LOCK{34, 40};
 
 } // namespace
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue, bool in_clicks)
-    : offer_btn(in_box, std::move(in_callback), kit::button_face(in_hue), in_clicks) {}
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
+    : offer_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-                     bool in_clicks)
-    : face_(text_button::face_of(in_box.width, in_box.height).grown(-2)), size_(in_box.width, in_box.height) {
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : face_(text_button::face_of(in_box.width, in_box.height).grown(-2)) {
     set_position(in_box.x, in_box.y);
-    // Nearly every screen that places these buttons answers a press with the button sound, so the press plays it.
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), in_clicks);
+    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), false);
 }
 
-engine::rect offer_btn::on_face(const engine::rect& in_box) const {
-    const double x_scale = size_.x / WIDTH;
-    const double y_scale = size_.y / HEIGHT;
-    return {in_box.x * x_scale, in_box.y * y_scale, in_box.width * x_scale, in_box.height * y_scale};
-}
+buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
+    : buy_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
 
-double offer_btn::font_on_face(double in_size) const { return in_size * std::min(size_.x / WIDTH, size_.y / HEIGHT); }
-
-buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue, bool in_clicks)
-    : buy_btn(in_box, std::move(in_callback), kit::button_face(in_hue), in_clicks) {}
-
-buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face, bool in_clicks)
-    : offer_btn(in_box, std::move(in_callback), in_face, in_clicks), price_(ui_util::init_sprite(btn_->contents())) {
+buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face), price_(ui_util::init_sprite(btn_->contents())) {
     btn_->is_gray_when_disabled = false;
 }
 
@@ -127,11 +119,9 @@ void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view
     if (!is_wide() && !lead_icon_) {
         const layout& place = in_line.empty() ? money.plain : money.under_line;
         if (!in_line.empty())
-            kit::add_text(price_, on_face(LINE_BOX), in_line,
-                          line_style.sized(font_on_face(line_size_.value_or(LINE_STYLE.size))));
-        kit::add_icon(price_, on_face(place.icon), common_texture(money.frame));
-        kit::add_text(price_, on_face(place.text), in_amount,
-                      {font_on_face(cost_size_.value_or(place.size)), money.color, true})
+            kit::add_text(price_, LINE_BOX, in_line, line_style.sized(line_size_.value_or(LINE_STYLE.size)));
+        kit::add_icon(price_, place.icon, common_texture(money.frame));
+        kit::add_text(price_, place.text, in_amount, {cost_size_.value_or(place.size), money.color, true})
             ->set_word_wrap(false);
         return;
     }
@@ -154,16 +144,17 @@ void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback)
     : free_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::gold)) {}
 
-free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face, bool in_clicks)
-    : offer_btn(in_box, std::move(in_callback), in_face, in_clicks) {
+free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face) {
     const auto half = [this](int in_index) {
         if (is_wide()) return kit::column(face_, in_index, 2, 0);
-        return on_face(in_index == 0 ? FREE_COUNT_BOX : FREE_LINE_BOX);
+        return in_index == 0 ? FREE_COUNT_BOX : FREE_LINE_BOX;
     };
-    const theme::text_style style = LINE_STYLE.sized(is_wide() ? LINE_STYLE.size : font_on_face(LINE_STYLE.size));
+    const theme::text_style style = LINE_STYLE;
     // Each line hangs from the top of its tall box.
     const text_align down = is_wide() ? text_align::center : text_align::top;
     txt_count_ = kit::add_text(btn_->contents(), half(0), "", style, text_align::center, down);
+    txt_count_->set_word_wrap(false);
     kit::add_text(btn_->contents(), half(1), lang_text(lang_enum::TXT_PICK_FREE), style, text_align::center, down)
         ->set_word_wrap(false);
 }
@@ -174,29 +165,30 @@ bool free_btn::set_info(int in_count) {
     return in_count >= 1;
 }
 
-take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks)
-    : take_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::green), in_clicks) {}
+take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback)
+    : take_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::green)) {}
 
-take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face, bool in_clicks)
-    : offer_btn(in_box, std::move(in_callback), in_face, in_clicks) {
+take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : offer_btn(in_box, std::move(in_callback), in_face) {
     // Locked, it only stops answering touches.
     btn_->is_gray_when_disabled = false;
     engine::text_field* const caption = btn_->text_field();
     if (is_wide()) {
         caption->set_font_size(TAKE_STYLE.size);
         engine::rect room = face_;
-        const engine::rect corner = kit::take_left(room, LOCK_BOX.width);
-        img_lock_ = kit::add_icon(this, kit::centered(corner, LOCK_BOX.width, LOCK_BOX.height), common_texture("lock"));
+        const engine::rect corner = kit::take_left(room, WIDE_LOCK.x);
+        img_lock_ = kit::add_icon(this, kit::centered(corner, WIDE_LOCK.x, WIDE_LOCK.y), common_texture("lock"));
         return;
     }
-    const engine::rect box = on_face(TAKE_CAPTION_BOX);
-    caption->set_position(box.x, box.y);
-    caption->set_width(box.width);
-    caption->set_height(box.height);
-    caption->set_font_size(font_on_face(TAKE_STYLE.size));
+    caption->set_position(TAKE_CAPTION_BOX.x, TAKE_CAPTION_BOX.y);
+    caption->set_width(TAKE_CAPTION_BOX.width);
+    caption->set_height(TAKE_CAPTION_BOX.height);
+    caption->set_font_size(TAKE_STYLE.size);
     // The lock stands behind the caption it overlaps, so the word stays whole, but over the face: the face is the
     // bottom picture, swapped in again whenever the button's state changes.
-    img_lock_ = kit::add_icon(btn_->contents(), on_face(LOCK_BOX), common_texture("lock"));
+    engine::texture* const lock = common_texture("lock");
+    img_lock_ = kit::add_icon(btn_->contents(),
+                              {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
     btn_->contents()->set_child_index(img_lock_, 1);
 }
 

@@ -6,19 +6,18 @@
 
 namespace packbound {
 
-/// What the price, free and take buttons share: a kit button placed at a box of any size, whose press clicks as nearly
-/// every screen that places one asks; the few that answer a press in silence say so. Their contents stand where the
-/// game puts them on a squarish button and in a row on a wide one.
+/// What the price, free and take buttons share: a button on a face, placed at a box. A press makes no sound: the
+/// screen that places one plays it where it acts. On a squarish button the icon and the texts keep their places and
+/// sizes, counted from the button's top left, whatever its size; a wide one reads from left to right.
 class offer_btn : public engine::sprite {
 public:
-    /// The size of the squarish button of a shop's row.
+    /// The size of the squarish button of a shop's row, for which those places are made.
     static constexpr double WIDTH = 144;
     static constexpr double HEIGHT = 136;
 
-    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue, bool in_clicks = true);
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue);
     /// On a face of a screen's own atlas.
-    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-              bool in_clicks = true);
+    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     bool enabled() const { return btn_->enabled(); }
     void show() { set_visible(true); }
@@ -26,22 +25,16 @@ public:
 
 protected:
     bool is_wide() const { return face_.width > face_.height * 1.6; }
-    /// A box given on a 144 x 136 button, on this one.
-    engine::rect on_face(const engine::rect& in_box) const;
-    double font_on_face(double in_size) const;
 
     engine::ref<kit::button> btn_;
     engine::rect face_;
-    engine::point size_;
 };
 
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
 class buy_btn : public offer_btn {
 public:
-    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green,
-            bool in_clicks = true);
-    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-            bool in_clicks = true);
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue = kit::hue::green);
+    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// `in_pay_type` is one of shop_enum::PAY_TYPE_*. False for a negative cost, which changes nothing.
     bool set_info(int in_pay_type, double in_cost) { return set_info2(in_pay_type, in_cost, {}); }
@@ -77,8 +70,7 @@ class free_btn : public offer_btn {
 public:
     free_btn(const engine::rect& in_box, engine::callback<> in_callback);
     /// On a face of a screen's own atlas.
-    free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-             bool in_clicks = true);
+    free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// False for a count below 1, which shows as 0.
     bool set_info(int in_count);
@@ -90,9 +82,8 @@ private:
 /// A button that hands something over for nothing, unless it is locked.
 class take_btn : public offer_btn {
 public:
-    take_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true);
-    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-             bool in_clicks = true);
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback);
+    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     void set_info(bool in_is_locked);
 

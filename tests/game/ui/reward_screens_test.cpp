@@ -14,6 +14,7 @@
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/reward_detail_card_deck_have_arg.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/screen.h"
@@ -268,6 +269,51 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     picture->set_lv(6);
     picture->set_info(INDEX_BILLY_SHORT_SWORD_GRADE_A);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
+}
+
+// The price's places and sizes are counted from the button's corner and stay the same on a bigger button; a press
+// makes no sound, which the screen that placed the button plays.
+TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_box_and_stays_silent) {
+    namespace shop_enum = logic::shop::shop_enum;
+    struct sample {
+        int pay_type;
+        const char* time;
+        const char* text;
+        engine::rect text_box;
+    };
+    const sample samples[] = {
+        {shop_enum::PAY_TYPE_GOLD, "", "1,000", {9, 78, 125, 45}},
+        {shop_enum::PAY_TYPE_RUBY, "", "x1,000", {9, 78, 125, 45}},
+        {shop_enum::PAY_TYPE_KEY, "", "x1,000", {14, 83, 122, 45}},
+        {shop_enum::PAY_TYPE_KEY, "01:02:03", "x1,000", {74, 72, 57, 45}},
+        {shop_enum::PAY_TYPE_GOLD, "01:02:03", "1,000", {58, 76, 76, 39}},
+    };
+    int presses = 0;
+    for (const engine::rect& box : {engine::rect{0, 0, 144, 136}, engine::rect{0, 0, 200, 124}}) {
+        for (const sample& each : samples) {
+            SCOPED_TRACE(std::string(each.text) + " " + each.time + " on " + std::to_string(box.width));
+            buy_btn* const button = put(engine::make<buy_btn>(box, engine::callback<>{owner(), [&] { ++presses; }}));
+            ASSERT_TRUE(button->set_info2(each.pay_type, 1000, each.time));
+            run(0.1);
+            const auto nodes = screen->shown_nodes();
+            const auto cost = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+                return in_node.description.text == each.text;
+            });
+            ASSERT_NE(cost, nodes.end());
+            const std::optional<engine::rect> shown = cost->node->global_bounds();
+            const double ratio = enums::RESOLUTION_RATIO();
+            EXPECT_NEAR(shown->x / ratio, each.text_box.x, 0.5);
+            EXPECT_NEAR(shown->y / ratio, each.text_box.y, 0.5);
+            EXPECT_NEAR(shown->width / ratio, each.text_box.width, 0.5);
+            const int sounds = sound_manager::getInstance().effects_started();
+            const int before = presses;
+            EXPECT_TRUE(press(each.text));
+            EXPECT_EQ(presses, before + 1);
+            EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
+            button->dispose();
+            run(0.1);
+        }
+    }
 }
 
 TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {

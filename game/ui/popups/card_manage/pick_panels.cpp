@@ -75,8 +75,12 @@ void pick_panel::add_card(engine::rect& out_row) {
 }
 
 buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click) {
-    buy_btn* const button =
-        add_child(engine::make<buy_btn>(in_box, std::move(in_on_click), card_shop_util::pick_face(atlas_)));
+    // Every price button of the card shop sounds when touched, whatever it then does.
+    const engine::callback<> on_press{this, [in_on_click] {
+                                          play_click();
+                                          in_on_click();
+                                      }};
+    buy_btn* const button = add_child(engine::make<buy_btn>(in_box, on_press, card_shop_util::pick_face(atlas_)));
     button->set_desc_color(PICK_DESC_COLOR);
     return button;
 }

@@ -133,7 +133,9 @@ void deck_detail::add_btn(const deck_data& in_deck) {
 }
 
 void deck_detail::buy() {
-    if (!did_click_ && deck_manager::getInstance().buy(arg_.deck_index)) did_click_ = true;
+    if (did_click_) return;
+    play_click();
+    if (deck_manager::getInstance().buy(arg_.deck_index)) did_click_ = true;
 }
 
 void deck_detail::on_take(int in_deck_index) {

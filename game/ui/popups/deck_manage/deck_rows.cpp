@@ -49,11 +49,10 @@ void deck_shop_row::init() {
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
-    btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID}, false)
-                                  : engine::make<buy_btn>(SHOP_BUTTON, buy, kit::hue::green, false));
+    btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID})
+                                  : engine::make<buy_btn>(SHOP_BUTTON, buy, kit::hue::green));
     btn_take_ = add_child(engine::make<take_btn>(
-        SHOP_BUTTON, clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }}),
-        false));
+        SHOP_BUTTON, clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }})));
 }
 
 void deck_shop_row::refresh() {

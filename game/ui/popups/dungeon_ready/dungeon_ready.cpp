@@ -424,8 +424,7 @@ private:
         btn_enter_ = kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::DUNGEON_ENTER),
                                      clicks_unless_dragged({this, &entrance_row::press}), false);
         btn_price_ = add_child(
-            engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), kit::hue::green, false)
-                .get());
+            engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), kit::hue::green).get());
         // On the button's corner, clear of its caption.
         img_lock_ = kit::add_icon(this, {button.right() - LOCK_SIZE + 8, button.y - 12, LOCK_SIZE, LOCK_SIZE},
                                   common_texture("lock"));

@@ -64,7 +64,7 @@ void floor_select::init_contents() {
     // The move and reserve buttons act in silence; the confirm they open has its own click.
     btn_buy_ = group_->add_child(engine::make<buy_btn>(kit::centered(buy, BUY_WIDTH, BUY_HEIGHT),
                                                        engine::callback<>{this, &floor_select::on_touch_buy},
-                                                       kit::hue::green, false));
+                                                       kit::hue::green));
     const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
     const engine::rect grid = kit::centered(room, FLOOR_PITCH.x * (GRID_COLUMNS - 1) + FLOOR_SIZE.x,
                                             FLOOR_PITCH.y * (rows - 1) + FLOOR_SIZE.y);

@@ -91,9 +91,9 @@ private:
         txt_exp_ = kit::add_text(this, {mid_x, 34, mid_width, 28}, "", theme::BODY.sized(EXP_SIZE));
         txt_exp_remain_ = kit::add_text(this, {mid_x, 60, mid_width, 28}, "", theme::BODY.sized(EXP_SIZE));
         gauge_ = art::add_exp_gauge(this, atlas_, {mid_x, 94, mid_width, 24});
-        btn_buy_ = add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
-                                                   unless_dragged({this, &level_row::on_buy}), art::buy_button(atlas_),
-                                                   false));
+        btn_buy_ =
+            add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
+                                            unless_dragged({this, &level_row::on_buy}), art::buy_button(atlas_)));
         // The experience that a purchase brings, over its price in gold. The line keeps the price button's aqua
         // rather than the gain's teal, which would not read on the green face.
         btn_buy_->set_text_sizes(BUY_EXP_SIZE, BUY_COST_SIZE);

@@ -31,7 +31,7 @@ private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(width_));
         btn_reset_ = add_child(engine::make<buy_btn>(view_->button_box(), unless_dragged({this, &reset_row::on_reset}),
-                                                     art::buy_button(atlas_), false));
+                                                     art::buy_button(atlas_)));
         btn_reset_->set_lead_icon(atlas_->get_texture("rebirth_piece_reset/reset"));
         const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
             logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);

@@ -84,7 +84,7 @@ void equipment_pick_normal_free_multi_result::init_contents() {
     btn_buy_ = group_->add_child(
         engine::make<buy_btn>(place, engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
     btn_free_ = kit::add_button(group_, place, kit::hue::gold, lang_text(lang_enum::PICK_10_2),
-                                {this, &equipment_pick_normal_free_multi_result::ask_again});
+                                {this, &equipment_pick_normal_free_multi_result::ask_again}, false);
     complete_init();
 }
 
@@ -106,6 +106,7 @@ void equipment_pick_normal_free_multi_result::refresh() {
 }
 
 void equipment_pick_normal_free_multi_result::ask_again() {
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM),
         lang_text(has_cards() ? lang_enum::EQUIPMENT_CARD_USE_CONFIRM : lang_enum::EQUIPMENT_PICK_CONFIRM),

@@ -174,6 +174,7 @@ void rebirth_piece_compose::refresh_panel() {
 }
 
 void rebirth_piece_compose::on_compose_btn() {
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
                                                            lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
                                                            {this, &rebirth_piece_compose::do_compose});

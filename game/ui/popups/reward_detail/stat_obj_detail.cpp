@@ -115,7 +115,9 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
 
     const engine::callback<> pick = in_repeat.cards_held > 0 ? in_repeat.with_card : in_repeat.for_price;
     const engine::callback<> on_press{this, [this, pick] {
-                                          if (!is_hiding() && !is_bag_full()) pick();
+                                          if (is_hiding()) return;
+                                          play_click();
+                                          if (!is_bag_full()) pick();
                                       }};
     const engine::rect box = kit::column(strip, count - 1, count);
     if (in_repeat.cards_held > 0)
