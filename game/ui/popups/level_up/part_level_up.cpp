@@ -32,6 +32,7 @@ constexpr theme::color GAIN_COLOR = 0x009999;
 constexpr double EXP_SIZE = 22;
 constexpr double BUY_EXP_SIZE = 20;
 constexpr double BUY_COST_SIZE = 28;
+constexpr theme::color BUY_EXP_COLOR = 0x009999;
 constexpr theme::color EXP_COLOR_TEAM = 0x5F240F;
 constexpr theme::color EXP_COLOR = 0x0A8788;
 /// The second accessory slot opens at this level.
@@ -94,9 +95,9 @@ private:
         btn_buy_ =
             add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
                                             unless_dragged({this, &level_row::on_buy}), art::buy_button(atlas_)));
-        // The experience that a purchase brings, over its price in gold. The line keeps the price button's aqua
-        // rather than the gain's teal, which would not read on the green face.
+        // The experience that a purchase brings, in teal over its price in gold; both read on the night-blue face.
         btn_buy_->set_text_sizes(BUY_EXP_SIZE, BUY_COST_SIZE);
+        btn_buy_->set_desc_color(BUY_EXP_COLOR);
     }
 
     void refresh() override {
