@@ -91,10 +91,6 @@ void http_connect::post(std::string_view in_packet_name, engine::url_variables i
     in_data.add({"uid", user::user_data::getInstance().uid()});
     in_data.add({"request_id", make_request_id()});
     outbox_.push_back({std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)});
-    while (outbox_.size() > MAX_OUTBOX && !(outbox_loader_ && outbox_.size() == 1)) {
-        // The head may be on its way; the next oldest goes then.
-        outbox_.erase(outbox_loader_ ? std::next(outbox_.begin()) : outbox_.begin());
-    }
     save_outbox();
 }
 

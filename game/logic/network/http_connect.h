@@ -51,9 +51,9 @@ struct outbox_entry {
 /// goes ahead of the other requests, so that what they read already holds every change made before them.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
+    /// Every report stays until its answer is in, however long the player stays offline: a report dropped would be a
+    /// count the server never learns, and a report takes some hundred bytes.
     static constexpr const char* OUTBOX_STORE = "server_outbox";
-    /// A player offline for months leaves no unbounded file: beyond this the oldest reports go.
-    static constexpr std::size_t MAX_OUTBOX = 500;
 
     /// Queues a request to a handler. False when the game is offline, and then neither callback ever runs.
     /// Otherwise exactly one does: `in_callback` with the reply, or `in_on_dropped` when none will come.

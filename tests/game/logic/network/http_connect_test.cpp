@@ -203,6 +203,27 @@ TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
     EXPECT_EQ(reports[0].to_string().find("t123"), std::string::npos) << "the offline uid goes nowhere";
 }
 
+// However long the game stays offline, every report waits for its answer: none makes room for a newer one.
+TEST_F(http_connect_test, every_report_waits_however_many_there_are) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1");
+    });
+    constexpr int REPORTS = 1200;
+    logic::user::user_data::getInstance().set_uid("u1");
+    for (int report = 0; report < REPORTS; ++report) http_connect::getInstance().post("count_req", {{"n", report}});
+    run(0.2);
+    restart_engine();
+    ASSERT_EQ(http_connect::getInstance().outbox().size(), static_cast<std::size_t>(REPORTS));
+
+    go_online(server);
+    logic::Session::getInstance().login_req("u1");
+    for (int frame = 0; frame < 3 * REPORTS && !http_connect::getInstance().outbox().empty(); ++frame) turn();
+    const auto reports = reports_in(server);
+    ASSERT_EQ(reports.size(), static_cast<std::size_t>(REPORTS));
+    for (int report = 0; report < REPORTS; ++report) ASSERT_EQ(reports[report].get("n"), std::to_string(report));
+}
+
 TEST_F(http_connect_test, addresses_rotate_without_the_last) {
     auto& addresses = server_info_manager::getInstance();
     for (const char* address : {"A", "A", "B", "C"}) addresses.push_ip(address);
