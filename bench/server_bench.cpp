@@ -1,5 +1,6 @@
 #include "bench/scratch_game.h"
 #include "engine/runtime/crypto.h"
+#include "engine/runtime/database.h"
 #include "engine/runtime/url_variables.h"
 #include "server/game_server.h"
 
@@ -35,12 +36,18 @@ int connect_to(int in_port, int in_host = 1) {
     return socket;
 }
 
+/// A request to a handler as the game sends it.
+std::string request_to(const std::string& in_name, const std::string& in_body) {
+    return "POST /vr_global/handler/" + in_name +
+           ".php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(in_body.size()) + "\r\n\r\n" + in_body;
+}
+
 /// A login as the game sends it, and its whole answer.
 std::string log_in(int in_port, const std::string& in_body) {
     const int socket = connect_to(in_port);
-    const std::string request = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                std::to_string(in_body.size()) + "\r\n\r\n" + in_body;
+    const std::string request = request_to("login_req", in_body);
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string answer;
     char bytes[4096];
@@ -162,6 +169,111 @@ BENCHMARK(login_behind_idle_connections)
     ->Arg(100)
     ->Arg(400)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(80)
+    ->UseRealTime();
+
+// A player's login while other connections ask, as fast as they are answered, how many of a million players have
+// cleared more boss dungeon levels than some number: each asks again on a new connection as soon as its answer is in.
+// The game gives up after 60 s; the login must be answered within 0.1 s.
+void login_behind_ranking_requests(benchmark::State& in_state) {
+    constexpr int PLAYERS = 1000000;
+    constexpr int PER_ADDRESS = 50;
+    constexpr int THREADS = 4;
+    constexpr int LEVELS = 1000;
+    server::raise_open_file_limit();
+    scratch_folder folder;
+    const std::string path = folder.path + "/server.db";
+    {
+        // As an older server left them, so that this one's own upgrade tallies their clears.
+        engine::database older(path);
+        older.transaction([&older] {
+            older.run("CREATE TABLE player (db_idx INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE)");
+            older.run("CREATE TABLE counter (db_idx INTEGER NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, "
+                      "since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
+            older.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                      "INSERT INTO player SELECT i, 'p' || i FROM n",
+                      {PLAYERS});
+            older.run("INSERT INTO counter SELECT db_idx, 'boss_dungeon_clears', db_idx * 7919 % ?, 0 FROM player",
+                      {LEVELS});
+        });
+    }
+    const server::game_server running({.database_path = path, .crypto_key = KEY, .crypto_iv = IV});
+    const int port = std::stoi(running.address().substr(running.address().rfind(':') + 1));
+    const std::string login = engine::url_variables{{"data", engine::encrypt_text("uid=p1", KEY, IV)}}.to_string();
+    std::vector<std::string> questions;
+    for (int level = 0; level < LEVELS; level += 37) {
+        const std::string form = "uid=p1&clear_count=" + std::to_string(level);
+        questions.push_back(
+            request_to("boss_dungeon_clear_user_get_req",
+                       engine::url_variables{{"data", engine::encrypt_text(form, KEY, IV)}}.to_string()));
+    }
+
+    const auto askers = static_cast<int>(in_state.range(0));
+    std::atomic<bool> is_done = false;
+    std::atomic<long> ranked = 0;
+    std::atomic<long> refused = 0;
+    std::vector<std::thread> asking;
+    for (int thread = 0; thread < THREADS; ++thread) {
+        asking.emplace_back([&, thread] {
+            std::vector<pollfd> sockets;
+            std::vector<int> hosts;
+            const auto ask = [&](std::size_t in_which) {
+                const std::string& question = questions[(in_which + ranked) % questions.size()];
+                sockets[in_which] = {connect_to(port, hosts[in_which]), POLLIN, 0};
+                send(sockets[in_which].fd, question.data(), question.size(), MSG_NOSIGNAL);
+            };
+            for (int asker = thread; asker < askers; asker += THREADS) {
+                hosts.push_back(2 + asker / PER_ADDRESS);
+                sockets.emplace_back();
+                ask(sockets.size() - 1);
+            }
+            char bytes[4096];
+            while (!is_done) {
+                if (poll(sockets.data(), sockets.size(), 20) <= 0) continue;
+                for (std::size_t which = 0; which < sockets.size(); ++which) {
+                    if (sockets[which].revents == 0) continue;
+                    // The server closes each connection once it has answered; the status line is in the first read.
+                    ssize_t count = recv(sockets[which].fd, bytes, sizeof bytes, 0);
+                    const bool is_answer =
+                        count > 0 &&
+                        std::string_view(bytes, static_cast<std::size_t>(count)).starts_with("HTTP/1.1 200");
+                    ++(is_answer ? ranked : refused);
+                    while (count > 0) count = recv(sockets[which].fd, bytes, sizeof bytes, 0);
+                    close(sockets[which].fd);
+                    ask(which);
+                }
+            }
+            for (const pollfd& socket : sockets) close(socket.fd);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    double slowest_ms = 0;
+    int answered = 0;
+    const long ranked_before = ranked;
+    const auto began = std::chrono::steady_clock::now();
+    for (auto _ : in_state) {
+        const auto before = std::chrono::steady_clock::now();
+        const std::string answer = log_in(port, login);
+        slowest_ms = std::max(
+            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        answered += answer.starts_with("HTTP/1.1 200");
+        in_state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        in_state.ResumeTiming();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    in_state.counters["rankings_per_s"] = static_cast<double>(ranked - ranked_before) / seconds;
+    is_done = true;
+    for (std::thread& thread : asking) thread.join();
+    in_state.counters["slowest_ms"] = slowest_ms;
+    in_state.counters["answered"] = answered;
+    in_state.counters["refused"] = refused.load();
+}
+BENCHMARK(login_behind_ranking_requests)
+    ->Arg(64)
+    ->Arg(300)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(80)
     ->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -10,9 +11,12 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -44,6 +48,7 @@ constexpr unsigned STATUS_OK = 200;
 constexpr unsigned STATUS_BAD_REQUEST = 400;
 constexpr unsigned STATUS_NOT_FOUND = 404;
 constexpr unsigned STATUS_TOO_LARGE = 413;
+constexpr unsigned STATUS_TOO_MANY_REQUESTS = 429;
 constexpr unsigned STATUS_SERVER_ERROR = 500;
 constexpr const char* CONTENT_TYPE = "text/plain";
 constexpr std::string_view HANDLER_FOLDER = "/vr_global/handler/";
@@ -99,15 +104,33 @@ int listen_on(const std::string& in_host, int in_port, int& out_port) {
     return listener;
 }
 
+/// The address of a peer, as bytes: the same for all its connections, whatever their ports.
+std::string address_of(const sockaddr* in_peer) {
+    if (!in_peer) {
+        return {};
+    }
+    if (in_peer->sa_family == AF_INET6) {
+        const auto& address = reinterpret_cast<const sockaddr_in6*>(in_peer)->sin6_addr;
+        return {reinterpret_cast<const char*>(&address), sizeof address};
+    }
+    if (in_peer->sa_family == AF_INET) {
+        const auto& address = reinterpret_cast<const sockaddr_in*>(in_peer)->sin_addr;
+        return {reinterpret_cast<const char*>(&address), sizeof address};
+    }
+    return {};
+}
+
 /// A connection from its acceptance to its close.
 struct connection {
     int socket = -1;
     steady::time_point deadline;
+    std::string address;
     std::string body;
 };
 
-/// Hangs up on the connections whose request has not arrived whole by their deadline, and on the oldest of them when
-/// the server is nearly full, so that idle connections never keep a new one out.
+/// Hangs up on the connections whose request has not arrived whole by their deadline. When the server is nearly full
+/// it hangs up on one that has not, of the address that holds the most connections, so that idle connections never
+/// keep a new one out and a flood from a few addresses never pushes out a client that holds few.
 class deadline_keeper {
 public:
     explicit deadline_keeper(unsigned in_crowd) : crowd_(in_crowd), thread_([this] { run(); }) {}
@@ -125,9 +148,16 @@ public:
         bool is_first = false;
         {
             const std::lock_guard lock(mutex_);
-            if (++open_ >= crowd_ && !waiting_.empty()) {
-                hang_up(waiting_.begin());
+            peer& from = peers_[in_connection->address];
+            unrank(from);
+            ++from.open;
+            rank(from);
+            if (++open_ >= crowd_ && !crowded_.empty()) {
+                hang_up(crowded_.begin()->who->waiting.begin()->second);
             }
+            unrank(from);
+            from.waiting.emplace(in_connection->deadline, in_connection);
+            rank(from);
             const auto added = waiting_.emplace(in_connection->deadline, in_connection).first;
             is_first = added == waiting_.begin();
         }
@@ -139,17 +169,42 @@ public:
     /// Its request is whole. Once this returns, the keeper no longer touches the connection's socket.
     void answer(connection* in_connection) {
         const std::lock_guard lock(mutex_);
-        waiting_.erase({in_connection->deadline, in_connection});
+        forget(in_connection);
     }
 
     void close(connection* in_connection) {
         const std::lock_guard lock(mutex_);
-        waiting_.erase({in_connection->deadline, in_connection});
+        forget(in_connection);
+        const auto from = peers_.find(in_connection->address);
+        unrank(from->second);
+        if (--from->second.open == 0) {
+            peers_.erase(from);
+        } else {
+            rank(from->second);
+        }
         --open_;
     }
 
 private:
     using waiting_set = std::set<std::pair<steady::time_point, connection*>>;
+
+    /// The connections of one address.
+    struct peer {
+        unsigned open = 0;
+        waiting_set waiting;
+    };
+
+    /// An address with a connection that waits for its request: the one with the most connections comes first, then
+    /// the one whose oldest has waited longest.
+    struct crowding {
+        unsigned open;
+        steady::time_point oldest;
+        peer* who;
+
+        bool operator<(const crowding& in_other) const {
+            return std::tie(in_other.open, oldest, who) < std::tie(open, in_other.oldest, in_other.who);
+        }
+    };
 
     void run() {
         std::unique_lock lock(mutex_);
@@ -159,22 +214,48 @@ private:
             } else if (const steady::time_point deadline = waiting_.begin()->first; steady::now() < deadline) {
                 wake_.wait_until(lock, deadline);
             } else {
-                hang_up(waiting_.begin());
+                hang_up(waiting_.begin()->second);
             }
         }
     }
 
+    void rank(peer& in_peer) {
+        if (!in_peer.waiting.empty()) {
+            crowded_.insert({in_peer.open, in_peer.waiting.begin()->first, &in_peer});
+        }
+    }
+
+    void unrank(peer& in_peer) {
+        if (!in_peer.waiting.empty()) {
+            crowded_.erase({in_peer.open, in_peer.waiting.begin()->first, &in_peer});
+        }
+    }
+
+    /// No longer waits for its request.
+    void forget(connection* in_connection) {
+        if (waiting_.erase({in_connection->deadline, in_connection}) == 0) {
+            return;
+        }
+        peer& from = peers_.at(in_connection->address);
+        unrank(from);
+        from.waiting.erase({in_connection->deadline, in_connection});
+        rank(from);
+    }
+
     // The server notices the hang-up and closes the connection itself; until it has said so, which needs the lock,
     // the socket is still the connection's.
-    void hang_up(waiting_set::iterator in_late) {
-        shutdown(in_late->second->socket, SHUT_RDWR);
-        waiting_.erase(in_late);
+    void hang_up(connection* in_late) {
+        shutdown(in_late->socket, SHUT_RDWR);
+        forget(in_late);
     }
 
     const unsigned crowd_;
     std::mutex mutex_;
     std::condition_variable wake_;
     waiting_set waiting_;
+    // Node-based, so that a peer stays where it is while others come and go.
+    std::unordered_map<std::string, peer> peers_;
+    std::set<crowding> crowded_;
     unsigned open_ = 0;
     bool is_ending_ = false;
     std::thread thread_;
@@ -217,7 +298,7 @@ struct game_server::implementation {
     void listen();
     MHD_Result take(MHD_Connection* in_connection, std::string_view in_path, std::string_view in_method,
                     const char* in_bytes, std::size_t* in_size, void** in_out_started);
-    std::pair<unsigned, std::string> answer(std::string_view in_name, const std::string& in_body);
+    std::pair<unsigned, std::string> answer(std::string_view in_name, const connection& in_from);
     std::string encrypt_reply(std::string_view in_name, const reply& in_fields) const;
 
     static MHD_Result on_request(void* in_self, MHD_Connection* in_connection, const char* in_path,
@@ -232,7 +313,11 @@ struct game_server::implementation {
         auto& self = *static_cast<implementation*>(in_self);
         if (in_code == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_ConnectionInfo* info = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            auto* accepted = new connection{info ? info->connect_fd : -1, steady::now() + REQUEST_BOUND, {}};
+            const MHD_ConnectionInfo* peer = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+            auto* accepted = new connection{info ? info->connect_fd : -1,
+                                            steady::now() + REQUEST_BOUND,
+                                            address_of(peer ? peer->client_addr : nullptr),
+                                            {}};
             *in_out_state = accepted;
             self.deadlines->accept(accepted);
         } else if (auto* closed = static_cast<connection*>(*in_out_state)) {
@@ -244,6 +329,7 @@ struct game_server::implementation {
 
     server_options options;
     player_records players;
+    newcomer_allowance newcomers;
     std::mutex players_mutex;
     std::optional<deadline_keeper> deadlines;
     MHD_Daemon* daemon = nullptr;
@@ -318,21 +404,27 @@ MHD_Result game_server::implementation::take(MHD_Connection* in_connection, std:
     if (name.empty() || !is_post) {
         return respond(in_connection, STATUS_NOT_FOUND);
     }
-    const auto [status, text] = answer(name, from->body);
+    const auto [status, text] = answer(name, *from);
     return respond(in_connection, status, text);
 }
 
 std::pair<unsigned, std::string> game_server::implementation::answer(std::string_view in_name,
-                                                                     const std::string& in_body) {
+                                                                     const connection& in_from) {
     const handler handle = find_handler(in_name);
     if (!handle) {
         return {STATUS_NOT_FOUND, {}};
     }
-    const std::string form =
-        engine::decrypt_text(engine::url_variables::parse(in_body).get("data"), options.crypto_key, options.crypto_iv);
-    const double now_ms = options.clock ? options.clock() : system_clock_ms();
-    const request incoming{engine::url_variables::parse(form), static_cast<std::int64_t>(now_ms / 1000),
-                           options.version, players};
+    const std::string form = engine::decrypt_text(engine::url_variables::parse(in_from.body).get("data"),
+                                                  options.crypto_key, options.crypto_iv);
+    const auto now_ms = std::llround(options.clock ? options.clock() : system_clock_ms());
+    const request incoming{engine::url_variables::parse(form),
+                           in_name,
+                           now_ms / 1000,
+                           now_ms,
+                           options.version,
+                           in_from.address,
+                           players,
+                           newcomers};
     try {
         const std::lock_guard lock(players_mutex);
         reply fields;
@@ -340,6 +432,8 @@ std::pair<unsigned, std::string> game_server::implementation::answer(std::string
         return {STATUS_OK, encrypt_reply(in_name, fields)};
     } catch (const bad_request&) {
         return {STATUS_BAD_REQUEST, {}};
+    } catch (const too_many_newcomers&) {
+        return {STATUS_TOO_MANY_REQUESTS, {}};
     } catch (const engine::database_error& error) {
         std::fprintf(stderr, "server: %.*s failed: %s\n", static_cast<int>(in_name.size()), in_name.data(),
                      error.what());

@@ -20,14 +20,15 @@ constexpr std::int64_t MAX_TOKENS = 4;
 constexpr std::int64_t TOKEN_REFILL_SEC = 21600;
 
 constexpr std::string_view TOKENS = "dungeon_tokens";
-constexpr std::string_view BOSS_CLEARS = "boss_dungeon_clears";
+constexpr std::string_view BOSS_CLEARS = player_records::RANKED_COUNTER;
 constexpr std::string_view ADVERT_SPINS = "roulette_advert_spins";
 constexpr std::string_view NEW_ADVERT_SPINS = "roulette_new_spins";
-/// The type of the last advert that counted, since the moment it was reported.
-constexpr std::string_view LAST_ADVERT = "last_counted_advert";
+/// The last advert that counted, since the moment it was reported, in milliseconds: the rule for the next one is
+/// finer than a counter's seconds.
+constexpr std::string_view LAST_ADVERT_MS = "last_counted_advert_ms";
 /// The shortest advert, the desktop's placard, plays 4 s; a second of that is left for a report that waited behind
 /// another on its way.
-constexpr std::int64_t SHORTEST_ADVERT_SEC = 3;
+constexpr std::int64_t SHORTEST_ADVERT_MS = 3000;
 
 /// Free entries that are renewed at midnight UTC.
 struct daily_allowance {
@@ -75,7 +76,7 @@ template <reply (*Handle)(const request&, std::int64_t)> reply once(const reques
         throw bad_request{};
     }
     const std::string uid = uid_of(in_request);
-    if (const auto kept = in_request.players.find_reply(uid, id)) {
+    if (const auto kept = in_request.players.find_reply(uid, in_request.name, id)) {
         reply fields;
         for (std::size_t start = 0;;) {
             const std::size_t bar = kept->find('|', start);
@@ -91,7 +92,7 @@ template <reply (*Handle)(const request&, std::int64_t)> reply once(const reques
     for (std::size_t field = 0; field < fields.size(); ++field) {
         text += (field == 0 ? "" : "|") + fields[field];
     }
-    in_request.players.keep_reply(uid, id, text);
+    in_request.players.keep_reply(uid, in_request.name, id, text);
     return fields;
 }
 
@@ -167,12 +168,24 @@ reply current_version_get(const request& in_request) {
     return {std::string(in_request.version)};
 }
 
+/// Takes one of the address's allowance of new accounts and players, or refuses the request.
+void admit_newcomer(const request& in_request) {
+    if (!in_request.newcomers.take(in_request.address, in_request.now_ms)) {
+        throw too_many_newcomers{};
+    }
+}
+
 reply account_register(const request& in_request) {
     const std::string uid = uid_of(in_request);
     if (uid.size() != OFFERED_UID_LENGTH || uid.find_first_not_of("0123456789") != std::string::npos) {
         return {"0"};
     }
-    return in_request.players.register_account(uid) ? reply{"1", uid} : reply{"2"};
+    if (in_request.players.has_account(uid)) {
+        return {"2"};
+    }
+    admit_newcomer(in_request);
+    in_request.players.register_account(uid);
+    return {"1", uid};
 }
 
 reply login(const request& in_request) {
@@ -181,7 +194,12 @@ reply login(const request& in_request) {
 }
 
 reply login_first_time(const request& in_request) {
-    return {"ok", to_string(in_request.players.add_player(uid_of(in_request)))};
+    const std::string uid = uid_of(in_request);
+    if (const auto player = in_request.players.find_player(uid)) {
+        return {"ok", to_string(*player)};
+    }
+    admit_newcomer(in_request);
+    return {"ok", to_string(in_request.players.add_player(uid))};
 }
 
 reply ban_get(const request& in_request) { return {in_request.players.is_banned(uid_of(in_request)) ? "1" : "0"}; }
@@ -206,13 +224,13 @@ reply ad_complete(const request& in_request, std::int64_t in_player) {
     }
     // No advert ends sooner after another than it plays: such a report is answered as the last one was, and neither
     // counts nor is kept.
-    const auto last = in_request.players.get_counter(in_player, LAST_ADVERT);
-    const std::int64_t now = now_for(in_request, last);
-    if (last && now - last->since < SHORTEST_ADVERT_SEC) {
+    const auto last = in_request.players.get_counter(in_player, LAST_ADVERT_MS);
+    const std::int64_t now_ms = last ? std::max(in_request.now_ms, last->since) : in_request.now_ms;
+    if (last && now_ms - last->since < SHORTEST_ADVERT_MS) {
         return {"1", to_string(last->value)};
     }
     in_request.players.record_advert(uid, unique, type);
-    in_request.players.set_counter(in_player, LAST_ADVERT, {type, now});
+    in_request.players.set_counter(in_player, LAST_ADVERT_MS, {type, now_ms});
     if (type == AD_TYPE_ROULETTE) {
         add_one(in_request, in_player, ADVERT_SPINS);
         add_one(in_request, in_player, NEW_ADVERT_SPINS);
@@ -233,7 +251,7 @@ reply acknowledge(const request&, std::int64_t) { return {"1"}; }
 
 reply boss_clear_user_get(const request& in_request) {
     // A player with N clears is facing level N + 1, and is told how many have beaten it.
-    return {to_string(in_request.players.count_players_above(BOSS_CLEARS, number_of(in_request, "clear_count")))};
+    return {to_string(in_request.players.count_players_above(number_of(in_request, "clear_count")))};
 }
 
 reply boss_clear_set(const request& in_request, std::int64_t in_player) {
@@ -317,6 +335,21 @@ constexpr std::pair<std::string_view, handler> HANDLERS[] = {
 };
 
 } // namespace
+
+bool newcomer_allowance::take(std::string_view in_address, std::int64_t in_now_ms) {
+    if (full_at_.size() >= sweep_at_) {
+        std::erase_if(full_at_, [in_now_ms](const auto& in_entry) { return in_entry.second <= in_now_ms; });
+        sweep_at_ = std::max<std::size_t>(1024, 2 * full_at_.size());
+    }
+    // Each newcomer puts the moment of a whole allowance off by one period, up to the bound's worth of periods.
+    std::int64_t& full_at = full_at_[std::string(in_address)];
+    const std::int64_t after = std::max(full_at, in_now_ms) + NEWCOMER_EVERY_MS;
+    if (after - in_now_ms > NEWCOMERS_AT_ONCE * NEWCOMER_EVERY_MS) {
+        return false;
+    }
+    full_at = after;
+    return true;
+}
 
 handler find_handler(std::string_view in_name) {
     for (const auto& [name, handle] : HANDLERS) {

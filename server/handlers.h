@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/runtime/url_variables.h"
@@ -10,12 +11,35 @@
 
 namespace server {
 
-/// What a handler works with: the decrypted variables, the time in seconds since 1970, and the records.
+/// How many accounts and players one address may make at once, and how often it may make one more after that. The
+/// game makes one of each, once, so that its own first login never meets the bound.
+constexpr std::int64_t NEWCOMERS_AT_ONCE = 20;
+constexpr std::int64_t NEWCOMER_EVERY_MS = 30000;
+
+/// What each address may still make of accounts and players, so that nobody can grow the records without limit.
+/// Not thread-safe: the handlers take turns.
+class newcomer_allowance {
+public:
+    /// Takes one for the address; false when it has made its bound's worth too lately.
+    bool take(std::string_view in_address, std::int64_t in_now_ms);
+
+private:
+    /// The moment at which each address will have its whole allowance again; past moments mean the same as none.
+    std::unordered_map<std::string, std::int64_t> full_at_;
+    std::size_t sweep_at_ = 1024;
+};
+
+/// What a handler works with: the decrypted variables, its own name, the time since 1970 (in seconds, and in
+/// milliseconds), the client's address and the records.
 struct request {
     engine::url_variables variables;
+    std::string_view name;
     std::int64_t now = 0;
+    std::int64_t now_ms = 0;
     std::string_view version;
+    std::string_view address;
     player_records& players;
+    newcomer_allowance& newcomers;
 };
 
 /// The fields of a reply, from field 1 on.
@@ -23,6 +47,8 @@ using reply = std::vector<std::string>;
 
 /// Thrown by a handler whose variables are missing or malformed.
 struct bad_request {};
+/// Thrown by a handler that would make an account or a player for an address that has used up its allowance.
+struct too_many_newcomers {};
 
 using handler = reply (*)(const request&);
 

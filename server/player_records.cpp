@@ -1,6 +1,8 @@
 #include "server/player_records.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace server {
 
@@ -8,6 +10,14 @@ namespace {
 
 // Another program may hold the file for a moment, such as the sqlite3 shell banning a player.
 constexpr int BUSY_WAIT_MS = 5000;
+/// Files of version 0 keep a request's reply under its id alone, and have no tally of the ranked counter.
+constexpr std::int64_t RECORDS_VERSION = 1;
+
+// The tally counts the players at each value of the ranked counter, and at each value with its lowest 8, 16 and 24
+// bits dropped, so that a count above any value adds up at most 256 rows of each of those four levels.
+constexpr int TALLY_BITS = 8;
+constexpr int TALLY_LEVELS = 4;
+constexpr std::int64_t TALLY_MASK = (1 << TALLY_BITS) - 1;
 
 } // namespace
 
@@ -19,14 +29,44 @@ player_records::player_records(const std::string& in_path) : database_(in_path, 
                       "value INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
         database_.run("CREATE TABLE IF NOT EXISTS advert_completion (uid TEXT NOT NULL, unique_str TEXT NOT NULL, "
                       "type INTEGER NOT NULL, PRIMARY KEY (uid, unique_str))");
-        database_.run("CREATE TABLE IF NOT EXISTS handled_request (seq INTEGER PRIMARY KEY, uid TEXT NOT NULL, "
-                      "request_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (uid, request_id))");
-        database_.run("CREATE INDEX IF NOT EXISTS handled_request_by_uid ON handled_request (uid, seq)");
+        if (database_.integer("PRAGMA user_version", {}) >= RECORDS_VERSION) {
+            return;
+        }
+        // The replies kept before they were kept under their handler stay, each answering for any handler, until
+        // newer ones push them out.
+        const bool has_old_replies =
+            database_.integer("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'handled_request'",
+                              {}) > 0;
+        if (has_old_replies) {
+            database_.run("ALTER TABLE handled_request RENAME TO handled_request_by_id");
+            database_.run("DROP INDEX IF EXISTS handled_request_by_uid");
+        }
+        database_.run(
+            "CREATE TABLE handled_request (seq INTEGER PRIMARY KEY, uid TEXT NOT NULL, handler TEXT NOT NULL, "
+            "request_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (uid, request_id, handler))");
+        database_.run("CREATE INDEX handled_request_by_uid ON handled_request (uid, seq)");
+        if (has_old_replies) {
+            database_.run(
+                "INSERT INTO handled_request SELECT seq, uid, '', request_id, reply FROM handled_request_by_id");
+            database_.run("DROP TABLE handled_request_by_id");
+        }
+        database_.run("CREATE TABLE ranked_tally (level INTEGER NOT NULL, key INTEGER NOT NULL, "
+                      "players INTEGER NOT NULL, PRIMARY KEY (level, key)) WITHOUT ROWID");
+        database_.run(
+            "WITH RECURSIVE levels(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM levels WHERE level < ?) "
+            "INSERT INTO ranked_tally SELECT level, value >> (? * level), count(*) FROM counter, levels "
+            "WHERE name = ? GROUP BY level, value >> (? * level)",
+            {TALLY_LEVELS - 1, TALLY_BITS, RANKED_COUNTER, TALLY_BITS});
+        database_.run("PRAGMA user_version = " + std::to_string(RECORDS_VERSION));
     });
 }
 
 bool player_records::register_account(std::string_view in_uid) {
     return !database_.run("INSERT OR IGNORE INTO account (uid) VALUES (?) RETURNING uid", {in_uid}).empty();
+}
+
+bool player_records::has_account(std::string_view in_uid) {
+    return database_.integer("SELECT count(*) FROM account WHERE uid = ?", {in_uid}) > 0;
 }
 
 std::optional<std::int64_t> player_records::find_player(std::string_view in_uid) {
@@ -57,15 +97,18 @@ void player_records::record_advert(std::string_view in_uid, std::string_view in_
                   {in_uid, in_uid, KEPT_ADVERTS});
 }
 
-std::optional<std::string> player_records::find_reply(std::string_view in_uid, std::string_view in_request_id) {
-    const auto rows =
-        database_.run("SELECT reply FROM handled_request WHERE uid = ? AND request_id = ?", {in_uid, in_request_id});
+std::optional<std::string> player_records::find_reply(std::string_view in_uid, std::string_view in_handler,
+                                                      std::string_view in_request_id) {
+    const auto rows = database_.run("SELECT reply FROM handled_request WHERE uid = ? AND request_id = ? AND handler IN "
+                                    "(?, '') ORDER BY handler DESC LIMIT 1",
+                                    {in_uid, in_request_id, in_handler});
     return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
 }
 
-void player_records::keep_reply(std::string_view in_uid, std::string_view in_request_id, std::string_view in_reply) {
-    database_.run("INSERT INTO handled_request (uid, request_id, reply) VALUES (?, ?, ?)",
-                  {in_uid, in_request_id, in_reply});
+void player_records::keep_reply(std::string_view in_uid, std::string_view in_handler, std::string_view in_request_id,
+                                std::string_view in_reply) {
+    database_.run("INSERT INTO handled_request (uid, handler, request_id, reply) VALUES (?, ?, ?, ?)",
+                  {in_uid, in_handler, in_request_id, in_reply});
     database_.run("DELETE FROM handled_request WHERE uid = ? AND seq <= (SELECT seq FROM handled_request WHERE uid = ? "
                   "ORDER BY seq DESC LIMIT 1 OFFSET ?)",
                   {in_uid, in_uid, KEPT_REPLIES});
@@ -81,12 +124,49 @@ std::optional<counter> player_records::get_counter(std::int64_t in_player, std::
 }
 
 void player_records::set_counter(std::int64_t in_player, std::string_view in_name, counter in_counter) {
+    if (in_name == RANKED_COUNTER) {
+        const auto kept = get_counter(in_player, in_name);
+        if (!kept || kept->value != in_counter.value) {
+            if (kept) {
+                tally(kept->value, -1);
+            }
+            tally(in_counter.value, 1);
+        }
+    }
     database_.run("INSERT OR REPLACE INTO counter VALUES (?, ?, ?, ?)",
                   {in_player, in_name, in_counter.value, in_counter.since});
 }
 
-std::int64_t player_records::count_players_above(std::string_view in_name, std::int64_t in_value) {
-    return database_.integer("SELECT count(*) FROM counter WHERE name = ? AND value > ?", {in_name, in_value});
+void player_records::tally(std::int64_t in_value, std::int64_t in_change) {
+    for (int level = 0; level < TALLY_LEVELS; ++level) {
+        const std::int64_t key = in_value >> (TALLY_BITS * level);
+        database_.run("INSERT INTO ranked_tally VALUES (?, ?, ?) ON CONFLICT (level, key) DO UPDATE SET players = "
+                      "players + excluded.players",
+                      {level, key, in_change});
+        // A value that nobody holds any more leaves no row behind.
+        database_.run("DELETE FROM ranked_tally WHERE level = ? AND key = ? AND players <= 0", {level, key});
+    }
+}
+
+std::int64_t player_records::count_players_above(std::int64_t in_value) {
+    if (in_value < 0) {
+        return database_.integer("SELECT coalesce(sum(players), 0) FROM ranked_tally WHERE level = 0", {});
+    }
+    // Those at the value's next one or above: at the lowest level the rest of its block of 256, at each level above
+    // the blocks after its own within the block that holds it, and at the top every block after its own.
+    const std::int64_t lowest = in_value + 1;
+    std::int64_t players = 0;
+    for (int level = 0; level < TALLY_LEVELS; ++level) {
+        const std::int64_t key = lowest >> (TALLY_BITS * level);
+        const std::int64_t first = level == 0 ? key : key + 1;
+        const std::int64_t last = level == TALLY_LEVELS - 1 ? INT64_MAX : key | TALLY_MASK;
+        if (first <= last) {
+            players += database_.integer(
+                "SELECT coalesce(sum(players), 0) FROM ranked_tally WHERE level = ? AND key BETWEEN ? AND ?",
+                {level, first, last});
+        }
+    }
+    return players;
 }
 
 } // namespace server

@@ -26,6 +26,7 @@ public:
 
     /// Reserves a uid; false when it is taken.
     bool register_account(std::string_view in_uid);
+    bool has_account(std::string_view in_uid);
     /// The player's index, once that uid has logged in for the first time.
     std::optional<std::int64_t> find_player(std::string_view in_uid);
     /// The player's index, making the player if need be.
@@ -39,19 +40,29 @@ public:
     void record_advert(std::string_view in_uid, std::string_view in_unique, std::int64_t in_type);
     static constexpr std::int64_t KEPT_ADVERTS = 100;
 
-    /// The reply kept for a request that changed a count, under the request's own id; nothing when it is new.
-    std::optional<std::string> find_reply(std::string_view in_uid, std::string_view in_request_id);
+    /// The reply kept for a request that changed a count, under its handler and the request's own id; nothing when it
+    /// is new.
+    std::optional<std::string> find_reply(std::string_view in_uid, std::string_view in_handler,
+                                          std::string_view in_request_id);
     /// Keeps the reply, so that the same request sent again is answered alike and counted once. Only the newest
-    /// `KEPT_REPLIES` of a uid stay: the game resends in order, and never has that many waiting.
-    void keep_reply(std::string_view in_uid, std::string_view in_request_id, std::string_view in_reply);
+    /// `KEPT_REPLIES` of a uid stay: the game sends its reports one at a time, in order, and sends one again only
+    /// until it is answered.
+    void keep_reply(std::string_view in_uid, std::string_view in_handler, std::string_view in_request_id,
+                    std::string_view in_reply);
     static constexpr std::int64_t KEPT_REPLIES = 1000;
 
     std::optional<counter> get_counter(std::int64_t in_player, std::string_view in_name);
     void set_counter(std::int64_t in_player, std::string_view in_name, counter in_counter);
-    /// How many players' counters of that name are above the value.
-    std::int64_t count_players_above(std::string_view in_name, std::int64_t in_value);
+
+    /// The counter that players are ranked by. A tally of its values, kept as they are set, answers how many players
+    /// stand above one without reading every player's.
+    static constexpr std::string_view RANKED_COUNTER = "boss_dungeon_clears";
+    /// How many players' ranked counters are above the value.
+    std::int64_t count_players_above(std::int64_t in_value);
 
 private:
+    void tally(std::int64_t in_value, std::int64_t in_change);
+
     engine::database database_;
 };
 

@@ -1,4 +1,5 @@
 #include "server/game_server.h"
+#include "server/handlers.h"
 
 #include <array>
 #include <atomic>
@@ -251,6 +252,40 @@ TEST_F(game_server_test, a_count_changed_under_a_request_id_changes_once_however
               server::player_records::KEPT_REPLIES);
 }
 
+// The same id sent to two handlers is two requests: each counts, and each copy is answered as its own first was.
+TEST_F(game_server_test, a_request_id_belongs_to_its_handler) {
+    ask("login_first_time");
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_EQ(ask("dungeon_free_sub", {{"request_id", "same"}}), "0|2");
+        EXPECT_EQ(ask("day_dungeon_free_sub", {{"request_id", "same"}}), "2");
+        EXPECT_EQ(ask("day_dungeon_play_count_add", {{"request_id", "same"}, {"index", 1}}), "1");
+    }
+    EXPECT_EQ(ask("dungeon_free_refresh"), "0|2");
+    EXPECT_EQ(ask("day_dungeon_free_refresh"), "2|7");
+    EXPECT_EQ(ask("day_dungeon_play_count_get"), "0|0|1|1|2|0|3|0|4|0|5|0");
+}
+
+// Within a second, as within several, the rest between two adverts is measured to the millisecond.
+TEST_F(game_server_test, the_rest_between_adverts_is_measured_in_milliseconds) {
+    ask("login_first_time");
+    const auto spins = [this] {
+        const std::string fields = ask("roulette_free_refresh");
+        return fields.substr(fields.find('|') + 1);
+    };
+    pass(0.94);
+    EXPECT_EQ(ask("ad_complete2", {{"type", 4}, {"unique_str", "a"}}), "1|4");
+    pass(2.06);
+    EXPECT_EQ(ask("ad_complete2", {{"type", 0}, {"unique_str", "b"}}), "1|4") << "only 2.06 s after the last";
+    pass(0.94);
+    EXPECT_EQ(ask("ad_complete2", {{"type", 4}, {"unique_str", "c"}}), "1|4");
+    EXPECT_EQ(spins(), "2");
+    pass(2.999);
+    EXPECT_EQ(ask("ad_complete2", {{"type", 0}, {"unique_str", "d"}}), "1|4");
+    pass(0.001);
+    EXPECT_EQ(ask("ad_complete2", {{"type", 0}, {"unique_str", "e"}}), "1|0");
+    EXPECT_EQ(spins(), "2");
+}
+
 TEST_F(game_server_test, spins_grow_no_faster_than_adverts_can_play) {
     ask("login_first_time");
     const auto spins = [this] {
@@ -411,15 +446,25 @@ int connect_from(int in_host, const std::string& in_address, bool in_is_talking)
     return socket;
 }
 
-/// A login from 127.0.0.N, sent whole: its answer, and how long it took.
-std::pair<std::string, double> log_in_from(int in_host, const std::string& in_address) {
+/// A request to a handler from 127.0.0.N, sent whole, or in that many pieces a tenth of a second apart: its whole
+/// answer, its status line alone when it is a refusal, and how long it took.
+std::pair<std::string, double> ask_from(int in_host, const std::string& in_address, const std::string& in_name,
+                                        const engine::url_variables& in_variables, int in_pieces = 1) {
     const auto before = std::chrono::steady_clock::now();
     const int socket = connect_from(in_host, in_address, false);
-    const std::string body = engine::url_variables{{"data", engine::encrypt_text("uid=" + UID, KEY, IV)}}.to_string();
-    const std::string request = "POST /vr_global/handler/login_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    const std::string body =
+        engine::url_variables{{"data", engine::encrypt_text(in_variables.to_string(), KEY, IV)}}.to_string();
+    const std::string request = "POST /vr_global/handler/" + in_name +
+                                "_req.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                 "Content-Length: " +
                                 std::to_string(body.size()) + "\r\n\r\n" + body;
-    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    const std::size_t piece = request.size() / in_pieces + 1;
+    for (std::size_t start = 0; start < request.size(); start += piece) {
+        if (start > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        send(socket, request.data() + start, std::min(piece, request.size() - start), MSG_NOSIGNAL);
+    }
     timeval wait{.tv_sec = 3};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     std::string answer;
@@ -430,9 +475,16 @@ std::pair<std::string, double> log_in_from(int in_host, const std::string& in_ad
     }
     close(socket);
     const std::size_t body_start = answer.find("\r\n\r\n");
-    const std::string reply =
-        body_start == std::string::npos ? "no answer" : engine::decrypt_text(answer.substr(body_start + 4), KEY, IV);
+    const std::string reply = body_start == std::string::npos ? "no answer"
+                              : answer.starts_with("HTTP/1.1 200")
+                                  ? engine::decrypt_text(answer.substr(body_start + 4), KEY, IV)
+                                  : answer.substr(0, answer.find("\r\n"));
     return {reply, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
+}
+
+/// A login from 127.0.0.N, sent whole: its answer, and how long it took.
+std::pair<std::string, double> log_in_from(int in_host, const std::string& in_address) {
+    return ask_from(in_host, in_address, "login", {{"uid", UID}});
 }
 
 TEST_F(game_server_test, idle_connections_hold_nobody_back) {
@@ -493,6 +545,78 @@ TEST_F(game_server_test, one_address_holds_only_its_share_of_the_connections) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(log_in_from(2, server_->address()).first, "login_req|ok|1");
+}
+
+// Near the cap, a flood of idle connections from many addresses gives way before a client that holds few, so that a
+// request which takes half a second to arrive is still answered.
+TEST_F(game_server_test, a_flood_of_idle_connections_gives_way_before_a_slow_client) {
+    ask("login_first_time");
+    server::server_options options{database_path(), KEY, IV};
+    options.max_connections = 64;
+    server_.reset();
+    server_.emplace(options);
+    const std::string address = server_->address();
+    // Each address holds its whole share, a sixteenth of 64, and opens another as soon as one is hung up.
+    constexpr int FLOODERS = 22;
+    constexpr int EACH = 4;
+    std::vector<pollfd> flood;
+    for (int client = 0; client < FLOODERS * EACH; ++client) {
+        flood.push_back({connect_from(10 + client % FLOODERS, address, false), POLLIN, 0});
+    }
+    std::atomic<bool> is_done = false;
+    std::thread keep_open([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!is_done && std::chrono::steady_clock::now() < end) {
+            if (poll(flood.data(), flood.size(), 20) <= 0) {
+                continue;
+            }
+            for (std::size_t client = 0; client < flood.size(); ++client) {
+                if (flood[client].revents != 0) {
+                    close(flood[client].fd);
+                    flood[client] = {connect_from(10 + static_cast<int>(client) % FLOODERS, address, false), POLLIN, 0};
+                }
+            }
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int login = 0; login < 3; ++login) {
+        EXPECT_EQ(ask_from(2, address, "login", {{"uid", UID}}, 5).first, "login_req|ok|1");
+    }
+    is_done = true;
+    keep_open.join();
+    for (const pollfd& client : flood) {
+        close(client.fd);
+    }
+}
+
+// An address makes only so many accounts and players in a row, so that nobody can grow the records without limit. The
+// game's own first login, from another address, goes through all the same, as do logins of players that exist.
+TEST_F(game_server_test, one_address_makes_players_only_so_fast) {
+    const std::string address = server_->address();
+    const auto first_time = [&](int in_host, const std::string& in_uid) {
+        return ask_from(in_host, address, "login_first_time", {{"uid", in_uid}}).first;
+    };
+    for (int player = 1; player <= server::NEWCOMERS_AT_ONCE; ++player) {
+        ASSERT_EQ(first_time(5, "f" + std::to_string(player)), "login_first_time_req|ok|" + std::to_string(player));
+    }
+    const std::string refused = "HTTP/1.1 429 Too Many Requests";
+    EXPECT_EQ(first_time(5, "f0"), refused);
+    EXPECT_EQ(ask_from(5, address, "account_register", {{"uid", "9999999999999999"}}).first, refused);
+    EXPECT_EQ(first_time(5, "f3"), "login_first_time_req|ok|3") << "a player that exists is only looked up";
+
+    // The game's own road to its first login.
+    EXPECT_EQ(ask_from(6, address, "account_register", {{"uid", UID}}).first, "account_register_req|1|" + UID);
+    EXPECT_EQ(ask_from(6, address, "login", {{"uid", UID}}).first, "login_req|fail|notexist");
+    const std::string game_player = std::to_string(server::NEWCOMERS_AT_ONCE + 1);
+    EXPECT_EQ(first_time(6, UID), "login_first_time_req|ok|" + game_player);
+    EXPECT_EQ(first_time(6, UID), "login_first_time_req|ok|" + game_player) << "its answer lost, it asks again";
+
+    // In time the address may make one more, and the bound outlives no restart's worth of records.
+    pass(server::NEWCOMER_EVERY_MS / 1000.0);
+    EXPECT_EQ(first_time(5, "f0"), "login_first_time_req|ok|" + std::to_string(server::NEWCOMERS_AT_ONCE + 2));
+    EXPECT_EQ(first_time(5, "g0"), refused);
+    EXPECT_EQ(engine::database(database_path()).integer("SELECT count(*) FROM player", {}),
+              server::NEWCOMERS_AT_ONCE + 2);
 }
 
 TEST_F(game_server_test, a_busy_database_is_waited_for) {
