@@ -57,6 +57,24 @@ std::string log_in(int in_port, const std::string& in_body) {
     return answer;
 }
 
+/// Times each of the benchmark's logins, one every `in_pause_ms`, and counts the slowest and how many were answered.
+void time_logins(benchmark::State& in_state, int in_port, const std::string& in_body, int in_pause_ms) {
+    double slowest_ms = 0;
+    int answered = 0;
+    for (auto _ : in_state) {
+        const auto before = std::chrono::steady_clock::now();
+        const std::string answer = log_in(in_port, in_body);
+        slowest_ms = std::max(
+            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        answered += answer.starts_with("HTTP/1.1 200");
+        in_state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(in_pause_ms));
+        in_state.ResumeTiming();
+    }
+    in_state.counters["slowest_ms"] = slowest_ms;
+    in_state.counters["answered"] = answered;
+}
+
 bool is_closed(int in_socket) {
     pollfd watched{in_socket, POLLIN, 0};
     return poll(&watched, 1, 0) > 0;
@@ -93,24 +111,11 @@ void login_among_sixteen_trickling_clients(benchmark::State& in_state) {
         }
     });
 
-    double slowest_ms = 0;
-    int answered = 0;
-    for (auto _ : in_state) {
-        const auto before = std::chrono::steady_clock::now();
-        const std::string answer = log_in(port, body);
-        slowest_ms = std::max(
-            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
-        answered += answer.starts_with("HTTP/1.1 200");
-        // Spread over more than one bound on a request, so that the trickling clients are cut off and come again.
-        in_state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        in_state.ResumeTiming();
-    }
+    // Spread over more than one bound on a request, so that the trickling clients are cut off and come again.
+    time_logins(in_state, port, body, 100);
     is_done = true;
     trickle.join();
     for (const int socket : sockets) close(socket);
-    in_state.counters["slowest_ms"] = slowest_ms;
-    in_state.counters["answered"] = answered;
 }
 BENCHMARK(login_among_sixteen_trickling_clients)->Unit(benchmark::kMillisecond)->Iterations(80)->UseRealTime();
 
@@ -145,24 +150,11 @@ void login_behind_idle_connections(benchmark::State& in_state) {
         }
     });
 
-    double slowest_ms = 0;
-    int answered = 0;
-    for (auto _ : in_state) {
-        const auto before = std::chrono::steady_clock::now();
-        const std::string answer = log_in(port, body);
-        slowest_ms = std::max(
-            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
-        answered += answer.starts_with("HTTP/1.1 200");
-        // Spread over more than one bound on a request, so that the idle connections are cut off and come again.
-        in_state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        in_state.ResumeTiming();
-    }
+    // Spread over more than one bound on a request, so that the idle connections are cut off and come again.
+    time_logins(in_state, port, body, 100);
     is_done = true;
     keep_open.join();
     for (const pollfd& client : idle) close(client.fd);
-    in_state.counters["slowest_ms"] = slowest_ms;
-    in_state.counters["answered"] = answered;
     in_state.counters["reopened"] = reopened.load();
 }
 BENCHMARK(login_behind_idle_connections)
@@ -249,26 +241,13 @@ void login_behind_ranking_requests(benchmark::State& in_state) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    double slowest_ms = 0;
-    int answered = 0;
     const long ranked_before = ranked;
     const auto began = std::chrono::steady_clock::now();
-    for (auto _ : in_state) {
-        const auto before = std::chrono::steady_clock::now();
-        const std::string answer = log_in(port, login);
-        slowest_ms = std::max(
-            slowest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
-        answered += answer.starts_with("HTTP/1.1 200");
-        in_state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        in_state.ResumeTiming();
-    }
+    time_logins(in_state, port, login, 50);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     in_state.counters["rankings_per_s"] = static_cast<double>(ranked - ranked_before) / seconds;
     is_done = true;
     for (std::thread& thread : asking) thread.join();
-    in_state.counters["slowest_ms"] = slowest_ms;
-    in_state.counters["answered"] = answered;
     in_state.counters["refused"] = refused.load();
 }
 BENCHMARK(login_behind_ranking_requests)

@@ -49,6 +49,14 @@ protected:
 
     std::string database_path() const { return data_dir + "/server.db"; }
 
+    /// The server again, holding that many connections at most; 0 for as many as the open files allow.
+    void restart_holding(unsigned in_max_connections) {
+        server::server_options options{database_path(), KEY, IV};
+        options.max_connections = in_max_connections;
+        server_.reset();
+        server_.emplace(options);
+    }
+
     /// The reply from field 1 on, or the status of a refusal.
     std::string post(const std::string& in_path, const std::string& in_body) {
         const auto result =
@@ -497,10 +505,7 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
     // Far more idle connections than the server has threads; then more than it holds, so that the oldest give way.
     for (const auto [max_connections, idle, addresses] : {load{0, 200, 10}, load{64, 120, 30}}) {
         SCOPED_TRACE(idle);
-        server::server_options options{database_path(), KEY, IV};
-        options.max_connections = max_connections;
-        server_.reset();
-        server_.emplace(options);
+        restart_holding(max_connections);
 
         std::vector<std::pair<int, std::chrono::steady_clock::time_point>> sockets;
         for (int client = 0; client < idle; ++client) {
@@ -527,10 +532,7 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
 
 TEST_F(game_server_test, one_address_holds_only_its_share_of_the_connections) {
     ask("login_first_time");
-    server::server_options options{database_path(), KEY, IV};
-    options.max_connections = 64;
-    server_.reset();
-    server_.emplace(options);
+    restart_holding(64);
     std::vector<int> sockets;
     for (int client = 0; client < 10; ++client) {
         sockets.push_back(connect_from(2, server_->address(), true));
@@ -551,10 +553,7 @@ TEST_F(game_server_test, one_address_holds_only_its_share_of_the_connections) {
 // request which takes half a second to arrive is still answered.
 TEST_F(game_server_test, a_flood_of_idle_connections_gives_way_before_a_slow_client) {
     ask("login_first_time");
-    server::server_options options{database_path(), KEY, IV};
-    options.max_connections = 64;
-    server_.reset();
-    server_.emplace(options);
+    restart_holding(64);
     const std::string address = server_->address();
     // Each address holds its whole share, a sixteenth of 64, and opens another as soon as one is hung up.
     constexpr int FLOODERS = 22;
