@@ -5,7 +5,8 @@
 
 namespace packbound {
 class decoration;
-}
+class price_line;
+} // namespace packbound
 
 namespace packbound::contents::cube_dungeon::ui {
 
@@ -15,6 +16,7 @@ public:
     static cube_dungeon_enter_confirm_arg sample_arg();
 
 protected:
+    void setup() override;
     void init_contents() override;
     void refresh() override;
 
@@ -24,11 +26,8 @@ private:
     void onEnter();
 
     engine::ref<decoration> deco_;
-    engine::ref<engine::image> img_cost_;
-    engine::ref<engine::text_field> txt_cost_;
+    engine::ref<price_line> cost_;
     engine::ref<engine::text_field> txt_fix_count_;
-    engine::rect cost_box_;
-    engine::rect icon_box_;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

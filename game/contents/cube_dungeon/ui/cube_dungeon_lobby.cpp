@@ -12,6 +12,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
+#include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::contents::cube_dungeon::ui {
 
@@ -29,15 +30,15 @@ constexpr engine::point INVENTORY_PLACE{641, 147};
 constexpr engine::point PLATFORM_PLACE{96, 83};
 constexpr engine::point SYNC_PLACE{15, 83};
 
-constexpr double RESULT_TEXT_HEIGHT = 36;
-constexpr double DECO_SCALE = 0.57;
-/// Where the sigil's middle lies in its skeleton.
-constexpr engine::point DECO_CENTER{108, 92};
-constexpr double RESULT_BUTTON_WIDTH = 240;
-constexpr double SIGIL_HEIGHT = 130;
-constexpr double DESC_HEIGHT = 48;
+// The result's places on the panel "bg", from its top left corner.
+constexpr engine::point SIGIL_CENTER{280, 116};
+constexpr engine::rect DESC_BOX{40, 208, 480, 56};
 constexpr double DESC_SIZE = 24;
+constexpr engine::rect FIX_BOX{64, 290, 432, 30};
+constexpr engine::rect FREE_BOX{64, 322, 432, 30};
 constexpr double LINE_SIZE = 18;
+constexpr engine::point RETRY_PLACE{30, 392};
+constexpr engine::point WORLD_PLACE_RESULT{290, 392};
 
 cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
 
@@ -95,28 +96,19 @@ void cube_dungeon_lobby::onGoWorld() {
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
+void cube_dungeon_result::setup() { make_atlas(reward_detail_face::ATLAS); }
+
 void cube_dungeon_result::init_contents() {
-    engine::rect room = init_panel({}, false);
-    // The sigil at the top of the panel, the question under it.
-    const engine::rect sigil = kit::take_top(room, SIGIL_HEIGHT, theme::GRID);
-    deco_ = deco_util::init_deco(
-        group_, "kinemo/dungeon/magic_print_popup", sigil.center().x - DECO_CENTER.x * DECO_SCALE,
-        sigil.center().y - DECO_CENTER.y * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
-    deco_->set_touchable(false);
-    kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::PLAY_AGAIN),
-                  theme::BODY.sized(DESC_SIZE));
-    engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
+    init_panel({}, false);
+    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
+    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::PLAY_AGAIN), theme::BODY_LIGHT.sized(DESC_SIZE));
+    txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
+    txt_free_count_ = kit::add_text(group_, FREE_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
     // Both wear the one face, whatever they do.
-    kit::add_button(group_, kit::take_left(buttons, RESULT_BUTTON_WIDTH), kit::hue::green, lang_text(lang_enum::RETRY),
-                    {this, &cube_dungeon_result::onClickRetry});
-    kit::add_button(group_, kit::take_right(buttons, RESULT_BUTTON_WIDTH), kit::hue::green,
-                    lang_text(lang_enum::TXT_GO_TO_WORLD), {this, &cube_dungeon_result::onClickWorld});
-    // White lines, on the night blue under which they read on this paper.
-    engine::rect lines = kit::take_bottom(room, 2 * RESULT_TEXT_HEIGHT + theme::GRID, theme::GRID);
-    lines_ground_ = kit::add_surface(group_, kit::surface::inset, lines.grown(theme::GRID));
-    txt_fix_count_ = kit::add_text(group_, kit::take_top(lines, RESULT_TEXT_HEIGHT, theme::GRID), "",
-                                   theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
-    txt_free_count_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
+    reward_detail_face::add_button(group_, atlas_, RETRY_PLACE, lang_text(lang_enum::RETRY),
+                                   {this, &cube_dungeon_result::onClickRetry});
+    reward_detail_face::add_button(group_, atlas_, WORLD_PLACE_RESULT, lang_text(lang_enum::TXT_GO_TO_WORLD),
+                                   {this, &cube_dungeon_result::onClickWorld});
     complete_init();
 }
 
@@ -138,26 +130,20 @@ void cube_dungeon_result::set_info() {
     set_fix_grade_count();
 }
 
-void cube_dungeon_result::refresh_lines_ground() {
-    lines_ground_->set_visible((txt_free_count_->visible() && !txt_free_count_->text().empty()) ||
-                               !txt_fix_count_->text().empty());
-}
-
 void cube_dungeon_result::set_free_count() {
     const int index = rules().dungeon_index;
     const bool is_free_day = rules().is_free_enable_day(index);
     txt_free_count_->set_text(is_free_day ? lang_text(lang_enum::ENTER_FREE_COUNT, rules().free_count()) : "");
     txt_free_count_->set_visible(is_free_day);
-    refresh_lines_ground();
 }
 
 void cube_dungeon_result::set_fix_grade_count() {
     txt_fix_count_->set_text(rules().str_fix_grade(rules().dungeon_index));
-    refresh_lines_ground();
 }
 
 void cube_dungeon_result::onClickRetry() {
     if (did_click_) return;
+    play_click();
     if (!packbound::logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return show_enter_popup();
     popup_manager::getInstance().show_question(lang_text(lang_enum::INVEN_FULL),
                                                {this, &cube_dungeon_result::show_enter_popup});
@@ -172,6 +158,7 @@ void cube_dungeon_result::show_enter_popup() {
 
 void cube_dungeon_result::onClickWorld() {
     if (!claim_click()) return;
+    play_click();
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }

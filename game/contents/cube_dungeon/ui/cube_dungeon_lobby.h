@@ -16,7 +16,7 @@ public:
     cube_dungeon_lobby();
 
 protected:
-    void setup() override { make_atlas("popups/cube_dungeon/cube_dungeon_popup"); }
+    void setup() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
 
@@ -32,7 +32,7 @@ private:
 /// entries, or go home.
 class cube_dungeon_result : public popup_with<cube_dungeon_result_arg> {
 protected:
-    void setup() override { make_atlas("popups/cube_dungeon/cube_dungeon_popup"); }
+    void setup() override;
     void init_contents() override;
     void refresh() override;
     std::vector<engine::display_object*> parts_under_windows() const override { return panel_parts(); }
@@ -41,7 +41,6 @@ private:
     void set_info();
     void set_free_count();
     void set_fix_grade_count();
-    void refresh_lines_ground();
     void on_server_status(bool) { set_free_count(); }
     void onClickRetry();
     void show_enter_popup();
@@ -50,8 +49,6 @@ private:
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_fix_count_;
     engine::ref<engine::text_field> txt_free_count_;
-    /// Under the two lines while either says something.
-    engine::ref<scale9_image> lines_ground_;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

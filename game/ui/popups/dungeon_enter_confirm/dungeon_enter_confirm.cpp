@@ -4,7 +4,9 @@
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
-#include "game/ui/util/kinemo/util.h"
+#include "game/ui/vexel/decoration.h"
+#include "game/ui/widgets/price_line.h"
+#include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -12,18 +14,14 @@ namespace {
 namespace entry = logic::dungeon::dungeon_entry;
 using logic::dungeon::data::dungeon_entry_data;
 
-constexpr double PANEL_WIDTH = 600;
-constexpr double PANEL_HEIGHT = 600;
-constexpr double SHOWCASE_HEIGHT = 200;
-constexpr double DECO_SCALE = 0.57;
-constexpr double DESC_HEIGHT = 96;
-constexpr double PRICE_HEIGHT = 64;
-constexpr double PRICE_WIDTH = 300;
+// Places on the panel "bg", from its top left corner.
+constexpr engine::point SIGIL_CENTER{280, 124};
+constexpr double DESC_SIZE = 24;
+constexpr engine::rect DESC_BOX{40, 226, 480, 56};
+constexpr engine::rect PRICE_BOX{40, 294, 480, 56};
 constexpr double PRICE_SIZE = 24;
-/// Keeps a measured amount clear of its box's edges.
-constexpr double TEXT_SLACK = 4;
 constexpr double PRICE_ICON = 48;
-constexpr double BUTTON_WIDTH = 280;
+constexpr engine::point BUTTON_PLACE{160, 392};
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 
 const dungeon_entry_data* dungeon_row(int in_index) {
@@ -61,20 +59,15 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
 const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special};
 
-void entry_confirm::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
-    const engine::rect showcase = kit::take_top(room, SHOWCASE_HEIGHT, theme::GRID);
-    deco_ = deco_util::init_deco(group_, "kinemo/dungeon/magic_print_popup", showcase.center().x - 108 * DECO_SCALE,
-                                 showcase.center().y - 92 * DECO_SCALE, {.scale_x = DECO_SCALE, .scale_y = DECO_SCALE});
-    deco_->set_touchable(false);
+void entry_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
 
-    const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
-    kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
-                    lang_text(lang_enum::TXT_CONFIRM), {this, &entry_confirm::enter});
-    kit::add_text(group_, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::CUBE_DUNGEON_ENTER));
-    const engine::rect price = kit::centered(kit::take_top(room, PRICE_HEIGHT, 0), PRICE_WIDTH, PRICE_HEIGHT);
-    price_box_ = price;
-    txt_price_ = kit::add_text(group_, price, {}, theme::LABEL.sized(PRICE_SIZE));
+void entry_confirm::init_contents() {
+    init_panel({});
+    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
+    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
+    price_ = add_price_line(group_, PRICE_BOX, theme::LABEL.sized(PRICE_SIZE), PRICE_ICON);
+    reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
+                                   {this, &entry_confirm::enter});
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    [this](bool) { refresh_price(); });
     complete_init();
@@ -93,26 +86,13 @@ void entry_confirm::refresh_price() {
     const auto* const entered = row();
     const std::optional<price_face> face =
         entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered) : std::nullopt;
-    if (!face) return;
-    if (img_price_) img_price_->remove_from_parent(true);
-    // The icon and the amount stand together in the middle of the line; a free entry is written alone.
-    const engine::rect& line = price_box_;
-    txt_price_->set_text(face->text);
-    txt_price_->set_x(line.x);
-    txt_price_->set_width(line.width);
-    const double amount = std::min(std::ceil(txt_price_->text_bounds().width) + TEXT_SLACK, line.width - PRICE_ICON);
-    const double left = line.center().x - ((face->icon ? PRICE_ICON + theme::GRID : 0) + amount) / 2;
-    const engine::rect icon{left, line.y + (line.height - PRICE_ICON) / 2, PRICE_ICON, PRICE_ICON};
-    img_price_ = face->icon ? kit::add_icon(group_, icon, common_texture(face->icon)) : nullptr;
-    const double text_x = face->icon ? icon.right() + theme::GRID : left;
-    txt_price_->set_x(text_x);
-    txt_price_->set_width(amount);
-    txt_price_->set_color(face->color);
+    if (face) price_->set(face->icon ? common_texture(face->icon) : nullptr, face->text, face->color);
 }
 
 void entry_confirm::enter() {
     const auto* const entered = row();
     if (!entered || did_click_) return;
+    play_click();
     if (!rules_.enter(*entered)) return;
     claim_click();
     hide();

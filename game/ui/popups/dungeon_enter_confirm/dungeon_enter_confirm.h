@@ -7,6 +7,7 @@
 
 namespace packbound {
 class decoration;
+class price_line;
 } // namespace packbound
 
 namespace packbound::ui::popups {
@@ -25,6 +26,7 @@ class entry_confirm : public popup_base {
 protected:
     explicit entry_confirm(const entry_confirm_rules& in_rules) : rules_(in_rules) {}
 
+    void setup() override;
     void init_contents() override;
     void refresh() override;
     /// The row to enter, as the argument names it.
@@ -37,9 +39,7 @@ private:
 
     const entry_confirm_rules& rules_;
     engine::ref<decoration> deco_;
-    engine::ref<engine::image> img_price_;
-    engine::rect price_box_;
-    engine::ref<engine::text_field> txt_price_;
+    engine::ref<price_line> price_;
 };
 
 class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {

@@ -5,7 +5,8 @@
 
 namespace packbound {
 class decoration;
-}
+class price_line;
+} // namespace packbound
 
 namespace packbound::ui::popups {
 
@@ -18,6 +19,7 @@ public:
     static int shop_type_of(int in_act);
 
 protected:
+    void setup() override;
     void init_contents() override;
     void refresh() override;
     void onClose() override;
@@ -26,9 +28,7 @@ private:
     void revive();
 
     engine::ref<decoration> deco_;
-    engine::ref<engine::text_field> txt_price_;
-    engine::ref<engine::image> img_price_;
-    engine::rect price_box_;
+    engine::ref<price_line> price_;
 };
 
 } // namespace packbound::ui::popups
