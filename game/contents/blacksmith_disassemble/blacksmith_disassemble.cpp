@@ -2,8 +2,8 @@
 
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith/equipment_picker.h"
+#include "game/contents/blacksmith/forge_grid.h"
 #include "game/contents/blacksmith_disassemble/panels.h"
-#include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/logic/blacksmith/blacksmith_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
@@ -14,13 +14,20 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::blacksmith_manager;
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 896;
-/// A taller screen shows more of the grid.
-constexpr double PANEL_MAX_HEIGHT = 1100;
-constexpr double OVERVIEW_HEIGHT = 264;
-constexpr double DESC_LINE_HEIGHT = 30;
-constexpr int MANY = 1000;
+/// One panel in two pictures: the picked pieces above, the grid below.
+constexpr engine::point GROUP_SIZE{667, 825};
+constexpr double GRID_PANEL_Y = 328;
+constexpr engine::point CLOSE_PLACE{607, -28};
+// Within the grid's panel.
+constexpr double DESC_X = 40;
+constexpr double DESC_Y = 16;
+constexpr double DESC_PITCH = 30;
+constexpr double DESC_WIDTH = 587;
+constexpr double DESC_HEIGHT = 28;
+constexpr double DESC_SIZE = 22;
+/// The game's colour for instructions.
+constexpr theme::color DESC_COLOR = 0x0F9785;
+constexpr engine::rect GRID_VIEWPORT{37, 118, 593, 345};
 
 } // namespace
 
@@ -55,80 +62,72 @@ blacksmith_disassemble::blacksmith_disassemble() : popup_base(true, true, 0.01) 
 blacksmith_disassemble::~blacksmith_disassemble() = default;
 
 void blacksmith_disassemble::init_contents() {
-    engine::rect room = init_panel(
-        PANEL_WIDTH,
-        std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT),
-        {});
+    init_group();
+    // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
+    ui_util::init_img(group_, atlas_, "bg_top");
+    ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
-    overview_ = group_->add_child(engine::make<overview>(atlas_.get(), top));
-    overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};
-    result_ = group_->add_child(engine::make<result>(atlas_.get(), top));
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
 
-    kit::add_surface(group_, kit::surface::inset, room);
-    engine::rect lower = room.grown(-theme::GAP);
+    overview_ = group_->add_child(engine::make<overview>(atlas_.get()));
+    overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};
+    engine::sprite* const grid_panel = ui_util::init_sprite(group_, 0, GRID_PANEL_Y);
     for (int line = 0; line < 3; ++line) {
-        txt_desc_vec_.emplace_back(kit::add_text(group_, kit::take_top(lower, DESC_LINE_HEIGHT, 0), "",
-                                                 theme::BODY_LIGHT.sized(20).colored(theme::LIGHT_GOOD),
-                                                 text_align::left));
+        txt_desc_vec_.emplace_back(kit::add_text(grid_panel,
+                                                 {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT}, "",
+                                                 theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left));
     }
-    kit::take_top(lower, theme::GRID, 0);
-    const character_manage::grid_options options{.columns = blacksmith::GRID_COLUMNS,
-                                                 .least_cells = blacksmith::GRID_LEAST_CELLS,
-                                                 .action_frame = "btn_all",
-                                                 .action_symbol = "all",
-                                                 .cell_size = blacksmith::GRID_CELL_SIZE,
-                                                 .cell_gap = blacksmith::GRID_CELL_GAP,
-                                                 .first_row_y = blacksmith::GRID_FIRST_ROW_Y,
-                                                 .has_action = true,
-                                                 .max_selected = MANY,
-                                                 .has_empty_caption = false};
-    grid_ = group_->add_child(engine::make<character_manage::item_grid>(atlas_, lower, options));
+    grid_ = grid_panel->add_child(engine::make<blacksmith::forge_grid>(
+        atlas_.get(), GRID_VIEWPORT, blacksmith::forge_grid::action_look{.frame = "btn_all", .symbol = "all"}, true,
+        false));
     grid_->on_select = {this, &blacksmith_disassemble::on_select};
-    grid_->on_touch_selected = {this, &blacksmith_disassemble::on_select};
     grid_->on_action = {this, &blacksmith_disassemble::on_select_all};
+    result_ = group_->add_child(engine::make<result>(atlas_.get()));
     blacksmith_manager::getInstance().add_event_listener(blacksmith_manager::EVENT_DISASSEMBLE_RESULT, this,
                                                          &blacksmith_disassemble::on_disassemble_result);
     complete_init();
-}
-
-void blacksmith_disassemble::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + blacksmith::ROOM_BELOW - blacksmith::ROOM_ABOVE);
 }
 
 void blacksmith_disassemble::refresh() {
     // Every show, a second one during the fade out too, starts with nothing picked.
     remove_click_event();
     list_make();
-    result_->hide();
+    show_result(false);
 }
 
 void blacksmith_disassemble::list_make() {
     std::vector<equipment_info*> offer = blacksmith::equipment_offer::disassemble();
-    grid_->make({.items = {offer.begin(), offer.end()}}, false);
+    grid_->make(offer);
     is_select_all_ = false;
     refresh_selection();
 }
 
 std::vector<logic::equipment::info::equipment_info*> blacksmith_disassemble::selection() const {
     std::vector<equipment_info*> pieces;
-    for (const engine::ref<logic::stat_obj::stat_obj_info>& item : grid_->selected())
-        pieces.push_back(static_cast<equipment_info*>(item.get()));
+    for (const engine::ref<equipment_info>& piece : grid_->selected()) pieces.push_back(piece.get());
     return pieces;
 }
 
-void blacksmith_disassemble::on_select(logic::stat_obj::stat_obj_info*) {
+void blacksmith_disassemble::on_select(equipment_info*, bool) {
     if (grid_->selected().empty()) is_select_all_ = false;
     refresh_selection();
-    result_->hide();
+    show_result(false);
 }
 
 void blacksmith_disassemble::on_select_all() {
     is_select_all_ = !is_select_all_;
-    grid_->select_all(is_select_all_);
+    if (!grid_->set_all(is_select_all_)) return;
     if (grid_->selected().empty()) is_select_all_ = false;
     refresh_selection();
-    result_->hide();
+    show_result(false);
 }
 
 void blacksmith_disassemble::refresh_selection() {
@@ -149,6 +148,12 @@ void blacksmith_disassemble::refresh_selection() {
     txt_desc_vec_[2]->set_text(lang_text(TXT_DISASSEMBLE_DESC2));
 }
 
+void blacksmith_disassemble::show_result(bool in_is_shown) {
+    result_->set_visible(in_is_shown);
+    // The page's own button, always off, then stands in the place of the overview's.
+    overview_->set_button_visible(!in_is_shown);
+}
+
 void blacksmith_disassemble::on_disassemble() {
     std::vector<int> indexes;
     for (const equipment_info* const piece : selection()) indexes.push_back(piece->inventory_index());
@@ -160,7 +165,7 @@ void blacksmith_disassemble::on_disassemble_result(
     const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     if (!visible() || is_hiding()) return;
     list_make();
-    if (result_->set_info(in_result)) result_->show();
+    if (result_->set_info(in_result)) show_result(true);
 }
 
 } // namespace packbound::contents::blacksmith_disassemble

@@ -8,11 +8,8 @@ struct disassemble_result_data;
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::logic::stat_obj {
-class stat_obj_info;
-}
-namespace packbound::contents::character_manage {
-class item_grid;
+namespace packbound::contents::blacksmith {
+class forge_grid;
 }
 
 namespace packbound::contents::blacksmith_disassemble {
@@ -47,12 +44,12 @@ private:
     void setup() override { make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble"); }
     void init_contents() override;
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
     void list_make();
-    void on_select(logic::stat_obj::stat_obj_info* in_item);
+    void on_select(equipment_info* in_piece, bool in_is_select);
     void on_select_all();
     void refresh_selection();
+    void show_result(bool in_is_shown);
     void on_disassemble();
     void on_disassemble_result(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
@@ -60,7 +57,7 @@ private:
 
     engine::ref<overview> overview_;
     engine::ref<result> result_;
-    engine::ref<character_manage::item_grid> grid_;
+    engine::ref<blacksmith::forge_grid> grid_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     bool is_select_all_ = false;
 };

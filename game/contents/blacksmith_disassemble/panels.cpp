@@ -1,5 +1,7 @@
 #include "game/contents/blacksmith_disassemble/panels.h"
 
+#include <array>
+
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -16,42 +18,52 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
-constexpr double ROW_HEIGHT = 107;
-constexpr double PIC_SIZE = 96;
-constexpr double BUTTON_WIDTH = 176;
-constexpr double BUTTON_HEIGHT = 112;
+// Places within the screen's panel, whose upper picture frames the list and the button.
+constexpr engine::rect LIST_BOX{24, 48, 450, 250};
+constexpr list_layout ROWS{
+    .item_width = 440, .item_height = 107, .gap_v = 11, .start_x = 10, .start_y = 10, .pool_lines = 3};
+constexpr engine::rect BUTTON_BOX{491, 105, 152, 136};
 /// The action's label, as the reinforcement's.
 constexpr theme::color LABEL_COLOR = 0x0F9785;
-constexpr double RESULT_TITLE_SIZE = 22;
-constexpr int STAT_LINES = 4;
-// The name and four stats one a line fill the row; a line has the row's width, so the longest stat fits.
-constexpr double NAME_HEIGHT = 24;
+// A row: the slot at its left end under the picture, the name and four stats one a line beside them.
+constexpr double TEXT_X = 112;
+constexpr double TEXT_WIDTH = 324;
+constexpr engine::rect NAME_BOX{TEXT_X, 4, TEXT_WIDTH, 24};
+constexpr double NAME_SIZE = 18;
+constexpr double STAT_Y = 28;
 constexpr double STAT_HEIGHT = 19;
 constexpr double STAT_SIZE = 16;
-constexpr double RESULT_SLOT = 104;
+constexpr int STAT_LINES = 4;
 /// One green for every stat of a picked piece, whatever its grade.
 constexpr theme::color STAT_COLOR = 0x07D48E;
+// The picture's badges stand out past its corners.
+constexpr engine::point SYMBOL_PLACE{52, -10};
+constexpr engine::point LV_PLACE{-6, 64};
+// The result page, over the list.
+constexpr engine::rect RESULT_TITLE_BOX{24, 62, 450, 36};
+constexpr double RESULT_TITLE_SIZE = 22;
+constexpr double RESULT_SLOT_Y = 106;
+constexpr double RESULT_ICON = 112;
+constexpr engine::rect RESULT_COUNT_BOX{-20, RESULT_ICON + 2, RESULT_ICON + 40, 30};
+constexpr double RESULT_COUNT_SIZE = 20;
+/// Where the first n slots stand, for each n.
+constexpr std::array<std::array<double, 4>, 4> RESULT_SLOT_X{{{192}, {128, 264}, {56, 192, 327}, {33, 145, 260, 369}}};
 
 /// One picked piece: its picture, name and first four stats. A touch explains it.
 class row : public list_row<engine::ref<equipment_info>> {
 public:
-    explicit row(double in_width) : width_(in_width) {}
+    explicit row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
-        const double width = width_;
-        // Night blue, on which the grade colours and the green of the stats read.
-        kit::add_surface(this, kit::surface::inset, {0, 0, width, ROW_HEIGHT});
-        img_slot_ = kit::add_slot(this, kit::hue::slate, {6, 5, PIC_SIZE, PIC_SIZE});
+        img_slot_ = ui_util::init_img(this, atlas_, "slot");
         ui_util::on_tap(img_slot_, unless_dragged({this, &row::open_detail}));
-        pic_ = add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 8, PIC_SIZE - 8));
-        pic_->set_position(10, 9);
-        const double text_x = PIC_SIZE + 16;
-        const double text_width = width - text_x - 8;
-        txt_name_ = kit::add_text(this, {text_x, 4, text_width, NAME_HEIGHT}, "",
-                                  theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
+        pic_ = add_child(engine::make<equipment_pic>(std::string{}));
+        pic_->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
+        pic_->set_lv_pos(LV_PLACE.x, LV_PLACE.y);
+        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
         for (int line = 0; line < STAT_LINES; ++line) {
-            const engine::rect box{text_x, 4 + NAME_HEIGHT + line * STAT_HEIGHT, text_width, STAT_HEIGHT};
+            const engine::rect box{TEXT_X, STAT_Y + line * STAT_HEIGHT, TEXT_WIDTH, STAT_HEIGHT};
             txt_stat_vec_.emplace_back(
                 kit::add_text(this, box, "", theme::BODY_LIGHT.sized(STAT_SIZE).colored(STAT_COLOR), text_align::left));
         }
@@ -61,7 +73,6 @@ private:
         const equipment_info& piece = *info();
         pic_->set_info(piece.equipment_index());
         pic_->set_lv(piece.lv());
-        kit::set_slot_hue(img_slot_, equipment_grade_hue(piece.grade()));
         if (piece.data()) {
             txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
             txt_name_->set_color(equipment_enum::get_grade_color(piece.grade()));
@@ -85,8 +96,8 @@ private:
                                                                        false);
     }
 
-    double width_;
-    engine::ref<scale9_image> img_slot_;
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_slot_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<engine::text_field>> txt_stat_vec_;
@@ -94,20 +105,16 @@ private:
 
 } // namespace
 
-overview::overview(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : atlas_(in_atlas), box_(in_box) {}
+overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void overview::init() {
-    kit::add_surface(this, kit::surface::well, box_);
-    engine::rect room = box_.grown(-theme::GRID);
-    const engine::rect button = kit::take_right(room, BUTTON_WIDTH);
-    btn_disassemble_ = add_child(engine::make<blacksmith::action_button>(
-        atlas_, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT), lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR,
-        true, engine::callback<>{this, [this] {
-                                     play_click();
-                                     confirm();
-                                 }}));
-    list_ = add_list<row>(this, room, {.item_height = ROW_HEIGHT, .gap_v = 8}, room.width);
+    btn_disassemble_ =
+        add_child(engine::make<blacksmith::action_button>(atlas_, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE),
+                                                          LABEL_COLOR, true, engine::callback<>{this, [this] {
+                                                                                                    play_click();
+                                                                                                    confirm();
+                                                                                                }}));
+    list_ = add_list<row>(this, LIST_BOX, ROWS, atlas_);
     refresh({});
 }
 
@@ -129,32 +136,25 @@ void overview::confirm() {
          }});
 }
 
-result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void result::init() {
-    // The page lies over the overview, on its ground, so its button stands where the overview's does, and stays
-    // off: nothing is picked after a disassembly.
-    engine::rect page = box_.grown(-theme::GRID);
-    const engine::rect button = kit::take_right(page, BUTTON_WIDTH);
-    add_child(engine::make<blacksmith::action_button>(atlas_, kit::centered(button, BUTTON_WIDTH, BUTTON_HEIGHT),
-                                                      lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true,
-                                                      engine::callback<>{this, [] {}}))
+    // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
+    // stays off: nothing is picked after a disassembly.
+    add_child(engine::make<blacksmith::action_button>(atlas_, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE),
+                                                      LABEL_COLOR, true, engine::callback<>{this, [] {}}))
         ->set_enabled(false);
-    slot_room_ = page.grown(-theme::GAP);
-    engine::rect room = slot_room_;
-    kit::add_text(this, kit::take_top(room, 44), lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
+    kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
                   theme::LABEL.sized(RESULT_TITLE_SIZE));
     for (int position = 0; position < 4; ++position) {
         slot added;
-        added.root = ui_util::init_sprite(this, 0, room.y + (room.height - RESULT_SLOT - 36) / 2);
-        added.icon = kit::add_icon(added.root, engine::rect{0, 0, RESULT_SLOT, RESULT_SLOT},
-                                   common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)));
-        added.txt_count =
-            kit::add_text(added.root, {-20, RESULT_SLOT + 4, RESULT_SLOT + 40, 32}, "", theme::LABEL.sized(20));
-        ui_util::on_tap(added.icon, {this, [this, position] {
-                                         obj::reward_manager::getInstance().show_detail_popup_ingredient(
-                                             slots_[position].type, true);
-                                     }});
+        added.root = ui_util::init_sprite(this, 0, RESULT_SLOT_Y);
+        added.icon = ui_util::init_btn_using_texture(
+            added.root, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
+            {this, [this, position] {
+                 obj::reward_manager::getInstance().show_detail_popup_ingredient(slots_[position].type, true);
+             }});
+        added.txt_count = kit::add_text(added.root, RESULT_COUNT_BOX, "", theme::LABEL.sized(RESULT_COUNT_SIZE));
         slots_.push_back(std::move(added));
     }
     hide();
@@ -163,13 +163,12 @@ void result::init() {
 bool result::set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     const auto gained = in_result.item_vec();
     if (gained.empty()) return false;
-    const engine::rect& room = slot_room_;
+    const int count = std::min<int>(std::ssize(gained), std::ssize(slots_));
     for (int position = 0; position < std::ssize(slots_); ++position) {
         slot& shown = slots_[position];
-        shown.root->set_visible(position < std::ssize(gained));
-        if (position >= std::ssize(gained)) continue;
-        const engine::rect cell = kit::column(room, position, std::ssize(gained));
-        shown.root->set_x(cell.x + (cell.width - RESULT_SLOT) / 2);
+        shown.root->set_visible(position < count);
+        if (position >= count) continue;
+        shown.root->set_x(RESULT_SLOT_X[count - 1][position]);
         shown.type = gained[position].type;
         if (engine::texture* const texture = common_texture(ingredient_enum::get_tex_name(shown.type)))
             shown.icon->set_texture(texture);

@@ -20,16 +20,16 @@ class overview : public engine::sprite {
 public:
     engine::callback<> on_disassemble;
 
-    overview(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit overview(const engine::texture_atlas* in_atlas);
 
     void refresh(const std::vector<equipment_info*>& in_selection);
+    void set_button_visible(bool in_is_visible) { btn_disassemble_->set_visible(in_is_visible); }
 
 private:
     void init() override;
     void confirm();
 
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
     engine::ref<list_view<engine::ref<equipment_info>>> list_;
     engine::ref<blacksmith::action_button> btn_disassemble_;
     bool has_grade_above_b_ = false;
@@ -38,7 +38,7 @@ private:
 /// What one disassembly gave, one slot for each kind of ingredient; a slot explains its ingredient.
 class result : public engine::sprite {
 public:
-    result(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit result(const engine::texture_atlas* in_atlas);
 
     /// False, showing nothing, when the disassembly gave nothing.
     bool set_info(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
@@ -49,16 +49,13 @@ private:
     struct slot {
         int type = -1;
         engine::ref<engine::sprite> root;
-        engine::ref<engine::image> icon;
+        engine::ref<engine::button> icon;
         engine::ref<engine::text_field> txt_count;
     };
 
     void init() override;
 
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
-    /// Where the slots stand: the page but the button's column.
-    engine::rect slot_room_;
     std::vector<slot> slots_;
 };
 

@@ -1,0 +1,94 @@
+#include "game/contents/blacksmith/forge_grid.h"
+
+#include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_manager.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::contents::blacksmith {
+namespace {
+
+class forge_grid_cells : public game_test {
+protected:
+    void make_grid(bool in_is_multiple) {
+        texture_atlas_loader::getInstance().load(
+            atlas_paths::of("popups/blacksmith_disassemble/blacksmith_disassemble"),
+            {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        grid = game_manager::getInstance().vexel_root->add_child(
+            engine::make<forge_grid>(atlas.get(), engine::rect{0, 0, 593, 345},
+                                     forge_grid::action_look{.frame = "btn_all"}, in_is_multiple, false));
+        grid->on_select = {
+            screen, [this](equipment_info* in_piece, bool in_is_select) { told.emplace_back(in_piece, in_is_select); }};
+    }
+
+    void list(int in_count) {
+        while (std::ssize(pieces) < in_count)
+            pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
+        grid->make({pieces.begin(), pieces.begin() + in_count});
+        run(0.1);
+    }
+
+    // A letter for each place: "i" for a piece, "-" for anything else.
+    std::string cells(int in_count) const {
+        std::string kinds;
+        for (int at = 0; at < in_count; ++at) kinds += grid->get_cell(at) ? 'i' : '-';
+        return kinds;
+    }
+
+    void touch(int in_position) {
+        const engine::point center = grid->get_cell(in_position)->global_bounds().center();
+        tap(center.x, center.y);
+        run(0.1);
+    }
+
+    engine::ref<engine::texture_atlas> atlas;
+    engine::ref<forge_grid> grid;
+    std::vector<engine::ref<equipment_info>> pieces;
+    std::vector<std::pair<equipment_info*, bool>> told;
+};
+
+TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
+    make_grid(true);
+    for (const auto& [count, expected] : {std::pair{0, "----------------------"},
+                                          {3, "iii-------------------"},
+                                          {4, "iiii------------------"},
+                                          {14, "iiii-iiiiiiiiii-------"},
+                                          {20, "iiii-iiiiiiiiiiiiiiii-"}}) {
+        list(count);
+        EXPECT_EQ(cells(22), expected) << count;
+        EXPECT_TRUE(shows("btn_all")) << count;
+    }
+    // Three rows fill the viewport; the fourth lies below it until the grid scrolls.
+    list(20);
+    EXPECT_LE(grid->get_cell(14)->global_bounds().bottom(), 345);
+    EXPECT_GE(grid->get_cell(15)->global_bounds().y, 345);
+}
+
+TEST_F(forge_grid_cells, many_are_chosen_in_the_order_of_the_touches_and_all_in_the_grids_order) {
+    make_grid(true);
+    list(6);
+    for (const int position : {2, 0, 2}) touch(position);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[0]}));
+    // Place 4 is the button's, so the sixth piece stands at place 6.
+    touch(6);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[0], pieces[5]}));
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_FALSE(told[2].second);
+    EXPECT_TRUE(shows("slot_on"));
+    ASSERT_TRUE(grid->set_all(true));
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>(pieces.begin(), pieces.end())));
+    ASSERT_TRUE(grid->set_all(false));
+    EXPECT_FALSE(shows("slot_on"));
+}
+
+TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
+    make_grid(false);
+    list(3);
+    for (const int position : {0, 0, 1}) touch(position);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[1]}));
+    EXPECT_EQ(told.size(), 2u);
+}
+
+} // namespace
+} // namespace packbound::contents::blacksmith
