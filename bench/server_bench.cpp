@@ -179,7 +179,7 @@ void login_behind_ranking_requests(benchmark::State& in_state) {
     {
         // As an older server left them, so that this one's own upgrade tallies their clears.
         engine::database older(path);
-        older.transaction([&older] {
+        older.transaction([&] {
             older.run("CREATE TABLE player (db_idx INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE)");
             older.run("CREATE TABLE counter (db_idx INTEGER NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, "
                       "since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
