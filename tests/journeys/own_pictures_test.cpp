@@ -52,7 +52,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_BOSS_DUNGEON_REWARD.value,
     POPUP_EQUIPMENT_PICK_OVERVIEW.value,
     POPUP_INGREDIENT.value,
-    POPUP_BLACKSMITH_DISASSEMBLE.value,
     POPUP_EVENT.value,
     POPUP_CROONG_HAMMER.value,
     POPUP_EVENT_LIKE.value,
