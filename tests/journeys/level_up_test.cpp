@@ -9,6 +9,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
@@ -215,6 +216,38 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
     EXPECT_EQ(hero_set().rebirth_point(), point);
     EXPECT_EQ(piece_count(), pieces);
+}
+
+// Only the piece's picture picks it, and picks it again off; its title and the cell around it do nothing.
+TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    const auto picked = [this](int in_count) {
+        return shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
+    };
+    const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
+    const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto first = std::ranges::find_if(
+        nodes, [&](const engine::shown_node& in_node) { return in_node.description.text.starts_with(title); });
+    ASSERT_NE(first, nodes.end());
+    const engine::rect box = first->box;
+    const int before = sounds();
+    for (const engine::point elsewhere : {box.center(), engine::point{box.center().x, box.bottom() + 40}}) {
+        game->tap(elsewhere);
+        game->run(0.3);
+        EXPECT_TRUE(picked(0));
+    }
+    EXPECT_EQ(sounds(), before);
+    const engine::point picture{box.x - 60, box.y + 40};
+    game->tap(picture);
+    game->run(0.3);
+    EXPECT_TRUE(picked(1));
+    game->tap(picture);
+    game->run(0.3);
+    EXPECT_TRUE(picked(0));
+    EXPECT_EQ(sounds(), before + 2);
 }
 
 TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {

@@ -54,10 +54,18 @@ testing::AssertionResult journey_test::compose_seven_pieces() {
     using namespace packbound;
     constexpr int PIECES = 7;
     const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
+    const std::vector<engine::shown_node> nodes = game->nodes();
     int chosen = 0;
-    for (const auto& node : game->nodes()) {
+    for (const auto& node : nodes) {
         if (chosen == PIECES || !node.description.text.starts_with(title)) continue;
-        game->tap(node.box.center());
+        // A piece is picked by its picture, which stands left of its title.
+        const auto picture = std::ranges::find_if(nodes, [&](const engine::shown_node& in_node) {
+            return in_node.description.kind == engine::node_kind::image && in_node.box.right() <= node.box.x &&
+                   in_node.box.right() > node.box.x - 60 && in_node.box.y < node.box.bottom() &&
+                   in_node.box.bottom() > node.box.y;
+        });
+        if (picture == nodes.end()) return testing::AssertionFailure() << "a piece without its picture";
+        game->tap(picture->box.center());
         ++chosen;
     }
     if (chosen != PIECES) return testing::AssertionFailure() << "only " << chosen << " pieces to choose";

@@ -53,6 +53,8 @@ private:
     void init() override {
         kit::add_surface(this, kit::surface::inset, {0, 0, width_, CELL_HEIGHT});
         img_pic_ = kit::add_icon(this, {8, 8, CELL_PIC, CELL_PIC}, nullptr);
+        // Only the piece's picture picks it; the rest of the cell takes no touch.
+        ui_util::on_tap(img_pic_, unless_dragged({this, &piece_cell::toggle}));
         txt_title_ = kit::add_text(this, {CELL_PIC + 16, 4, width_ - CELL_PIC - 24, 30}, "",
                                    theme::BODY_LIGHT.sized(20), text_align::left);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
@@ -73,7 +75,9 @@ private:
         stats_->set_info(piece.stat_vec());
     }
 
-    void on_click() override {
+    void on_click() override {}
+
+    void toggle() {
         if (index() < 0) return;
         on_toggle_(info()->index());
     }
