@@ -22,8 +22,15 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_enum.h"
@@ -361,6 +368,23 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     EXPECT_FALSE(stage().hero()->is_dead());
     EXPECT_TRUE(stage().pet_list()->get_pet(outsider)) << "the pet put in its slot over the popup";
     EXPECT_EQ(stage().run().revival_count, 1);
+}
+
+// The bridge's own parts take their places among the shared ones, each drawn above what was built before it.
+TEST_F(bridge, the_hud_builds_the_reserved_line_third_the_rebirth_icon_sixth_and_the_title_twelfth) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    const stages::infinite_bridge::ui_scene& hud = stage().hud();
+    int reserved = -1;
+    for (int at = 0; at < hud.num_children() && reserved < 0; ++at)
+        if (dynamic_cast<const engine::text_field*>(hud.child_at(at))) reserved = at;
+    ASSERT_GE(reserved, 0);
+    const std::vector<int> order{
+        hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()), reserved,
+        hud.child_index(hud.minimap()),       hud.child_index(hud.rebirth()), hud.child_index(hud.revival_time()),
+        hud.child_index(hud.potion_select()), hud.child_index(hud.title()),   hud.child_index(hud.result_win())};
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    EXPECT_EQ(std::ranges::find(order, -1), order.end());
 }
 
 // The parts of a kind under an object, hidden ones too.

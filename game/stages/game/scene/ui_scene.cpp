@@ -39,8 +39,10 @@ void ui_scene::init() {
         hud_btm_ = add<game_ui::hud_btm>();
         if (!options_.has_repeat_btn) hud_btm_->repeat_hide();
     }
+    add_own_parts(build_step::after_bottom_bar);
     if (options_.has_buff_dolls) buff_doll_list_ = add<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
     if (options_.has_minimap) minimap_ = add<game_ui::minimap>(MINIMAP_PLACE);
+    add_own_parts(build_step::after_minimap);
     if (options_.has_field_panels) {
         revival_time_ = add<game_ui::revival_time>();
         pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
@@ -50,6 +52,7 @@ void ui_scene::init() {
         potion_ = add<game_ui::potion>();
         potion_select_ = add<game_ui::potion_select>();
     }
+    add_own_parts(build_step::before_words);
     result_win_ = add<game_ui::result_win>();
     result_clear_ = add<game_ui::result_clear>();
     game_start_ = add<game_ui::game_start>();

@@ -68,7 +68,11 @@ public:
     game_ui::boss_info* boss_info() const { return boss_info_; }
 
 protected:
+    /// The places in the build where a mode puts its own parts, each drawn above what was built before it.
+    enum class build_step { after_bottom_bar, after_minimap, before_words };
+
     void init() override;
+    virtual void add_own_parts(build_step /*in_step*/) {}
 
 private:
     template <class Widget> Widget* add();

@@ -70,17 +70,23 @@ void title_word::set_shown(bool in_shown) {
 ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
     : stages::ui_scene({.has_repeat_btn = false}), atlas_(in_atlas) {}
 
-void ui_scene::init() {
-    stages::ui_scene::init();
-    const int reserved = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().reserve_stage();
-    txt_reserved_ =
-        kit::add_text(this, RESERVED_BOX, reserved < 1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
-                      theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
-    txt_reserved_->set_visible(false);
-    rebirth_icon_ = add_child(engine::make<rebirth_icon>().get());
-    rebirth_icon_->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
-    rebirth_icon_->set_visible(false);
-    title_ = add_child(engine::make<title_word>(atlas_).get());
+void ui_scene::add_own_parts(build_step in_step) {
+    switch (in_step) {
+    case build_step::after_bottom_bar: {
+        const int reserved = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().reserve_stage();
+        txt_reserved_ = kit::add_text(this, RESERVED_BOX,
+                                      reserved < 1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
+                                      theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
+        txt_reserved_->set_visible(false);
+        break;
+    }
+    case build_step::after_minimap:
+        rebirth_icon_ = add_child(engine::make<rebirth_icon>().get());
+        rebirth_icon_->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
+        rebirth_icon_->set_visible(false);
+        break;
+    case build_step::before_words: title_ = add_child(engine::make<title_word>(atlas_).get()); break;
+    }
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {

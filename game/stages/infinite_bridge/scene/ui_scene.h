@@ -61,7 +61,7 @@ public:
     title_word* title() const { return title_; }
 
 private:
-    void init() override;
+    void add_own_parts(build_step in_step) override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_reserved_;
