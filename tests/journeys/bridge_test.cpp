@@ -492,7 +492,7 @@ protected:
         game->popup(in_popup);
         if (auto opened = await_popup(in_popup); !opened) return opened;
         if (auto chosen = press(in_floor); !chosen) return chosen;
-        if (auto bought = press("kit/button_green"); !bought) return bought;
+        if (auto bought = press("btn_buy"); !bought) return bought;
         if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
         return press("btn_ok");
     }
@@ -554,7 +554,7 @@ TEST_F(bridge_services, the_floors_click_and_the_price_buttons_do_not) {
         ASSERT_TRUE(press(floor));
         EXPECT_EQ(effects(), before + 1);
         before = effects();
-        ASSERT_TRUE(press("kit/button_green"));
+        ASSERT_TRUE(press("btn_buy"));
         ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
         EXPECT_EQ(effects(), before);
         popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
@@ -616,7 +616,7 @@ protected:
         game->popup(in_popup);
         if (auto opened = await_popup(in_popup); !opened) return opened;
         if (auto chosen = press(in_floor); !chosen) return chosen;
-        if (auto bought = press("kit/button_green"); !bought) return bought;
+        if (auto bought = press("btn_buy"); !bought) return bought;
         if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
         return press("btn_ok");
     }

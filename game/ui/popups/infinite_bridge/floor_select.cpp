@@ -17,9 +17,6 @@ namespace {
 
 using logic::infinite_bridge::infinite_bridge_info_manager;
 
-constexpr double PANEL_WIDTH = 704;
-// Short enough that the close button clears the hub's currency bar on the shortest screen.
-constexpr double PANEL_HEIGHT = 816;
 constexpr double DESC_LINE_HEIGHT = 34;
 constexpr double HEAD_HEIGHT = 72;
 // The width of the modes' overview pictures to their height.
@@ -28,11 +25,15 @@ constexpr int GRID_COLUMNS = 5;
 constexpr engine::point FLOOR_PITCH{114, 93};
 constexpr engine::point FLOOR_SIZE{104, 80};
 constexpr double ARROW_GAP = 8;
-constexpr double BUY_WIDTH = 320;
 constexpr double BUY_HEIGHT = 96;
+/// The stretching middle of the "btn_buy" face.
+constexpr engine::rect BUY_FACE_GRID{32, 30, 256, 30};
 // A floor reached is written in teal, any other in grey; the buttons look alike.
 constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
 constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
+constexpr double FLOOR_TEXT_SIZE = 28;
+// The move button's floor and price are in the Starstones' teal.
+constexpr theme::color MOVE_TEXT_COLOR = 0x00CCCC;
 // The hero's mark on the chosen floor overlaps its button's corner.
 constexpr engine::point MARK_PLACE{-14, -14};
 
@@ -48,7 +49,8 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 void floor_select::setup() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
 void floor_select::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
+    // Its "bg" is short enough that the close button clears the hub's currency bar on the shortest screen.
+    engine::rect room = init_panel({});
     // The bridge's own picture beside the floor chosen.
     engine::rect head = kit::take_top(room, HEAD_HEIGHT);
     pic_mode_ = kit::add_pic(group_, kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT));
@@ -62,9 +64,11 @@ void floor_select::init_contents() {
 
     const engine::rect buy = kit::take_bottom(room, BUY_HEIGHT);
     // The move and reserve buttons act in silence; the confirm they open has its own click.
-    btn_buy_ = group_->add_child(engine::make<buy_btn>(kit::centered(buy, BUY_WIDTH, BUY_HEIGHT),
-                                                       engine::callback<>{this, &floor_select::on_touch_buy},
-                                                       kit::hue::green));
+    engine::texture* const buy_face = atlas_->get_texture("btn_buy");
+    const double buy_width = buy_face ? buy_face->width() : BUY_FACE_GRID.width;
+    btn_buy_ = group_->add_child(engine::make<buy_btn>(
+        kit::centered(buy, buy_width, BUY_HEIGHT), engine::callback<>{this, &floor_select::on_touch_buy},
+        buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green)));
     const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
     const engine::rect grid = kit::centered(room, FLOOR_PITCH.x * (GRID_COLUMNS - 1) + FLOOR_SIZE.x,
                                             FLOOR_PITCH.y * (rows - 1) + FLOOR_SIZE.y);
@@ -82,12 +86,18 @@ void floor_select::init_contents() {
             ui_util::init_btn_using_texture(group_, face, turn(1), grid.right() + ARROW_GAP + face->width(), arrow_y);
         btn_right_->set_scale_x(-1);
     }
+    engine::texture* const floor_face = atlas_->get_texture("btn_map");
     for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
-        const engine::rect box{grid.x + FLOOR_PITCH.x * (slot % GRID_COLUMNS),
-                               grid.y + FLOOR_PITCH.y * (slot / GRID_COLUMNS), FLOOR_SIZE.x, FLOOR_SIZE.y};
-        kit::button* const button =
-            kit::add_button(group_, box, kit::hue::slate, "", {this, [this, slot] { choose(slot); }});
-        button->is_gray_when_disabled = false;
+        text_button* const button = ui_util::init_text_btn(group_, floor_face,
+                                                           {this,
+                                                            [this, slot] {
+                                                                choose(slot);
+                                                                play_click();
+                                                            }},
+                                                           "", grid.x + FLOOR_PITCH.x * (slot % GRID_COLUMNS),
+                                                           grid.y + FLOOR_PITCH.y * (slot / GRID_COLUMNS),
+                                                           {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
+        if (!button) return fail_load();
         floors_.emplace_back(button);
     }
     // Above every button, so that a mark is not hidden by the next button along.
@@ -121,11 +131,11 @@ void floor_select::show_page(int in_page) {
     page_ = in_page;
     marked_ = -1;
     for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
-        kit::button& button = *floors_[slot];
+        text_button& button = *floors_[slot];
         const int floor = floor_at(page_, slot);
         button.set_text(std::to_string(floor));
         button.set_enabled(is_reached(floor));
-        button.text_field()->set_color(is_reached(floor) ? TXT_COLOR_CLEAR : TXT_COLOR_NOT_CLEAR);
+        button.set_text_color(is_reached(floor) ? TXT_COLOR_CLEAR : TXT_COLOR_NOT_CLEAR);
         marks_[slot]->set_visible(false);
     }
     if (btn_left_) btn_left_->set_enabled(page_ > 0);
@@ -170,6 +180,7 @@ void infinite_bridge_map_select::price(buy_btn& io_button) const {
     const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
     if (!cost) return io_button.hide();
     // The move is shown in Starstones whatever the goods are paid in.
+    io_button.set_desc_color(MOVE_TEXT_COLOR);
     io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost->cost,
                         chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
     io_button.set_enabled(chosen() >= 0 && chosen() != progress().current_stage());

@@ -49,7 +49,7 @@ private:
     int marked_ = -1;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
-    std::vector<engine::ref<kit::button>> floors_;
+    std::vector<engine::ref<text_button>> floors_;
     std::vector<engine::ref<engine::image>> marks_;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;
