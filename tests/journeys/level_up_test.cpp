@@ -47,16 +47,29 @@ protected:
         return found;
     }
     /// Taps the highest of the shown texts that read `in_text`, or the one `in_below` beneath it: a row's button.
-    void press_top(const std::string& in_text, size_t in_below = 0) {
+    void press_top(const std::string& in_text, size_t in_below = 0) { press_top_node(in_text, in_below, false); }
+    /// The same for the use buttons of the use screen's rows, which show the piece and no caption.
+    void press_use(size_t in_below = 0) { press_top_node(USE_FACE, in_below, true); }
+    size_t use_buttons() const {
+        const auto nodes = game->nodes();
+        return std::count_if(nodes.begin(), nodes.end(),
+                             [](const auto& in_node) { return in_node.description.name == USE_FACE; });
+    }
+    static constexpr const char* USE_FACE = "btn_buy";
+
+private:
+    void press_top_node(const std::string& in_key, size_t in_below, bool in_by_name) {
         std::vector<engine::rect> boxes;
         for (const auto& node : game->nodes())
-            if (node.description.text == in_text) boxes.push_back(node.box);
+            if ((in_by_name ? node.description.name : node.description.text) == in_key) boxes.push_back(node.box);
         std::stable_sort(boxes.begin(), boxes.end(),
                          [](const auto& in_a, const auto& in_b) { return in_a.y < in_b.y; });
-        ASSERT_GT(boxes.size(), in_below) << in_text;
+        ASSERT_GT(boxes.size(), in_below) << in_key;
         game->tap(boxes[in_below].center());
         game->run(0.5);
     }
+
+protected:
     void press_first(std::string_view in_end) {
         const auto found = texts_ending(in_end);
         ASSERT_FALSE(found.empty()) << in_end;
@@ -139,13 +152,13 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
     ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
     // The hero's row comes first.
-    press_top(lang_text(lang_enum::USE2));
+    press_use();
     confirm();
     game->run(2.5);
     EXPECT_EQ(piece_count(), pieces - 1);
     EXPECT_GT(hero_set().rebirth_point(), point);
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, lang_text(lang_enum::TXT_HERO))));
-    EXPECT_FALSE(game->find(lang_text(lang_enum::USE2))) << "one opening allows one use";
+    EXPECT_EQ(use_buttons(), 0u) << "one opening allows one use";
 
     const int used_point = hero_set().rebirth_point();
     restart();
@@ -181,7 +194,7 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
 
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
-    press_top(lang_text(lang_enum::USE2), 1);
+    press_use(1);
     confirm();
     game->run(2.5);
     EXPECT_EQ(pets().get_item(pet_index)->rebirth_point(), point + piece_point);
@@ -189,7 +202,7 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
     EXPECT_EQ(piece_count(), pieces - 1);
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2,
                                 obj::pet_table::getInstance().get_data_using_index(pet_index)->name())));
-    EXPECT_FALSE(game->find(lang_text(lang_enum::USE2)));
+    EXPECT_EQ(use_buttons(), 0u);
 
     restart();
     EXPECT_EQ(pets().get_item(pet_index)->rebirth_point(), point + piece_point);
@@ -211,7 +224,7 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     const int pieces = piece_count();
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_USE));
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
-    press_top(lang_text(lang_enum::USE2));
+    press_use();
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX)));
     EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
     EXPECT_EQ(hero_set().rebirth_point(), point);

@@ -6,6 +6,7 @@
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/unit_level/unit_level_manager.h"
+#include "game/logic/util/user_currency.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/hero/outfit.h"
@@ -16,7 +17,6 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::ui::popups::level_up_tabs {
 namespace {
@@ -24,15 +24,22 @@ namespace {
 using logic::unit_level::unit_level_manager;
 using obj::unit_enum::MAX_LEVEL;
 
-constexpr double DESC_HEIGHT = 56;
-constexpr double ROW_GAP = 10;
-constexpr double BUY_WIDTH = 156;
-constexpr double STAT_WIDTH = 210;
+// A row of 599 x 142: the picture at its left, the level over three stat lines, the experience under them with its
+// gauge at the foot, and the price button at its right.
+constexpr engine::rect LV_BOX{unit_row_base::TEXT_X, 0, 300, 28};
+constexpr double STAT_Y = 26;
+constexpr double STAT_WIDTH = 200;
+constexpr engine::rect EXP_BOX{unit_row_base::TEXT_X, 97, 300, 26};
+/// The remaining experience follows the experience text by this much for each of its letters.
+constexpr double EXP_LETTER_WIDTH = 13;
+constexpr engine::rect GAUGE_BOX{unit_row_base::TEXT_X, 123, 290, 11};
+constexpr engine::point BUY_PLACE{453, 10};
+constexpr double LV_SIZE = 22;
 constexpr theme::color GAIN_COLOR = 0x009999;
 constexpr double EXP_SIZE = 22;
 constexpr double BUY_EXP_SIZE = 20;
 constexpr double BUY_COST_SIZE = 28;
-constexpr theme::color BUY_EXP_COLOR = 0x009999;
+constexpr theme::color BUY_COST_COLOR = 0xFFCC00;
 constexpr theme::color EXP_COLOR_TEAM = 0x5F240F;
 constexpr theme::color EXP_COLOR = 0x0A8788;
 /// The second accessory slot opens at this level.
@@ -77,27 +84,46 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
     return result;
 }
 
+/// The price button of a row: "btn_buy", the experience it brings over the gold icon, the price under it.
+class exp_buy_btn : public engine::sprite {
+public:
+    exp_buy_btn(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
+        engine::button* const face = ui_util::init_btn(this, in_atlas, "btn_buy", std::move(in_callback));
+        const double width = face ? face->width() : 0;
+        txt_exp_ =
+            kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
+        kit::add_icon(this, {(width - 40) / 2, 34, 40, 40}, common_texture("gold"));
+        txt_cost_ =
+            kit::add_text(this, {4, 74, width - 8, 32}, "", theme::LABEL.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
+        txt_exp_->set_touchable(false);
+        txt_cost_->set_touchable(false);
+    }
+
+    void set_info(double in_cost, double in_exp) {
+        txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost));
+        txt_exp_->set_text(fill_text("+{0}EXP", in_exp));
+    }
+
+private:
+    engine::ref<engine::text_field> txt_exp_;
+    engine::ref<engine::text_field> txt_cost_;
+};
+
 class level_row : public list_row<unit_ref> {
 public:
-    level_row(double in_width, const engine::texture_atlas* in_atlas) : width_(in_width), atlas_(in_atlas) {}
+    explicit level_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
-        base_ = add_child(
-            engine::make<unit_row_base>(width_, 3, art::card(atlas_, false), art::card(atlas_, true), STAT_WIDTH));
-        const double text_x = unit_row_base::TEXT_X;
-        txt_lv_ = kit::add_text(this, {text_x, 6, 250, 30}, "", theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
-        const double mid_x = text_x + STAT_WIDTH + theme::GRID;
-        const double mid_width = width_ - BUY_WIDTH - 12 - mid_x - theme::GRID;
-        txt_exp_ = kit::add_text(this, {mid_x, 34, mid_width, 28}, "", theme::BODY.sized(EXP_SIZE));
-        txt_exp_remain_ = kit::add_text(this, {mid_x, 60, mid_width, 28}, "", theme::BODY.sized(EXP_SIZE));
-        gauge_ = art::add_exp_gauge(this, atlas_, {mid_x, 94, mid_width, 24});
-        btn_buy_ =
-            add_child(engine::make<buy_btn>(engine::rect{width_ - BUY_WIDTH - 12, 12, BUY_WIDTH, 118},
-                                            unless_dragged({this, &level_row::on_buy}), art::buy_button(atlas_)));
-        // The experience that a purchase brings, in teal over its price in gold; both read on the night-blue face.
-        btn_buy_->set_text_sizes(BUY_EXP_SIZE, BUY_COST_SIZE);
-        btn_buy_->set_desc_color(BUY_EXP_COLOR);
+        base_ = add_child(engine::make<unit_row_base>(place::ROW_WIDTH, 3, art::card(atlas_, false),
+                                                      art::card(atlas_, true), STAT_WIDTH));
+        base_->stats()->set_y(STAT_Y);
+        txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align::left);
+        txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align::left);
+        txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align::left);
+        gauge_ = art::add_exp_gauge(this, atlas_, GAUGE_BOX);
+        btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &level_row::on_buy})));
+        btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
     }
 
     void refresh() override {
@@ -126,12 +152,13 @@ private:
         const auto data = levels.calc_data(*progress->base, progress->exp);
         const double missing = data.next_exp - progress->exp;
         txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
-        txt_exp_->set_text(fill_text("{0}/{1}", progress->exp - data.prev_exp, data.next_exp - data.prev_exp));
+        const std::string exp_text = fill_text("{0}/{1}", progress->exp - data.prev_exp, data.next_exp - data.prev_exp);
+        txt_exp_->set_text(exp_text);
         txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
+        txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
         gauge_->set_ratio(levels.calc_exp_ratio_using_data(data, progress->exp));
-        btn_buy_->set_info2(logic::shop::shop_enum::PAY_TYPE_GOLD, levels.calc_cost(missing),
-                            fill_text("+{0}EXP", missing));
+        btn_buy_->set_info(levels.calc_cost(missing), missing);
     }
 
     void reset() override { base_->clear_picture(); }
@@ -171,24 +198,27 @@ private:
         notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
     }
 
-    double width_;
     const engine::texture_atlas* atlas_;
     engine::ref<unit_row_base> base_;
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
     engine::ref<kit::gauge> gauge_;
-    engine::ref<buy_btn> btn_buy_;
+    engine::ref<exp_buy_btn> btn_buy_;
 };
 
 } // namespace
 
 void part_level_up::init() {
-    engine::rect room = room_;
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::LEVELUP_DESC),
-                  theme::BODY.sized(20), text_align::left);
-    const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<level_row>(this, area, {.item_height = unit_row_base::HEIGHT, .gap_v = ROW_GAP}, area.width,
+    place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC));
+    // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
+    list_ = add_list<level_row>(this, place::list_area(room_),
+                                {.item_width = place::ROW_WIDTH,
+                                 .item_height = place::ROW_HEIGHT,
+                                 .gap_v = 10,
+                                 .start_x = 8,
+                                 .start_y = 9,
+                                 .pool_lines = 6},
                                 static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }

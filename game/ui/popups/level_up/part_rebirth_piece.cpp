@@ -16,35 +16,31 @@ namespace {
 using logic::rebirth_piece::rebirth_piece_info_manager;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
-constexpr double DESC_HEIGHT = 56;
-constexpr double ROW_HEIGHT = 142;
-constexpr double ROW_GAP = 9;
-constexpr double PIC_SIZE = 120;
-constexpr double USE_WIDTH = 176;
-// The use button is the shared atlas's "btn/btn_buy", stretched about its middle.
-constexpr engine::rect USE_GRID{28, 38, 144, 2};
+// An entry of 599 x 142: the piece at its left, its stat lines beside it, the point over the use button at its right.
+constexpr engine::rect PIC_BOX{11, 11, 120, 120};
+constexpr engine::point STAT_PLACE{144, 14};
+constexpr engine::rect POINT_TITLE_BOX{387, 6, 200, 24};
+constexpr engine::rect POINT_BOX{387, 28, 200, 30};
+constexpr engine::point USE_PLACE{387, 56};
+constexpr double POINT_TITLE_SIZE = 20;
+constexpr double POINT_SIZE = 28;
 
 class piece_row : public list_row<piece_ref> {
 public:
-    piece_row(double in_width, const engine::texture_atlas* in_atlas) : width_(in_width), atlas_(in_atlas) {}
+    explicit piece_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
-        const kit::face use_face{common_texture("btn/btn_buy"), USE_GRID};
-        kit::add_face(this, art::card(atlas_, false), {0, 0, width_, ROW_HEIGHT});
-        img_pic_ = kit::add_icon(this, {11, 11, PIC_SIZE, PIC_SIZE}, nullptr);
+        kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
+        img_pic_ = kit::add_icon(this, PIC_BOX, nullptr);
         ui_util::on_tap(img_pic_, {this, &piece_row::on_picture});
-        const double point_x = width_ - USE_WIDTH - 12 - 150;
-        // The stat lines are white, so they stand on night blue.
-        const double text_x = PIC_SIZE + 24;
-        kit::add_surface(this, kit::surface::inset, {text_x, 11, point_x - text_x - theme::GRID, PIC_SIZE});
         stats_ = add_child(engine::make<rebirth_piece_stat_list>());
-        stats_->set_position(text_x + 16, 14);
-        kit::add_text(this, {point_x, 14, 140, 32}, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                      theme::BODY.sized(theme::SIZE_SMALL), text_align::right);
-        txt_point_ = kit::add_text(this, {point_x, 48, 140, 48}, "", theme::HEADING, text_align::right);
-        kit::add_button(this, {width_ - USE_WIDTH - 12, 31, USE_WIDTH, kit::BUTTON_HEIGHT}, use_face,
-                        lang_text(lang_enum::USE2), unless_dragged({this, &piece_row::on_use}), false);
+        stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
+        kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                      theme::BODY.sized(POINT_TITLE_SIZE), text_align::right);
+        txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align::right);
+        ui_util::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &piece_row::on_use}),
+                               lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
     }
 
     void refresh() override {
@@ -52,7 +48,7 @@ private:
         const auto& piece = *info();
         if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
             img_pic_->set_texture(texture);
-            kit::fit(img_pic_, {11, 11, PIC_SIZE, PIC_SIZE});
+            kit::fit(img_pic_, PIC_BOX);
         }
         txt_point_->set_text(std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
@@ -68,7 +64,6 @@ private:
         obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
     }
 
-    double width_;
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_pic_;
     engine::ref<rebirth_piece_stat_list> stats_;
@@ -92,11 +87,11 @@ std::vector<piece_ref> sorted_pieces() {
 }
 
 void part_rebirth_piece::init() {
-    engine::rect room = room_;
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_DESC),
-                  theme::BODY.sized(20), text_align::left);
-    const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<piece_row>(this, area, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, area.width,
+    place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC));
+    // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
+    engine::rect area = place::list_area(room_, place::ROW_WIDTH);
+    area.x += place::WIDTH - place::ROW_WIDTH;
+    list_ = add_list<piece_row>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
                                 static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }

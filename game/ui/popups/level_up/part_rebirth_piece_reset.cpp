@@ -8,18 +8,38 @@
 #include "game/logic/shop/shop_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::ui::popups::level_up_tabs {
 namespace {
 
 using logic::rebirth_piece::rebirth_piece_manager;
 
-constexpr double DESC_HEIGHT = 56;
+constexpr theme::color COST_COLOR = 0x00CCCC;
+constexpr double COST_SIZE = 26;
+
+/// The reset button of a row: "btn_buy" with the reset sign, and the price in starstones under it.
+class btn_reset : public engine::sprite {
+public:
+    btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
+        engine::button* const face = ui_util::init_btn(this, in_atlas, "btn_buy", std::move(in_callback));
+        const double width = face ? face->width() : 0;
+        kit::add_icon(this, {(width - 48) / 2, 8, 48, 48}, in_atlas->get_texture("rebirth_piece_reset/reset"));
+        kit::add_icon(this, {12, 62, 36, 36}, common_texture("ruby2"));
+        txt_cost_ = kit::add_text(this, {50, 60, width - 58, 40}, "",
+                                  theme::BODY_LIGHT.sized(COST_SIZE).colored(COST_COLOR), text_align::left);
+        txt_cost_->set_touchable(false);
+    }
+
+    /// "x120"; without a price the text stays empty.
+    void set_cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
+
+private:
+    engine::ref<engine::text_field> txt_cost_;
+};
 
 class reset_row : public list_row<unit_ref> {
 public:
-    reset_row(double in_width, const engine::texture_atlas* in_atlas) : width_(in_width), atlas_(in_atlas) {}
+    explicit reset_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
@@ -29,13 +49,12 @@ public:
 
 private:
     void init() override {
-        view_ = add_child(engine::make<rebirth_unit_row>(width_));
-        btn_reset_ = add_child(engine::make<buy_btn>(view_->button_box(), unless_dragged({this, &reset_row::on_reset}),
-                                                     art::buy_button(atlas_)));
-        btn_reset_->set_lead_icon(atlas_->get_texture("rebirth_piece_reset/reset"));
+        view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
+        btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &reset_row::on_reset})));
+        btn_reset_->set_position(view_->button_place().x, view_->button_place().y);
         const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
             logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);
-        if (cost) btn_reset_->set_info(cost->pay_type, cost->cost);
+        if (cost) btn_reset_->set_cost(cost->cost);
     }
 
     void refresh() override {
@@ -71,20 +90,16 @@ private:
              }});
     }
 
-    double width_;
     const engine::texture_atlas* atlas_;
     engine::ref<rebirth_unit_row> view_;
-    engine::ref<buy_btn> btn_reset_;
+    engine::ref<btn_reset> btn_reset_;
 };
 
 } // namespace
 
 void part_rebirth_piece_reset::init() {
-    engine::rect room = room_;
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC),
-                  theme::BODY.sized(20), text_align::left);
-    const engine::rect area = room.grown(-theme::GRID);
-    list_ = add_list<reset_row>(this, area, rebirth_unit_row::LAYOUT, area.width,
+    place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC));
+    list_ = add_list<reset_row>(this, place::list_area(room_), rebirth_unit_row::LAYOUT,
                                 static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }

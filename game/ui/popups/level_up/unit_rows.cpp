@@ -38,6 +38,10 @@ kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit) {
     return {in_atlas->get_texture(in_is_lit ? "list_item_on" : "list_item"), CARD_GRID};
 }
 
+kit::face dusk_card(const engine::texture_atlas* in_atlas) {
+    return {in_atlas->get_texture("list_item_dusk"), CARD_GRID};
+}
+
 kit::face buy_button(const engine::texture_atlas* in_atlas) { return {in_atlas->get_texture("btn_buy"), BUY_GRID}; }
 
 kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
@@ -48,6 +52,16 @@ kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_at
 }
 
 } // namespace art
+
+engine::text_field* place::add_desc(engine::container* in_parent, const engine::rect& in_room,
+                                    std::string_view in_text) {
+    return kit::add_text(in_parent, {in_room.x, in_room.y, WIDTH, DESC_HEIGHT}, in_text,
+                         theme::BODY_LIGHT.sized(DESC_SIZE), text_align::left);
+}
+
+engine::rect place::list_area(const engine::rect& in_room, double in_width) {
+    return {in_room.x, in_room.y + DESC_HEIGHT + theme::GRID, in_width, LIST_HEIGHT};
+}
 
 std::vector<unit_ref> listed_units(bool in_with_not_owned) {
     std::vector<unit_ref> units;
@@ -154,7 +168,7 @@ stat_column::stat_column(const engine::rect& in_box, int in_lines) {
     set_position(in_box.x, in_box.y);
     for (int line = 0; line < in_lines; ++line) {
         auto* added = add_child(engine::make<level_up_stat>(in_box.width));
-        added->set_y(line * level_up_stat::HEIGHT);
+        added->set_y(line * level_up_stat::STEP);
         lines_.emplace_back(added);
     }
 }
@@ -262,19 +276,24 @@ void unit_row_base::set_bright(double in_bright) {
 }
 
 namespace {
-constexpr double SIDE_WIDTH = 190;
+// A rebirth row of 599 x 142: the point over four stat lines beside the picture, the button at the right.
+constexpr engine::rect POINT_TITLE_BOX{unit_row_base::TEXT_X, 4, 156, 26};
+constexpr engine::rect POINT_BOX{unit_row_base::TEXT_X + 160, 4, 140, 26};
+constexpr double POINT_SIZE = 20;
+constexpr double REBIRTH_STAT_Y = 32;
+constexpr double REBIRTH_STAT_WIDTH = 240;
+constexpr engine::point BUTTON_PLACE{453, 10};
 } // namespace
 
-// These rows' texts are white, so they stand on night blue.
-rebirth_unit_row::rebirth_unit_row(double in_width)
-    : unit_row_base(in_width, 4, kit::surface_face(kit::surface::inset), kit::surface_face(kit::surface::inset)) {
+// These rows' texts are white, so they stand on the dusk card.
+rebirth_unit_row::rebirth_unit_row(const engine::texture_atlas* in_atlas)
+    : unit_row_base(place::ROW_WIDTH, 4, art::dusk_card(in_atlas), art::dusk_card(in_atlas), REBIRTH_STAT_WIDTH) {
     set_ground(true);
-    stats_->set_y(18);
+    stats_->set_y(REBIRTH_STAT_Y);
     stats_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
-    const double side_x = in_width - SIDE_WIDTH - 12;
-    txt_point_title_ = kit::add_text(this, {side_x, 6, SIDE_WIDTH, 26}, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                                     theme::BODY_LIGHT.sized(20));
-    txt_point_ = kit::add_text(this, {side_x, 32, SIDE_WIDTH, 28}, "", theme::LABEL.sized(theme::SIZE_SMALL));
+    txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                     theme::BODY_LIGHT.sized(POINT_SIZE), text_align::left);
+    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align::left);
     txt_point_->set_color(REBIRTH_COLOR);
 }
 
@@ -288,6 +307,6 @@ void rebirth_unit_row::light_point() {
     txt_point_->set_color(REBIRTH_COLOR);
 }
 
-engine::rect rebirth_unit_row::button_box() const { return {width_ - SIDE_WIDTH - 12, 64, SIDE_WIDTH, 70}; }
+engine::point rebirth_unit_row::button_place() const { return BUTTON_PLACE; }
 
 } // namespace packbound::ui::popups::level_up_tabs

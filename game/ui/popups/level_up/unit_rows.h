@@ -19,12 +19,30 @@ namespace packbound::ui::popups::level_up_tabs {
 namespace art {
 /// A unit's card: "list_item_on" for the team, "list_item" for the rest.
 kit::face card(const engine::texture_atlas* in_atlas, bool in_is_lit);
+/// The rebirth screens' unit card, on which their white lines read.
+kit::face dusk_card(const engine::texture_atlas* in_atlas);
 /// "btn_buy", the face of the price and use buttons.
 kit::face buy_button(const engine::texture_atlas* in_atlas);
 /// The experience gauge of "level_up/gauge_bg" and "level_up/gauge".
 kit::gauge* add_exp_gauge(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                           const engine::rect& in_box);
 } // namespace art
+
+/// Where the tabs' and the rebirth popups' contents stand on the level-up panel "bg".
+namespace place {
+/// The contents' left edge, and the width of a tab's description and list area.
+inline constexpr double LEFT = 28;
+inline constexpr double WIDTH = 607;
+inline constexpr double DESC_HEIGHT = 52;
+inline constexpr double DESC_SIZE = 20;
+inline constexpr double LIST_HEIGHT = 610;
+inline constexpr double ROW_WIDTH = 599;
+inline constexpr double ROW_HEIGHT = 142;
+/// A tab's description at its room's top, white on the panel's night field.
+engine::text_field* add_desc(engine::container* in_parent, const engine::rect& in_room, std::string_view in_text);
+/// The list area under it, `in_width` wide, from the room's left edge.
+engine::rect list_area(const engine::rect& in_room, double in_width = WIDTH);
+} // namespace place
 
 /// The hero of the current full set, or one pet.
 struct unit_ref {
@@ -56,6 +74,8 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit);
 class level_up_stat : public engine::sprite {
 public:
     static constexpr double HEIGHT = 26;
+    /// The lines of a column stand this far apart.
+    static constexpr double STEP = 24;
 
     explicit level_up_stat(double in_width);
 
@@ -125,19 +145,25 @@ protected:
     double width_;
 };
 
-/// A unit's row of the rebirth screens: four stat lines, the rebirth point, and room for a button beneath it.
+/// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public unit_row_base {
 public:
-    static constexpr list_layout LAYOUT{.item_height = HEIGHT, .gap_v = 10};
+    static constexpr list_layout LAYOUT{.item_width = place::ROW_WIDTH,
+                                        .item_height = HEIGHT,
+                                        .gap_v = 10,
+                                        .start_x = 8,
+                                        .start_y = 9,
+                                        .pool_lines = 6};
     static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
     static constexpr theme::color OVER_COLOR = 0xFF0000;
 
-    explicit rebirth_unit_row(double in_width);
+    explicit rebirth_unit_row(const engine::texture_atlas* in_atlas);
 
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
     void light_point();
-    engine::rect button_box() const;
+    /// Where the row's "btn_buy" stands.
+    engine::point button_place() const;
 
 private:
     engine::ref<engine::text_field> txt_point_title_;

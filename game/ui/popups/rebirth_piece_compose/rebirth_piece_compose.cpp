@@ -8,10 +8,10 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/util/user_currency.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
 namespace packbound::ui::popups {
@@ -21,18 +21,28 @@ using logic::rebirth_piece::rebirth_piece_info_manager;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 using piece_ref = rebirth_piece_compose::piece_ref;
 
-constexpr double PANEL_WIDTH = 720;
-constexpr double MAX_PANEL_HEIGHT = 1200;
-constexpr double ROOM_ABOVE_BELOW = 240;
+namespace place = level_up_tabs::place;
+
+// On the level-up panel "bg": the description, the control panel on "list_item", and the grid of pieces under it.
+constexpr engine::rect DESC_BOX{place::LEFT, 36, place::WIDTH, place::DESC_HEIGHT};
+constexpr engine::rect CONTROL_BOX{25, 96, 614, 220};
+constexpr double LINE_X = 18;
+constexpr double LINE_Y = 12;
+constexpr double LINE_STEP = 32;
+constexpr double LINE_HEIGHT = 32;
+constexpr double LINE_WIDTH = 370;
+constexpr double LINE_SIZE = 22;
+constexpr engine::rect HELP_BOX{LINE_X, 146, 578, 60};
+constexpr double HELP_SIZE = 20;
+constexpr theme::color HELP_COLOR = 0xC8323F;
+constexpr engine::point COMPOSE_PLACE{396, 20};
+constexpr engine::rect GRID_BOX{25, 328, 614, 492};
+constexpr double CELL_WIDTH = 297;
 constexpr double CELL_HEIGHT = 103;
-constexpr double CELL_PIC = 88;
-constexpr double CONTROL_HEIGHT = 236;
-constexpr double COMPOSE_WIDTH = 236;
-constexpr double COMPOSE_HEIGHT = 150;
-/// The shared price button "btn/btn_buy", stretched about its middle.
-constexpr engine::rect COMPOSE_FACE_GRID{28, 38, 144, 2};
+constexpr engine::rect CELL_PIC{0, 4, 96, 96};
+constexpr engine::rect CELL_TITLE{104, 4, 190, 28};
+constexpr engine::point CELL_STATS{104, 32};
 constexpr theme::color STAT_COLOR = 0x07D48E;
-constexpr theme::color HELP_COLOR = theme::TEXT_ACCENT;
 
 /// A picked piece's picture, in the screen's atlas beside its common one: "rebirth_piece/blue" becomes
 /// "rebirth_piece_compose/blue_select".
@@ -43,22 +53,21 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
     return in_atlas->get_texture("rebirth_piece_compose/" + name.substr(slash + 1) + "_select");
 }
 
+/// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
 class piece_cell : public list_row<piece_ref> {
 public:
-    piece_cell(double in_width, const engine::texture_atlas* in_atlas,
-               const rebirth_piece_compose::selection* in_selection, engine::callback<int> in_on_toggle)
-        : width_(in_width), atlas_(in_atlas), selection_(in_selection), on_toggle_(std::move(in_on_toggle)) {}
+    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection,
+               engine::callback<int> in_on_toggle)
+        : atlas_(in_atlas), selection_(in_selection), on_toggle_(std::move(in_on_toggle)) {}
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, width_, CELL_HEIGHT});
-        img_pic_ = kit::add_icon(this, {8, 8, CELL_PIC, CELL_PIC}, nullptr);
+        img_pic_ = kit::add_icon(this, CELL_PIC, nullptr);
         // Only the piece's picture picks it; the rest of the cell takes no touch.
         ui_util::on_tap(img_pic_, unless_dragged({this, &piece_cell::toggle}));
-        txt_title_ = kit::add_text(this, {CELL_PIC + 16, 4, width_ - CELL_PIC - 24, 30}, "",
-                                   theme::BODY_LIGHT.sized(20), text_align::left);
+        txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align::left);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
-        stats_->set_position(CELL_PIC + 16, 30);
+        stats_->set_position(CELL_STATS.x, CELL_STATS.y);
     }
 
     void refresh() override {
@@ -69,7 +78,7 @@ private:
                                                : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
         if (texture) {
             img_pic_->set_texture(texture);
-            kit::fit(img_pic_, {8, 8, CELL_PIC, CELL_PIC});
+            kit::fit(img_pic_, CELL_PIC);
         }
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
@@ -82,7 +91,6 @@ private:
         on_toggle_(info()->index());
     }
 
-    double width_;
     const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
     engine::callback<int> on_toggle_;
@@ -93,36 +101,63 @@ private:
 
 } // namespace
 
+/// The compose button: the shared "btn/btn_buy" with its caption over the gold icon and the price. It fades while it
+/// cannot be pressed.
+class btn_compose : public engine::sprite {
+public:
+    explicit btn_compose(engine::callback<> in_callback) {
+        btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_buy, std::move(in_callback));
+        const double width = btn_ ? btn_->width() : 0;
+        kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BUTTON.sized(26))
+            ->set_touchable(false);
+        kit::add_icon(this, {30, 38, 34, 34}, common_texture("gold"));
+        txt_cost_ = kit::add_text(this, {66, 36, width - 80, 34}, "", theme::LABEL.sized(24), text_align::left);
+        txt_cost_->set_touchable(false);
+    }
+
+    void set_cost(double in_cost) { txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost)); }
+    void set_enabled(bool in_enabled) {
+        if (btn_) btn_->set_enabled(in_enabled);
+        set_alpha(in_enabled ? 1 : 0.5);
+    }
+
+private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_cost_;
+};
+
 bool rebirth_piece_compose::selection::contains(int in_index) const {
     return std::find(indexes.begin(), indexes.end(), in_index) != indexes.end();
 }
 
 void rebirth_piece_compose::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW), {});
-    kit::add_text(group_, kit::take_top(room, 56, theme::GRID), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
-                  theme::BODY.sized(20), text_align::left);
-    const engine::rect control = kit::take_top(room, CONTROL_HEIGHT, theme::GRID);
-    kit::add_face(group_, level_up_tabs::art::card(atlas_, false), control);
-    engine::rect lines = control.grown(-theme::GAP);
-    const engine::rect button = kit::take_right(lines, COMPOSE_WIDTH);
-    const theme::text_style line_style = theme::BODY.sized(22);
-    txt_count_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
-    txt_point_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
-    txt_stat_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
-    txt_dual_ = kit::add_text(group_, kit::take_top(lines, 36, 4), "", line_style, text_align::left);
-    txt_help_ = kit::add_text(group_, lines, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
-                              line_style.colored(HELP_COLOR), text_align::left);
-    btn_compose_ = group_->add_child(
-        engine::make<buy_btn>(kit::centered(button, button.width, COMPOSE_HEIGHT),
-                              engine::callback<>{this, &rebirth_piece_compose::on_compose_btn},
-                              kit::face{common_texture(embed_image_common_name::btn_buy), COMPOSE_FACE_GRID}));
-    const engine::rect area = room.grown(-theme::GRID);
-    const double cell_width = (area.width - 20) / 2;
-    grid_ = add_list<piece_cell>(
-        group_, area,
-        {.item_width = cell_width, .item_height = CELL_HEIGHT, .line_length = 2, .gap_h = 20, .gap_v = 10}, cell_width,
-        static_cast<const engine::texture_atlas*>(atlas_), static_cast<const selection*>(&selection_),
-        engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
+    init_panel("");
+    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
+                  theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align::left);
+    kit::add_face(group_, level_up_tabs::art::card(atlas_, false), CONTROL_BOX);
+    const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
+    engine::ref<engine::text_field>* const lines[] = {&txt_count_, &txt_point_, &txt_stat_, &txt_dual_};
+    for (int at = 0; at < 4; ++at)
+        *lines[at] = kit::add_text(
+            group_, {CONTROL_BOX.x + LINE_X, CONTROL_BOX.y + LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "",
+            line_style, text_align::left);
+    txt_help_ =
+        kit::add_text(group_, {CONTROL_BOX.x + HELP_BOX.x, CONTROL_BOX.y + HELP_BOX.y, HELP_BOX.width, HELP_BOX.height},
+                      lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC),
+                      theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR), text_align::left);
+    btn_compose_ =
+        group_->add_child(engine::make<btn_compose>(engine::callback<>{this, &rebirth_piece_compose::on_compose_btn}));
+    btn_compose_->set_position(CONTROL_BOX.x + COMPOSE_PLACE.x, CONTROL_BOX.y + COMPOSE_PLACE.y);
+    grid_ = add_list<piece_cell>(group_, GRID_BOX,
+                                 {.item_width = CELL_WIDTH,
+                                  .item_height = CELL_HEIGHT,
+                                  .line_length = 2,
+                                  .gap_h = 20,
+                                  .gap_v = 10,
+                                  .pool_lines = 10},
+                                 static_cast<const engine::texture_atlas*>(atlas_),
+                                 static_cast<const selection*>(&selection_),
+                                 engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
     complete_init();
 }
 
@@ -136,7 +171,7 @@ void rebirth_piece_compose::reset_selection() {
     grid_->make_list(level_up_tabs::sorted_pieces());
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(
         logic::shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
-    if (price) btn_compose_->set_info2(price->pay_type, price->cost, lang_text(lang_enum::COMPOSE));
+    if (price) btn_compose_->set_cost(price->cost);
     refresh_panel();
 }
 
@@ -173,7 +208,6 @@ void rebirth_piece_compose::refresh_panel() {
                                   static_cast<int>(std::floor(expected.dual_probability * 100 + 0.5))));
     const bool is_full = count >= kinds::COMPOSE_COUNT;
     btn_compose_->set_enabled(is_full);
-    btn_compose_->set_alpha(is_full ? 1 : 0.5);
     txt_help_->set_visible(!is_full);
 }
 

@@ -7,11 +7,9 @@
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound {
-class buy_btn;
-}
-
 namespace packbound::ui::popups {
+
+class btn_compose;
 
 /// Melts seven owned rebirth pieces into one for gold. The panel above the grid tells what the new piece will be.
 class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg> {
@@ -43,7 +41,7 @@ private:
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_dual_;
     engine::ref<engine::text_field> txt_help_;
-    engine::ref<buy_btn> btn_compose_;
+    engine::ref<btn_compose> btn_compose_;
 };
 
 } // namespace packbound::ui::popups

@@ -21,17 +21,22 @@ using logic::rebirth_piece::rebirth_piece_info_manager;
 using logic::rebirth_piece::rebirth_piece_manager;
 namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
-constexpr double PANEL_WIDTH = 720;
-constexpr double MAX_PANEL_HEIGHT = 1100;
-/// The currency bar and the ribbon stand above the panel.
-constexpr double ROOM_ABOVE_BELOW = 240;
+// On the level-up panel "bg": the description, the piece's stats and its point, and the list of units under them.
+constexpr engine::rect DESC_BOX{place::LEFT, 36, place::WIDTH, 52};
+constexpr engine::rect STAT_BOX{place::LEFT, 92, place::WIDTH, 30};
+constexpr engine::rect POINT_BOX{place::LEFT, 122, place::WIDTH, 30};
+constexpr double LIST_Y = 160;
+constexpr double LINE_SIZE = 22;
+constexpr theme::color PIECE_COLOR = 0x07D48E;
+/// The piece's picture on the use button.
+constexpr engine::rect PIECE_BOX{20, 6, 96, 96};
 constexpr double FADED_ALPHA = 0.3;
 constexpr double FADE_SECONDS = 1;
 
 class use_row : public list_row<unit_ref> {
 public:
-    use_row(double in_width, const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
-        : width_(in_width), atlas_(in_atlas), state_(in_state) {}
+    use_row(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
+        : atlas_(in_atlas), state_(in_state) {}
 
     /// The piece went to this row's unit.
     void play_used() {
@@ -47,16 +52,25 @@ public:
 
 private:
     void init() override {
-        view_ = add_child(engine::make<rebirth_unit_row>(width_));
-        btn_use_ = kit::add_button(this, view_->button_box(), art::buy_button(atlas_), lang_text(lang_enum::USE2),
-                                   unless_dragged({this, &use_row::on_use}), false);
-        btn_use_->set_icon(common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type())));
+        view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
+        // "btn_buy" as it is, even while pressed, with the piece's picture over it.
+        btn_use_ = add_child(engine::make<engine::sprite>());
+        btn_use_->set_position(view_->button_place().x, view_->button_place().y);
+        ui_util::init_btn(btn_use_, atlas_, "btn_buy", unless_dragged({this, &use_row::on_use}), 0, 0, false);
+        img_piece_ = kit::add_icon(btn_use_, PIECE_BOX, nullptr);
     }
 
     void refresh() override {
         if (is_strong_auto_move()) return;
         view_->stop_ani();
         view_->set_picture(info(), false);
+        // A kind of piece without a picture leaves the button bare.
+        engine::texture* const piece = common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type()));
+        img_piece_->set_visible(piece != nullptr);
+        if (piece) {
+            img_piece_->set_texture(piece);
+            kit::fit(img_piece_, PIECE_BOX);
+        }
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == info();
         view_->set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
@@ -120,11 +134,11 @@ private:
              }});
     }
 
-    double width_;
     const engine::texture_atlas* atlas_;
     const rebirth_piece_use::use_state* state_;
     engine::ref<rebirth_unit_row> view_;
-    engine::ref<kit::button> btn_use_;
+    engine::ref<engine::sprite> btn_use_;
+    engine::ref<engine::image> img_piece_;
     bool is_enable_rebirth_ = true;
     double alpha_ = 1;
 };
@@ -152,18 +166,15 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 }
 
 void rebirth_piece_use::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_ABOVE_BELOW), {});
-    const engine::rect head = kit::take_top(room, 150, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, head);
-    engine::rect lines = head.grown(-theme::GRID);
-    txt_desc_ = kit::add_text(group_, kit::take_top(lines, 56, 4), "", theme::BODY_LIGHT, text_align::left);
+    init_panel("");
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
     txt_stat_ =
-        kit::add_text(group_, kit::take_top(lines, 32, 0), "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
-    txt_point_ = kit::add_text(group_, lines, "", theme::BODY_LIGHT.colored(0x07D48E), text_align::left);
-    const engine::rect area = room.grown(-theme::GRID);
-    list_ =
-        add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, area.width,
-                          static_cast<const engine::texture_atlas*>(atlas_), static_cast<const use_state*>(&state_));
+        kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
+    txt_point_ =
+        kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
+    const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
+    list_ = add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, static_cast<const engine::texture_atlas*>(atlas_),
+                              static_cast<const use_state*>(&state_));
     complete_init();
 }
 
