@@ -13,7 +13,6 @@
 namespace packbound::tutorial {
 namespace {
 
-constexpr engine::point MSG_PLACE{59, 70};
 constexpr engine::point PORTRAIT_PLACE{-36, -4};
 constexpr engine::rect TEXT_BOX{58, 0, 575, 111};
 constexpr double TEXT_SIZE = 24;
@@ -69,8 +68,9 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
     const engine::callback<decoration*> on_loaded{this, &tutorial::on_guide_loaded};
     guide_circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0, {}, on_loaded);
     guide_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, on_loaded);
+    mask_->set_atlas(in_atlas);
     msg_ = add_child(engine::make<msg>(in_atlas));
-    msg_->set_position(MSG_PLACE.x, MSG_PLACE.y);
+    msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
 
     // These devices have no back key with which to skip.
     if (!enums::is_ios() || script_.type == tutorial_enum::TYPE_INTRO) return;

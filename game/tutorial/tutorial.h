@@ -22,6 +22,9 @@ class vexel_mask;
 /// It carries out the steps of its script, beginning when its pictures have loaded.
 class tutorial : public engine::sprite {
 public:
+    /// Where the guide's words stand on the screen, the box's picture included.
+    static constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
+
     tutorial(const tutorial_script& in_script, vexel_mask* in_mask);
 
     void show(int in_step, const std::optional<engine::rect>& in_target);

@@ -14,6 +14,9 @@
 #include "game/logic/util/user_currency.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/tutorial.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
@@ -404,6 +407,28 @@ TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
     game->run(8);
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
+}
+
+// The guide speaks above the card that the player has just won; her words must leave its title in view, and the hole
+// she then opens round its rounded button is rounded too.
+// On the shortest screen, where the panel has least room.
+TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {
+    start({.profile = "mid", .device = {.screen_height = 1024}});
+    tutorial::tutorial_data_manager::getInstance().reset(false);
+    ASSERT_TRUE(game->popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_enum::TYPE_CARD_TAKE));
+    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    game->run(2);
+    const auto title = box_of(lang_text(lang_enum::TXT_CARD));
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->clipped(tutorial::tutorial::MESSAGE_BOX).is_empty());
+    ASSERT_TRUE(game->touch_tutorial());
+    game->run(2);
+    const auto corner = game->find_all("hole/top_left");
+    ASSERT_EQ(corner.size(), 1u);
+    const auto button = box_of(lang_text(lang_enum::DECK_VIEW));
+    ASSERT_TRUE(button);
+    EXPECT_GT(corner[0].box.clipped(*button).width, 0);
 }
 
 class cards_in_language : public cards, public testing::WithParamInterface<const char*> {};

@@ -9,6 +9,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_names.h"
+#include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/card_frame.h"
 #include "game/ui/widgets/deck_brief.h"
@@ -32,6 +33,8 @@ constexpr double DECK_PICTURE_SIZE = 160;
 constexpr double SMALL_CARD_SIZE = 104;
 // Small enough for the panel to clear the currency bar on the shortest screen.
 constexpr double CARD_STAGE_HEIGHT = 476;
+/// The title's ribbon reaches this far above the panel.
+constexpr double RIBBON_ABOVE = 40;
 
 bool is_deck_screen_open() {
     const popup_manager& popups = popup_manager::getInstance();
@@ -98,6 +101,16 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
     }
     if (id() == POPUP_REWARD_DETAIL_CARD_DECK_HAVE) tutorial_request_ = tutorial_enum::STATE_EQUIP_BTN_FIND;
     return lang_text(lang_enum::TXT_CARD);
+}
+
+// While the guide speaks about it, the panel stands below her words, so that its title shows; as far as the screen
+// allows.
+void deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
+    detail_popup::refresh_pos(in_offset_x, in_offset_y);
+    if (!tutorial_manager::getInstance().is_playing() || !group_) return;
+    const double clear = tutorial::tutorial::MESSAGE_BOX.bottom() + theme::GAP + RIBBON_ABOVE;
+    const double lowest = enums::HEIGHT() - group_height_ - theme::GRID;
+    group_->set_y(std::max(group_->y(), std::min(clear, lowest)));
 }
 
 void deck_reward_detail::on_tutorial_request(int in_state) {
