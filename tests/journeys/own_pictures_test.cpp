@@ -66,7 +66,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_BLACKSMITH_SHOP.value,
     POPUP_REINFORCEMENT_SHORT_SWORD.value,
     POPUP_BLACKSMITH_STAT_RESET_HELP.value,
-    POPUP_BLACKSMITH_STAT_RESET.value,
     POPUP_DECK_HOME_HELP.value,
     POPUP_FIRE_MOUNTAIN_HELP.value,
     POPUP_EVENT_LOGIN_REWARD.value,

@@ -1,13 +1,21 @@
 #include "game/contents/blacksmith/equipment_picker.h"
 
+#include "game/logic/equipment/info/equipment_info.h"
+
 namespace packbound::contents::blacksmith {
 namespace {
 
+constexpr double DESC_WIDTH = 615;
 constexpr double DESC_LINE_HEIGHT = 32;
+constexpr double DESC_SIZE = 20;
 /// The game's colour for instructions, which is dark enough for paper.
 constexpr theme::color DESC_COLOR = 0x0F9785;
-/// The choice's caption, under the mark on its face, in the colour of the rules.
-constexpr text_button::label SELECT_LABEL{.box = {13, 30, 86, 60}, .size = 18, .color = DESC_COLOR};
+/// The choice's face reaches past its cell, its caption under the mark on it in the colour of the rules.
+const forge_grid::action_look SELECT_LOOK{
+    .frame = "btn_select",
+    .place = {-10, -11},
+    .label = {.box = {19, 30, 86, 60}, .size = 18, .color = DESC_COLOR},
+};
 /// Reaching out over the panel's corner, as the close button does over the other.
 constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
@@ -17,27 +25,13 @@ void add_corner_icon(engine::container* in_group, const engine::texture_atlas* i
     ui_util::init_img(in_group, in_atlas, "icon", CORNER_ICON_PLACE.x, CORNER_ICON_PLACE.y);
 }
 
-equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev,
-                                   double in_desc_height)
-    : atlas_(in_atlas), box_(in_box), has_prev_(in_has_prev), desc_height_(in_desc_height) {}
+equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev)
+    : atlas_(in_atlas), look_(std::move(in_look)), has_prev_(in_has_prev) {}
 
 void equipment_picker::init() {
-    // The rules stand on paper and the pieces in a well, over the panels that the picker covers.
-    kit::add_surface(this, kit::surface::paper, box_);
-    engine::rect room = box_.grown(-theme::GAP);
-    desc_ = ui_util::init_sprite(this, room.x, room.y);
-    kit::take_top(room, desc_height_, theme::GRID);
-    kit::add_surface(this, kit::surface::inset, room);
-    character_manage::grid_options options{.columns = GRID_COLUMNS,
-                                           .least_cells = GRID_LEAST_CELLS,
-                                           .action_caption = lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK),
-                                           .action_frame = "btn_select",
-                                           .action_label = SELECT_LABEL,
-                                           .cell_size = GRID_CELL_SIZE,
-                                           .cell_gap = GRID_CELL_GAP,
-                                           .first_row_y = GRID_FIRST_ROW_Y,
-                                           .has_empty_caption = false};
-    grid_ = add_child(engine::make<character_manage::item_grid>(atlas_, room, options));
+    if (!look_.background.empty()) ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true);
+    desc_ = ui_util::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
+    grid_ = add_child(engine::make<forge_grid>(atlas_, look_.viewport, SELECT_LOOK, false, true));
     grid_->on_select = {this, &equipment_picker::select};
     grid_->on_action = {this, &equipment_picker::select_ok};
 }
@@ -46,22 +40,22 @@ void equipment_picker::refresh(const std::vector<std::string>& in_desc, double i
                                std::vector<equipment_info*> in_offer, equipment_info* in_current) {
     desc_->remove_children(true);
     for (int line = 0; line < std::ssize(in_desc); ++line) {
-        kit::add_text(desc_, {0, line * in_line_pitch, box_.width - 2 * theme::GAP, DESC_LINE_HEIGHT}, in_desc[line],
-                      theme::BODY.sized(20).colored(DESC_COLOR), text_align::left);
+        kit::add_text(desc_, {0, line * in_line_pitch, DESC_WIDTH, DESC_LINE_HEIGHT}, in_desc[line],
+                      theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
     }
     current_ = in_current;
     selected_ = nullptr;
     const bool leads = !in_offer.empty() && in_offer.front() == in_current;
-    grid_->make({.items = {in_offer.begin(), in_offer.end()}}, false);
+    grid_->make(in_offer);
     refresh_action();
     if (leads) {
         grid_->select(in_current);
-        select(in_current);
+        select(in_current, true);
     }
 }
 
-void equipment_picker::select(stat_obj_info* in_item) {
-    auto* const piece = dynamic_cast<equipment_info*>(in_item);
+void equipment_picker::select(equipment_info* in_piece, bool) {
+    equipment_info* const piece = in_piece;
     if (!piece || piece == selected_) return;
     selected_ = piece;
     refresh_action();
@@ -69,7 +63,8 @@ void equipment_picker::select(stat_obj_info* in_item) {
 }
 
 void equipment_picker::refresh_action() {
-    const bool is_prev = has_prev_ && selected_ == current_;
+    // A fresh grid offers the way back, until another piece than the slot's is highlighted.
+    const bool is_prev = has_prev_ && (!selected_ || selected_ == current_);
     grid_->set_action_caption(
         lang_text(is_prev ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/contents/blacksmith/forge_grid.h"
 
 namespace packbound::contents::blacksmith {
 
@@ -11,15 +11,14 @@ constexpr double ROOM_BELOW = 8;
 /// A workshop's mark, the picture "icon" of its atlas, over the top left corner of its panel.
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas);
 
-/// The workshops' grids of pieces: five cells to a row, of this size and spacing.
-inline constexpr int GRID_COLUMNS = 5;
-inline constexpr int GRID_LEAST_CELLS = 15;
-inline constexpr engine::point GRID_CELL_SIZE{104, 103};
-inline constexpr engine::point GRID_CELL_GAP{16, 11};
-inline constexpr double GRID_FIRST_ROW_Y = 14;
-
-using logic::equipment::info::equipment_info;
-using logic::stat_obj::stat_obj_info;
+/// Where a picker's parts stand, from its top left corner.
+struct picker_look {
+    /// The picture under the whole picker; none when it lies on its screen's own.
+    std::string background = {};
+    engine::point desc_place = {};
+    /// The grid's viewport, which shows three rows.
+    engine::rect viewport = {};
+};
 
 /// The lower panel of reinforcement and stat reset: a few lines of rules over a grid of the pieces offered, whose
 /// fifth cell hands the highlighted piece over.
@@ -31,10 +30,8 @@ public:
     engine::callback<equipment_info*> on_select_ok;
 
     /// With `in_has_prev` the fifth cell reads "back" while the piece already in the slot, or none, is highlighted,
-    /// and hands that back; without it, it does nothing until a piece is highlighted. The rules take
-    /// `in_desc_height` at the top, and the grid the rest.
-    equipment_picker(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_prev,
-                     double in_desc_height);
+    /// and hands that back; without it, it does nothing until a piece is highlighted.
+    equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev);
 
     /// Lists the pieces under the rules, a line every `in_line_pitch`; the current piece, when it leads the list, is
     /// highlighted at once.
@@ -48,16 +45,15 @@ public:
 
 private:
     void init() override;
-    void select(stat_obj_info* in_item);
+    void select(equipment_info* in_piece, bool in_is_select);
     void select_ok();
     void refresh_action();
 
     engine::ref<engine::texture_atlas> atlas_;
-    engine::rect box_;
+    picker_look look_;
     bool has_prev_;
-    double desc_height_;
     engine::ref<engine::sprite> desc_;
-    engine::ref<character_manage::item_grid> grid_;
+    engine::ref<forge_grid> grid_;
     engine::ref<equipment_info> current_;
     engine::ref<equipment_info> selected_;
 };

@@ -27,7 +27,9 @@ constexpr int MAX_LV_SHOWN = 5;
 /// The main piece's three rules a line every 34, the material's four every 28, in the same room.
 constexpr double MAIN_HELP_PITCH = 34;
 constexpr double SUB_HELP_PITCH = 28;
-constexpr double HELP_HEIGHT = 4 * SUB_HELP_PITCH;
+const blacksmith::picker_look PICKER{
+    .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
+constexpr double PICKER_WIDTH = 667;
 
 } // namespace
 
@@ -57,8 +59,8 @@ void blacksmith_reinforcement::init_contents() {
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
     // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
-    const engine::rect picker{middle.x, middle.y, middle.width, room.bottom() - middle.y};
-    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, picker, true, HELP_HEIGHT));
+    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
+    equipment_->set_position((PANEL_WIDTH - PICKER_WIDTH) / 2, middle.y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
     const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, control_slot_top(middle) + (168 - PIC_SIZE) / 2};

@@ -10,13 +10,15 @@
 namespace packbound::contents::blacksmith_stat_reset {
 namespace {
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 896;
-/// A taller screen shows more of the grid.
-constexpr double PANEL_MAX_HEIGHT = 1100;
-constexpr double TOP_HEIGHT = 290;
-constexpr int HELP_LINES = 3;
+/// The frame that the screen is centred by; its lower picture reaches below it, under the picker's last row.
+constexpr engine::point GROUP_SIZE{667, 699};
+constexpr double BOTTOM_Y = 328;
+constexpr engine::point CLOSE_PLACE{607, -28};
+/// The doll stands on the frame's top edge.
+constexpr engine::point DOLL_PLACE{520, 12};
+constexpr engine::rect OVERVIEW_BOX{40, 48, 587, 260};
 constexpr double HELP_PITCH = 34;
+const blacksmith::picker_look PICKER{.desc_place = {29, 19}, .viewport = {36, 125, 595, 358}};
 
 } // namespace
 
@@ -24,29 +26,32 @@ blacksmith_stat_reset::blacksmith_stat_reset() : popup_base(true, true, 0.01) {}
 blacksmith_stat_reset::~blacksmith_stat_reset() = default;
 
 void blacksmith_stat_reset::init_contents() {
-    engine::rect room = init_panel(
-        PANEL_WIDTH,
-        std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT),
-        {});
+    init_group();
+    // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
+    deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", DOLL_PLACE.x, DOLL_PLACE.y);
+    ui_util::init_img(group_, atlas_, "bg_top");
+    ui_util::init_img(group_, atlas_, "bg_btm", 0, BOTTOM_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    const engine::rect top = kit::take_top(room, TOP_HEIGHT, theme::GRID);
-    kit::add_surface(group_, kit::surface::inset, top);
-    deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", top.right() - 60, top.bottom() - 16);
-    overview_ = group_->add_child(engine::make<overview>(top.grown(-theme::GAP)));
-    result_ = group_->add_child(engine::make<result>(top));
-    result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
-    control_ = group_->add_child(engine::make<control>(atlas_, room));
+    overview_ = group_->add_child(engine::make<overview>(OVERVIEW_BOX));
+    control_ = group_->add_child(engine::make<control>(atlas_));
+    control_->set_position(0, BOTTOM_Y);
     control_->on_show_result = {this, &blacksmith_stat_reset::on_show_result};
-    equipment_ =
-        group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, room, false, HELP_LINES * HELP_PITCH));
+    equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, false));
+    equipment_->set_position(0, BOTTOM_Y);
     equipment_->on_select = {this, &blacksmith_stat_reset::on_select};
     equipment_->on_select_ok = {this, &blacksmith_stat_reset::on_select_ok};
-    group_->add_child(btn_close_.get());
+    result_ = group_->add_child(engine::make<result>(OVERVIEW_BOX));
+    result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
     complete_init();
-}
-
-void blacksmith_stat_reset::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + blacksmith::ROOM_BELOW - blacksmith::ROOM_ABOVE);
 }
 
 void blacksmith_stat_reset::refresh() {

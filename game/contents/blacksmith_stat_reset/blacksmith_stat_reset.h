@@ -33,7 +33,6 @@ private:
     void setup() override { make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset"); }
     void init_contents() override;
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void on_dispose() override;
 
     void show_picker(equipment_info* in_current);

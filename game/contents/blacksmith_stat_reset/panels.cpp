@@ -1,5 +1,6 @@
 #include "game/contents/blacksmith_stat_reset/panels.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -36,10 +37,25 @@ constexpr double OPTION_STEP = 27;
 /// Two lines of an option fit this width, beside the piece's picture.
 constexpr double OPTION_WIDTH = 345;
 constexpr theme::color RUBY_COLOR = 0x00CCCC;
-/// A reset's title, its lines and its price; a taller slot centres them.
-constexpr double SLOT_CONTENT_HEIGHT = 148;
-constexpr double PRICE_HEIGHT = 100;
-constexpr double RESET_BUTTON_SIZE = 112;
+// The controls: three lines of rules over the two resets, each on its card "list_bg".
+constexpr engine::point HELP_PLACE{29, 19};
+constexpr double HELP_PITCH = 34;
+constexpr double HELP_WIDTH = 615;
+constexpr double HELP_HEIGHT = 32;
+constexpr double HELP_SIZE = 20;
+constexpr double SLOT_X = 16;
+constexpr std::array<double, 2> SLOT_Y{128, 312};
+// Within a card.
+constexpr engine::rect SLOT_TITLE_BOX{24, 16, 352, 36};
+constexpr double SLOT_TITLE_SIZE = 26;
+constexpr engine::point SLOT_DESC_PLACE{24, 60};
+constexpr double SLOT_DESC_PITCH = 24;
+constexpr double SLOT_DESC_WIDTH = 352;
+constexpr double SLOT_DESC_SIZE = 20;
+constexpr engine::rect RUBY_BOX{410, 34, 48, 48};
+constexpr engine::rect PRICE_BOX{374, 84, 120, 48};
+constexpr double PRICE_SIZE = 36;
+constexpr engine::point RESET_PLACE{496, 25};
 
 /// The shortest text that reads back as the same number: 11.5, or 14 for a whole one.
 std::string shortest(double in_value) {
@@ -168,40 +184,37 @@ int overview::set_info(const equipment_info* in_piece) {
     return shown;
 }
 
-control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void control::init() {
-    engine::rect room = box_;
-    const theme::text_style help = theme::BODY.sized(20).colored(HELP_COLOR);
-    for (const int text : {lang_enum::STAT_RESET_HELP1, lang_enum::STAT_RESET_HELP2, lang_enum::STAT_RESET_HELP3})
-        kit::add_text(this, kit::take_top(room, 30, 4), lang_text(text), help, text_align::left);
-    kit::take_top(room, theme::GRID, 0);
-    add_slot(kit::row(room, 0, 2), true);
-    add_slot(kit::row(room, 1, 2), false);
+    const theme::text_style help = theme::BODY.sized(HELP_SIZE).colored(HELP_COLOR);
+    using namespace lang_enum;
+    for (int line = 0; const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) {
+        kit::add_text(this, {HELP_PLACE.x, HELP_PLACE.y + HELP_PITCH * line++, HELP_WIDTH, HELP_HEIGHT},
+                      lang_text(text), help, text_align::left);
+    }
+    add_slot(SLOT_Y[0], true);
+    add_slot(SLOT_Y[1], false);
 }
 
-void control::add_slot(const engine::rect& in_box, bool in_is_all) {
-    kit::add_surface(this, kit::surface::paper, in_box);
-    const engine::rect inner = in_box.grown(-theme::GAP);
-    engine::rect room = kit::centered(inner, inner.width, std::min(inner.height, SLOT_CONTENT_HEIGHT));
-    const engine::rect button = kit::take_right(room, 168);
-    const engine::rect price = kit::centered(kit::take_right(room, 112), 112, PRICE_HEIGHT);
+void control::add_slot(double in_y, bool in_is_all) {
+    engine::sprite* const card = ui_util::init_sprite(this, SLOT_X, in_y);
+    ui_util::init_img(card, atlas_, "list_bg");
     using namespace lang_enum;
-    kit::add_text(this, kit::take_top(room, 36, 4), lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
-                  theme::HEADING.sized(26), text_align::left);
-    // The two lines read as one block under the title, however each of them wraps.
-    kit::add_text(this, room,
-                  lang_text(in_is_all ? STAT_RESET_DESC1 : STAT_VALUE_RESET_DESC1) + "\n" +
-                      lang_text(in_is_all ? STAT_RESET_DESC2 : STAT_VALUE_RESET_DESC2),
-                  theme::BODY.sized(20), text_align::left, text_align::top);
-    kit::add_icon(this, {price.x + 32, price.y + 4, 48, 48}, common_texture("ruby"));
-    kit::add_text(this, {price.x, price.y + 52, price.width, 48},
-                  "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
-                  theme::LABEL.sized(36).colored(RUBY_COLOR));
+    kit::add_text(card, SLOT_TITLE_BOX, lang_text(in_is_all ? STAT_RESET : STAT_VALUE_RESET),
+                  theme::HEADING.sized(SLOT_TITLE_SIZE), text_align::left);
+    for (int line = 0; const int text : in_is_all ? std::array{STAT_RESET_DESC1, STAT_RESET_DESC2}
+                                                  : std::array{STAT_VALUE_RESET_DESC1, STAT_VALUE_RESET_DESC2}) {
+        kit::add_text(
+            card, {SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y + SLOT_DESC_PITCH * line++, SLOT_DESC_WIDTH, SLOT_DESC_PITCH},
+            lang_text(text), theme::BODY.sized(SLOT_DESC_SIZE), text_align::left);
+    }
+    kit::add_icon(card, RUBY_BOX, common_texture("ruby"));
+    kit::add_text(card, PRICE_BOX, "x" + std::to_string(in_is_all ? PRICE_ALL : PRICE_VALUE),
+                  theme::LABEL.sized(PRICE_SIZE).colored(RUBY_COLOR));
     // The reset symbol on the select face; the whole face takes the press, which makes no sound of its own.
-    const engine::rect face = kit::centered(button, RESET_BUTTON_SIZE, RESET_BUTTON_SIZE);
     engine::button* const reset = ui_util::init_btn(
-        this, atlas_, "btn_select",
+        card, atlas_, "btn_select",
         {this,
          [this, in_is_all] {
              popup_manager::getInstance().show_common_confirm_popup(
@@ -209,10 +222,12 @@ void control::add_slot(const engine::rect& in_box, bool in_is_all) {
                  lang_text(in_is_all ? lang_enum::STAT_RESET_CONFIRM : lang_enum::STAT_VALUE_RESET_CONFIRM),
                  {this, [this, in_is_all] { reset_stat(in_is_all); }});
          }},
-        face.x, face.y);
+        RESET_PLACE.x, RESET_PLACE.y);
     if (!reset) return;
-    if (engine::image* const symbol = ui_util::init_img(reset, atlas_, "symbol_reset"))
+    if (engine::image* const symbol = ui_util::init_img(reset, atlas_, "symbol_reset")) {
         symbol->set_position((reset->width() - symbol->width()) / 2, (reset->height() - symbol->height()) / 2);
+        symbol->set_touchable(false);
+    }
 }
 
 bool control::set_info(equipment_info* in_piece) {
@@ -244,8 +259,8 @@ bool control::reset_stat(bool in_is_all) {
 result::result(const engine::rect& in_box) : box_(in_box) {}
 
 void result::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
-    stats_ = add_child(engine::make<overview>(box_.grown(-theme::MARGIN), false));
+    // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
+    stats_ = add_child(engine::make<overview>(box_, false));
     set_visible(false);
 }
 

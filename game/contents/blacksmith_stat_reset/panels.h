@@ -67,7 +67,7 @@ public:
     /// A reset has been applied and saved.
     engine::callback<> on_show_result;
 
-    control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit control(const engine::texture_atlas* in_atlas);
 
     bool set_info(equipment_info* in_piece);
     equipment_info* select_equipment_info() const { return piece_; }
@@ -76,10 +76,9 @@ public:
 
 private:
     void init() override;
-    void add_slot(const engine::rect& in_box, bool in_is_all);
+    void add_slot(double in_y, bool in_is_all);
 
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
     engine::ref<equipment_info> piece_;
 };
 

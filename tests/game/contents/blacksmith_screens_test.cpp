@@ -90,7 +90,7 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     conf::set_use_server(false);
     purse().ruby_add(399);
     using contents::blacksmith_stat_reset::control;
-    const engine::ref<control> panel = engine::make<control>(nullptr, engine::rect{0, 0, 640, 560});
+    const engine::ref<control> panel = engine::make<control>(nullptr);
 
     // Without its table row a piece has nothing to roll from.
     const engine::ref<equipment_info> rowless = engine::make<equipment_info>(900, -7);

@@ -1,5 +1,9 @@
 #include "game/contents/blacksmith/forge_grid.h"
 
+#include "game/contents/blacksmith/equipment_picker.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -88,6 +92,30 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     for (const int position : {0, 0, 1}) touch(position);
     EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[1]}));
     EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_touched) {
+    texture_atlas_loader::getInstance().load(
+        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    auto* picker = game_manager::getInstance().vexel_root->add_child(engine::make<equipment_picker>(
+        atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}, true));
+    equipment_info* chosen = nullptr;
+    picker->on_select_ok = {screen, [&](equipment_info* in_piece) { chosen = in_piece; }};
+    for (int count = 0; count < 2; ++count)
+        pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
+    picker->refresh({"First rule", "Second rule"}, 34, {pieces[0].get(), pieces[1].get()}, nullptr);
+    run(0.1);
+    EXPECT_TRUE(shows("Second rule"));
+    EXPECT_FALSE(shows("empty"));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_PREV)));
+    const engine::point cell = picker->get_cell(1)->global_bounds().center();
+    tap(cell.x, cell.y);
+    run(0.1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
+    ASSERT_TRUE(press("btn_select"));
+    EXPECT_EQ(chosen, pieces[1].get());
 }
 
 } // namespace

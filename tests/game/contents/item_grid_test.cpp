@@ -1,7 +1,6 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
-#include "game/contents/blacksmith/equipment_picker.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -57,34 +56,6 @@ TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are
         EXPECT_EQ(shows("empty"), has_empty) << count;
         EXPECT_TRUE(shows("Act")) << count;
     }
-}
-
-TEST_F(grid_of_items, the_forges_grids_leave_their_empty_places_bare) {
-    engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
-    auto* picker = game_manager::getInstance().vexel_root->add_child(
-        engine::make<blacksmith::equipment_picker>(atlas, engine::rect{0, 0, 720, 800}, true, 68));
-    pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-    picker->refresh({"First rule", "Second rule"}, 34, {pieces.front().get()}, nullptr);
-    run(0.1);
-    EXPECT_TRUE(shows("Second rule"));
-    EXPECT_FALSE(shows("empty"));
-    picker->set_visible(false);
-    // The disassembly's grid as well.
-    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
-    run(2);
-    EXPECT_TRUE(shows("btn_all"));
-    EXPECT_FALSE(shows("empty"));
-    ASSERT_TRUE(popup_manager::getInstance().hide(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
-    run(1);
-    // The bag's own grid keeps its caption.
-    make_grid({});
-    list(1);
-    run(0.1);
-    EXPECT_TRUE(shows("empty"));
 }
 
 TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_place) {
