@@ -44,7 +44,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_CARD_PICK_SELECT.value,
     POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value,
     POPUP_CARD_PICK_MULTI.value,
-    POPUP_REVIVAL_STONE_USE_CONFIRM.value,
     POPUP_REWARD_DETAIL_DECK_BOSS.value,
     POPUP_REWARD_DETAIL_ITEM_CARD.value,
     POPUP_PET_DETAIL.value,

@@ -3,37 +3,40 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::ui::popups {
 
 namespace {
 
-constexpr double PANEL_WIDTH = 600;
-constexpr double PANEL_HEIGHT = 456;
-constexpr double PICTURE_SIZE = 103;
-constexpr double NOTE_HEIGHT = 52;
+// Places on the panel "bg", from its top left corner: the title picture astride its top edge.
+constexpr engine::point TITLE_PLACE{100, -44};
+constexpr engine::rect PICTURE_BOX{228, 52, 103, 103};
+constexpr engine::rect QUESTION_BOX{40, 168, 480, 112};
+constexpr double QUESTION_SIZE = 24;
+constexpr engine::rect NOTE_BOX{40, 284, 480, 64};
 constexpr double NOTE_SIZE = 16;
-constexpr double CAPTION_SIZE = 30;
-constexpr double BUTTON_WIDTH = 280;
+constexpr engine::point BUTTON_PLACE{160, 370};
 
 } // namespace
 
+void revival_stone_use_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
+
 void revival_stone_use_confirm::init_contents() {
-    const obj::item_data* const stone =
-        obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_REVIVAL_STONE);
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, stone ? stone->name() : std::string());
-
-    const engine::rect picture = kit::take_top(room, PICTURE_SIZE, theme::GRID);
-    if (stone) kit::add_pic(group_, kit::centered(picture, PICTURE_SIZE, PICTURE_SIZE), stone->icon_file_path);
-
-    const engine::rect button = kit::take_bottom(room, kit::BUTTON_HEIGHT, theme::GRID);
-    kit::add_button(group_, kit::centered(button, BUTTON_WIDTH, button.height), kit::hue::green,
-                    lang_text(lang_enum::TXT_CONFIRM), {this, [this] { choose(true); }})
-        ->text_field()
-        ->set_font_size(CAPTION_SIZE);
-    kit::add_text(group_, kit::take_bottom(room, NOTE_HEIGHT, 0), lang_text(lang_enum::REVIVAL_STONE_WARNING),
-                  theme::CAPTION.sized(NOTE_SIZE));
-    kit::add_text(group_, room, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM));
+    init_panel({});
+    ui_util::init_img(group_, atlas_, "txt_item", TITLE_PLACE.x, TITLE_PLACE.y);
+    if (const obj::item_data* const stone =
+            obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_REVIVAL_STONE))
+        kit::add_pic(group_, PICTURE_BOX, stone->icon_file_path);
+    kit::add_text(group_, QUESTION_BOX, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM),
+                  theme::BODY_LIGHT.sized(QUESTION_SIZE));
+    kit::add_text(group_, NOTE_BOX, lang_text(lang_enum::REVIVAL_STONE_WARNING), theme::CAPTION_LIGHT.sized(NOTE_SIZE));
+    reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM), {this, [this] {
+                                                                                                         if (did_click_)
+                                                                                                             return;
+                                                                                                         play_click();
+                                                                                                         choose(true);
+                                                                                                     }});
     complete_init();
 }
 
