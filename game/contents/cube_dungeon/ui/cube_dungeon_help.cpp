@@ -7,7 +7,6 @@
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/ui/kit.h"
-#include "game/ui/popup/args/monster_detail_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/stat_lines.h"
 #include "game/ui/widgets/stat_obj_pic.h"
@@ -21,9 +20,22 @@ using namespace packbound::ui::popups::help_style;
 namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 
 constexpr double PICTURE_SIZE = 103;
+/// The legend's mark over a cube picture's corner.
+constexpr engine::point SYMBOL_PLACE{76, -21};
 constexpr double HEADING_HEIGHT = 40;
-constexpr double ROW_GAP = 17;
-constexpr double MONSTER_ROW_HEIGHT = 123;
+constexpr double ENTRY_TEXT_SIZE = 18;
+constexpr double DESC_LEADING = -5;
+// A cube entry, from its top left corner: the name beside the picture, then six stat lines or the two help lines,
+// then the abilities from a fixed place, each under the one before.
+constexpr double TEXT_X = PICTURE_SIZE + 36;
+constexpr double NAME_HEIGHT = 30;
+constexpr double STAT_PITCH = 23;
+constexpr int STAT_LINES = 6;
+constexpr double HELP_PITCH = 25;
+constexpr double ABILITY_START_POS_Y = 85;
+constexpr double ABILITY_SIZE = 17;
+constexpr int ABILITY_LINES = 4;
+constexpr double ENTRY_GAP = 24;
 // The first pet's two level-51 cubes stand for the two kinds that every dungeon pays.
 constexpr int SAMPLE_CUBE_51 = 1;
 constexpr int SAMPLE_CUBE_A_51 = 2;
@@ -32,56 +44,82 @@ const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
     return packbound::logic::cube::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-/// A cube's picture at the left of a box; answers the room beside it.
-engine::rect add_cube_picture(engine::container* in_parent, engine::rect in_box, int in_cube_index) {
-    const engine::rect slot{in_box.x, in_box.y, PICTURE_SIZE, PICTURE_SIZE};
-    kit::add_slot(in_parent, kit::hue::violet, slot);
+/// A cube's picture on the help's slot at a place.
+void add_cube_picture(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
+                      int in_cube_index) {
+    ui_util::init_img(in_parent, in_atlas, "slot", in_place.x, in_place.y);
     cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>());
-    picture->set_position(slot.x, slot.y);
+    picture->set_position(in_place.x, in_place.y);
+    picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
     picture->set_info(in_cube_index);
-    kit::take_left(in_box, PICTURE_SIZE, theme::GAP);
-    return in_box;
+}
+
+/// A text at a place beside an entry's picture, as tall as it wraps.
+engine::text_field* add_entry_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
+                                   const theme::text_style& in_style, double in_leading = 0) {
+    engine::text_field* const text =
+        kit::add_text(in_parent, in_box, in_text, in_style, text_align::left, text_align::top);
+    text->set_leading(in_leading);
+    return text;
 }
 
 /// One kind of cube, told in a title and a text beside its picture.
-void add_cube_kind(engine::container* in_parent, engine::rect& out_room, int in_cube_index, int in_title, int in_desc) {
-    engine::rect box = add_cube_picture(in_parent, kit::take_top(out_room, PICTURE_SIZE + theme::GAP), in_cube_index);
-    add_line(in_parent, box, 30, lang_text(in_title), SUBHEADING);
-    kit::add_text(in_parent, box, lang_text(in_desc), BODY, text_align::left, text_align::top);
+void add_cube_kind(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room,
+                   int in_cube_index, int in_title, int in_desc) {
+    const engine::rect box = kit::take_top(out_room, PICTURE_SIZE, theme::GAP);
+    add_cube_picture(in_parent, in_atlas, {box.x, box.y}, in_cube_index);
+    const engine::rect beside{box.x + TEXT_X, box.y, box.width - TEXT_X, box.height};
+    add_entry_text(in_parent, {beside.x, beside.y, beside.width, NAME_HEIGHT}, lang_text(in_title),
+                   SUBHEADING.sized(ENTRY_TEXT_SIZE));
+    add_entry_text(in_parent, {beside.x, beside.y + NAME_HEIGHT, beside.width, beside.height - NAME_HEIGHT},
+                   lang_text(in_desc), BODY.sized(ENTRY_TEXT_SIZE), DESC_LEADING);
 }
 
-/// One cube of a pet: its name, and the ranges of its stats or, for the legend, of its abilities.
-void add_cube_entry(engine::container* in_parent, engine::rect& out_room, int in_cube_index, double in_height,
-                    bool in_is_legend) {
+/// One cube of a pet at the top of a room: its name, and the ranges of its stats or, for the legend, of its
+/// abilities. The room keeps what is left below it.
+void add_cube_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room,
+                    int in_cube_index, bool in_is_legend) {
     const auto& rules = packbound::logic::cube::cube_manager::getInstance();
-    engine::rect box = add_cube_picture(in_parent, kit::take_top(out_room, in_height), in_cube_index);
-    add_line(in_parent, box, 34, rules.str_name(in_cube_index, true), SUBHEADING);
-    stat_sheet* const sheet = in_parent->add_child(engine::make<stat_sheet>(box.width));
-    sheet->set_position(box.x, box.y);
+    const engine::point top{out_room.x, out_room.y};
+    add_cube_picture(in_parent, in_atlas, top, in_cube_index);
+    const double x = top.x + TEXT_X;
+    const double width = out_room.right() - x;
+    add_entry_text(in_parent, {x, top.y, width, NAME_HEIGHT}, rules.str_name(in_cube_index, true), SUBHEADING);
     const auto* const row = cube_row(in_cube_index);
+    double bottom = top.y + PICTURE_SIZE;
     if (in_is_legend) {
-        sheet->add_line(lang_text(lang_enum::CUBE_A_51_DESC1), theme::LIGHT_MUTED);
-        sheet->add_line(lang_text(lang_enum::CUBE_A_51_DESC2), theme::LIGHT_MUTED);
-        if (row)
-            for (const auto& range : row->ability_vec)
-                sheet->add_line(packbound::logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(
-                                    range, true),
-                                BODY_COLOR);
+        const int help[] = {lang_enum::CUBE_A_51_DESC1, lang_enum::CUBE_A_51_DESC2};
+        for (int at = 0; at < std::ssize(help); ++at)
+            add_entry_text(in_parent, {x, top.y + NAME_HEIGHT + at * HELP_PITCH, width, HELP_PITCH},
+                           lang_text(help[at]), BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
+        double y = top.y + ABILITY_START_POS_Y;
+        const auto& abilities = packbound::logic::ability::ability_manager::getInstance();
+        for (int at = 0; row && at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec)); ++at) {
+            engine::text_field* const line = add_entry_text(
+                in_parent, {x, y, width, 2 * ABILITY_SIZE * 1.3},
+                abilities.str_ability_minmax_using_data(row->ability_vec[at], true), BODY.sized(ABILITY_SIZE));
+            y += std::max(line->text_bounds().height, ABILITY_SIZE);
+        }
+        bottom = std::max(bottom, y);
     } else {
-        if (row)
-            for (const auto& range : row->stat_vec) sheet->add_stat(range.index, rules.str_stat_min_max(range));
-        sheet->add_line(lang_text(lang_enum::STAT_FIX), theme::LIGHT_MUTED);
+        const double first = top.y + NAME_HEIGHT;
+        for (int at = 0; row && at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec)); ++at) {
+            stat_obj* const line = in_parent->add_child(engine::make<stat_obj>());
+            line->set_position(x, first + at * STAT_PITCH);
+            line->set_info(row->stat_vec[at].index, rules.str_stat_min_max(row->stat_vec[at]));
+            line->set_color(BODY_COLOR);
+        }
+        const double fix_y = first + STAT_LINES * STAT_PITCH;
+        add_entry_text(in_parent, {x, fix_y, width, NAME_HEIGHT}, lang_text(lang_enum::STAT_FIX),
+                       BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
+        bottom = std::max(bottom, fix_y + NAME_HEIGHT);
     }
+    kit::take_top(out_room, bottom - top.y, ENTRY_GAP);
 }
 
 std::string monster_name(int in_monster) {
     const auto* const row = obj::monster_table::getInstance().get_data_using_index(in_monster);
     return row ? row->name() : std::string();
-}
-
-std::string monster_picture(int in_monster) {
-    const auto* const row = obj::monster_table::getInstance().get_data_using_index(in_monster);
-    return row ? row->file_path : std::string();
 }
 
 } // namespace
@@ -112,18 +150,21 @@ void cube_dungeon_help::init_contents() {
                 .title = title(),
                 .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
                 .tab_face = "tab_btn",
-                .tab_label_size = 18},
+                .tab_label_size = 18,
+                .has_own_ground = true,
+                .close_face = "btn/btn_close3"},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
 }
 
 void cube_dungeon_help::make_parts(const engine::rect& in_room) {
     const std::string heading = title();
+    const engine::texture_atlas* const atlas = atlas_;
     add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{[heading](help_page* in_page, engine::rect in_box) {
+        atlas_, in_room, std::vector<help_page::build>{[heading, atlas](help_page* in_page, engine::rect in_box) {
             add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
-            add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY);
-            add_cube_kind(in_page, in_box, SAMPLE_CUBE_51, lang_enum::CUBE_51, lang_enum::CUBE_51_DESC1);
-            add_cube_kind(in_page, in_box, SAMPLE_CUBE_A_51, lang_enum::CUBE_A_51, lang_enum::CUBE_A_51_DESC2_1);
+            add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
+            add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_51, lang_enum::CUBE_51, lang_enum::CUBE_51_DESC1);
+            add_cube_kind(in_page, atlas, in_box, SAMPLE_CUBE_A_51, lang_enum::CUBE_A_51, lang_enum::CUBE_A_51_DESC2_1);
         }}));
 
     std::vector<help_page::build> cube_pages;
@@ -135,32 +176,14 @@ void cube_dungeon_help::make_parts(const engine::rect& in_room) {
             const auto cubes =
                 pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : std::nullopt;
             if (!cubes) continue;
-            cube_pages.push_back([cubes](help_page* in_page, engine::rect in_box) {
-                const double half = (in_box.height - theme::GAP) / 2;
-                add_cube_entry(in_page, in_box, cubes->index_cube_grade_normal_51, half, false);
-                add_cube_entry(in_page, in_box, cubes->index_cube_grade_a_51, half, true);
+            cube_pages.push_back([cubes, atlas](help_page* in_page, engine::rect in_box) {
+                add_cube_entry(in_page, atlas, in_box, cubes->index_cube_grade_normal_51, false);
+                add_cube_entry(in_page, atlas, in_box, cubes->index_cube_grade_a_51, true);
             });
         }
     }
     add_part(engine::make<paged_part>(atlas_, in_room, std::move(cube_pages)));
-
-    add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{[monsters](help_page* in_page, engine::rect in_box) {
-            for (const obj::unit_index_lv_data& monster : monsters) {
-                engine::rect line = kit::take_top(in_box, MONSTER_ROW_HEIGHT, ROW_GAP);
-                const engine::rect slot = kit::take_left(line, MONSTER_ROW_HEIGHT, theme::GAP);
-                kit::add_slot(in_page, kit::hue::slate, slot);
-                engine::display_object* const picture =
-                    kit::add_pic(in_page, slot.grown(-theme::GRID), monster_picture(monster.index));
-                ui_util::on_tap(picture, {in_page, [monsters] {
-                                              play_click();
-                                              popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL,
-                                                                                monster_detail_arg{monsters});
-                                          }});
-                kit::add_text(in_page, line, fill_text("<{0}>", monster_name(monster.index)), SUBHEADING,
-                              text_align::left);
-            }
-        }}));
+    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{monster_list_page(monsters)}));
 }
 
 } // namespace packbound::contents::cube_dungeon::ui

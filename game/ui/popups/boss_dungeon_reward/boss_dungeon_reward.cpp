@@ -10,7 +10,6 @@
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
-#include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
@@ -36,8 +35,6 @@ constexpr double LINE_GAP = 2;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
-constexpr double MONSTER_ROW_HEIGHT = 123;
-constexpr double MONSTER_ROW_GAP = 17;
 constexpr double PIECE_ROW_HEIGHT = 122;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
@@ -105,62 +102,38 @@ void add_note(engine::container* in_parent, engine::rect& out_room, std::string_
                   theme::BODY_LIGHT.sized(LINE_SIZE).colored(TEAL), text_align::right);
 }
 
+/// The help's "slot" with a reward's picture on it, at a place.
+void add_slot_reward(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
+                     const obj::reward_data& in_reward) {
+    ui_util::init_img(in_parent, in_atlas, "slot", in_place.x, in_place.y);
+    if (const auto slot = reward_slot_factory::make(in_reward, false, SLOT_SIZE, SLOT_SIZE)) {
+        slot->set_touchable(false);
+        in_parent->add_child(slot)->set_position(in_place.x, in_place.y);
+    }
+}
+
 /// A thing told beside its picture: the picture at the top left, its lines to the right. The room keeps what is left
 /// below both.
-void add_entry(engine::container* in_parent, engine::rect& out_room, const obj::reward_data& in_reward,
-               const std::vector<line>& in_lines, double in_size = LINE_SIZE) {
+void add_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room,
+               const obj::reward_data& in_reward, const std::vector<line>& in_lines, double in_size = LINE_SIZE) {
     engine::rect beside = out_room;
     const engine::rect column = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
-    kit::add_reward(in_parent, {column.x, column.y, SLOT_SIZE, SLOT_SIZE}, in_reward)->set_touchable(false);
+    add_slot_reward(in_parent, in_atlas, {column.x, column.y}, in_reward);
     add_lines(in_parent, beside, in_lines, in_size);
     const double bottom = std::max(out_room.y + SLOT_SIZE, beside.y);
     kit::take_top(out_room, bottom - out_room.y, ENTRY_GAP);
 }
 
-/// A row of the monster list: the picture, which opens the details of every monster of the list, and the name.
-class monster_row : public list_row<obj::unit_index_lv_data> {
-    void init() override {
-        const engine::rect slot{0, 0, MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT};
-        ui_util::on_tap(kit::add_slot(this, kit::hue::slate, slot), unless_dragged({this, &monster_row::open}));
-        pic_ = add_child(engine::make<user_pic>(slot.width - 2 * theme::GRID, slot.height - 2 * theme::GRID));
-        pic_->set_position(theme::GRID, theme::GRID);
-        pic_->set_touchable(false);
-        name_ = kit::add_text(this, {slot.right() + theme::MARGIN, 0, 400, slot.height}, "",
-                              help_style::SUBHEADING.colored(help_style::BODY_COLOR), text_align::left);
-    }
-    void refresh() override {
-        // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
-        name_->set_text("");
-        pic_->reset();
-        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
-        if (!row) return;
-        name_->set_text(fill_text("<{0}>", row->name()));
-        pic_->set_pic_using_url("", row->file_path);
-    }
-    void open() {
-        play_click();
-        const auto& rows = static_cast<const list_view<obj::unit_index_lv_data>*>(owner())->records();
-        obj::monster_manager::getInstance().show_detail_info_popup(rows);
-    }
-
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> name_;
-};
-
-help_page::build monster_page(std::vector<obj::unit_index_lv_data> in_monsters) {
-    return [monsters = std::move(in_monsters)](help_page* in_page, engine::rect in_box) {
-        add_list<monster_row>(in_page, in_box, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP})
-            ->make_list(monsters);
-    };
-}
-
 /// A row of the pet ring deck's pieces: the picture, which opens the piece's details, its name and wearer, its main
 /// stat's range, and a mark where it rolls more stats or abilities.
 class piece_row : public list_row<int> {
+public:
+    explicit piece_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
     void init() override {
-        const engine::rect slot{0, 0, SLOT_SIZE, SLOT_SIZE};
-        slot_ground_ = kit::add_slot(this, kit::hue::slate, slot);
-        ui_util::on_tap(slot_ground_, unless_dragged({this, &piece_row::open}));
+        // The slot is the row's only touch area; the piece's picture over it lets touches through.
+        ui_util::init_btn(this, atlas_, "slot", unless_dragged({this, &piece_row::open}), 0, 0, false);
         const double x = SLOT_SIZE + theme::MARGIN;
         const double width = 460;
         name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
@@ -185,7 +158,6 @@ class piece_row : public list_row<int> {
             slot_->set_touchable(false);
             add_child(slot_.get());
         }
-        kit::set_slot_hue(slot_ground_, reward_hue({TYPE_EQUIPMENT, row->index, 1}));
         const equipment_manager& equipment = equipment_manager::getInstance();
         if (const auto* const base =
                 logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)) {
@@ -205,7 +177,7 @@ class piece_row : public list_row<int> {
         obj::reward_manager::getInstance().show_detail_popup(TYPE_EQUIPMENT, info(), 1);
     }
 
-    scale9_image* slot_ground_ = nullptr;
+    const engine::texture_atlas* atlas_;
     engine::ref<reward_slot> slot_;
     engine::ref<engine::text_field> name_;
     engine::ref<engine::text_field> stat_;
@@ -219,20 +191,20 @@ help_page::build block(int in_id) {
     return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
 }
 
-help_page::build unique_piece(int in_piece, std::vector<line> in_lines) {
-    return [in_piece, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
+help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piece, std::vector<line> in_lines) {
+    return [in_atlas, in_piece, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
         // The mark stands at the page's right, level with the top of the piece's picture.
         kit::add_text(in_page, {in_box.x, in_box.y, in_box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                       theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align::right, text_align::top);
-        add_entry(in_page, in_box, {TYPE_EQUIPMENT, in_piece, 1}, lines, REWARD_SIZE);
+        add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1}, lines, REWARD_SIZE);
     };
 }
 
 constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
                                    157, 159, 161, 162, 154, 179, 173, 177, 171};
 
-void pet_ring_deck(help_page* in_page, engine::rect in_box) {
-    add_entry(in_page, in_box, {TYPE_DECK, 0, 1},
+void pet_ring_deck(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
+    add_entry(in_page, in_atlas, in_box, {TYPE_DECK, 0, 1},
               {text(lang_enum::PET_RING_DECK, ORANGE),
                text(lang_enum::PET_RING_DECK_DESC1, GREEN, GROUP_GAP, REWARD_NOTE_SIZE)},
               REWARD_SIZE);
@@ -241,18 +213,19 @@ void pet_ring_deck(help_page* in_page, engine::rect in_box) {
     for (const int piece : PET_RING_PIECES)
         if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
     in_box.height = std::max(in_box.height, MIN_LIST_HEIGHT);
-    add_list<piece_row>(in_page, in_box, {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP})->make_list(pieces);
+    add_list<piece_row>(in_page, in_box, {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP}, in_atlas)
+        ->make_list(pieces);
 }
 
-void more_rewards(help_page* in_page, engine::rect in_box) {
+void more_rewards(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
     using namespace lang_enum;
     // The titles at the tab's name size, the notes under them a size smaller.
     const double note = REWARD_NOTE_SIZE;
-    add_entry(in_page, in_box, {TYPE_DECK, 0, 1},
+    add_entry(in_page, in_atlas, in_box, {TYPE_DECK, 0, 1},
               {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN, GROUP_GAP, note),
                text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN, 0, note)},
               REWARD_SIZE);
-    add_entry(in_page, in_box, {TYPE_ITEM, 13, 1},
+    add_entry(in_page, in_atlas, in_box, {TYPE_ITEM, 13, 1},
               {text(REINFORCEMENT_SAFE), text(REINFORCEMENT_SAFE_DESC, ORANGE, GROUP_GAP, note),
                text(REINFORCEMENT_SAFE_APPEAR1, GREEN, GROUP_GAP, note),
                text(REINFORCEMENT_SAFE_APPEAR2, GREEN, 0, note)},
@@ -327,20 +300,21 @@ std::vector<line> piece_lines(int in_piece) {
     return lines;
 }
 
-help_page::build fire_mountain_piece(int in_piece) {
-    return [in_piece](help_page* in_page, engine::rect in_box) {
+help_page::build fire_mountain_piece(const engine::texture_atlas* in_atlas, int in_piece) {
+    return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
         add_note(in_page, in_box, UNIQUE_NOTE);
-        add_entry(in_page, in_box, {TYPE_EQUIPMENT, in_piece, 1}, piece_lines(in_piece));
+        add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1}, piece_lines(in_piece));
         add_lines(in_page, in_box, {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL}});
     };
 }
 
 /// A stone of the forge, with its picture from the shared atlas when it has one.
-void add_stone(engine::container* in_parent, engine::rect& out_room, int in_type, std::vector<line> in_lines) {
+void add_stone(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room, int in_type,
+               std::vector<line> in_lines) {
     namespace ingredient_enum = logic::ingredient::ingredient_enum;
     engine::rect beside = out_room;
     const engine::rect slot = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
-    kit::add_slot(in_parent, kit::hue::slate, {slot.x, slot.y, SLOT_SIZE, SLOT_SIZE});
+    ui_util::init_img(in_parent, in_atlas, "slot", slot.x, slot.y);
     if (const std::string_view frame = ingredient_enum::get_tex_name(in_type); !frame.empty())
         kit::add_icon(in_parent, engine::rect{slot.x, slot.y, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
                       common_texture(frame));
@@ -349,21 +323,22 @@ void add_stone(engine::container* in_parent, engine::rect& out_room, int in_type
     kit::take_top(out_room, std::max(SLOT_SIZE, beside.y - out_room.y), theme::GAP);
 }
 
-void fire_mountain_stones(help_page* in_page, engine::rect in_box) {
+void fire_mountain_stones(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
     add_note(in_page, in_box, UNIQUE_NOTE);
-    add_stone(in_page, in_box, 3,
+    add_stone(in_page, in_atlas, in_box, 3,
               {{"-화산 분화구에서만 발견되는 전설의 광물", GREEN},
                {"-최고급 장비 제작 재료", GREEN},
                {"-던전 드랍으로만 획득 가능", GREEN}});
-    add_stone(in_page, in_box, 2,
+    add_stone(in_page, in_atlas, in_box, 2,
               {{"-천 년 동안 불길에 달궈진 큐브", GREEN},
                {"-최상급 정련석", GREEN},
                {"-전설 등급 이상 장비 제작 재료", GREEN}});
-    add_stone(in_page, in_box, 1,
+    add_stone(in_page, in_atlas, in_box, 1,
               {{"-꽃의 여신의 눈물로 만든 결정", GREEN},
                {"-희귀 등급 정련석", GREEN},
                {"-에트나 스톤과 함께 여러 장비의 기본 재료", GREEN}});
-    add_stone(in_page, in_box, 0, {{"-가장 널리 쓰이는 정련석", GREEN}, {"-거의 모든 장비의 기본 재료", GREEN}});
+    add_stone(in_page, in_atlas, in_box, 0,
+              {{"-가장 널리 쓰이는 정련석", GREEN}, {"-거의 모든 장비의 기본 재료", GREEN}});
 }
 
 } // namespace
@@ -374,7 +349,8 @@ void boss_dungeon_reward::init_contents() {
                 .title = lang_text(BOSS_DUNGEON_TITLE),
                 .desc = lang_text(BOSS_DUNGEON_INFO),
                 .tab_face = "tab_btn",
-                .tab_label_size = 17},
+                .tab_label_size = 17,
+                .has_own_ground = true},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
 }
 
@@ -394,63 +370,68 @@ void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
     constexpr double GAP = 20;
     add_part(engine::make<paged_part>(atlas_, in_room,
                                       std::vector<help_page::build>{
-                                          unique_piece(165, {text(ARMOR_LENE_OLD),
-                                                             {"ATK 65~126", GREEN},
-                                                             {"DEF 50~99", GREEN},
-                                                             {"HP 180~360", GREEN},
-                                                             {"????"},
-                                                             {"????"},
-                                                             text(OPTION_RANDOM, ORANGE, GAP_1),
-                                                             {"- MP 40~100", ORANGE, GAP_1},
-                                                             text(ARMOR_LENE_OPTION1),
-                                                             text(ARMOR_LENE_OPTION2),
-                                                             text(ARMOR_LENE_OPTION3),
-                                                             text(ARMOR_LENE_OPTION4),
-                                                             text(LENE_SET2, PURPLE, GAP_1),
-                                                             text(LENE_SET3, PURPLE),
-                                                             text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
-                                                             text(ARMOR_LENE_APPEAR2, TEAL)}),
-                                          unique_piece(301, {text(RING_LENE),
-                                                             {"* HP 350~700", GREEN},
-                                                             {"* ATK 80~160", GREEN, GAP},
-                                                             {"* DEF 80~160", GREEN},
-                                                             text(RING_LENE_STAT1, GREEN),
-                                                             text(RING_LENE_STAT2, GREEN),
-                                                             text(RING_LENE_STAT3, GREEN),
-                                                             text(RING_LENE_OPTION1, GREEN),
-                                                             text(RING_LENE_OPTION2, ORANGE, GAP),
-                                                             text(LENE_SET2, PURPLE, GAP),
-                                                             text(LENE_SET3, PURPLE),
-                                                             text(RING_LENE_APPEAR1, TEAL, GAP)}),
-                                          unique_piece(311, {text(SWORD_LENE),
-                                                             {"ATK 280~370", GREEN, GAP},
-                                                             text(SWORD_LENE_STAT1, GREEN),
-                                                             text(SWORD_LENE_STAT2, GREEN),
-                                                             text(SWORD_LENE_OPTION, ORANGE, GAP),
-                                                             text(LENE_SET2, PURPLE, GAP),
-                                                             text(LENE_SET3, PURPLE),
-                                                             text(SWORD_LENE_APPEAR, TEAL, GAP)}),
+                                          unique_piece(atlas_, 165,
+                                                       {text(ARMOR_LENE_OLD),
+                                                        {"ATK 65~126", GREEN},
+                                                        {"DEF 50~99", GREEN},
+                                                        {"HP 180~360", GREEN},
+                                                        {"????"},
+                                                        {"????"},
+                                                        text(OPTION_RANDOM, ORANGE, GAP_1),
+                                                        {"- MP 40~100", ORANGE, GAP_1},
+                                                        text(ARMOR_LENE_OPTION1),
+                                                        text(ARMOR_LENE_OPTION2),
+                                                        text(ARMOR_LENE_OPTION3),
+                                                        text(ARMOR_LENE_OPTION4),
+                                                        text(LENE_SET2, PURPLE, GAP_1),
+                                                        text(LENE_SET3, PURPLE),
+                                                        text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
+                                                        text(ARMOR_LENE_APPEAR2, TEAL)}),
+                                          unique_piece(atlas_, 301,
+                                                       {text(RING_LENE),
+                                                        {"* HP 350~700", GREEN},
+                                                        {"* ATK 80~160", GREEN, GAP},
+                                                        {"* DEF 80~160", GREEN},
+                                                        text(RING_LENE_STAT1, GREEN),
+                                                        text(RING_LENE_STAT2, GREEN),
+                                                        text(RING_LENE_STAT3, GREEN),
+                                                        text(RING_LENE_OPTION1, GREEN),
+                                                        text(RING_LENE_OPTION2, ORANGE, GAP),
+                                                        text(LENE_SET2, PURPLE, GAP),
+                                                        text(LENE_SET3, PURPLE),
+                                                        text(RING_LENE_APPEAR1, TEAL, GAP)}),
+                                          unique_piece(atlas_, 311,
+                                                       {text(SWORD_LENE),
+                                                        {"ATK 280~370", GREEN, GAP},
+                                                        text(SWORD_LENE_STAT1, GREEN),
+                                                        text(SWORD_LENE_STAT2, GREEN),
+                                                        text(SWORD_LENE_OPTION, ORANGE, GAP),
+                                                        text(LENE_SET2, PURPLE, GAP),
+                                                        text(LENE_SET3, PURPLE),
+                                                        text(SWORD_LENE_APPEAR, TEAL, GAP)}),
                                       }));
 
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{pet_ring_deck, more_rewards}));
+    add_part(engine::make<paged_part>(atlas_, in_room,
+                                      std::vector<help_page::build>{std::bind_front(pet_ring_deck, atlas_.get()),
+                                                                    std::bind_front(more_rewards, atlas_.get())}));
 
     add_part(engine::make<paged_part>(atlas_, in_room,
-                                      std::vector<help_page::build>{monster_page({{65, 80},
-                                                                                  {98, 75},
-                                                                                  {18, 75},
-                                                                                  {19, 75},
-                                                                                  {20, 75},
-                                                                                  {29, 75},
-                                                                                  {60, 75},
-                                                                                  {30, 75},
-                                                                                  {32, 75},
-                                                                                  {34, 75},
-                                                                                  {35, 75},
-                                                                                  {51, 75},
-                                                                                  {52, 75},
-                                                                                  {53, 75},
-                                                                                  {64, 75},
-                                                                                  {28, 75}})}));
+                                      std::vector<help_page::build>{monster_list_page({{65, 80},
+                                                                                       {98, 75},
+                                                                                       {18, 75},
+                                                                                       {19, 75},
+                                                                                       {20, 75},
+                                                                                       {29, 75},
+                                                                                       {60, 75},
+                                                                                       {30, 75},
+                                                                                       {32, 75},
+                                                                                       {34, 75},
+                                                                                       {35, 75},
+                                                                                       {51, 75},
+                                                                                       {52, 75},
+                                                                                       {53, 75},
+                                                                                       {64, 75},
+                                                                                       {28, 75}})}));
 }
 
 void fire_mountain_help::init_contents() {
@@ -466,11 +447,13 @@ void fire_mountain_help::init_contents() {
 void fire_mountain_help::make_parts(const engine::rect& in_room) {
     add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_about}));
     add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<help_page::build>{fire_mountain_piece(307), fire_mountain_piece(306)}));
-    add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_stones}));
+        atlas_, in_room,
+        std::vector<help_page::build>{fire_mountain_piece(atlas_, 307), fire_mountain_piece(atlas_, 306)}));
+    add_part(engine::make<paged_part>(
+        atlas_, in_room, std::vector<help_page::build>{std::bind_front(fire_mountain_stones, atlas_.get())}));
     add_part(engine::make<paged_part>(
         atlas_, in_room,
-        std::vector<help_page::build>{monster_page(
+        std::vector<help_page::build>{monster_list_page(
             {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}})}));
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/ui/common/tabbed_popup.h"
 
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_manager.h"
 #include "game/ui/kit.h"
 #include "game/ui/screen.h"
 
@@ -20,8 +22,48 @@ constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLAC
 constexpr double FACE_TAB_PITCH = 144;
 /// The kit's bars leave this much between their tabs.
 constexpr double KIT_TAB_GAP = 4;
+constexpr engine::rect MONSTER_LIST_AREA{0, 0, 463, 440};
+constexpr double MONSTER_ROW_HEIGHT = 123;
+constexpr double MONSTER_ROW_GAP = 17;
+
+/// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
+class monster_row : public list_row<obj::unit_index_lv_data> {
+    void init() override {
+        pic_ = add_child(engine::make<user_pic>(MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT));
+        ui_util::on_tap(pic_, unless_dragged({this, &monster_row::open}));
+        const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
+        name_ = kit::add_text(this, {x, 0, MONSTER_LIST_AREA.width - x, MONSTER_ROW_HEIGHT}, "",
+                              help_style::SUBHEADING.colored(help_style::BODY_COLOR), text_align::left);
+    }
+    void refresh() override {
+        // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
+        name_->set_text("");
+        pic_->reset();
+        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
+        if (!row) return;
+        name_->set_text(fill_text("<{0}>", row->name()));
+        pic_->set_pic_using_url("", row->file_path);
+    }
+    void open() {
+        play_click();
+        const auto& rows = static_cast<const list_view<obj::unit_index_lv_data>*>(owner())->records();
+        obj::monster_manager::getInstance().show_detail_info_popup(rows);
+    }
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> name_;
+};
 
 } // namespace
+
+help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters) {
+    return [monsters = std::move(in_monsters)](help_page* in_page, engine::rect in_box) {
+        const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
+                                std::min(MONSTER_LIST_AREA.height, in_box.height)};
+        add_list<monster_row>(in_page, area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP})
+            ->make_list(monsters);
+    };
+}
 
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style) {
@@ -52,6 +94,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     const bool is_own_ground = in_header.has_own_ground && atlas_ && atlas_->get_texture("bg");
     engine::rect room =
         is_own_ground ? init_panel({}) : init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), {});
+    if (in_header.close_face && btn_close_) btn_close_->set_texture(common_texture(in_header.close_face));
     const bool is_above = in_header.is_text_above_picture;
     engine::rect top = kit::take_top(room, HEADER_HEIGHT + (is_above ? TITLE_HEIGHT : 0));
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, top);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
@@ -26,6 +27,11 @@ inline constexpr theme::text_style BODY = theme::BODY_LIGHT.sized(20).colored(BO
 /// A line of text cut off the top of a room.
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style);
+
+/// A page of the monsters that a mode's help lists, each row the monster's picture and its name: a list of a fixed
+/// size at the room's top left, which scrolls. A touch on any picture shows the details of them all, in list order.
+class help_page;
+std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters);
 
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {
@@ -75,6 +81,8 @@ protected:
         /// The panel is the frame "bg" of the screen's own atlas, with the header's and the pages' grounds drawn on
         /// it; otherwise, or while the atlas lacks it, the kit's panel and insets.
         bool has_own_ground = false;
+        /// A frame of the shared atlas for the close button in place of the usual one, of the same size.
+        const char* close_face = nullptr;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
