@@ -37,8 +37,8 @@ TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_d
         equipment_manager::getInstance().str_equip_type(ring.unit_type, ring.unit_range, ring.unit_index);
     EXPECT_TRUE(shows(fill_text("{0}({1})", equipment_manager::getInstance().str_name(&design(300)), wearer)));
     EXPECT_TRUE(shows(stat_line(*ring.stat)));
-    // The rings are legends, on gold.
-    ASSERT_TRUE(press("kit/slot_gold"));
+    // The first ring's slot, the row's only touch area; the deck's slot above it takes no touches.
+    ASSERT_TRUE(press("slot"));
     run(0.5);
     EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
