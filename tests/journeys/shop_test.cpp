@@ -23,6 +23,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/logic/util/util_time.h"
+#include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
@@ -450,6 +451,16 @@ TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
     constexpr engine::point FIRST_PET{400, 740};
     game->tap(FIRST_PET);
     game->run(1);
+    // Each item's icon is its slot's button, 70 across; the sixth slot keeps the empty frame.
+    int faces = 0;
+    for (const auto& node : game->nodes()) {
+        const auto* item = obj::item_table::getInstance().get_data_using_index(faces);
+        if (!item || node.description.name != item->icon_file_path) continue;
+        EXPECT_EQ(node.box.width, 70) << node.description.name;
+        EXPECT_TRUE(node.touchable) << node.description.name;
+        ++faces;
+    }
+    EXPECT_EQ(faces, 5);
     ASSERT_TRUE(press("item/empty"));
     ASSERT_TRUE(await_popup(POPUP_SHOP));
     EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, obj::item_manager::getInstance().get_count(0))));

@@ -1,5 +1,6 @@
 #include "game/stages/world/ui/stat/stat_item_list.h"
 
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -14,25 +15,49 @@ using obj::item_manager;
 constexpr int SLOT_COUNT = 6;
 constexpr int COLUMNS = 3;
 constexpr engine::point PITCH{84, 91};
-/// On a short screen the slots lie over the hub's menu buttons; their ground keeps them apart.
-constexpr engine::rect GROUND_BOX{-16, -20, 270, 197};
-constexpr engine::rect ICON_BOX{5, 6, 60, 60};
+/// A slot's button: the empty frame until the item's icon comes, which then is the button's face at this size.
+constexpr engine::rect FACE_BOX{0, 0, 70, 70};
 constexpr engine::rect COUNT_BOX{5, 5, 78, 29};
+
+/// One slot: the item's icon as a button, its count over the icon's corner.
+class stat_item_item : public engine::sprite {
+public:
+    stat_item_item(int in_item_index, engine::callback<> in_on_touch) : item_index_(in_item_index) {
+        btn_ = ui_util::init_btn_using_texture(this, outgame_texture("item/empty"), std::move(in_on_touch));
+        if (btn_) kit::fit(btn_, FACE_BOX);
+        txt_count_ = kit::add_text(this, COUNT_BOX, "", theme::LABEL.sized(theme::SIZE_SMALL), text_align::right);
+        txt_count_->set_touchable(false);
+        const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item_index);
+        if (item && btn_) file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon});
+    }
+
+    int item_index() const { return item_index_; }
+    void set_count(int in_count) { txt_count_->set_text("x" + std::to_string(in_count)); }
+
+private:
+    void on_icon(engine::texture* in_icon) {
+        if (!in_icon || !btn_) return;
+        btn_->set_texture(in_icon);
+        kit::fit(btn_, FACE_BOX);
+    }
+
+    int item_index_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_count_;
+};
 
 } // namespace
 
 void stat_item_list::init() {
-    kit::add_surface(this, kit::surface::inset, GROUND_BOX);
+    // Touching a slot opens the shop's items, without a click.
     const engine::callback<> open_shop{
         this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const int row = slot / COLUMNS;
-        engine::sprite* const cell = ui_util::init_sprite(this, slot % COLUMNS * PITCH.x, row * PITCH.y);
-        engine::button* const btn = ui_util::init_btn_using_texture(cell, outgame_texture("item/empty"), open_shop);
-        if (slot >= ITEM_COUNT) continue;
-        if (const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(slot); item && btn)
-            kit::add_pic(btn->contents(), ICON_BOX, item->icon_file_path);
-        counts_[slot] = kit::add_text(cell, COUNT_BOX, "", theme::LABEL.sized(theme::SIZE_SMALL), text_align::right);
+        // The sixth slot stays empty.
+        auto* const cell = add_child(engine::make<stat_item_item>(slot < ITEM_COUNT ? slot : -1, open_shop));
+        cell->set_position(slot % COLUMNS * PITCH.x, row * PITCH.y);
+        if (slot < ITEM_COUNT) cells_[slot] = cell;
     }
 }
 
@@ -50,7 +75,7 @@ void stat_item_list::hide() {
 
 void stat_item_list::set_count(int in_item_index, int in_count) {
     if (in_item_index < 0 || in_item_index >= ITEM_COUNT || in_count < 0) return;
-    counts_[in_item_index]->set_text("x" + std::to_string(in_count));
+    static_cast<stat_item_item*>(cells_[in_item_index].get())->set_count(in_count);
 }
 
 } // namespace packbound::stages::world

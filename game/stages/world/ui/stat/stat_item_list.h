@@ -25,7 +25,7 @@ private:
 
     void set_count(int in_item_index, int in_count);
 
-    std::array<engine::ref<engine::text_field>, ITEM_COUNT> counts_;
+    std::array<engine::ref<engine::sprite>, ITEM_COUNT> cells_;
 };
 
 } // namespace packbound::stages::world
