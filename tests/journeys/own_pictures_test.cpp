@@ -26,7 +26,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_REWARD_DETAIL.value,
     POPUP_DECK_MANAGE.value,
     POPUP_APPEAR_INFO.value,
-    POPUP_SHOP.value,
     POPUP_OPTION.value,
     POPUP_DECK_DETAIL_HAVE.value,
     POPUP_REWARD_DETAIL_EQUIPMENT.value,

@@ -54,6 +54,9 @@ std::string ruby_text(double in_cost) { return "x" + UserCurrency::thousandsSepe
 
 class shop_journey : public journey_test {
 protected:
+    /// A place inside the shop's list on any screen, away from its prices.
+    static constexpr engine::point LIST_MIDDLE{200, 600};
+
     void enter(const char* in_profile = "late") {
         start({.profile = in_profile});
         // The rows show their prices only while no pick card stands in for them.
@@ -68,8 +71,18 @@ protected:
         return await_popup(POPUP_SHOP);
     }
 
+    /// Scrolls the shown list up until the text comes into view.
+    bool reveal(const std::string& in_text) {
+        for (int tries = 0; tries < 4 && !game->find(in_text); ++tries) {
+            game->drag(LIST_MIDDLE, {LIST_MIDDLE.x, LIST_MIDDLE.y - 300}, 0.5);
+            game->run(1);
+        }
+        return game->find(in_text).has_value();
+    }
+
     /// Presses a price, then confirms in the question that it opens.
     void buy(const std::string& in_price, int in_question) {
+        ASSERT_TRUE(reveal(in_price));
         ASSERT_TRUE(press(in_price));
         ASSERT_TRUE(await_popup(in_question));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
@@ -384,25 +397,36 @@ TEST_F(shop_journey, the_tab_captions_read_plain_or_outlined_and_keep_off_the_ri
     EXPECT_EQ(tabs, 5);
 }
 
-TEST_F(shop_journey, on_a_tall_screen_a_short_list_has_a_frame_that_ends_under_its_last_row) {
-    start({.profile = "late", .device = {.screen_height = 1707}});
-    const auto bottom_of = [&](const std::string& in_name) {
-        double bottom = 0;
-        for (const auto& each : game->find_all(in_name)) bottom = std::max(bottom, each.box.bottom());
-        return bottom;
-    };
-    const struct {
-        int tab;
-        int sub_tab;
-        const char* row;
-    } cases[] = {{goods::TAB_SPECIAL, 0, "list_type3"}, {goods::TAB_EQUIPMENT, goods::SUB_TAB_CUBE, "list_type5"}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.row);
-        ASSERT_TRUE(open(each.tab, each.sub_tab));
-        const double last_row = bottom_of(each.row);
-        ASSERT_GT(last_row, 0);
-        EXPECT_GT(bottom_of("kit/well"), last_row);
-        EXPECT_LE(bottom_of("kit/well"), last_row + 16);
+// The board and its list keep their size on every screen: a list longer than its box scrolls inside it.
+TEST_F(shop_journey, the_lists_keep_their_box_on_every_screen_and_scroll_inside_it) {
+    std::optional<engine::rect> first_box;
+    for (const int height : {1024, 1707}) {
+        SCOPED_TRACE(height);
+        start({.profile = "late", .device = {.screen_height = height}});
+        ASSERT_TRUE(open(goods::TAB_GOODS, goods::SUB_TAB_GOLD));
+        const auto boards = game->find_all("bg");
+        const auto rows = game->find_all("list_type2");
+        ASSERT_FALSE(boards.empty());
+        ASSERT_FALSE(rows.empty());
+        const engine::shown_node* const first = &rows.front();
+        // The shop's board is the last "bg" drawn under the row.
+        const engine::shown_node* board = nullptr;
+        for (const auto& each : boards)
+            if (each.box.x <= first->box.x && each.box.y <= first->box.y) board = &each;
+        ASSERT_TRUE(board);
+        // Where the first row stands on the board, and the board's size, are the same on both screens.
+        const engine::rect box{first->box.x - board->box.x, first->box.y - board->box.y, board->box.width,
+                               board->box.height};
+        if (first_box) {
+            EXPECT_EQ(box, *first_box);
+        } else {
+            first_box = box;
+        }
+        const std::string last = ruby_text(price_of(goods::TYPE_GOLD6));
+        EXPECT_FALSE(game->find(last));
+        EXPECT_TRUE(reveal(last));
+        // The scrolled rows stay inside the board.
+        for (const auto& row : game->find_all("list_type2")) EXPECT_LE(row.box.bottom(), board->box.bottom());
         game->close(POPUP_SHOP);
         game->run(0.5);
     }

@@ -47,6 +47,8 @@ constexpr double NOTE_HEIGHT = 26;
 constexpr double NOTE_SIZE = 19;
 constexpr double VALUE_SIZE = 35;
 constexpr double BONUS_SIZE = 20;
+constexpr double SKILL_DESC_SIZE = 18;
+constexpr double SKILL_DESC_LEADING = -4;
 
 void confirm(std::string in_message, engine::callback<> in_callback) {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
@@ -79,6 +81,9 @@ class skill_contents : public contents_abstract {
         const std::string desc = fill_text(
             row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
         engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
+        // A skill tells what it does in up to three lines above its conditions.
+        txt_desc_->set_font_size(SKILL_DESC_SIZE);
+        txt_desc_->set_leading(SKILL_DESC_LEADING);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         const engine::point middle = picture_box().center();
         add_picture(this,
@@ -237,8 +242,8 @@ class armor_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "list_type3");
         if (!base) return;
         constexpr engine::point FIGURE{40, 40};
-        // The name is one line under the figure's question mark, beside the price.
-        constexpr engine::rect NAME{200, 136, 0, 32};
+        // The name is one line under the figure, beside the price.
+        constexpr engine::rect NAME{28, 152, 0, 36};
         kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
                       fill_text("- {0}", base->name()), theme::LABEL.sized(20).colored(NAME_COLOR), text_align::left)
             ->set_word_wrap(false);
@@ -397,6 +402,8 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
 const std::vector<part_spec>& part_specs() {
     // The skill and gold lists set their rows a unit closer than the others.
     constexpr double CLOSE_GAP = ROW_GAP - 1;
+    // The gold packs' touch area reaches further left than the other lists, past the start of their rows.
+    constexpr double GOODS_LIST_LEAD = 67;
     static const std::vector<part_spec> SPECS = {
         {{{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
           {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
@@ -414,7 +421,14 @@ const std::vector<part_spec>& part_specs() {
          ROW_HEIGHT,
          ROW_GAP,
          item_offers},
-        {{{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}}, goods::SUB_TAB_GOLD, ROW_HEIGHT, CLOSE_GAP, goods_offers},
+        {{{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
+         goods::SUB_TAB_GOLD,
+         ROW_HEIGHT,
+         CLOSE_GAP,
+         goods_offers,
+         false,
+         false,
+         GOODS_LIST_LEAD},
         {{{0, lang_enum::SPECIAL_EQUIPMENT}}, 0, ARMOR_ROW_HEIGHT, ROW_GAP, special_offers},
     };
     return SPECS;

@@ -94,7 +94,7 @@ constexpr pick_row PICK_ROWS[] = {
 constexpr theme::color PREMIUM_COLOR = ee::TXT_COLOR_GRADE_A_TYPE2;
 constexpr theme::color NORMAL_COLOR = 0xCCCCCC;
 constexpr theme::color PITY_COLOR = 0x07D48E;
-constexpr double PITY_HEIGHT = 26;
+constexpr double PITY_HEIGHT = 22;
 constexpr double PITY_SIZE = 17;
 // The picks write their title at the size of their description; the premium ones set their lines closer.
 constexpr double TITLE_SIZE = 20;

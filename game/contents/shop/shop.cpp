@@ -4,15 +4,21 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::contents::shop {
 namespace {
 
-constexpr double MAX_HEIGHT = 1240;
 constexpr double BACKDROP_ALPHA = 0.8;
+// Places on the board "bg", which keeps its size on every screen.
+constexpr engine::point TAB_PLACE{37, 24};
 constexpr double TAB_HEIGHT = 96;
 constexpr double TAB_STEP = 122;
 constexpr double TAB_WIDTH = 118;
+/// Every list but the gold packs' stands in this box, under its bar of sub-tabs.
+constexpr engine::rect LIST_BOX{40, 196, 599, 692};
+constexpr engine::point CLOSE_PLACE{616, -18};
+constexpr double ROOM_BELOW = 8;
 /// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
 constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 10};
 
@@ -33,16 +39,32 @@ shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void shop::init_contents() {
     tab_list_abstract* const bar = engine::make<tab_list_abstract>();
-    const int count = static_cast<int>(std::size(TABS));
-    for (int at = 0; at < count; ++at) {
+    for (int at = 0; at < std::ssize(TABS); ++at) {
         const engine::rect box{TAB_STEP * at, 0, TAB_WIDTH, TAB_HEIGHT};
         bar->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
     }
-    const engine::rect room = init_tabbed_panel({}, MAX_HEIGHT, bar, TAB_HEIGHT);
-    // The row of tabs stands in the middle of the panel.
-    bar->set_x(bar->x() + std::max(0.0, (room.width - TAB_STEP * (count - 1) - TAB_WIDTH) / 2));
-    for (const part_spec& spec : part_specs()) add_part(engine::make<shop_part>(atlas_, room, spec));
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
+    set_group_rect();
+    init_tab_bar(bar, TAB_PLACE);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    for (const part_spec& spec : part_specs()) add_part(engine::make<shop_part>(atlas_, LIST_BOX, spec));
     complete_init();
+}
+
+void shop::refresh_pos(double in_offset_x, double in_offset_y) {
+    // Centred, unless that would reach under the currency bar: then as far down as the screen leaves room for.
+    const double height = enums::HEIGHT();
+    const double centred = (height - group_height_) / 2;
+    const double top = std::min(std::max(centred, under_stat_bar::ROOM_ABOVE), height - group_height_ - ROOM_BELOW);
+    popup_base::refresh_pos(in_offset_x, in_offset_y + height - group_height_ - 2 * std::max(top, 0.0));
 }
 
 void shop::refresh() {

@@ -20,6 +20,7 @@ namespace packbound::contents::shop {
 namespace {
 
 constexpr double EQUIPMENT_SUB_TAB_STEP = 158;
+constexpr double SUB_TAB_STEP = 182;
 constexpr double REST_TICK_MS = 1000;
 
 using logic::cube::cube_manager;
@@ -33,27 +34,26 @@ shop_part::shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_roo
     : part_abstract(in_atlas), room_(in_room), spec_(std::move(in_spec)) {}
 
 void shop_part::init() {
-    engine::rect room = room_;
     // The equipment picks' four tabs stand closer, on a narrower face.
     engine::texture* const face =
         spec_.sub_tabs.empty() ? nullptr
                                : atlas_->get_texture(spec_.has_random_shop ? "equipment/sub_tab_btn" : "sub_tab_btn");
     if (face) {
-        const engine::rect bar = kit::take_top(room, face->height(), theme::GRID);
-        sub_tab_list_ = add_child(engine::make<sub_tab_list>(spec_.has_random_shop ? EQUIPMENT_SUB_TAB_STEP : 182));
-        sub_tab_list_->set_position(bar.x, bar.y);
+        const double step = spec_.has_random_shop ? EQUIPMENT_SUB_TAB_STEP : SUB_TAB_STEP;
+        // The bar starts at the list's left edge, or stands in the middle when it is the wider of the two.
+        const double width = step * static_cast<double>(spec_.sub_tabs.size() - 1) + face->width();
+        const double x = width <= room_.width ? room_.x : room_.x + (room_.width - width) / 2;
+        sub_tab_list_ = add_child(engine::make<sub_tab_list>(step));
+        sub_tab_list_->set_position(x, room_.y - theme::GRID - face->height());
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
             sub_tab_list_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
     }
-    well_ = kit::add_surface(this, kit::surface::well, room);
-    well_height_ = room.height;
-    const engine::rect area = room.grown(-spec_.row_gap);
-    list_ = add_list<shop_row>(this, area,
-                               {.item_width = ROW_WIDTH,
-                                .item_height = spec_.row_height,
-                                .gap_v = spec_.row_gap,
-                                .start_x = std::max(0.0, (area.width - ROW_WIDTH) / 2)},
-                               atlas_.get());
+    // A list whose rows start further in has its touch area widened by as much to the left.
+    const engine::rect area{room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};
+    list_ = add_list<shop_row>(
+        this, area,
+        {.item_width = ROW_WIDTH, .item_height = spec_.row_height, .gap_v = spec_.row_gap, .start_x = spec_.list_lead},
+        atlas_.get());
     list_obj_ = list_;
 }
 
@@ -70,7 +70,6 @@ void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
     sub_tab_ = in_sub_tab;
     list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
-    fit_well();
     if (spec_.has_random_shop && !in_keep_offset && in_sub_tab != logic::shop::shop_enum::SUB_TAB_CUBE)
         logic::equipment::equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
 }
@@ -94,12 +93,6 @@ void shop_part::count_rest() {
     const std::string text = util_time::time_to_str_num(left);
     for (const auto& row : list_->list()->pool())
         if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(text);
-}
-
-void shop_part::fit_well() {
-    const double rows = static_cast<double>(std::max<std::size_t>(list_->records().size(), 1));
-    const double needed = rows * (spec_.row_height + spec_.row_gap) + spec_.row_gap;
-    well_->set_height(std::min(needed, well_height_));
 }
 
 void shop_part::on_refresh_shop(int in_type) {

@@ -30,13 +30,16 @@ struct part_spec {
     bool has_random_shop = false;
     /// Whose sub-tabs are skill types: a skill taken of the shown type leaves the list, which starts again at the top.
     bool lists_skills = false;
+    /// How far right of its touch area the list's rows start.
+    double list_lead = 0;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
 /// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
 class shop_part : public part_abstract {
 public:
-    shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_room, part_spec in_spec);
+    /// The list fills `in_list_box`, under the bar of sub-tabs.
+    shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
 
     /// Shows a sub-tab from the top: -1 is the default one, and one that the bar lacks is its first.
     void open_sub_tab(int in_sub_tab);
@@ -60,14 +63,10 @@ private:
     /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
     void count_rest();
     void stop_count() { engine::clear_timer(std::exchange(timer_, 0)); }
-    /// The frame of the list ends under its last row, so that a short list leaves no empty frame below it.
-    void fit_well();
 
     engine::rect room_;
     part_spec spec_;
     engine::ref<sub_tab_list> sub_tab_list_;
-    engine::ref<scale9_image> well_;
-    double well_height_ = 0;
     engine::ref<list_view<offer>> list_;
     int sub_tab_ = -1;
     /// The end of the random shop's rest, on the game's clock; -1 for none.

@@ -9,10 +9,12 @@ namespace {
 
 constexpr double PAD = 12;
 constexpr double PICTURE_SIZE = 118;
-constexpr double TITLE_HEIGHT = 34;
-constexpr double TEXT_GAP = 4;
+constexpr double TITLE_HEIGHT = 30;
+constexpr double TEXT_GAP = 2;
 constexpr double TITLE_SIZE = 24;
 constexpr double DESC_SIZE = 20;
+/// The battle items' ground, the common slot, at the size the item rows give it.
+constexpr engine::point GROUND_SIZE{150, 145};
 
 } // namespace
 
@@ -32,12 +34,17 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
                                           theme::color in_desc_color, engine::texture* in_ground) {
     ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
+    double left = picture.x + picture.width + PAD + 4;
     if (in_ground) {
-        kit::add_icon(this, picture.grown(4), in_ground);
+        // Another ground keeps its own size, round the picture's middle.
+        const engine::point middle = picture.center();
+        const engine::rect ground{middle.x - GROUND_SIZE.x / 2, middle.y - GROUND_SIZE.y / 2, GROUND_SIZE.x,
+                                  GROUND_SIZE.y};
+        kit::add_icon(this, ground, in_ground);
+        left = std::max(left, ground.right() + PAD);
     } else {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
     }
-    const double left = picture.x + picture.width + PAD + 4;
     engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
                               theme::LABEL.sized(TITLE_SIZE).colored(in_color), text_align::left);

@@ -9,7 +9,7 @@ namespace packbound::contents::shop {
 class shop_row;
 
 /// The size of a row of every shop list but the special armours'.
-inline constexpr double ROW_WIDTH = 648;
+inline constexpr double ROW_WIDTH = 599;
 inline constexpr double ROW_HEIGHT = 142;
 inline constexpr double ARMOR_ROW_HEIGHT = 203;
 inline constexpr double ROW_GAP = 8;

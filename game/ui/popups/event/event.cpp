@@ -104,9 +104,11 @@ void event::init_contents() {
                                                 {lang_text(lang_enum::EVENT_TAB1), lang_text(lang_enum::EVENT_TAB2),
                                                  lang_text(lang_enum::EVENT_TAB3), lang_text(lang_enum::EVENT_TAB4)},
                                                 TAB_COLORS);
+    // The shop's rows, in the middle of the panel.
+    const engine::rect list_box = kit::centered(room, contents::shop::ROW_WIDTH, room.height);
     const auto add_list_part = [&](std::vector<offer> (*in_rows)(int)) {
         add_part(engine::make<contents::shop::shop_part>(
-            atlas_, room, part_spec{{}, 0, contents::shop::ROW_HEIGHT, contents::shop::ROW_GAP, in_rows}));
+            atlas_, list_box, part_spec{{}, 0, contents::shop::ROW_HEIGHT, contents::shop::ROW_GAP, in_rows}));
     };
     add_list_part(goods_rows);
     add_part(engine::make<roulette_part>(atlas_, room));
