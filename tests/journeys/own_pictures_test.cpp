@@ -22,9 +22,7 @@ const std::map<int, const char*> drawn_by_the_kit = {
 const std::set<int> still_on_the_kit = {
     POPUP_MAP.value,
     POPUP_DECK_DETAIL.value,
-    POPUP_LEVELUP_CHARACTER.value,
     POPUP_REWARD_DETAIL.value,
-    POPUP_DECK_MANAGE.value,
     POPUP_APPEAR_INFO.value,
     POPUP_OPTION.value,
     POPUP_DECK_DETAIL_HAVE.value,
@@ -55,7 +53,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_EQUIPMENT_PICK_NORMAL_FREE.value,
     POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
     POPUP_CARD_PICK_MULTI_RESULT.value,
-    POPUP_REBIRTH_PIECE_USE.value,
     POPUP_REBIRTH_KEEPER_DETAIL.value,
     POPUP_REWARD_DETAIL_REBIRTH_PIECE.value,
     POPUP_BLACKSMITH_REINFORCEMENT.value,
@@ -71,7 +68,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_CUBE_PICK_OVERVIEW.value,
     POPUP_PET_SELECT_TAKE.value,
     POPUP_MONSTER_PET_DETAIL.value,
-    POPUP_REBIRTH_PIECE_COMPOSE.value,
     POPUP_REWARD_DETAIL_CUBE_CARD.value,
 };
 
