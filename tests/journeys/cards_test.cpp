@@ -409,6 +409,28 @@ TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
 }
 
+// The deck and card screens stand on their own panels, which keep their size on every screen, and wear no
+// surface of the common kit.
+TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
+    for (const int popup : std::initializer_list<int>{POPUP_DECK_MANAGE, POPUP_CARD_MANAGE}) {
+        std::optional<engine::rect> first;
+        for (const int height : {1024, 1707}) {
+            start({.profile = "mid", .device = {.screen_height = height}});
+            ASSERT_TRUE(game->popup(popup));
+            ASSERT_TRUE(await_popup(popup));
+            std::optional<engine::rect> panel;
+            for (const engine::shown_node& node : game->nodes()) {
+                EXPECT_FALSE(node.description.name.starts_with("kit/")) << popup << " " << node.description.name;
+                if (node.description.name == "bg" && !panel) panel = node.box;
+            }
+            ASSERT_TRUE(panel) << popup;
+            if (first) EXPECT_EQ(panel->height, first->height) << popup;
+            first = panel;
+            game.reset();
+        }
+    }
+}
+
 // The guide speaks above the card that the player has just won; her words must leave its title in view, and the hole
 // she then opens round its rounded button is rounded too.
 // On the shortest screen, where the panel has least room.

@@ -46,7 +46,7 @@ protected:
     /// Face tabs on the frame "bg" of the screen's own atlas, which keeps its size on every screen, from that place.
     /// Answers the panel's room below the tabs.
     engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
-                                engine::point in_bar_place);
+                                engine::point in_bar_place, bool in_has_close = true);
     /// Appends the part of the next tab.
     void add_part(part_abstract* in_part);
     /// The tab on which every show starts.

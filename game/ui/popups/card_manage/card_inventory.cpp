@@ -10,8 +10,10 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr double SUB_TAB_STEP = 182;
-/// The grid's ground stretches between its corners.
-constexpr engine::rect LAYER_GRID{32, 32, 600, 336};
+// On the card management's panel: the sub tabs, then the grid on its ground, in which it scrolls.
+constexpr engine::point SUB_TABS{36, 164};
+constexpr engine::point LAYER{28, 236};
+constexpr engine::rect GRID_BOX{36, 244, 648, 576};
 constexpr theme::color SUB_TAB_SELECTED = 0x10A8A3;
 constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .item_height = card_frame_detail::HEIGHT,
@@ -42,19 +44,15 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 
 void card_inventory::init() {
     engine::texture* const face = atlas_->get_texture("inventory/tab_btn");
-    const engine::rect bar = kit::take_top(room_, face ? face->height() : kit::TAB_HEIGHT, theme::GRID);
     sub_tab_list_ = add_child(engine::make<sub_tab_list>(SUB_TAB_STEP, SUB_TAB_SELECTED, theme::BLACK));
-    sub_tab_list_->set_position(bar.x, bar.y);
+    sub_tab_list_->set_position(SUB_TABS.x, SUB_TABS.y);
     for (const auto& [type, caption] : {std::pair{TYPE_ALL, lang_enum::CARD_TAB1},
                                         {TYPE_HAVE, lang_enum::CARD_TAB2},
                                         {TYPE_USED, lang_enum::CARD_TAB3}})
         sub_tab_list_->init_item(type, face, lang_text(caption));
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &card_inventory::fill);
-    if (engine::texture* const layer = atlas_->get_texture("inventory/layer"))
-        kit::add_face(this, {layer, LAYER_GRID}, room_);
-    else
-        kit::add_surface(this, kit::surface::well, room_);
-    grid_ = add_list<cell>(this, room_.grown(-theme::GRID), GRID);
+    ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
+    grid_ = add_list<cell>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
 }
 

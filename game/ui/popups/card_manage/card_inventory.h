@@ -11,15 +11,13 @@ class card_inventory : public part_abstract {
 public:
     enum sub_tab { TYPE_ALL, TYPE_HAVE, TYPE_USED };
 
-    card_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : part_abstract(in_atlas), room_(in_room) {}
+    explicit card_inventory(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 private:
     void init() override;
     void make_list() override { sub_tab_list_->reset(TYPE_ALL); }
     void fill(int in_sub_tab);
 
-    engine::rect room_;
     engine::ref<sub_tab_list> sub_tab_list_;
     engine::ref<list_view<int>> grid_;
 };

@@ -4,11 +4,16 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popups/card_manage/card_inventory.h"
 #include "game/ui/popups/card_manage/card_shop.h"
+#include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 namespace {
 
-constexpr double MAX_HEIGHT = 1080;
+// On the panel "bg", which keeps its size on every screen.
+constexpr engine::point TAB_PLACE{36, 60};
+/// The title's picture stands across the panel's top edge.
+constexpr engine::point TITLE_CENTER{360, 4};
+constexpr engine::point CLOSE_CENTER{682, 16};
 constexpr icon_tab::look TAB_LOOK{.selected = 0x333333, .normal = 0x00FFCC};
 
 } // namespace
@@ -17,13 +22,22 @@ card_manage::card_manage() = default;
 card_manage::~card_manage() = default;
 
 void card_manage::init_contents() {
-    const engine::rect room = init_tabbed_panel(lang_text(lang_enum::CARD_SHOP), MAX_HEIGHT,
-                                                {{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
-                                                 {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
-                                                TAB_LOOK);
-    card_shop_ = engine::make<card_shop>(atlas_, room);
+    init_tabbed_bg({},
+                   {{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
+                    {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
+                   TAB_LOOK, TAB_PLACE, false);
+    if (engine::image* const title = ui_util::init_img(group_, atlas_, "title"))
+        title->set_position(TITLE_CENTER.x - title->width() / 2, TITLE_CENTER.y - title->height() / 2);
+    const auto close = [this] {
+        if (!claim_click()) return;
+        play_click();
+        hide();
+    };
+    if (engine::button* const button = ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", {this, close}))
+        button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
+    card_shop_ = engine::make<card_shop>(atlas_);
     add_part(card_shop_);
-    add_part(engine::make<card_inventory>(atlas_, room));
+    add_part(engine::make<card_inventory>(atlas_));
     complete_init();
 }
 

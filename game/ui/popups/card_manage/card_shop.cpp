@@ -2,22 +2,25 @@
 
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popups/card_manage/pick_panels.h"
+#include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 namespace {
 
-constexpr double BAND_HEIGHT = 104;
+// On the card management's panel, each picture at its own size.
+constexpr engine::rect NORMAL_PICK{28, 164, 664, 272};
+constexpr engine::rect PICK_3{28, 444, 664, 272};
+constexpr engine::point BAND{28, 724};
 
 } // namespace
 
-card_shop::card_shop(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : part_abstract(in_atlas), room_(in_room) {}
+card_shop::card_shop(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 card_shop::~card_shop() = default;
 
 void card_shop::init() {
-    kit::add_icon(this, kit::take_bottom(room_, BAND_HEIGHT, theme::GRID), atlas_->get_texture("shop/layer_btm"));
-    pick_normal_ = add_child(engine::make<pick_normal>(atlas_, kit::row(room_, 0, 2, theme::GRID)));
-    pick_3_ = add_child(engine::make<pick_3>(atlas_, kit::row(room_, 1, 2, theme::GRID)));
+    ui_util::init_img(this, atlas_, "shop/layer_btm", BAND.x, BAND.y);
+    pick_normal_ = add_child(engine::make<pick_normal>(atlas_, NORMAL_PICK));
+    pick_3_ = add_child(engine::make<pick_3>(atlas_, PICK_3));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this,
                                                    &card_shop::turn_cards_back);
 }

@@ -10,7 +10,7 @@ class pick_3;
 /// The counter at which cards are bought: one, ten, or one out of three.
 class card_shop : public part_abstract {
 public:
-    card_shop(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit card_shop(engine::texture_atlas* in_atlas);
     ~card_shop() override;
 
     /// Opens the choice of a three-card pick whose cards are still turning.
@@ -20,7 +20,6 @@ private:
     void init() override;
     void turn_cards_back();
 
-    engine::rect room_;
     engine::ref<pick_normal> pick_normal_;
     engine::ref<pick_3> pick_3_;
 };

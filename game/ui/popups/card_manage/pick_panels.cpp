@@ -21,14 +21,15 @@ constexpr double QUESTION_SIZE = 64;
 constexpr double CARD_ANI_DURATION = 0.2;
 constexpr double TURN_INTERVAL_SEC = 0.1;
 
-constexpr double CONTENTS_HEIGHT = 264;
 constexpr double TITLE_HEIGHT = 44;
-constexpr double DESC_HEIGHT = 68;
+/// Two lines of the description.
+constexpr double DESC_HEIGHT = 56;
 constexpr double CARD_GAP = 12;
+constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + pick_card::SIZE;
 constexpr theme::color PICK_DESC_COLOR = 0xFFCC00;
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
 /// The boards of the offers stretch between their framed corners.
-constexpr engine::rect GROUND_GRID{36, 36, 592, 168};
+constexpr engine::rect GROUND_GRID{36, 36, 592, 200};
 
 engine::sprite* make_card_back(const engine::texture_atlas* in_atlas) {
     engine::sprite* const back = ui_util::init_sprite(nullptr);

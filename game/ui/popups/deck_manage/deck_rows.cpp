@@ -51,8 +51,11 @@ void deck_shop_row::init() {
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
     btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID})
                                   : engine::make<buy_btn>(SHOP_BUTTON, buy, kit::hue::green));
-    btn_take_ = add_child(engine::make<take_btn>(
-        SHOP_BUTTON, clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }})));
+    // The take button stands where the buy button does, in the same face.
+    const engine::callback<> take =
+        clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }});
+    btn_take_ = add_child(buy_face ? engine::make<take_btn>(SHOP_BUTTON, take, kit::face{buy_face, BUY_FACE_GRID})
+                                   : engine::make<take_btn>(SHOP_BUTTON, take));
 }
 
 void deck_shop_row::refresh() {
