@@ -183,7 +183,7 @@ TEST_P(forge_under_workshop, shows_none_of_the_forges_controls) {
         ASSERT_TRUE(press(door));
         ASSERT_TRUE(await_popup(id));
         EXPECT_EQ(forge_shows(), std::vector<std::string>());
-        EXPECT_EQ(game->find_all("btn/btn_close").size(), 1u);
+        EXPECT_EQ(game->find_all("btn/btn_close").size() + game->find_all("btn/btn_close3").size(), 1u);
         game->back();
         game->run(1);
         EXPECT_EQ(forge_shows().size(), on_the_forge);

@@ -52,11 +52,12 @@ protected:
         ASSERT_TRUE(game->popup(in_popup));
         ASSERT_TRUE(await_popup(in_popup));
     }
-    /// Taps the highest shown text that reads or ends in `in_text`: the first row's button.
+    /// Taps the highest shown text that reads or ends in `in_text`, or picture of that name: the first row's button.
     void press_top(const std::string& in_text, bool in_whole = true) {
         std::optional<engine::rect> top;
         for (const auto& node : game->nodes()) {
-            const bool hit = in_whole ? node.description.text == in_text : node.description.text.ends_with(in_text);
+            const bool hit = in_whole ? node.description.text == in_text || node.description.name == in_text
+                                      : node.description.text.ends_with(in_text);
             if (hit && (!top || node.box.y < top->y)) top = node.box;
         }
         ASSERT_TRUE(top) << in_text;
@@ -108,7 +109,8 @@ TEST_F(growth_sudden_end, a_piece_use_and_a_reset_keep_their_piece_point_and_rub
         int point = hero_set().rebirth_point();
         ASSERT_GT(pieces, 0);
         open(POPUP_REBIRTH_PIECE_USE);
-        press_top(lang_text(lang_enum::USE2));
+        // The use button is the piece's picture, with no word on it.
+        press_top("btn_buy");
         confirm_and_end();
         const bool is_used = piece_count() == pieces - 1;
         EXPECT_TRUE(is_used || piece_count() == pieces);
