@@ -121,7 +121,9 @@ void item_grid::init() {
                             .line_length = options_.columns,
                             .gap_h = options_.cell_gap.x,
                             .gap_v = options_.cell_gap.y,
-                            .start_x = options_.cell_size.x > 0 ? (box_.width - row_width) / 2 : GRID_MARGIN,
+                            .start_x = options_.cell_size.x <= 0      ? GRID_MARGIN
+                                       : options_.first_column_x >= 0 ? options_.first_column_x
+                                                                      : (box_.width - row_width) / 2,
                             .start_y = options_.first_row_y,
                             .pool_lines = 4};
     list_obj_ = add_list<cell_holder>(this, box_, cells, this, size);

@@ -42,6 +42,8 @@ struct grid_options {
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};
     double first_row_y = 4;
+    /// Where the first column of fixed-size cells stands; below 0 the row stands in the middle of the box.
+    double first_column_x = -1;
     bool has_action = false;
     /// Above 1, a touch adds an item to the selection or takes it out.
     int max_selected = 1;

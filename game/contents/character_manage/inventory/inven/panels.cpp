@@ -20,6 +20,8 @@ using logic::equipment::equipment_manager;
 using logic::warehouse::warehouse_info_manager;
 
 constexpr double CRATE_RIM = 7;
+// The duel editor's cells, 104 x 103, 10 across and 15 down from (14, 14) of the grid's area.
+const grid_options DUEL_GRID{.cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
 
 const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cast<const equipment_info*>(&in_item); }
 const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<const cube_info*>(&in_item); }
@@ -63,13 +65,9 @@ grid_listing list_cubes(int in_pet_index) {
 } // namespace
 
 void equipment::init() {
-    build({"inventory_bg",
-           is_pvp_ ? nullptr : "equipment/btn_go_warehouse",
-           lang_enum::MANAGE_WAREHOUSE,
-           tabs(),
-           {.action_caption = is_pvp_ ? "" : lang_text(lang_enum::SELL_ALL)},
-           is_pvp_ ? std::optional(DUEL_RED) : std::nullopt,
-           is_pvp_});
+    build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse", lang_enum::MANAGE_WAREHOUSE, tabs(),
+           is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
+           is_pvp_ ? std::optional(DUEL_RED) : std::nullopt, is_pvp_});
     grid()->on_touch_selected = {this, &equipment::equip};
     if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
 }
