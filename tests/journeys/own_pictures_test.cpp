@@ -15,6 +15,12 @@ using namespace popup_enums;
 const std::map<int, const char*> drawn_by_the_kit = {
     {POPUP_DEVICE_LEADERBOARDS.value, "the phone's game service draws its own lists"},
     {POPUP_DEVICE_ACHIEVEMENTS.value, "the phone's game service draws its own lists"},
+    {POPUP_EQUIPMENT_PICK_OVERVIEW.value, "a two-column list of every piece the pick can yield, and its note"},
+    {POPUP_CUBE_PICK_OVERVIEW.value, "the cubes of that grade and every better one, with name and stat ranges"},
+    {POPUP_EVENT.value, "the event screen, the tab to open its only argument; its rows are the shop's own"},
+    {POPUP_EVENT_LIKE.value, "known only by its id and class"},
+    {POPUP_EQUIPMENT_PICK_NORMAL_FREE.value, "known only by its id and class"},
+    {POPUP_EVENT_LOGIN_REWARD.value, "known only by its id and class"},
 };
 
 // Screens still built from the kit's surfaces where they have pictures of their own to draw. The list only shrinks:
@@ -44,12 +50,8 @@ const std::set<int> still_on_the_kit = {
     POPUP_REWARD_DETAIL_ITEM_CARD.value,
     POPUP_PET_DETAIL.value,
     POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL.value,
-    POPUP_EQUIPMENT_PICK_OVERVIEW.value,
     POPUP_INGREDIENT.value,
-    POPUP_EVENT.value,
     POPUP_CROONG_HAMMER.value,
-    POPUP_EVENT_LIKE.value,
-    POPUP_EQUIPMENT_PICK_NORMAL_FREE.value,
     POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
     POPUP_CARD_PICK_MULTI_RESULT.value,
     POPUP_REBIRTH_KEEPER_DETAIL.value,
@@ -61,10 +63,8 @@ const std::set<int> still_on_the_kit = {
     POPUP_BLACKSMITH_STAT_RESET_HELP.value,
     POPUP_DECK_HOME_HELP.value,
     POPUP_FIRE_MOUNTAIN_HELP.value,
-    POPUP_EVENT_LOGIN_REWARD.value,
     POPUP_REWARD_DETAIL_CUBE_HAVE.value,
     POPUP_REWARD_DETAIL_CUBE_NOT_HAVE.value,
-    POPUP_CUBE_PICK_OVERVIEW.value,
     POPUP_PET_SELECT_TAKE.value,
     POPUP_MONSTER_PET_DETAIL.value,
     POPUP_REWARD_DETAIL_CUBE_CARD.value,

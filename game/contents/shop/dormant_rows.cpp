@@ -27,6 +27,9 @@ namespace ee = logic::equipment::equipment_enum;
 using logic::equipment::equipment_shop_info_manager;
 using logic::shop::shop_manager;
 
+/// The random offer's touch area over its picture and texts.
+constexpr double TOUCH_WIDTH = 430;
+
 void confirm(std::string in_message, engine::callback<> in_callback) {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
                                                            std::move(in_callback));
@@ -72,7 +75,7 @@ class random_contents : public contents_abstract {
         // Under the picture: when the shop renews its offers.
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
                                   theme::LABEL.sized(18));
-        add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &random_contents::show_detail});
+        add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
         add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
     }
 

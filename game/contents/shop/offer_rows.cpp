@@ -48,6 +48,8 @@ constexpr double NOTE_SIZE = 19;
 constexpr double VALUE_SIZE = 35;
 constexpr double BONUS_SIZE = 20;
 constexpr double SKILL_DESC_SIZE = 18;
+/// An item row's touch area over its picture and texts, left of its price.
+constexpr double TOUCH_WIDTH = 440;
 constexpr double SKILL_DESC_LEADING = -4;
 
 void confirm(std::string in_message, engine::callback<> in_callback) {
@@ -128,7 +130,7 @@ class item_contents : public contents_abstract {
                                       is_normal() ? common_texture("slot_bg") : nullptr);
         if (is_normal()) txt_count_ = add_note(this, text, "");
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
-        add_touch_area(this, {0, 0, button_box().x, ROW_HEIGHT}, {this, &item_contents::show_detail});
+        add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &item_contents::show_detail});
         if (shown().kind == kind::ITEM_AD) {
             btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
             btn_ad_->show(shown().index);
