@@ -412,7 +412,8 @@ TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
 // The deck and card screens stand on their own panels, which keep their size on every screen, and wear no
 // surface of the common kit.
 TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
-    for (const int popup : std::initializer_list<int>{POPUP_DECK_MANAGE, POPUP_CARD_MANAGE}) {
+    for (const int popup :
+         std::initializer_list<int>{POPUP_DECK_MANAGE, POPUP_CARD_MANAGE, POPUP_DECK_DETAIL, POPUP_DECK_DETAIL_HAVE}) {
         std::optional<engine::rect> first;
         for (const int height : {1024, 1707}) {
             start({.profile = "mid", .device = {.screen_height = height}});

@@ -23,15 +23,14 @@ using logic::shop::shop_manager;
 using tutorial::tutorial_manager;
 using deck_table = logic::deck::data::local_data;
 
-constexpr double PANEL_WIDTH = 704;
-/// With one row of places.
-constexpr double PANEL_HEIGHT = 668;
 /// The panel stands lower, to leave room for the currency bar.
 constexpr double BAR_ROOM = 80;
-constexpr double HEADER_HEIGHT = 168;
+// On the panel "bg", which keeps its size on every screen and for every deck: its night board holds the title block,
+// its parchment the cards, in one row or two.
+constexpr engine::rect HEADER{36, 64, 632, 168};
+constexpr engine::rect CARDS{36, 248, 632, 442};
+constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
-constexpr double BUTTON_WIDTH = 320;
-constexpr double BUTTON_HEIGHT = 88;
 /// The stretching middle of the price face.
 constexpr engine::rect BUY_FACE_GRID{28, 38, 264, 2};
 constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
@@ -64,19 +63,17 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) 
         return false;
     }
     group_->remove_children(true);
-    const double second_row = in_deck->card_count() > MAX_IN_ONE_ROW ? CARD_PITCH.y : 0;
     // The title block names the deck; the panel has no title of its own.
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT + second_row, {});
+    init_panel({});
     refresh_pos(0, -BAR_ROOM);
-    btn_box_ = kit::centered(kit::take_bottom(room, BUTTON_HEIGHT), BUTTON_WIDTH, BUTTON_HEIGHT);
-    add_header(kit::take_top(room, HEADER_HEIGHT), *in_deck);
-    add_cards(room, *in_deck, in_has_deck);
+    btn_box_ = BUTTON;
+    add_header(HEADER, *in_deck);
+    add_cards(CARDS, *in_deck, in_has_deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
 
 void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_deck) {
-    kit::add_surface(group_, kit::surface::inset, in_box);
     in_box = in_box.grown(-theme::GAP);
     const engine::rect reward = kit::take_left(in_box, in_box.height);
     deck_reward::add_slot(group_, reward, in_deck, atlas_->get_texture("obj_bg"));
@@ -90,11 +87,13 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
 }
 
 void deck_detail_abstract::add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck) {
-    kit::add_surface(group_, kit::surface::well, in_box);
     card_vec_.clear();
     const int count = in_deck.card_count();
-    const int in_upper = count > MAX_IN_ONE_ROW ? IN_UPPER_ROW : count;
-    const double top = in_box.y + deck_card::OVERLAY_LIFT + theme::GAP;
+    const bool has_two_rows = count > MAX_IN_ONE_ROW;
+    const int in_upper = has_two_rows ? IN_UPPER_ROW : count;
+    // The rows, each with the room of its lifted places above it, stand in the middle of the parchment.
+    const double rows_height = deck_card::OVERLAY_LIFT + deck_card::HEIGHT + (has_two_rows ? CARD_PITCH.y : 0);
+    const double top = in_box.y + std::trunc((in_box.height - rows_height) / 2) + deck_card::OVERLAY_LIFT;
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
