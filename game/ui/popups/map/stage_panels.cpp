@@ -12,7 +12,7 @@ namespace packbound::ui::popups {
 
 namespace {
 
-constexpr engine::rect PANEL_BOX{0, 0, 656, 168};
+// The panels stand on the night grounds that the map's "bg" draws for them.
 constexpr double PANEL_STEP = 176;
 constexpr engine::rect TITLE_BOX{24, 10, 150, 34};
 constexpr theme::text_style TITLE_STYLE{theme::SIZE_SMALL, 0x00FFCC};
@@ -72,7 +72,6 @@ class enemy_item : public cell<obj::unit_index_lv_data> {
 template <class Row>
 list_view<typename Row::record_type>* stage_panels::add_panel(int in_index, int in_title_id, int in_desc_id) {
     engine::sprite* const panel = ui_util::init_sprite(this, 0, PANEL_STEP * in_index);
-    kit::add_surface(panel, kit::surface::inset, PANEL_BOX);
     kit::add_text(panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align::left);
     kit::add_text(panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align::right);
     return add_list<Row>(panel, LIST_BOX, LAYOUT);
