@@ -26,11 +26,9 @@ const std::map<int, const char*> drawn_by_the_kit = {
 // Screens still built from the kit's surfaces where they have pictures of their own to draw. The list only shrinks:
 // a screen that draws its own pictures fails here until it is taken off.
 const std::set<int> still_on_the_kit = {
-    POPUP_DECK_DETAIL.value,
     POPUP_REWARD_DETAIL.value,
     POPUP_APPEAR_INFO.value,
     POPUP_OPTION.value,
-    POPUP_DECK_DETAIL_HAVE.value,
     POPUP_REWARD_DETAIL_EQUIPMENT.value,
     POPUP_ALBUM.value,
     POPUP_REWARD_DETAIL_PET.value,
