@@ -56,6 +56,8 @@ engine::json cube_info_manager::save_info() const {
 
 bool cube_info_manager::load_info(const engine::json& in_data) {
     cubes_.clear();
+    // A damaged save may hold a cube of no known row, or two under one index: the first is dropped, and the second
+    // gets an index of its own, so that no cube in the bag stands for another.
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto loaded = engine::make<cube_info>(-1, -1);
         loaded->load(*entry);
