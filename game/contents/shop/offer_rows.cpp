@@ -82,7 +82,8 @@ class skill_contents : public contents_abstract {
         if (!row) return;
         const std::string desc = fill_text(
             row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
-        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR);
+        engine::rect text =
+            init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED, ground::none);
         // A skill tells what it does in up to three lines above its conditions.
         txt_desc_->set_font_size(SKILL_DESC_SIZE);
         txt_desc_->set_leading(SKILL_DESC_LEADING);
@@ -125,9 +126,9 @@ class item_contents : public contents_abstract {
         const obj::item_data* row = item();
         if (!row) return;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
-        // Battle items stand on the common slot; the dolls on the shop's own ground.
+        // Battle items stand on the common slot; the dolls on the row itself.
         engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
-                                      is_normal() ? common_texture("slot_bg") : nullptr);
+                                      is_normal() ? ground::common_slot : ground::none);
         if (is_normal()) txt_count_ = add_note(this, text, "");
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &item_contents::show_detail});
@@ -191,7 +192,6 @@ class goods_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "list_type2");
         ui_util::init_img(this, atlas_, "list_type2_layer");
         const engine::rect picture = picture_box();
-        ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
         const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
         if (is_ad()) {
             namespace ad_enum = logic::ad::ad_enum;

@@ -14,7 +14,7 @@ constexpr double TEXT_GAP = 2;
 constexpr double TITLE_SIZE = 24;
 constexpr double DESC_SIZE = 20;
 /// The battle items' ground, the common slot, at the size the item rows give it.
-constexpr engine::point GROUND_SIZE{150, 145};
+constexpr engine::point SLOT_SIZE{150, 145};
 
 } // namespace
 
@@ -31,18 +31,17 @@ engine::rect contents_abstract::button_box(double in_height) {
 
 engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
                                           std::string_view in_desc, theme::color in_color, double in_height,
-                                          theme::color in_desc_color, engine::texture* in_ground) {
+                                          theme::color in_desc_color, ground in_ground) {
     ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
     double left = picture.x + picture.width + PAD + 4;
-    if (in_ground) {
-        // Another ground keeps its own size, round the picture's middle.
+    if (in_ground == ground::common_slot) {
+        // The common slot keeps the size the item rows give it, round the picture's middle.
         const engine::point middle = picture.center();
-        const engine::rect ground{middle.x - GROUND_SIZE.x / 2, middle.y - GROUND_SIZE.y / 2, GROUND_SIZE.x,
-                                  GROUND_SIZE.y};
-        kit::add_icon(this, ground, in_ground);
-        left = std::max(left, ground.right() + PAD);
-    } else {
+        const engine::rect slot{middle.x - SLOT_SIZE.x / 2, middle.y - SLOT_SIZE.y / 2, SLOT_SIZE.x, SLOT_SIZE.y};
+        kit::add_icon(this, slot, common_texture("slot_bg"));
+        left = std::max(left, slot.right() + PAD);
+    } else if (in_ground == ground::picture_frame) {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
     }
     engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};

@@ -30,12 +30,14 @@ protected:
     /// A touch counts only while the list stands still.
     bool enable_click() const;
 
+    /// What a row's picture stands on: the atlas's picture frame "obj_bg", the common slot of the battle items, or
+    /// nothing but the row's frame.
+    enum class ground { picture_frame, common_slot, none };
     /// The frame, the picture's ground and the title and description beside it; answers the box for more lines.
-    /// The description is muted unless it is given a colour of its own. The ground is the atlas's "obj_bg" unless
-    /// another picture is given.
+    /// The description is muted unless it is given a colour of its own.
     engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
                            theme::color in_color, double in_height = ROW_HEIGHT,
-                           theme::color in_desc_color = theme::LIGHT_MUTED, engine::texture* in_ground = nullptr);
+                           theme::color in_desc_color = theme::LIGHT_MUTED, ground in_ground = ground::picture_frame);
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.
