@@ -12,10 +12,10 @@ protected:
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
 
-    /// Heads the screen with its mark, picture, title and line in the forge's heading colour, over tabs on the
-    /// forge's tab picture.
+    /// Heads the screen on its own panel with its mark, picture, title and line in the forge's heading colour,
+    /// over tabs on the forge's tab picture, each at its place.
     void init_forge_frame(const char* in_icon, std::string in_picture, int in_title, int in_desc,
-                          double in_tab_label_size, const std::vector<int>& in_tabs);
+                          const header_places& in_places, const std::vector<int>& in_tabs);
 };
 
 /// How reinforcement works, its rules, its titles and the points each attempt earns.

@@ -72,6 +72,11 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 }
 
 void paged_part::init() {
+    if (arrows_) {
+        for (help_page::build& build : builds_) add_page(add_child(engine::make<help_page>(room_, std::move(build))));
+        if (builds_.size() > 1) init_arrow(arrows_->left.x, arrows_->right_x, arrows_->left.y);
+        return;
+    }
     const engine::rect inner = room_.grown(-theme::GAP);
     const engine::rect page_room = inner.grown(-theme::GRID);
     for (help_page::build& build : builds_)
@@ -92,6 +97,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     close_clicks_ = false;
     // Help opens over the screens that it explains, under their currency bar.
     const bool is_own_ground = in_header.has_own_ground && atlas_ && atlas_->get_texture("bg");
+    if (is_own_ground && in_header.places) return init_placed_header(in_header, std::move(in_labels));
     engine::rect room =
         is_own_ground ? init_panel({}) : init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), {});
     if (in_header.close_face && btn_close_) btn_close_->set_texture(common_texture(in_header.close_face));
@@ -124,6 +130,31 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, colors, face);
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
+    complete_init();
+}
+
+void help_popup_abstract::init_placed_header(const header& in_header, std::vector<std::string> in_labels) {
+    const header_places& places = *in_header.places;
+    init_panel({}, false);
+    if (in_header.icon) ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
+    user_pic* const pic = group_->add_child(engine::make<user_pic>());
+    pic->set_position(places.picture.x, places.picture.y);
+    pic->set_pic_using_url({}, enums::img_path(in_header.picture), false);
+    const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
+    kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), text_align::left,
+                  text_align::top);
+    kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), text_align::left, text_align::top);
+    auto* const bar =
+        group_->add_child(engine::make<sub_tab_list>(places.tab_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
+    bar->set_position(places.tabs.x, places.tabs.y);
+    for (int at = 0; at < std::ssize(in_labels); ++at)
+        bar->init_item(at, atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), in_labels[at],
+                       places.tab_label_size, places.tab_label_y);
+    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
+    tab_list_ = bar;
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &help_popup_abstract::onClose},
+                                   places.close.x, places.close.y);
+    make_parts({0, 0, group_width_, group_height_});
     complete_init();
 }
 

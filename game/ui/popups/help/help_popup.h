@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,17 +47,43 @@ private:
     build build_;
 };
 
+/// Where a part's two arrows stand: the left one's corner, and the left edge of the right one's box.
+struct arrow_places {
+    engine::point left;
+    double right_x;
+};
+
 /// A part of pages that turn with two arrows; one page shows no arrows.
 class paged_part : public ui::common::part_abstract {
 public:
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
-        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
+    /// With arrow places the pages fill the room as it is, and place their texts themselves.
+    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
+               std::optional<arrow_places> in_arrows = {})
+        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_(in_arrows) {}
 
 private:
     void init() override;
 
     engine::rect room_;
     std::vector<help_page::build> builds_;
+    std::optional<arrow_places> arrows_;
+};
+
+/// A header laid out from a table of places on the panel "bg", whose top left corner they count from.
+struct header_places {
+    engine::point icon;
+    engine::rect title;
+    double title_size;
+    engine::rect desc;
+    double desc_size;
+    engine::point picture;
+    /// The bar's first tab; each next one `tab_pitch` to the right, its label `tab_label_y` down.
+    engine::point tabs;
+    double tab_pitch;
+    double tab_label_size;
+    double tab_label_y;
+    /// The close button "btn/btn_close3" of the common atlas.
+    engine::point close;
 };
 
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
@@ -83,6 +110,8 @@ protected:
         bool has_own_ground = false;
         /// A frame of the shared atlas for the close button in place of the usual one, of the same size.
         const char* close_face = nullptr;
+        /// With own ground: every part of the header at the place the table gives, the picture at its own size.
+        const header_places* places = nullptr;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.
@@ -98,6 +127,8 @@ protected:
 
 private:
     void show_part(int in_tab);
+    /// The header of `init_frame` at the places of its table.
+    void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
 
     engine::ref<tab_list_abstract> tab_list_;
     std::vector<engine::ref<ui::common::part_abstract>> parts_;
