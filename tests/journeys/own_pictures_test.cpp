@@ -27,8 +27,6 @@ const std::map<int, const char*> drawn_by_the_kit = {
 // a screen that draws its own pictures fails here until it is taken off.
 const std::set<int> still_on_the_kit = {
     POPUP_REWARD_DETAIL.value,
-    POPUP_APPEAR_INFO.value,
-    POPUP_OPTION.value,
     POPUP_REWARD_DETAIL_EQUIPMENT.value,
     POPUP_ALBUM.value,
     POPUP_REWARD_DETAIL_PET.value,
@@ -37,6 +35,7 @@ const std::set<int> still_on_the_kit = {
     POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE.value,
     POPUP_REWARD_DETAIL_SKILL.value,
     POPUP_REWARD_DETAIL_EQUIPMENT_CARD.value,
+    POPUP_APPEAR_INFO.value,
     POPUP_DUNGEON_READY.value,
     POPUP_DUNGEON_RESULT_DETAIL.value,
     POPUP_DUNGEON_REWARD.value,

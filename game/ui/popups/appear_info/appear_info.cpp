@@ -17,6 +17,7 @@ namespace reward_enum = obj::reward_enum;
 using logic::stage_data::stage_data_manager;
 using logic::stage_reward::floor_drop;
 
+constexpr double TITLE_TOP = 22;
 constexpr double HEADER_HEIGHT = 128;
 constexpr double ICON_COLUMN_WIDTH = 132;
 constexpr double ICON_SIZE = 88;
@@ -79,7 +80,9 @@ appear_info_arg appear_info::sample_arg() {
 }
 
 void appear_info::init_contents() {
-    engine::rect room = init_panel(lang_text(lang_enum::APPEAR_INFO));
+    engine::rect room = init_panel({});
+    // The title is a line of its own at the top of the panel, above the header.
+    txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, {}, theme::HEADING);
     init_header(kit::take_top(room, HEADER_HEIGHT));
     init_detail(kit::take_bottom(room, DETAIL_HEIGHT));
     list_ = add_list<drop_cell>(group_, kit::centered(room, GRID_WIDTH, GRID_HEIGHT), LAYOUT, atlas_);

@@ -18,7 +18,8 @@ constexpr int ROWS = 2;
 constexpr double GRID_TOP_MARGIN = 8;
 constexpr double INFO_HEIGHT = 96;
 constexpr double MAKER_HEIGHT = 32;
-constexpr engine::point ICON_PLACE{150, -22};
+constexpr double TITLE_TOP = 18;
+constexpr engine::point ICON_PLACE{206, 24};
 constexpr engine::point RESET_PLACE{-4, -16};
 
 constexpr const char* TITLE = "Option";
@@ -51,7 +52,9 @@ private:
 option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
 
 void option::init_contents() {
-    engine::rect room = init_panel(TITLE);
+    // The title is a plain line at the top of the panel, with its icon before it.
+    engine::rect room = init_panel({});
+    kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
 
     // The picture's night band lies under these lines.
