@@ -722,7 +722,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     game->tap({cube_rows.front().second.x + 40, cube_rows.front().second.center().y});
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_HELP));
     before = effects_started();
-    ASSERT_TRUE(press("btn_close"));
+    ASSERT_TRUE(press("btn/btn_close3"));
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_CUBE_DUNGEON_HELP));
     EXPECT_EQ(effects_started(), before);
