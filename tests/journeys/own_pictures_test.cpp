@@ -38,7 +38,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_APPEAR_INFO.value,
     POPUP_DUNGEON_READY.value,
     POPUP_DUNGEON_RESULT_DETAIL.value,
-    POPUP_DUNGEON_REWARD.value,
     POPUP_CARD_PICK_SELECT.value,
     POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value,
     POPUP_CARD_PICK_MULTI.value,

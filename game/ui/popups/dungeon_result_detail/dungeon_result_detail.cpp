@@ -90,8 +90,8 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward) {
 } // namespace
 
 void reward_name_row::init() {
-    // Night blue, on which the grades' colours read.
-    kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT - theme::GRID});
+    // Night blue, on which the grades' colours read, unless the screen's own ground is.
+    if (!own_slot()) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT - theme::GRID});
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::LABEL, text_align::left);
@@ -100,14 +100,28 @@ void reward_name_row::init() {
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
 }
 
+engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
+
 void reward_name_row::refresh() {
     if (slot_) slot_->remove_from_parent(true);
-    slot_ =
-        kit::add_reward(this, {theme::GRID, (ROW_HEIGHT - theme::GRID - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE}, info());
-    ui_util::on_tap(slot_, unless_dragged({this, [this] {
-                                               sound_manager::getInstance().play_effect(0);
-                                               obj::reward_manager::getInstance().show_detail_popup(info());
-                                           }}));
+    const engine::rect box{theme::GRID, (ROW_HEIGHT - theme::GRID - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE};
+    const engine::callback<> open = unless_dragged({this, [this] {
+                                                        sound_manager::getInstance().play_effect(0);
+                                                        obj::reward_manager::getInstance().show_detail_popup(info());
+                                                    }});
+    if (engine::texture* const face = own_slot()) {
+        // The slot is the touch area; the reward's picture over it lets touches through.
+        engine::sprite* const group = ui_util::init_sprite(this, box.x, box.y);
+        ui_util::init_btn_using_texture(group, face, open, 0, 0, false);
+        if (const auto picture = reward_slot_factory::make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
+            picture->set_touchable(false);
+            group->add_child(picture);
+        }
+        slot_ = group;
+    } else {
+        slot_ = kit::add_reward(this, box, info());
+        ui_util::on_tap(slot_, open);
+    }
     txt_name_->set_text(obj::str_reward(info()));
     txt_name_->set_color(name_color(info()));
     const std::vector<stat_line> lines = stat_lines(info());

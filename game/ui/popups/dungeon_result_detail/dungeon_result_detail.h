@@ -18,13 +18,17 @@ public:
     /// A piece with more stats shows its first ones.
     static constexpr int STAT_LINES = 4;
 
-    explicit reward_name_row(double in_width) : width_(in_width) {}
+    /// With an atlas whose "slot" it stands on; without, on the kit's night ground.
+    explicit reward_name_row(double in_width, const engine::texture_atlas* in_atlas = nullptr)
+        : width_(in_width), atlas_(in_atlas) {}
 
 private:
     void init() override;
     void refresh() override;
+    engine::texture* own_slot() const;
 
     const double width_;
+    const engine::texture_atlas* atlas_;
     engine::weak<engine::sprite> slot_;
     engine::ref<engine::text_field> txt_name_;
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;

@@ -3,26 +3,34 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
-#include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
+#include "game/ui/popups/help/help_popup.h"
 
 namespace packbound::ui::popups {
 namespace {
 
-constexpr double PANEL_WIDTH = 660;
-constexpr double MAX_PANEL_HEIGHT = 860;
-constexpr double HEAD_HEIGHT = 112;
-constexpr double MONSTER_ROW = 128;
-constexpr double MONSTER_PIC = 104;
-// The shown tab's label is cyan, the others' black.
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK, .size = 20};
-constexpr double NAME_HEIGHT = 44;
+// Places on the panel "bg", from its top left corner: the header's night ground holds the picture and the lines,
+// the pages' ground the two lists.
+constexpr engine::rect PICTURE_BOX{44, 72, 134, 134};
+constexpr engine::rect NAME_BOX{194, 80, 458, 40};
+constexpr engine::rect DESC_BOX{194, 120, 458, 78};
+constexpr double NAME_SIZE = 24;
+constexpr double DESC_SIZE = 18;
+constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
+constexpr engine::point TAB_PLACE{36, 234};
 constexpr double TAB_PITCH = 144;
 constexpr int TAB_COUNT = 3;
 /// The kit's bars leave this much between their tabs.
 constexpr double KIT_TAB_GAP = 4;
+constexpr double TAB_HEIGHT = 56;
+// The shown tab's label is cyan, the others' black.
+constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK, .size = 20};
+constexpr engine::rect REWARD_AREA{40, 306, 623, 440};
+constexpr double REWARD_START = 15;
+constexpr double REWARD_GAP = 6;
+constexpr engine::rect MONSTER_AREA{48, 310, 608, 440};
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -58,65 +66,31 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
     return monsters;
 }
 
-// A monster's picture and name; a touch on the picture shows the whole list in the monsters' details.
-class monster_row : public list_row<obj::unit_index_lv_data> {
-public:
-    explicit monster_row(double in_width) : width_(in_width) {}
-
-private:
-    void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_, MONSTER_ROW - theme::GRID});
-        pic_ = add_child(engine::make<user_pic>(MONSTER_PIC, MONSTER_PIC).get());
-        pic_->set_position(theme::GRID, (MONSTER_ROW - theme::GRID - MONSTER_PIC) / 2);
-        ui_util::on_tap(pic_, unless_dragged({this, &monster_row::show_details}));
-        txt_name_ = kit::add_text(
-            this, {MONSTER_PIC + theme::GAP * 2, 0, width_ - MONSTER_PIC - theme::GAP * 3, MONSTER_ROW - theme::GRID},
-            "", theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
-    }
-    void refresh() override {
-        const auto* const monster = obj::monster_table::getInstance().get_data_using_index(info().index);
-        if (!monster) return;
-        txt_name_->set_text(fill_text("<{0}>", monster->name()));
-        pic_->set_pic_using_url("", monster->file_path);
-    }
-    void show_details() {
-        sound_manager::getInstance().play_effect(0);
-        obj::monster_manager::getInstance().show_detail_info_popup(
-            static_cast<const list_view<obj::unit_index_lv_data>*>(owner())->records());
-    }
-
-    const double width_;
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> txt_name_;
-};
-
 } // namespace
 
 void dungeon_reward::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
-    // The dungeon's name is the header's first line, beside its picture: no ribbon.
-    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), "");
-    engine::rect head = kit::take_top(room, HEAD_HEIGHT, theme::GRID);
-    pic_ = group_->add_child(engine::make<user_pic>(HEAD_HEIGHT, HEAD_HEIGHT).get());
+    init_panel({});
+    pic_ = group_->add_child(engine::make<user_pic>(PICTURE_BOX.width, PICTURE_BOX.height).get());
     // The dungeon's banner keeps its shape in the square, which shows its middle and the emblem there.
     pic_->crops_to_fill = true;
-    pic_->set_position(head.x, head.y);
-    kit::take_left(head, HEAD_HEIGHT + theme::GRID, 0);
-    txt_title_ = kit::add_text(group_, kit::take_top(head, NAME_HEIGHT, 0), "", theme::HEADING, text_align::left);
-    txt_desc_ = kit::add_text(group_, head, "", theme::BODY, text_align::left, text_align::top);
+    pic_->set_position(PICTURE_BOX.x, PICTURE_BOX.y);
+    txt_title_ = kit::add_text(group_, NAME_BOX, "", theme::HEADING_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR),
+                               text_align::left);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR),
+                              text_align::left, text_align::top);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
-    engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
-    engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
-    if (face) bar.width = TAB_PITCH * TAB_COUNT - KIT_TAB_GAP;
+    const engine::rect bar{TAB_PLACE.x, TAB_PLACE.y, TAB_PITCH * TAB_COUNT - KIT_TAB_GAP, TAB_HEIGHT};
     tabs_ = kit::add_tabs(
         group_, bar,
         {lang_text(lang_enum::TXT_EQUIPMENT), lang_text(lang_enum::TXT_ITEM), lang_text(lang_enum::BOSS_DUNGEON_TAB4)},
-        {this, &dungeon_reward::select}, {}, TAB_COLORS, face);
-    kit::add_surface(group_, kit::surface::well, room);
-    const engine::rect lists = room.grown(-theme::GRID);
-    rewards_ = add_list<reward_name_row>(group_, lists, {.item_height = reward_name_row::HEIGHT}, lists.width);
-    monsters_ = add_list<monster_row>(group_, lists, {.item_height = MONSTER_ROW}, lists.width);
+        {this, &dungeon_reward::select}, {}, TAB_COLORS, atlas_ ? atlas_->find_texture("tab_btn") : nullptr);
+    rewards_ = add_list<reward_name_row>(
+        group_, REWARD_AREA,
+        {.item_height = reward_name_row::HEIGHT, .gap_v = REWARD_GAP, .start_x = REWARD_START, .start_y = REWARD_START},
+        REWARD_AREA.width - 2 * REWARD_START, atlas_.get());
+    monsters_ = add_monster_list(group_, MONSTER_AREA);
     complete_init();
 }
 

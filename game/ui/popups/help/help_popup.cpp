@@ -28,11 +28,15 @@ constexpr double MONSTER_ROW_GAP = 17;
 
 /// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
 class monster_row : public list_row<obj::unit_index_lv_data> {
+public:
+    explicit monster_row(double in_width) : width_(in_width) {}
+
+private:
     void init() override {
         pic_ = add_child(engine::make<user_pic>(MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT));
         ui_util::on_tap(pic_, unless_dragged({this, &monster_row::open}));
         const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
-        name_ = kit::add_text(this, {x, 0, MONSTER_LIST_AREA.width - x, MONSTER_ROW_HEIGHT}, "",
+        name_ = kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
                               help_style::SUBHEADING.colored(help_style::BODY_COLOR), text_align::left);
     }
     void refresh() override {
@@ -50,18 +54,23 @@ class monster_row : public list_row<obj::unit_index_lv_data> {
         obj::monster_manager::getInstance().show_detail_info_popup(rows);
     }
 
+    double width_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> name_;
 };
 
 } // namespace
 
+list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area) {
+    return add_list<monster_row>(in_parent, in_area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
+                                 in_area.width);
+}
+
 help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters) {
     return [monsters = std::move(in_monsters)](help_page* in_page, engine::rect in_box) {
         const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
                                 std::min(MONSTER_LIST_AREA.height, in_box.height)};
-        add_list<monster_row>(in_page, area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP})
-            ->make_list(monsters);
+        add_monster_list(in_page, area)->make_list(monsters);
     };
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/obj/unit/data/unit_index_lv_data.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
@@ -33,6 +34,8 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 /// size at the room's top left, which scrolls. A touch on any picture shows the details of them all, in list order.
 class help_page;
 std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters);
+/// The same list in an area of its own, without records yet.
+list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area);
 
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {
