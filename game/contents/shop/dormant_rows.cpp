@@ -144,13 +144,16 @@ class slot_contents : public contents_abstract {
     engine::sprite* add_part(const engine::rect& in_box, int in_name, int in_desc, int in_goods, bool in_is_add) {
         engine::sprite* const part = ui_util::init_sprite(this);
         const engine::rect room = in_box.grown(-12);
-        kit::add_text(part, {room.x, room.y, room.width - 112, 40}, lang_text(in_name), theme::LABEL.sized(22),
+        // The price button at its own size at the part's right end; the texts beside it.
+        const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
+                                        offer_btn::WIDTH, offer_btn::HEIGHT};
+        const double text_width = button_place.x - room.x - 4;
+        kit::add_text(part, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::LABEL.sized(22),
                       text_align::left);
-        kit::add_text(part, {room.x, room.y + 44, room.width - 112, room.height - 44}, lang_text(in_desc),
+        kit::add_text(part, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
                       theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
-        buy_btn* const button = part->add_child(
-            engine::make<buy_btn>(engine::rect{room.x + room.width - 104, room.y + 8, 104, room.height - 16},
-                                  engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}, button_face()));
+        buy_btn* const button = part->add_child(engine::make<buy_btn>(
+            button_place, engine::callback<>{this, [this, in_is_add] { ask(in_is_add); }}, button_face()));
         refresh_cost(button, in_goods);
         return part;
     }
