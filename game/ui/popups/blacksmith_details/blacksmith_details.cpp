@@ -18,8 +18,8 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
-constexpr double CARD_WIDTH = 520;
-constexpr double CARD_HEIGHT = 620;
+/// The close button stands over the card's top right corner.
+constexpr engine::point CLOSE_OFFSET{-60, -22};
 constexpr double PIC_SIZE = 128;
 constexpr theme::color DESC_COLOR = 0x07D48E;
 constexpr double INGREDIENT_TEXT_SIZE = 18;
@@ -43,11 +43,11 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
     return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
 }
 
-/// The picture of a piece, loaded at once, on a slot unless it stands alone.
+/// The picture of a piece, loaded at once, on the card's frame "slot" when there is one.
 void add_piece_pic(engine::container* in_parent, engine::rect& out_room, int in_equipment_index,
-                   bool in_has_slot = true) {
+                   const engine::texture_atlas* in_slots = nullptr) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    if (in_has_slot) kit::add_slot(in_parent, kit::hue::gold, slot);
+    if (in_slots) ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
     equipment_pic* const pic =
         in_parent->add_child(engine::make<equipment_pic>(std::string{}, PIC_SIZE - 16, PIC_SIZE - 16));
     pic->set_position(slot.x + 8, slot.y + 8);
@@ -64,10 +64,16 @@ std::string base_name(int in_equipment_index) {
 } // namespace
 
 template <class Arg> void forge_card<Arg>::init_contents() {
-    room_ = this->init_panel(CARD_WIDTH, CARD_HEIGHT, {});
-    kit::add_surface(this->group_, kit::surface::inset, room_);
-    room_ = room_.grown(-theme::MARGIN);
+    room_ = this->init_panel({}, false).grown(-theme::GAP);
     body_ = ui_util::init_sprite(this->group_);
+    this->btn_close_ = ui_util::init_btn(this->group_, common_atlas(), close_face(),
+                                         {this,
+                                          [this] {
+                                              if (!this->claim_click()) return;
+                                              play_click();
+                                              this->hide();
+                                          }},
+                                         this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y);
     this->complete_init();
 }
 
@@ -102,7 +108,7 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
 
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     const int index = arg_.equipment_index;
-    add_piece_pic(in_body, in_room, index);
+    add_piece_pic(in_body, in_room, index, atlas_);
     const std::string name = base_name(index);
     add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">",
              theme::HEADING_LIGHT.sized(20).colored(theme::WHITE));
@@ -148,7 +154,7 @@ void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect 
     constexpr double LINE_HEIGHT = 25;
     const theme::text_style text = theme::BODY_LIGHT.sized(18).colored(color);
     in_room = kit::centered(in_room, std::min(COLUMN_WIDTH, in_room.width), in_room.height);
-    add_piece_pic(in_body, in_room, index, false);
+    add_piece_pic(in_body, in_room, index);
     using namespace lang_enum;
     add_line(in_body, in_room, 26, lang_text(is_a ? BILLY_SWORD_A : BILLY_SWORD_B), text);
     const int lines[] = {

@@ -11,6 +11,11 @@ namespace packbound::ui::popups {
 /// from the argument, so a card asked for again while it fades shows the new one.
 template <class Arg> class forge_card : public popup_with<Arg> {
 protected:
+    /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
+    virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
+    virtual const char* close_face() const { return "btn/btn_close3"; }
+
+    void setup() override { this->make_atlas(atlas_base()); }
     void init_contents() override;
     void refresh() override;
     /// Fills the body, which starts empty at every show.
@@ -35,6 +40,8 @@ public:
     static croong_hammer_arg sample_arg() { return {199}; }
 
 private:
+    const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
+    const char* close_face() const override { return "btn/btn_close"; }
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
 };
 
