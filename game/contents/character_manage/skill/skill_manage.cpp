@@ -82,6 +82,9 @@ void skill_manage::init() {
     const engine::rect info_box = kit::take_top(room, layout::stretched(164, 232), gap);
     info_ = add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner));
     btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
+    // The duel's red caption stands on its light "btn_type2".
+    if (engine::texture* const duel_face = is_pvp_ ? atlas_->get_texture("btn_type2") : nullptr)
+        btn_equip_->picture()->set_texture(duel_face);
     info_->set_visible(false);
 
     init_slots(kit::take_top(room, layout::stretched(104, 152), gap));

@@ -84,7 +84,9 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
     btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp()));
-    // The duel's caption is red and a little smaller.
+    // The duel's caption is red and a little smaller, on the duel's light "btn_type2" so that it reads.
+    if (engine::texture* const duel_face = is_pvp() ? atlas_->get_texture("btn_type2") : nullptr)
+        btn_equip_->picture()->set_texture(duel_face);
     btn_equip_->text_field()->set_color(is_pvp() ? DUEL_RED : theme::BUTTON.fill);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::BUTTON.size);
     btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
