@@ -106,7 +106,7 @@ TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
     }
 }
 
-// Gear stands in cards of one size, column by column, as many to a column as the book's page holds.
+// Gear stands in cards of one size, two to a column, column by column, on every screen.
 TEST_F(album_book, gear_cards_keep_their_size_and_fill_the_page_column_by_column) {
     for (const double height : {1024.0, 1707.0}) {
         open_from_deck_home(height);
@@ -117,13 +117,14 @@ TEST_F(album_book, gear_cards_keep_their_size_and_fill_the_page_column_by_column
             if (node.description.name == "slot" && !is_piece) cards.push_back(node.box);
         }
         ASSERT_GE(cards.size(), 4U) << height;
-        const int rows = height < 1100 ? 2 : 3;
+        const int rows = 2;
         for (int at = 0; at < rows; ++at) {
-            EXPECT_EQ(cards[at].x, cards[0].x) << height;
-            EXPECT_EQ(cards[at].height, cards[0].height) << height;
+            EXPECT_NEAR(cards[at].x, cards[0].x, 0.01) << height;
+            EXPECT_NEAR(cards[at].height, cards[0].height, 0.01) << height;
             EXPECT_LT(cards[at].height, 300) << height;
         }
         EXPECT_GT(cards[rows].x, cards[0].x) << height;
+        EXPECT_NEAR(cards[rows].y, cards[0].y, 0.01) << height;
         EXPECT_GT(cards[1].y, cards[0].bottom()) << height;
         game.reset();
     }

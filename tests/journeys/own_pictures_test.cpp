@@ -28,7 +28,6 @@ const std::map<int, const char*> drawn_by_the_kit = {
 const std::set<int> still_on_the_kit = {
     POPUP_REWARD_DETAIL.value,
     POPUP_REWARD_DETAIL_EQUIPMENT.value,
-    POPUP_ALBUM.value,
     POPUP_REWARD_DETAIL_PET.value,
     POPUP_REWARD_DETAIL_DECK.value,
     POPUP_REWARD_DETAIL_CARD_DECK_HAVE.value,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -25,7 +26,7 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
-#include "game/ui/common/tab/icon_tab.h"
+#include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
@@ -40,161 +41,133 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 namespace deck_enum = logic::deck::deck_enum;
 
-// The frame, on a screen of 1024: the reading room above, the book, the desk of tabs. A taller screen gives half of
-// what it adds to the room and half to the book.
-constexpr double SHORTEST_SCREEN = 1024;
-constexpr double ROOM_HEIGHT = 262;
-constexpr double DESK_HEIGHT = 150;
-constexpr double BOOK_OVERLAP = 16;
-constexpr engine::rect BOOK_GRID{0, 80, 768, 440};
-constexpr engine::rect PAGES{36, 22, 696, -50}; // inside the book; a negative height is less than the book's
-constexpr double TAB_SIZE = 112;
+// The album is 768 x 1024 on every screen. The room with the guide and the talk panel above the ledge, the tabs'
+// lists in the middle, the desk with the five tabs below.
+constexpr double ALBUM_HEIGHT = 1024;
+constexpr engine::rect TALK_BOX{0, 0, 768, 262};
+constexpr double LEDGE_Y = 246;
+constexpr double DESK_Y = 848;
+constexpr engine::point NOEL_FEET{130, 250};
+constexpr engine::point CLOSE_PLACE{682, 14};
 constexpr double TAB_STEP = 125;
-// The captions' fixed grey would not read on the slate face, so they lie on a card.
-constexpr icon_tab::look TAB_LOOK{.icon_size = 56,
-                                  .caption_height = 28,
-                                  .caption_size = 18,
-                                  .selected = 0x00CCCC,
-                                  .normal = 0x666666,
-                                  .has_caption_card = true};
-constexpr engine::point NOEL_FEET{130, -26}; // from the room's bottom left
+constexpr double TAB_Y = DESK_Y + 14;
+constexpr picture_tab::look TAB_LOOK{
+    .caption_width = TAB_STEP, .caption_size = 18, .caption_height = 26, .selected = 0x00CCCC, .normal = 0x666666};
+// A tab's part: its sub-tabs at the top, its list under them, its panel picture behind both.
+constexpr double PART_Y = 292;
+constexpr engine::point SUB_TAB_PLACE{24, 0};
+constexpr double LIST_Y = 66;
+constexpr double PET_LIST_Y = 24;
+constexpr double LAYER_Y = 16;
+constexpr double EQUIPMENT_LIST_HEIGHT = 473;
+constexpr double PET_LIST_HEIGHT = 513;
+constexpr double MONSTER_LIST_HEIGHT = 483;
+constexpr double STORY_LIST_HEIGHT = 420;
+constexpr double DECK_LIST_HEIGHT = 442;
 constexpr theme::text_style CAPTION_STYLE = theme::BODY_LIGHT.sized(20);
 
-constexpr double CELL_WIDTH = 250;
-constexpr double CELL_GAP = 12;
-constexpr double FIGURE_HEIGHT = 250;
-constexpr double FIGURE_CELL_CONTENT = 450;
-constexpr double MAX_FIGURE_SCALE = 1.6;
+// Gear: cells of 193 x 222 drawn at 0.86, two rows scrolled sideways, 12 apart and rows 28 apart.
+constexpr engine::point CARD{193, 222};
+constexpr double CARD_SCALE = 0.86;
+constexpr double CARD_GAP_H = 12;
+constexpr double CARD_GAP_V = 28;
+constexpr double CARD_START_X = 12;
+constexpr engine::point CARD_PIC{45, 4};
+constexpr engine::point LEGEND_PLACE{70, -5};
+constexpr engine::rect CARD_LINES{10, 100, 175, 21};
+constexpr double OPTION_HEIGHT = 80;
+// Figures: cells of 264 x 261, 110 apart, the figure's feet at (131, 103) on its plinth, which the cell's top leaves
+// room above for.
+constexpr engine::point FIGURE_CELL{264, 261};
+constexpr double FIGURE_GAP = 110;
+constexpr engine::point FEET{131, 103};
+constexpr double FIGURE_ROOM_ABOVE = 200;
+constexpr double PLINTH_TOP = FEET.y - 22;
+constexpr engine::point CHAIN_PLACE{236, FEET.y - 6};
+constexpr engine::rect FIGURE_NAME{-18, 130, 300, 30};
+constexpr engine::rect PET_DESC{-18, 162, 300, 99};
+constexpr engine::rect MONSTER_DESC{-18, 162, 300, 160};
 constexpr double NAME_SIZE = 20;
-// A pet's line about itself is a little smaller than a monster's.
 constexpr double PET_DESC_SIZE = 18;
 constexpr double MONSTER_DESC_SIZE = 20;
-// How far a figure keeps from its cell's edges.
 constexpr double FIGURE_MARGIN = 6;
-// Gear stands in a grid of cards, as many rows as the page holds.
-constexpr double CARD_WIDTH = 188;
-constexpr double CARD_HEIGHT = 246;
-constexpr double CARD_GAP_H = 12;
-constexpr double CARD_GAP_V = 8;
-// Small enough that an ability of three lines fits below it.
-constexpr double PIC_SIZE = 72;
-// The card's frame stretches to fill the cell, so that its lines of text stay inside it.
-constexpr engine::rect CARD_GRID{16, 16, 144, 230};
-// Its gold rim, inside which its lines belong.
-constexpr scale9_image::rim CARD_RIM{8, 8, 8, 10};
-constexpr double CARD_TEXT_GAP = 2;
-// A scene or note stands in a cell of 211, 35 from the next.
-constexpr double STORY_CELL_WIDTH = 211;
+// A monster's battle model is small beside a pet's figure; it may grow to this.
+constexpr double MAX_FIGURE_SCALE = 1.6;
+// Scenes and notes: cells of 211 x 420, 35 apart, the picture at its own size over its caption.
+constexpr engine::point STORY_CELL{211, 420};
 constexpr double STORY_GAP = 35;
-// A deck stands in an entry of its own size, at a short gap from the next.
+constexpr double STORY_TOP = 40;
+constexpr double STORY_CAPTION_Y = STORY_TOP + 262;
+constexpr double STORY_CAPTION_HEIGHT = 60;
+constexpr double STORY_CAPTION_SIZE = 22;
+// Decks: entries of 208 x 405, 17 apart, the first 13 from the left and 37 from the top.
 constexpr engine::point DECK_CELL{208, 405};
 constexpr double DECK_GAP = 17;
 constexpr double DECK_START_X = 13;
 constexpr double DECK_START_Y = 37;
-constexpr double DECK_AREA_HEIGHT = 442;
-constexpr engine::point STORY_PICTURE{200, 250};
 // A scene or note still to come is greyed and faded to this.
 constexpr double FADED_ALPHA = 0.7;
 
-list_layout strip(double in_height, double in_width = CELL_WIDTH, double in_gap = CELL_GAP) {
-    return {.axis = list_axis::horizontal,
-            .item_width = in_width,
-            .item_height = in_height - 2 * theme::GRID,
-            .gap_h = in_gap,
-            .start_x = theme::GRID,
-            .start_y = theme::GRID};
-}
-
-list_layout card_grid(double in_height) {
-    const int rows =
-        std::max(1, static_cast<int>((in_height - 2 * theme::GRID + CARD_GAP_V) / (CARD_HEIGHT + CARD_GAP_V)));
-    const double used = rows * CARD_HEIGHT + (rows - 1) * CARD_GAP_V;
-    return {.axis = list_axis::horizontal,
-            .item_width = CARD_WIDTH,
-            .item_height = CARD_HEIGHT,
-            .line_length = rows,
-            .gap_h = CARD_GAP_H,
-            .gap_v = CARD_GAP_V,
-            .start_x = theme::GRID,
-            .start_y = std::floor((in_height - used) / 2)};
-}
-
-/// A cell of the album: its ground, and a sprite that each record fills anew. A cell taller than its contents
-/// centres them.
+/// A cell of the album: a sprite that each record fills anew.
 class album_cell : public list_row<int> {
 public:
-    album_cell(const engine::texture_atlas* in_atlas, double in_width, double in_height, double in_content_height)
-        : atlas_(in_atlas), width_(in_width), height_(std::min(in_height, in_content_height)),
-          top_(std::max(0.0, std::floor((in_height - in_content_height) / 2))) {}
+    explicit album_cell(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 protected:
-    void init() override {
-        contents_ = ui_util::init_sprite(this, 0, top_);
-        add_ground();
-    }
-    virtual void add_ground() { kit::add_surface(contents_, kit::surface::inset, {0, 0, width_, height_}); }
-    void reset() override {
-        contents_->remove_children(true);
-        add_ground();
-    }
-    /// The room below the picture, for lines of text.
-    engine::rect text_room(double in_top) const {
-        return {theme::GRID, in_top, width_ - 2 * theme::GRID, height_ - in_top - theme::GRID};
-    }
-    engine::text_field* add_line(engine::rect& io_room, std::string_view in_text, const theme::text_style& in_style,
-                                 double in_height = 30, double in_gap = 4, text_align in_halign = text_align::center) {
-        return kit::add_text(contents_, kit::take_top(io_room, in_height, in_gap), in_text, in_style, in_halign);
-    }
+    void init() override { contents_ = ui_util::init_sprite(this); }
+    void reset() override { contents_->remove_children(true); }
+
     const engine::texture_atlas* atlas_;
     engine::ref<engine::sprite> contents_;
-    double width_;
-    double height_;
-    double top_;
 };
 
-/// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option.
+/// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
+/// 0.86 of its size.
 class equipment_cell : public album_cell {
 public:
-    explicit equipment_cell(const engine::texture_atlas* in_atlas)
-        : album_cell(in_atlas, CARD_WIDTH, CARD_HEIGHT, CARD_HEIGHT) {}
+    using album_cell::album_cell;
 
 private:
     static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(16);
-    /// The lines stand one under another from the left, a row apart.
-    static constexpr double LINE_ROW = 21;
     static constexpr double OPTION_LEADING = -3;
 
-    void add_ground() override {
-        if (engine::texture* card = atlas_->get_texture("slot")) {
-            ui_util::init_scale9_img(contents_, card, {0, 0, CARD_WIDTH, CARD_HEIGHT}, CARD_GRID)->set_rim(CARD_RIM);
-        } else {
-            album_cell::add_ground();
-        }
+    void init() override {
+        album_cell::init();
+        contents_->set_scale(CARD_SCALE);
     }
     void refresh() override {
         reset();
+        ui_util::init_img(contents_, atlas_, "slot");
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index)
                 : nullptr;
         if (!base) return;
-        const engine::rect slot{(CARD_WIDTH - PIC_SIZE) / 2, theme::GRID, PIC_SIZE, PIC_SIZE};
         if (!is_strong_auto_move()) {
-            auto* pic = contents_->add_child(engine::make<equipment_pic>("", PIC_SIZE, PIC_SIZE));
-            pic->set_position(slot.x, slot.y);
+            auto* pic = contents_->add_child(engine::make<equipment_pic>("album_equipment"));
+            pic->set_position(CARD_PIC.x, CARD_PIC.y);
+            pic->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
             pic->set_info(info());
+            pic->set_touchable(true);
+            // Only the picture opens the kind's detail.
+            ui_util::on_tap(pic, unless_dragged({this, &equipment_cell::open}));
         }
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade));
-        engine::rect room = text_room(slot.bottom() + 4);
-        // The last line keeps off the gold rim.
-        room.height = CARD_HEIGHT - CARD_RIM.bottom - CARD_TEXT_GAP - room.y;
-        add_line(room, words.str_name(base), grade_style, LINE_ROW, 0, text_align::left);
+        // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
+        engine::rect line = CARD_LINES;
+        const auto next_row = [&line] {
+            const engine::rect at = line;
+            line.y += CARD_LINES.height;
+            return at;
+        };
+        kit::add_text(contents_, next_row(), words.str_name(base), grade_style, text_align::left);
         const std::string wearer = words.str_equip_type(row->unit_type, row->unit_range, row->unit_index);
-        if (!wearer.empty()) add_line(room, fill_text("({0})", wearer), grade_style, LINE_ROW, 0, text_align::left);
-        // The main stat, "???" and the option keep their rows, shown or not.
-        const engine::rect stat_row = kit::take_top(room, LINE_ROW, 0);
-        const engine::rect more_row = kit::take_top(room, LINE_ROW, 0);
+        if (!wearer.empty())
+            kit::add_text(contents_, next_row(), fill_text("({0})", wearer), grade_style, text_align::left);
+        const engine::rect stat_row = next_row();
+        const engine::rect more_row = next_row();
+        const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
         if (row->stat && row->stat->index >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
             kit::add_text(contents_, stat_row,
@@ -208,12 +181,14 @@ private:
             kit::add_text(contents_, more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align::left);
         if (!row->ability_vec.empty())
             kit::add_text(
-                contents_, room,
+                contents_, option_row,
                 logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec.front()),
                 LINE_STYLE.colored(theme::LIGHT_GOOD), text_align::left, text_align::top)
                 ->set_leading(OPTION_LEADING);
     }
-    void on_click() override {
+    void on_click() override {}
+    void open() {
+        if (index() < 0) return;
         play_click();
         obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
     }
@@ -288,7 +263,6 @@ private:
         ui_util::init_img(contents_, atlas_, "deck/list");
         if (const auto prize =
                 reward_slot_factory::make_for_deck(&in_deck, false, 1, NORMAL_PRIZE.width, NORMAL_PRIZE.height)) {
-            kit::add_slot(contents_, reward_hue({in_deck.reward_type, in_deck.reward_index}), NORMAL_PRIZE.grown(6));
             prize->set_touchable(false);
             contents_->add_child(prize)->set_position(NORMAL_PRIZE.x, NORMAL_PRIZE.y);
         }
@@ -333,48 +307,48 @@ private:
     engine::ref<engine::sprite> contents_;
 };
 
-/// A figure on its plinth, with its name and a line about it, and a chain to the next plinth. The figure goes when
-/// the cell leaves its record.
+/// A figure on its plinth, with its name and a line about it under the plinth, and a chain to the next plinth. The
+/// figure goes when the cell leaves its record.
 class figure_cell : public album_cell {
 public:
-    figure_cell(const engine::texture_atlas* in_atlas, double in_height, const char* in_plinth)
-        : album_cell(in_atlas, CELL_WIDTH, in_height, FIGURE_CELL_CONTENT), plinth_(in_plinth) {}
+    figure_cell(const engine::texture_atlas* in_atlas, const char* in_plinth)
+        : album_cell(in_atlas), plinth_(in_plinth) {}
 
 protected:
     /// The last row of the table, whose figure the chain leaves out wherever it stands in the list.
     virtual int last_row() const = 0;
     void add_plinth() {
         const std::string frame = plinth_ + std::to_string(1 + info() % 2);
-        if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame)) {
-            plinth->set_position(std::round((CELL_WIDTH - plinth->width()) / 2), FIGURE_HEIGHT - 22);
-        }
+        if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame))
+            plinth->set_position(std::round(FEET.x - plinth->width() / 2), PLINTH_TOP);
         if (info() == last_row()) return;
-        if (engine::image* chain = ui_util::init_img(contents_, atlas_, "character/chain")) {
-            chain->set_position(CELL_WIDTH - chain->width() / 2 + CELL_GAP / 2, FIGURE_HEIGHT - 8);
-        }
+        ui_util::init_img(contents_, atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
     }
-    // The plinths stand on the page itself, and their lines are written on it in ink.
-    void add_ground() override {}
-    void add_caption(std::string_view in_name, std::string_view in_line, double in_line_size) {
-        engine::rect room = text_room(FIGURE_HEIGHT + 48);
-        add_line(room, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE), 36);
-        add_line(room, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
-                 std::min(room.height, 120.0));
+    // The plinths stand on the page, and their lines are written on it in ink.
+    void add_caption(std::string_view in_name, std::string_view in_line, const engine::rect& in_line_box,
+                     double in_line_size) {
+        kit::add_text(contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE));
+        kit::add_text(contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
+                      text_align::center, text_align::top);
     }
-    engine::rect figure_box() const { return {16, 24, CELL_WIDTH - 32, FIGURE_HEIGHT - 24}; }
+    /// Where a figure may stand: its feet on the plinth, room above the cell's top.
+    static engine::rect figure_box() {
+        return {FIGURE_MARGIN, FEET.y - FIGURE_ROOM_ABOVE, FIGURE_CELL.x - 2 * FIGURE_MARGIN, FIGURE_ROOM_ABOVE};
+    }
     /// Shrinks a figure about its feet, a point of the cell, when its drawing (in its own units) would reach past
-    /// the cell's sides or top; one that fits keeps its size.
+    /// its room; one that fits keeps its size.
     static void fit_in_cell(engine::display_object* in_figure, engine::point in_feet, const engine::rect& in_drawn) {
         const double scale = in_figure->scale_x();
         if (scale <= 0 || in_drawn.width <= 0) return;
+        const engine::rect room = figure_box();
         const engine::point feet{(in_feet.x - in_figure->x()) / scale, (in_feet.y - in_figure->y()) / scale};
         const double left = feet.x - in_drawn.x;
         const double right = in_drawn.right() - feet.x;
         const double above = feet.y - in_drawn.y;
         double fit = scale;
-        if (left > 0) fit = std::min(fit, (in_feet.x - FIGURE_MARGIN) / left);
-        if (right > 0) fit = std::min(fit, (CELL_WIDTH - FIGURE_MARGIN - in_feet.x) / right);
-        if (above > 0) fit = std::min(fit, (in_feet.y - FIGURE_MARGIN) / above);
+        if (left > 0) fit = std::min(fit, (in_feet.x - room.x) / left);
+        if (right > 0) fit = std::min(fit, (room.right() - in_feet.x) / right);
+        if (above > 0) fit = std::min(fit, (in_feet.y - room.y) / above);
         if (fit >= scale) return;
         in_figure->set_scale(fit);
         in_figure->set_position(in_feet.x - feet.x * fit, in_feet.y - feet.y * fit);
@@ -386,8 +360,7 @@ private:
 
 class pet_cell : public figure_cell {
 public:
-    pet_cell(const engine::texture_atlas* in_atlas, double in_height)
-        : figure_cell(in_atlas, in_height, "character/btm_soldier") {}
+    explicit pet_cell(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
 
 private:
     void refresh() override {
@@ -396,23 +369,24 @@ private:
         if (!pet) return;
         add_plinth();
         if (!is_strong_auto_move()) add_figure(pet->index);
-        add_caption(pet->name(), pet->desc(), PET_DESC_SIZE);
+        add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
         const engine::rect box = figure_box();
         decoration* const figure = add_pet_figure(contents_, in_pet_index, box);
         if (!figure) return;
-        figure->add_event_listener(decoration::EVENT_LOADED, this, [box](decoration* in_figure) {
-            fit_in_cell(in_figure, {box.x + box.width / 2, box.bottom()}, in_figure->local_bounds());
+        // Above the plinth, beneath the lines.
+        contents_->add_child_at(figure, 1);
+        figure->add_event_listener(decoration::EVENT_LOADED, this, [](decoration* in_figure) {
+            fit_in_cell(in_figure, FEET, in_figure->local_bounds());
         });
     }
 };
 
 class monster_cell : public figure_cell {
 public:
-    monster_cell(const engine::texture_atlas* in_atlas, double in_height)
-        : figure_cell(in_atlas, in_height, "character/btm_monster") {}
+    explicit monster_cell(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
 
 private:
     void refresh() override {
@@ -421,12 +395,14 @@ private:
         if (!row) return;
         add_plinth();
         if (!is_strong_auto_move()) add_model();
-        add_caption(row->name(), row->desc(), MONSTER_DESC_SIZE);
+        add_caption(row->name(), row->desc(), MONSTER_DESC, MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
         const engine::rect box = figure_box();
-        engine::sprite* const stand = ui_util::init_sprite(contents_, box.x + box.width / 2, box.bottom());
+        engine::sprite* const stand = engine::make<engine::sprite>();
+        contents_->add_child_at(stand, 1);
+        stand->set_position(FEET.x, FEET.y);
         stand->set_touchable(false);
         obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info()}));
         model->remove_touch_event();
@@ -437,35 +413,37 @@ private:
         if (model->width() <= 0 || model->height() <= 0) return;
         const double scale = std::min({MAX_FIGURE_SCALE, box.width / model->width(), box.height / model->height()});
         stand->set_scale(scale);
-        // The body sets the size; a boss's horns, wings and weapons that would reach past the cell shrink it, once
+        // The body sets the size; a boss's horns, wings and weapons that would reach past the room shrink it, once
         // its skeleton is in.
         model->model()->add_event_listener(obj::unit_enum::EVENT_LOADED_ARMATURE_SET, this, [stand, model] {
-            fit_in_cell(stand, {stand->x(), stand->y()}, model->transform().apply(model->model()->bounds()));
+            fit_in_cell(stand, FEET, model->transform().apply(model->model()->bounds()));
         });
     }
 };
 
-/// A scene or a note: its small picture over its caption.
+/// A scene or a note: its picture at its own size over its caption.
 class story_cell : public album_cell {
 public:
-    story_cell(const engine::texture_atlas* in_atlas, double in_height)
-        : album_cell(in_atlas, STORY_CELL_WIDTH, in_height, STORY_PICTURE.y + 72) {}
+    using album_cell::album_cell;
 
 protected:
-    /// The picture, at its own size, greyed and faded while its record is still to come.
+    /// The picture, greyed and faded while its record is still to come.
     user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
-        const engine::rect box{(STORY_CELL_WIDTH - STORY_PICTURE.x) / 2, theme::GRID, STORY_PICTURE.x, STORY_PICTURE.y};
-        user_pic* pic = kit::add_pic(contents_, box);
-        if (!is_strong_auto_move()) pic->set_pic_using_url("", enums::img_path(in_path));
+        user_pic* pic = contents_->add_child(engine::make<user_pic>());
+        pic->set_position(0, STORY_TOP);
+        if (!is_strong_auto_move()) {
+            pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
+                pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
+            });
+            pic->set_pic_using_url("", enums::img_path(in_path));
+        }
         if (!in_is_open) pic->set_gray_filter();
         pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
         return pic;
     }
-    // The pictures lie on the page itself, their captions written under them in ink.
-    void add_ground() override {}
     void add_caption(std::string_view in_text) {
-        engine::rect room = text_room(STORY_PICTURE.y + theme::GAP);
-        add_line(room, in_text, theme::HEADING.sized(22), std::min(room.height, 56.0));
+        kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
+                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align::center, text_align::top);
     }
 };
 
@@ -479,10 +457,13 @@ private:
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
         const bool is_seen = logic::story::story_data_manager::getInstance().is_exist(info());
-        add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, FADED_ALPHA);
+        user_pic* pic =
+            add_picture("overview_img/story_album/story/" + std::to_string(info()) + ".png", is_seen, FADED_ALPHA);
+        ui_util::on_tap(pic, unless_dragged({this, &scene_cell::open}));
         add_caption(lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
-    void on_click() override {
+    void on_click() override {}
+    void open() {
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
         play_click();
@@ -507,24 +488,37 @@ private:
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
+        user_pic* pic =
+            add_picture("overview_img/story_album/note/" + std::to_string(info()) + ".png", is_found, FADED_ALPHA);
+        // A note still to be found takes no touch.
+        if (is_found) ui_util::on_tap(pic, unless_dragged({this, &note_cell::open}));
         add_caption(lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name));
     }
-    void on_click() override {
+    void on_click() override {}
+    void open() {
         if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;
         play_click();
         logic::story_note::story_note_manager::getInstance().show_detail_popup(info(), true);
     }
 };
 
-/// A tab whose records stand side by side in cells of one kind.
-template <class Cell> class strip_part : public album_part_abstract {
+/// Pets and monsters stand side by side on their plinths, one row scrolled sideways; the cells' top leaves the
+/// figures room.
+template <class Cell> class figure_part : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_room) override {
-        return add_list<Cell>(this, in_room, strip(in_room.height), atlas_.get(), in_room.height - 2 * theme::GRID);
+    list_view<int>* make_list_view(const engine::rect& in_area) override {
+        return add_list<Cell>(this, in_area,
+                              {.axis = list_axis::horizontal,
+                               .item_width = FIGURE_CELL.x,
+                               .item_height = FIGURE_CELL.y,
+                               .gap_h = FIGURE_GAP,
+                               .start_x = FIGURE_GAP / 2,
+                               .start_y = FIGURE_ROOM_ABOVE,
+                               .pool_lines = 4},
+                              atlas_.get());
     }
 };
 
@@ -533,8 +527,20 @@ public:
     using album_part_abstract::album_part_abstract;
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_room) override {
-        return add_list<equipment_cell>(this, in_room, card_grid(in_room.height), atlas_.get());
+    list_view<int>* make_list_view(const engine::rect& in_area) override {
+        const double width = CARD.x * CARD_SCALE;
+        const double height = CARD.y * CARD_SCALE;
+        return add_list<equipment_cell>(this, in_area,
+                                        {.axis = list_axis::horizontal,
+                                         .item_width = width,
+                                         .item_height = height,
+                                         .line_length = 2,
+                                         .gap_h = CARD_GAP_H,
+                                         .gap_v = CARD_GAP_V,
+                                         .start_x = CARD_START_X,
+                                         .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
+                                         .pool_lines = 6},
+                                        atlas_.get());
     }
 };
 
@@ -544,11 +550,15 @@ public:
     using album_part_abstract::album_part_abstract;
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_room) override {
-        const list_layout layout = strip(in_room.height, STORY_CELL_WIDTH, STORY_GAP);
-        const double height = in_room.height - 2 * theme::GRID;
-        scenes_ = add_list<scene_cell>(this, in_room, layout, atlas_.get(), height);
-        notes_ = add_list<note_cell>(this, in_room, layout, atlas_.get(), height);
+    list_view<int>* make_list_view(const engine::rect& in_area) override {
+        const list_layout layout{.axis = list_axis::horizontal,
+                                 .item_width = STORY_CELL.x,
+                                 .item_height = STORY_CELL.y,
+                                 .gap_h = STORY_GAP,
+                                 .start_x = STORY_GAP / 2,
+                                 .pool_lines = 5};
+        scenes_ = add_list<scene_cell>(this, in_area, layout, atlas_.get());
+        notes_ = add_list<note_cell>(this, in_area, layout, atlas_.get());
         return nullptr;
     }
     void on_fill(int in_type, std::vector<int> in_records) override {
@@ -562,22 +572,20 @@ private:
     engine::ref<list_view<int>> notes_;
 };
 
-/// The decks of a type side by side, each a tall entry in the middle of the page's height.
 class deck_part : public album_part_abstract {
 public:
     using album_part_abstract::album_part_abstract;
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_room) override {
-        // The entries stand 37 below the top of a list area 442 high, which lies in the middle of the page.
-        const double top = std::max(theme::GRID, std::floor((in_room.height - DECK_AREA_HEIGHT) / 2) + DECK_START_Y);
-        return add_list<deck_cell>(this, in_room,
+    list_view<int>* make_list_view(const engine::rect& in_area) override {
+        return add_list<deck_cell>(this, in_area,
                                    {.axis = list_axis::horizontal,
                                     .item_width = DECK_CELL.x,
                                     .item_height = DECK_CELL.y,
                                     .gap_h = DECK_GAP,
                                     .start_x = DECK_START_X,
-                                    .start_y = top},
+                                    .start_y = DECK_START_Y,
+                                    .pool_lines = 5},
                                    atlas_.get(), 0.0);
     }
 };
@@ -643,18 +651,17 @@ std::vector<int> story_of(int in_type) {
 } // namespace
 
 void album_part_abstract::init() {
-    engine::rect room = room_;
+    if (place_.has_layer) ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y);
     if (!sub_tabs_.empty()) {
         // Without its face picture the bar stands empty, and so does the list.
         engine::texture* const face = atlas_->get_texture("btn_tab");
-        const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
         tabs_ = add_child(engine::make<sub_tab_list>());
-        tabs_->set_position(bar.x, bar.y);
+        tabs_->set_position(SUB_TAB_PLACE.x, SUB_TAB_PLACE.y);
         for (const sub_tab& each : sub_tabs_)
             tabs_->init_item(each.type, face, lang_text(each.caption_id), each.font_size, each.caption_y);
         tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
-    list_ = make_list_view(room);
+    list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH, place_.list_height});
     list_obj_ = list_;
 }
 
@@ -674,55 +681,66 @@ void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) 
     if (list_) list_->make_list(std::move(in_records));
 }
 
-// The room, the book and the desk cover the whole screen, so no picture lies behind them.
 void album::setup() { make_atlas("popups/album/album"); }
 
 void album::init_contents() {
-    init_group();
-    const double height = enums::HEIGHT();
-    const double extra = std::floor(std::max(0.0, height - SHORTEST_SCREEN) / 2);
-    const double room_height = ROOM_HEIGHT + extra;
-    const engine::rect book{0, room_height - BOOK_OVERLAP, enums::WIDTH,
-                            height - DESK_HEIGHT + BOOK_OVERLAP - (room_height - BOOK_OVERLAP)};
-    // Catches touches and sizes the panel; at alpha 0 it costs no drawing, and the room, the book and the desk hide it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, 0, true);
-    // The reading room, whose wall shows more of itself on a taller screen.
-    if (engine::image* wall = ui_util::init_img(group_, atlas_, "bg_mid")) wall->set_y(room_height - wall->height());
-    noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, room_height + NOEL_FEET.y);
-    talk_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, room_height}, theme::BLACK, 0.5, true);
-    talk_->set_visible(false);
-    ui_util::init_img(group_, atlas_, "bg_top");
-    if (engine::image* desk = ui_util::init_img(group_, atlas_, "bg_btm")) desk->set_y(height - desk->height());
-    if (engine::texture* pages = atlas_->get_texture("book")) ui_util::init_scale9_img(group_, pages, book, BOOK_GRID);
-    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, book.y);
-    btn_close_ = kit::add_close_button(group_, enums::WIDTH - 52, 52, {this, &album::onClose});
-    init_frame();
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::build});
+}
 
-    const engine::rect pages{book.x + PAGES.x, book.y + PAGES.y, PAGES.width, book.height + PAGES.height};
+// Without the backdrop's picture the album stands on black.
+void album::build(engine::texture* in_backdrop) {
+    backdrop_ = in_backdrop;
+    init_group();
+    // Sizes the album and catches touches; at alpha 0 it costs no drawing.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, ALBUM_HEIGHT}, theme::BLACK, 0, true);
+    if (in_backdrop) {
+        engine::image* const picture = ui_util::init_img_using_texture(group_, in_backdrop);
+        picture->set_y(std::round((ALBUM_HEIGHT - picture->height()) / 2));
+        picture->set_touchable(false);
+    }
+    ui_util::init_img(group_, atlas_, "bg_mid");
+    noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, NOEL_FEET.y);
+    talk_ = ui_util::init_rect(group_, TALK_BOX, theme::BLACK, 0.5, true);
+    talk_->set_visible(false);
+    ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
+    ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
+    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y);
+    init_frame();
+    if (engine::texture* const close = atlas_->get_texture("btn_close"))
+        ui_util::init_text_btn(group_, close,
+                               {this,
+                                [this] {
+                                    if (!claim_click()) return;
+                                    play_click();
+                                    hide();
+                                }},
+                               "", CLOSE_PLACE.x, CLOSE_PLACE.y);
+
     using sub = album_part_abstract::sub_tab;
     part_vec_ = {
-        engine::make<equipment_part>(atlas_.get(), pages,
+        engine::make<equipment_part>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
                                      std::vector<sub>{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
                                                       {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
                                                       {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}},
                                      equipment_enum::TYPE_WEAPON, equipment_of_type),
-        engine::make<deck_part>(atlas_.get(), pages,
+        engine::make<deck_part>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
                                 std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
                                                  {deck_enum::TYPE_PET, lang_enum::DECK_PET},
                                                  {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
                                                  {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
                                 deck_enum::TYPE_BOSS, decks_of_type),
-        engine::make<strip_part<pet_cell>>(atlas_.get(), pages, std::vector<sub>{}, 0, all_pets),
-        engine::make<strip_part<monster_cell>>(
-            atlas_.get(), pages, std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0,
-            monsters_of),
-        engine::make<story_part>(atlas_.get(), pages,
+        engine::make<figure_part<pet_cell>>(atlas_.get(), album_part_abstract::place{PET_LIST_HEIGHT},
+                                            std::vector<sub>{}, 0, all_pets),
+        engine::make<figure_part<monster_cell>>(
+            atlas_.get(), album_part_abstract::place{MONSTER_LIST_HEIGHT},
+            std::vector<sub>{{0, lang_enum::ALBUM_NORMAL}, {1, lang_enum::ALBUM_BOSS}}, 0, monsters_of),
+        engine::make<story_part>(atlas_.get(), album_part_abstract::place{STORY_LIST_HEIGHT},
                                  std::vector<sub>{{0, lang_enum::SCENE}, {1, lang_enum::TXT_STORY_NOTE, 20, 18}}, 0,
                                  story_of),
     };
     for (album_part_abstract* part : part_vec_) {
         part->hide();
-        group_->add_child(part);
+        group_->add_child(part)->set_y(PART_Y);
     }
     complete_init();
 }
@@ -741,11 +759,12 @@ void album::init_frame() {
     };
     tab_ = group_->add_child(engine::make<tab_list_abstract>());
     const int count = static_cast<int>(std::size(TABS));
-    const double top = enums::HEIGHT() - DESK_HEIGHT + std::floor((DESK_HEIGHT - TAB_SIZE) / 2) + 4;
     for (int at = 0; at < count; ++at) {
-        const double center = enums::WIDTH / 2 + (at - (count - 1) / 2.0) * TAB_STEP;
-        tab_->add_tab(engine::make<icon_tab>(at, atlas_, engine::rect{center - TAB_SIZE / 2, top, TAB_SIZE, TAB_SIZE},
-                                             TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
+        picture_tab* const tab =
+            picture_tab::make(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
+        if (!tab) continue;
+        tab->set_position(std::round(enums::WIDTH / 2 + (at - (count - 1) / 2.0) * TAB_STEP - tab->width() / 2), TAB_Y);
+        tab_->add_tab(tab);
     }
     tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
 }

@@ -23,16 +23,23 @@ public:
     /// The records of a sub-tab, by their table index.
     using lister = std::function<std::vector<int>(int in_type)>;
 
-    album_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, std::vector<sub_tab> in_sub_tabs,
+    /// Where a tab's list stands, 768 wide, from the part's top: under its sub-tabs, if any.
+    struct place {
+        double list_height;
+        /// The panel picture "layer" lies behind the list.
+        bool has_layer = true;
+    };
+
+    album_part_abstract(engine::texture_atlas* in_atlas, place in_place, std::vector<sub_tab> in_sub_tabs,
                         int in_default_type, lister in_lister)
-        : part_abstract(in_atlas), room_(in_room), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type),
+        : part_abstract(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type),
           lister_(std::move(in_lister)) {}
 
     /// The sub-tab that the next show opens, once; -1 for the tab's own default.
     void request_sub_tab(int in_type) { requested_type_ = in_type; }
 
 protected:
-    /// Makes the list in the room left below the sub-tabs; null when the tab fills lists of its own.
+    /// Makes the list in its area; null when the tab fills lists of its own.
     virtual list_view<int>* make_list_view(const engine::rect& in_room) = 0;
     /// Shows the records of a sub-tab.
     virtual void on_fill(int in_type, std::vector<int> in_records);
@@ -42,7 +49,7 @@ private:
     bool reset() override;
     void fill(int in_type);
 
-    engine::rect room_;
+    place place_;
     std::vector<sub_tab> sub_tabs_;
     int default_type_;
     lister lister_;
@@ -52,7 +59,8 @@ private:
 };
 
 /// The collection book: every kind of equipment, the decks, the pets, the monsters and the story. The guide's reading
-/// room stands above an open book, and the five tabs lie on the desk beneath it.
+/// room stands above the tabs' lists, and the five tabs lie on the desk beneath them; it keeps its size on every
+/// screen, over the picture of the character screen.
 class album : public popup_with<album_arg> {
 public:
     enum tab { TAB_EQUIPMENT, TAB_DECK, TAB_PET, TAB_MONSTER, TAB_STORY };
@@ -64,6 +72,7 @@ public:
 private:
     void setup() override;
     void init_contents() override;
+    void build(engine::texture* in_backdrop);
     void init_frame();
     void refresh() override;
     void onHide() override;
@@ -75,6 +84,7 @@ private:
     engine::ref<engine::display_object> talk_;
     engine::ref<engine::display_object> noel_;
     engine::ref<engine::display_object> book_;
+    engine::ref<engine::texture> backdrop_;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/popups/level_up/level_up.h"
 
+#include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popups/level_up/part_level_up.h"
 #include "game/ui/popups/level_up/part_rebirth_piece.h"
@@ -39,28 +40,11 @@ engine::rect caption_under(double in_width, double in_height) {
     return {(in_width - TAB_STEP) / 2, in_height + 2, TAB_STEP, CAPTION_HEIGHT};
 }
 
-/// A tab of the bar: its picture is the button, the caption under it, the check mark over its corner while chosen.
-class level_tab : public tab_btn_abstract {
-public:
-    level_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon, std::string_view in_caption)
-        : tab_btn_abstract(in_type, TXT_COLOR_SELECT, TXT_COLOR_NORMAL) {
-        btn_ = ui_util::init_btn(this, in_atlas, in_icon, {this, &level_tab::onClick});
-        txt_ = kit::add_text(this, caption_under(btn_->width(), btn_->height()), in_caption,
-                             theme::LABEL.sized(CAPTION_SIZE));
-        // The caption answers as the picture does; the chosen tab's does nothing.
-        ui_util::on_tap(txt_, {this, [this] {
-                                   if (btn_->enabled()) onClick();
-                               }});
-        img_check_ = ui_util::init_img(this, in_atlas, "check");
-        img_check_->set_position(btn_->width() - img_check_->width() + 4, -6);
-        img_check_->set_touchable(false);
-    }
-
-    void set_selected(bool in_selected) override {
-        tab_btn_abstract::set_selected(in_selected);
-        outline_light_caption(in_selected);
-    }
-};
+constexpr picture_tab::look TAB_LOOK{.caption_width = TAB_STEP,
+                                     .caption_size = CAPTION_SIZE,
+                                     .caption_height = CAPTION_HEIGHT,
+                                     .selected = TXT_COLOR_SELECT,
+                                     .normal = TXT_COLOR_NORMAL};
 
 } // namespace
 
@@ -70,9 +54,9 @@ void level_up::init_contents() {
     int made = 0;
     for (int at = 0; at < static_cast<int>(std::size(TABS)); ++at) {
         // A tab whose picture is missing is left out, and the next takes its place.
-        if (!atlas_->get_texture(TABS[at].icon) || !atlas_->get_texture("check")) continue;
-        tab_btn_abstract* const tab =
-            engine::make<level_tab>(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption));
+        picture_tab* const tab =
+            picture_tab::make(at, atlas_.get(), TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK);
+        if (!tab) continue;
         tab->set_x(TAB_STEP * made++);
         bar->add_tab(tab);
     }

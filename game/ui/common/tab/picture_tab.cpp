@@ -1,0 +1,35 @@
+#include "game/ui/common/tab/picture_tab.h"
+
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+
+picture_tab* picture_tab::make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                               std::string_view in_caption, const look& in_look) {
+    if (!in_atlas || !in_atlas->get_texture(in_icon) || !in_atlas->get_texture("check")) return nullptr;
+    return engine::make<picture_tab>(in_type, in_atlas, in_icon, in_caption, in_look);
+}
+
+picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                         std::string_view in_caption, const look& in_look)
+    : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
+    btn_ = ui_util::init_btn(this, in_atlas, in_icon, {this, &picture_tab::onClick});
+    const double width = btn_->width();
+    txt_ = kit::add_text(
+        this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},
+        in_caption, theme::BODY.sized(in_look.caption_size));
+    // The caption answers as the picture does; the selected tab's does nothing.
+    ui_util::on_tap(txt_, {this, [this] {
+                               if (btn_->enabled()) onClick();
+                           }});
+    img_check_ = ui_util::init_img(this, in_atlas, "check");
+    img_check_->set_position(width - img_check_->width() + 4, -6);
+    img_check_->set_touchable(false);
+}
+
+void picture_tab::set_selected(bool in_selected) {
+    tab_btn_abstract::set_selected(in_selected);
+    outline_light_caption(in_selected);
+}
+
+} // namespace packbound

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/ui/common/tab/tab_list.h"
+
+namespace packbound {
+
+/// A tab whose picture is its button: the caption stands under it, and the mark "check" over its top right corner
+/// while it is selected. The selected tab takes no touches.
+class picture_tab : public tab_btn_abstract {
+public:
+    struct look {
+        /// The caption's box is this wide, centred under the picture.
+        double caption_width;
+        double caption_size = 18;
+        double caption_height = 26;
+        theme::color selected;
+        theme::color normal;
+    };
+
+    /// Answers null, making nothing, when the atlas lacks the picture or the mark.
+    static picture_tab* make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                             std::string_view in_caption, const look& in_look);
+
+    picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                std::string_view in_caption, const look& in_look);
+
+    void set_selected(bool in_selected) override;
+};
+
+} // namespace packbound
