@@ -8,6 +8,21 @@ namespace {
 using namespace help_style;
 using page = help_page;
 
+// On the panel "bg" that the card library's help shares with the forge's, counted from its top left corner: the
+// banner under the two lines of the header, the tabs under it, and the page on the night board below them.
+const header_places HEADER{.icon = {},
+                           .title = {24, 15, 619, 45},
+                           .title_size = 24,
+                           .desc = {24, 54, 619, 45},
+                           .desc_size = 18,
+                           .picture = {15, 105},
+                           .tabs = {21, 267},
+                           .tab_pitch = 144,
+                           .tab_label_size = 20,
+                           .tab_label_y = 9,
+                           .close = {615, -33}};
+constexpr engine::rect PAGE_ROOM{21, 331, 625, 450};
+
 /// A heading over a body of text.
 page::build text_page(std::string in_heading, std::string in_body) {
     return [in_heading = std::move(in_heading), in_body = std::move(in_body)](page* in_page, engine::rect in_box) {
@@ -25,20 +40,22 @@ void deck_home_help::init_contents() {
                 .title = lang_text(DECK_HOME),
                 .desc = lang_text(DECK_HOME_DESC),
                 .tab_face = "tab_btn",
-                .tab_label_size = 20},
+                .tab_label_size = 20,
+                .has_own_ground = true,
+                .places = &HEADER},
                {DECK_HOME, TXT_ALBUM_DECK, CARD_SHOP2});
 }
 
-void deck_home_help::make_parts(const engine::rect& in_room) {
+void deck_home_help::make_parts(const engine::rect&) {
     using namespace lang_enum;
     add_part(engine::make<paged_part>(
-        atlas_, in_room, std::vector<page::build>{text_page(lang_text(DECK_HOME), lang_text(DECK_HOME_DESC1))}));
+        atlas_, PAGE_ROOM, std::vector<page::build>{text_page(lang_text(DECK_HOME), lang_text(DECK_HOME_DESC1))}));
     add_part(
-        engine::make<paged_part>(atlas_, in_room,
+        engine::make<paged_part>(atlas_, PAGE_ROOM,
                                  std::vector<page::build>{text_page(
                                      lang_text(TXT_ALBUM_DECK) + "  " + lang_text(DECK_DESC), lang_text(DECK_DESC1))}));
     add_part(engine::make<paged_part>(
-        atlas_, in_room,
+        atlas_, PAGE_ROOM,
         std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC),
                                            lang_text(CARD_SHOP_DESC1) + "\n\n" + lang_text(CARD_SHOP_DESC6))}));
 }
