@@ -14,14 +14,18 @@ namespace {
 using logic::blacksmith::reinforcement::reinforcement_info_manager;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 896;
-/// A taller screen gives the extra room to the picker, which covers the slots and the items.
-constexpr double PANEL_MAX_HEIGHT = 1100;
-constexpr double OVERVIEW_HEIGHT = 250;
-constexpr double CONTROL_HEIGHT = 210;
-constexpr double ETC_HEIGHT = 172;
-constexpr double PIC_SIZE = 103;
+/// The frame that the screen is centred by: three bands, each its own picture; the lowest reaches below the frame
+/// under the two warnings.
+constexpr engine::point GROUP_SIZE{667, 699};
+constexpr double MID_Y = 325;
+constexpr double BTM_Y = 579;
+constexpr double CONTROL_Y = 324;
+constexpr engine::rect OVERVIEW_BOX{24, 36, 619, 281};
+constexpr engine::rect CONTROL_BOX{24, CONTROL_Y + 8, 619, 238};
+constexpr engine::rect ETC_BOX{24, BTM_Y + 8, 619, 112};
+constexpr engine::rect WARNING_BOX{40, 698, 587, 42};
+constexpr double WARNING_SIZE = 16;
+constexpr engine::point CLOSE_PLACE{607, -28};
 constexpr int MAX_LV_SHOWN = 5;
 /// The rules for a material take four lines, those for the piece three.
 /// The main piece's three rules a line every 34, the material's four every 28, in the same room.
@@ -29,7 +33,6 @@ constexpr double MAIN_HELP_PITCH = 34;
 constexpr double SUB_HELP_PITCH = 28;
 const blacksmith::picker_look PICKER{
     .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
-constexpr double PICKER_WIDTH = 667;
 
 } // namespace
 
@@ -37,34 +40,32 @@ blacksmith_reinforcement::blacksmith_reinforcement() : popup_base(true, true, 0.
 blacksmith_reinforcement::~blacksmith_reinforcement() = default;
 
 void blacksmith_reinforcement::init_contents() {
-    const double height =
-        std::clamp(enums::HEIGHT() - blacksmith::ROOM_ABOVE - blacksmith::ROOM_BELOW, PANEL_HEIGHT, PANEL_MAX_HEIGHT);
-    const double extra = (height - PANEL_HEIGHT) / 2;
-    engine::rect room = init_panel(PANEL_WIDTH, height, {});
+    init_group();
+    // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
+    ui_util::init_img(group_, atlas_, "bg_top");
+    ui_util::init_img(group_, atlas_, "bg_mid", 0, MID_Y);
+    ui_util::init_img(group_, atlas_, "bg_btm", 0, BTM_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    const engine::rect top = kit::take_top(room, OVERVIEW_HEIGHT, theme::GRID);
-    const engine::rect middle = kit::take_top(room, CONTROL_HEIGHT + extra, theme::GRID);
-    const engine::rect bottom = kit::take_top(room, ETC_HEIGHT + extra, theme::GRID);
-    // The warnings are white, so they stand on night blue.
-    kit::add_surface(group_, kit::surface::inset, room);
-    txt_warning_ =
-        kit::add_text(group_, room.grown(-theme::GAP),
-                      lang_text(lang_enum::REINFORCE_WARNING1) + "\n" + lang_text(lang_enum::REINFORCE_WARNING2),
-                      theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::left);
-
+    txt_warning_ = kit::add_text(
+        group_, WARNING_BOX, lang_text(lang_enum::REINFORCE_WARNING1) + "\n" + lang_text(lang_enum::REINFORCE_WARNING2),
+        theme::BODY_LIGHT.sized(WARNING_SIZE), text_align::left);
+    const engine::rect top = OVERVIEW_BOX;
+    const engine::rect middle = CONTROL_BOX;
+    const engine::rect bottom = ETC_BOX;
     overview_ = group_->add_child(engine::make<overview>(top));
-    etc_ = group_->add_child(engine::make<etc>(bottom));
+    etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
     etc_->on_item_add = {this, &blacksmith_reinforcement::on_item_add};
     etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
     // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
-    equipment_->set_position((PANEL_WIDTH - PICKER_WIDTH) / 2, middle.y);
+    equipment_->set_position(0, CONTROL_Y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
-    const engine::point main{middle.x + 16 + (168 - PIC_SIZE) / 2, control_slot_top(middle) + (168 - PIC_SIZE) / 2};
-    const engine::point sub{middle.x + 248 + (120 - PIC_SIZE) / 2, main.y};
+    const engine::point main = control_main_pic(middle);
+    const engine::point sub = control_sub_pic(middle);
     const engine::point meet{(main.x + sub.x) / 2, main.y};
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result>(atlas_.get(),
@@ -73,7 +74,8 @@ void blacksmith_reinforcement::init_contents() {
     result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
 
     // The close button stays above every panel but the scene.
-    group_->add_child(btn_close_.get());
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
     ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, meet));
     ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
@@ -88,10 +90,6 @@ void blacksmith_reinforcement::refresh() {
     control_->reset();
     show_choosing();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-}
-
-void blacksmith_reinforcement::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + blacksmith::ROOM_BELOW - blacksmith::ROOM_ABOVE);
 }
 
 void blacksmith_reinforcement::show_choosing() {

@@ -33,7 +33,6 @@ private:
     void refresh() override;
     void onHide() override;
     void onClose() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
     void show_equipment(int in_select_type);
     void on_select(equipment_info* in_piece);

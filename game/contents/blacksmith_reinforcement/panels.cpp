@@ -33,7 +33,15 @@ constexpr theme::color COLOR_FAIL = 0x666666;
 constexpr double LINE_HEIGHT = 30;
 constexpr double TITLE_HEIGHT = 44;
 constexpr double PIC_SIZE = 103;
-constexpr double ITEM_SLOT_SIZE = 112;
+constexpr double ITEM_SLOT_SIZE = 96;
+// The control's band: the main slot, the "+", the smaller material slot, whose picture overhangs it a little, and
+// the button.
+constexpr double MAIN_SIZE = 168;
+constexpr double SUB_SIZE = 96;
+constexpr double MAIN_X = 16;
+constexpr double PLUS_WIDTH = 64;
+constexpr double SUB_X = MAIN_X + MAIN_SIZE + PLUS_WIDTH + 16;
+constexpr engine::point BUTTON_SIZE{156, 136};
 constexpr double EMPTY_ALPHA = 0.5;
 constexpr double ITEM_LINE_SIZE = 18;
 // A column's name, at the size of its stat lines.
@@ -113,7 +121,6 @@ void stat_column::reset() {
 overview::overview(const engine::rect& in_box) : box_(in_box) {}
 
 void overview::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = box_.grown(-theme::GAP);
     txt_title_ =
         kit::add_text(this, kit::take_top(room, TITLE_HEIGHT, theme::GRID), "", theme::HEADING_LIGHT, text_align::left);
@@ -152,13 +159,15 @@ void overview::set_info(const equipment_info* in_piece, int in_select_type) {
     }
 }
 
-equipment_slot::equipment_slot(const engine::rect& in_box, int in_placeholder, engine::callback<> in_on_tap)
-    : box_(in_box), placeholder_(in_placeholder), on_tap_(std::move(in_on_tap)) {}
+equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
+                               int in_placeholder, engine::callback<> in_on_tap)
+    : atlas_(in_atlas), frame_(std::move(in_frame)), box_(in_box), placeholder_(in_placeholder),
+      on_tap_(std::move(in_on_tap)) {}
 
 void equipment_slot::init() {
-    img_slot_ = kit::add_slot(this, kit::hue::slate, box_);
-    ui_util::on_tap(img_slot_, {this, [this] { on_tap_(); }});
-    const double size = std::min(PIC_SIZE, box_.width - 12);
+    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y, -1, true);
+    if (img_slot_) ui_util::on_tap(img_slot_, {this, [this] { on_tap_(); }});
+    const double size = PIC_SIZE;
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
     pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
     txt_name_ = kit::add_text(this, {box_.x - 40, box_.bottom() + 4, box_.width + 80, LINE_HEIGHT}, "",
@@ -174,12 +183,13 @@ void equipment_slot::set_info(equipment_info* in_piece) {
     txt_placeholder_->set_visible(!in_piece);
     txt_name_->set_visible(in_piece);
     pic_->set_visible(in_piece);
+    if (img_slot_)
+        if (engine::texture* const face = atlas_->get_texture(in_piece ? frame_ + "_on" : frame_))
+            img_slot_->set_texture(face);
     if (!in_piece) {
         pic_->reset();
-        kit::set_slot_hue(img_slot_, kit::hue::slate);
         return;
     }
-    kit::set_slot_hue(img_slot_, equipment_grade_hue(in_piece->grade()));
     pic_->set_info(in_piece->equipment_index(), true);
     pic_->set_lv(in_piece->lv());
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
@@ -187,30 +197,34 @@ void equipment_slot::set_info(equipment_info* in_piece) {
 }
 
 double control_slot_top(const engine::rect& in_box) {
-    constexpr double SLOTS_HEIGHT = 168 + 30;
+    constexpr double SLOTS_HEIGHT = MAIN_SIZE + 30;
     return in_box.y + std::max(8.0, (in_box.height - SLOTS_HEIGHT) / 2);
 }
 
 engine::rect control_button_box(const engine::rect& in_box) {
-    constexpr double main_size = 168;
-    constexpr double button_width = 188;
-    return {in_box.right() - button_width - 8, control_slot_top(in_box) + (main_size - kit::BUTTON_HEIGHT * 1.4) / 2,
-            button_width, kit::BUTTON_HEIGHT * 1.4};
+    return {in_box.right() - BUTTON_SIZE.x - 16, control_slot_top(in_box) + (MAIN_SIZE - BUTTON_SIZE.y) / 2,
+            BUTTON_SIZE.x, BUTTON_SIZE.y};
+}
+
+engine::point control_main_pic(const engine::rect& in_box) {
+    return {in_box.x + MAIN_X + (MAIN_SIZE - PIC_SIZE) / 2, control_slot_top(in_box) + (MAIN_SIZE - PIC_SIZE) / 2};
+}
+
+engine::point control_sub_pic(const engine::rect& in_box) {
+    return {in_box.x + SUB_X + (SUB_SIZE - PIC_SIZE) / 2, control_slot_top(in_box) + (MAIN_SIZE - PIC_SIZE) / 2};
 }
 
 control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void control::init() {
-    constexpr double main_size = 168;
-    constexpr double sub_size = 120;
     const double top = control_slot_top(box_);
-    slot_main_ = add_child(engine::make<equipment_slot>(engine::rect{box_.x + 16, top, main_size, main_size},
-                                                        lang_enum::TXT_REINFORCEMENT_SRC_SELECT,
-                                                        engine::callback<>{this, &control::tap_main}));
-    kit::add_text(this, {box_.x + 16 + main_size, top + main_size / 2 - 40, 64, 80}, "+",
+    slot_main_ = add_child(engine::make<equipment_slot>(
+        atlas_, "slot_main", engine::rect{box_.x + MAIN_X, top, MAIN_SIZE, MAIN_SIZE},
+        lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
+    kit::add_text(this, {box_.x + MAIN_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, PLUS_WIDTH, 80}, "+",
                   theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
     slot_sub_ = add_child(engine::make<equipment_slot>(
-        engine::rect{box_.x + 80 + main_size, top + (main_size - sub_size) / 2, sub_size, sub_size},
+        atlas_, "slot_sub", engine::rect{box_.x + SUB_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
     btn_reinforcement_ = add_child(engine::make<blacksmith::action_button>(
         atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, false,
@@ -268,11 +282,10 @@ void control::confirm() {
          }});
 }
 
-etc::etc(const engine::rect& in_box) : box_(in_box) {}
+etc::etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void etc::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
-    engine::rect room = box_.grown(-theme::GAP);
+    engine::rect room = box_.grown(-theme::GRID);
     engine::rect items = kit::take_right(room, 2 * ITEM_SLOT_SIZE + theme::GAP);
     const theme::text_style line = theme::BODY_LIGHT.sized(ITEM_LINE_SIZE);
     const double line_height = room.height / 4;
@@ -294,14 +307,14 @@ void etc::init() {
 
 void etc::add_item_slot(int in_index, const engine::rect& in_box) {
     item_slot added{.index = in_index};
-    added.img_slot = kit::add_slot(this, kit::hue::slate, in_box);
+    added.img_slot = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
     added.pic = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index))
         added.pic->set_pic_using_url({}, row->icon_file_path);
     added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
                                     text_align::right);
     const int slot = static_cast<int>(slots_.size());
-    ui_util::on_tap(added.img_slot, {this, [this, slot] { tap(slot); }});
+    if (added.img_slot) ui_util::on_tap(added.img_slot, {this, [this, slot] { tap(slot); }});
     slots_.push_back(std::move(added));
 }
 
@@ -330,7 +343,9 @@ void etc::refresh_count(int in_index, int) {
 void etc::refresh_item_line(int in_slot, bool in_is_use) {
     item_slot& shown = slots_[in_slot];
     shown.is_check = in_is_use;
-    kit::set_slot_hue(shown.img_slot, in_is_use ? kit::hue::gold : kit::hue::slate);
+    if (shown.img_slot)
+        if (engine::texture* const face = atlas_->get_texture(in_is_use ? "slot_sub_on" : "slot_sub"))
+            shown.img_slot->set_texture(face);
     const bool is_safe = shown.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
     line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
@@ -384,7 +399,7 @@ result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box
     : atlas_(in_atlas), box_(in_box), picture_(in_picture), button_(in_button) {}
 
 void result::init() {
-    kit::add_surface(this, kit::surface::inset, box_);
+    // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden.
     engine::rect room = box_.grown(-theme::MARGIN);
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::HEADING_LIGHT, text_align::left);
     for (engine::ref<stat_obj>& line : add_lines(this, room.x, room.y, stat_column::LINE_COUNT))
@@ -399,7 +414,6 @@ void result::init() {
                                                                              on_continue();
                                                                          }}));
     const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
-    kit::add_slot(this, kit::hue::gold, pic.grown(10));
     pic_ = add_child(engine::make<equipment_pic>());
     pic_->set_position(pic.x, pic.y);
     // The name stands under the picture, and the outcome under both, across the page.

@@ -62,7 +62,9 @@ private:
 /// One of the two slots: the piece chosen for it, or what it waits for.
 class equipment_slot : public engine::sprite {
 public:
-    equipment_slot(const engine::rect& in_box, int in_placeholder, engine::callback<> in_on_tap);
+    /// Its frames are `in_frame` while empty and `in_frame` + "_on" while it holds a piece.
+    equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
+                   int in_placeholder, engine::callback<> in_on_tap);
 
     /// Null empties it.
     void set_info(equipment_info* in_piece);
@@ -73,10 +75,12 @@ public:
 private:
     void init() override;
 
+    const engine::texture_atlas* atlas_;
+    std::string frame_;
     engine::rect box_;
     int placeholder_;
     engine::callback<> on_tap_;
-    engine::ref<scale9_image> img_slot_;
+    engine::ref<engine::image> img_slot_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_placeholder_;
@@ -88,6 +92,9 @@ private:
 double control_slot_top(const engine::rect& in_box);
 /// Where the reinforce button stands in that band.
 engine::rect control_button_box(const engine::rect& in_box);
+/// Where the two slots' pictures stand in that band, where the scene of an attempt starts.
+engine::point control_main_pic(const engine::rect& in_box);
+engine::point control_sub_pic(const engine::rect& in_box);
 
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
 class control : public engine::sprite {
@@ -131,7 +138,7 @@ public:
     engine::callback<bool> on_item_add;
     engine::callback<bool> on_item_safe;
 
-    explicit etc(const engine::rect& in_box);
+    etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     void set_gold(const equipment_info* in_main);
     void set_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_add);
@@ -146,7 +153,7 @@ private:
     struct item_slot {
         int index;
         bool is_check = false;
-        engine::ref<scale9_image> img_slot;
+        engine::ref<engine::image> img_slot;
         engine::ref<user_pic> pic;
         engine::ref<engine::text_field> txt_count;
     };
@@ -157,6 +164,7 @@ private:
     void refresh_count(int in_index, int in_count = 0);
     void refresh_item_line(int in_slot, bool in_is_use);
 
+    const engine::texture_atlas* atlas_;
     engine::rect box_;
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<engine::text_field> txt_prob_;
