@@ -101,7 +101,8 @@ TEST_F(help_screens, close_without_a_sound) {
         ASSERT_TRUE(game->popup(id));
         ASSERT_TRUE(await_popup(id));
         const int before = sound_manager::getInstance().effects_started();
-        ASSERT_TRUE(press("btn/btn_close"));
+        // Some wear the small round close button of their own panel.
+        ASSERT_TRUE(press(shows("btn/btn_close3") ? "btn/btn_close3" : "btn/btn_close"));
         game->run(1);
         EXPECT_FALSE(game->state().shows(id));
         EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
