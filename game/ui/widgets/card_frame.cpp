@@ -16,16 +16,16 @@ namespace {
 using logic::card::data::card_data;
 using logic::card::info::card_info_manager;
 
-constexpr engine::rect CODE_BOX{5, 140, 69, 25};
-constexpr engine::rect COUNT_BOX{66, 140, 69, 25};
+constexpr engine::rect CODE_BOX{5, 130, 69, 25};
+constexpr engine::rect COUNT_BOX{60, 130, 69, 25};
 constexpr theme::text_style DETAIL_STYLE{18, 0x26211E};
 
 constexpr engine::rect FACE{0, 0, card_frame_front::WIDTH, card_frame_front::HEIGHT};
 constexpr position GRADE_BACK_POS{-18, 215};
 constexpr position GRADE_POS{1, 226};
-constexpr engine::rect TITLE_BOX{56, 0, 279, 29};
-constexpr engine::rect DECK_BOX{27, 0, 337, 0};
-constexpr engine::rect TAKE_PATH_BOX{37, 457, 317, 44};
+constexpr engine::rect TITLE_BOX{56, 0, 267, 29};
+constexpr engine::rect DECK_BOX{27, 0, 328, 80};
+constexpr engine::rect TAKE_PATH_BOX{37, 450, 308, 44};
 constexpr theme::text_style TITLE_STYLE{22, theme::BLACK};
 constexpr theme::text_style TAKE_PATH_STYLE{16, theme::BLACK};
 constexpr double DECK_TEXT_SIZE = 18;
@@ -38,7 +38,7 @@ struct face_look {
     const char* grade_frame;
 };
 constexpr face_look NORMAL_FACE{"{0}", 24, 375, 0x330000, "card/grade_blue"};
-constexpr face_look BOSS_FACE{"-{0}-", 369, 403, 0x00FFFF, "card/grade_pink"};
+constexpr face_look BOSS_FACE{"-{0}-", 369, 399, 0x00FFFF, "card/grade_pink"};
 
 const card_data* find_card(int in_index) {
     return logic::card::data::local_data::getInstance().get_data_using_index(in_index);
@@ -143,7 +143,6 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     txt_deck_->set_text(str_deck_place(card_index_));
     txt_deck_->set_color(look.deck_color);
     txt_deck_->set_y(look.deck_y);
-    txt_deck_->set_height(TAKE_PATH_BOX.y - look.deck_y);
     return true;
 }
 
