@@ -31,6 +31,8 @@ constexpr engine::point ALBUM_DOOR{528, 560};
 constexpr engine::point SHOP_DOOR{32, 716};
 constexpr engine::rect DOOR_LABEL{0, 196, 208, 48};
 constexpr double DOOR_LABEL_SIZE = 18;
+/// The label's lines stand closer than the font's own spacing.
+constexpr double DOOR_LABEL_LEADING = -7;
 
 constexpr int TAB_DECK_SHOP = 0;
 
@@ -97,7 +99,9 @@ void deck_home::add_door(std::string_view in_frame, engine::point in_place, int 
                          engine::callback<> in_open) {
     engine::button* const door =
         ui_util::init_btn(scene_, atlas_, in_frame, std::move(in_open), in_place.x, in_place.y);
-    if (door) kit::add_text(door->contents(), DOOR_LABEL, lang_text(in_label_id), theme::LABEL.sized(DOOR_LABEL_SIZE));
+    if (door)
+        kit::add_text(door->contents(), DOOR_LABEL, lang_text(in_label_id), theme::LABEL.sized(DOOR_LABEL_SIZE))
+            ->set_leading(DOOR_LABEL_LEADING);
 }
 
 void deck_home::place_pets() {
