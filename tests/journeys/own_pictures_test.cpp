@@ -58,7 +58,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_PET_DETAIL.value,
     POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
     POPUP_REBIRTH_KEEPER_DETAIL.value,
-    POPUP_BLACKSMITH_SHOP.value,
     POPUP_FIRE_MOUNTAIN_HELP.value,
     POPUP_PET_SELECT_TAKE.value,
     POPUP_MONSTER_PET_DETAIL.value,

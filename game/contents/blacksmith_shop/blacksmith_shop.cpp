@@ -7,6 +7,7 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/buy_btn.h"
 
@@ -16,20 +17,41 @@ namespace {
 using goods_row = const logic::shop::shop_item_data::shop_item_data*;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 
-constexpr double PANEL_WIDTH = 704;
-constexpr double PANEL_HEIGHT = 896;
-constexpr double HEADER_HEIGHT = 96;
-constexpr double ROW_HEIGHT = 148;
-constexpr double ICON_SIZE = 112;
+// Places on the panel "bg": the header on its night band, the tabs, the two lines and the list on its paper.
+constexpr engine::point ICON_PLACE{24, 20};
+constexpr engine::rect HELP_BOX{128, 26, 458, 72};
+constexpr double HELP_SIZE = 18;
+constexpr engine::point TABS_PLACE{24, 126};
+constexpr double TAB_LABEL_Y = 10;
+constexpr engine::rect COUNT_BOX{24, 184, 627, 34};
+constexpr double COUNT_SIZE = 24;
+constexpr engine::rect DESC_BOX{24, 220, 627, 30};
+constexpr double DESC_SIZE = 20;
+constexpr engine::rect LIST_BOX{24, 258, 627, 535};
+constexpr engine::point CLOSE_PLACE{615, -28};
+/// Centred again 50 below the middle of the screen.
+constexpr double OFFSET_Y = -100;
+// A row on its card "list_bg": the item's picture, how many with the gift under it, and the price.
+constexpr double ROW_WIDTH = 627;
+constexpr double ROW_HEIGHT = 161;
+constexpr engine::rect PIC_BOX{28, 33, 86, 94};
+constexpr engine::rect VALUE_BOX{140, 24, 260, 64};
+constexpr double VALUE_SIZE = 50;
+constexpr engine::rect BONUS_BOX{144, 92, 260, 30};
+constexpr double BONUS_SIZE = 20;
+constexpr engine::rect BUY_BOX{ROW_WIDTH - offer_btn::WIDTH - 20, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
+                               offer_btn::WIDTH, offer_btn::HEIGHT};
+/// The stretching middle of the price face, as the shop's.
+constexpr engine::rect BUY_FACE_GRID{28, 38, 88, 60};
 constexpr theme::color COUNT_COLOR = 0xFF6600;
 constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr theme::color VALUE_COLOR = 0x0F9785;
 constexpr theme::color BONUS_COLOR = 0x0099CC;
 // The labels on the tab picture: the chosen one cyan, the other grey.
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::TEXT_MUTED, .size = 20};
+constexpr theme::color TAB_SELECTED = 0x07DEE6;
+constexpr theme::color TAB_NORMAL = theme::TEXT_MUTED;
+constexpr double TAB_LABEL_SIZE = 20;
 constexpr double TAB_PITCH = 144;
-/// The kit's bars leave this much between their tabs.
-constexpr double KIT_TAB_GAP = 4;
 
 int item_of_tab(int in_tab) {
     if (in_tab == blacksmith_shop_arg::TAB_SAFE) return obj::item_enum::TYPE_REINFORCEMENT_SAFE;
@@ -55,21 +77,21 @@ void buy(engine::object* in_owner, goods_row in_row) {
 /// One pack: the item, how many, the gift among them and the price.
 class row : public list_row<goods_row> {
 public:
-    explicit row(double in_width) : width_(in_width) {}
+    explicit row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
-        kit::add_slot(this, kit::hue::blue, {16, (ROW_HEIGHT - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE});
-        pic_ = kit::add_pic(this, engine::rect{16, (ROW_HEIGHT - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE}.grown(-8));
-        txt_value_ = kit::add_text(this, {ICON_SIZE + 40, 20, 220, 64}, "",
-                                   theme::HEADING.sized(50).colored(VALUE_COLOR), text_align::left);
-        txt_bonus_ = kit::add_text(this, {ICON_SIZE + 44, 88, 220, 32}, "", theme::BODY.sized(22).colored(BONUS_COLOR),
-                                   text_align::left);
-        btn_buy_ = add_child(
-            engine::make<buy_btn>(engine::rect{width_ - buy_btn::WIDTH - 16, (ROW_HEIGHT - buy_btn::HEIGHT) / 2,
-                                               buy_btn::WIDTH, buy_btn::HEIGHT},
-                                  clicks_unless_dragged({this, [this] { buy(this, info()); }}), kit::hue::green));
+        ui_util::init_img(this, atlas_, "list_bg");
+        pic_ = kit::add_pic(this, PIC_BOX);
+        txt_value_ =
+            kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR), text_align::left);
+        txt_bonus_ =
+            kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align::left);
+        engine::texture* const face = atlas_->get_texture("btn_buy");
+        if (!face) return;
+        btn_buy_ =
+            add_child(engine::make<buy_btn>(BUY_BOX, clicks_unless_dragged({this, [this] { buy(this, info()); }}),
+                                            kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim}));
     }
 
     void refresh() override {
@@ -81,10 +103,10 @@ private:
         const int bonus = get_add_unit(shown->type);
         txt_bonus_->set_visible(bonus > 0);
         txt_bonus_->set_text("(+" + std::to_string(bonus) + ")");
-        btn_buy_->set_info(shown->pay_type, shown->cost);
+        if (btn_buy_) btn_buy_->set_info(shown->pay_type, shown->cost);
     }
 
-    double width_;
+    const engine::texture_atlas* atlas_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_value_;
     engine::ref<engine::text_field> txt_bonus_;
@@ -131,31 +153,32 @@ int get_add_unit(int in_goods) {
 }
 
 void blacksmith_shop::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, {});
-    engine::rect header = kit::take_top(room, HEADER_HEIGHT);
-    ui_util::init_img(group_, atlas_, "icon", header.x, header.y);
-    kit::take_left(header, HEADER_HEIGHT);
-    kit::add_text(group_, header, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY.sized(18), text_align::left);
-    engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+    init_panel({}, false);
+    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC), theme::BODY_LIGHT.sized(HELP_SIZE),
+                  text_align::left);
+    auto* const bar = group_->add_child(engine::make<sub_tab_list>(TAB_PITCH, TAB_SELECTED, TAB_NORMAL));
+    bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");
-    if (face) bar.width = 2 * TAB_PITCH - KIT_TAB_GAP;
-    tab_list_ = kit::add_tabs(group_, bar,
-                              {lang_text(lang_enum::REINFORCE_SAFE_ITEM2), lang_text(lang_enum::REINFORCE_ADD_ITEM2)},
-                              {this, &blacksmith_shop::select}, {}, TAB_COLORS, face);
-    kit::add_surface(group_, kit::surface::well, room);
-    room = room.grown(-theme::GRID);
+    bar->init_item(blacksmith_shop_arg::TAB_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), TAB_LABEL_SIZE,
+                   TAB_LABEL_Y);
+    bar->init_item(blacksmith_shop_arg::TAB_PROB_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), TAB_LABEL_SIZE,
+                   TAB_LABEL_Y);
+    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &blacksmith_shop::select});
+    tab_list_ = bar;
     txt_count_ =
-        kit::add_text(group_, kit::take_top(room, 36, 0), "", theme::BODY.colored(COUNT_COLOR), text_align::left);
-    txt_desc_ =
-        kit::add_text(group_, kit::take_top(room, 32), "", theme::BODY.sized(20).colored(DESC_COLOR), text_align::left);
-    list_ = add_list<row>(group_, room, {.item_height = ROW_HEIGHT, .gap_v = 12}, room.width);
+        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align::left);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align::left);
+    list_ = add_list<row>(group_, LIST_BOX, {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4}, atlas_.get());
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_shop::onClose},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
                                                         &blacksmith_shop::on_count);
     complete_init();
 }
 
 void blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + 8 - 120);
+    popup_base::refresh_pos(in_offset_x, in_offset_y + OFFSET_Y);
 }
 
 void blacksmith_shop::refresh() {
