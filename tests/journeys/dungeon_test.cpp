@@ -727,7 +727,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     EXPECT_FALSE(game->state().shows(POPUP_CUBE_DUNGEON_HELP));
     EXPECT_EQ(effects_started(), before);
     before = effects_started();
-    ASSERT_TRUE(press("btn_close"));
+    ASSERT_TRUE(press("btn/btn_close3"));
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_READY));
     EXPECT_EQ(effects_started(), before);

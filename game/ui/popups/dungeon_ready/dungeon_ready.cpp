@@ -49,17 +49,26 @@ using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::user::user_data;
 using tutorial::tutorial_manager;
 
-constexpr double PANEL_WIDTH = 720;
-constexpr double MAX_PANEL_HEIGHT = 1240;
-// Under the tabs, two lines: what the tab offers, then how entries are given, with the keys and the free entries
-// on the right.
-constexpr double LINE_HEIGHT = 48;
-constexpr double SIDE_WIDTH = 200;
+// Places on the panel "bg", from its top left corner. The tabs along the top, 117 apart; under them, on the first
+// night ground, what the tab offers and how entries are given, with the keys and the free entries on the right; the
+// rows on the second.
+constexpr engine::point TAB_PLACE{70, 22};
+constexpr double TAB_PITCH = 117;
+constexpr double TAB_WIDTH = 112;
+constexpr engine::rect DESC_BOX{40, 132, 428, 48};
+constexpr engine::rect DESC2_BOX{40, 184, 428, 48};
+constexpr engine::rect KEY_BOX{480, 132, 200, 48};
+constexpr engine::rect FREE_BOX{480, 184, 200, 48};
+// A row is as wide as its banner and the button that reaches a little past it.
+constexpr engine::rect LIST_BOX{42, 256, 636, 608};
+constexpr double BANNER_WIDTH = 628;
+constexpr double ROW_GAP = 11;
+constexpr engine::point CLOSE_CENTER{694, 10};
 constexpr double TOKEN_SIZE = 44;
 constexpr double TOKEN_STEP = 47;
 constexpr double TOKEN_STEP_CROWDED = 37;
 constexpr int TOKENS_UNCROWDED = 4;
-// The ruby colour of free entries, here on the night-blue of its pill.
+// The ruby colour of free entries, on the night-blue ground of the page's lines.
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 constexpr double ROW_HEIGHT = 136;
 constexpr double TAB_HEIGHT = 96;
@@ -78,9 +87,10 @@ constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, 
 constexpr double PICTURE_SIZE = 112;
 // The darker band along the bottom of a banner, where its row's texts lie.
 constexpr double BAND_TOP = 70;
+// A row's button and its lock, from the row's top left.
+constexpr engine::point BUTTON_PLACE{489, 12};
 constexpr double LOCK_SIZE = 52;
-constexpr double BUTTON_WIDTH = 176;
-constexpr double BUTTON_HEIGHT = 88;
+constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
 constexpr int MOVE_LIMIT_FLOOR = 100;
 constexpr int GOODS_MOVE_1F = 83;
 constexpr int GOODS_MOVE_SELECT = 85;
@@ -397,16 +407,17 @@ std::vector<entrance> shop_rows() {
 // One row of any tab: its picture, its name and what it says, and its button.
 class entrance_row : public list_row<entrance> {
 public:
-    explicit entrance_row(double in_width) : width_(in_width) {}
+    explicit entrance_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     void init() override {
-        kit::add_surface(this, kit::surface::paper, {0, 0, width_, ROW_HEIGHT});
-        banner_ = add_child(engine::make<user_pic>(width_, ROW_HEIGHT).get());
+        banner_ = add_child(engine::make<user_pic>(BANNER_WIDTH, ROW_HEIGHT).get());
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
-        const engine::rect button{width_ - BUTTON_WIDTH - theme::GRID * 2, (ROW_HEIGHT - BUTTON_HEIGHT) / 2,
-                                  BUTTON_WIDTH, BUTTON_HEIGHT};
+        engine::texture* const buy_face = atlas_ ? atlas_->find_texture("btn_buy") : nullptr;
+        const kit::face face = buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
+        const engine::rect button{BUTTON_PLACE.x, BUTTON_PLACE.y, buy_face ? buy_face->width() : 144,
+                                  buy_face ? buy_face->height() : 124};
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
         ui_util::on_tap(ui_util::init_rect(this, {0, 0, button.x - theme::GRID, ROW_HEIGHT}, theme::WHITE, 0, true),
@@ -414,18 +425,18 @@ private:
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, ROW_HEIGHT - 2 * theme::GRID};
-        on_band_ = {theme::GRID * 2, BAND_TOP, button.x - theme::GRID * 4, ROW_HEIGHT - BAND_TOP - theme::GRID / 2};
+        on_band_ = {theme::GRID * 2, BAND_TOP, button.x - theme::GRID * 3, ROW_HEIGHT - BAND_TOP - theme::GRID / 2};
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
-                                   theme::BODY.sized(theme::SIZE_HEADING), text_align::left);
-        txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY, text_align::left);
-        btn_free_ = kit::add_button(this, button, kit::hue::blue, lang_text(lang_enum::ENTER_FREE),
+                                   theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
+        txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align::left);
+        btn_free_ = kit::add_button(this, button, face, lang_text(lang_enum::ENTER_FREE),
                                     clicks_unless_dragged({this, &entrance_row::press}), false);
         btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
-        btn_enter_ = kit::add_button(this, button, kit::hue::green, lang_text(lang_enum::DUNGEON_ENTER),
+        btn_enter_ = kit::add_button(this, button, face, lang_text(lang_enum::DUNGEON_ENTER),
                                      clicks_unless_dragged({this, &entrance_row::press}), false);
-        btn_price_ = add_child(
-            engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), kit::hue::green).get());
-        // On the button's corner, clear of its caption.
+        btn_price_ =
+            add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
+        // On the button's corner, clear of its caption, which the lock would hide at the middle of the button.
         img_lock_ = kit::add_icon(this, {button.right() - LOCK_SIZE + 8, button.y - 12, LOCK_SIZE, LOCK_SIZE},
                                   common_texture("lock"));
     }
@@ -464,12 +475,11 @@ private:
         place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
         txt_title_->set_text(in_row.title);
         txt_title_->set_font_size(title_size);
-        txt_title_->set_color(in_row.is_banner ? theme::LIGHT : theme::TEXT);
+        txt_title_->set_color(theme::LIGHT);
         txt_title_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
         txt_desc_->set_text(in_row.desc);
         txt_desc_->set_font_size(in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY);
-        txt_desc_->set_color(in_row.is_banner ? (in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED)
-                                              : (in_row.is_locked ? theme::TEXT_BAD : theme::TEXT_MUTED));
+        txt_desc_->set_color(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED);
         txt_desc_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
     }
 
@@ -496,7 +506,7 @@ private:
         if (row.touch) row.touch(row.index);
     }
 
-    const double width_;
+    const engine::texture_atlas* atlas_;
     engine::rect beside_;
     engine::rect on_band_;
     engine::ref<user_pic> banner_;
@@ -525,44 +535,40 @@ std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
 }
 
 void dungeon_ready::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(MAX_PANEL_HEIGHT), {});
-    // The tabs along the top, each page's lines under them.
-    const engine::rect bar = kit::take_top(room, TAB_HEIGHT, theme::GRID);
-    engine::rect line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
-    const engine::rect keys = kit::take_right(line, SIDE_WIDTH, theme::GRID);
-    txt_desc_ = kit::add_text(group_, line, "", theme::BODY.sized(PAGE_DESC_SIZE), text_align::left);
+    init_panel({});
+    if (btn_close_) {
+        btn_close_->set_texture(common_texture("btn/btn_close3"));
+        btn_close_->set_position(CLOSE_CENTER.x - kit::CLOSE_SIZE / 2, CLOSE_CENTER.y - kit::CLOSE_SIZE / 2);
+    }
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
     txt_desc_->set_leading(CLOSE_LEADING);
-    line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
-    const engine::rect side = kit::take_right(line, SIDE_WIDTH, theme::GRID);
-    txt_desc2_ = kit::add_text(group_, line, "", theme::CAPTION, text_align::left);
+    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
 
-    key_box_ = ui_util::init_sprite(group_);
-    kit::add_surface(key_box_, kit::surface::pill, keys);
-    kit::add_icon(key_box_, {keys.x + theme::GRID, keys.y + 4, keys.height - 8, keys.height - 8},
-                  common_texture("key"));
+    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
+    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
+    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
     txt_keys_ =
-        kit::add_text(key_box_, {keys.x + keys.height, keys.y, keys.width - keys.height - theme::GRID, keys.height}, "",
+        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
                       theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
     free_box_ = ui_util::init_sprite(group_);
     // A touch on a token reaches the box, which tells the time until the next one.
-    kit::add_surface(free_box_, kit::surface::pill, side)->set_touchable(true);
+    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
     ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
-    txt_free_ = kit::add_text(free_box_, side.grown(-theme::GRID), "", theme::LABEL.colored(TXT_COLOR_FREE));
-    tokens_ = ui_util::init_sprite(free_box_, side.x + theme::GRID, side.y + (side.height - TOKEN_SIZE) / 2);
+    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+    tokens_ =
+        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
     tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
-    tabs_->set_position(bar.x, bar.y);
+    tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     const int count = static_cast<int>(std::size(TABS));
     for (int at = 0; at < count; ++at) {
-        const engine::rect box = kit::column({0, 0, bar.width, bar.height}, at, count, theme::GAP);
+        const engine::rect box{at * TAB_PITCH, 0, TAB_WIDTH, TAB_HEIGHT};
         tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
-    kit::add_surface(group_, kit::surface::well, room);
-    const engine::rect rows = room.grown(-theme::GRID);
-    list_ = add_list<entrance_row>(group_, rows, {.item_height = ROW_HEIGHT, .gap_v = theme::GRID}, rows.width);
+    list_ = add_list<entrance_row>(group_, LIST_BOX, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, atlas_.get());
     const auto refresh_rows = [this] { this->refresh_rows(); };
     logic::dungeon::dungeon_manager::getInstance().add_event_listener(
         logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
