@@ -26,8 +26,9 @@ void card_manage::init_contents() {
                    {{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
                     {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
                    TAB_LOOK, TAB_PLACE, false);
-    if (engine::image* const title = ui_util::init_img(group_, atlas_, "title"))
-        title->set_position(TITLE_CENTER.x - title->width() / 2, TITLE_CENTER.y - title->height() / 2);
+    img_title_ = ui_util::init_img(group_, atlas_, "title");
+    if (img_title_)
+        img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();
@@ -42,6 +43,12 @@ void card_manage::init_contents() {
 }
 
 // A pick that was paid for and not yet chosen, before a quit, is offered again here.
+// The panel stands in the middle of the screen together with its title's picture, which reaches above it.
+void card_manage::refresh_pos(double in_offset_x, double in_offset_y) {
+    const double above = img_title_ ? -img_title_->y() : 0;
+    popup_base::refresh_pos(in_offset_x, in_offset_y - above);
+}
+
 void card_manage::refresh() {
     tabbed_popup::refresh();
     logic::card::card_manager::getInstance().offer_pending_pick();
