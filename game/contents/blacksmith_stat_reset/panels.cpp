@@ -30,7 +30,6 @@ constexpr theme::color RANGE_COLOR = 0xFF0000;
 /// The game's colour for instructions; it reads on the panel's paper, where the light greens do not.
 constexpr theme::color HELP_COLOR = 0x0F9785;
 constexpr theme::color OPTION_COLOR = 0x676767;
-constexpr double CARD_MARGIN = 6;
 constexpr double NAME_HEIGHT = 40;
 constexpr double OPTION_GAP = 30;
 constexpr double OPTION_STEP = 27;
@@ -69,7 +68,8 @@ std::string shortest(double in_value) {
 stat_line::stat_line(double in_width) : width_(in_width) {}
 
 void stat_line::init() {
-    const theme::text_style style = theme::BODY_LIGHT.sized(20);
+    // Outlined, so that the game's light green and red read on the overview's parchment.
+    constexpr theme::text_style style{20, theme::LIGHT, true};
     txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
     txt_value_ =
         kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR), text_align::left);
@@ -109,9 +109,6 @@ void overview::init() {
     }
     if (!has_options_) return;
     const double width = std::min(OPTION_WIDTH, box_.width);
-    option_card_ = kit::add_surface(this, kit::surface::paper,
-                                    {box_.x - CARD_MARGIN, 0, width + 2 * CARD_MARGIN, 2 * CARD_MARGIN});
-    option_card_->set_visible(false);
     for (int position = 0; position < OPTION_COUNT; ++position) {
         option_vec_.emplace_back(kit::add_text(this, {box_.x, 0, width, 54}, "",
                                                theme::BODY.sized(20).colored(OPTION_COLOR), text_align::left,
@@ -123,7 +120,6 @@ void overview::init() {
 int overview::set_info(const equipment_info* in_piece) {
     for (stat_line* const line : line_vec_) line->set_visible(false);
     for (engine::text_field* const option : option_vec_) option->set_visible(false);
-    if (option_card_) option_card_->set_visible(false);
     if (!in_piece) {
         txt_name_->set_text("");
         return 0;
@@ -168,18 +164,12 @@ int overview::set_info(const equipment_info* in_piece) {
     }
     // The options stand under the last stat, a line further down for each one that takes two.
     double y = box_.y + NAME_HEIGHT + (shown > 0 ? (shown - 1) * stat_line::HEIGHT : 0) + OPTION_GAP;
-    const double first = y;
     for (int position = 0; position < option; ++position) {
         engine::text_field* const text = option_vec_[position];
         text->set_y(y);
         text->set_visible(true);
         y += OPTION_STEP;
         if (text->num_lines() > 1) y += OPTION_STEP;
-    }
-    if (option > 0) {
-        option_card_->set_y(first - CARD_MARGIN);
-        option_card_->set_height(y - first + 2 * CARD_MARGIN);
-        option_card_->set_visible(true);
     }
     return shown;
 }

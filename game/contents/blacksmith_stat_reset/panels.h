@@ -53,8 +53,6 @@ private:
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<stat_line>> line_vec_;
     std::vector<engine::ref<engine::text_field>> option_vec_;
-    /// The light card under the options, whose fixed grey would not read on the night ground.
-    engine::ref<engine::display_object> option_card_;
 };
 
 /// The two resets of the chosen piece, each with its price in Starstones. A reset is paid, reported, rolled, saved
