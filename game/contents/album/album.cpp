@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -65,6 +66,8 @@ constexpr double MONSTER_LIST_HEIGHT = 483;
 constexpr double STORY_LIST_HEIGHT = 420;
 constexpr double DECK_LIST_HEIGHT = 442;
 constexpr theme::text_style CAPTION_STYLE = theme::BODY_LIGHT.sized(20);
+/// The queue's category of the gear pictures.
+constexpr const char* EQUIPMENT_CATEGORY = "album_equipment";
 
 // Gear: cells of 193 x 222 drawn at 0.86, two rows scrolled sideways, 12 apart and rows 28 apart.
 constexpr engine::point CARD{193, 222};
@@ -144,7 +147,7 @@ private:
                 : nullptr;
         if (!base) return;
         if (!is_strong_auto_move()) {
-            auto* pic = contents_->add_child(engine::make<equipment_pic>("album_equipment"));
+            auto* pic = contents_->add_child(engine::make<equipment_pic>(EQUIPMENT_CATEGORY));
             pic->set_position(CARD_PIC.x, CARD_PIC.y);
             pic->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
             pic->set_info(info());
@@ -788,6 +791,8 @@ bool album::select(int in_tab, int in_sub_tab) {
 
 void album::onHide() {
     if (select_part_) select_part_->hide();
+    // The gear pictures still waiting in the queue are not wanted any more.
+    file_loader_one_by_one::getInstance().reset_category(EQUIPMENT_CATEGORY);
     popup_with::onHide();
 }
 
