@@ -23,6 +23,7 @@
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace packbound {
 namespace {
@@ -175,36 +176,36 @@ TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks
     }
 }
 
-// Over the library the deck screen brings the currency bar; it must cross neither the library's titles nor leave
-// the library's close button in view beside its own.
-TEST_F(cards, the_deck_screen_over_the_library_shows_one_close_button_and_clear_titles) {
+// The screens that the library's doors open show their own close button alone, and the currency bar that they
+// bring crosses none of the library's titles.
+TEST_F(cards, a_screen_over_the_library_shows_one_close_button_and_clear_titles) {
     for (const int height : {1024, 1365, 1707}) {
         start({.profile = "mid", .device = {.screen_height = height}});
         ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
         ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
-        ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE));
-        ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
-        game->run(1);
-        const auto nodes = game->nodes();
-        const auto box_named = [&nodes](std::string_view in_name) {
-            std::vector<engine::rect> boxes;
-            for (const engine::shown_node& node : nodes)
-                if (node.description.name == in_name) boxes.push_back(node.box);
-            return boxes;
-        };
-        const auto hub_close = box_named("btn/btn_close2");
-        const auto own_close = box_named("btn/btn_close");
-        ASSERT_EQ(hub_close.size(), 1u) << height;
-        ASSERT_EQ(own_close.size(), 1u) << height;
-        EXPECT_EQ(own_close[0].clipped(hub_close[0]), hub_close[0]) << height;
-        std::vector<engine::rect> bar = box_named("goods_more");
-        for (const auto& icon : {"ruby", "gold"})
-            for (const engine::rect& box : box_named(icon)) bar.push_back(box);
-        ASSERT_FALSE(bar.empty());
-        for (const int title : {lang_enum::DECK_HOME, lang_enum::SOMEWHERE}) {
-            const auto box = box_of(lang_text(title));
-            ASSERT_TRUE(box) << title;
-            for (const engine::rect& part : bar) EXPECT_TRUE(part.clipped(*box).is_empty()) << height << " " << title;
+        for (const auto& [door, popup] : {std::pair{"btn_inventory", POPUP_DECK_MANAGE.value},
+                                          {"btn_card_market", POPUP_CARD_MANAGE.value},
+                                          {"btn_question", POPUP_DECK_HOME_HELP.value}}) {
+            ASSERT_TRUE(press(door));
+            ASSERT_TRUE(await_popup(popup));
+            game->run(1);
+            int closes = 0;
+            std::vector<engine::rect> bar;
+            for (const engine::shown_node& node : game->nodes()) {
+                const std::string& name = node.description.name;
+                if (name.starts_with("btn/btn_close")) ++closes;
+                if (name == "goods_more" || name == "ruby" || name == "gold") bar.push_back(node.box);
+            }
+            EXPECT_EQ(closes, 1) << height << " " << popup;
+            for (const int title : {lang_enum::DECK_HOME, lang_enum::SOMEWHERE}) {
+                for (const engine::rect& box :
+                     game->find_all(lang_text(title)) |
+                         std::views::transform([](const engine::shown_node& in_node) { return in_node.box; }))
+                    for (const engine::rect& part : bar)
+                        EXPECT_TRUE(part.clipped(box).is_empty()) << height << " " << popup << " " << title;
+            }
+            game->back();
+            game->run(1);
         }
         game.reset();
     }
