@@ -46,6 +46,15 @@ constexpr double EMPTY_ALPHA = 0.5;
 constexpr double ITEM_LINE_SIZE = 18;
 // A column's name, at the size of its stat lines.
 constexpr double NAME_SIZE = 20;
+// The overview's places, from the panel's top left corner; a column's name and lines from the column's.
+constexpr engine::rect OVERVIEW_TITLE_BOX{126, 25, 450, 39};
+constexpr double OVERVIEW_TITLE_SIZE = 30;
+constexpr engine::rect OVERVIEW_ARROW_BOX{264, 161, 71, 39};
+constexpr engine::point BEFORE_PLACE{35, 81};
+constexpr engine::point AFTER_PLACE{367, 81};
+constexpr double COLUMN_WIDTH = 306;
+constexpr double COLUMN_NAME_HEIGHT = 27;
+constexpr double COLUMN_LINES_Y = 32;
 constexpr engine::point ITEM_PIC_SIZE{86, 94};
 
 std::string piece_name(const equipment_info& in_piece) {
@@ -86,9 +95,9 @@ stat_column::stat_column(const engine::rect& in_box, theme::color in_stat_color)
     : box_(in_box), stat_color_(in_stat_color) {}
 
 void stat_column::init() {
-    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, LINE_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
-                              text_align::left);
-    for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + LINE_HEIGHT + 4, LINE_COUNT))
+    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, COLUMN_NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(NAME_SIZE), text_align::left);
+    for (engine::ref<stat_obj>& line : add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
 
@@ -121,23 +130,19 @@ void stat_column::reset() {
 overview::overview(const engine::rect& in_box) : box_(in_box) {}
 
 void overview::init() {
-    engine::rect room = box_.grown(-theme::GAP);
     txt_title_ =
-        kit::add_text(this, kit::take_top(room, TITLE_HEIGHT, theme::GRID), "", theme::HEADING_LIGHT, text_align::left);
-    const double column_width = stat_obj::WIDTH + 8;
-    before_ =
-        add_child(engine::make<stat_column>(engine::rect{room.x, room.y, column_width, room.height}, COLOR_BEFORE));
-    after_ = add_child(engine::make<stat_column>(
-        engine::rect{room.right() - column_width, room.y, column_width, room.height}, COLOR_AFTER));
-    txt_arrow_ = kit::add_text(this, {room.x + column_width, room.y + 60, room.width - 2 * column_width, 40}, "->",
-                               theme::HEADING_LIGHT.colored(COLOR_AFTER));
-    txt_hint_ = kit::add_text(this, box_.grown(-theme::MARGIN), lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT),
-                              theme::BODY_LIGHT);
+        kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
+    const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
+    before_ = add_child(engine::make<stat_column>(
+        engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}, COLOR_BEFORE));
+    after_ = add_child(
+        engine::make<stat_column>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}, COLOR_AFTER));
+    txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
+                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(COLOR_AFTER));
     reset();
 }
 
 void overview::set_info(const equipment_info* in_piece, int in_select_type) {
-    txt_hint_->set_visible(!in_piece);
     if (!in_piece) {
         txt_title_->set_text("");
         txt_arrow_->set_visible(false);

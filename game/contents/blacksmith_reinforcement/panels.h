@@ -54,7 +54,6 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_arrow_;
     /// Says what to do while no piece is chosen.
-    engine::ref<engine::text_field> txt_hint_;
     engine::ref<stat_column> before_;
     engine::ref<stat_column> after_;
 };
