@@ -379,7 +379,8 @@ TEST_F(dungeon, each_window_of_the_results_steps_back_under_the_one_laid_over_it
     const auto expect_shown = [&](std::initializer_list<const char*> in_parts, bool in_is_shown) {
         for (const char* const part : in_parts) EXPECT_EQ(shows(part), in_is_shown) << part;
     };
-    const auto board = {"btn_world", "menu/inventory", "menu/card", "result"};
+    // The result's board by its buttons: the detail's title is a "result" picture of its own atlas.
+    const auto board = {"btn_world", "menu/inventory", "menu/card"};
     const auto detail = {"btn_detail", "btn_thumbnail_on"};
     expect_shown(board, false);
     expect_shown(detail, false);

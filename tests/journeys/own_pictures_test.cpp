@@ -53,7 +53,6 @@ const std::map<int, const char*> drawn_by_the_kit = {
 // a screen that draws its own pictures fails here until it is taken off.
 const std::set<int> still_on_the_kit = {
     POPUP_APPEAR_INFO.value,
-    POPUP_DUNGEON_RESULT_DETAIL.value,
     POPUP_PET_DETAIL.value,
     POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
     POPUP_REBIRTH_KEEPER_DETAIL.value,

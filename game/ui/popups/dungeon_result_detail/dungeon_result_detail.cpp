@@ -11,30 +11,37 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popups/result/result_gold.h"
-#include "game/ui/popups/result/reward_list/reward_list.h"
 #include "game/ui/widgets/reward_slot.h"
 
 namespace packbound::ui::popups {
 namespace {
 
-constexpr double PANEL_WIDTH = 640;
-constexpr double PANEL_HEIGHT = 800;
-constexpr double TAB_STEP = 75;
-constexpr double TAB_FACE_HEIGHT = 64;
-constexpr double LINE_HEIGHT = 56;
-constexpr double NAME_LINE_HEIGHT = 40;
+// Places on the panel "bg", from its top left corner: the title on its ribbon over the top edge, the dungeon and its
+// acts on the paper with the clear mark beside them, the gold, the two views' tabs, and the views on the night ground.
+constexpr engine::point TITLE_PLACE{160, -40};
+constexpr engine::rect NAME_BOX{44, 70, 400, 40};
+constexpr engine::rect ACT_BOX{44, 114, 400, 40};
 constexpr double LINE_SIZE = 26;
-constexpr double MARK_WIDTH = 160;
-constexpr double GOLD_HEIGHT = 56;
-constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
-constexpr double SLOT_SIZE = 103;
+constexpr engine::point CLEAR_PLACE{436, 84};
+constexpr engine::point GOLD_PLACE{36, 164};
+constexpr engine::point TAB_PLACE{44, 226};
+constexpr double TAB_STEP = 75;
+constexpr engine::rect DETAIL_AREA{36, 300, 608, 300};
+constexpr double DETAIL_GAP = 6;
+constexpr double LIST_TOP = 15;
+constexpr engine::rect THUMB_AREA{54, 300, 571, 290};
+constexpr double THUMB_WIDTH = 104;
+constexpr double THUMB_HEIGHT = 103;
 constexpr int THUMB_COLUMNS = 5;
 constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
-constexpr double THUMB_TOP = 15;
-constexpr double NAME_TOP = 4;
-constexpr double NAME_HEIGHT = 40;
-constexpr double STAT_PITCH = 24;
+// A detail row: the slot at its left, the name at its top and the stat lines under it.
+constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
+constexpr double SLOT_SIZE = 103;
+constexpr double NAME_TOP = 0;
+constexpr double NAME_HEIGHT = 26;
+constexpr double NAME_SIZE = 22;
+constexpr double STAT_PITCH = 26;
 constexpr double STAT_SIZE = 20;
 // The colours of a candidate's stat lines: its main stat and its random extra stats, and its random options.
 constexpr theme::color STAT_COLOR = 0x07D48E;
@@ -91,10 +98,11 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward) {
 
 void reward_name_row::init() {
     // Night blue, on which the grades' colours read, unless the screen's own ground is.
-    if (!own_slot()) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT - theme::GRID});
+    if (!own_slot()) kit::add_surface(this, kit::surface::inset, {0, 0, width_, ROW_HEIGHT});
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
-    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::LABEL, text_align::left);
+    txt_name_ =
+        kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::LABEL.sized(NAME_SIZE), text_align::left);
     for (int at = 0; at < STAT_LINES; ++at)
         txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
                                        theme::BODY_LIGHT.sized(STAT_SIZE), text_align::left);
@@ -104,7 +112,7 @@ engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->fin
 
 void reward_name_row::refresh() {
     if (slot_) slot_->remove_from_parent(true);
-    const engine::rect box{theme::GRID, (ROW_HEIGHT - theme::GRID - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE};
+    const engine::rect box{0, (ROW_HEIGHT - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE};
     const engine::callback<> open = unless_dragged({this, [this] {
                                                         sound_manager::getInstance().play_effect(0);
                                                         obj::reward_manager::getInstance().show_detail_popup(info());
@@ -126,7 +134,7 @@ void reward_name_row::refresh() {
     txt_name_->set_color(name_color(info()));
     const std::vector<stat_line> lines = stat_lines(info());
     // A name alone stands in the middle of its row.
-    txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - theme::GRID - NAME_HEIGHT) / 2 : NAME_TOP);
+    txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
     for (int at = 0; at < STAT_LINES; ++at) {
         engine::text_field* const line = txt_stats_[at].get();
         line->set_visible(at < std::ssize(lines));
@@ -141,24 +149,37 @@ dungeon_result_detail_arg dungeon_result_detail::sample_arg() {
     return {0, 5, 2480, {{TYPE_GOLD_BOX, 0, 3000}, {TYPE_RUBY, 0, 5}, {TYPE_EQUIPMENT_CARD, 3, 1}}};
 }
 
+void reward_cell_row::init() {}
+
+void reward_cell_row::refresh() {
+    if (slot_) slot_->remove_from_parent(true);
+    // The slot is the touch area; the reward's picture over it lets touches through.
+    engine::sprite* const group = ui_util::init_sprite(this);
+    ui_util::init_btn(group, atlas_, "slot",
+                      unless_dragged({this,
+                                      [this] {
+                                          sound_manager::getInstance().play_effect(0);
+                                          obj::reward_manager::getInstance().show_detail_popup(info());
+                                      }}),
+                      0, 0, false);
+    if (const auto picture = reward_slot_factory::make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
+        picture->set_touchable(false);
+        group->add_child(picture);
+    }
+    slot_ = group;
+}
+
 void dungeon_result_detail::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, PANEL_HEIGHT, " ");
-    // The ribbon carries the result's picture, as the result itself does; the dungeon is named in the panel.
-    const engine::point ribbon{txt_title_->x(), txt_title_->y()};
-    img_title_ = kit::add_icon(group_, {ribbon.x, ribbon.y, txt_title_->width(), txt_title_->height()},
-                               atlas_->get_texture("result_title"));
-    txt_dungeon_ = kit::add_text(group_, kit::take_top(room, NAME_LINE_HEIGHT, 0), "", theme::BODY.sized(LINE_SIZE),
-                                 text_align::left);
-    engine::rect line = kit::take_top(room, LINE_HEIGHT, theme::GRID);
-    img_clear_ = kit::add_icon(group_, kit::take_right(line, MARK_WIDTH, theme::GRID), atlas_->get_texture("clear"));
-    txt_act_ = kit::add_text(group_, line, "", theme::BODY.sized(LINE_SIZE), text_align::left);
-    const engine::rect gold = kit::take_top(room, GOLD_HEIGHT, theme::GRID);
+    init_panel({});
+    img_title_ = ui_util::init_img(group_, atlas_, "result", TITLE_PLACE.x, TITLE_PLACE.y);
+    txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
+    txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
+    img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
     gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()).get());
-    gold_->set_position(gold.x, gold.y);
+    gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
-    const engine::rect bar = kit::take_top(room, TAB_FACE_HEIGHT, theme::GRID);
     tabs_ = group_->add_child(engine::make<tab_list_abstract>());
-    tabs_->set_position(bar.x, bar.y);
+    tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     for (const auto& [type, face] :
          {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {
         const auto tab =
@@ -167,18 +188,17 @@ void dungeon_result_detail::init_contents() {
         tabs_->add_tab(tab);
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
-    kit::add_surface(group_, kit::surface::well, room);
-    const engine::rect lists = room.grown(-theme::GRID);
-    detail_ = add_list<reward_name_row>(group_, lists, {.item_height = ROW_HEIGHT}, lists.width);
-    // Five slots to a row, centred in the well.
-    const double grid_width = THUMB_COLUMNS * SLOT_SIZE + (THUMB_COLUMNS - 1) * THUMB_GAP_H;
-    const engine::rect grid{lists.x + (lists.width - grid_width) / 2, lists.y + THUMB_TOP, grid_width,
-                            lists.height - THUMB_TOP};
-    thumbnails_ =
-        group_->add_child(engine::make<reward_list>(atlas_, false, engine::rect{0, 0, grid.width, grid.height},
-                                                    THUMB_COLUMNS, THUMB_GAP_H, THUMB_GAP_V)
-                              .get());
-    thumbnails_->set_position(grid.x, grid.y);
+    detail_ = add_list<reward_name_row>(group_, DETAIL_AREA,
+                                        {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
+                                        DETAIL_AREA.width, atlas_.get());
+    thumbnails_ = add_list<reward_cell_row>(group_, THUMB_AREA,
+                                            {.item_width = THUMB_WIDTH,
+                                             .item_height = THUMB_HEIGHT,
+                                             .line_length = THUMB_COLUMNS,
+                                             .gap_h = THUMB_GAP_H,
+                                             .gap_v = THUMB_GAP_V,
+                                             .start_y = LIST_TOP},
+                                            atlas_.get());
     complete_init();
 }
 
@@ -192,7 +212,7 @@ void dungeon_result_detail::refresh() {
     gold_->set_visible(arg_.gold >= 0);
     gold_->set_info(engine::to_int(arg_.gold));
     detail_->make_list(arg_.reward_vec);
-    thumbnails_->set_info(arg_.reward_vec);
+    thumbnails_->make_list(arg_.reward_vec);
     tabs_->reset(TYPE_THUMBNAIL);
 }
 

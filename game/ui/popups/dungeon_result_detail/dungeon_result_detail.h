@@ -7,14 +7,13 @@
 
 namespace packbound::ui::popups {
 
-class reward_list;
 class result_gold;
 
 /// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
 /// its details.
 class reward_name_row : public list_row<obj::reward_data> {
 public:
-    static constexpr double HEIGHT = 152;
+    static constexpr double HEIGHT = 128;
     /// A piece with more stats shows its first ones.
     static constexpr int STAT_LINES = 4;
 
@@ -34,6 +33,19 @@ private:
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
 };
 
+/// A reward's picture on the screen's slot, which opens its details.
+class reward_cell_row : public list_row<obj::reward_data> {
+public:
+    explicit reward_cell_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override;
+    void refresh() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::weak<engine::sprite> slot_;
+};
+
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
 /// rows with their names or as a grid. It changes nothing.
 class dungeon_result_detail : public popup_with<dungeon_result_detail_arg> {
@@ -44,7 +56,7 @@ public:
     static dungeon_result_detail_arg sample_arg();
 
 protected:
-    void setup() override { make_atlas("popups/result_success/result_success"); }
+    void setup() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
     void init_contents() override;
     void refresh() override;
     std::vector<engine::display_object*> parts_under_windows() const override { return panel_parts(); }
@@ -59,7 +71,7 @@ private:
     engine::ref<result_gold> gold_;
     engine::ref<tab_list_abstract> tabs_;
     list_view<obj::reward_data>* detail_ = nullptr;
-    reward_list* thumbnails_ = nullptr;
+    list_view<obj::reward_data>* thumbnails_ = nullptr;
 };
 
 } // namespace packbound::ui::popups
