@@ -242,6 +242,8 @@ engine::json pet_info_manager::save_sub_use_data() const { return save_slots(sub
 bool pet_info_manager::load_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     pets_.clear();
+    // A damaged save may name a pet of no known row, or one pet twice: each pet is owned once, and the slots are
+    // cleared of what no longer stands for an owned pet.
     for (const auto& [key, record] : in_data.members()) {
         const pet_data* row = pet_table::getInstance().get_data_using_index(logic::util::index_of_key(key));
         if (row && !record.is_null() && !get_item(row->index)) add_item(*row, false)->load(record);
