@@ -153,6 +153,25 @@ TEST_F(forge, a_hammer_s_ingredient_opens_its_detail_in_silence) {
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
 }
 
+// A grade D piece breaks into stones alone, so the page shows one slot, where the page puts a lone slot.
+TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
+    piece(1);
+    piece(2);
+    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_DISASSEMBLE));
+    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_DISASSEMBLE));
+    ASSERT_TRUE(press("btn_all"));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_DISASSEMBLE)));
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    const auto panel = game->find_all("bg_top");
+    const auto stones = game->find_all("ingredient/stone");
+    ASSERT_EQ(panel.size(), 1u);
+    ASSERT_EQ(stones.size(), 1u);
+    EXPECT_EQ(stones[0].box.x - panel[0].box.x, 192);
+    EXPECT_TRUE(game->find_all("ingredient/tear").empty());
+}
+
 // Under a workshop only the forge's scene stays: no title, counter, door or caption of the forge peeks out around
 // it, at any height. They come back when it closes.
 class forge_under_workshop : public journey_test, public testing::WithParamInterface<int> {};
