@@ -57,7 +57,6 @@ const std::set<int> still_on_the_kit = {
     POPUP_APPEAR_INFO.value,
     POPUP_PET_DETAIL.value,
     POPUP_REBIRTH_KEEPER_DETAIL.value,
-    POPUP_FIRE_MOUNTAIN_HELP.value,
     POPUP_PET_SELECT_TAKE.value,
     POPUP_MONSTER_PET_DETAIL.value,
 };
