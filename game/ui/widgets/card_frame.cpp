@@ -37,8 +37,8 @@ struct face_look {
     theme::color deck_color;
     const char* grade_frame;
 };
-constexpr face_look NORMAL_FACE{"{0}", 24, 375, 0x330000, "card/grade_blue"};
-constexpr face_look BOSS_FACE{"-{0}-", 369, 399, 0x00FFFF, "card/grade_pink"};
+constexpr face_look NORMAL_FACE{"{0}", 24, 375, 0x330000, "grade_blue"};
+constexpr face_look BOSS_FACE{"-{0}-", 369, 399, 0x00FFFF, "grade_pink"};
 
 const card_data* find_card(int in_index) {
     return logic::card::data::local_data::getInstance().get_data_using_index(in_index);
@@ -115,22 +115,38 @@ bool card_frame_detail::set_info(int in_card_index, bool in_is_shown_as_held) {
     return true;
 }
 
+atlas_paths card_frame_front::big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
+
 void card_frame_front::init() {
+    if (atlas_) {
+        build(atlas_.get());
+        return;
+    }
+    texture_atlas_loader::getInstance().load(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
+                                                                    // A face without its atlas never gets ready.
+                                                                    if (!in_atlas) return;
+                                                                    atlas_ = in_atlas;
+                                                                    build(in_atlas);
+                                                                    dispatch_event(EVENT_LOADED);
+                                                                }});
+}
+
+void card_frame_front::build(engine::texture_atlas* in_atlas) {
     ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
     pic_ = kit::add_pic(this, FACE);
-    ui_util::init_img(this, common_atlas(), "card/grade_back", GRADE_BACK_POS.x, GRADE_BACK_POS.y);
-    img_grade_ = ui_util::init_img(this, common_atlas(), NORMAL_FACE.grade_frame, GRADE_POS.x, GRADE_POS.y);
+    ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x, GRADE_BACK_POS.y);
+    img_grade_ = ui_util::init_img(this, in_atlas, NORMAL_FACE.grade_frame, GRADE_POS.x, GRADE_POS.y);
     txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
     txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
     txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
 }
 
 bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one, int in_count) {
-    if (!in_card) return false;
+    if (!in_card || !is_built()) return false;
     const face_look& look = is_boss(in_card) ? BOSS_FACE : NORMAL_FACE;
     txt_title_->set_text(fill_text(look.title_format, in_card->name()));
     txt_title_->set_y(look.title_y);
-    img_grade_->set_texture(common_texture(look.grade_frame));
+    if (img_grade_) img_grade_->set_texture(atlas_->get_texture(look.grade_frame));
 
     if (std::exchange(card_index_, in_card->index) != in_card->index) {
         pic_->reset();
@@ -147,6 +163,7 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
 }
 
 void card_frame_front::reset() {
+    if (!is_built()) return;
     txt_title_->set_text("");
     txt_take_path_->set_text("");
     pic_->reset();

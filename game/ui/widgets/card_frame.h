@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/common_lib/image/texture_atlas_loader.h"
+
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/kit.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -57,19 +59,31 @@ private:
 };
 
 /// The big face of a card: picture, name, its place in a deck and, while the player holds none, where to win it.
-/// It is ready as soon as it is made, and takes touches all over.
+/// It takes touches all over. Its grade marks come from the big-card atlas: given one, the face is ready as soon as it
+/// is made; without, it loads its own and is ready when it sends `EVENT_LOADED`.
 class card_frame_front : public engine::sprite {
 public:
     static constexpr double WIDTH = 391;
     static constexpr double HEIGHT = 526;
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck.
+    /// The atlas that screens showing many faces load once and hand to each.
+    static atlas_paths big_card_atlas();
+
+    explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+
+    bool is_built() const { return txt_title_ != nullptr; }
+    /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck. False, changing
+    /// nothing, before the face is ready.
     bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one = false,
                   int in_count = OWNED_CARD_COUNT);
     void reset();
 
 private:
     void init() override;
+    void build(engine::texture_atlas* in_atlas);
+
+    engine::ref<engine::texture_atlas> atlas_;
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_grade_;

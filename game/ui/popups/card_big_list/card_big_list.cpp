@@ -12,9 +12,11 @@ constexpr double BACKDROP_ALPHA = 0.8;
 
 card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
+void card_big_list::setup() { make_atlas(card_strip::ATLAS); }
+
 void card_big_list::init_contents() {
     init_group();
-    strip_ = card_strip::add(group_, 0);
+    strip_ = card_strip::add(group_, atlas_, 0);
     group_width_ = enums::WIDTH;
     group_height_ = card_strip::HEIGHT;
     complete_init();

@@ -16,12 +16,13 @@ constexpr engine::rect TAKE_BUTTON{CARD_X + 24, HEIGHT + theme::GAP, card_frame_
 
 class item : public list_row<int> {
 public:
-    explicit item(engine::callback<int> in_on_take) : on_take_(std::move(in_on_take)) {}
+    item(engine::texture_atlas* in_atlas, engine::callback<int> in_on_take)
+        : atlas_(in_atlas), on_take_(std::move(in_on_take)) {}
 
 private:
     void init() override {
         add_child(engine::make<card_frame_back>())->set_x(CARD_X);
-        front_ = add_child(engine::make<card_frame_front>());
+        front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
         front_->set_x(CARD_X);
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
@@ -33,16 +34,18 @@ private:
     }
     void reset() override { front_->reset(); }
 
+    engine::ref<engine::texture_atlas> atlas_;
     engine::callback<int> on_take_;
     engine::ref<card_frame_front> front_;
 };
 
 } // namespace
 
-list_view<int>* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take) {
+list_view<int>* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
+                    engine::callback<int> in_on_take) {
     const engine::rect box{0, in_y, enums::WIDTH, in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
     return add_list<item>(in_parent, box, {.axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP},
-                          in_on_take);
+                          in_atlas, in_on_take);
 }
 
 void fill(list_view<int>* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {

@@ -50,14 +50,17 @@ void card_pick::init_contents() {
 
 void card_pick::refresh() {
     ui_util::clear(card_);
-    front_ = engine::make<card_frame_front>();
-    card_ = group_->add_child(
-        engine::make<turning_card>(engine::make<card_frame_back>(arg_.pick_idx), front_, card_frame_front::WIDTH));
-    card_->set_scale(CARD_SCALE);
-    if (!front_->set_info(card_shop_util::find_card(arg_.pick_idx))) {
+    const auto* const picked = card_shop_util::find_card(arg_.pick_idx);
+    if (!picked) {
         hide(false);
         return;
     }
+    front_ = engine::make<card_frame_front>();
+    // The face fills itself once its atlas is there.
+    front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this, picked] { front_->set_info(picked); });
+    card_ = group_->add_child(
+        engine::make<turning_card>(engine::make<card_frame_back>(arg_.pick_idx), front_, card_frame_front::WIDTH));
+    card_->set_scale(CARD_SCALE);
 
     // No card is bought before the last one has been seen.
     btn_pick_->set_visible(arg_.is_pick);

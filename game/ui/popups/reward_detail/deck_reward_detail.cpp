@@ -89,8 +89,13 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
 
     const engine::rect stage = add_stage(CARD_STAGE_HEIGHT, CARD_STAGE_HEIGHT - theme::MARGIN);
     card_frame_front* const face = page_->add_child(engine::make<card_frame_front>());
-    kit::fit(face, stage);
-    face->set_info(logic::card::data::local_data::getInstance().get_data_using_index(in_card_index), false, 1);
+    const double scale = std::min(stage.width / card_frame_front::WIDTH, stage.height / card_frame_front::HEIGHT);
+    face->set_scale(scale);
+    face->set_position(stage.center().x - card_frame_front::WIDTH * scale / 2,
+                       stage.center().y - card_frame_front::HEIGHT * scale / 2);
+    // The face fills itself once its atlas is there.
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_card_index);
+    face->add_event_listener(card_frame_front::EVENT_LOADED, face, [face, card] { face->set_info(card, false, 1); });
 
     if (const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index)) {
         add_paragraph(lang_text(lang_enum::DECK_INCLUDE_CARD), theme::BODY, 1);
