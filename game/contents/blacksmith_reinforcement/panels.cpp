@@ -46,6 +46,8 @@ constexpr double EMPTY_ALPHA = 0.5;
 constexpr double ITEM_LINE_SIZE = 18;
 // A column's name, at the size of its stat lines.
 constexpr double NAME_SIZE = 20;
+constexpr double RESULT_LINE_SIZE = 24;
+constexpr double RESULT_LINE_HEIGHT = 40;
 // The overview's places, from the panel's top left corner; a column's name and lines from the column's.
 constexpr engine::rect OVERVIEW_TITLE_BOX{126, 25, 450, 39};
 constexpr double OVERVIEW_TITLE_SIZE = 30;
@@ -409,6 +411,7 @@ void result::init() {
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::HEADING_LIGHT, text_align::left);
     for (engine::ref<stat_obj>& line : add_lines(this, room.x, room.y, stat_column::LINE_COUNT))
         line_vec_.push_back(std::move(line));
+    const double result_line_y = room.y + stat_column::LINE_COUNT * stat_obj::HEIGHT + 6;
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
     add_child(engine::make<blacksmith::action_button>(atlas_, button_, lang_text(lang_enum::REINFORCE_AGAIN),
@@ -425,9 +428,9 @@ void result::init() {
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::LABEL.sized(theme::SIZE_CAPTION));
-    txt_result_ = kit::add_text(
-        this, {room.x, std::max(pic.bottom() + 16 + LINE_HEIGHT, button_.bottom()) + theme::GAP, room.width, 48}, "",
-        theme::HEADING_LIGHT);
+    // The outcome closes the upper band, under the piece's lines.
+    txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
+                                theme::HEADING_LIGHT.sized(RESULT_LINE_SIZE));
     hide();
 }
 
