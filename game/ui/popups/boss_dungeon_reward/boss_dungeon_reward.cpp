@@ -38,8 +38,20 @@ constexpr double NOTE_HEIGHT = 30;
 constexpr double PIECE_ROW_HEIGHT = 122;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
-// Below this the pieces' list would show less than two rows.
-constexpr double MIN_LIST_HEIGHT = 2 * PIECE_ROW_HEIGHT;
+constexpr engine::rect PIECE_LIST_AREA{0, 0, 463, 173};
+constexpr double PIECE_LIST_TOP = 15;
+// The second page's two entries, the second 130 below the first; their lines 22 apart from 28 below the entry's
+// top, or from 75 below it under the help text.
+constexpr double SECOND_ENTRY_Y = 130;
+constexpr double ENTRY_LINE_SIZE = 17;
+constexpr double ENTRY_LINE_WIDTH = 500;
+constexpr double ENTRY_TITLE_HEIGHT = 28;
+constexpr double ENTRY_LINE_HEIGHT = 32;
+constexpr double ENTRY_LINE_PITCH = 22;
+constexpr double ENTRY_LINES_TOP = 28;
+constexpr double ENTRY_LINES_TOP_UNDER_HELP = 75;
+constexpr double ENTRY_HELP_HEIGHT = 60;
+constexpr double ENTRY_HELP_LEADING = -5;
 
 // The colours that the pages give their lines: names and options, stat ranges, sets, and where a thing is found.
 constexpr theme::color ORANGE = 0xF9680C;
@@ -212,24 +224,40 @@ void pet_ring_deck(const engine::texture_atlas* in_atlas, help_page* in_page, en
     std::vector<int> pieces;
     for (const int piece : PET_RING_PIECES)
         if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
-    in_box.height = std::max(in_box.height, MIN_LIST_HEIGHT);
-    add_list<piece_row>(in_page, in_box, {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP}, in_atlas)
+    // A list of its own fixed size, which scrolls.
+    add_list<piece_row>(in_page, {in_box.x, in_box.y, PIECE_LIST_AREA.width, PIECE_LIST_AREA.height},
+                        {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP}, in_atlas)
         ->make_list(pieces);
+}
+
+/// One of the second page's entries at a place: the slot, the title beside it, a help text under the title where
+/// there is one, and lines at a fixed pitch from a fixed place.
+void add_placed_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_top,
+                      const obj::reward_data& in_reward, int in_title, int in_help,
+                      std::initializer_list<int> in_lines) {
+    add_slot_reward(in_parent, in_atlas, in_top, in_reward);
+    const double x = in_top.x + SLOT_SIZE + theme::MARGIN;
+    const theme::text_style style = theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE);
+    kit::add_text(in_parent, {x, in_top.y, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
+                  style.sized(REWARD_SIZE).colored(ORANGE), text_align::left, text_align::top);
+    if (in_help >= 0)
+        kit::add_text(in_parent, {x, in_top.y + ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
+                      lang_text(in_help), style.colored(ORANGE), text_align::left, text_align::top)
+            ->set_leading(ENTRY_HELP_LEADING);
+    double y = in_top.y + (in_help >= 0 ? ENTRY_LINES_TOP_UNDER_HELP : ENTRY_LINES_TOP);
+    for (const int line : in_lines) {
+        kit::add_text(in_parent, {x, y, ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT}, lang_text(line), style.colored(GREEN),
+                      text_align::left, text_align::top);
+        y += ENTRY_LINE_PITCH;
+    }
 }
 
 void more_rewards(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
     using namespace lang_enum;
-    // The titles at the tab's name size, the notes under them a size smaller.
-    const double note = REWARD_NOTE_SIZE;
-    add_entry(in_page, in_atlas, in_box, {TYPE_DECK, 0, 1},
-              {text(EQUIPMENT_A_51_DECK), text(EQUIPMENT_A_51_DECK_APPEAR1, GREEN, GROUP_GAP, note),
-               text(EQUIPMENT_A_51_DECK_APPEAR2, GREEN, 0, note)},
-              REWARD_SIZE);
-    add_entry(in_page, in_atlas, in_box, {TYPE_ITEM, 13, 1},
-              {text(REINFORCEMENT_SAFE), text(REINFORCEMENT_SAFE_DESC, ORANGE, GROUP_GAP, note),
-               text(REINFORCEMENT_SAFE_APPEAR1, GREEN, GROUP_GAP, note),
-               text(REINFORCEMENT_SAFE_APPEAR2, GREEN, 0, note)},
-              REWARD_SIZE);
+    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y}, {TYPE_DECK, 0, 1}, EQUIPMENT_A_51_DECK, -1,
+                     {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
+    add_placed_entry(in_page, in_atlas, {in_box.x, in_box.y + SECOND_ENTRY_Y}, {TYPE_ITEM, 13, 1}, REINFORCEMENT_SAFE,
+                     REINFORCEMENT_SAFE_DESC, {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
 }
 
 // The fire mountain's pages.
