@@ -22,6 +22,8 @@ constexpr double TITLE_WIDTH = 420;
 constexpr double TITLE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 20;
 constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
+/// The frame "btn/btn_close2" of the common atlas.
+constexpr double CLOSE_SIZE = 64;
 constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
 constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
 // From the bottom of the screen.
@@ -94,11 +96,14 @@ void blacksmith::init_contents() {
     kit::add_text(controls_,
                   {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
                   lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::LABEL.sized(TITLE_SIZE));
-    btn_close_ = kit::add_close_button(controls_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, [this] {
-                                                                                       if (!claim_click()) return;
-                                                                                       play_click();
-                                                                                       hide();
-                                                                                   }});
+    btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
     // A workshop stands over the forge without dimming it and is taller than the forge leaves room for, so the
