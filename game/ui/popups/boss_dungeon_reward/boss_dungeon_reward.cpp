@@ -32,6 +32,8 @@ constexpr double PIECE_STAT_SIZE = 16;
 constexpr double PIECE_NAME_WIDTH = 328;
 constexpr double NAME_SIZE = 22;
 constexpr double LINE_GAP = 2;
+constexpr double RULE_PITCH = 23;
+constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
@@ -386,10 +388,12 @@ void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
     using namespace lang_enum;
     const auto about = [](help_page* in_page, engine::rect in_box) {
         const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
-        std::vector<line> lines{text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}};
-        for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id)
-            lines.push_back(text(id, WHITE, id == BOSS_DUNGEON_DESC9 ? GROUP_GAP : 0));
-        add_lines(in_page, in_box, lines);
+        add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
+        // The nine rules, one line every 23 units.
+        double y = in_box.y + GROUP_GAP;
+        for (int id = BOSS_DUNGEON_DESC9; id <= BOSS_DUNGEON_DESC17; ++id, y += RULE_PITCH)
+            kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
+                          theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align::left, text_align::top);
     };
     add_part(engine::make<paged_part>(
         atlas_, in_room, std::vector<help_page::build>{about, block(BOSS_DUNGEON_DESC18), block(BOSS_DUNGEON_DESC30)}));
