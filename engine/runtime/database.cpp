@@ -37,17 +37,38 @@ database::database(const std::string& in_path, int in_busy_wait_ms) {
         // A commit outlives the process at once and cannot be torn, yet no frame waits for the disk.
         run("PRAGMA synchronous = NORMAL");
     } catch (const database_error&) {
-        sqlite3_close(handle_);
+        close();
         throw;
     }
 }
 
-database::~database() { sqlite3_close(handle_); }
+database::~database() { close(); }
+
+void database::close() {
+    for (const auto& [text, statement] : statements_) {
+        sqlite3_finalize(statement);
+    }
+    statements_.clear();
+    sqlite3_close(handle_);
+}
 
 std::vector<database::row> database::run(std::string_view in_sql, std::initializer_list<parameter> in_parameters) {
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(handle_, in_sql.data(), static_cast<int>(in_sql.size()), &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+    const auto [kept, is_new] = statements_.try_emplace(std::string(in_sql), nullptr);
+    if (is_new) {
+        const int prepared =
+            sqlite3_prepare_v2(handle_, in_sql.data(), static_cast<int>(in_sql.size()), &kept->second, nullptr);
+        if (prepared != SQLITE_OK) {
+            statements_.erase(kept);
+            check(prepared);
+        }
+    }
+    sqlite3_stmt* const statement = kept->second;
+    // However the run ends, the statement is left ready for the next, holding no lock and no value.
+    const auto ready_again = [](sqlite3_stmt* in_statement) {
+        sqlite3_reset(in_statement);
+        sqlite3_clear_bindings(in_statement);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(ready_again)> resetter(statement, ready_again);
 
     int position = 0;
     for (const parameter& value : in_parameters) {

@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -49,8 +51,11 @@ public:
 
 private:
     void check(int in_result) const;
+    void close();
 
     sqlite3* handle_ = nullptr;
+    /// Each statement by its text, prepared on its first run: preparing one costs more than running most of them.
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 } // namespace engine
