@@ -10,14 +10,46 @@ namespace {
 
 // Another program may hold the file for a moment, such as the sqlite3 shell banning a player.
 constexpr int BUSY_WAIT_MS = 5000;
-/// Files of version 0 keep a request's reply under its id alone, and have no tally of the ranked counter.
-constexpr std::int64_t RECORDS_VERSION = 1;
+/// Files of version 0 keep a request's reply under its id alone and have no tally of the ranked counter; those of
+/// version 1 tally it by 8 bits a level.
+constexpr std::int64_t RECORDS_VERSION = 2;
 
-// The tally counts the players at each value of the ranked counter, and at each value with its lowest 8, 16 and 24
-// bits dropped, so that a count above any value adds up at most 256 rows of each of those four levels.
-constexpr int TALLY_BITS = 8;
-constexpr int TALLY_LEVELS = 4;
+// The tally counts the players at each value of the ranked counter, and at each value with its lowest 4, 8, ... 28
+// bits dropped, so that a count above any value adds up at most 15 rows of each of those eight levels.
+constexpr int TALLY_BITS = 4;
+constexpr int TALLY_LEVELS = 8;
 constexpr std::int64_t TALLY_MASK = (1 << TALLY_BITS) - 1;
+
+// The replies kept before they were kept under their handler stay, each answering for any handler, until newer ones
+// push them out.
+void keep_replies_by_handler(engine::database& in_database) {
+    const bool has_old_replies =
+        in_database.integer("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'handled_request'",
+                            {}) > 0;
+    if (has_old_replies) {
+        in_database.run("ALTER TABLE handled_request RENAME TO handled_request_by_id");
+        in_database.run("DROP INDEX IF EXISTS handled_request_by_uid");
+    }
+    in_database.run("CREATE TABLE handled_request (seq INTEGER PRIMARY KEY, uid TEXT NOT NULL, handler TEXT NOT NULL, "
+                    "request_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (uid, request_id, handler))");
+    in_database.run("CREATE INDEX handled_request_by_uid ON handled_request (uid, seq)");
+    if (has_old_replies) {
+        in_database.run(
+            "INSERT INTO handled_request SELECT seq, uid, '', request_id, reply FROM handled_request_by_id");
+        in_database.run("DROP TABLE handled_request_by_id");
+    }
+}
+
+void tally_ranked_counter(engine::database& in_database) {
+    in_database.run("DROP TABLE IF EXISTS ranked_tally");
+    in_database.run(
+        "CREATE TABLE ranked_tally (level INTEGER NOT NULL, key INTEGER NOT NULL, players INTEGER NOT NULL, "
+        "PRIMARY KEY (level, key)) WITHOUT ROWID");
+    in_database.run("WITH RECURSIVE levels(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM levels WHERE level < ?) "
+                    "INSERT INTO ranked_tally SELECT level, value >> (? * level), count(*) FROM counter, levels "
+                    "WHERE name = ? GROUP BY level, value >> (? * level)",
+                    {TALLY_LEVELS - 1, TALLY_BITS, player_records::RANKED_COUNTER, TALLY_BITS});
+}
 
 } // namespace
 
@@ -29,35 +61,16 @@ player_records::player_records(const std::string& in_path) : database_(in_path, 
                       "value INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
         database_.run("CREATE TABLE IF NOT EXISTS advert_completion (uid TEXT NOT NULL, unique_str TEXT NOT NULL, "
                       "type INTEGER NOT NULL, PRIMARY KEY (uid, unique_str))");
-        if (database_.integer("PRAGMA user_version", {}) >= RECORDS_VERSION) {
-            return;
+        const std::int64_t version = database_.integer("PRAGMA user_version", {});
+        if (version < 1) {
+            keep_replies_by_handler(database_);
         }
-        // The replies kept before they were kept under their handler stay, each answering for any handler, until
-        // newer ones push them out.
-        const bool has_old_replies =
-            database_.integer("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'handled_request'",
-                              {}) > 0;
-        if (has_old_replies) {
-            database_.run("ALTER TABLE handled_request RENAME TO handled_request_by_id");
-            database_.run("DROP INDEX IF EXISTS handled_request_by_uid");
+        if (version < 2) {
+            tally_ranked_counter(database_);
         }
-        database_.run(
-            "CREATE TABLE handled_request (seq INTEGER PRIMARY KEY, uid TEXT NOT NULL, handler TEXT NOT NULL, "
-            "request_id TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (uid, request_id, handler))");
-        database_.run("CREATE INDEX handled_request_by_uid ON handled_request (uid, seq)");
-        if (has_old_replies) {
-            database_.run(
-                "INSERT INTO handled_request SELECT seq, uid, '', request_id, reply FROM handled_request_by_id");
-            database_.run("DROP TABLE handled_request_by_id");
+        if (version < RECORDS_VERSION) {
+            database_.run("PRAGMA user_version = " + std::to_string(RECORDS_VERSION));
         }
-        database_.run("CREATE TABLE ranked_tally (level INTEGER NOT NULL, key INTEGER NOT NULL, "
-                      "players INTEGER NOT NULL, PRIMARY KEY (level, key)) WITHOUT ROWID");
-        database_.run(
-            "WITH RECURSIVE levels(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM levels WHERE level < ?) "
-            "INSERT INTO ranked_tally SELECT level, value >> (? * level), count(*) FROM counter, levels "
-            "WHERE name = ? GROUP BY level, value >> (? * level)",
-            {TALLY_LEVELS - 1, TALLY_BITS, RANKED_COUNTER, TALLY_BITS});
-        database_.run("PRAGMA user_version = " + std::to_string(RECORDS_VERSION));
     });
 }
 
@@ -152,7 +165,7 @@ std::int64_t player_records::count_players_above(std::int64_t in_value) {
     if (in_value < 0) {
         return database_.integer("SELECT coalesce(sum(players), 0) FROM ranked_tally WHERE level = 0", {});
     }
-    // Those at the value's next one or above: at the lowest level the rest of its block of 256, at each level above
+    // Those at the value's next one or above: at the lowest level the rest of its block of 16, at each level above
     // the blocks after its own within the block that holds it, and at the top every block after its own.
     const std::int64_t lowest = in_value + 1;
     std::int64_t players = 0;

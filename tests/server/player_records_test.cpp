@@ -27,8 +27,10 @@ protected:
 // levels too.
 TEST_F(player_records_test, the_count_above_a_value_agrees_with_every_player) {
     std::mt19937 chance(7);
-    const std::vector<std::int64_t> values{0,     1,     254,           255,     256,           257,         65535,
-                                           65536, 65537, (1 << 24) - 1, 1 << 24, (1 << 24) + 1, INT_MAX - 1, INT_MAX};
+    const std::vector<std::int64_t> values{
+        0,           1,      15,    16,    17,    255,           256,     257,
+        4095,        4096,   65535, 65536, 65537, (1 << 24) - 1, 1 << 24, (1 << 28) + 1,
+        INT_MAX - 1, INT_MAX};
     {
         player_records records(path());
         for (int round = 0; round < 600; ++round) {
@@ -49,7 +51,7 @@ TEST_F(player_records_test, the_count_above_a_value_agrees_with_every_player) {
 }
 
 // A file from before the tally and before replies were kept under their handler opens with its clears tallied, and a
-// reply it kept still answers its request.
+// reply it kept still answers its request; one whose tally is of an older kind counts its clears again.
 TEST_F(player_records_test, an_older_file_is_upgraded) {
     {
         engine::database older(path());
@@ -74,6 +76,9 @@ TEST_F(player_records_test, an_older_file_is_upgraded) {
         if (opening == 0) {
             records.transaction([&] { records.keep_reply("u", "dungeon_free_sub_req", "s", "0|1"); });
         }
+        // A file whose tally was kept by other levels counts its clears again.
+        engine::database(path()).run("UPDATE ranked_tally SET players = players + 5");
+        engine::database(path()).run("PRAGMA user_version = 1");
     }
     player_records records(path());
     EXPECT_EQ(records.find_reply("u", "day_dungeon_free_sub_req", "s"), std::nullopt);
