@@ -47,14 +47,7 @@ void shop::init_contents() {
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
     init_tab_bar(bar, TAB_PLACE);
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close",
-                                   {this,
-                                    [this] {
-                                        if (!claim_click()) return;
-                                        play_click();
-                                        hide();
-                                    }},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    add_close_button("btn/btn_close", CLOSE_PLACE);
     for (const part_spec& spec : part_specs()) add_part(engine::make<shop_part>(atlas_, LIST_BOX, spec));
     complete_init();
 }

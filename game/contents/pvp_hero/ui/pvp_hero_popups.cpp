@@ -181,14 +181,7 @@ void pvp_hero_common_popup::init_contents() {
     }
     txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
     txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(theme::TEXT_BAD));
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
-                                   {this,
-                                    [this] {
-                                        if (!claim_click()) return;
-                                        play_click();
-                                        hide();
-                                    }},
-                                   COMMON_CLOSE_PLACE.x, COMMON_CLOSE_PLACE.y);
+    add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);
     complete_init();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/loading/load_failure.h"
 #include "game/loading/loading_manager.h"
@@ -175,6 +176,12 @@ void popup::onHide() {
 
 void popup::onClose() {
     if (claim_click()) hide();
+}
+
+engine::button* popup::add_close_button(std::string_view in_frame, engine::point in_place) {
+    btn_close_ =
+        ui_util::init_btn(group_, common_atlas(), in_frame, {this, &popup::on_close_press}, in_place.x, in_place.y);
+    return btn_close_.get();
 }
 
 void popup::on_close_press() {

@@ -61,6 +61,8 @@ protected:
     engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
     /// The same on the frame "bg" of the screen's own atlas.
     engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
+    /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
+    engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
     /// Takes the panel's size from `img_bg_`; without one, set `group_width_` and `group_height_`.

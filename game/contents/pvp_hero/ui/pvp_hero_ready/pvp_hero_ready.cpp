@@ -73,14 +73,7 @@ void pvp_hero_ready::init_contents() {
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     help->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE);
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
-                                   {this,
-                                    [this] {
-                                        if (!claim_click()) return;
-                                        play_click();
-                                        hide();
-                                    }},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    add_close_button("btn/btn_close3", CLOSE_PLACE);
     add_part(engine::make<part_ready>(atlas_));
     add_part(engine::make<part_ranking>(atlas_));
     game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
