@@ -68,14 +68,7 @@ void blacksmith_disassemble::init_contents() {
     ui_util::init_img(group_, atlas_, "bg_top");
     ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
-                                   {this,
-                                    [this] {
-                                        if (!claim_click()) return;
-                                        play_click();
-                                        hide();
-                                    }},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    add_close_button("btn/btn_close3", CLOSE_PLACE);
 
     overview_ = group_->add_child(engine::make<overview>(atlas_.get()));
     overview_->on_disassemble = {this, &blacksmith_disassemble::on_disassemble};

@@ -43,14 +43,7 @@ void blacksmith_stat_reset::init_contents() {
     equipment_->on_select_ok = {this, &blacksmith_stat_reset::on_select_ok};
     result_ = group_->add_child(engine::make<result>(OVERVIEW_BOX));
     result_->on_continue = {this, &blacksmith_stat_reset::on_continue};
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3",
-                                   {this,
-                                    [this] {
-                                        if (!claim_click()) return;
-                                        play_click();
-                                        hide();
-                                    }},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y);
+    add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
 }
 
