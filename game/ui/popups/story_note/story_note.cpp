@@ -20,6 +20,7 @@ constexpr engine::rect QUEEN_TITLE{100, 553, 356, 32};
 constexpr engine::rect QUEEN_BODY{100, 603, 450, 250};
 constexpr engine::rect WIDE_TITLE{50, 553, 356, 32};
 constexpr engine::rect WIDE_BODY{50, 603, 500, 250};
+constexpr engine::rect TALL_BODY{15, 219, 632, 580};
 constexpr engine::rect DUNGEON_TITLE{35, 195, 541, 50};
 constexpr engine::rect DUNGEON_BODY{31, 299, 592, 494};
 
@@ -34,13 +35,15 @@ constexpr note_text TEXTS[] = {
     {0, {NOTE1_5, {366, 176, 200, 32}, 18}},
     {0, {NOTE1_10, {39, 535, 200, 32}, 18}},
     {0, {NOTE1_11, {366, 535, 200, 32}, 18}},
+    // Its lines end short of the second column, which begins 3 before a line of the full width would end.
     {0, {NOTE1_3, {39, 198, 310, 60}, 18}},
     {0, {NOTE1_4, {39, 248, 330, 60}, 18}},
-    {0, {NOTE1_6, {367, 198, 255, 120}, 18}},
+    // Its lines stop at the sheet's right edge rather than 3 past it.
+    {0, {NOTE1_6, {367, 198, 284, 100}, 18}},
     {0, {NOTE1_12, {50, 727, 600, 40}, 18}},
     {0, {NOTE1_13, {50, 752, 600, 40}, 18}},
     {0, {NOTE1_14, {50, 777, 600, 40}, 18}},
-    {1, {NOTE2_1, {31, 208, 590, 150}, 19}},
+    {1, {NOTE2_1, {31, 208, 607, 150}, 19}},
     {1, {NOTE2_4, {368, 624, 264, 150}, 19}},
     {2, {NOTE3_1, {350, 130, 228, 32}, 24}},
     {2, {NOTE3_2, {350, 185, 285, 600}, 18, {.leading = -5}}},
@@ -77,8 +80,8 @@ constexpr note_text TEXTS[] = {
     {14, {NOTE15_7, {242, 620, 390, 52}, 20}},
     {14, {NOTE15_8, {242, 645, 390, 52}, 20}},
     {14, {NOTE15_9, {242, 680, 386, 160}, 18}},
-    {15, {NOTE16_1, {36, 219, 570, 570}, 19, {.valign = bottom}}},
-    {16, {NOTE17_1, {36, 219, 570, 570}, 19, {.valign = bottom}}},
+    {15, {NOTE16_1, TALL_BODY, 19, {.valign = bottom}}},
+    {16, {NOTE17_1, TALL_BODY, 19, {.valign = bottom}}},
     {17, {NOTE18_1, DUNGEON_BODY, 19, {.valign = bottom}}},
     {18, {NOTE19_1, DUNGEON_TITLE, 22}},
     {18, {NOTE19_2, DUNGEON_BODY, 19, {.valign = bottom}}},
