@@ -198,7 +198,10 @@ reply login_first_time(const request& in_request) {
     if (const auto player = in_request.players.find_player(uid)) {
         return {"ok", to_string(*player)};
     }
-    admit_newcomer(in_request);
+    // The game logs in with the uid it registered, whose account has already counted: its first login never waits.
+    if (!in_request.players.has_account(uid)) {
+        admit_newcomer(in_request);
+    }
     return {"ok", to_string(in_request.players.add_player(uid))};
 }
 

@@ -11,12 +11,13 @@
 
 namespace server {
 
-/// How many accounts and players one address may make at once, and how often it may make one more after that. The
-/// game makes one of each, once, so that its own first login never meets the bound.
+/// How many accounts one address may make at once, and how often it may make one more after that; a player counts as
+/// one when its login makes the account too. The game registers one account, once, and its first login makes only
+/// the player of that account, which never meets the bound.
 constexpr std::int64_t NEWCOMERS_AT_ONCE = 20;
 constexpr std::int64_t NEWCOMER_EVERY_MS = 30000;
 
-/// What each address may still make of accounts and players, so that nobody can grow the records without limit.
+/// What each address may still make of accounts, so that nobody can grow the records without limit.
 /// Not thread-safe: the handlers take turns.
 class newcomer_allowance {
 public:
@@ -47,7 +48,7 @@ using reply = std::vector<std::string>;
 
 /// Thrown by a handler whose variables are missing or malformed.
 struct bad_request {};
-/// Thrown by a handler that would make an account or a player for an address that has used up its allowance.
+/// Thrown by a handler that would make an account for an address that has used up its allowance.
 struct too_many_newcomers {};
 
 using handler = reply (*)(const request&);

@@ -588,33 +588,38 @@ TEST_F(game_server_test, a_flood_of_idle_connections_gives_way_before_a_slow_cli
     }
 }
 
-// An address makes only so many accounts and players in a row, so that nobody can grow the records without limit. The
-// game's own first login, from another address, goes through all the same, as do logins of players that exist.
-TEST_F(game_server_test, one_address_makes_players_only_so_fast) {
+// An address makes only so many accounts in a row, by registering them or by logging in with a new uid, so that
+// nobody can grow the records without limit. The game's own first login, of the account it registered, goes through
+// all the same, as do logins of players that exist.
+TEST_F(game_server_test, one_address_makes_accounts_only_so_fast) {
     const std::string address = server_->address();
     const auto first_time = [&](int in_host, const std::string& in_uid) {
         return ask_from(in_host, address, "login_first_time", {{"uid", in_uid}}).first;
+    };
+    const auto registered = [&](int in_host, const std::string& in_uid) {
+        return ask_from(in_host, address, "account_register", {{"uid", in_uid}}).first;
     };
     for (int player = 1; player <= server::NEWCOMERS_AT_ONCE; ++player) {
         ASSERT_EQ(first_time(5, "f" + std::to_string(player)), "login_first_time_req|ok|" + std::to_string(player));
     }
     const std::string refused = "HTTP/1.1 429 Too Many Requests";
     EXPECT_EQ(first_time(5, "f0"), refused);
-    EXPECT_EQ(ask_from(5, address, "account_register", {{"uid", "9999999999999999"}}).first, refused);
+    EXPECT_EQ(registered(5, "9999999999999999"), refused);
     EXPECT_EQ(first_time(5, "f3"), "login_first_time_req|ok|3") << "a player that exists is only looked up";
 
-    // The game's own road to its first login.
-    EXPECT_EQ(ask_from(6, address, "account_register", {{"uid", UID}}).first, "account_register_req|1|" + UID);
-    EXPECT_EQ(ask_from(6, address, "login", {{"uid", UID}}).first, "login_req|fail|notexist");
+    // The game's own road to its first login, from an address that has used its allowance up meanwhile.
+    EXPECT_EQ(registered(6, UID), "account_register_req|1|" + UID);
+    EXPECT_EQ(registered(5, UID), "account_register_req|2") << "a taken uid is only looked up";
+    EXPECT_EQ(ask_from(5, address, "login", {{"uid", UID}}).first, "login_req|fail|notexist");
     const std::string game_player = std::to_string(server::NEWCOMERS_AT_ONCE + 1);
-    EXPECT_EQ(first_time(6, UID), "login_first_time_req|ok|" + game_player);
-    EXPECT_EQ(first_time(6, UID), "login_first_time_req|ok|" + game_player) << "its answer lost, it asks again";
+    EXPECT_EQ(first_time(5, UID), "login_first_time_req|ok|" + game_player);
+    EXPECT_EQ(first_time(5, UID), "login_first_time_req|ok|" + game_player) << "its answer lost, it asks again";
 
-    // In time the address may make one more, and the bound outlives no restart's worth of records.
+    // In time the address may make one more.
     pass(server::NEWCOMER_EVERY_MS / 1000.0);
     EXPECT_EQ(first_time(5, "f0"), "login_first_time_req|ok|" + std::to_string(server::NEWCOMERS_AT_ONCE + 2));
     EXPECT_EQ(first_time(5, "g0"), refused);
-    EXPECT_EQ(engine::database(database_path()).integer("SELECT count(*) FROM player", {}),
+    EXPECT_EQ(engine::database(database_path()).integer("SELECT count(*) FROM account", {}),
               server::NEWCOMERS_AT_ONCE + 2);
 }
 
