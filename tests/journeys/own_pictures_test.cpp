@@ -47,6 +47,8 @@ const std::map<int, const char*> drawn_by_the_kit = {
     {POPUP_CARD_PICK_MULTI.value, "the three cards big, each with a take button; no atlas or frame is named for it"},
     {POPUP_CARD_PICK_MULTI_RESULT.value,
      "the drawn cards in a grid with two lines and a confirm button; no atlas or frame is named"},
+    {POPUP_REBIRTH_KEEPER_DETAIL.value,
+     "the keeper's droppable pieces: picture and lines, no frame named; their green lines stand on night grounds"},
     {POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
      "the ten new pieces under their title and a button to pick ten again; no atlas or frame is named for it"},
 };
@@ -54,8 +56,10 @@ const std::map<int, const char*> drawn_by_the_kit = {
 // Screens still built from the kit's surfaces where they have pictures of their own to draw. The list only shrinks:
 // a screen that draws its own pictures fails here until it is taken off.
 const std::set<int> still_on_the_kit = {
-    POPUP_APPEAR_INFO.value,     POPUP_PET_DETAIL.value,         POPUP_REBIRTH_KEEPER_DETAIL.value,
-    POPUP_PET_SELECT_TAKE.value, POPUP_MONSTER_PET_DETAIL.value,
+    POPUP_APPEAR_INFO.value,
+    POPUP_PET_DETAIL.value,
+    POPUP_PET_SELECT_TAKE.value,
+    POPUP_MONSTER_PET_DETAIL.value,
 };
 
 // The kit's frames that a screen shows, each once.

@@ -65,11 +65,17 @@ constexpr double NAME_Y_MANY = 2;
 constexpr double NAME_Y_FEW = 32;
 constexpr double LINES_Y_MANY = 34;
 constexpr double LINES_Y_FEW = 67;
-// The pieces stand two to a row; a dual piece needs its four stat lines under its help line.
-constexpr double PIECE_ROW = 164;
+// The pieces stand two to a row in a list 633 wide, of cells 313 x 104, at most 400 high.
+constexpr double PIECE_LIST_WIDTH = 633;
+constexpr double PIECE_LIST_MAX_HEIGHT = 400;
+constexpr double PIECE_WIDTH = 313;
+constexpr double PIECE_ROW = 104;
 constexpr double HELP_HEIGHT = 36;
 constexpr double PIECE_GAP_H = 7;
 constexpr double PIECE_GAP_V = 6;
+// The dual piece, always the last, writes its four stat lines under its help line, below its cell: its ground
+// reaches down to hold them, and the list leaves room for it.
+constexpr double DUAL_GROUND = 160;
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
 constexpr theme::color PIECE_COLOR = 0x07D48E;
 
@@ -101,7 +107,8 @@ private:
     static constexpr double DUAL_STATS_TOP = HELP_TOP + 12;
 
     void init() override {
-        kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
+        // The stat lines are green: they need the night ground.
+        ground_ = kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
         img_pic_ = kit::add_icon(this, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
         const double text_width = width_ - TEXT_X - theme::GRID;
         txt_name_ = kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::HEADING_LIGHT.sized(20),
@@ -125,6 +132,7 @@ private:
         stats_->hide_all_item();
         if (kind.type < rebirth_piece_enum::TYPE_ATK || kind.type > rebirth_piece_enum::TYPE_MULTI) return;
         const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
+        ground_->set_height(is_dual ? DUAL_GROUND : PIECE_ROW);
         txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
         txt_help_->set_visible(is_dual);
         stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
@@ -139,6 +147,7 @@ private:
 
     const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
     double width_;
+    engine::ref<scale9_image> ground_;
     engine::ref<engine::image> img_pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_point_;
@@ -468,11 +477,16 @@ void rebirth_keeper_detail::dress_view(contents::character_manage::character_vie
 void rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
     engine::rect area = in_room.grown(-theme::GRID);
     txt_help_ = kit::add_text(group_, kit::take_top(area, HELP_HEIGHT, theme::GRID), "", theme::BODY);
-    const double width = std::floor((area.width - PIECE_GAP_H) / 2);
+    const engine::rect list{std::round((enums::WIDTH - PIECE_LIST_WIDTH) / 2), area.y, PIECE_LIST_WIDTH,
+                            std::min(PIECE_LIST_MAX_HEIGHT, area.height)};
     pieces_ = add_list<piece_cell>(
-        group_, area,
-        {.item_width = width, .item_height = PIECE_ROW, .line_length = 2, .gap_h = PIECE_GAP_H, .gap_v = PIECE_GAP_V},
-        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), width);
+        group_, list,
+        {.item_width = PIECE_WIDTH,
+         .item_height = PIECE_ROW,
+         .line_length = 2,
+         .gap_h = PIECE_GAP_H,
+         .gap_v = PIECE_GAP_V},
+        static_cast<const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>*>(&kinds_), PIECE_WIDTH);
 }
 
 void rebirth_keeper_detail::refresh_extra() {

@@ -140,7 +140,7 @@ private:
     engine::ref<obj::unit> make_figure() const override;
     void build_extra(const engine::rect& in_room) override;
     void refresh_extra() override;
-    double parts_share() const override { return 0.58; }
+    double parts_share() const override { return 0.47; }
     bool shows_piece_level() const override { return false; }
     theme::color piece_color() const override { return 0xCC0000; }
 
