@@ -57,6 +57,9 @@ constexpr double SKILL_PITCH = 145;
 constexpr double PIECE_FRAME = 124;
 constexpr double PIECE_PICTURE = 103;
 constexpr double GRADE_HEIGHT = 30;
+// The grade is written over 145 above the frame, the name over 310 beside it.
+constexpr double GRADE_WIDTH = 145;
+constexpr double NAME_WIDTH = 310;
 // A piece of more than three lines is written closer, its name higher: the name's and the lines' tops from the
 // panel's top, where the grade stands.
 constexpr double INTERVAL_MANY = 27;
@@ -338,7 +341,8 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
 
     piece_ = ui_util::init_sprite(gear_);
     engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
-    txt_grade_ = kit::add_text(piece_, kit::take_top(left, GRADE_HEIGHT, theme::GRID), "", theme::BODY.sized(20));
+    const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
+    txt_grade_ = kit::add_text(piece_, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
     if (engine::image* ground = ui_util::init_img(piece_, atlas_, "btn_type3")) kit::fit(ground, frame);
     piece_pic_ = piece_->add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
@@ -355,8 +359,9 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
                                                piece->obj_index(), piece, false, false, false);
                                        }});
     piece_top_ = room.y;
-    txt_name_ =
-        kit::add_text(piece_, kit::take_top(room, GRADE_HEIGHT, 0), "", theme::HEADING.sized(20), text_align::left);
+    txt_name_ = kit::add_text(piece_, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
+                              text_align::left);
+    kit::take_top(room, GRADE_HEIGHT, 0);
     piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
     piece_lines_->set_position(room.x, room.y);
     piece_->set_visible(false);

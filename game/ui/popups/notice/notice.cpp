@@ -12,14 +12,7 @@ namespace {
 constexpr double EDGE_DISTANCE = 70;
 constexpr double BOTTOM_LINE_SHARE = 0.9;
 constexpr double HIDE_STEP_MS = 10;
-/// Keeps the text off the strip's round ends.
-constexpr engine::rect TEXT_BOX{20, 7, 560, 55};
-/// The strip is as long as its words need, so that a short notice leaves the corners of a battle's HUD in view; the
-/// longest fill the whole of the picture.
-constexpr double STRIP_PAST_TEXT = 36;
-constexpr double STRIP_MIN_WIDTH = 360;
-/// The round ends, which keep their shape as the strip stretches.
-constexpr double STRIP_END = 32;
+constexpr double TEXT_SIZE = 24;
 
 /// Whether words of this colour would be lost on the night-blue strip.
 bool is_dark(theme::color in_color) {
@@ -41,13 +34,11 @@ void notice::init_contents() {
     init_group();
     // A toast lies over whatever is there for its moment.
     group_->set_fleeting(true);
-    if (engine::texture* const ground = atlas_ ? atlas_->get_texture("bg") : nullptr) {
-        const engine::rect whole{0, 0, ground->width(), ground->height()};
-        strip_ =
-            ui_util::init_scale9_img(group_, ground, whole, {STRIP_END, 0, whole.width - 2 * STRIP_END, whole.height});
-        img_bg_ = strip_.get();
-    }
-    txt_ = kit::add_text(group_, TEXT_BOX, "", theme::LABEL);
+    // The strip is the picture at its own size, and the words fill the whole of it.
+    strip_ = atlas_ ? ui_util::init_img(group_, atlas_, "bg") : nullptr;
+    img_bg_ = strip_.get();
+    const engine::rect whole = strip_ ? engine::rect{0, 0, strip_->width(), strip_->height()} : engine::rect{};
+    txt_ = kit::add_text(group_, whole, "", theme::LABEL.sized(TEXT_SIZE));
     complete_init();
 }
 
@@ -62,18 +53,9 @@ void notice::refresh() {
     const bool is_on_paper = is_dark(arg_.txt_color);
     if (strip_) strip_->set_texture(atlas_->get_texture(is_on_paper ? "bg_paper" : "bg"));
     txt_->set_outline(is_on_paper ? std::nullopt : std::optional(theme::INK));
-    fit_strip();
     group_->set_y(top_edge());
     show_tween();
     if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
-}
-
-void notice::fit_strip() {
-    if (!strip_) return;
-    const double width = std::clamp(txt_->text_bounds().width + 2 * STRIP_PAST_TEXT,
-                                    std::min(STRIP_MIN_WIDTH, group_width_), group_width_);
-    strip_->set_size(width, group_height_);
-    strip_->set_x((group_width_ - width) / 2);
 }
 
 double notice::top_edge() const {

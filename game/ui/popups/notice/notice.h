@@ -2,7 +2,6 @@
 
 #include "game/ui/popup/args/notice_arg.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/ui/util/scale9_image.h"
 
 namespace packbound {
 
@@ -19,10 +18,9 @@ protected:
 
 private:
     double top_edge() const;
-    void fit_strip();
 
     /// Null without the atlas.
-    engine::ref<scale9_image> strip_;
+    engine::ref<engine::image> strip_;
     engine::ref<engine::text_field> txt_;
     timeout_obj timed_hide_;
 };
