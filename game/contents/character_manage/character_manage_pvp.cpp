@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/character_manage_pvp.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
@@ -19,7 +20,6 @@ namespace {
 
 using logic::equipment::equipment_manager;
 
-constexpr engine::point CLOSE_CENTER{enums::WIDTH - 52, 52};
 constexpr engine::color_filter GRAY{.gray = true};
 
 } // namespace
@@ -33,18 +33,22 @@ void character_manage_pvp::init_contents() {
 
 void character_manage_pvp::build(engine::texture* in_background) {
     if (!in_background) return fail_load();
+    // Everything stands in a frame of 768 x 1024 in the middle of the screen; only the picture reaches further.
+    const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
     picture->set_filter(GRAY);
-    view_ = group_->add_child(engine::make<character_view>(atlas_, false, true));
+    view_ = group_->add_child(engine::make<character_view>(atlas_, false, true, true));
+    view_->set_position(duel::VIEW.x, duel::VIEW.y);
     view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &character_manage_pvp::onClose});
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close,
+                                   {this, &character_manage_pvp::onClose}, duel::CLOSE.x, duel::CLOSE.y);
 
-    const engine::rect room = layout::sheet();
+    const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
                  engine::make<skill_manage>(atlas_, room, true)};
     for (manage_part_abstract* const part : part_vec_) group_->add_child(part);

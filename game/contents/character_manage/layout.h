@@ -13,13 +13,35 @@ inline constexpr double BEAM_HEIGHT = 22;
 inline constexpr double GAP = 10;
 inline constexpr double TAB_HEIGHT = 64;
 
+/// While one lives, the parts are built at the sizes of the shortest screen: for the duel editor, whose places are
+/// fixed in a frame of 768 x 1024 in the middle of every screen.
+class fixed_frame {
+public:
+    fixed_frame() { ++depth(); }
+    ~fixed_frame() { --depth(); }
+    fixed_frame(const fixed_frame&) = delete;
+    fixed_frame& operator=(const fixed_frame&) = delete;
+
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth() {
+        static int count = 0;
+        return count;
+    }
+};
+
 /// A size that grows with the screen, from the shortest to the tallest.
 inline double stretched(double in_shortest, double in_tallest) {
+    if (fixed_frame::active()) return in_shortest;
     const double share = (enums::HEIGHT() - theme::MIN_SCREEN_HEIGHT) / (MAX_SCREEN_HEIGHT - theme::MIN_SCREEN_HEIGHT);
     return std::round(in_shortest + (in_tallest - in_shortest) * std::clamp(share, 0.0, 1.0));
 }
 
-inline double stage_height() { return std::round(MIN_STAGE_HEIGHT + (enums::HEIGHT() - theme::MIN_SCREEN_HEIGHT) / 2); }
+inline double stage_height() {
+    if (fixed_frame::active()) return MIN_STAGE_HEIGHT;
+    return std::round(MIN_STAGE_HEIGHT + (enums::HEIGHT() - theme::MIN_SCREEN_HEIGHT) / 2);
+}
 
 /// The room of a part.
 inline engine::rect sheet() {
@@ -32,3 +54,32 @@ inline engine::rect sheet() {
 inline engine::rect edge_to_edge(const engine::rect& in_box) { return {0, in_box.y, enums::WIDTH, in_box.height}; }
 
 } // namespace packbound::contents::character_manage::layout
+
+/// The duel editor's places, in its frame of 768 x 1024.
+namespace packbound::contents::character_manage::duel {
+
+inline constexpr engine::point FRAME{768, 1024};
+inline constexpr engine::point CLOSE{680, 0};
+/// The top left of the unit's view; the unit stands on its ground below it.
+inline constexpr engine::point VIEW{136, 385};
+inline constexpr engine::point STAT{180, 115};
+
+// The skill part.
+inline constexpr engine::point SKILL_INFO{129, 80};
+inline constexpr engine::point SKILL_SLOTS{180, 248};
+inline constexpr double SKILL_SLOT_PITCH = 145;
+inline constexpr engine::point SKILL_TABS{45, 646};
+inline constexpr engine::rect SKILL_LIST{0, 693, 768, 337};
+
+// The equipment part: its piece above the slots, beside the close button, and the bag below the unit, where the
+// skill part has its own.
+inline constexpr engine::rect GEAR_INFO{24, 8, 648, 232};
+inline constexpr double GEAR_SLOTS_Y = 248;
+inline constexpr engine::point GEAR_TABS = SKILL_TABS;
+inline constexpr engine::point GEAR_GRID_AREA{692, 286};
+inline constexpr double GEAR_GRID_Y = 716;
+
+/// Tabs of the character screens stand this far apart.
+inline constexpr double TAB_PITCH = 149;
+
+} // namespace packbound::contents::character_manage::duel

@@ -8,6 +8,9 @@ namespace {
 /// The size of the box that the selection skeleton is drawn around.
 constexpr double MARK_SIZE = 112;
 constexpr engine::rect GROUND_GRID{28, 28, 16, 104};
+/// The label's size, and its top on the tab's face.
+constexpr double TAB_LABEL_SIZE = 24;
+constexpr double TAB_LABEL_Y = 12;
 
 } // namespace
 
@@ -22,16 +25,27 @@ void select_mark::set_selected(bool in_selected) {
 }
 
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
+                               engine::point in_origin, const std::vector<tab_entry>& in_tabs,
                                engine::callback<int> in_on_select, theme::color in_selected) {
-    std::vector<std::string> labels;
-    std::vector<int> types;
-    for (const auto& [type, label] : in_tabs) {
-        labels.push_back(label);
-        types.push_back(type);
-    }
-    return kit::add_tabs(in_parent, in_box, labels, std::move(in_on_select), types,
-                         {.selected = in_selected, .normal = theme::BLACK}, in_atlas->get_texture("tab"));
+    sub_tab_list* const bar =
+        in_parent->add_child(engine::make<sub_tab_list>(duel::TAB_PITCH, in_selected, theme::BLACK));
+    bar->set_position(in_origin.x, in_origin.y);
+    engine::texture* const face = in_atlas->get_texture("tab");
+    for (const auto& [type, label] : in_tabs) bar->init_item(type, face, label, TAB_LABEL_SIZE, TAB_LABEL_Y);
+    if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
+    return bar;
+}
+
+double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count) {
+    const engine::texture* const face = in_atlas->get_texture("tab");
+    return in_count > 0 && face ? duel::TAB_PITCH * (in_count - 1) + face->width() : 0;
+}
+
+engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count, const engine::rect& in_box) {
+    const engine::texture* const face = in_atlas->get_texture("tab");
+    const double height = face ? face->height() : 0;
+    return {std::round(in_box.x + (in_box.width - tab_bar_width(in_atlas, in_count)) / 2),
+            std::round(in_box.y + (in_box.height - height) / 2)};
 }
 
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,

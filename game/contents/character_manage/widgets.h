@@ -41,11 +41,15 @@ inline std::string equip_caption(bool in_is_worn, bool in_is_pvp) {
     if (in_is_pvp) return in_is_worn ? DUEL_UNEQUIP : DUEL_EQUIP;
     return lang_text(in_is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP);
 }
-/// A bar of equal tabs on the screen's "tab" picture, with black labels, and one of the given colour on the selected
-/// tab.
+/// A bar of tabs on the screen's "tab" picture, 149 apart from the given top left, with black labels, and one of the
+/// given colour on the selected tab.
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                               const engine::rect& in_box, const std::vector<tab_entry>& in_tabs,
+                               engine::point in_origin, const std::vector<tab_entry>& in_tabs,
                                engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED);
+/// The width of such a bar of that many tabs.
+double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
+/// The top left of such a bar in the middle of a box.
+engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count, const engine::rect& in_box);
 
 /// The nearly black ground on which the coloured texts of items and skills read well.
 scale9_image* add_info_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas,

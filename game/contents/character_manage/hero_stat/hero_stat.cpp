@@ -19,12 +19,12 @@ struct place {
 // those.
 constexpr place PLACES[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
 // The board's inside, between its rim and the lines that part its rows.
-constexpr double INSIDE_X = 28;
+constexpr double INSIDE_X = 18;
 constexpr double INSIDE_Y = 8;
-constexpr double ROW_HEIGHT = 63;
+constexpr double ROW_HEIGHT = 60;
 // The right column holds only the mana, so the two others have room for the longer lines of the last row.
-constexpr double COLUMN_X[] = {0, 236, 472};
-constexpr double COLUMN_WIDTH[] = {228, 228, 144};
+constexpr double COLUMN_X[] = {0, 206, 342};
+constexpr double COLUMN_WIDTH[] = {200, 218, 86};
 /// The duel's stats are written in red on a grey board, so the grey editor never reads as the character screen.
 constexpr stat::look DUEL_LOOK{.text = DUEL_RED, .is_gray = true};
 
@@ -58,6 +58,7 @@ void stat::refresh(int in_level, const obj::unit_stat& in_stat) {
 void hero_stat::init() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
     stat_ = add_child(engine::make<stat>(board, is_pvp_ ? DUEL_LOOK : stat::look{}));
+    if (is_pvp_) return stat_->set_position(duel::STAT.x, duel::STAT.y);
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     if (board)
         stat_->set_position(std::round(room_.x + (room_.width - board->width()) / 2),

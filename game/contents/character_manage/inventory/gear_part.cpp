@@ -17,6 +17,8 @@ using logic::warehouse::warehouse_manager;
 
 constexpr double CHANGE_WIDTH = 204;
 constexpr double SLOT_PADDING = 6;
+/// The corner of a bag panel holds its change button over its counter; the duel's only the counter, at its foot.
+constexpr double DUEL_CORNER_HEIGHT = 94;
 
 comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) {
     const equipment_manager& pieces = equipment_manager::getInstance();
@@ -35,6 +37,13 @@ comparison compare_for(const wearer& in_wearer, const equipment_info& in_piece) 
 } // namespace
 
 void gear_part::init() {
+    if (is_pvp_) {
+        init_duel_places();
+        info_ = add_child(engine::make<info_equipment>(atlas_, info_box_, true));
+        // Above the frame lies only the picture, up to the screen's top.
+        info_->set_ceiling(-std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2));
+        return;
+    }
     engine::rect room = room_;
     const double gap = layout::stretched(theme::GRID, theme::GAP);
     info_box_ = kit::take_top(room, layout::stretched(236, 268), gap);
@@ -45,6 +54,22 @@ void gear_part::init() {
     slot_strip_ = strip.grown(-SLOT_PADDING);
 
     info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
+}
+
+void gear_part::init_duel_places() {
+    info_box_ = duel::GEAR_INFO;
+    const engine::texture* const tile = atlas_->get_texture("btn_type1");
+    slot_strip_ = {0, duel::GEAR_SLOTS_Y, duel::FRAME.x, tile ? tile->height() : 0};
+    // No change button: only the counter, at the bag's top right beside its tabs.
+    const engine::texture* const tab = atlas_->get_texture("tab");
+    const double tab_height = tab ? tab->height() : layout::TAB_HEIGHT;
+    panel_layout_.tabs = {duel::GEAR_TABS.x, duel::GEAR_TABS.y, tab_bar_width(atlas_, 4), tab_height};
+    const double counter_left = panel_layout_.tabs.right() + theme::GRID;
+    panel_layout_.change = {counter_left, duel::GEAR_TABS.y + tab_height - DUEL_CORNER_HEIGHT,
+                            duel::FRAME.x - theme::MARGIN + theme::GRID - counter_left, DUEL_CORNER_HEIGHT};
+    const engine::rect area{(duel::FRAME.x - duel::GEAR_GRID_AREA.x) / 2, duel::GEAR_GRID_Y, duel::GEAR_GRID_AREA.x,
+                            duel::GEAR_GRID_AREA.y};
+    panel_layout_.grid = area.grown(inven_abstract::BACKGROUND_RIM);
 }
 
 void gear_part::on_dispose() {

@@ -16,6 +16,8 @@ public:
 
 protected:
     void init() override;
+    /// The duel editor's places, fixed in its frame.
+    void init_duel_places();
     void on_dispose() override;
     void add_event() override;
 

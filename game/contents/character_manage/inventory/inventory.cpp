@@ -15,9 +15,7 @@ namespace {
 
 constexpr double DUEL_SLOT_PITCH = 124;
 constexpr double DUEL_SLOT_PITCH_FEW = 126;
-constexpr engine::point DUEL_GRID_AREA{692, 286};
-/// The bag's ground reaches this far round the grid's area.
-constexpr double GRID_RIM = 4;
+constexpr double DUEL_THREE_SHIFT = 57;
 
 bool is_in_loadout(const obj::unit_inventory_data& in_loadout, int in_inventory_index) {
     for (const int slot : obj::unit_inventory_data::SLOTS)
@@ -33,17 +31,15 @@ void inventory::init() {
     if (!is_pvp_) {
         slot_ = add_child(engine::make<slot_list>(atlas_, slot_strip_, has_armor));
     } else {
-        // The duel's slots are their "btn_type1" tiles 124 apart, or 126 when there are three, and may be chosen
-        // while they are empty. Its grid's area is 692 x 286, over which the bag scrolls.
-        const engine::texture* const tile = atlas_->get_texture("btn_type1");
-        const double size = tile ? tile->height() : slot_strip_.height;
-        // The duel has no change button, so its row stands in the middle of the part.
-        const engine::rect strip{room_.x, slot_strip_.y + (slot_strip_.height - size) / 2, room_.width, size};
+        // The duel's slots are their "btn_type1" tiles 124 apart in the middle, or three 126 apart, moved 57 to the
+        // right of where the four begin. They may be chosen while they are empty.
+        const double size = slot_strip_.height;
+        const double four = (slot_strip_.width - 3 * DUEL_SLOT_PITCH - size) / 2;
+        const double three = (slot_strip_.width - 2 * DUEL_SLOT_PITCH_FEW - size) / 2;
+        engine::rect strip = slot_strip_;
+        if (!has_armor) strip.x += four + DUEL_THREE_SHIFT - three;
         slot_ = add_child(engine::make<slot_list>(atlas_, strip, has_armor, true,
                                                   (has_armor ? DUEL_SLOT_PITCH : DUEL_SLOT_PITCH_FEW) - size));
-        engine::rect& grid = panel_layout_.grid;
-        grid = kit::centered(grid, DUEL_GRID_AREA.x + 2 * GRID_RIM, grid.height);
-        grid.height = std::min(grid.height, DUEL_GRID_AREA.y + 2 * GRID_RIM);
     }
     slot_->on_select = {this, &inventory::on_select_slot};
     slot_->on_take_off = {this, &inventory::take_off};

@@ -7,9 +7,9 @@ constexpr double RIM_SHARE = 0.06;
 
 }
 
-item_icon::item_icon(const engine::rect& in_box, std::string in_category)
+item_icon::item_icon(const engine::rect& in_box, std::string in_category, engine::texture* in_ground)
     : face_(in_box.grown(-in_box.width * RIM_SHARE)), category_(std::move(in_category)) {
-    img_bg_ = kit::add_slot(this, kit::hue::slate, in_box);
+    if (in_ground) kit::add_icon(this, in_box, in_ground);
     set_touchable(false);
     set_visible(false);
 }
@@ -29,11 +29,9 @@ void item_icon::set_item(const stat_obj_info* in_item) {
 
     const bool is_direct = category_.empty();
     if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item)) {
-        kit::set_slot_hue(img_bg_, equipment_grade_hue(piece->grade()));
         show_pic(piece_pic_)->set_info_using_info(piece, is_direct);
         if (!shows_level) piece_pic_->set_lv(0);
     } else if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) {
-        kit::set_slot_hue(img_bg_, cube_grade_hue(cube->grade()));
         show_pic(cube_pic_)->set_info_using_info(cube, is_direct);
         if (marks_cube_by_grade) cube_pic_->set_info(cube->cube_index(), is_direct);
     }

@@ -11,11 +11,11 @@ using logic::cube::info::cube_info;
 using logic::equipment::info::equipment_info;
 using logic::stat_obj::stat_obj_info;
 
-/// A piece or a cube with its badges, on a ground in the colour of its grade.
+/// A piece or a cube with its badges, over the frame of whoever holds it, or over a ground of its own.
 class item_icon : public engine::sprite {
 public:
     /// With a category the pictures wait their turn in the queue; without one they load at once.
-    explicit item_icon(const engine::rect& in_box, std::string in_category = {});
+    explicit item_icon(const engine::rect& in_box, std::string in_category = {}, engine::texture* in_ground = nullptr);
 
     /// Null hides it.
     void set_item(const stat_obj_info* in_item);
@@ -29,7 +29,6 @@ private:
 
     engine::rect face_;
     std::string category_;
-    engine::ref<scale9_image> img_bg_;
     engine::ref<equipment_pic> piece_pic_;
     engine::ref<cube_pic> cube_pic_;
 };

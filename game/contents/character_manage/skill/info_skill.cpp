@@ -24,18 +24,20 @@ struct column_sizes {
 
 } // namespace
 
-info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style) {
+info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
+                       engine::point in_picture) {
     add_info_ground(this, in_atlas, in_box);
     const engine::rect room = in_box.grown(-PADDING);
-    in_style == banner ? init_banner(room) : init_column(room, in_style == showcase);
+    in_style == banner ? init_banner(room) : init_column(room, in_style == showcase, in_picture);
     pic_ = kit::add_pic(this, pic_box_);
 }
 
-void info_skill::init_column(engine::rect in_room, bool in_is_large) {
+void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {
     using layout::stretched;
-    const column_sizes size =
+    column_sizes size =
         in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
                     : column_sizes{stretched(84, 136), stretched(18, 20), stretched(22, 26), stretched(18, 22), 4};
+    if (in_picture.y > 0) size.picture = in_picture.y;
     const double height = size.picture + LINE * (2 * size.small + size.name + size.desc * size.desc_lines);
     const double gap = std::clamp((in_room.height - height) / 6, 0.0, theme::MARGIN);
     engine::rect room = kit::centered(in_room, in_room.width, std::min(in_room.height, height + 4 * gap));
@@ -44,7 +46,8 @@ void info_skill::init_column(engine::rect in_room, bool in_is_large) {
         return kit::add_text(this, kit::take_top(room, in_style.size * LINE, gap), "", in_style);
     };
     if (in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
-    pic_box_ = kit::centered(kit::take_top(room, size.picture, gap), size.picture, size.picture);
+    const double picture_width = in_picture.x > 0 ? in_picture.x : size.picture;
+    pic_box_ = kit::centered(kit::take_top(room, size.picture, gap), picture_width, size.picture);
     if (!in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
     txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
     txt_cooltime_ = kit::add_text(this, kit::take_bottom(room, size.small * LINE, gap), "",

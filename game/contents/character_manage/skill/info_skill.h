@@ -17,7 +17,9 @@ public:
         banner,   ///< the texts beside the picture, without the last line but with room for a button
     };
 
-    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style);
+    /// A card may be given the size of its picture.
+    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
+               engine::point in_picture = {});
 
     /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
@@ -33,7 +35,7 @@ public:
     const engine::rect& button_box() const { return button_box_; }
 
 private:
-    void init_column(engine::rect in_room, bool in_is_large);
+    void init_column(engine::rect in_room, bool in_is_large, engine::point in_picture);
     void init_banner(engine::rect in_room);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line);

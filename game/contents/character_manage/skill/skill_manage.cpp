@@ -23,6 +23,15 @@ constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
 constexpr double SLOT_PADDING = 8;
+// The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
+constexpr engine::point DUEL_PICTURE{117, 111};
+constexpr double DUEL_CARD_PITCH = 186;
+constexpr double DUEL_CARD_LEFT = 40;
+constexpr double DUEL_CARD_TOP = 17;
+/// Between two duel cards, whose ground ends above the frame's foot.
+constexpr double DUEL_CARD_GAP = 4;
+/// The duel's panel reaches down to the slots.
+constexpr double DUEL_INFO_HEIGHT = 160;
 /// The duel uses the first slot alone and shows the other two faded.
 constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
 
@@ -55,7 +64,8 @@ void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
 class skill_row : public list_row<const skill_data*> {
 public:
     skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp) : is_pvp_(in_is_pvp) {
-        card_ = add_child(engine::make<info_skill>(in_atlas, in_box, info_skill::card));
+        card_ = add_child(
+            engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
         img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
                                        card_->pic_box().y - theme::GRID);
     }
@@ -79,42 +89,59 @@ private:
 void skill_manage::init() {
     engine::rect room = room_;
     const double gap = layout::stretched(layout::GAP, theme::GAP);
-    const engine::rect info_box = kit::take_top(room, layout::stretched(164, 232), gap);
+    const bool pvp = is_pvp_;
+    const engine::rect info_box = pvp ? engine::rect{duel::SKILL_INFO.x, duel::SKILL_INFO.y,
+                                                     duel::FRAME.x - 2 * duel::SKILL_INFO.x, DUEL_INFO_HEIGHT}
+                                      : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ = add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner));
     btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
     // The duel's red caption stands on its light "btn_type2".
-    if (engine::texture* const duel_face = is_pvp_ ? atlas_->get_texture("btn_type2") : nullptr)
+    if (engine::texture* const duel_face = pvp ? atlas_->get_texture("btn_type2") : nullptr)
         btn_equip_->picture()->set_texture(duel_face);
     info_->set_visible(false);
 
-    init_slots(kit::take_top(room, layout::stretched(104, 152), gap));
-    tab_ = add_tab_bar(this, atlas_, kit::take_top(room, layout::TAB_HEIGHT, gap),
-                       {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
-                        {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
-                        {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}},
-                       {this, &skill_manage::make_list}, is_pvp_ ? DUEL_RED : TAB_SELECTED);
+    if (pvp) {
+        init_slots([](int in_at) {
+            return engine::rect{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y,
+                                DUEL_PICTURE.x, DUEL_PICTURE.y};
+        });
+    } else {
+        const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap).grown(-SLOT_PADDING);
+        init_slots([strip](int in_at) {
+            return slot_row::place(strip, in_at, obj::outfit::full_set_info::SKILL_SLOT_COUNT, theme::MARGIN);
+        });
+    }
+    const std::vector<tab_entry> tabs = {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
+                                         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
+                                         {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
+    const engine::point tabs_at =
+        pvp ? duel::SKILL_TABS
+            : tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
+    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {this, &skill_manage::make_list}, pvp ? DUEL_RED : TAB_SELECTED);
 
     constexpr double BLEED = 4;
+    // The duel's cards stand 186 apart from x 40 and y 17 of its list, each text as wide as a card and its gap.
+    const engine::rect list_box = pvp ? duel::SKILL_LIST : layout::edge_to_edge(room.grown(BLEED));
+    const double card_width = pvp ? DUEL_CARD_PITCH - DUEL_CARD_GAP : CARD_WIDTH;
+    const double card_height = pvp ? duel::FRAME.y - list_box.y - DUEL_CARD_TOP - DUEL_CARD_GAP : room.height;
     const list_layout cards{.axis = list_axis::horizontal,
-                            .item_width = CARD_WIDTH,
-                            .item_height = room.height,
-                            .gap_h = theme::GRID,
-                            .start_x = theme::MARGIN,
-                            .start_y = BLEED,
+                            .item_width = card_width,
+                            .item_height = card_height,
+                            .gap_h = pvp ? DUEL_CARD_GAP : theme::GRID,
+                            .start_x = pvp ? DUEL_CARD_LEFT - (card_width - DUEL_PICTURE.x) / 2 : theme::MARGIN,
+                            .start_y = pvp ? DUEL_CARD_TOP : BLEED,
                             .pool_lines = 5};
-    list_obj_ = add_list<skill_row>(this, layout::edge_to_edge(room.grown(BLEED)), cards, atlas_,
-                                    engine::rect{0, 0, CARD_WIDTH, room.height}, is_pvp_);
+    list_obj_ = add_list<skill_row>(this, list_box, cards, atlas_, engine::rect{0, 0, card_width, card_height}, pvp);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
 
-void skill_manage::init_slots(const engine::rect& in_box) {
+void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(engine::make<slot_row>());
     slot_->on_select = {this, &skill_manage::on_select_slot};
     slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
     for (int at = 0; at < COUNT; ++at) {
-        const engine::rect box = slot_row::place(in_box.grown(-SLOT_PADDING), at, COUNT, theme::MARGIN);
-        skill_slot* const added = slots_.emplace_back(engine::make<skill_slot>(atlas_, at, box));
+        skill_slot* const added = slots_.emplace_back(engine::make<skill_slot>(atlas_, at, in_box_at(at)));
         if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
         slot_->add_slot(added);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/contents/character_manage/skill/info_skill.h"
@@ -18,7 +20,7 @@ private:
     using skill_data = logic::skill::data::skill_data;
 
     void init() override;
-    void init_slots(const engine::rect& in_box);
+    void init_slots(const std::function<engine::rect(int)>& in_box_at);
     void add_event() override;
     void make_list(int in_type);
     void refresh_slots();

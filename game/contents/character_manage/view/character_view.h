@@ -17,8 +17,9 @@ public:
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
     /// In duel mode the hero wears its duel loadout.
+    /// In the duel editor's frame the unit stands below the view's top left, at a size that leaves room around it.
     explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true,
-                            bool in_is_pvp_mode = false);
+                            bool in_is_pvp_mode = false, bool in_is_duel_frame = false);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     void refresh(int in_position, int in_pet_index);

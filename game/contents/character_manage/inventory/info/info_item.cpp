@@ -47,7 +47,7 @@ void info_item::init() {
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    icon_ = head_->add_child(engine::make<item_icon>(picture));
+    icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3")));
     add_touch_area(head_, picture, {this, &info_item::show_detail});
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
@@ -66,9 +66,11 @@ void info_item::init() {
 
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                               text_align::left);
-    const double zoom = layout::stretched(100, 115) / 100;
-    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom));
-    stat_->set_scale(zoom);
+    // The one button stands at the top, beside the name, so the lines go on under it.
+    if (only_equips_) room.width = box_.right() - PADDING - room.x;
+    zoom_ = layout::stretched(100, 115) / 100;
+    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom_));
+    stat_->set_scale(zoom_);
     stat_->set_position(room.x, room.y);
 }
 
@@ -101,7 +103,14 @@ double info_item::interval_y(int in_line_count, bool in_is_set_member) {
 }
 
 void info_item::fit_lines(double in_height) {
-    const double rise = std::max(0.0, std::ceil(stat_->y() + in_height * stat_->scale_y() + PADDING - box_.bottom()));
+    double rise = std::max(0.0, std::ceil(stat_->y() + in_height * zoom_ + PADDING - box_.bottom()));
+    const double room_above = box_.y - ceiling_;
+    double zoom = zoom_;
+    if (rise > room_above && in_height > 0) {
+        zoom = zoom_ * (in_height * zoom_ - (rise - room_above)) / (in_height * zoom_);
+        rise = room_above;
+    }
+    stat_->set_scale(zoom);
     head_->set_y(-rise);
     img_bg_->set_y(box_.y - rise);
     img_bg_->set_height(box_.height + rise);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 
 namespace packbound::contents::character_manage {
@@ -21,7 +23,9 @@ private:
 class info_item : public engine::sprite {
 public:
     /// Lines that need more room than the box has make the panel grow upward.
-    info_item(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+    /// With only its equip button, as in the duel editor, the lines reach under the button too.
+    info_item(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_only_equips = false)
+        : atlas_(in_atlas), box_(in_box), only_equips_(in_only_equips) {}
 
     /// Also forgets the item.
     void hide();
@@ -46,6 +50,12 @@ protected:
     void show_item(stat_obj_info* in_item, int in_equip_state);
     /// Makes room for lines of that height.
     void fit_lines(double in_height);
+
+public:
+    /// The panel grows upward to fit its lines, up to this height; past it the lines shrink.
+    void set_ceiling(double in_y) { ceiling_ = in_y; }
+
+protected:
     /// Tighter for an item with many lines.
     static double interval_y(int in_line_count, bool in_is_set_member);
 
@@ -74,6 +84,9 @@ private:
     void on_lock();
 
     engine::rect box_;
+    bool only_equips_;
+    double zoom_ = 1;
+    double ceiling_ = -std::numeric_limits<double>::infinity();
     engine::ref<scale9_image> img_bg_;
     /// The picture and the texts, which rise when the panel grows.
     engine::ref<engine::sprite> head_;

@@ -8,7 +8,6 @@ namespace {
 using logic::equipment::equipment_manager;
 
 constexpr engine::rect BACKGROUND_GRID{24, 24, 16, 16};
-constexpr double BACKGROUND_RIM = 4;
 constexpr double CHANGE_HEIGHT = 64;
 constexpr double COUNT_HEIGHT = 30;
 /// Beside the emblem on the change button.
@@ -28,8 +27,9 @@ void inven_abstract::build(const look& in_look) {
     txt_count_ = kit::add_text(
         this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION, text_align::right);
 
-    tab_ = add_tab_bar(this, atlas_, layout_.tabs, in_look.tabs, {this, [this] { refresh_list(false); }},
-                       in_look.accent.value_or(TAB_SELECTED));
+    const int tab_count = static_cast<int>(in_look.tabs.size());
+    tab_ = add_tab_bar(this, atlas_, tab_bar_origin(atlas_, tab_count, layout_.tabs), in_look.tabs,
+                       {this, [this] { refresh_list(false); }}, in_look.accent.value_or(TAB_SELECTED));
     scale9_image* const ground =
         ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
     if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});

@@ -18,6 +18,8 @@ struct inven_layout {
 class inven_abstract : public listening_sprite {
 public:
     static constexpr engine::event<> EVENT_CHANGE_MODE{"event_change_mode"};
+    /// The ground reaches this far round the grid's area.
+    static constexpr double BACKGROUND_RIM = 4;
 
     inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
         : atlas_(in_atlas), layout_(in_layout) {}
