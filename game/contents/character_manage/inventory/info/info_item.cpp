@@ -69,7 +69,7 @@ void info_item::init() {
     // The one button stands at the top, beside the name, so the lines go on under it.
     if (only_equips_) room.width = box_.right() - PADDING - room.x;
     zoom_ = layout::stretched(100, 115) / 100;
-    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom_));
+    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom_, atlas_));
     stat_->set_scale(zoom_);
     stat_->set_position(room.x, room.y);
 }

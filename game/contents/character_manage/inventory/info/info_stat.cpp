@@ -21,6 +21,7 @@ constexpr double OPTION_LEADING = -4;
 constexpr double SET_LINE_GAP = 3;
 constexpr double SET_PADDING = 8;
 constexpr double SET_LINE_SCALE = 0.9;
+constexpr engine::rect SET_GROUND_GRID{14, 14, 20, 20};
 
 std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
     std::vector<std::string> texts;
@@ -32,7 +33,7 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equip
 
 } // namespace
 
-info_stat::info_stat(double in_width) {
+info_stat::info_stat(double in_width, const engine::texture_atlas* in_atlas) {
     const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
         return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align::left, text_align::top);
     };
@@ -45,8 +46,10 @@ info_stat::info_stat(double in_width) {
         option->set_leading(OPTION_LEADING);
     }
     // The bonuses' colours need a light ground.
-    set_ground_ =
-        kit::add_surface(this, kit::surface::paper, {-SET_PADDING, 0, in_width + 2 * SET_PADDING, LINE_HEIGHT});
+    const engine::rect ground{-SET_PADDING, 0, in_width + 2 * SET_PADDING, LINE_HEIGHT};
+    engine::texture* const own = in_atlas ? in_atlas->get_texture("set_bg") : nullptr;
+    set_ground_ = own ? ui_util::init_scale9_img(this, own, ground, SET_GROUND_GRID)
+                      : kit::add_surface(this, kit::surface::paper, ground);
     for (auto& line : set_lines_) {
         line = add_child(engine::make<set_obj>(in_width / SET_LINE_SCALE - set_obj::TITLE_WIDTH));
         line->set_scale(SET_LINE_SCALE);

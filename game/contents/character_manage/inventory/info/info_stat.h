@@ -20,7 +20,8 @@ struct comparison {
 /// Its lines are made once.
 class info_stat : public engine::sprite {
 public:
-    explicit info_stat(double in_width);
+    /// The set's bonuses stand on the atlas's "set_bg" where it has one.
+    explicit info_stat(double in_width, const engine::texture_atlas* in_atlas = nullptr);
 
     // All three answer the height of the lines. A fixed colour, when given, writes the stats and options in place of
     // the grade's colours.
