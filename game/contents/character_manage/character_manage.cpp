@@ -35,16 +35,22 @@ void character_manage::init_contents() {
 
 void character_manage::build(engine::texture* in_background) {
     if (!in_background) return fail_load();
+    // The stage and the sheet keep the sizes of the shortest screen, in a frame in the middle of every screen; the
+    // picture reaches beyond it.
+    const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
 
     view_ = group_->add_child(engine::make<character_view>(atlas_));
     view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage::show_hero_info);
     view_->add_event_listener(character_view::EVENT_SHOW_PET_INFO, this, &character_manage::show_pet_info);
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage::on_select_menu);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &character_manage::onClose});
+    // The close button keeps to the screen's corner, above the frame on a tall screen.
+    const double screen_top = -std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2);
+    btn_close_ =
+        kit::add_close_button(group_, CLOSE_CENTER.x, screen_top + CLOSE_CENTER.y, {this, &character_manage::onClose});
     build_parts();
 
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,

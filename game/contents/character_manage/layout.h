@@ -2,7 +2,8 @@
 
 #include "game/ui/screen.h"
 
-/// The character screen is a stage, on which one unit stands, above a sheet of paper that holds one part. Each takes
+/// The character screen is a stage, on which one unit stands, above a sheet of paper that holds one part, both in a
+/// frame of the shortest screen's height in the middle of every screen. Other screens' parts may grow, each taking
 /// half of the height that a screen has beyond the shortest.
 namespace packbound::contents::character_manage::layout {
 
@@ -46,7 +47,8 @@ inline double stage_height() {
 /// The room of a part.
 inline engine::rect sheet() {
     const double top = stage_height() + BEAM_HEIGHT + stretched(GAP, theme::MARGIN);
-    const double bottom = std::floor(enums::HEIGHT()) - stretched(GAP, theme::MARGIN);
+    const double height = fixed_frame::active() ? theme::MIN_SCREEN_HEIGHT : std::floor(enums::HEIGHT());
+    const double bottom = height - stretched(GAP, theme::MARGIN);
     return {theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, bottom - top};
 }
 
