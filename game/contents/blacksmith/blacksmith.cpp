@@ -36,8 +36,12 @@ constexpr double LV_HEIGHT = 32;
 // In the scene, which the shortest screen shows whole.
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
 constexpr engine::rect PICTURE = kit::centered(SCENE, enums::WIDTH, 1708);
-constexpr engine::point HERO_PLACE{345, 700};
-constexpr engine::point PET_PLACES[] = {{470, 640}, {420, 590}, {520, 560}};
+/// The team's places are measured from here: the corner of the forge's floor, where the anvil stands at the hero's
+/// place in every height.
+constexpr engine::point TEAM_ORIGIN{0, 250};
+constexpr engine::point HERO_PLACE{345, 475};
+/// By the pet's place in the team; the later ones stand further back.
+constexpr engine::point PET_PLACES[] = {{415, 420}, {375, 350}, {415, 280}};
 /// The team stands a little smaller by the anvil than in battle.
 constexpr double FIGURE_SCALE = 0.8;
 /// The level line of the crafting door, which nothing raises yet.
@@ -134,6 +138,7 @@ void blacksmith::init_scene() {
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    character_layer_->set_position(TEAM_ORIGIN.x, TEAM_ORIGIN.y);
     unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
     unit_->set_scale(FIGURE_SCALE);
     unit_->hide_hp_gauge();

@@ -18,7 +18,6 @@ using logic::blacksmith::reinforcement::reinforcement_manager;
 using logic::ingredient::ingredient_info_manager;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
-constexpr engine::rect ICON{8, 0, 96, 96};
 constexpr engine::rect COUNT{8, 66, 92, 32};
 constexpr theme::text_style INGREDIENT_COUNT_STYLE = theme::LABEL.sized(18);
 constexpr theme::text_style ITEM_COUNT_STYLE = theme::LABEL.sized(20);
@@ -41,11 +40,12 @@ ingredient_list::ingredient_list() {
     for (const int type :
          {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
         engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
-        engine::image* const icon = kit::add_icon(cell, ICON, common_texture(ingredient_enum::get_tex_name(type)));
-        ui_util::on_tap(icon, {this, [type] {
-                                   play_click();
-                                   obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
-                               }});
+        // The ingredient's own picture is the button, at its own size, and darkens while pressed.
+        ui_util::init_btn(cell, common_atlas(), ingredient_enum::get_tex_name(type),
+                          {this, [type] {
+                               play_click();
+                               obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
+                           }});
         item_vec_.push_back({type, kit::add_text(cell, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right)});
     }
 }
@@ -114,6 +114,14 @@ void reinforcement_point_stat::init() {
         txt_buff_vec_.emplace_back(
             add_line(reinforcement_manager::getInstance().set_point_buff(type, true), line.colored(TEAL)));
     txt_point_ = add_line("", line);
+    // Each line keeps its own place, whichever of them show.
+    double y = box_.y;
+    for (engine::text_field* shown : {txt_title_.get(), txt_buff_vec_[0].get(), txt_buff_vec_[1].get(),
+                                      txt_buff_vec_[2].get(), txt_buff_vec_[3].get()}) {
+        shown->set_position(box_.x, y);
+        y += POINT_LINE_HEIGHT;
+    }
+    txt_point_->set_position(box_.x, y + POINT_GAP);
     reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT, this,
                                                                  &reinforcement_point_stat::refresh);
 }
@@ -126,18 +134,6 @@ void reinforcement_point_stat::refresh() {
     txt_title_->set_text(rules.str_point_type(type));
     txt_title_->set_visible(type >= 1);
     for (int line = 0; line < std::ssize(txt_buff_vec_); ++line) txt_buff_vec_[line]->set_visible(line + 1 <= type);
-
-    // The lines stack from the top, so that a newcomer's lone point line stands where the title would.
-    double y = box_.y;
-    const auto place = [&](engine::text_field* in_line) {
-        if (!in_line->visible()) return;
-        in_line->set_position(box_.x, y);
-        y += POINT_LINE_HEIGHT;
-    };
-    place(txt_title_.get());
-    for (const auto& buff : txt_buff_vec_) place(buff.get());
-    if (type >= 1) y += POINT_GAP;
-    place(txt_point_.get());
 }
 
 } // namespace packbound::contents::blacksmith

@@ -56,7 +56,7 @@ public:
 private:
     void init() override;
 
-    /// The most room the panel takes; its lines stack from the top.
+    /// The most room the panel takes; its lines stand one below the other, each in its own place.
     engine::rect box_;
     engine::ref<engine::text_field> txt_title_;
     std::vector<engine::ref<engine::text_field>> txt_buff_vec_;

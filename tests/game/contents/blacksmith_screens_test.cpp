@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "game/conf.h"
+#include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
@@ -140,6 +141,33 @@ TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_i
         EXPECT_EQ(goods_of(blacksmith_shop_arg::TAB_SAFE), safe) << total;
         EXPECT_EQ(goods_of(blacksmith_shop_arg::TAB_PROB_ADD), prob_add) << total;
     }
+}
+
+TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_line_in_its_place) {
+    auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    auto* const panel = game_manager::getInstance().vexel_root->add_child(
+        engine::make<contents::blacksmith::reinforcement_point_stat>(engine::rect{0, 0, 300, 240}));
+    // The title, the four benefits and the point line, in that order.
+    const auto lines = [&] {
+        std::vector<engine::text_field*> found;
+        for (engine::display_object* child : panel->children())
+            if (auto* line = dynamic_cast<engine::text_field*>(child)) found.push_back(line);
+        return found;
+    };
+    ASSERT_EQ(lines().size(), 6u);
+    std::vector<double> places;
+    for (const engine::text_field* line : lines()) places.push_back(line->y());
+    for (const auto& [total, shown] : {std::pair{999, 0}, {1000, 1}, {10000, 3}, {12000, 3}, {50000, 4}}) {
+        points.set_point(total);
+        panel->refresh();
+        const std::vector<engine::text_field*> now = lines();
+        EXPECT_EQ(now[0]->text().empty(), shown == 0) << total;
+        for (int benefit = 1; benefit <= 4; ++benefit) EXPECT_EQ(now[benefit]->visible(), benefit <= shown) << total;
+        EXPECT_NE(now[5]->text().find(std::to_string(total)), std::string::npos) << total;
+        for (int line = 0; line < 6; ++line) EXPECT_EQ(now[line]->y(), places[line]) << total;
+    }
+    EXPECT_GT(places[5] - places[4], places[4] - places[3]);
+    panel->dispose();
 }
 
 TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already_shown_and_never_hangs) {
