@@ -47,6 +47,7 @@
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge/floor_select.h"
+#include "game/ui/popups/infinite_bridge/infinite_bridge_common_popup.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_lobby.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result.h"
 #include "game/ui/popups/infinite_bridge/infinite_bridge_result_pause.h"
@@ -142,7 +143,7 @@ void register_popups() {
     rows.add<ui::popups::infinite_bridge_reserve_select>(POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
     rows.add<ui::popups::infinite_bridge_result_pause>(POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
     rows.add<ui::popups::infinite_bridge_revival>(POPUP_INFINITE_BRIDGE_REVIVAL);
-    rows.add<common_confirm>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    rows.add<ui::popups::infinite_bridge_common_popup>(POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     rows.add<ui::popups::infinite_bridge_rebirth_revival>(POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
     rows.add<ui::popups::map>(POPUP_MAP);
     rows.add<ui::popups::appear_info>(POPUP_APPEAR_INFO);

@@ -449,7 +449,7 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     ASSERT_TRUE(enter());
     ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
-    ASSERT_TRUE(press("btn_ok"));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(game->run_until(is_fighting, 60)) << "the keeper's duel";
     EXPECT_FALSE(stage().pet_list()->is_battle_enabled()) << "the hero fights alone";
     ASSERT_TRUE(stage().monster_list()->get_item(0));
@@ -494,7 +494,7 @@ protected:
         if (auto chosen = press(in_floor); !chosen) return chosen;
         if (auto bought = press("btn_buy"); !bought) return bought;
         if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
-        return press("btn_ok");
+        return press(lang_text(lang_enum::TXT_CONFIRM));
     }
 };
 
@@ -618,7 +618,7 @@ protected:
         if (auto chosen = press(in_floor); !chosen) return chosen;
         if (auto bought = press("btn_buy"); !bought) return bought;
         if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
-        return press("btn_ok");
+        return press(lang_text(lang_enum::TXT_CONFIRM));
     }
 
     std::mt19937 chance{19};
@@ -703,7 +703,7 @@ TEST_F(bridge_sudden_end, a_rebirth_pays_its_pieces_with_the_fresh_start_or_not_
         ASSERT_TRUE(enter());
         ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
         ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
-        ASSERT_TRUE(press("btn_ok"));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         ASSERT_TRUE(game->run_until(is_fighting, 60));
         stage().monster_list()->get_item(0)->dead();
         end_after(frames_up_to(2));

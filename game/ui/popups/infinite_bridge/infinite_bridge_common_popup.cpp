@@ -1,0 +1,52 @@
+#include "game/ui/popups/infinite_bridge/infinite_bridge_common_popup.h"
+
+#include "game/ui/widgets/reward_detail_face.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+// Places on the panel "bg", from its top left corner: the message fills the night ground above the button.
+constexpr engine::rect DESC_BOX{40, 48, 480, 328};
+constexpr double DESC_SIZE = 26;
+constexpr double BUTTON_Y = 392;
+
+} // namespace
+
+infinite_bridge_common_popup_arg infinite_bridge_common_popup::sample_arg() {
+    return {{lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_CONFIRM), {}}};
+}
+
+void infinite_bridge_common_popup::setup() { make_atlas(reward_detail_face::ATLAS); }
+
+void infinite_bridge_common_popup::init_contents() {
+    init_panel({});
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(DESC_SIZE));
+    engine::texture* const face = atlas_->get_texture("btn");
+    const double button_x = face ? std::round((group_width_ - face->width()) / 2) : 0;
+    btn_action_ =
+        reward_detail_face::add_button(group_, atlas_, {button_x, BUTTON_Y}, lang_text(lang_enum::TXT_CONFIRM),
+                                       {this, &infinite_bridge_common_popup::on_action});
+    complete_init();
+}
+
+void infinite_bridge_common_popup::refresh() {
+    remove_click_event();
+    if (btn_action_) btn_action_->set_text(arg_.btn_str);
+    txt_desc_->set_text(arg_.desc);
+}
+
+void infinite_bridge_common_popup::on_action() {
+    if (is_hiding() || !claim_click()) return;
+    // The action runs while the box still shows; it may ask the next question in this same box, which must stay.
+    if (arg_.callback) arg_.callback();
+    play_click();
+    if (did_click_) hide();
+}
+
+void infinite_bridge_common_popup::onClose() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound {
+class text_button;
+} // namespace packbound
+
+namespace packbound::ui::popups {
+
+/// The bridge's own question box, on the reward detail panel: a message, one button that runs the caller's action and
+/// a close button that runs nothing.
+class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_popup_arg, popup_base> {
+public:
+    static infinite_bridge_common_popup_arg sample_arg();
+
+protected:
+    void setup() override;
+    void init_contents() override;
+    void refresh() override;
+    void onClose() override;
+
+private:
+    void on_action();
+
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<text_button> btn_action_;
+};
+
+} // namespace packbound::ui::popups
