@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/text_field.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
@@ -285,6 +286,20 @@ TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_dr
         game->back();
         game->run(1);
     }
+}
+
+// On a tall screen the duel hero's view keeps its places in a frame of the shortest screen's height in the middle,
+// and a touch above that frame closes nothing.
+TEST_F(fighter_views, the_duel_hero_s_view_stands_in_the_middle_of_a_tall_screen) {
+    start({.profile = "late", .device = {.screen_height = 1707}});
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    const auto close = game->find_all(embed_image_common_name::btn_close);
+    ASSERT_EQ(close.size(), 1U);
+    EXPECT_EQ(close[0].box.y, 16 + std::trunc((1707 - 1024) / 2.0));
+    game->tap({384, 100});
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(POPUP_CHARACTER_DETAIL));
 }
 
 // The keeper's view hides the currency bar and, closed over the hub, leaves it hidden; the duel hero's brings it back.

@@ -179,10 +179,15 @@ void loadout_detail::init_contents() {
 
 void loadout_detail::build(engine::texture* in_background) {
     if (!in_background) return fail_load();
+    // A view that keeps to the shortest screen stands in a frame of that height in the middle of every screen; only
+    // the picture reaches further.
+    std::optional<manage::layout::fixed_frame> frame;
+    if (keeps_to_frame()) frame.emplace();
+    const double height = frame ? theme::MIN_SCREEN_HEIGHT : enums::HEIGHT();
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false, is_gray()));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
