@@ -57,9 +57,6 @@ const std::map<int, const char*> drawn_by_the_kit = {
 // a screen that draws its own pictures fails here until it is taken off.
 const std::set<int> still_on_the_kit = {
     POPUP_APPEAR_INFO.value,
-    POPUP_PET_DETAIL.value,
-    POPUP_PET_SELECT_TAKE.value,
-    POPUP_MONSTER_PET_DETAIL.value,
 };
 
 // The kit's frames that a screen shows, each once.

@@ -44,11 +44,13 @@ inline double stage_height() {
     return std::round(MIN_STAGE_HEIGHT + (enums::HEIGHT() - theme::MIN_SCREEN_HEIGHT) / 2);
 }
 
-/// The room of a part.
+/// The room of a part: the picture's sheet of paper, between its beams.
 inline engine::rect sheet() {
     const double top = stage_height() + BEAM_HEIGHT + stretched(GAP, theme::MARGIN);
-    const double height = fixed_frame::active() ? theme::MIN_SCREEN_HEIGHT : std::floor(enums::HEIGHT());
-    const double bottom = height - stretched(GAP, theme::MARGIN);
+    // The sheet ends at the picture's lower beam, which lies as far below the screen's middle on every screen.
+    const double foot =
+        fixed_frame::active() ? theme::MIN_SCREEN_HEIGHT : std::floor((enums::HEIGHT() + theme::MIN_SCREEN_HEIGHT) / 2);
+    const double bottom = foot - stretched(GAP, theme::MARGIN);
     return {theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, bottom - top};
 }
 

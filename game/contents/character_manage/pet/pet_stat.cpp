@@ -31,10 +31,11 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    // The panel's white lines need a dark ground; it is as tall as what it holds, in the middle of the room.
+    // The panel's white lines need a dark ground, the screen's own for its info panels; it is as tall as what it
+    // holds, in the middle of the room.
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
-    kit::add_surface(this, kit::surface::inset, box);
+    add_info_ground(this, in_atlas, box);
     engine::rect room = box.grown(-PADDING);
 
     // The button stands at the top right, beside the name and over the free end of the first stat lines.
