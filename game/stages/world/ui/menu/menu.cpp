@@ -75,7 +75,7 @@ constexpr menu_row MENUS[] = {
     {TYPE_MAP, "menu/map", {lang_enum::MENU_MAP}, open_and_advance<POPUP_MAP>},
     {TYPE_SHOP, "menu/shop", {lang_enum::MENU_MARKET}, open<POPUP_SHOP>},
     {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<POPUP_BLACKSMITH>},
-    {TYPE_OPTION, "menu/option", {lang_enum::MENU_OPTION}, open_and_advance<POPUP_OPTION>},
+    {TYPE_OPTION, "menu/option", {lang_enum::MENU_OPTION, {5, 5, 115, 110}}, open_and_advance<POPUP_OPTION>},
     {TYPE_RANKING, "menu/ranking", {}, [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
     {TYPE_ACHIEVEMENT,
      "menu/achievement",
