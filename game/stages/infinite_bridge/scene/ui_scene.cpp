@@ -15,8 +15,9 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-// Under the floor's name at the top of the screen.
-constexpr engine::rect RESERVED_BOX{300, 47, 168, 26};
+// Right under the floor's name, as wide as it.
+constexpr engine::rect FLOOR_BOX = stages::game_ui::hud_btm::STAGE_BOX;
+constexpr engine::rect RESERVED_BOX{FLOOR_BOX.x, FLOOR_BOX.y + FLOOR_BOX.height, FLOOR_BOX.width, 26};
 constexpr theme::color RESERVED_COLOR = 0x07D48E;
 constexpr double RESERVED_SIZE = 18;
 constexpr engine::point REBIRTH_ICON_PLACE{60, 70};

@@ -7,7 +7,6 @@ namespace packbound::stages::game_ui {
 
 namespace {
 
-constexpr engine::rect STAGE_BOX{250, 4, 268, 43};
 constexpr double STAGE_TEXT_SIZE = 30;
 constexpr engine::point FIRST_BUTTON{684, 108};
 constexpr double BUTTON_STEP = 82;

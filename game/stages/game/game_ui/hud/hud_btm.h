@@ -15,6 +15,9 @@ class btn_abstract;
 /// The standing controls at the right edge, and the name of the floor at the top.
 class hud_btm : public ui_sprite {
 public:
+    /// The stage text, centred at the top of the screen.
+    static constexpr engine::rect STAGE_BOX{250, 4, 268, 43};
+
     bool refresh_speed();
     bool refresh_control();
     bool refresh_repeat();
