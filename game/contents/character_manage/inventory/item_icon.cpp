@@ -7,8 +7,9 @@ constexpr double RIM_SHARE = 0.06;
 
 }
 
-item_icon::item_icon(const engine::rect& in_box, std::string in_category, engine::texture* in_ground)
-    : face_(in_box.grown(-in_box.width * RIM_SHARE)), category_(std::move(in_category)) {
+item_icon::item_icon(const engine::rect& in_box, std::string in_category, engine::texture* in_ground, double in_picture)
+    : face_(in_picture > 0 ? kit::centered(in_box, in_picture, in_picture) : in_box.grown(-in_box.width * RIM_SHARE)),
+      category_(std::move(in_category)) {
     if (in_ground) kit::add_icon(this, in_box, in_ground);
     set_touchable(false);
     set_visible(false);

@@ -14,8 +14,13 @@ using logic::stat_obj::stat_obj_info;
 /// A piece or a cube with its badges, over the frame of whoever holds it, or over a ground of its own.
 class item_icon : public engine::sprite {
 public:
+    /// The size of an item's picture in a grid's cell or a slot.
+    static constexpr double CELL_PICTURE = 90;
+
     /// With a category the pictures wait their turn in the queue; without one they load at once.
-    explicit item_icon(const engine::rect& in_box, std::string in_category = {}, engine::texture* in_ground = nullptr);
+    /// The picture stands in the middle of the box at its given size, or a little inside the box.
+    explicit item_icon(const engine::rect& in_box, std::string in_category = {}, engine::texture* in_ground = nullptr,
+                       double in_picture = 0);
 
     /// Null hides it.
     void set_item(const stat_obj_info* in_item);

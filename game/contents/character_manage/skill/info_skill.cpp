@@ -28,7 +28,7 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
                        engine::point in_picture) {
     add_info_ground(this, in_atlas, in_box);
     const engine::rect room = in_box.grown(-PADDING);
-    in_style == banner ? init_banner(room) : init_column(room, in_style == showcase, in_picture);
+    in_style == banner ? init_banner(room, in_picture) : init_column(room, in_style == showcase, in_picture);
     pic_ = kit::add_pic(this, pic_box_);
 }
 
@@ -55,11 +55,12 @@ void info_skill::init_column(engine::rect in_room, bool in_is_large, engine::poi
     txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(size.desc));
 }
 
-void info_skill::init_banner(engine::rect in_room) {
-    const double size = layout::stretched(104, 144);
+void info_skill::init_banner(engine::rect in_room, engine::point in_picture) {
+    const double size = in_picture.y > 0 ? in_picture.y : layout::stretched(104, 144);
+    const double picture_width = in_picture.x > 0 ? in_picture.x : size;
     const double name_size = layout::stretched(28, 34);
     engine::rect room = kit::centered(in_room, in_room.width - theme::GRID, size + theme::SIZE_HEADING);
-    engine::rect left = kit::take_left(room, size);
+    engine::rect left = kit::take_left(room, picture_width);
     pic_box_ = kit::take_top(left, size, 0);
     txt_type_ = kit::add_text(this, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
     button_box_ = kit::centered(kit::take_right(room, BUTTON_WIDTH, theme::GRID), BUTTON_WIDTH, kit::BUTTON_HEIGHT);

@@ -36,7 +36,7 @@ public:
 
 private:
     void init_column(engine::rect in_room, bool in_is_large, engine::point in_picture);
-    void init_banner(engine::rect in_room);
+    void init_banner(engine::rect in_room, engine::point in_picture);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line);
 

@@ -31,7 +31,7 @@ constexpr double DUEL_CARD_TOP = 17;
 /// Between two duel cards, whose ground ends above the frame's foot.
 constexpr double DUEL_CARD_GAP = 4;
 /// The duel's panel reaches down to the slots.
-constexpr double DUEL_INFO_HEIGHT = 160;
+constexpr double DUEL_INFO_HEIGHT = 164;
 /// The duel uses the first slot alone and shows the other two faded.
 constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
 
@@ -93,7 +93,8 @@ void skill_manage::init() {
     const engine::rect info_box = pvp ? engine::rect{duel::SKILL_INFO.x, duel::SKILL_INFO.y,
                                                      duel::FRAME.x - 2 * duel::SKILL_INFO.x, DUEL_INFO_HEIGHT}
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
-    info_ = add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner));
+    info_ =
+        add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner, pvp ? DUEL_PICTURE : engine::point{}));
     btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
     // The duel's red caption stands on its light "btn_type2".
     if (engine::texture* const duel_face = pvp ? atlas_->get_texture("btn_type2") : nullptr)

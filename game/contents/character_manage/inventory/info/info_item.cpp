@@ -9,6 +9,8 @@ using namespace logic::equipment::equipment_enum;
 
 constexpr double PADDING = 12;
 constexpr double PICTURE_SIZE = 112;
+/// The piece's picture on its "btn_type3" frame.
+constexpr double INFO_PICTURE = 103;
 constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
 constexpr double BUTTON_WIDTH = 140;
@@ -47,7 +49,7 @@ void info_item::init() {
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3")));
+    icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
     add_touch_area(head_, picture, {this, &info_item::show_detail});
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);

@@ -18,7 +18,7 @@ constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(theme::SIZE_CAP
 } // namespace
 
 item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY));
+    icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
     const engine::rect room = in_box.grown(-MARK_INSET);
     const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
         engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);

@@ -8,7 +8,6 @@ namespace {
 
 using obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV;
 
-constexpr double OUTLINE_SHARE = 0.2;
 constexpr double LEVEL_CAPTION_HEIGHT = 26;
 constexpr double LEVEL_CAPTION_RISE = 9;
 /// In the order of equipment_enum::PIECE_TYPES.
@@ -30,9 +29,13 @@ private:
 item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
                      std::string_view in_outline)
     : slot_abstract(in_type, in_box, in_atlas->get_texture("btn_type1")) {
-    kit::add_icon(contents(), face().grown(-in_box.width * OUTLINE_SHARE),
-                  in_atlas->get_texture("icon_equipment/" + std::string(in_outline)));
-    icon_ = contents()->add_child(engine::make<item_icon>(face()));
+    // The outline of what belongs there, at its own size where its picture is drawn to stand.
+    if (engine::image* const outline =
+            ui_util::init_img(contents(), in_atlas, "icon_equipment/" + std::string(in_outline))) {
+        outline->set_position(face().x + std::round((face().width - outline->width()) / 2),
+                              face().y + std::round((face().height - outline->height()) / 2));
+    }
+    icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;
 }
 
