@@ -47,7 +47,9 @@ public:
         img_select_->set_visible(is_selected());
         holder_->remove_children(true);
         if (!info()) return;
-        kit::add_reward(holder_, CELL_BOX, info()->reward);
+        // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
+        if (auto slot = reward_slot_factory::make(info()->reward, false, CELL_BOX.width, CELL_BOX.height))
+            holder_->add_child(slot);
         holder_->set_alpha(info()->is_taken ? 1 : NOT_TAKEN_ALPHA);
     }
 
@@ -105,6 +107,7 @@ void appear_info::init_detail(engine::rect in_box) {
         ui_util::on_tap(ground, {this, &appear_info::show_detail_popup});
     const engine::rect slot =
         kit::centered(kit::take_left(in_box, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
+    if (engine::image* const ground = ui_util::init_img(group_, common_atlas(), "slot_bg")) kit::fit(ground, slot);
     detail_slot_ = ui_util::init_sprite(group_, slot.x, slot.y);
     detail_slot_->set_touchable(false);
     txt_detail_ = kit::add_text(group_, in_box.grown(-theme::GAP), {}, theme::BUTTON, text_align::left);
@@ -137,11 +140,9 @@ void appear_info::select(int in_position) {
     txt_detail_->set_color(color_of(drop->reward));
     detail_slot_->remove_children(true);
     const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
-    // A card and an equipment card bring their own frame, and stand without the slot's ground.
-    if (drop->reward.type == reward_enum::TYPE_CARD || drop->reward.type == reward_enum::TYPE_EQUIPMENT_CARD)
-        detail_slot_->add_child(reward_slot_factory::make_for_appear_info(drop->reward, false, box.width, box.height));
-    else
-        kit::add_reward(detail_slot_, box, drop->reward);
+    // A card shows its own picture here; every reward stands on the common slot ground.
+    if (auto slot = reward_slot_factory::make_for_appear_info(drop->reward, false, box.width, box.height))
+        detail_slot_->add_child(slot);
 }
 
 void appear_info::show_detail_popup() {
