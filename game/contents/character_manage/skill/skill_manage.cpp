@@ -96,9 +96,9 @@ void skill_manage::init() {
     info_ =
         add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner, pvp ? DUEL_PICTURE : engine::point{}));
     btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
-    // The duel's red caption stands on its light "btn_type2".
-    if (engine::texture* const duel_face = pvp ? atlas_->get_texture("btn_type2") : nullptr)
-        btn_equip_->picture()->set_texture(duel_face);
+    // On the screen's light "btn_type2", in ink, or the duel's red.
+    wear_light_face(btn_equip_, atlas_->get_texture("btn_type2"));
+    if (pvp) btn_equip_->text_field()->set_color(DUEL_RED);
     info_->set_visible(false);
 
     if (pvp) {

@@ -59,9 +59,11 @@ void info_item::init() {
     btn_equip_ = kit::add_button(
         this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green, "",
         {this, [this] { set_equip(equip_state_ == EQUIP_STATE_EQUIPPED ? -1 : item_->inventory_index()); }});
-    // Both text buttons wear the one face, whatever they do.
+    // Both text buttons wear the one face, the screen's light "btn_type2", whatever they do.
     btn_sell_ = kit::add_button(this, kit::take_top(right, BUTTON_HEIGHT, gap), kit::hue::green,
                                 lang_text(lang_enum::SELL), {this, &info_item::on_sell});
+    for (kit::button* const button : {btn_equip_.get(), btn_sell_.get()})
+        wear_light_face(button, atlas_->get_texture("btn_type2"));
     btn_lock_ =
         add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock}));
     btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
@@ -88,10 +90,8 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != EQUIP_STATE_WAREHOUSE);
     btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp()));
-    // The duel's caption is red and a little smaller, on the duel's light "btn_type2" so that it reads.
-    if (engine::texture* const duel_face = is_pvp() ? atlas_->get_texture("btn_type2") : nullptr)
-        btn_equip_->picture()->set_texture(duel_face);
-    btn_equip_->text_field()->set_color(is_pvp() ? DUEL_RED : theme::BUTTON.fill);
+    // The duel's caption is red and a little smaller.
+    btn_equip_->text_field()->set_color(is_pvp() ? DUEL_RED : theme::INK);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::BUTTON.size);
     btn_sell_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
