@@ -55,8 +55,7 @@ const std::map<int, const char*> drawn_by_the_kit = {
 
 // Screens still built from the kit's surfaces where they have pictures of their own to draw. The list only shrinks:
 // a screen that draws its own pictures fails here until it is taken off.
-const std::set<int> still_on_the_kit = {
-};
+const std::set<int> still_on_the_kit = {};
 
 // The kit's frames that a screen shows, each once.
 std::set<std::string> kit_frames(const std::vector<engine::shown_node>& in_nodes) {

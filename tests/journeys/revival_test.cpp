@@ -311,7 +311,11 @@ TEST_F(fail_screen, a_team_swapped_in_the_bag_comes_back_when_the_revival_is_pai
         game->run(1);
         game->tap({724, 339}); // on to Morgan
         game->run(1);
-        game->tap({700, 1220}); // Elly, who waits outside the team
+        // Elly, who waits outside the team, in the list under the team.
+        const std::vector<engine::shown_node> elly =
+            game->find_all("images/overview_img/pic/pet/" + std::to_string(INDEX_ELLY) + ".png");
+        ASSERT_FALSE(elly.empty());
+        game->tap(elly.back().box.center());
         game->run(1);
         ASSERT_TRUE(press(lang_text(lang_enum::CHANGE)));
         game->run(1);
