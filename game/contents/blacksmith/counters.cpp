@@ -28,9 +28,9 @@ constexpr double ITEM_ICON_SIZE = 80;
 constexpr double POINT_TEXT_SIZE = 16;
 constexpr int ITEM_SAFE = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
 constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
-constexpr double POINT_LINE_HEIGHT = 30;
+constexpr double POINT_LINE_HEIGHT = 24;
 /// Between the benefits and the point line.
-constexpr double POINT_GAP = 8;
+constexpr double POINT_GAP = 6;
 constexpr double LINE_WIDTH = 300;
 constexpr theme::color TEAL = 0x00CCCC;
 
