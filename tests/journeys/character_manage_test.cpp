@@ -423,5 +423,36 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
     }
 }
 
+class duel_editor_places : public character_screen, public testing::WithParamInterface<int> {
+protected:
+    // The top lefts of the pictures of one name, from the top of the editor's frame in the middle of the screen.
+    std::vector<engine::point> corners(std::string_view in_name) const {
+        const double frame_top = std::trunc((GetParam() - 1024) / 2.0);
+        std::vector<engine::point> found;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == in_name) found.push_back({node.box.x, node.box.y - frame_top});
+        std::sort(found.begin(), found.end(), [](auto in_a, auto in_b) { return in_a.x < in_b.x; });
+        return found;
+    }
+};
+
+// The editor's places are fixed in its frame, whatever the screen's height.
+TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    EXPECT_EQ(corners("stat_bg"), (std::vector<engine::point>{{180, 115}}));
+    EXPECT_EQ(corners(embed_image_common_name::btn_close), (std::vector<engine::point>{{680, 0}}));
+
+    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    game->run(0.5);
+    EXPECT_EQ(corners("slot_skill_empty"), (std::vector<engine::point>{{180, 248}, {325, 248}, {470, 248}}));
+    EXPECT_EQ(corners("tab"), (std::vector<engine::point>{{45, 646}, {194, 646}, {343, 646}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, duel_editor_places, testing::Values(1024, 1707),
+                         [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
+
 } // namespace
 } // namespace packbound::testing_gear
