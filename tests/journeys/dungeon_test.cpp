@@ -734,6 +734,70 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     EXPECT_EQ(effects_started(), before);
 }
 
+// The rows' lines stand at their places on the rows' pictures: the dungeons' names 68 below the top, or 101 for the
+// two whose pictures have the taller emblem, their unlock lines 28 under them; the boss dungeon's name at 90 over
+// its second line at 118; a weekday dungeon's sure-cube count at (280, 4) and its unlock line at 118.
+TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_picture) {
+    ASSERT_TRUE(press("menu/dungeon"));
+    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    game->run(1);
+    const auto place_on = [this](const std::string& in_picture, const engine::rect& in_line) {
+        for (const engine::shown_node& picture : game->find_all(in_picture))
+            if (in_line.y >= picture.box.y && in_line.y < picture.box.bottom())
+                return engine::point{in_line.x - picture.box.x, in_line.y - picture.box.y};
+        return engine::point{-1, -1};
+    };
+    const auto& manager = logic::dungeon::dungeon_manager::getInstance();
+    int checked = 0, locked = 0;
+    for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) {
+        const auto names = game->find_all(row.name());
+        if (names.empty()) continue;
+        const std::string picture = fill_text("overview_img/dungeon/normal/{0}.png", row.index);
+        const engine::point name = place_on(picture, names[0].box);
+        EXPECT_NEAR(name.y, row.index == 2 || row.index == 4 ? 101 : 68, 1) << row.name();
+        EXPECT_NEAR(name.x, 8, 1) << row.name();
+        ++checked;
+        if (!manager.is_locked(&row)) continue;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text.find(std::to_string(row.appear_stage_level) + "F") != std::string::npos &&
+                std::abs(node.box.y - names[0].box.y - 28) < 2)
+                ++locked;
+    }
+    EXPECT_GE(checked, 3);
+    EXPECT_GE(locked, 1) << "an unlock line 28 under its name";
+
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB2)));
+    game->run(1);
+    const auto* const boss = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_TRUE(boss);
+    int boss_lines = 0;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.kind != engine::node_kind::text) continue;
+        const engine::point at = place_on("overview_img/dungeon/special/0.png", node.box);
+        // Only the lines, not the button's caption.
+        if (at.y < 0 || at.x >= 460) continue;
+        EXPECT_TRUE(std::abs(at.y - 90) < 1 || std::abs(at.y - 118) < 1) << node.description.text << " at " << at.y;
+        ++boss_lines;
+    }
+    EXPECT_GE(boss_lines, 1);
+
+    ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
+    game->run(1);
+    const auto rows = cube_rows_shown(*game);
+    ASSERT_FALSE(rows.empty());
+    int pity = 0, unlock = 0;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.kind != engine::node_kind::text || node.box.y < rows[0].second.y ||
+            node.box.y >= rows[0].second.bottom() || node.box.x >= rows[0].second.x + 480)
+            continue;
+        const engine::point at{node.box.x - rows[0].second.x, node.box.y - rows[0].second.y};
+        if (std::abs(at.x - 280) < 1 && std::abs(at.y - 4) < 1) ++pity;
+        if (std::abs(at.x - 8) < 1 && std::abs(at.y - 118) < 1) ++unlock;
+    }
+    EXPECT_EQ(pity, 1) << "the sure-cube count at (280, 4)";
+    EXPECT_EQ(unlock, 1) << "the unlock line at 118";
+}
+
 // While the bridge is locked its first two services show their prices on dimmed buttons that take no touch; the
 // reservation still answers, with its limit.
 TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {

@@ -59,10 +59,34 @@ constexpr engine::rect DESC_BOX{40, 132, 428, 48};
 constexpr engine::rect DESC2_BOX{40, 184, 428, 48};
 constexpr engine::rect KEY_BOX{480, 132, 200, 48};
 constexpr engine::rect FREE_BOX{480, 184, 200, 48};
-// A row is as wide as its banner and the button that reaches a little past it.
 constexpr engine::rect LIST_BOX{42, 256, 636, 608};
-constexpr double BANNER_WIDTH = 628;
-constexpr double ROW_GAP = 11;
+// Each tab's rows and the gaps between them; the bridge's rows are its services' badges with their lines beside.
+struct page_rows {
+    double height;
+    double gap;
+};
+constexpr page_rows PAGE_ROWS[] = {{158, 11}, {158, 11}, {136, 11}, {158, 11}, {144, 12}};
+constexpr double ROW_WIDTH = 636;
+// The rows' lines, which stand where the tab's pictures leave them room.
+constexpr double LINE_X = 8;
+constexpr double LINE_WIDTH = 620;
+constexpr double LINE_HEIGHT_FACTOR = 1.4;
+// The dungeons' names: 68 below the top, or 101 below it for the two dungeons whose pictures have the taller
+// emblem; the unlock line 28 under the name.
+constexpr double DUNGEON_NAME_Y = 68;
+constexpr double DUNGEON_NAME_Y_LOW = 101;
+constexpr int DUNGEONS_NAMED_LOW[] = {2, 4};
+constexpr double DUNGEON_UNLOCK_BELOW = 28;
+// The boss dungeon's name, and under it its clear-users or unlock line.
+constexpr double SPECIAL_NAME_Y = 90;
+constexpr double SPECIAL_DESC_Y = 118;
+// A weekday dungeon's picture carries its name; the row writes the sure-cube count at the top middle, and the unlock
+// line under the picture's top band.
+constexpr engine::rect CUBE_PITY_BOX{280, 4, 200, 70};
+constexpr double CUBE_PITY_LEADING = -5;
+constexpr double CUBE_UNLOCK_Y = 118;
+// The touch area that opens the row's information: the left of the row, clear of its button.
+constexpr double TOUCH_WIDTH = 460;
 constexpr engine::point CLOSE_CENTER{694, 10};
 constexpr double TOKEN_SIZE = 44;
 constexpr double TOKEN_STEP = 47;
@@ -70,7 +94,6 @@ constexpr double TOKEN_STEP_CROWDED = 37;
 constexpr int TOKENS_UNCROWDED = 4;
 // The ruby colour of free entries, on the night-blue ground of the page's lines.
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
-constexpr double ROW_HEIGHT = 136;
 constexpr double TAB_HEIGHT = 96;
 struct tab_face {
     const char* icon;
@@ -85,11 +108,9 @@ constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
 // The tabs' captions read white whether the tab is chosen or not; the chosen one shows its mark.
 constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, .normal = theme::WHITE};
 constexpr double PICTURE_SIZE = 112;
-// The darker band along the bottom of a banner, where its row's texts lie.
-constexpr double BAND_TOP = 70;
-// A row's button and its lock, from the row's top left.
+// A row's button, from the row's top left, and the size of the lock on its corner.
 constexpr engine::point BUTTON_PLACE{489, 12};
-constexpr double LOCK_SIZE = 52;
+constexpr engine::point LOCK_SIZE{44, 52};
 constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
 constexpr int MOVE_LIMIT_FLOOR = 100;
 constexpr int GOODS_MOVE_1F = 83;
@@ -166,6 +187,9 @@ void set_price(entrance& io_row, const dungeon_entry_data& in_row, bool in_is_fr
     }
 }
 
+// A single line of a row at that height, across the row.
+engine::rect line_at(double in_y, double in_size) { return {LINE_X, in_y, LINE_WIDTH, in_size * LINE_HEIGHT_FACTOR}; }
+
 entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
     entrance row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
@@ -195,6 +219,10 @@ std::vector<entrance> dungeon_rows() {
         entrance row = row_of(*dungeon, "normal");
         row.title_size = DUNGEON_LINES.title;
         row.desc_size = DUNGEON_LINES.desc;
+        const double name_y =
+            std::ranges::count(DUNGEONS_NAMED_LOW, dungeon->index) > 0 ? DUNGEON_NAME_Y_LOW : DUNGEON_NAME_Y;
+        row.title_box = line_at(name_y, row.title_size);
+        row.desc_box = line_at(name_y + DUNGEON_UNLOCK_BELOW, row.desc_size);
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();
@@ -219,6 +247,8 @@ std::vector<entrance> special_rows(int in_clear_users, int in_refill_sec) {
     entrance row = row_of(*boss, "special");
     row.title_size = SPECIAL_LINES.title;
     row.desc_size = SPECIAL_LINES.desc;
+    row.title_box = line_at(SPECIAL_NAME_Y, row.title_size);
+    row.desc_box = line_at(SPECIAL_DESC_Y, row.desc_size);
     row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                           logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
@@ -345,12 +375,15 @@ std::vector<entrance> cube_rows(const std::vector<int>& in_order) {
         if (!row) continue;
         const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
         entrance cell = row_of(*row, "special");
-        // The banner names the dungeon; the row says how many more runs make a grade-A cube certain, over the unlock
-        // line when there is one.
+        // The picture names the dungeon; the row says how many more runs make a grade-A cube certain, and how the
+        // dungeon opens while it is locked.
         cell.picture = lang_picture(cell.picture);
         cell.title = cubes.str_fix_grade(cube);
         cell.title_size = CUBE_LINES.title;
         cell.desc_size = CUBE_LINES.desc;
+        cell.title_box = CUBE_PITY_BOX;
+        cell.title_leading = CUBE_PITY_LEADING;
+        cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
         set_price(cell, *row, cubes.is_free_entry(cube) || logic::cube_dungeon::holds_credit(*row));
         cell.press = [](int in_index) {
             after_bag_check(
@@ -407,25 +440,24 @@ std::vector<entrance> shop_rows() {
 // One row of any tab: its picture, its name and what it says, and its button.
 class entrance_row : public list_row<entrance> {
 public:
-    explicit entrance_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    entrance_row(const engine::texture_atlas* in_atlas, double in_height) : atlas_(in_atlas), height_(in_height) {}
 
 private:
     void init() override {
-        banner_ = add_child(engine::make<user_pic>(BANNER_WIDTH, ROW_HEIGHT).get());
+        banner_ = add_child(engine::make<user_pic>().get());
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
-        pic_->set_position(theme::GRID * 2, (ROW_HEIGHT - PICTURE_SIZE) / 2);
+        pic_->set_position(theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
         engine::texture* const buy_face = atlas_ ? atlas_->find_texture("btn_buy") : nullptr;
         const kit::face face = buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
         const engine::rect button{BUTTON_PLACE.x, BUTTON_PLACE.y, buy_face ? buy_face->width() : 144,
                                   buy_face ? buy_face->height() : 124};
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
-        ui_util::on_tap(ui_util::init_rect(this, {0, 0, button.x - theme::GRID, ROW_HEIGHT}, theme::WHITE, 0, true),
+        ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, height_}, theme::WHITE, 0, true),
                         unless_dragged({this, &entrance_row::touch}));
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
-        beside_ = {text_x, theme::GRID, text_width, ROW_HEIGHT - 2 * theme::GRID};
-        on_band_ = {theme::GRID * 2, BAND_TOP, button.x - theme::GRID * 3, ROW_HEIGHT - BAND_TOP - theme::GRID / 2};
+        beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align::left);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align::left);
@@ -436,9 +468,11 @@ private:
                                      clicks_unless_dragged({this, &entrance_row::press}), false);
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
-        // On the button's corner, clear of its caption, which the lock would hide at the middle of the button.
-        img_lock_ = kit::add_icon(this, {button.right() - LOCK_SIZE + 8, button.y - 12, LOCK_SIZE, LOCK_SIZE},
-                                  common_texture("lock"));
+        // On the button's corner, clear of its caption and price, which the lock would hide at the middle of the
+        // button.
+        engine::texture* const lock = common_texture("lock");
+        img_lock_ =
+            kit::add_icon(this, {button.right() - LOCK_SIZE.x + 8, button.y - 12, LOCK_SIZE.x, LOCK_SIZE.y}, lock);
     }
 
     void refresh() override {
@@ -463,18 +497,23 @@ private:
         img_lock_->set_visible(row.is_locked);
     }
 
-    // Beside the badge, the name over what the row says; on a banner, both on its lower band, in light ink. A row
-    // with only a name centres it.
+    // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
+    // or the name alone in the middle.
     void lay_texts(const entrance& in_row) {
-        const engine::rect room = in_row.is_banner ? on_band_ : beside_;
-        const double title_height = in_row.title.empty() ? 0 : in_row.desc.empty() ? room.height : room.height / 2;
-        const double title_size = in_row.title_size > 0 ? in_row.title_size
-                                  : in_row.is_banner    ? theme::SIZE_BODY
-                                                        : theme::SIZE_HEADING;
-        place(txt_title_, {room.x, room.y, room.width, title_height});
-        place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
+        if (in_row.is_banner) {
+            place(txt_title_, in_row.title_box);
+            place(txt_desc_, in_row.desc_box);
+        } else {
+            const engine::rect room = beside_;
+            const double title_height = in_row.title.empty() ? 0 : in_row.desc.empty() ? room.height : room.height / 2;
+            place(txt_title_, {room.x, room.y, room.width, title_height});
+            place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
+        }
+        txt_title_->set_valign(in_row.is_banner ? text_align::top : text_align::center);
+        txt_desc_->set_valign(in_row.is_banner ? text_align::top : text_align::center);
         txt_title_->set_text(in_row.title);
-        txt_title_->set_font_size(title_size);
+        txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
+        txt_title_->set_leading(in_row.title_leading);
         txt_title_->set_color(theme::LIGHT);
         txt_title_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
         txt_desc_->set_text(in_row.desc);
@@ -507,8 +546,8 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
+    double height_;
     engine::rect beside_;
-    engine::rect on_band_;
     engine::ref<user_pic> banner_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
@@ -568,7 +607,6 @@ void dungeon_ready::init_contents() {
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
-    list_ = add_list<entrance_row>(group_, LIST_BOX, {.item_height = ROW_HEIGHT, .gap_v = ROW_GAP}, atlas_.get());
     const auto refresh_rows = [this] { this->refresh_rows(); };
     logic::dungeon::dungeon_manager::getInstance().add_event_listener(
         logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_rows);
@@ -617,6 +655,7 @@ void dungeon_ready::on_tutorial_request(int in_state) {
 }
 
 const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const {
+    if (!list_) return nullptr;
     const auto& records = list_->records();
     const auto found = std::ranges::find(records, in_dungeon, &entrance::index);
     if (found == records.end()) return nullptr;
@@ -626,17 +665,26 @@ const engine::display_object* dungeon_ready::enter_button(int in_dungeon) const 
 }
 
 void dungeon_ready::select(int in_tab) {
-    // Each tab's page keeps where it was scrolled to while the others are shown.
-    if (shown_tab_ >= 0 && shown_tab_ < TAB_COUNT) page_offsets_[shown_tab_] = list_->list()->offset();
-    shown_tab_ = in_tab;
     if (in_tab == TAB_SPECIAL_DUNGEON) {
         logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
             logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     }
     refresh_band();
-    list_->make_list(rows_of(in_tab));
-    if (in_tab >= 0 && in_tab < TAB_COUNT) list_->list()->set_offset(page_offsets_[in_tab]);
+    // Each tab has its list, made at its first showing, which keeps where it was scrolled to while the others show.
+    if (list_) list_->set_visible(false);
+    list_ = nullptr;
+    if (in_tab < 0 || in_tab >= TAB_COUNT) return;
+    const bool is_new = !lists_[in_tab];
+    if (is_new) {
+        const page_rows rows = PAGE_ROWS[in_tab];
+        lists_[in_tab] = add_list<entrance_row>(
+            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap}, atlas_.get(),
+            rows.height);
+    }
+    list_ = lists_[in_tab];
+    list_->set_visible(true);
+    list_->make_list(rows_of(in_tab), !is_new);
 }
 
 void dungeon_ready::on_tokens(double in_remain_sec) {
@@ -710,7 +758,7 @@ void dungeon_ready::refresh_tokens(bool in_shown) {
 
 void dungeon_ready::refresh_rows() {
     refresh_band();
-    list_->make_list(rows_of(tabs_->select_type()), true);
+    if (list_) list_->make_list(rows_of(tabs_->select_type()), true);
 }
 
 } // namespace packbound::ui::popups

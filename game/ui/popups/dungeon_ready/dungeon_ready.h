@@ -16,8 +16,12 @@ struct entrance {
     std::string title;
     std::string desc;
     bool is_locked = false;
-    /// The picture is a banner across the whole row, with the texts on its lower band.
+    /// The picture is as large as the row, and the two lines stand at these boxes on it, from the row's top left;
+    /// otherwise the picture is a badge with the lines beside it.
     bool is_banner = false;
+    engine::rect title_box;
+    engine::rect desc_box;
+    double title_leading = 0;
     /// Shows its price on a greyed button that takes no touches.
     bool is_dimmed = false;
     offer kind = offer::enter;
@@ -94,10 +98,9 @@ private:
     bool is_refilling_ = false;
     /// The tokens held and the most there can be, as drawn; -1 while none are.
     std::pair<int, int> shown_tokens_{-1, -1};
+    /// Each tab's list, made when the tab is first shown, and the one that shows.
+    std::array<list_view<entrance>*, TAB_COUNT> lists_{};
     list_view<entrance>* list_ = nullptr;
-    /// The tab whose page shows, and where each page was scrolled to.
-    int shown_tab_ = -1;
-    std::array<double, TAB_COUNT> page_offsets_{};
     /// The weekday dungeons' special rows in the order of their page, once it has been made.
     std::vector<int> cube_order_;
     timeout_obj ticker_;
