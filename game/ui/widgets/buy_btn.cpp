@@ -14,13 +14,11 @@ constexpr theme::color GOLD_COLOR = 0xFFCC00;
 constexpr theme::color AQUA_COLOR = 0x00CCCC;
 constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR, true};
 constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT, true};
-constexpr double COST_SIZE = 32;
-constexpr double COST_HEIGHT = 46;
-constexpr double MAX_ICON_SIZE = 56;
-constexpr double TIME_SHARE = 0.42;
 constexpr double ALPHA_WHEN_DISABLED = 0.3;
+/// The shared price picture, for the screens whose atlas has none.
+constexpr const char* SHARED_FACE = "btn/btn_price";
 
-// Where things stand on a squarish button, in units of a 144 x 136 one.
+// Where things stand on the button, from its top left.
 struct layout {
     engine::rect icon;
     engine::rect text;
@@ -62,22 +60,32 @@ constexpr engine::rect FREE_COUNT_BOX{18, 40, 110, 80};
 constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
 constexpr engine::point LOCK_AT{45, 30};
-/// The lock of a wide take button, beside its caption.
-constexpr engine::point WIDE_LOCK{34, 40};
 
 } // namespace
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
-    : offer_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
+engine::rect offer_btn::box_at(engine::point in_at, const engine::texture* in_face) {
+    return {in_at.x, in_at.y, in_face ? in_face->width() : WIDTH, in_face ? in_face->height() : HEIGHT};
+}
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : face_(text_button::face_of(in_box.width, in_box.height).grown(-2)) {
+kit::face offer_btn::face_of(engine::texture* in_face) {
+    if (!in_face) in_face = common_texture(SHARED_FACE);
+    if (!in_face) return kit::button_face(kit::hue::slate);
+    // Shown at its own size, so nothing of it stretches.
+    const double width = in_face->width();
+    const double height = in_face->height();
+    return {in_face, {width / 3, height / 3, width / 3, height / 3}};
+}
+
+offer_btn::offer_btn(engine::point in_at, engine::callback<> in_callback)
+    : offer_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
+
+offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face) {
     set_position(in_box.x, in_box.y);
     btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), false);
 }
 
-buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, kit::hue in_hue)
-    : buy_btn(in_box, std::move(in_callback), kit::button_face(in_hue)) {}
+buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
+    : buy_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
 
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face), price_(ui_util::init_sprite(btn_->contents())) {
@@ -115,47 +123,23 @@ bool buy_btn::set_info_text(int in_pay_type, std::string_view in_amount, std::st
 void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view in_line) {
     price_->remove_children(true);
     const currency& money = *currency_of(in_pay_type);
-    const theme::text_style line_style = LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill));
-    if (!is_wide() && !lead_icon_) {
-        const layout& place = in_line.empty() ? money.plain : money.under_line;
-        if (!in_line.empty())
-            kit::add_text(price_, LINE_BOX, in_line, line_style.sized(line_size_.value_or(LINE_STYLE.size)));
-        kit::add_icon(price_, place.icon, common_texture(money.frame));
-        kit::add_text(price_, place.text, in_amount, {cost_size_.value_or(place.size), money.color, true})
-            ->set_word_wrap(false);
-        return;
-    }
-    // A wide button, which the shop's rows and lists use, reads from left to right.
-    engine::rect room = face_;
-    if (lead_icon_) {
-        const double size = std::min(room.height, MAX_ICON_SIZE);
-        kit::add_icon(price_, kit::centered(kit::take_left(room, size, 0), size, size), lead_icon_);
-    }
-    if (!in_line.empty()) kit::add_text(price_, kit::take_top(room, room.height * TIME_SHARE, 0), in_line, line_style);
-    const engine::rect icon = is_wide() || !in_line.empty()
-                                  ? kit::take_left(room, std::min({room.height, room.width / 3, MAX_ICON_SIZE}), 4)
-                                  : kit::take_top(room, room.height - COST_HEIGHT - theme::GRID, 0);
-    const double icon_size = std::min({icon.width, icon.height, MAX_ICON_SIZE});
-    kit::add_icon(price_, kit::centered(icon, icon_size, icon_size), common_texture(money.frame));
-    kit::add_text(price_, kit::centered(room, room.width, std::min(room.height, COST_HEIGHT)), in_amount,
-                  {COST_SIZE, money.color, true});
+    const layout& place = in_line.empty() ? money.plain : money.under_line;
+    if (!in_line.empty())
+        kit::add_text(price_, LINE_BOX, in_line, LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
+    kit::add_icon(price_, place.icon, common_texture(money.frame));
+    kit::add_text(price_, place.text, in_amount, {place.size, money.color, true})->set_word_wrap(false);
 }
 
-free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback)
-    : free_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::gold)) {}
+free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
+    : free_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
 
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
-    const auto half = [this](int in_index) {
-        if (is_wide()) return kit::column(face_, in_index, 2, 0);
-        return in_index == 0 ? FREE_COUNT_BOX : FREE_LINE_BOX;
-    };
-    const theme::text_style style = LINE_STYLE;
     // Each line hangs from the top of its tall box.
-    const text_align down = is_wide() ? text_align::center : text_align::top;
-    txt_count_ = kit::add_text(btn_->contents(), half(0), "", style, text_align::center, down);
+    txt_count_ = kit::add_text(btn_->contents(), FREE_COUNT_BOX, "", LINE_STYLE, text_align::center, text_align::top);
     txt_count_->set_word_wrap(false);
-    kit::add_text(btn_->contents(), half(1), lang_text(lang_enum::TXT_PICK_FREE), style, text_align::center, down)
+    kit::add_text(btn_->contents(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE, text_align::center,
+                  text_align::top)
         ->set_word_wrap(false);
 }
 
@@ -165,21 +149,14 @@ bool free_btn::set_info(int in_count) {
     return in_count >= 1;
 }
 
-take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback)
-    : take_btn(in_box, std::move(in_callback), kit::button_face(kit::hue::green)) {}
+take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
+    : take_btn(box_at(in_at, common_texture(SHARED_FACE)), std::move(in_callback), face_of(nullptr)) {}
 
 take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : offer_btn(in_box, std::move(in_callback), in_face) {
     // Locked, it only stops answering touches.
     btn_->is_gray_when_disabled = false;
     engine::text_field* const caption = btn_->text_field();
-    if (is_wide()) {
-        caption->set_font_size(TAKE_STYLE.size);
-        engine::rect room = face_;
-        const engine::rect corner = kit::take_left(room, WIDE_LOCK.x);
-        img_lock_ = kit::add_icon(this, kit::centered(corner, WIDE_LOCK.x, WIDE_LOCK.y), common_texture("lock"));
-        return;
-    }
     caption->set_position(TAKE_CAPTION_BOX.x, TAKE_CAPTION_BOX.y);
     caption->set_width(TAKE_CAPTION_BOX.width);
     caption->set_height(TAKE_CAPTION_BOX.height);

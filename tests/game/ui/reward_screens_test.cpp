@@ -271,9 +271,9 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
 }
 
-// The price's places and sizes are counted from the button's corner and stay the same on a bigger button; a press
+// The price's places and sizes are counted from the button's corner on a picture of any size; a press
 // makes no sound, which the screen that placed the button plays.
-TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_box_and_stays_silent) {
+TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_silent) {
     namespace shop_enum = logic::shop::shop_enum;
     struct sample {
         int pay_type;
@@ -289,10 +289,16 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_box_and_stays_sile
         {shop_enum::PAY_TYPE_GOLD, "01:02:03", "1,000", {58, 76, 76, 39}},
     };
     int presses = 0;
-    for (const engine::rect& box : {engine::rect{0, 0, 144, 136}, engine::rect{0, 0, 200, 124}}) {
+    // On the shared picture and on a screen's own of another size, the places stay those of the button's corner.
+    engine::texture* const own = common_texture("btn/btn_buy");
+    ASSERT_NE(own, nullptr);
+    for (engine::texture* const face : {static_cast<engine::texture*>(nullptr), own}) {
         for (const sample& each : samples) {
-            SCOPED_TRACE(std::string(each.text) + " " + each.time + " on " + std::to_string(box.width));
-            buy_btn* const button = put(engine::make<buy_btn>(box, engine::callback<>{owner(), [&] { ++presses; }}));
+            SCOPED_TRACE(std::string(each.text) + " " + each.time + (face ? " on its own" : " on the shared one"));
+            const engine::callback<> on_press{owner(), [&] { ++presses; }};
+            buy_btn* const button =
+                put(face ? engine::make<buy_btn>(offer_btn::box_at({0, 0}, face), on_press, offer_btn::face_of(face))
+                         : engine::make<buy_btn>(engine::point{0, 0}, on_press));
             ASSERT_TRUE(button->set_info2(each.pay_type, 1000, each.time));
             run(0.1);
             const auto nodes = screen->shown_nodes();
@@ -319,7 +325,7 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_box_and_stays_sile
 TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
     int presses = 0;
     buy_btn* const button =
-        put(engine::make<buy_btn>(engine::rect{0, 0, 144, 136}, engine::callback<>{owner(), [&] { ++presses; }}));
+        put(engine::make<buy_btn>(engine::point{0, 0}, engine::callback<>{owner(), [&] { ++presses; }}));
     button->set_info(logic::shop::shop_enum::PAY_TYPE_KEY, 1000);
     EXPECT_FALSE(button->set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, -1));
     EXPECT_TRUE(press("x1,000"));

@@ -81,7 +81,11 @@ buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> 
                                           play_click();
                                           in_on_click();
                                       }};
-    buy_btn* const button = add_child(engine::make<buy_btn>(in_box, on_press, card_shop_util::pick_face(atlas_)));
+    // The button is its picture, at the middle of the room it is given.
+    const kit::face face = card_shop_util::pick_face(atlas_);
+    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : offer_btn::WIDTH,
+                                           face.texture ? face.texture->height() : offer_btn::HEIGHT);
+    buy_btn* const button = add_child(engine::make<buy_btn>(box, on_press, face));
     button->set_desc_color(PICK_DESC_COLOR);
     return button;
 }

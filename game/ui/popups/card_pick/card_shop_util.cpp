@@ -25,9 +25,7 @@ void confirm(std::string in_question, engine::callback<> in_on_confirm) {
 }
 
 kit::face pick_face(const engine::texture_atlas* in_atlas) {
-    constexpr engine::rect GRID{28, 38, 16, 2};
-    engine::texture* const texture = in_atlas ? in_atlas->get_texture("shop/btn_buy") : nullptr;
-    return texture ? kit::face{texture, GRID} : kit::button_face(kit::hue::blue);
+    return offer_btn::face_of(in_atlas ? in_atlas->get_texture("shop/btn_buy") : nullptr);
 }
 
 bool show_price(buy_btn* in_btn, int in_goods_type, std::string_view in_desc, int in_count) {

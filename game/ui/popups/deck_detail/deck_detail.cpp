@@ -31,8 +31,6 @@ constexpr engine::rect HEADER{36, 64, 632, 168};
 constexpr engine::rect CARDS{36, 248, 632, 442};
 constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
-/// The stretching middle of the price face.
-constexpr engine::rect BUY_FACE_GRID{28, 38, 264, 2};
 constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);
 constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
@@ -121,13 +119,14 @@ void deck_detail::add_btn(const deck_data& in_deck) {
     const auto offer = decks.get_shop_item_vec_part(in_deck.type, false);
     if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
     const engine::callback<> on_click{this, &deck_detail::buy};
-    // Both buttons wear the popup's own price face.
-    const kit::face face{atlas_->get_texture("btn_buy"), BUY_FACE_GRID};
+    // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
+    engine::texture* const picture = atlas_->get_texture("btn_buy");
+    const kit::face face = offer_btn::face_of(picture);
+    const engine::rect box = kit::centered(btn_box_, face.texture->width(), face.texture->height());
     if (decks.is_locked(&in_deck)) {
-        group_->add_child(engine::make<take_btn>(btn_box_, on_click, face))->set_info(true);
+        group_->add_child(engine::make<take_btn>(box, on_click, face))->set_info(true);
     } else {
-        group_->add_child(engine::make<buy_btn>(btn_box_, on_click, face))
-            ->set_info(in_deck.cost_type, in_deck.cost_value);
+        group_->add_child(engine::make<buy_btn>(box, on_click, face))->set_info(in_deck.cost_type, in_deck.cost_value);
     }
 }
 

@@ -27,9 +27,8 @@ constexpr engine::rect OWNED_SLOT{16, 16, 120, 120};
 constexpr engine::rect OWNED_TEXTS{148, 6, 336, 128};
 constexpr engine::rect OWNED_BUTTON{492, 20, 140, 112};
 constexpr theme::text_style COMPLETE_STYLE = theme::LABEL.colored(0xFFCC00);
-/// The rows' grounds stretch between their rounded corners, and the buy button between its rounded ends.
+/// The rows' grounds stretch between their rounded corners.
 constexpr engine::rect ROW_GRID{40, 40, 568, 72};
-constexpr engine::rect BUY_FACE_GRID{28, 38, 16, 2};
 
 /// A ground of the screen's atlas, or the kit's surface without it.
 void add_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_frame,
@@ -49,13 +48,13 @@ void deck_shop_row::init() {
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
-    btn_buy_ = add_child(buy_face ? engine::make<buy_btn>(SHOP_BUTTON, buy, kit::face{buy_face, BUY_FACE_GRID})
-                                  : engine::make<buy_btn>(SHOP_BUTTON, buy, kit::hue::green));
+    const kit::face face = offer_btn::face_of(buy_face);
+    const engine::rect box = offer_btn::box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
+    btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
     // The take button stands where the buy button does, in the same face.
     const engine::callback<> take =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }});
-    btn_take_ = add_child(buy_face ? engine::make<take_btn>(SHOP_BUTTON, take, kit::face{buy_face, BUY_FACE_GRID})
-                                   : engine::make<take_btn>(SHOP_BUTTON, take));
+    btn_take_ = add_child(engine::make<take_btn>(box, take, face));
 }
 
 void deck_shop_row::refresh() {

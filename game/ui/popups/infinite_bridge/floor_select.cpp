@@ -25,9 +25,6 @@ constexpr int GRID_COLUMNS = 5;
 constexpr engine::point FLOOR_PITCH{114, 93};
 constexpr engine::point FLOOR_SIZE{104, 80};
 constexpr double ARROW_GAP = 8;
-constexpr double BUY_HEIGHT = 96;
-/// The stretching middle of the "btn_buy" face.
-constexpr engine::rect BUY_FACE_GRID{32, 30, 256, 30};
 // A floor reached is written in teal, any other in grey; the buttons look alike.
 constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
 constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
@@ -62,13 +59,12 @@ void floor_select::init_contents() {
                       kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
                       lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align::left);
 
-    const engine::rect buy = kit::take_bottom(room, BUY_HEIGHT);
     // The move and reserve buttons act in silence; the confirm they open has its own click.
-    engine::texture* const buy_face = atlas_->get_texture("btn_buy");
-    const double buy_width = buy_face ? buy_face->width() : BUY_FACE_GRID.width;
-    btn_buy_ = group_->add_child(engine::make<buy_btn>(
-        kit::centered(buy, buy_width, BUY_HEIGHT), engine::callback<>{this, &floor_select::on_touch_buy},
-        buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green)));
+    const kit::face buy_face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
+    const engine::rect buy = kit::take_bottom(room, buy_face.texture->height());
+    btn_buy_ =
+        group_->add_child(engine::make<buy_btn>(kit::centered(buy, buy_face.texture->width(), buy.height),
+                                                engine::callback<>{this, &floor_select::on_touch_buy}, buy_face));
     const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
     const engine::rect grid = kit::centered(room, FLOOR_PITCH.x * (GRID_COLUMNS - 1) + FLOOR_SIZE.x,
                                             FLOOR_PITCH.y * (rows - 1) + FLOOR_SIZE.y);
@@ -216,8 +212,7 @@ int infinite_bridge_reserve_select::cost() const {
 }
 
 void infinite_bridge_reserve_select::price(buy_btn& io_button) const {
-    io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_GOLD, cost(),
-                        chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
+    io_button.set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, cost());
     io_button.set_enabled(chosen() >= 0);
 }
 

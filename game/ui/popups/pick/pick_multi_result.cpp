@@ -77,12 +77,15 @@ equipment_pick_normal_free_multi_result_arg equipment_pick_normal_free_multi_res
 
 void equipment_pick_normal_free_multi_result::init_contents() {
     engine::rect room = init_panel(PANEL_WIDTH, std::min(PANEL_HEIGHT, enums::HEIGHT() - 96), " ");
-    const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT + 16, theme::GAP);
+    const engine::rect buttons = kit::take_bottom(room, offer_btn::HEIGHT, theme::GAP);
     kit::add_surface(group_, kit::surface::well, room);
     list_ = add_list<result_cell>(group_, room.grown(-theme::GRID), GRID);
-    const engine::rect place = kit::centered(buttons, BUTTON_WIDTH, buttons.height);
+    // The price picture at its own size; the free pick's button stands on the same middle.
+    const engine::rect price = kit::centered(buttons, offer_btn::WIDTH, offer_btn::HEIGHT);
     btn_buy_ = group_->add_child(
-        engine::make<buy_btn>(place, engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
+        engine::make<buy_btn>(engine::point{price.x, price.y},
+                              engine::callback<>{this, &equipment_pick_normal_free_multi_result::ask_again}));
+    const engine::rect place = kit::centered(buttons, BUTTON_WIDTH, kit::BUTTON_HEIGHT + 16);
     btn_free_ = kit::add_button(group_, place, kit::hue::gold, lang_text(lang_enum::PICK_10_2),
                                 {this, &equipment_pick_normal_free_multi_result::ask_again}, false);
     complete_init();

@@ -104,13 +104,15 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
 
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_repeat.goods_type);
     const bool can_repeat = in_repeat.cards_held > 0 || price;
-    const int count = (in_equip ? 1 : 0) + (can_repeat ? 1 : 0);
-    if (count == 0) return;
-    const engine::rect strip =
-        kit::centered(next(BUTTON_HEIGHT), count * (BUTTON_WIDTH + theme::GAP) - theme::GAP, BUTTON_HEIGHT);
+    if (!in_equip && !can_repeat) return;
+    // The pick button is the price picture at its own size, beside the equip button.
+    const double width =
+        (in_equip ? BUTTON_WIDTH : 0) + (in_equip && can_repeat ? theme::GAP : 0) + (can_repeat ? offer_btn::WIDTH : 0);
+    const double height = can_repeat ? offer_btn::HEIGHT : BUTTON_HEIGHT;
+    const engine::rect strip = kit::centered(next(height), width, height);
     if (in_equip)
-        kit::add_button(layer, kit::column(strip, 0, count), kit::hue::green, lang_text(lang_enum::TXT_EQUIP),
-                        in_equip);
+        kit::add_button(layer, {strip.x, strip.y + (height - BUTTON_HEIGHT) / 2, BUTTON_WIDTH, BUTTON_HEIGHT},
+                        kit::hue::green, lang_text(lang_enum::TXT_EQUIP), in_equip);
     if (!can_repeat) return;
 
     const engine::callback<> pick = in_repeat.cards_held > 0 ? in_repeat.with_card : in_repeat.for_price;
@@ -119,11 +121,11 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
                                           play_click();
                                           if (!is_bag_full()) pick();
                                       }};
-    const engine::rect box = kit::column(strip, count - 1, count);
+    const engine::point at{strip.right() - offer_btn::WIDTH, strip.y};
     if (in_repeat.cards_held > 0)
-        layer->add_child(engine::make<free_btn>(box, on_press))->set_info(in_repeat.cards_held);
+        layer->add_child(engine::make<free_btn>(at, on_press))->set_info(in_repeat.cards_held);
     else
-        layer->add_child(engine::make<buy_btn>(box, on_press, kit::hue::gold))
+        layer->add_child(engine::make<buy_btn>(at, on_press))
             ->set_info2(price->pay_type, price->cost, lang_text(lang_enum::PICK));
 }
 
