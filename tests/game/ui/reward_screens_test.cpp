@@ -290,7 +290,7 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
     };
     int presses = 0;
     // On the shared picture and on a screen's own of another size, the places stay those of the button's corner.
-    engine::texture* const own = common_texture("btn/btn_buy");
+    engine::texture* const own = common_texture("slot_bg");
     ASSERT_NE(own, nullptr);
     for (engine::texture* const face : {static_cast<engine::texture*>(nullptr), own}) {
         for (const sample& each : samples) {

@@ -28,7 +28,7 @@ constexpr double BAR_ROOM = 80;
 // On the panel "bg", which keeps its size on every screen and for every deck: its night board holds the title block,
 // its parchment the cards, in one row or two.
 constexpr engine::rect HEADER{36, 64, 632, 168};
-constexpr engine::rect CARDS{36, 248, 632, 442};
+constexpr engine::rect CARDS{36, 248, 632, 418};
 constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
 constexpr theme::text_style TITLE_STYLE = theme::HEADING_LIGHT.sized(24);

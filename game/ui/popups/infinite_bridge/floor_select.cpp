@@ -17,8 +17,8 @@ namespace {
 
 using logic::infinite_bridge::infinite_bridge_info_manager;
 
-constexpr double DESC_LINE_HEIGHT = 34;
-constexpr double HEAD_HEIGHT = 72;
+constexpr double DESC_LINE_HEIGHT = 28;
+constexpr double HEAD_HEIGHT = 56;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
 constexpr int GRID_COLUMNS = 5;

@@ -24,7 +24,8 @@ using piece_ref = engine::ref<logic::equipment::info::equipment_info>;
 using logic::equipment::equipment_manager;
 
 constexpr double PANEL_WIDTH = 680;
-constexpr double PANEL_HEIGHT = 500;
+// Two rows of pieces over the price picture.
+constexpr double PANEL_HEIGHT = 540;
 constexpr double CELL_SIZE = 112;
 constexpr list_layout GRID{.item_width = CELL_SIZE,
                            .item_height = CELL_SIZE,
