@@ -13,7 +13,8 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 constexpr double GRID_MARGIN = 6;
 constexpr double DIMMED_ALPHA = 0.5;
 constexpr double MARK_INSET = 5;
-constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(theme::SIZE_CAPTION);
+// "empty" in black at 24 on the bare slot.
+constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(theme::BLACK);
 
 } // namespace
 
