@@ -47,7 +47,10 @@ void gear_part::init() {
     engine::rect room = room_;
     const double gap = layout::stretched(theme::GRID, theme::GAP);
     info_box_ = kit::take_top(room, layout::stretched(236, 268), gap);
-    engine::rect strip = kit::take_top(room, layout::stretched(100, 124), gap);
+    // The slots stand at their picture's own size.
+    const engine::texture* const tile = atlas_->get_texture("btn_type1");
+    engine::rect strip =
+        kit::take_top(room, (tile ? tile->height() : layout::stretched(88, 112)) + 2 * SLOT_PADDING, gap);
     panel_layout_.change = kit::take_right(strip, CHANGE_WIDTH, theme::GRID);
     panel_layout_.tabs = kit::take_top(room, layout::TAB_HEIGHT, gap / 2);
     panel_layout_.grid = room;
