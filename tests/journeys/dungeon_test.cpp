@@ -722,6 +722,13 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     ASSERT_FALSE(cube_rows.empty());
     game->tap({cube_rows.front().second.x + 40, cube_rows.front().second.center().y});
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_HELP));
+    // Its header shows the top band of the dungeon's picture, which holds the name whole, as a strip.
+    game->run(1);
+    int strips = 0;
+    for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index)
+        for (const engine::shown_node& picture : game->find_all(cube_banner(index)))
+            strips += picture.box.width == 616 && picture.box.height == 80;
+    EXPECT_EQ(strips, 1);
     before = effects_started();
     ASSERT_TRUE(press("btn/btn_close3"));
     game->run(1);

@@ -19,6 +19,15 @@ using namespace packbound::ui::popups;
 using namespace packbound::ui::popups::help_style;
 namespace cube_dungeon_enum = packbound::logic::cube_dungeon::cube_dungeon_enum;
 
+constexpr double TAB_LABEL_SIZE = 18;
+// The header of the dungeons' help panel; of the dungeon's picture it shows the top band, which holds the dungeon's
+// sign and name whole, as a strip under the two lines.
+const header_places HEADER = [] {
+    header_places places = DUNGEON_HELP_HEADER;
+    places.tab_label_size = TAB_LABEL_SIZE;
+    places.picture_window = {10, 0, 616, 80};
+    return places;
+}();
 constexpr double PICTURE_SIZE = 103;
 /// The legend's mark over a cube picture's corner.
 constexpr engine::point SYMBOL_PLACE{76, -21};
@@ -145,18 +154,20 @@ void cube_dungeon_help::init_contents() {
     table_ = engine::make<logic::data::local_data>();
     table_->load_data();
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(arg_.index);
-    // The square badge of the dungeon's cube: its banner, with the name written across, would not fit the slot.
-    init_frame({.picture = fill_text("overview_img/dungeon/entrance/{0}.png", special_row),
+    init_frame({.picture = lang_picture(fill_text("overview_img/dungeon/special/{0}.png", special_row)),
                 .title = title(),
                 .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
                 .tab_face = "tab_btn",
-                .tab_label_size = 18,
+                .tab_label_size = TAB_LABEL_SIZE,
                 .has_own_ground = true,
-                .close_face = "btn/btn_close3"},
+                .close_face = "btn/btn_close3",
+                .places = &HEADER},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
 }
 
-void cube_dungeon_help::make_parts(const engine::rect& in_room) {
+void cube_dungeon_help::make_parts(const engine::rect& /*in_panel*/) {
+    // The placed header hands over the whole panel; the pages keep to their own ground.
+    const engine::rect in_room = DUNGEON_HELP_PAGES;
     const std::string heading = title();
     const engine::texture_atlas* const atlas = atlas_;
     add_part(engine::make<paged_part>(

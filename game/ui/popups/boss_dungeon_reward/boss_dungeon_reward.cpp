@@ -466,21 +466,6 @@ void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
                                                                                        {28, 75}})}));
 }
 
-// The fire mountain's help on the help's panel "bg", from its top left corner: the two lines and the picture under
-// them on the header's night ground, the tabs under it, and the pages on the lower ground.
-const header_places FIRE_MOUNTAIN_HEADER{.icon = {},
-                                         .title = {48, 70, 562, 32},
-                                         .title_size = 24,
-                                         .desc = {48, 102, 562, 25},
-                                         .desc_size = 18,
-                                         .picture = {44, 130},
-                                         .tabs = {36, 234},
-                                         .tab_pitch = 144,
-                                         .tab_label_size = 20,
-                                         .tab_label_y = 9,
-                                         .close = {650, -26}};
-constexpr engine::rect FIRE_MOUNTAIN_PAGES{36, 302, 632, 552};
-
 void fire_mountain_help::init_contents() {
     init_frame({.picture = "overview_img/dungeon/special/2.png",
                 .title = FIRE_MOUNTAIN,
@@ -489,13 +474,13 @@ void fire_mountain_help::init_contents() {
                 .tab_face = "tab_btn",
                 .tab_label_size = 20,
                 .has_own_ground = true,
-                .places = &FIRE_MOUNTAIN_HEADER},
+                .places = &DUNGEON_HELP_HEADER},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
 }
 
 void fire_mountain_help::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
-    const engine::rect in_room = FIRE_MOUNTAIN_PAGES;
+    const engine::rect in_room = DUNGEON_HELP_PAGES;
     add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{fire_mountain_about}));
     add_part(engine::make<paged_part>(
         atlas_, in_room,

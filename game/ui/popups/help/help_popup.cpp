@@ -147,7 +147,9 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     init_panel({}, false);
     if (in_header.icon) ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
     user_pic* const pic = group_->add_child(engine::make<user_pic>());
-    pic->set_position(places.picture.x, places.picture.y);
+    const engine::rect& window = places.picture_window;
+    pic->set_position(places.picture.x - window.x, places.picture.y - window.y);
+    if (window.width > 0 && window.height > 0) pic->set_mask(window);
     pic->set_pic_using_url({}, enums::img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), text_align::left,

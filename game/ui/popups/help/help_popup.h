@@ -87,7 +87,24 @@ struct header_places {
     double tab_label_y;
     /// The close button "btn/btn_close3" of the common atlas.
     engine::point close;
+    /// The part of the picture that shows at `picture`, from the picture's top left; all of it when empty.
+    engine::rect picture_window{};
 };
+
+/// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the
+/// header's night ground, the tabs under it, and the pages on the lower ground.
+inline const header_places DUNGEON_HELP_HEADER{.icon = {},
+                                               .title = {48, 70, 562, 32},
+                                               .title_size = 24,
+                                               .desc = {48, 102, 562, 25},
+                                               .desc_size = 18,
+                                               .picture = {44, 130},
+                                               .tabs = {36, 234},
+                                               .tab_pitch = 144,
+                                               .tab_label_size = 20,
+                                               .tab_label_y = 9,
+                                               .close = {650, -26}};
+inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 552};
 
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
