@@ -25,6 +25,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 
+#include <functional>
 #include <span>
 
 namespace packbound {
@@ -332,6 +333,63 @@ TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
     button->set_enabled(false);
     press("x1,000");
     EXPECT_EQ(presses, 1);
+}
+
+// Locked, a take button keeps its full colour with its lock at its own size at (45, 30), reads "Free" and takes no
+// touch; unlocked it reads "Take", hides the lock and answers.
+TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) {
+    int presses = 0;
+    take_btn* const button =
+        put(engine::make<take_btn>(engine::point{0, 0}, engine::callback<>{owner(), [&] { ++presses; }}));
+    button->set_info(true);
+    run(0.1);
+    const double ratio = enums::RESOLUTION_RATIO();
+    // The lock lies on the button's face, so it is looked for in the tree rather than among what the button shows.
+    engine::texture* const lock_face = common_texture("lock");
+    const std::function<const engine::image*(engine::display_object*)> find_lock =
+        [&](engine::display_object* in_node) -> const engine::image* {
+        if (const auto* picture = dynamic_cast<const engine::image*>(in_node);
+            picture && picture->get_texture() == lock_face && picture->visible())
+            return picture;
+        if (const engine::container* branch = in_node->as_container())
+            for (const auto& child : branch->children())
+                if (const engine::image* found = find_lock(child.get())) return found;
+        return nullptr;
+    };
+    const engine::image* const lock = find_lock(button);
+    ASSERT_NE(lock, nullptr);
+    const engine::rect shown = lock->global_bounds();
+    EXPECT_NEAR(shown.x / ratio, 45, 0.5);
+    EXPECT_NEAR(shown.y / ratio, 30, 0.5);
+    EXPECT_NEAR(shown.width / ratio, lock_face->width(), 0.5);
+    for (const engine::display_object* at = lock; at; at = at->parent()) EXPECT_EQ(at->alpha(), 1);
+    EXPECT_TRUE(press(lang_text(lang_enum::FREE)));
+    EXPECT_EQ(presses, 0);
+
+    button->set_info(false);
+    run(0.1);
+    EXPECT_EQ(find_lock(button), nullptr);
+    EXPECT_TRUE(press(lang_text(lang_enum::TAKE)));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(reward_screens, a_free_button_counts_the_pick_cards) {
+    free_btn* const button = put(engine::make<free_btn>(engine::point{0, 0}, engine::callback<>{owner(), [] {}}));
+    struct sample {
+        int count;
+        bool answer;
+        std::string shown;
+    };
+    for (const sample& each : {sample{1, true, lang_text(lang_enum::PICK_COUNT2, 1)},
+                               sample{2, true, lang_text(lang_enum::TXT_PICK_COUNT, 2)},
+                               sample{0, false, lang_text(lang_enum::TXT_PICK_COUNT, 0)},
+                               sample{-3, false, lang_text(lang_enum::TXT_PICK_COUNT, 0)}}) {
+        SCOPED_TRACE(each.count);
+        EXPECT_EQ(button->set_info(each.count), each.answer);
+        run(0.1);
+        EXPECT_TRUE(shows(each.shown));
+        EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_FREE)));
+    }
 }
 
 } // namespace
