@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_shop_info/card_shop_info_manager.h"
@@ -174,6 +175,30 @@ TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks
         popup_manager::getInstance().hide(POPUP_DECK_MANAGE);
         game->run(1);
     }
+}
+
+// The library stands on the room's picture, which the backdrop carries as well, and sends its guide and the hero away
+// as it closes, however often it is asked to.
+TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away_when_it_closes) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    const auto shown = [this](const std::string& in_name) {
+        return std::ranges::count_if(
+            game->nodes(), [&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
+    };
+    EXPECT_EQ(shown("images/full_img/character_manage/bg.jpg"), 1);
+    EXPECT_EQ(shown("images/full_img/deck_home/bg.jpg"), 1);
+    EXPECT_EQ(shown("noel"), 1);
+    const auto heroes = shown("hero");
+    ASSERT_TRUE(press(embed_image_common_name::btn_close2));
+    game->run(0.1);
+    EXPECT_EQ(shown("noel"), 0);
+    EXPECT_EQ(shown("hero"), heroes - 1);
+    EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    EXPECT_TRUE(popup_manager::getInstance().get_popup(POPUP_DECK_HOME)->hide());
+    game->run(1);
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DECK_HOME));
 }
 
 // The screens that the library's doors open show their own close button alone, and the currency bar that they

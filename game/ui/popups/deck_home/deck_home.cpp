@@ -1,11 +1,12 @@
 #include "game/ui/popups/deck_home/deck_home.h"
 
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/log/log.h"
 #include "game/obj/hero/hero.h"
-#include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
@@ -16,6 +17,8 @@ namespace {
 // In the scene, which stands in the middle of the screen. The titles stand below the currency bar that the deck
 // management brings, and they and the close button lie under that screen's panel, whose own close button covers this
 // one, so that one close button shows at a time.
+constexpr const char* BACKDROP_PICTURE = "full_img/character_manage/bg.jpg";
+constexpr const char* HUB_PICTURE = "full_img/deck_home/bg.jpg";
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
 constexpr engine::rect TITLE{144, 96, 480, 56};
 constexpr engine::rect SUBTITLE{184, 154, 400, 36};
@@ -53,22 +56,42 @@ void open_deck_manage() {
 deck_home::deck_home() : popup_base(true, true, 1) {}
 deck_home::~deck_home() = default;
 
-void deck_home::init_contents() {
+void deck_home::setup() {
+    waits_for_pictures_ = true;
+    loading_manager::getInstance().show_circle();
+    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded});
+}
+
+void deck_home::on_backdrop_loaded(engine::texture* in_picture) {
+    // Without it the backdrop stays plain dark.
+    if (in_picture && img_dark_) {
+        const double width = img_dark_->width(), height = img_dark_->height();
+        img_dark_->set_texture(in_picture);
+        img_dark_->set_scale(width / in_picture->width(), height / in_picture->height());
+        img_dark_->set_color(theme::WHITE);
+    }
+    file_loader::getInstance().load_img(enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded});
+}
+
+void deck_home::on_picture_loaded(engine::texture* in_picture) {
+    // Like a missing atlas: the hub is given up and the player told.
+    if (!in_picture) {
+        waits_for_pictures_ = false;
+        return fail_load();
+    }
     init_group();
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
     scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE.height) / 2));
-    kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/deck_home/bg.jpg"), true);
-    init_figures();
+    ui_util::init_img_using_texture(scene_, in_picture, PICTURE.x, PICTURE.y);
+    waits_for_pictures_ = false;
+    make_atlas("popups/deck_home/deck_home");
+}
 
-    ui_util::init_btn(scene_, atlas_, "btn_question", opening(this, popup_enums::POPUP_DECK_HOME_HELP), HELP_PLACE.x,
-                      HELP_PLACE.y);
-    add_door("btn_inventory", MANAGE_DOOR, lang_enum::CARD_MANAGE, {this, [] { open_deck_manage(); }});
-    add_door("btn_album", ALBUM_DOOR, lang_enum::DECK_ALBUM, opening(this, popup_enums::POPUP_ALBUM));
-    add_door("btn_card_market", SHOP_DOOR, lang_enum::CARD_SHOP, opening(this, popup_enums::POPUP_CARD_MANAGE));
-
+void deck_home::init_contents() {
     kit::add_text(scene_, TITLE, lang_text(lang_enum::DECK_HOME), theme::TITLE);
     kit::add_text(scene_, SUBTITLE, lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
+    init_figures();
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();
@@ -76,23 +99,25 @@ void deck_home::init_contents() {
     };
     btn_close_ = ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, {this, close},
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
+    ui_util::init_btn(scene_, atlas_, "btn_question", opening(this, popup_enums::POPUP_DECK_HOME_HELP), HELP_PLACE.x,
+                      HELP_PLACE.y);
+    add_door("btn_inventory", MANAGE_DOOR, lang_enum::CARD_MANAGE, {this, [] { open_deck_manage(); }});
+    add_door("btn_album", ALBUM_DOOR, lang_enum::DECK_ALBUM, opening(this, popup_enums::POPUP_ALBUM));
+    add_door("btn_card_market", SHOP_DOOR, lang_enum::CARD_SHOP, opening(this, popup_enums::POPUP_CARD_MANAGE));
     complete_init();
 }
 
 void deck_home::init_figures() {
-    scene_->add_child(engine::make<noel>())->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
+    noel_ = scene_->add_child(engine::make<noel>());
+    noel_->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
     party_ = ui_util::init_sprite(scene_);
     party_->set_touchable(false);
-    obj::hero* const visitor = party_->add_child(engine::make<obj::hero>(false));
-    visitor->set_position(HERO_PLACE.x, HERO_PLACE.y);
-    visitor->hide_hp_gauge();
-    visitor->hide_mp_gauge();
-    visitor->show_back();
-    visitor->show();
+    hero_ = party_->add_child(engine::make<obj::hero>(false));
+    hero_->set_position(HERO_PLACE.x, HERO_PLACE.y);
+    hero_->hide_hp_gauge();
+    hero_->hide_mp_gauge();
+    hero_->show_back();
     pet_list_ = engine::make<obj::pet_list>(party_, false);
-    // A full bag leads from here to the character screen, and after a swap the list would line up for a battle.
-    obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH_SLOT, this,
-                                                       &deck_home::place_pets);
 }
 
 void deck_home::add_door(std::string_view in_frame, engine::point in_place, int in_label_id,
@@ -106,9 +131,11 @@ void deck_home::add_door(std::string_view in_frame, engine::point in_place, int 
 
 void deck_home::place_pets() {
     pet_list_->refresh(false, false, false);
-    for (int position = 0; position < pet_list_->pet_count(); ++position) {
-        obj::pet* const companion = pet_list_->get_pet_using_list_index(position);
+    for (const engine::ref<obj::pet>& companion : pet_list_->items()) {
+        const int position = pet_list_->get_list_index(companion->index());
+        if (position < 0 || position >= static_cast<int>(std::size(PET_PLACES))) continue;
         companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);
+        companion->set_touchable(false);
         companion->hide_hp_gauge();
         companion->show_front();
     }
@@ -116,6 +143,8 @@ void deck_home::place_pets() {
 
 void deck_home::refresh() {
     remove_click_event();
+    noel_->show();
+    hero_->show();
     place_pets();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_DECK_HOME);
@@ -123,13 +152,16 @@ void deck_home::refresh() {
 }
 
 bool deck_home::hide(bool in_use_tween) {
-    if (!popup_base::hide(in_use_tween)) return false;
+    popup_base::hide(in_use_tween);
+    if (noel_) noel_->hide();
+    if (hero_) hero_->hide();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     return true;
 }
 
 void deck_home::on_dispose() {
+    if (std::exchange(waits_for_pictures_, false)) loading_manager::getInstance().hide_circle();
     pet_list_.dispose_and_reset();
     popup_base::on_dispose();
 }

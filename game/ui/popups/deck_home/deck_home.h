@@ -3,10 +3,13 @@
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::obj {
+class hero;
 class pet_list;
-}
+} // namespace packbound::obj
 
 namespace packbound::ui::popups {
+
+class noel;
 
 /// Noel's card library, whose doors lead to the decks, the album and the card shop.
 class deck_home : public popup_base {
@@ -17,7 +20,9 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void setup() override { make_atlas("popups/deck_home/deck_home"); }
+    void setup() override;
+    void on_backdrop_loaded(engine::texture* in_picture);
+    void on_picture_loaded(engine::texture* in_picture);
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;
@@ -30,7 +35,11 @@ private:
     /// The part of the picture that the shortest screen shows, with everything that stands in it.
     engine::ref<engine::sprite> scene_;
     engine::ref<engine::sprite> party_;
+    engine::ref<noel> noel_;
+    engine::ref<obj::hero> hero_;
     engine::ref<obj::pet_list> pet_list_;
+    /// The loading circle shown while the pictures come, before the atlas's load takes it over.
+    bool waits_for_pictures_ = false;
 };
 
 } // namespace packbound::ui::popups
