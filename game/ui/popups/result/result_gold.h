@@ -9,7 +9,7 @@ namespace packbound::ui::popups {
 class result_gold : public gold_line {
 public:
     static constexpr double COUNT_SECONDS = 2;
-    static constexpr double TEXT_WIDTH = 150;
+    static constexpr double TEXT_WIDTH = 195;
 
     explicit result_gold(const engine::texture_atlas* in_atlas) : gold_line(in_atlas, COUNT_SECONDS, TEXT_WIDTH) {}
 
