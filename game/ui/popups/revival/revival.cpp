@@ -22,8 +22,7 @@ namespace tutorial_enum = tutorial::tutorial_enum;
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr engine::point TOMB_PLACE{330, 390};
-// Narrower than the screen: its pop-in overshoots, and a line as wide as the screen would swing past both edges.
-constexpr engine::rect WARNING_BOX{104, 780, 560, 96};
+constexpr engine::rect WARNING_BOX{0, 780, enums::WIDTH, 96};
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 tutorial::tutorial_manager& tutorials() { return tutorial::tutorial_manager::getInstance(); }
