@@ -29,9 +29,11 @@ engine::json id_record::save() const {
     return saved;
 }
 
-void id_record::load(const engine::json& in_data) {
+bool id_record::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
     ids_.clear();
     for (const engine::json* id : in_data.values()) push_data(id->as_int(-1), false);
+    return true;
 }
 
 } // namespace packbound::logic::util

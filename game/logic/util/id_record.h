@@ -19,8 +19,8 @@ public:
 
     /// Null when the set is empty.
     engine::json save() const;
-    /// Replaces the set; null empties it.
-    void load(const engine::json& in_data);
+    /// Replaces the set. False for null, which leaves it as it was: a save object without records loses none.
+    bool load(const engine::json& in_data);
 
 protected:
     virtual void save_record() = 0;

@@ -217,7 +217,7 @@ TEST_F(campaign, scenes_fall_due_in_order) {
     EXPECT_EQ(seen.save(), parse(R"({"0": 3, "1": 4})"));
 }
 
-TEST_F(campaign, an_empty_saved_set_replaces_the_old_one_but_a_missing_one_does_not) {
+TEST_F(campaign, a_saved_set_replaces_the_old_one_but_an_empty_or_missing_one_does_not) {
     auto& notes = logic::story_note::story_note_data_manager::getInstance();
     auto& record = logic::story_note::data::save_data::getInstance();
     const engine::json empty = record.make_info();
@@ -225,7 +225,7 @@ TEST_F(campaign, an_empty_saved_set_replaces_the_old_one_but_a_missing_one_does_
     record.load_using_obj(parse("{}"));
     EXPECT_EQ(notes.item_vec(), std::vector{4});
     record.load_using_obj(empty);
-    EXPECT_TRUE(notes.item_vec().empty());
+    EXPECT_EQ(notes.item_vec(), std::vector{4});
 }
 
 } // namespace
