@@ -91,6 +91,30 @@ TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
     }
 }
 
+// A duel screen's button does its work while its screen still shows, and only then closes it.
+TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_screen_closes) {
+    popup_manager& popups = popup_manager::getInstance();
+    std::vector<bool> shown_while_acting;
+    pvp_hero_manager::getInstance().show_common_popup(
+        "?", "", false,
+        {{pvp_hero_popup_btn::BTN_OK,
+          {owner(), [&] { shown_while_acting.push_back(popups.is_show(POPUP_PVP_HERO_COMMON)); }},
+          ""}});
+    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));
+    ASSERT_TRUE(press("네"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_COMMON));
+
+    drive::open_duel_lobby(*game, 2);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_DUNGEON_START, owner(), [&] {
+        shown_while_acting.push_back(popups.is_show(POPUP_PVP_HERO_LOBBY));
+    });
+    ASSERT_TRUE(press("arrow_fight"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_LOBBY));
+    EXPECT_EQ(shown_while_acting, (std::vector<bool>{true, true}));
+}
+
 // The start asks a hero under level 30 to come back stronger, however often it is pressed; a stronger one's start
 // closes the entrance.
 class duel_start : public journey_test {

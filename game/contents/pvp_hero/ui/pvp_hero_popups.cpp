@@ -107,8 +107,8 @@ void pvp_hero_lobby::set_duellists_touchable(bool in_touchable) {
 void pvp_hero_lobby::onTouchStart() {
     if (!claim_click()) return;
     play_click();
-    hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    hide();
 }
 
 void pvp_hero_pause::setup() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
@@ -203,9 +203,10 @@ void pvp_hero_common_popup::refresh() {
 void pvp_hero_common_popup::onButton(int in_kind) {
     if (!claim_click()) return;
     const auto first = std::ranges::find(arg_.btn_vec, in_kind, &pvp_hero_popup_btn::kind);
+    // A copy, since the action may open this popup again with other records.
     const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback : engine::callback<>{};
-    hide();
     if (act) act();
+    hide();
 }
 
 } // namespace packbound::contents::pvp_hero::ui
