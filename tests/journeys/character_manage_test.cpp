@@ -423,6 +423,34 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
     }
 }
 
+// The duel editor sets a stat's difference 14 along for each character of the stat's text, on every line.
+TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of_its_stat) {
+    enter("late");
+    ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    push(lang_text(lang_enum::EQUIPMENT));
+    empty_bag();
+    const int piece = add_piece(INDEX_WEAPON_RICH);
+    gear().dispatch_touch(piece, EQUIP_STATE_INVENTORY);
+    game->run(0.3);
+    const auto characters = [](const std::string& in_text) {
+        return std::ranges::count_if(in_text, [](char in_byte) { return (in_byte & 0xC0) != 0x80; });
+    };
+    int checked = 0;
+    for (const engine::shown_node& shown : game->nodes()) {
+        const auto* const difference = dynamic_cast<const engine::text_field*>(shown.node);
+        if (!difference || !difference->text().starts_with("(+")) continue;
+        const engine::container* const lines = difference->parent();
+        for (const auto& child : lines->children()) {
+            const auto* const stat = dynamic_cast<const engine::text_field*>(child.get());
+            if (!stat || stat == difference || stat->y() != difference->y() || stat->text().empty()) continue;
+            EXPECT_EQ(difference->x(), 14.0 * static_cast<double>(characters(stat->text()))) << stat->text();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 1);
+}
+
 class duel_editor_places : public character_screen, public testing::WithParamInterface<int> {
 protected:
     // The top lefts of the pictures of one name, from the top of the editor's frame in the middle of the screen.

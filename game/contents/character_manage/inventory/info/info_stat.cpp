@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 
+#include <algorithm>
+
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/set_data/local_data.h"
@@ -22,6 +24,12 @@ constexpr double SET_LINE_GAP = 3;
 constexpr double SET_PADDING = 8;
 constexpr double SET_LINE_SCALE = 0.9;
 constexpr engine::rect SET_GROUND_GRID{14, 14, 20, 20};
+constexpr double DIFFERENCE_STEP_PER_CHARACTER = 14;
+
+/// Characters, not bytes, of a UTF-8 text.
+std::ptrdiff_t character_count(std::string_view in_text) {
+    return std::ranges::count_if(in_text, [](char in_byte) { return (in_byte & 0xC0) != 0x80; });
+}
 
 std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equipment_type) {
     std::vector<std::string> texts;
@@ -108,7 +116,10 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         text->set_y(y);
         if (in_compares) difference->set_text(words.str_diff_stat_using_value(stats[at].index, gain));
         difference->set_color(equipment_enum::get_diff_stat_color(gain));
-        difference->set_position(text->text_bounds().right() + DIFFERENCE_GAP, y);
+        const double difference_x =
+            difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER * static_cast<double>(character_count(text->text()))
+                                  : text->text_bounds().right() + DIFFERENCE_GAP;
+        difference->set_position(difference_x, y);
         y += in_interval_y;
     }
     return y;

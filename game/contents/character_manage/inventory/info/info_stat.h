@@ -32,6 +32,9 @@ public:
                               std::optional<theme::color> in_fixed_color = std::nullopt);
     /// A cube is compared with nothing.
     double set_info_using_cube(const cube_info& in_cube, double in_interval_y);
+    /// The duel editor sets each difference a fixed step per character of its stat's text along, in place of
+    /// right after the drawn text.
+    void set_difference_by_length(bool in_by_length) { difference_by_length_ = in_by_length; }
 
 private:
     struct stat_line {
@@ -49,6 +52,7 @@ private:
     std::array<engine::ref<engine::text_field>, 3> options_;
     engine::ref<scale9_image> set_ground_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
+    bool difference_by_length_ = false;
 };
 
 } // namespace packbound::contents::character_manage
