@@ -5,8 +5,8 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-/// The size of the box that the selection skeleton is drawn around.
-constexpr double MARK_SIZE = 112;
+/// The selection skeleton's middle, from its origin; it stands at its own size, 124 x 123, over what is chosen.
+constexpr engine::point MARK_CENTER{60, 60};
 constexpr engine::rect GROUND_GRID{28, 28, 16, 104};
 /// The label's size, and its top on the tab's face.
 constexpr double TAB_LABEL_SIZE = 24;
@@ -18,8 +18,8 @@ select_mark::select_mark(const engine::rect& in_box) : box_(in_box) { set_toucha
 
 void select_mark::set_selected(bool in_selected) {
     if (in_selected && !deco_) {
-        deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select_slot", 0, 0);
-        deco_->set_rect_info(box_.center().x, box_.center().y, box_.width / MARK_SIZE, box_.height / MARK_SIZE);
+        deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0);
+        deco_->set_rect_info(box_.center().x - MARK_CENTER.x, box_.center().y - MARK_CENTER.y);
     }
     if (deco_ && deco_->visible() != in_selected) deco_->set_shown(in_selected);
 }
