@@ -367,7 +367,8 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
     txt_name_ = kit::add_text(piece_, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
                               text_align::left);
     kit::take_top(room, GRADE_HEIGHT, 0);
-    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
+    // The view lists no set bonuses; should a ground for them ever show, it is the atlas's own.
+    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width, atlas_.get()));
     piece_lines_->set_position(room.x, room.y);
     piece_->set_visible(false);
 }
