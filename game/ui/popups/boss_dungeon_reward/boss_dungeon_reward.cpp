@@ -371,6 +371,21 @@ void fire_mountain_stones(const engine::texture_atlas* in_atlas, help_page* in_p
               {{"-가장 널리 쓰이는 정련석", GREEN}, {"-거의 모든 장비의 기본 재료", GREEN}});
 }
 
+// The header: the dungeon's picture whole, at its own size over the header's night ground, its crest at the top
+// middle and the two lines on its darker lower band, as on the entrance's row.
+const header_places HEADER{.icon = {},
+                           .title = {42, 148, 620, 32},
+                           .title_size = 24,
+                           .desc = {42, 180, 620, 25},
+                           .desc_size = 18,
+                           .picture = {34, 60},
+                           .tabs = {36, 234},
+                           .tab_pitch = 144,
+                           .tab_label_size = 17,
+                           .tab_label_y = 12,
+                           .close = {642, -26},
+                           .line_align = text_align::center};
+
 } // namespace
 
 void boss_dungeon_reward::init_contents() {
@@ -380,12 +395,16 @@ void boss_dungeon_reward::init_contents() {
                 .desc = lang_text(BOSS_DUNGEON_INFO),
                 .tab_face = "tab_btn",
                 .tab_label_size = 17,
-                .has_own_ground = true},
+                .has_own_ground = true,
+                .close_face = "btn/btn_close",
+                .places = &HEADER},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
 }
 
-void boss_dungeon_reward::make_parts(const engine::rect& in_room) {
+void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     using namespace lang_enum;
+    // The placed header hands over the whole panel; the pages keep to their own ground.
+    const engine::rect in_room = DUNGEON_HELP_PAGES;
     const auto about = [](help_page* in_page, engine::rect in_box) {
         const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
         add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});

@@ -1,5 +1,7 @@
 #include "game/ui/popups/dungeon_reward/dungeon_reward.h"
 
+#include <algorithm>
+
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -11,11 +13,17 @@
 namespace packbound::ui::popups {
 namespace {
 
-// Places on the panel "bg", from its top left corner: the header's night ground holds the picture and the lines,
-// the pages' ground the two lists.
-constexpr engine::rect PICTURE_BOX{44, 72, 134, 134};
-constexpr engine::rect NAME_BOX{194, 80, 458, 40};
-constexpr engine::rect DESC_BOX{194, 120, 458, 78};
+// Places on the panel "bg", from its top left corner: the dungeon's picture whole, at its own size over the header's
+// night ground, with the two lines on its darker lower band, which starts lower on two of them (as on the entrance's
+// rows); the pages' ground the two lists.
+constexpr engine::point PICTURE_PLACE{34, 60};
+constexpr double LINE_X = 42;
+constexpr double LINE_WIDTH = 620;
+constexpr double NAME_Y = 68;
+constexpr double NAME_Y_LOW = 101;
+constexpr int DUNGEONS_NAMED_LOW[] = {2, 4};
+constexpr double NAME_HEIGHT = 32;
+constexpr double DESC_HEIGHT = 25;
 constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
@@ -72,14 +80,14 @@ void dungeon_reward::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
     init_panel({});
-    pic_ = group_->add_child(engine::make<user_pic>(PICTURE_BOX.width, PICTURE_BOX.height).get());
-    // The dungeon's banner keeps its shape in the square, which shows its middle and the emblem there.
-    pic_->crops_to_fill = true;
-    pic_->set_position(PICTURE_BOX.x, PICTURE_BOX.y);
-    txt_title_ = kit::add_text(group_, NAME_BOX, "", theme::HEADING_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR),
-                               text_align::left);
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR),
-                              text_align::left, text_align::top);
+    pic_ = group_->add_child(engine::make<user_pic>().get());
+    pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
+    txt_title_ =
+        kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
+                      theme::HEADING_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
+    txt_desc_ =
+        kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
+                      theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
     const engine::rect bar{TAB_PLACE.x, TAB_PLACE.y, TAB_PITCH * TAB_COUNT - KIT_TAB_GAP, TAB_HEIGHT};
     tabs_ = kit::add_tabs(
@@ -105,8 +113,12 @@ void dungeon_reward::refresh() {
         return;
     }
     pic_->set_pic_using_url("", enums::img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index)));
-    if (txt_title_) txt_title_->set_text(dungeon->name());
+    const double name_y =
+        PICTURE_PLACE.y + (std::ranges::count(DUNGEONS_NAMED_LOW, dungeon->index) > 0 ? NAME_Y_LOW : NAME_Y);
+    txt_title_->set_text(dungeon->name());
+    txt_title_->set_y(name_y);
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
+    txt_desc_->set_y(name_y + NAME_HEIGHT);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
     select(std::max(tabs_->select_type(), TYPE_EQUIPMENT));
     tabs_->select_using_type(std::max(tabs_->select_type(), TYPE_EQUIPMENT), false);

@@ -152,9 +152,10 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     if (window.width > 0 && window.height > 0) pic->set_mask(window);
     pic->set_pic_using_url({}, enums::img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
-    kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), text_align::left,
+    kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
                   text_align::top);
-    kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), text_align::left, text_align::top);
+    kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
+                  text_align::top);
     auto* const bar =
         group_->add_child(engine::make<sub_tab_list>(places.tab_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
     bar->set_position(places.tabs.x, places.tabs.y);
@@ -163,8 +164,9 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
                        places.tab_label_size, places.tab_label_y);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
     tab_list_ = bar;
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &help_popup_abstract::onClose},
-                                   places.close.x, places.close.y);
+    btn_close_ =
+        ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
+                          {this, &help_popup_abstract::onClose}, places.close.x, places.close.y);
     make_parts({0, 0, group_width_, group_height_});
     complete_init();
 }

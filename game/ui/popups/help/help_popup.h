@@ -89,6 +89,8 @@ struct header_places {
     engine::point close;
     /// The part of the picture that shows at `picture`, from the picture's top left; all of it when empty.
     engine::rect picture_window{};
+    /// How the title and the description stand in their boxes.
+    text_align line_align = text_align::left;
 };
 
 /// The dungeons' help panel "bg", from its top left corner: the two lines and a strip of a picture under them on the
