@@ -26,8 +26,9 @@ using obj::unit_enum::MAX_LEVEL;
 
 // A row of 599 x 142: the picture at its left, the level over three stat lines, the experience under them with its
 // gauge at the foot, and the price button at its right.
-constexpr engine::rect LV_BOX{unit_row_base::TEXT_X, 0, 300, 28};
-constexpr double STAT_Y = 26;
+// The level stands clear of the card's rim, a little lower than the rebirth rows' first line.
+constexpr engine::rect LV_BOX{unit_row_base::TEXT_X, 6, 300, 28};
+constexpr double STAT_Y = 28;
 constexpr double STAT_WIDTH = 200;
 constexpr engine::rect EXP_BOX{unit_row_base::TEXT_X, 97, 300, 26};
 /// The remaining experience follows the experience text by this much for each of its letters.
