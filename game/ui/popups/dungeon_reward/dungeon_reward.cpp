@@ -23,6 +23,8 @@ constexpr double NAME_Y = 68;
 constexpr double NAME_Y_LOW = 101;
 constexpr int DUNGEONS_NAMED_LOW[] = {2, 4};
 constexpr double NAME_HEIGHT = 32;
+/// The description's top under the name's, as the entrance writes its second line.
+constexpr double DESC_BELOW = 28;
 constexpr double DESC_HEIGHT = 25;
 constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
@@ -118,7 +120,7 @@ void dungeon_reward::refresh() {
     txt_title_->set_text(dungeon->name());
     txt_title_->set_y(name_y);
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
-    txt_desc_->set_y(name_y + NAME_HEIGHT);
+    txt_desc_->set_y(name_y + DESC_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
     select(std::max(tabs_->select_type(), TYPE_EQUIPMENT));
     tabs_->select_using_type(std::max(tabs_->select_type(), TYPE_EQUIPMENT), false);
