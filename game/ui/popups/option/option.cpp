@@ -31,12 +31,15 @@ constexpr option::btn_type LAYOUT[] = {BTN_TYPE_BGM,  BTN_TYPE_EFFECT, BTN_TYPE_
 constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TYPE_SAVE, BTN_TYPE_CREDIT,
                                            BTN_TYPE_FACEBOOK};
 
+/// The options screen's frames: a face of its own, and the music's icon named for the sound.
+constexpr btn_select_look LOOK{"btn_buy", "x", {25, 18}, "sound", {13, 30}, {13, 30}, {11, 51}};
+
 /// A button that leads to a screen or a web page.
 class btn_link : public btn_select {
 public:
-    btn_link(int in_type, const engine::texture_atlas* in_atlas, const char* in_icon, int in_caption_id,
+    btn_link(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id,
              void (*in_open)())
-        : btn_select(in_type, in_atlas, in_icon, in_caption_id), open_(in_open) {}
+        : btn_select(in_type, in_atlas, in_parts, in_caption_id), open_(in_open) {}
 
 private:
     void onClick() override {
@@ -85,24 +88,26 @@ void option::init_buttons(const engine::rect& in_box) {
 }
 
 engine::ref<btn_select> option::make_btn(btn_type in_type) const {
-    const auto link = [&](const char* in_icon, int in_caption_id, void (*in_open)()) {
-        return engine::make<btn_link>(in_type, atlas_, in_icon, in_caption_id, in_open);
+    const auto link = [&](const btn_select::parts& in_parts, int in_caption_id, void (*in_open)()) {
+        return engine::make<btn_link>(in_type, atlas_, in_parts, in_caption_id, in_open);
     };
     switch (in_type) {
-    case BTN_TYPE_BGM: return engine::make<btn_select_bgm>(atlas_);
-    case BTN_TYPE_EFFECT: return engine::make<btn_select_sound>(atlas_);
-    case BTN_TYPE_SAVE: return engine::make<btn_select_sync>(atlas_);
+    case BTN_TYPE_BGM: return engine::make<btn_select_bgm>(atlas_, LOOK);
+    case BTN_TYPE_EFFECT: return engine::make<btn_select_sound>(atlas_, LOOK);
+    case BTN_TYPE_SAVE: return engine::make<btn_select_sync>(atlas_, LOOK);
+    // The level select and the community page are pictures of their own, with no icon on the common face.
     case BTN_TYPE_LEVEL_SELECT:
-        return link("btn_level", lang_enum::LEVEL_SELECT,
+        return link({"btn_level"}, lang_enum::LEVEL_SELECT,
                     [] { popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT); });
     case BTN_TYPE_REVIEW:
-        return link("review", lang_enum::REVIEW, [] { game_manager::getInstance().show_webpage(enums::market_url()); });
+        return link({LOOK.face, "review"}, lang_enum::REVIEW,
+                    [] { game_manager::getInstance().show_webpage(enums::market_url()); });
     case BTN_TYPE_CREDIT:
-        return link("credit", lang_enum::CREDIT,
+        return link({LOOK.face, "credit"}, lang_enum::CREDIT,
                     [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); });
     case BTN_TYPE_FACEBOOK: break;
     }
-    return link("btn_facebook", lang_enum::FACEBOOK,
+    return link({"btn_facebook"}, lang_enum::FACEBOOK,
                 [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); });
 }
 

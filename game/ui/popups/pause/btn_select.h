@@ -11,17 +11,41 @@ inline constexpr int TYPE_SYNC = 2;
 inline constexpr int TYPE_INFINITE_BRIDGE_RESET = 3;
 } // namespace btn_select_enum
 
-/// A square button of a pause screen with a caption under it. One that is a setting is crossed out while that is off.
-/// The atlas holds "btn2", "not_use" and the icon, all of the button's size.
+/// The frames of one screen's square buttons, and where each picture stands on the face.
+struct btn_select_look {
+    const char* face;
+    const char* off_mark;
+    engine::point off_at;
+    const char* music_icon;
+    engine::point music_at;
+    engine::point effect_at;
+    engine::point save_at;
+};
+
+/// The pause screens' buttons; the options screen has its own frames on the same family.
+inline constexpr btn_select_look PAUSE_LOOK{"btn2", "not_use", {20, 18}, "bgm", {16, 29}, {16, 29}, {11, 52}};
+
+/// A square button with a caption under it. One that is a setting is crossed out while that is off.
 class btn_select : public engine::sprite {
 public:
     static constexpr double WIDTH = 120;
     static constexpr double HEIGHT = 160;
 
-    btn_select(int in_type, const engine::texture_atlas* in_atlas, const char* in_icon, int in_caption_id);
+    /// Without an icon the face is the whole picture; without an off mark the button is no setting.
+    struct parts {
+        const char* face;
+        const char* icon = nullptr;
+        engine::point icon_at{};
+        const char* off_mark = nullptr;
+        engine::point off_at{};
+    };
+
+    btn_select(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id);
 
     int type() const { return type_; }
-    void refresh() { img_x_->set_visible(is_off()); }
+    void refresh() {
+        if (img_x_) img_x_->set_visible(is_off());
+    }
 
 protected:
     virtual void onClick() = 0;
@@ -34,7 +58,7 @@ private:
 
 class btn_select_bgm : public btn_select {
 public:
-    explicit btn_select_bgm(const engine::texture_atlas* in_atlas);
+    explicit btn_select_bgm(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
 
 protected:
     void onClick() override;
@@ -43,7 +67,7 @@ protected:
 
 class btn_select_sound : public btn_select {
 public:
-    explicit btn_select_sound(const engine::texture_atlas* in_atlas);
+    explicit btn_select_sound(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
 
 protected:
     void onClick() override;
@@ -53,7 +77,7 @@ protected:
 /// Saves to the cloud, after asking.
 class btn_select_sync : public btn_select {
 public:
-    explicit btn_select_sync(const engine::texture_atlas* in_atlas);
+    explicit btn_select_sync(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
 
 protected:
     void onClick() override;
