@@ -144,7 +144,9 @@ void event_like::go() {
 }
 
 void event_login_reward::init_contents() {
-    init_panel(560, 360, lang_text(lang_enum::EVENT_TAB4));
+    // No rule pays a login reward yet, so the board says so rather than stand blank.
+    const engine::rect room = init_panel(560, 280, lang_text(lang_enum::LOGIN_REWARD));
+    kit::add_text(group_, room.grown(-theme::MARGIN), lang_text(lang_enum::TXT_COMING_SOON), theme::BODY);
     complete_init();
 }
 
