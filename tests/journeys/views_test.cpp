@@ -251,6 +251,15 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     ASSERT_TRUE(frame);
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
     EXPECT_FALSE(shows_prefix("(+")) << "nothing is compared";
+    // The stats and the option lines under them keep one spacing.
+    std::vector<double> tops;
+    for (const auto& node : game->nodes())
+        if (node.description.kind == engine::node_kind::text && !node.description.text.empty() &&
+            node.box.x == frame->right() + 16 && node.box.y > frame->y)
+            tops.push_back(node.box.y);
+    std::ranges::sort(tops);
+    ASSERT_GE(tops.size(), 5U) << "the weapon has stats and options";
+    for (size_t at = 2; at < tops.size(); ++at) EXPECT_DOUBLE_EQ(tops[at] - tops[at - 1], tops[1] - tops[0]) << at;
 
     game->tap(slots[1].center());
     game->run(0.5);

@@ -84,10 +84,13 @@ double info_stat::set_info_read_only(const equipment_info& in_piece, double in_i
         options.push_back(sub->str());
     if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index()))
         options.push_back(lang_text(lang_enum::BERSERKER_ADD));
-    const double y =
-        fill_stats(in_piece, nullptr, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
-                   in_interval_y, false);
-    return fill_set(nullptr, {}, fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD)));
+    fill_stats(in_piece, nullptr, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
+               in_interval_y, false);
+    // The views that only look keep every text line on the stats' spacing, from under the last stat even when a
+    // fifth one is not shown; a broken line takes one more step.
+    return fill_set(nullptr, {},
+                    fill_options(options, in_piece.stat_size() * in_interval_y,
+                                 in_fixed_color.value_or(theme::LIGHT_GOLD), in_interval_y));
 }
 
 double info_stat::set_info_using_cube(const cube_info& in_cube, double in_interval_y) {
@@ -125,12 +128,19 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
     return y;
 }
 
-double info_stat::fill_options(const std::vector<std::string>& in_options, double in_y, theme::color in_color) {
+double info_stat::fill_options(const std::vector<std::string>& in_options, double in_y, theme::color in_color,
+                               double in_interval_y) {
     for (std::size_t at = 0; at < options_.size(); ++at) {
         options_[at]->set_text(at < in_options.size() ? in_options[at] : "");
         options_[at]->set_color(in_color);
         options_[at]->set_y(in_y);
-        if (at < in_options.size()) in_y += options_[at]->text_bounds().height;
+        if (at >= in_options.size()) continue;
+        if (in_interval_y <= 0) {
+            in_y += options_[at]->text_bounds().height;
+            continue;
+        }
+        in_y += in_interval_y;
+        if (in_options[at].find('\n') != std::string::npos) in_y += in_interval_y;
     }
     return in_y;
 }

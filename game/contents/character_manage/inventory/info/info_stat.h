@@ -44,8 +44,9 @@ private:
 
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
                       double in_interval_y, bool in_compares = true);
+    /// Without an interval each line follows the height of the one before.
     double fill_options(const std::vector<std::string>& in_options, double in_y,
-                        theme::color in_color = theme::LIGHT_GOLD);
+                        theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
     double fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
     std::array<stat_line, 4> stats_;
