@@ -297,18 +297,22 @@ TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_dr
     }
 }
 
-// On a tall screen the duel hero's view keeps its places in a frame of the shortest screen's height in the middle,
-// and a touch above that frame closes nothing.
-TEST_F(fighter_views, the_duel_hero_s_view_stands_in_the_middle_of_a_tall_screen) {
+// On a tall screen the duel hero's and the keeper's views keep their places in a frame of the shortest screen's
+// height in the middle, and a touch above that frame closes nothing.
+TEST_F(fighter_views, both_views_stand_in_the_middle_of_a_tall_screen) {
     start({.profile = "late", .device = {.screen_height = 1707}});
-    ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
-    const auto close = game->find_all(embed_image_common_name::btn_close);
-    ASSERT_EQ(close.size(), 1U);
-    EXPECT_EQ(close[0].box.y, 16 + std::trunc((1707 - 1024) / 2.0));
-    game->tap({384, 100});
-    game->run(1);
-    EXPECT_TRUE(game->state().shows(POPUP_CHARACTER_DETAIL));
+    for (const int id : {int{POPUP_CHARACTER_DETAIL}, int{POPUP_REBIRTH_KEEPER_DETAIL}}) {
+        ASSERT_TRUE(game->popup(id)) << id;
+        ASSERT_TRUE(await_popup(id)) << id;
+        const auto close = game->find_all(embed_image_common_name::btn_close);
+        ASSERT_EQ(close.size(), 1U) << id;
+        EXPECT_EQ(close[0].box.y, 16 + std::trunc((1707 - 1024) / 2.0)) << id;
+        game->tap({384, 100});
+        game->run(1);
+        EXPECT_TRUE(game->state().shows(id)) << id;
+        game->back();
+        game->run(1);
+    }
 }
 
 // The keeper's view hides the currency bar and, closed over the hub, leaves it hidden; the duel hero's brings it back.

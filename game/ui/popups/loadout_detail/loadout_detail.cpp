@@ -179,11 +179,10 @@ void loadout_detail::init_contents() {
 
 void loadout_detail::build(engine::texture* in_background) {
     if (!in_background) return fail_load();
-    // A view that keeps to the shortest screen stands in a frame of that height in the middle of every screen; only
-    // the picture reaches further.
-    std::optional<manage::layout::fixed_frame> frame;
-    if (keeps_to_frame()) frame.emplace();
-    const double height = frame ? theme::MIN_SCREEN_HEIGHT : enums::HEIGHT();
+    // Both views stand in a frame of the shortest screen's height in the middle of every screen; only the picture
+    // reaches further.
+    const manage::layout::fixed_frame frame;
+    const double height = theme::MIN_SCREEN_HEIGHT;
     init_group();
     img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);

@@ -66,8 +66,6 @@ protected:
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
     virtual void refresh_extra() {}
-    /// Whether everything stands in a frame of the shortest screen's height, in the middle of every screen.
-    virtual bool keeps_to_frame() const { return false; }
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
 
@@ -124,7 +122,6 @@ public:
 private:
     bool is_gray() const override { return true; }
     bool is_own_hero() const override { return arg_.is_hero; }
-    bool keeps_to_frame() const override { return true; }
     theme::color piece_color() const override { return 0xFF0000; }
     std::optional<fighter> read_fighter() const override;
     engine::ref<obj::unit> make_figure() const override;
