@@ -17,8 +17,9 @@ public:
 
     struct look {
         theme::color text = theme::LIGHT;
-        /// The type size of each row; the last row is a little smaller.
-        std::array<double, ROW_COUNT> sizes{theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_BODY};
+        /// The type size of each row; the last row is smaller, so that its longer words keep to one line in every
+        /// language.
+        std::array<double, ROW_COUNT> sizes{theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_SMALL};
         /// The board drawn in grey; the texts keep their colour.
         bool is_gray = false;
     };
