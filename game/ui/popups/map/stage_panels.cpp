@@ -20,6 +20,8 @@ constexpr engine::rect DESC_BOX{176, 10, 456, 34};
 constexpr theme::text_style DESC_STYLE{20, theme::LIGHT};
 constexpr engine::rect LIST_BOX{24, 48, 610, 108};
 constexpr engine::rect CELL_BOX{0, 0, 115, 108};
+/// A monster's cell is a little lower than a reward's; its portrait keeps the reward cell's size.
+constexpr engine::rect ENEMY_CELL_BOX{0, 0, 115, 104};
 constexpr double SLOT_SIZE = 95;
 constexpr list_layout LAYOUT{
     .axis = list_axis::horizontal, .item_width = CELL_BOX.width, .item_height = CELL_BOX.height, .gap_h = 5};
@@ -32,7 +34,7 @@ template <class Record> std::vector<std::optional<Record>> padded(const std::vec
 }
 
 /// A cell that draws its record anew each time, but not during a fast fling.
-template <class Record> class cell : public list_row<std::optional<Record>> {
+template <class Record, const engine::rect& Ground = CELL_BOX> class cell : public list_row<std::optional<Record>> {
 public:
     void refresh() override {
         holder_->remove_children(true);
@@ -41,7 +43,10 @@ public:
 
 protected:
     void init() override {
-        kit::add_icon(this, CELL_BOX, common_texture(embed_image_common_name::slot_bg));
+        // The shared ground covers the whole cell.
+        if (engine::image* const ground =
+                ui_util::init_img_using_texture(this, common_texture(embed_image_common_name::slot_bg)))
+            ground->set_scale(Ground.width / ground->width(), Ground.height / ground->height());
         holder_ = ui_util::init_sprite(this);
     }
 
@@ -60,7 +65,7 @@ class reward_item : public cell<obj::reward_data> {
     }
 };
 
-class enemy_item : public cell<obj::unit_index_lv_data> {
+class enemy_item : public cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
     void draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
         if (const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index))
             kit::add_pic(in_parent, CELL_BOX, row->file_path);
