@@ -48,10 +48,13 @@ void pet_view::init_contents() {
 
 void pet_view::build(engine::texture* in_background) {
     if (!in_background) return fail_load();
+    // The stage and the parts keep the sizes of the shortest screen, in a frame in the middle of every screen; the
+    // picture reaches beyond it.
+    const manage::layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::WHITE, 0, true);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT}, theme::WHITE, 0, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((enums::HEIGHT() - picture->height()) / 2));
+    picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     build_parts(manage::layout::sheet());
