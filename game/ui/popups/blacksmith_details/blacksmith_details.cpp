@@ -108,15 +108,19 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
 
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     const int index = arg_.equipment_index;
+    // Every line stands on the yield panel's column, the two texts each in a box of two lines at 18.
+    constexpr double TEXT_HEIGHT = 48;
+    const theme::text_style text = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE);
+    in_room = kit::centered(in_room, std::min(YIELD_PANEL_WIDTH, in_room.width), in_room.height);
     add_piece_pic(in_body, in_room, index, atlas_);
     const std::string name = base_name(index);
     add_line(in_body, in_room, 36, name.empty() ? name : "<" + name + ">",
              theme::HEADING_LIGHT.sized(20).colored(theme::WHITE));
     if (!equipment_enum::is_croong_hammer(index)) return;
-    add_line(in_body, in_room, 56,
+    add_line(in_body, in_room, TEXT_HEIGHT,
              lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A ? lang_enum::CROONG_HAMMER_A
                                                                             : lang_enum::CROONG_HAMMER_NORMAL),
-             theme::BODY_LIGHT.sized(20).colored(DESC_COLOR));
+             text.colored(DESC_COLOR));
     // The better the hammer, the better the least it gives; the entries stand where its panel puts them.
     std::vector<int> types;
     for (int type = index - equipment_enum::INDEX_CROONG_HAMMER_GRADE_C; type <= ingredient_enum::TYPE_B; ++type)
@@ -140,7 +144,8 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
     }
     // Its help leads to the forge, which the player may be standing in already.
     if (!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE))
-        add_line(in_body, in_room, 56, lang_text(lang_enum::CROONG_HAMMER_DESC), theme::BODY_LIGHT.sized(20));
+        kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
+                      lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align::left);
 }
 
 void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
