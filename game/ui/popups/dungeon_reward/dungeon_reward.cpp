@@ -40,6 +40,8 @@ constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLAC
 constexpr engine::rect REWARD_AREA{40, 306, 623, 440};
 constexpr double REWARD_START = 15;
 constexpr double REWARD_GAP = 6;
+/// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
+constexpr double REWARD_ROW_WIDTH = 608;
 constexpr engine::rect MONSTER_AREA{48, 310, 608, 440};
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
@@ -99,7 +101,7 @@ void dungeon_reward::init_contents() {
     rewards_ = add_list<reward_name_row>(
         group_, REWARD_AREA,
         {.item_height = reward_name_row::HEIGHT, .gap_v = REWARD_GAP, .start_x = REWARD_START, .start_y = REWARD_START},
-        REWARD_AREA.width - 2 * REWARD_START, atlas_.get());
+        REWARD_ROW_WIDTH, atlas_.get());
     monsters_ = add_monster_list(group_, MONSTER_AREA);
     complete_init();
 }
