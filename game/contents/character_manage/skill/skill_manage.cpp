@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/skill/skill_manage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/skill/data/local_data.h"
@@ -63,7 +64,11 @@ void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
 
 class skill_row : public list_row<const skill_data*> {
 public:
-    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp) : is_pvp_(in_is_pvp) {
+    skill_row(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed)
+        : is_pvp_(in_is_pvp) {
+        // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
+        std::optional<layout::fixed_frame> frame;
+        if (in_is_fixed) frame.emplace();
         card_ = add_child(
             engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
         img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
@@ -132,7 +137,8 @@ void skill_manage::init() {
                             .start_x = pvp ? DUEL_CARD_LEFT - (card_width - DUEL_PICTURE.x) / 2 : theme::MARGIN,
                             .start_y = pvp ? DUEL_CARD_TOP : BLEED,
                             .pool_lines = 5};
-    list_obj_ = add_list<skill_row>(this, list_box, cards, atlas_, engine::rect{0, 0, card_width, card_height}, pvp);
+    list_obj_ = add_list<skill_row>(this, list_box, cards, atlas_, engine::rect{0, 0, card_width, card_height}, pvp,
+                                    layout::fixed_frame::active());
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill_manage::on_click);
 }
 
