@@ -93,9 +93,10 @@ public:
         const double width = face ? face->width() : 0;
         txt_exp_ =
             kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
-        kit::add_icon(this, {(width - 40) / 2, 34, 40, 40}, common_texture("gold"));
+        // The price's digits stand clear of the face's gold rim below them.
+        kit::add_icon(this, {(width - 36) / 2, 36, 36, 36}, common_texture("gold"));
         txt_cost_ =
-            kit::add_text(this, {4, 74, width - 8, 32}, "", theme::LABEL.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
+            kit::add_text(this, {4, 70, width - 8, 32}, "", theme::LABEL.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
         txt_exp_->set_touchable(false);
         txt_cost_->set_touchable(false);
     }
