@@ -60,12 +60,20 @@ constexpr engine::rect DESC2_BOX{40, 184, 428, 48};
 constexpr engine::rect KEY_BOX{480, 132, 200, 48};
 constexpr engine::rect FREE_BOX{480, 184, 200, 48};
 constexpr engine::rect LIST_BOX{42, 256, 636, 608};
-// Each tab's rows and the gaps between them; the bridge's rows are its services' badges with their lines beside.
+// Each tab's rows and the gaps between them, and where a row's button stands, from the row's top left; the bridge's
+// rows are its services' badges with their lines beside. The key shop's rows stand on a plate of their own, with the
+// key at its left turned 60 degrees back about its middle.
 struct page_rows {
     double height;
     double gap;
+    engine::point button{489, 12};
+    const char* ground = nullptr;
+    const char* icon = nullptr;
 };
-constexpr page_rows PAGE_ROWS[] = {{158, 11}, {158, 11}, {136, 11}, {158, 11}, {144, 12}};
+constexpr page_rows PAGE_ROWS[] = {
+    {158, 11}, {158, 11}, {136, 11}, {158, 11}, {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+constexpr engine::point KEY_PLACE{36, 39};
+constexpr double KEY_DEGREES = -60;
 constexpr double ROW_WIDTH = 636;
 // The rows' lines, which stand where the tab's pictures leave them room.
 constexpr double LINE_X = 8;
@@ -108,8 +116,7 @@ constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
 // The tabs' captions read white whether the tab is chosen or not; the chosen one shows its mark.
 constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, .normal = theme::WHITE};
 constexpr double PICTURE_SIZE = 112;
-// A row's button, from the row's top left, and the size of the lock on its corner.
-constexpr engine::point BUTTON_PLACE{489, 12};
+// The size of the lock on a row's button's corner.
 constexpr engine::point LOCK_SIZE{44, 52};
 constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
 constexpr int MOVE_LIMIT_FLOOR = 100;
@@ -422,7 +429,6 @@ std::vector<entrance> shop_rows() {
         const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(offer.type);
         if (!goods) continue;
         entrance row;
-        row.picture = "overview_img/dungeon/key.png";
         row.title = fill_text("x{0}", goods->value);
         if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
         row.title_size = KEY_LINES.title;
@@ -440,16 +446,24 @@ std::vector<entrance> shop_rows() {
 // One row of any tab: its picture, its name and what it says, and its button.
 class entrance_row : public list_row<entrance> {
 public:
-    entrance_row(const engine::texture_atlas* in_atlas, double in_height) : atlas_(in_atlas), height_(in_height) {}
+    entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
+        : atlas_(in_atlas), height_(in_rows.height), rows_(in_rows) {}
 
 private:
     void init() override {
+        if (rows_.ground) ui_util::init_img(this, atlas_, rows_.ground);
+        if (engine::image* const icon = rows_.icon ? ui_util::init_img(this, atlas_, rows_.icon) : nullptr) {
+            icon->center_pivot();
+            icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
+            icon->set_rotation(KEY_DEGREES * engine::PI / 180);
+            icon->set_touchable(false);
+        }
         banner_ = add_child(engine::make<user_pic>().get());
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
         engine::texture* const buy_face = atlas_ ? atlas_->find_texture("btn_buy") : nullptr;
         const kit::face face = buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
-        const engine::rect button{BUTTON_PLACE.x, BUTTON_PLACE.y, buy_face ? buy_face->width() : 144,
+        const engine::rect button{rows_.button.x, rows_.button.y, buy_face ? buy_face->width() : 144,
                                   buy_face ? buy_face->height() : 124};
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
@@ -478,8 +492,8 @@ private:
     void refresh() override {
         const entrance& row = info();
         banner_->set_visible(row.is_banner);
-        pic_->set_visible(!row.is_banner);
-        (row.is_banner ? banner_ : pic_)->set_pic_using_url("", enums::img_path(row.picture));
+        pic_->set_visible(!row.is_banner && !row.picture.empty());
+        if (!row.picture.empty()) (row.is_banner ? banner_ : pic_)->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
         btn_free_->set_visible(row.kind == entrance::offer::free);
@@ -547,6 +561,7 @@ private:
 
     const engine::texture_atlas* atlas_;
     double height_;
+    page_rows rows_;
     engine::rect beside_;
     engine::ref<user_pic> banner_;
     engine::ref<user_pic> pic_;
@@ -680,7 +695,7 @@ void dungeon_ready::select(int in_tab) {
         const page_rows rows = PAGE_ROWS[in_tab];
         lists_[in_tab] = add_list<entrance_row>(
             group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap}, atlas_.get(),
-            rows.height);
+            rows);
     }
     list_ = lists_[in_tab];
     list_->set_visible(true);
