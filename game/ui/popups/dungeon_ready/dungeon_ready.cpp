@@ -60,9 +60,9 @@ constexpr engine::rect DESC2_BOX{40, 184, 428, 48};
 constexpr engine::rect KEY_BOX{480, 132, 200, 48};
 constexpr engine::rect FREE_BOX{480, 184, 200, 48};
 constexpr engine::rect LIST_BOX{42, 256, 636, 608};
-// Each tab's rows and the gaps between them, and where a row's button stands, from the row's top left; the bridge's
-// rows are its services' badges with their lines beside. The key shop's rows stand on a plate of their own, with the
-// key at its left turned 60 degrees back about its middle.
+// Each tab's rows and the gaps between them, and where a row's button stands, from the row's top left. The bridge's
+// services and the key shop's offers stand on a plate, the services with their badge, the offers with the key at the
+// left turned 60 degrees back about its middle.
 struct page_rows {
     double height;
     double gap;
@@ -71,7 +71,7 @@ struct page_rows {
     const char* icon = nullptr;
 };
 constexpr page_rows PAGE_ROWS[] = {
-    {158, 11}, {158, 11}, {136, 11}, {158, 11}, {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+    {158, 11}, {158, 11}, {144, 10, {486, 10}, "shop/layer"}, {158, 11}, {144, 12, {486, 4}, "shop/layer", "shop/key"}};
 constexpr engine::point KEY_PLACE{36, 39};
 constexpr double KEY_DEGREES = -60;
 constexpr double ROW_WIDTH = 636;
@@ -125,6 +125,8 @@ constexpr int GOODS_MOVE_SELECT = 85;
 constexpr int CUBE_ROWS[] = {special::INDEX_CUBE_DUNGEON_MON, special::INDEX_CUBE_DUNGEON_TUE,
                              special::INDEX_CUBE_DUNGEON_WED, special::INDEX_CUBE_DUNGEON_THU,
                              special::INDEX_CUBE_DUNGEON_FRI, special::INDEX_CUBE_DUNGEON_SAT};
+// The bridge's lines read in aqua.
+constexpr theme::color BRIDGE_LINE_COLOR = 0x00CCCC;
 // The key goods, with the bonus that each shows.
 struct key_goods {
     int type;
@@ -321,9 +323,11 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
                  bool in_is_locked) {
     entrance row;
     row.is_dimmed = in_is_locked;
-    row.picture = "overview_img/dungeon/entrance/1.png";
+    row.icon = "infinite_bridge/reset";
     row.title = lang_text(in_title);
     row.desc = lang_text(in_desc);
+    row.title_color = BRIDGE_LINE_COLOR;
+    row.desc_color = BRIDGE_LINE_COLOR;
     if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
         row.kind = entrance::offer::price;
         row.pay_type = price->pay_type;
@@ -340,6 +344,8 @@ std::vector<entrance> bridge_rows() {
     const auto& progress = infinite_bridge_info_manager::getInstance();
     entrance door = row_of(*bridge, "entrance");
     door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
+    door.title_color = BRIDGE_LINE_COLOR;
+    door.is_bare = true;
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
     rows.push_back(door);
@@ -451,7 +457,7 @@ public:
 
 private:
     void init() override {
-        if (rows_.ground) ui_util::init_img(this, atlas_, rows_.ground);
+        if (rows_.ground) img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
         if (engine::image* const icon = rows_.icon ? ui_util::init_img(this, atlas_, rows_.icon) : nullptr) {
             icon->center_pivot();
             icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
@@ -461,6 +467,9 @@ private:
         banner_ = add_child(engine::make<user_pic>().get());
         pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
         pic_->set_position(theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
+        img_badge_ =
+            ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
+        if (img_badge_) img_badge_->set_touchable(false);
         engine::texture* const buy_face = atlas_ ? atlas_->find_texture("btn_buy") : nullptr;
         const kit::face face = buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
         const engine::rect button{rows_.button.x, rows_.button.y, buy_face ? buy_face->width() : 144,
@@ -493,6 +502,12 @@ private:
         const entrance& row = info();
         banner_->set_visible(row.is_banner);
         pic_->set_visible(!row.is_banner && !row.picture.empty());
+        if (img_ground_) img_ground_->set_visible(!row.is_bare);
+        if (img_badge_) {
+            engine::texture* const icon = row.icon && atlas_ ? atlas_->find_texture(row.icon) : nullptr;
+            img_badge_->set_visible(icon != nullptr);
+            if (icon) img_badge_->set_texture(icon);
+        }
         if (!row.picture.empty()) (row.is_banner ? banner_ : pic_)->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
@@ -528,11 +543,11 @@ private:
         txt_title_->set_text(in_row.title);
         txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
         txt_title_->set_leading(in_row.title_leading);
-        txt_title_->set_color(theme::LIGHT);
+        txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
         txt_title_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
         txt_desc_->set_text(in_row.desc);
         txt_desc_->set_font_size(in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY);
-        txt_desc_->set_color(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED);
+        txt_desc_->set_color(in_row.desc_color.value_or(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED));
         txt_desc_->set_outline(in_row.is_banner ? std::optional(theme::INK) : std::nullopt);
     }
 
@@ -565,6 +580,8 @@ private:
     engine::rect beside_;
     engine::ref<user_pic> banner_;
     engine::ref<user_pic> pic_;
+    engine::ref<engine::image> img_ground_;
+    engine::ref<engine::image> img_badge_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<kit::button> btn_free_;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace packbound::ui::popups {
 
@@ -34,6 +35,13 @@ struct entrance {
     /// Sizes of the name and of what the row says, where a row has its own; 0 keeps the row's look.
     double title_size = 0;
     double desc_size = 0;
+    /// Colours of the two lines, where a row has its own.
+    std::optional<theme::color> title_color;
+    std::optional<theme::color> desc_color;
+    /// A frame of the screen's own atlas, shown in place of the picture.
+    const char* icon = nullptr;
+    /// Stands without the ground that the tab's other rows stand on.
+    bool is_bare = false;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;
