@@ -93,6 +93,17 @@ TEST_P(own_pictures, every_screen_draws_its_own_pictures) {
     }
 }
 
+// The pause shows only in a battle, so the walk above never sees it.
+TEST_P(own_pictures, the_pause_draws_its_own_pictures_in_a_battle) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    ASSERT_TRUE(game->battle(0, 5));
+    game->run(3);
+    ASSERT_TRUE(game->popup(POPUP_PAUSE));
+    game->run(1);
+    ASSERT_TRUE(game->state().shows(POPUP_PAUSE));
+    EXPECT_EQ(joined(kit_frames(game->nodes())), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(heights, own_pictures, testing::Values(1024, 1707),
                          [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
 
