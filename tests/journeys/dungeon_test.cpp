@@ -131,15 +131,35 @@ TEST_F(dungeon, the_driver_fights_every_dungeon_that_the_late_profile_has_opened
 namespace packbound {
 namespace {
 
-// The result's detail opens from the entrance too, where no battle has loaded its effects: the gold line keeps its
-// coin.
-TEST_F(dungeon, the_results_detail_shows_its_coin_outside_a_battle_too) {
-    ASSERT_TRUE(game->popup(POPUP_DUNGEON_RESULT_DETAIL.value));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
-    game->run(1);
-    const auto nodes = game->nodes();
-    EXPECT_TRUE(std::ranges::any_of(
-        nodes, [](const engine::shown_node& in_node) { return in_node.description.name.starts_with("coin"); }));
+// The gold line's coin is the battle's own: outside a battle the line counts without it, and where the battle's
+// effects are in, the coin stands at its full size beside the amount.
+TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle_has_loaded_it) {
+    constexpr int GOLD = 345;
+    for (const bool effects_in : {false, true}) {
+        SCOPED_TRACE(effects_in);
+        if (effects_in) ASSERT_TRUE(game->run_until([] { return image_manager::getInstance().init_game(); }, 10));
+        logic::dungeon::dungeon_manager::getInstance().show_result_detail(0, 5, GOLD, {});
+        ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
+        game->run(3);
+        const auto amount = game->find_all(fill_text("x{0}", GOLD));
+        ASSERT_EQ(amount.size(), 1U) << "the count ends on the run's gold";
+        std::vector<engine::shown_node> coins;
+        std::ranges::copy_if(game->nodes(), std::back_inserter(coins), [](const engine::shown_node& in_node) {
+            return in_node.description.name.starts_with("coin");
+        });
+        ASSERT_EQ(coins.size(), effects_in ? 1U : 0U);
+        if (effects_in) {
+            const engine::rect coin = coins.front().box;
+            const engine::rect text = amount.front().box;
+            EXPECT_GE(coin.height, 0.9 * text.height) << "a coin as tall as the amount's line";
+            EXPECT_LE(coin.x + coin.width, text.x + 1);
+            EXPECT_NEAR(coin.y + coin.height / 2, text.y + text.height / 2, 4);
+        }
+        popup_manager::getInstance().hide(POPUP_DUNGEON_RESULT_DETAIL.value);
+        game->run(1);
+    }
+    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
 }
 
 TEST_F(dungeon, an_entry_paid_on_the_way_to_a_run_that_never_began_pays_the_next_one) {

@@ -8,16 +8,22 @@ constexpr engine::point TEXT_PLACE{53, 15};
 constexpr double TEXT_HEIGHT = 43;
 // The middle of the amount's digits, which sit a little below the middle of their box.
 constexpr double MIDDLE = TEXT_PLACE.y + TEXT_HEIGHT / 2 + 1;
-constexpr engine::rect COIN_BOX{12, MIDDLE - 15, 30, 30};
+// The coin is drawn at its frames' own size, 46 x 42 with the coin's middle at (23, 20), and set on the digits'
+// middle, clear of the amount.
+constexpr engine::point COIN_PLACE{3, MIDDLE - 20};
 constexpr theme::text_style TEXT_STYLE{28, 0xFED032, true};
 
 } // namespace
 
 void gold_line::init() {
     set_touchable(false);
-    if (coin_atlas_) {
-        coin_ = add_child(engine::make<engine::movie_clip>(coin_atlas_->get_textures("coin"), enums::FPS_NORMAL));
-        kit::fit(coin_, COIN_BOX);
+    const engine::texture_atlas* const effects =
+        image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    const std::vector<engine::texture*> frames =
+        effects ? effects->get_textures("coin") : std::vector<engine::texture*>();
+    if (!frames.empty()) {
+        coin_ = add_child(engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL));
+        coin_->set_position(COIN_PLACE.x, COIN_PLACE.y);
     }
     const engine::rect text_box{TEXT_PLACE.x, TEXT_PLACE.y, text_width_, TEXT_HEIGHT};
     txt_gold_ = kit::add_text(this, text_box, {}, TEXT_STYLE, text_align::left);

@@ -6,12 +6,12 @@
 
 namespace packbound {
 
-/// A spinning coin and an amount that counts up, as "x120". The coin's frames ("coin00"...) come from the atlas
-/// given, which the screen that shows the line has loaded.
+/// A spinning coin and an amount that counts up, as "x120". The coin is the battle's own ("coin00"... of the
+/// "effect" atlas), so the line has none where no battle has loaded it.
 class gold_line : public engine::sprite {
 public:
-    gold_line(const engine::texture_atlas* in_coin_atlas, double in_count_seconds, double in_text_width)
-        : coin_atlas_(in_coin_atlas), count_seconds_(in_count_seconds), text_width_(in_text_width) {}
+    gold_line(double in_count_seconds, double in_text_width)
+        : count_seconds_(in_count_seconds), text_width_(in_text_width) {}
 
     void count_to(int in_gold) { count_->set_value(in_gold); }
     /// Shows 0 at once.
@@ -25,10 +25,9 @@ protected:
 private:
     void write(double in_gold);
 
-    const engine::texture_atlas* coin_atlas_;
     double count_seconds_;
     double text_width_;
-    /// Null without an atlas.
+    /// Null without the effects' coin.
     engine::ref<engine::movie_clip> coin_;
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<tween_number> count_;

@@ -13,8 +13,7 @@ constexpr double TEXT_WIDTH = 195;
 } // namespace
 
 void gold_ui::init() {
-    line_ = add_child(engine::make<gold_line>(
-        image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), COUNT_SECONDS, TEXT_WIDTH));
+    line_ = add_child(engine::make<gold_line>(COUNT_SECONDS, TEXT_WIDTH));
     line_->set_spinning(false);
 }
 

@@ -175,7 +175,7 @@ void dungeon_result_detail::init_contents() {
     txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
     txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align::left);
     img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
-    gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()).get());
+    gold_ = group_->add_child(engine::make<result_gold>().get());
     gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
     tabs_ = group_->add_child(engine::make<tab_list_abstract>());

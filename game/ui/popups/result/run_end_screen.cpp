@@ -41,7 +41,7 @@ void run_end_screen::init_contents() {
         img_title_ = ui_util::init_img(group_, atlas_, is_success_ ? "clear" : "fail", TITLE_PLACE.x, TITLE_PLACE.y);
     if (layout_.has_panel) {
         img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
-        result_gold_ = group_->add_child(engine::make<result_gold>(atlas_.get()));
+        result_gold_ = group_->add_child(engine::make<result_gold>());
         result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
         reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
