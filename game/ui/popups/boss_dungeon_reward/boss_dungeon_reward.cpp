@@ -37,6 +37,15 @@ constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
+constexpr double LINE_HEIGHT_FACTOR = 1.4;
+// The fire mountain's pages: its description's lines, and its stones, each entry 118 below the last with its lines
+// 23 apart under the name.
+constexpr double ABOUT_SIZE = 18;
+constexpr double ABOUT_PITCH = 23;
+constexpr double STONE_PITCH = 118;
+constexpr double STONE_NAME_SIZE = 18;
+constexpr double STONE_LINE_SIZE = 16;
+constexpr double STONE_LINE_PITCH = 23;
 constexpr double PIECE_ROW_HEIGHT = 122;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
@@ -92,19 +101,33 @@ void add_lines(engine::container* in_parent, engine::rect& out_room, const std::
     }
 }
 
-/// A line of parts in their own colours, one after another.
-void add_segments(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_parts) {
-    const engine::rect strip = kit::take_top(out_room, LINE_SIZE * 1.25, LINE_GAP);
+/// Lines one under another at a fixed pitch, each on one line; an empty one leaves its place.
+void add_rows(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_lines, double in_size,
+              double in_pitch) {
+    for (const line& each : in_lines) {
+        const engine::rect strip = kit::take_top(out_room, in_pitch, 0);
+        if (each.text.empty()) continue;
+        kit::add_text(in_parent, {strip.x, strip.y, strip.width, std::max(in_pitch, in_size * LINE_HEIGHT_FACTOR)},
+                      each.text, theme::BODY_LIGHT.sized(in_size).colored(each.color), text_align::left,
+                      text_align::top);
+    }
+}
+
+/// A line of parts in their own colours, one after another, taking that pitch of the room.
+void add_segments(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_parts,
+                  double in_size = LINE_SIZE, double in_pitch = LINE_SIZE * 1.25 + LINE_GAP) {
+    const engine::rect strip = kit::take_top(out_room, in_pitch, 0);
     // A text's measure leaves out the blanks at its ends.
-    constexpr double BLANK = LINE_SIZE * 0.3;
+    const double BLANK = in_size * 0.3;
     double x = strip.x;
     for (const line& part : in_parts) {
         const std::size_t lead = part.text.find_first_not_of(' ');
         if (lead == std::string::npos) continue;
         x += BLANK * static_cast<double>(lead);
-        engine::text_field* const shown =
-            kit::add_text(in_parent, {x, strip.y, strip.right() - x, strip.height}, part.text.substr(lead),
-                          theme::BODY_LIGHT.sized(LINE_SIZE).colored(part.color), text_align::left, text_align::top);
+        engine::text_field* const shown = kit::add_text(
+            in_parent, {x, strip.y, strip.right() - x, std::max(strip.height, in_size * LINE_HEIGHT_FACTOR)},
+            part.text.substr(lead), theme::BODY_LIGHT.sized(in_size).colored(part.color), text_align::left,
+            text_align::top);
         x += shown->text_bounds().width +
              BLANK * static_cast<double>(part.text.size() - 1 - part.text.find_last_not_of(' '));
     }
@@ -269,30 +292,33 @@ const char* const UNIQUE_NOTE = "*던전 고유 아이템";
 
 void fire_mountain_about(help_page* in_page, engine::rect in_box) {
     add_lines(in_page, in_box, {{FIRE_MOUNTAIN, ORANGE}}, NAME_SIZE);
-    add_lines(in_page, in_box,
-              {{"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN},
-               {"화염의 기사가 잠들어 있다.", GREEN},
-               {""},
-               {"- 총 10개의 액트로 이루어진 던전입니다."},
-               {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."},
-               {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"},
-               {"  유일한 던전입니다."},
-               {"- 용암지대 장비의 마지막 방어구는 액트 10의"},
-               {"  화염의 기사에게서 낮은 확률로 드랍됩니다."},
-               {""},
-               {"<던전 보상>", GREEN}});
+    // One block of eighteen lines, 23 apart.
+    add_rows(in_page, in_box,
+             {{"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN},
+              {"화염의 기사가 잠들어 있다.", GREEN},
+              {""},
+              {"- 총 10개의 액트로 이루어진 던전입니다."},
+              {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다."},
+              {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는"},
+              {"  유일한 던전입니다."},
+              {"- 용암지대 장비의 마지막 방어구는 액트 10의"},
+              {"  화염의 기사에게서 낮은 확률로 드랍됩니다."},
+              {""},
+              {"<던전 보상>", GREEN}},
+             ABOUT_SIZE, ABOUT_PITCH);
     // The words in green, the acts in white and what drops in orange.
     const auto drop = [&](std::string in_acts, std::string in_item, std::string in_after = {}) {
         std::vector<line> parts{{"액트 ", GREEN}, {std::move(in_acts), WHITE}, {" : ", GREEN}, {std::move(in_item)}};
         if (!in_after.empty()) parts.push_back({std::move(in_after), GREEN});
-        add_segments(in_page, in_box, parts);
+        add_segments(in_page, in_box, parts, ABOUT_SIZE, ABOUT_PITCH);
     };
     drop("1~10", "에트나 스톤");
     drop("1~10", "눈물의 결정");
     drop("5~10", "천년의 큐브", " (낮은 확률)");
     drop("7~10", "붉은 돌", " (낮은 확률)");
-    add_segments(in_page, in_box, {{"액트 ", GREEN}, {"10", WHITE}, {" 화염의 기사 : ", GREEN}, {"용암지대 갑옷"}});
-    add_segments(in_page, in_box, {{"  (상급, 일반)"}, {" 낮은 확률", GREEN}});
+    add_segments(in_page, in_box, {{"액트 ", GREEN}, {"10", WHITE}, {" 화염의 기사 : ", GREEN}, {"용암지대 갑옷"}},
+                 ABOUT_SIZE, ABOUT_PITCH);
+    add_segments(in_page, in_box, {{"  (상급, 일반)"}, {" 낮은 확률", GREEN}}, ABOUT_SIZE, ABOUT_PITCH);
 }
 
 /// A piece as its tables tell it: the name, up to four stat ranges, up to two abilities and every bonus of its set,
@@ -348,13 +374,15 @@ void add_stone(engine::container* in_parent, const engine::texture_atlas* in_atl
     if (const std::string_view frame = ingredient_enum::get_tex_name(in_type); !frame.empty())
         kit::add_icon(in_parent, engine::rect{slot.x, slot.y, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
                       common_texture(frame));
-    in_lines.insert(in_lines.begin(), {ingredient_enum::get_name(in_type), ORANGE});
-    add_lines(in_parent, beside, in_lines);
-    kit::take_top(out_room, std::max(SLOT_SIZE, beside.y - out_room.y), theme::GAP);
+    add_rows(in_parent, beside, {{ingredient_enum::get_name(in_type), ORANGE}}, STONE_NAME_SIZE, STONE_LINE_PITCH);
+    add_rows(in_parent, beside, in_lines, STONE_LINE_SIZE, STONE_LINE_PITCH);
+    kit::take_top(out_room, STONE_PITCH, 0);
 }
 
 void fire_mountain_stones(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
-    add_note(in_page, in_box, UNIQUE_NOTE);
+    // The note stands at the top right, beside the first stone's name.
+    engine::rect note_room = in_box;
+    add_note(in_page, note_room, UNIQUE_NOTE);
     add_stone(in_page, in_atlas, in_box, 3,
               {{"-화산 분화구에서만 발견되는 전설의 광물", GREEN},
                {"-최고급 장비 제작 재료", GREEN},

@@ -37,12 +37,12 @@ constexpr double KIT_TAB_GAP = 4;
 constexpr double TAB_HEIGHT = 56;
 // The shown tab's label is cyan, the others' black.
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK, .size = 20};
-constexpr engine::rect REWARD_AREA{40, 306, 623, 440};
+constexpr engine::rect REWARD_AREA{40, 318, 623, 440};
 constexpr double REWARD_START = 15;
 constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr double REWARD_ROW_WIDTH = 608;
-constexpr engine::rect MONSTER_AREA{48, 310, 608, 440};
+constexpr engine::rect MONSTER_AREA{48, 318, 608, 440};
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);

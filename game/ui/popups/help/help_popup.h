@@ -106,7 +106,7 @@ inline const header_places DUNGEON_HELP_HEADER{.icon = {},
                                                .tab_label_size = 20,
                                                .tab_label_y = 9,
                                                .close = {650, -26}};
-inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 552};
+inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 480};
 
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
