@@ -661,7 +661,8 @@ void album_part_abstract::init() {
         tabs_ = add_child(engine::make<sub_tab_list>());
         tabs_->set_position(SUB_TAB_PLACE.x, SUB_TAB_PLACE.y);
         for (const sub_tab& each : sub_tabs_)
-            tabs_->init_item(each.type, face, lang_text(each.caption_id), each.font_size, each.caption_y);
+            tabs_->init_item(each.type, face, lang_text(each.caption_id),
+                             {sub_tab_caption_box(face, each.caption_y), each.font_size});
         tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
     }
     list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH, place_.list_height});

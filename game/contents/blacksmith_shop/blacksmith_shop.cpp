@@ -160,10 +160,9 @@ void blacksmith_shop::init_contents() {
     auto* const bar = group_->add_child(engine::make<sub_tab_list>(TAB_PITCH, TAB_SELECTED, TAB_NORMAL));
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");
-    bar->init_item(blacksmith_shop_arg::TAB_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), TAB_LABEL_SIZE,
-                   TAB_LABEL_Y);
-    bar->init_item(blacksmith_shop_arg::TAB_PROB_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), TAB_LABEL_SIZE,
-                   TAB_LABEL_Y);
+    const tab_label label{sub_tab_caption_box(face, TAB_LABEL_Y), TAB_LABEL_SIZE};
+    bar->init_item(blacksmith_shop_arg::TAB_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
+    bar->init_item(blacksmith_shop_arg::TAB_PROB_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &blacksmith_shop::select});
     tab_list_ = bar;
     txt_count_ =

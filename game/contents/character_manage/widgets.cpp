@@ -31,7 +31,8 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::textu
         in_parent->add_child(engine::make<sub_tab_list>(duel::TAB_PITCH, in_selected, theme::BLACK));
     bar->set_position(in_origin.x, in_origin.y);
     engine::texture* const face = in_atlas->get_texture("tab");
-    for (const auto& [type, label] : in_tabs) bar->init_item(type, face, label, TAB_LABEL_SIZE, TAB_LABEL_Y);
+    for (const auto& [type, label] : in_tabs)
+        bar->init_item(type, face, label, {sub_tab_caption_box(face, TAB_LABEL_Y), TAB_LABEL_SIZE});
     if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
     return bar;
 }

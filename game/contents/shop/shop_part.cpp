@@ -46,7 +46,7 @@ void shop_part::init() {
         sub_tab_list_ = add_child(engine::make<sub_tab_list>(step));
         sub_tab_list_->set_position(x, room_.y - theme::GRID - face->height());
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
-            sub_tab_list_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
+            sub_tab_list_->init_item(each.type, face, lang_text(each.caption), {.size = each.caption_size});
     }
     // A list whose rows start further in has its touch area widened by as much to the left.
     const engine::rect area{room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};

@@ -157,17 +157,19 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
     EXPECT_EQ(parts_of(0).second->format().color, 0xCFC3EEu);
 }
 
+/// The caption of a bar's tab of that type.
+engine::text_field* caption_of(const tab_list_abstract* in_bar, int in_type) {
+    for (const auto& child : in_bar->get_tab(in_type)->children())
+        if (auto* text = dynamic_cast<engine::text_field*>(child.get())) return text;
+    return nullptr;
+}
+
 TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_its_caption_alone) {
     auto* const bar = root()->add_child(engine::make<sub_tab_list>(160, 0x10A8A3, theme::BLACK));
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     for (const auto& [type, caption] : {std::pair{3, "A"}, {1, "B"}, {2, "C"}, {0, "D"}})
         ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), caption));
     EXPECT_FALSE(bar->init_item(9, nullptr, "E"));
-    const auto caption_of = [&](int in_type) {
-        for (const auto& child : bar->get_tab(in_type)->children())
-            if (auto* text = dynamic_cast<engine::text_field*>(child.get())) return text;
-        return static_cast<engine::text_field*>(nullptr);
-    };
     std::vector<double> xs;
     for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
     EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
@@ -177,11 +179,26 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     press("C");
     press("C");
     EXPECT_THAT(seen, ElementsAre(3, 2));
-    EXPECT_EQ(caption_of(2)->format().color, 0x10A8A3u);
-    EXPECT_TRUE(caption_of(2)->outline());
+    EXPECT_EQ(caption_of(bar, 2)->format().color, 0x10A8A3u);
+    EXPECT_TRUE(caption_of(bar, 2)->outline());
     // Black words lie plain on their face.
-    EXPECT_EQ(caption_of(3)->format().color, theme::BLACK);
-    EXPECT_FALSE(caption_of(3)->outline());
+    EXPECT_EQ(caption_of(bar, 3)->format().color, theme::BLACK);
+    EXPECT_FALSE(caption_of(bar, 3)->outline());
+}
+
+TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {
+    auto* const bar = root()->add_child(engine::make<sub_tab_list>(144));
+    engine::texture* const face = common_texture("kit/pill");
+    ASSERT_TRUE(bar->init_item(0, face, "A"));
+    ASSERT_TRUE(bar->init_item(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
+    const auto box_of = [](const engine::text_field* in_text) {
+        return std::vector<double>{in_text->x(), in_text->y(), in_text->width(), in_text->height()};
+    };
+    EXPECT_THAT(box_of(caption_of(bar, 0)), ElementsAre(5, 14, face->width() - 10, 32));
+    EXPECT_EQ(caption_of(bar, 0)->format().size, 24);
+    EXPECT_THAT(box_of(caption_of(bar, 1)), ElementsAre(1, 4, 136, 32));
+    EXPECT_EQ(caption_of(bar, 1)->format().size, 18);
+    EXPECT_EQ(caption_of(bar, 1)->format().leading, -5);
 }
 
 TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {

@@ -24,7 +24,7 @@ constexpr double TAB_LABEL_SIZE = 18;
 // sign and name whole, as a strip under the two lines.
 const header_places HEADER = [] {
     header_places places = DUNGEON_HELP_HEADER;
-    places.tab_label_size = TAB_LABEL_SIZE;
+    places.tab_label.size = TAB_LABEL_SIZE;
     places.picture_window = {10, 0, 616, 80};
     return places;
 }();
@@ -158,7 +158,6 @@ void cube_dungeon_help::init_contents() {
                 .title = title(),
                 .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
                 .tab_face = "tab_btn",
-                .tab_label_size = TAB_LABEL_SIZE,
                 .has_own_ground = true,
                 .close_face = "btn/btn_close3",
                 .places = &HEADER},

@@ -8,21 +8,12 @@ namespace {
 /// Dark words need a light ground and no outline.
 constexpr bool is_dark(theme::color in_color) { return (in_color & 0x808080) == 0; }
 
-/// A tab drawn by the kit: night blue in a gold frame, or paper under dark words. Given a face picture of the
-/// screen's own atlas it shows that instead. Either way its picture stays as it is when it is chosen: only its label's
-/// colour tells the selected one.
+/// A tab drawn by the kit: night blue in a gold frame, or paper under dark words. Its picture stays as it is when it
+/// is chosen: only its label's colour tells the selected one.
 class kit_tab : public tab_btn_abstract {
 public:
-    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors,
-            engine::texture* in_face)
+    kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors)
         : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal) {
-        if (in_face) {
-            btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &kit_tab::onClick});
-            kit::fit(btn_, in_box);
-            txt_ = kit::add_text(this, in_box, in_label, theme::LABEL.sized(in_colors.size));
-            txt_->set_touchable(false);
-            return;
-        }
         kit::button* const face = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::choose});
         face->is_gray_when_disabled = false;
         btn_ = face;
@@ -56,11 +47,17 @@ texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::textur
     btn_ = face;
 }
 
-sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
-                           double in_text_y, theme::color in_color_select, theme::color in_color_normal)
+engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
+    return {5, in_y, (in_face ? in_face->width() : 0) - 10, 32};
+}
+
+sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                           const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
     : tab_btn_abstract(in_type, in_color_select, in_color_normal) {
     btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &sub_tab_item::onClick});
-    txt_ = kit::add_text(this, {5, in_text_y, in_face->width() - 10, 32}, in_caption, theme::LABEL.sized(in_font_size));
+    txt_ = kit::add_text(this, in_label.box.is_empty() ? sub_tab_caption_box(in_face) : in_label.box, in_caption,
+                         theme::LABEL.sized(in_label.size));
+    if (in_label.leading != 0) txt_->set_leading(in_label.leading);
     txt_->set_touchable(false);
 }
 
@@ -69,11 +66,10 @@ void sub_tab_item::set_selected(bool in_selected) {
     outline_light_caption(in_selected);
 }
 
-bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
-                             double in_text_y) {
+bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
+                             const tab_label& in_label) {
     if (!in_face) return false;
-    const auto tab =
-        engine::make<sub_tab_item>(in_type, in_face, in_caption, in_font_size, in_text_y, color_select_, color_normal_);
+    const auto tab = engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
     tab->set_x(offset_x_ * count_++);
     add_tab(tab);
     return true;
@@ -127,16 +123,15 @@ bool tab_list_abstract::unselect() {
 
 tab_list_abstract* kit::add_tabs(engine::container* in_parent, const engine::rect& in_box,
                                  const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
-                                 const std::vector<int>& in_types, tab_colors in_colors, engine::texture* in_face) {
+                                 const std::vector<int>& in_types, tab_colors in_colors) {
     constexpr double TAB_GAP = 4;
     tab_list_abstract* const bar = in_parent->add_child(engine::make<tab_list_abstract>());
     bar->set_position(in_box.x, in_box.y);
     const int count = static_cast<int>(in_labels.size());
     for (int at = 0; at < count; ++at) {
         const engine::rect box = column({0, 0, in_box.width, in_box.height}, at, count, TAB_GAP);
-        const auto tab =
-            engine::make<kit_tab>(in_types.empty() ? at : in_types[at], engine::rect{0, 0, box.width, box.height},
-                                  in_labels[at], in_colors, in_face);
+        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at],
+                                               engine::rect{0, 0, box.width, box.height}, in_labels[at], in_colors);
         tab->set_x(box.x);
         bar->add_tab(tab);
     }

@@ -75,6 +75,18 @@ public:
     texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected);
 };
 
+/// Where a face tab's caption stands: its box from the face's top left corner, in which it is centred, the size of its
+/// type and the space added between its lines.
+struct tab_label {
+    /// Empty: the sub-tab bar's own, `sub_tab_caption_box(face)`.
+    engine::rect box{};
+    double size = 24;
+    double leading = 0;
+};
+
+/// The sub-tab bar's caption box: 5 in from either side of the face, 32 high, `in_y` down.
+engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y = 14);
+
 /// A tab of a sub-tab bar: a face picture that darkens while pressed and looks the same while selected, when only its
 /// caption, teal against white, tells it from the others.
 class sub_tab_item : public tab_btn_abstract {
@@ -82,9 +94,8 @@ public:
     static constexpr theme::color COLOR_SELECT = 0x00CCCC;
     static constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
 
-    sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
-                 double in_text_y, theme::color in_color_select = COLOR_SELECT,
-                 theme::color in_color_normal = COLOR_NORMAL);
+    sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
+                 theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
 
     void set_selected(bool in_selected) override;
 };
@@ -98,8 +109,7 @@ public:
         : offset_x_(in_offset_x), color_select_(in_color_select), color_normal_(in_color_normal) {}
 
     /// False, adding nothing, without a face.
-    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,
-                   double in_text_y = 14);
+    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label = {});
 
 private:
     double offset_x_;
@@ -119,12 +129,10 @@ struct tab_colors {
 };
 
 /// A bar of equal tabs that fills the box. Their types are 0, 1, 2... unless given.
-/// Call `reset(type)` on it to select the first. A face picture, when given, is stretched over each tab in place of
-/// the kit's drawing.
+/// Call `reset(type)` on it to select the first.
 tab_list_abstract* add_tabs(engine::container* in_parent, const engine::rect& in_box,
                             const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
-                            const std::vector<int>& in_types = {}, tab_colors in_colors = {},
-                            engine::texture* in_face = nullptr);
+                            const std::vector<int>& in_types = {}, tab_colors in_colors = {});
 
 } // namespace kit
 } // namespace packbound

@@ -30,10 +30,9 @@ const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
                                          .picture = {15, 105},
                                          .tabs = {21, 267},
                                          .tab_pitch = 144,
-                                         .tab_label_size = 18,
-                                         .tab_label_y = 4,
+                                         .tab_label = {.box = {1, 4, 136, 32}, .size = 18},
                                          .close = {615, -33}};
-/// The stat reset's header starts higher, its description taller, its tab labels lower and larger.
+/// The stat reset's header starts higher, its description taller, its tab labels lower, shorter and larger.
 const header_places STAT_RESET_HEADER{.icon = {8, -34},
                                       .title = {136, 10, 429, 40},
                                       .title_size = 24,
@@ -42,8 +41,7 @@ const header_places STAT_RESET_HEADER{.icon = {8, -34},
                                       .picture = {15, 105},
                                       .tabs = {21, 267},
                                       .tab_pitch = 144,
-                                      .tab_label_size = 20,
-                                      .tab_label_y = 9,
+                                      .tab_label = {.box = {1, 9, 136, 27}, .size = 20},
                                       .close = {615, -33}};
 constexpr arrow_places ARROWS{.left = {-67, 390}, .right_x = 605};
 constexpr double CLOSE_LEADING = -5;
@@ -140,7 +138,6 @@ void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string
                 .desc = lang_text(in_desc),
                 .color = help_style::HEADING_COLOR,
                 .tab_face = "tab_btn",
-                .tab_label_size = in_places.tab_label_size,
                 .has_own_ground = true,
                 .places = &in_places},
                in_tabs);

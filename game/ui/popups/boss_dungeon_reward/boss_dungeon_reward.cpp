@@ -409,8 +409,7 @@ const header_places HEADER{.icon = {},
                            .picture = {34, 60},
                            .tabs = {36, 234},
                            .tab_pitch = 144,
-                           .tab_label_size = 17,
-                           .tab_label_y = 12,
+                           .tab_label = {.box = {5, 12, 130, 32}, .size = 17, .leading = -5},
                            .close = {642, -26},
                            .line_align = text_align::center};
 
@@ -422,7 +421,6 @@ void boss_dungeon_reward::init_contents() {
                 .title = lang_text(BOSS_DUNGEON_TITLE),
                 .desc = lang_text(BOSS_DUNGEON_INFO),
                 .tab_face = "tab_btn",
-                .tab_label_size = 17,
                 .has_own_ground = true,
                 .close_face = "btn/btn_close",
                 .places = &HEADER},
@@ -519,7 +517,6 @@ void fire_mountain_help::init_contents() {
                 .desc = "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
                 .is_text_above_picture = true,
                 .tab_face = "tab_btn",
-                .tab_label_size = 20,
                 .has_own_ground = true,
                 .places = &DUNGEON_HELP_HEADER},
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});

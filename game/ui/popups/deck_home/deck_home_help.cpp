@@ -18,8 +18,7 @@ const header_places HEADER{.icon = {},
                            .picture = {15, 105},
                            .tabs = {21, 267},
                            .tab_pitch = 144,
-                           .tab_label_size = 20,
-                           .tab_label_y = 9,
+                           .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
                            .close = {615, -33}};
 constexpr engine::rect PAGE_ROOM{21, 331, 625, 450};
 
@@ -40,7 +39,6 @@ void deck_home_help::init_contents() {
                 .title = lang_text(DECK_HOME),
                 .desc = lang_text(DECK_HOME_DESC),
                 .tab_face = "tab_btn",
-                .tab_label_size = 20,
                 .has_own_ground = true,
                 .places = &HEADER},
                {DECK_HOME, TXT_ALBUM_DECK, CARD_SHOP2});

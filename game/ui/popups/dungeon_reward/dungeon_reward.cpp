@@ -6,6 +6,7 @@
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/help/help_popup.h"
@@ -31,12 +32,9 @@ constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
 constexpr engine::point TAB_PLACE{36, 234};
 constexpr double TAB_PITCH = 144;
-constexpr int TAB_COUNT = 3;
-/// The kit's bars leave this much between their tabs.
-constexpr double KIT_TAB_GAP = 4;
-constexpr double TAB_HEIGHT = 56;
-// The shown tab's label is cyan, the others' black.
-constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK, .size = 20};
+// The shown tab's label is cyan, the others' black, in the middle of the face.
+constexpr theme::color TAB_SELECTED = 0x07DEE6;
+constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20};
 constexpr engine::rect REWARD_AREA{40, 318, 623, 440};
 constexpr double REWARD_START = 15;
 constexpr double REWARD_GAP = 6;
@@ -93,11 +91,15 @@ void dungeon_reward::init_contents() {
         kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                       theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
-    const engine::rect bar{TAB_PLACE.x, TAB_PLACE.y, TAB_PITCH * TAB_COUNT - KIT_TAB_GAP, TAB_HEIGHT};
-    tabs_ = kit::add_tabs(
-        group_, bar,
-        {lang_text(lang_enum::TXT_EQUIPMENT), lang_text(lang_enum::TXT_ITEM), lang_text(lang_enum::BOSS_DUNGEON_TAB4)},
-        {this, &dungeon_reward::select}, {}, TAB_COLORS, atlas_ ? atlas_->find_texture("tab_btn") : nullptr);
+    auto* const bar = group_->add_child(engine::make<sub_tab_list>(TAB_PITCH, TAB_SELECTED, theme::BLACK));
+    bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
+    engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
+    for (const auto& [type, caption] : {std::pair{TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
+                                        {TYPE_ITEM, lang_enum::TXT_ITEM},
+                                        {TYPE_MONSTER, lang_enum::BOSS_DUNGEON_TAB4}})
+        bar->init_item(type, face, lang_text(caption), TAB_LABEL);
+    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
+    tabs_ = bar;
     rewards_ = add_list<reward_name_row>(
         group_, REWARD_AREA,
         {.item_height = reward_name_row::HEIGHT, .gap_v = REWARD_GAP, .start_x = REWARD_START, .start_y = REWARD_START},

@@ -20,8 +20,6 @@ constexpr double DESC_LINE_HEIGHT = 30;
 constexpr double ARROW_WIDTH = 64;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 constexpr double FACE_TAB_PITCH = 144;
-/// The kit's bars leave this much between their tabs.
-constexpr double KIT_TAB_GAP = 4;
 constexpr engine::rect MONSTER_LIST_AREA{0, 0, 463, 440};
 constexpr double MONSTER_ROW_HEIGHT = 123;
 constexpr double MONSTER_ROW_GAP = 17;
@@ -129,17 +127,26 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
                   theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align::left);
     kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align::left, text_align::top);
-    engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
+    const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
-    kit::tab_colors colors = TAB_COLORS;
     if (face) {
-        bar.width = FACE_TAB_PITCH * std::ssize(in_labels) - KIT_TAB_GAP;
-        colors.size = in_header.tab_label_size;
+        tab_list_ = add_face_tabs(face, {bar.x, bar.y}, FACE_TAB_PITCH, in_header.tab_label, in_labels);
+    } else {
+        tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
     }
-    tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, colors, face);
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
     make_parts(room);
     complete_init();
+}
+
+tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
+                                                      const tab_label& in_label,
+                                                      const std::vector<std::string>& in_labels) {
+    auto* const bar = group_->add_child(engine::make<sub_tab_list>(in_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
+    bar->set_position(in_place.x, in_place.y);
+    for (int at = 0; at < std::ssize(in_labels); ++at) bar->init_item(at, in_face, in_labels[at], in_label);
+    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
+    return bar;
 }
 
 void help_popup_abstract::init_placed_header(const header& in_header, std::vector<std::string> in_labels) {
@@ -156,14 +163,8 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
                   text_align::top);
     kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
                   text_align::top);
-    auto* const bar =
-        group_->add_child(engine::make<sub_tab_list>(places.tab_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
-    bar->set_position(places.tabs.x, places.tabs.y);
-    for (int at = 0; at < std::ssize(in_labels); ++at)
-        bar->init_item(at, atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), in_labels[at],
-                       places.tab_label_size, places.tab_label_y);
-    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::show_part});
-    tab_list_ = bar;
+    tab_list_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
+                              places.tab_pitch, places.tab_label, in_labels);
     btn_close_ =
         ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
                           {this, &help_popup_abstract::onClose}, places.close.x, places.close.y);

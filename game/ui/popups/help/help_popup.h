@@ -8,6 +8,7 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
 
@@ -80,11 +81,10 @@ struct header_places {
     engine::rect desc;
     double desc_size;
     engine::point picture;
-    /// The bar's first tab; each next one `tab_pitch` to the right, its label `tab_label_y` down.
+    /// The bar's first tab; each next one `tab_pitch` to the right, its label where `tab_label` puts it on the face.
     engine::point tabs;
     double tab_pitch;
-    double tab_label_size;
-    double tab_label_y;
+    ::packbound::tab_label tab_label;
     /// The close button "btn/btn_close3" of the common atlas.
     engine::point close;
     /// The part of the picture that shows at `picture`, from the picture's top left; all of it when empty.
@@ -103,8 +103,7 @@ inline const header_places DUNGEON_HELP_HEADER{.icon = {},
                                                .picture = {44, 130},
                                                .tabs = {36, 234},
                                                .tab_pitch = 144,
-                                               .tab_label_size = 20,
-                                               .tab_label_y = 9,
+                                               .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
                                                .close = {650, -26}};
 inline constexpr engine::rect DUNGEON_HELP_PAGES{36, 302, 632, 480};
 
@@ -123,10 +122,11 @@ protected:
         theme::color color = help_style::BODY_COLOR;
         /// Title and description across the top, the picture under them; otherwise they stand beside it.
         bool is_text_above_picture = false;
-        /// A face of the screen's own atlas for the tabs, which then stand a fixed pitch apart from the left with
-        /// labels of this size; otherwise the kit's tabs share the panel's width.
+        /// A face of the screen's own atlas for the tabs, which then stand a fixed pitch apart from the left;
+        /// otherwise the kit's tabs share the panel's width.
         const char* tab_face = nullptr;
-        double tab_label_size = theme::SIZE_TAB;
+        /// Without places, where the label stands on that face.
+        ::packbound::tab_label tab_label{};
         /// The panel is the frame "bg" of the screen's own atlas, with the header's and the pages' grounds drawn on
         /// it; otherwise, or while the atlas lacks it, the kit's panel and insets.
         bool has_own_ground = false;
@@ -151,6 +151,9 @@ private:
     void show_part(int in_tab);
     /// The header of `init_frame` at the places of its table.
     void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
+    /// A bar of tabs on one face picture of the screen's own atlas, `in_pitch` apart; empty without the face.
+    tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
+                                     const tab_label& in_label, const std::vector<std::string>& in_labels);
 
     engine::ref<tab_list_abstract> tab_list_;
     std::vector<engine::ref<ui::common::part_abstract>> parts_;

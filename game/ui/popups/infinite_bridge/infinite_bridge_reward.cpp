@@ -130,7 +130,8 @@ void infinite_bridge_reward::init_contents() {
                 .title = lang_text(lang_enum::IB2),
                 .desc = lang_text(lang_enum::IB_DESC),
                 .tab_face = "tab_btn",
-                .tab_label_size = 17,
+                // A box two lines high, its lines drawn closer together.
+                .tab_label = {.box = {2, 3, 136, 50}, .size = 17, .leading = -5},
                 .has_own_ground = true},
                {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
