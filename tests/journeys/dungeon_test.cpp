@@ -825,14 +825,30 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
     EXPECT_EQ(unlock, 1) << "the unlock line at 118";
 }
 
-// While the bridge is locked its first two services show their prices on dimmed buttons that take no touch; the
-// reservation still answers, with its limit.
+// While the bridge is locked its entrance shows the bridge's picture whole, which opens the bridge's overview, and its
+// enter button lies under the lock; the first two services show their prices on dimmed buttons that take no touch; the
+// reservation, which the list scrolls up to, still answers, with its limit.
 TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {
     start({.profile = "early"});
     ASSERT_TRUE(press("menu/dungeon"));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
     game->run(1);
+    const auto picture = game->find_all("overview_img/dungeon/special/1.png");
+    ASSERT_EQ(picture.size(), 1u);
+    EXPECT_NEAR(picture[0].box.width, 560, 1);
+    EXPECT_NEAR(picture[0].box.height, 200, 1);
+    const auto enter = game->find_all(lang_text(lang_enum::DUNGEON_ENTER));
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_GT(enter[0].box.center().x, picture[0].box.right() - 100) << "at the entrance's right end";
+    game->tap(enter[0].box.center());
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    game->tap(picture[0].box.center());
+    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_REWARD));
+    game->back();
+    game->run(1);
+
     const auto* const move_1f = logic::shop::shop_item_data::local_data::getInstance().get_item(83);
     ASSERT_TRUE(move_1f);
     const auto price = game->find_all(UserCurrency::thousandsSeperate(move_1f->cost));
@@ -840,6 +856,9 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     game->tap(price[0].box.center());
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    const engine::point from = price[0].box.center();
+    game->drag(from, {from.x, from.y - 300}, 0.3);
+    game->run(2);
     ASSERT_TRUE(press("?????"));
     ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));

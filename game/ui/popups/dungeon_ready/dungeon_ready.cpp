@@ -116,6 +116,13 @@ constexpr tab_face TABS[] = {{"menu/dungeon", lang_enum::DUNGEON_TAB1},
 // The tabs' captions read white whether the tab is chosen or not; the chosen one shows its mark.
 constexpr icon_tab::look TAB_LOOK{.caption_size = 18, .selected = theme::WHITE, .normal = theme::WHITE};
 constexpr double PICTURE_SIZE = 112;
+// The bridge's entrance: its picture at the top left at its own size, 560 x 200, the state line and the unlock or
+// clear-user line under it, and the enter button at its right end, level with the foot of the lines.
+constexpr engine::rect ENTRANCE_NAME_BOX{8, 206, 476, 30};
+constexpr engine::rect ENTRANCE_LINE_BOX{8, 236, 476, 28};
+constexpr double ENTRANCE_NAME_SIZE = 20;
+constexpr double ENTRANCE_LINE_SIZE = 18;
+constexpr double ENTRANCE_HEIGHT = 266;
 // The size of the lock on a row's button's corner.
 constexpr engine::point LOCK_SIZE{44, 52};
 constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
@@ -202,7 +209,7 @@ engine::rect line_at(double in_y, double in_size) { return {LINE_X, in_y, LINE_W
 entrance row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
     entrance row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index);
-    row.is_banner = in_folder == "special" || in_folder == "normal";
+    row.is_banner = true;
     row.title = in_row.name();
     row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
     if (row.is_locked) row.desc = lock_text(in_row);
@@ -337,22 +344,26 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
     return row;
 }
 
-std::vector<entrance> bridge_rows() {
-    std::vector<entrance> rows;
+// The bridge's own row, which the entrance above its services shows; none without it.
+std::optional<entrance> bridge_door() {
     const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
-    if (!bridge) return rows;
+    if (!bridge) return std::nullopt;
     const auto& progress = infinite_bridge_info_manager::getInstance();
-    entrance door = row_of(*bridge, "entrance");
+    entrance door = row_of(*bridge, "special");
     door.title = lang_text(lang_enum::IB_STATE, bridge->name(), progress.revival_count() + 1, progress.current_stage());
-    door.title_color = BRIDGE_LINE_COLOR;
-    door.is_bare = true;
     door.press = [](int) { enter_bridge(); };
     door.touch = [](int) { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD); };
-    rows.push_back(door);
+    return door;
+}
+
+std::vector<entrance> bridge_rows() {
+    std::vector<entrance> rows;
+    const std::optional<entrance> door = bridge_door();
+    if (!door) return rows;
     rows.push_back(
-        service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door.is_locked));
+        service(lang_enum::IB_1F, lang_enum::IB_1F_DESC, GOODS_MOVE_1F, move_to_first_floor, door->is_locked));
     rows.push_back(
-        service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door.is_locked));
+        service(lang_enum::IB_MOVE, lang_enum::IB_MOVE_DESC, GOODS_MOVE_SELECT, choose_floor, door->is_locked));
     // The reservation's price in gold is chosen with its floor, and it is open even while the bridge is locked.
     entrance reserve = service(lang_enum::IB_RESERVE, lang_enum::IB_RESERVE_DESC, -1, reserve_floor, false);
     reserve.kind = entrance::offer::price;
@@ -449,6 +460,29 @@ std::vector<entrance> shop_rows() {
     return rows;
 }
 
+// The rows' buttons: the atlas's "btn_buy", stretched about its middle, or a kit button while the atlas lacks it.
+kit::face buy_face(const engine::texture_atlas* in_atlas) {
+    engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
+    return face ? kit::face{face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
+}
+
+engine::rect buy_box(const engine::texture_atlas* in_atlas, engine::point in_place) {
+    engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
+    return {in_place.x, in_place.y, face ? face->width() : 144, face ? face->height() : 124};
+}
+
+kit::button* add_enter_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                              const engine::rect& in_box, engine::callback<> in_press) {
+    return kit::add_button(in_parent, in_box, buy_face(in_atlas), lang_text(lang_enum::DUNGEON_ENTER),
+                           std::move(in_press), false);
+}
+
+// On the button's corner, clear of its caption and price, which the lock would hide at the middle of the button.
+engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
+    return kit::add_icon(in_parent, {in_button.right() - LOCK_SIZE.x + 8, in_button.y - 12, LOCK_SIZE.x, LOCK_SIZE.y},
+                         common_texture("lock"));
+}
+
 // One row of any tab: its picture, its name and what it says, and its button.
 class entrance_row : public list_row<entrance> {
 public:
@@ -465,15 +499,11 @@ private:
             icon->set_touchable(false);
         }
         banner_ = add_child(engine::make<user_pic>().get());
-        pic_ = add_child(engine::make<user_pic>(PICTURE_SIZE, PICTURE_SIZE).get());
-        pic_->set_position(theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
         img_badge_ =
             ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
         if (img_badge_) img_badge_->set_touchable(false);
-        engine::texture* const buy_face = atlas_ ? atlas_->find_texture("btn_buy") : nullptr;
-        const kit::face face = buy_face ? kit::face{buy_face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
-        const engine::rect button{rows_.button.x, rows_.button.y, buy_face ? buy_face->width() : 144,
-                                  buy_face ? buy_face->height() : 124};
+        const kit::face face = buy_face(atlas_);
+        const engine::rect button = buy_box(atlas_, rows_.button);
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
         // through to nothing.
         ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, height_}, theme::WHITE, 0, true),
@@ -487,28 +517,21 @@ private:
         btn_free_ = kit::add_button(this, button, face, lang_text(lang_enum::ENTER_FREE),
                                     clicks_unless_dragged({this, &entrance_row::press}), false);
         btn_free_->text_field()->set_font_size(FREE_CAPTION_SIZE);
-        btn_enter_ = kit::add_button(this, button, face, lang_text(lang_enum::DUNGEON_ENTER),
-                                     clicks_unless_dragged({this, &entrance_row::press}), false);
+        btn_enter_ = add_enter_button(this, atlas_, button, clicks_unless_dragged({this, &entrance_row::press}));
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
-        // On the button's corner, clear of its caption and price, which the lock would hide at the middle of the
-        // button.
-        engine::texture* const lock = common_texture("lock");
-        img_lock_ =
-            kit::add_icon(this, {button.right() - LOCK_SIZE.x + 8, button.y - 12, LOCK_SIZE.x, LOCK_SIZE.y}, lock);
+        img_lock_ = add_lock(this, button);
     }
 
     void refresh() override {
         const entrance& row = info();
         banner_->set_visible(row.is_banner);
-        pic_->set_visible(!row.is_banner && !row.picture.empty());
-        if (img_ground_) img_ground_->set_visible(!row.is_bare);
         if (img_badge_) {
             engine::texture* const icon = row.icon && atlas_ ? atlas_->find_texture(row.icon) : nullptr;
             img_badge_->set_visible(icon != nullptr);
             if (icon) img_badge_->set_texture(icon);
         }
-        if (!row.picture.empty()) (row.is_banner ? banner_ : pic_)->set_pic_using_url("", enums::img_path(row.picture));
+        if (!row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
         btn_free_->set_visible(row.kind == entrance::offer::free);
@@ -579,7 +602,6 @@ private:
     page_rows rows_;
     engine::rect beside_;
     engine::ref<user_pic> banner_;
-    engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_ground_;
     engine::ref<engine::image> img_badge_;
     engine::ref<engine::text_field> txt_title_;
@@ -591,6 +613,72 @@ private:
 };
 
 } // namespace
+
+// The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
+// left, the state line and the unlock or clear-user line under it, a touch area over those that opens the bridge's
+// overview, and the enter button at the right end under its lock.
+class bridge_entrance : public engine::sprite {
+public:
+    bridge_entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list)
+        : atlas_(in_atlas), list_(in_list) {}
+
+    /// Shows the bridge's row as it stands now, loading its picture the first time; without a row it stays as built.
+    void set_info(std::optional<entrance> in_door) {
+        door_ = std::move(in_door);
+        if (!door_) return;
+        if (!has_picture_) has_picture_ = pic_->set_pic_using_url("", enums::img_path(door_->picture));
+        txt_name_->set_text(door_->title);
+        txt_stage_clear_->set_text(door_->desc);
+        txt_stage_clear_->set_visible(door_->is_locked);
+        txt_clear_user_count_->set_visible(!door_->is_locked);
+        btn_free_->set_touchable(!door_->is_locked);
+        img_lock_->set_visible(door_->is_locked);
+    }
+
+protected:
+    void init() override {
+        pic_ = add_child(engine::make<user_pic>().get());
+        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE);
+        txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
+                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align::left);
+        txt_stage_clear_ = kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align::left);
+        // Nothing counts the players who cleared the bridge, so this line stays empty.
+        txt_clear_user_count_ =
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align::left);
+        ui_util::on_tap(ui_util::init_rect(this, {0, 0, TOUCH_WIDTH, ENTRANCE_HEIGHT}, theme::WHITE, 0, true),
+                        unless_dragged([this] {
+                            if (door_ && door_->touch) door_->touch(door_->index);
+                        }));
+        const engine::rect button = buy_box(atlas_, {});
+        const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
+                                 button.height};
+        btn_free_ = add_enter_button(this, atlas_, place, unless_dragged([this] {
+                                         if (!door_ || door_->is_locked || !door_->press) return;
+                                         play_click();
+                                         door_->press(door_->index);
+                                     }));
+        img_lock_ = add_lock(this, place);
+    }
+
+private:
+    // A drag of the list that starts on the entrance neither opens nor enters.
+    engine::callback<> unless_dragged(std::function<void()> in_action) {
+        return {this, [this, action = std::move(in_action)] {
+                    if (list_->enable_click_list()) action();
+                }};
+    }
+
+    const engine::texture_atlas* atlas_;
+    const list_obj* list_;
+    std::optional<entrance> door_;
+    bool has_picture_ = false;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_stage_clear_;
+    engine::ref<engine::text_field> txt_clear_user_count_;
+    engine::ref<kit::button> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
 
 std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
     switch (in_tab) {
@@ -710,13 +798,19 @@ void dungeon_ready::select(int in_tab) {
     const bool is_new = !lists_[in_tab];
     if (is_new) {
         const page_rows rows = PAGE_ROWS[in_tab];
+        // The bridge's services stand under its entrance, which scrolls with them.
+        const double head = in_tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
         lists_[in_tab] = add_list<entrance_row>(
-            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap}, atlas_.get(),
-            rows);
+            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
+            atlas_.get(), rows);
+        if (in_tab == TAB_INFINITE_DUNGEON)
+            bridge_entrance_ = lists_[in_tab]->list()->content()->add_child(
+                engine::make<bridge_entrance>(atlas_.get(), lists_[in_tab]).get());
     }
     list_ = lists_[in_tab];
     list_->set_visible(true);
     list_->make_list(rows_of(in_tab), !is_new);
+    if (in_tab == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
 }
 
 void dungeon_ready::on_tokens(double in_remain_sec) {
@@ -791,6 +885,7 @@ void dungeon_ready::refresh_tokens(bool in_shown) {
 void dungeon_ready::refresh_rows() {
     refresh_band();
     if (list_) list_->make_list(rows_of(tabs_->select_type()), true);
+    if (list_ && tabs_->select_type() == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
 }
 
 } // namespace packbound::ui::popups

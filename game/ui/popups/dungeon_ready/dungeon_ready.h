@@ -9,6 +9,8 @@
 
 namespace packbound::ui::popups {
 
+class bridge_entrance;
+
 /// One row of the entrance: a way into a mode or a service, with what pressing it takes.
 struct entrance {
     enum class offer { free, price, enter };
@@ -18,7 +20,7 @@ struct entrance {
     std::string desc;
     bool is_locked = false;
     /// The picture is as large as the row, and the two lines stand at these boxes on it, from the row's top left;
-    /// otherwise the picture is a badge with the lines beside it.
+    /// otherwise the lines stand beside the row's badge.
     bool is_banner = false;
     engine::rect title_box;
     engine::rect desc_box;
@@ -40,8 +42,6 @@ struct entrance {
     std::optional<theme::color> desc_color;
     /// A frame of the screen's own atlas, shown in place of the picture.
     const char* icon = nullptr;
-    /// Stands without the ground that the tab's other rows stand on.
-    bool is_bare = false;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;
@@ -109,6 +109,8 @@ private:
     /// Each tab's list, made when the tab is first shown, and the one that shows.
     std::array<list_view<entrance>*, TAB_COUNT> lists_{};
     list_view<entrance>* list_ = nullptr;
+    /// Over the bridge's services, once their list is made, which holds it.
+    bridge_entrance* bridge_entrance_ = nullptr;
     /// The weekday dungeons' special rows in the order of their page, once it has been made.
     std::vector<int> cube_order_;
     timeout_obj ticker_;

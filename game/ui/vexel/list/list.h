@@ -72,6 +72,8 @@ public:
 
     const list_layout& layout() const { return layout_; }
     engine::sprite* area() const { return area_; }
+    /// What the rows move on: a head put there in the room that the start leaves above them scrolls with them.
+    engine::sprite* content() const { return holder_; }
     list_obj* owner() const;
 
 protected:
