@@ -147,6 +147,10 @@ public:
     // screen's checks pass over it.
     bool is_fleeting() const { return fleeting_; }
     void set_fleeting(bool in_fleeting) { fleeting_ = in_fleeting; }
+    // It darkens what lies beneath, as a guide's mask does around the place it leaves open; the screen's checks take
+    // what it darkens for out of play, as under a dimmer over the whole screen.
+    bool is_dimming() const { return dimming_; }
+    void set_dimming(bool in_dimming) { dimming_ = in_dimming; }
     // Itself when it is a container, else null.
     virtual container* as_container() { return nullptr; }
 
@@ -231,6 +235,7 @@ private:
     // Drawn as its image's whole texture; see image.
     bool plain_picture_ : 1 = false;
     bool fleeting_ = false;
+    bool dimming_ = false;
     // Neither turned nor pivoted: the map is then just a scale and a move.
     bool placed_plainly_ = true;
     // Visible and not wholly transparent, in one byte, since the batcher asks it of every node.

@@ -142,7 +142,7 @@ std::vector<std::string> stage::layout_faults() {
             const laid_node& over = nodes[above];
             const node_kind kind = over.description.kind;
             if ((kind != node_kind::image && kind != node_kind::text) || over.alpha < OPAQUE_ALPHA ||
-                over.node->is_hollow())
+                over.node->is_hollow() || over.node->is_dimming())
                 continue;
             // A window opened over another covers it as it should; what stands on no window covers every one.
             if (over.window && over.window != text.window) continue;

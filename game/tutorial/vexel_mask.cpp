@@ -39,6 +39,7 @@ void vexel_mask::cut_hole(const engine::rect& in_hole) {
                                   {hole.right(), hole.y, enums::WIDTH - hole.right(), hole.height},
                                   {0, hole.bottom(), enums::WIDTH, enums::HEIGHT() - hole.bottom()}};
     const auto darken = [](engine::display_object* in_cover) {
+        in_cover->set_dimming(true);
         in_cover->set_alpha(CLEAR_ALPHA);
         engine::tween_to(in_cover, DARKEN_SEC).alpha(DARK_ALPHA);
     };

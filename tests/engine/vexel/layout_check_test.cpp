@@ -83,5 +83,19 @@ TEST_F(layout_check, LetsAWindowCoverTheOneBeneathButNotABarOverBoth) {
     EXPECT_THAT(screen->layout_faults(), IsEmpty());
 }
 
+TEST_F(layout_check, TakesWhatADimmerAroundAHoleDarkensForOutOfPlay) {
+    add_text(screen.get(), {20, 20, 200, 40}, "Darkened title");
+    add_text(screen.get(), {20, 120, 200, 40}, "In the hole");
+    sprite* mask = screen->add_child(make<sprite>());
+    add_box(mask, {0, 0, SIDE, 100})->set_alpha(0.6);
+    add_box(mask, {0, 180, SIDE, SIDE - 180})->set_alpha(0.6);
+    add_box(screen.get(), {60, 110, 120, 60});
+    EXPECT_THAT(screen->layout_faults(), ElementsAre("text covered by a plain rectangle: Darkened title",
+                                                     "text covered by a plain rectangle: In the hole"));
+
+    for (const auto& piece : mask->children()) piece->set_dimming(true);
+    EXPECT_THAT(screen->layout_faults(), ElementsAre("text covered by a plain rectangle: In the hole"));
+}
+
 } // namespace
 } // namespace engine
