@@ -113,8 +113,13 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
     : atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
 
 void item_grid::init() {
+    // Cells stand at the size given, else at their slot picture's own size; only without either do they share the
+    // width.
+    const engine::texture* const frame = atlas_->get_texture(options_.slot_frame);
     const double shared = kit::column(box_.grown(-GRID_MARGIN), 0, options_.columns, options_.cell_gap.x).width;
-    const engine::point size = options_.cell_size.x > 0 ? options_.cell_size : engine::point{shared, shared};
+    const engine::point size = options_.cell_size.x > 0 ? options_.cell_size
+                               : frame                  ? engine::point{frame->width(), frame->height()}
+                                                        : engine::point{shared, shared};
     // A grid of cells of their own size stands in the middle of its box.
     const double row_width = size.x * options_.columns + options_.cell_gap.x * (options_.columns - 1);
     const list_layout cells{.item_width = size.x,
@@ -122,9 +127,9 @@ void item_grid::init() {
                             .line_length = options_.columns,
                             .gap_h = options_.cell_gap.x,
                             .gap_v = options_.cell_gap.y,
-                            .start_x = options_.cell_size.x <= 0      ? GRID_MARGIN
-                                       : options_.first_column_x >= 0 ? options_.first_column_x
-                                                                      : (box_.width - row_width) / 2,
+                            .start_x = options_.cell_size.x <= 0 && !frame ? GRID_MARGIN
+                                       : options_.first_column_x >= 0      ? options_.first_column_x
+                                                                           : std::round((box_.width - row_width) / 2),
                             .start_y = options_.first_row_y,
                             .pool_lines = 4};
     list_obj_ = add_list<cell_holder>(this, box_, cells, this, size);
