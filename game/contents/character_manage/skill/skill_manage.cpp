@@ -112,9 +112,17 @@ void skill_manage::init() {
                                 DUEL_PICTURE.x, DUEL_PICTURE.y};
         });
     } else {
-        const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap).grown(-SLOT_PADDING);
-        init_slots([strip](int in_at) {
-            return slot_row::place(strip, in_at, obj::outfit::full_set_info::SKILL_SLOT_COUNT, theme::MARGIN);
+        const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap);
+        // The slots stand at their picture's own size in the middle of their strip.
+        const engine::texture* const ground = atlas_->get_texture("slot_skill_empty");
+        const engine::point size =
+            ground ? engine::point{ground->width(), ground->height()}
+                   : engine::point{strip.height - 2 * SLOT_PADDING, strip.height - 2 * SLOT_PADDING};
+        init_slots([strip, size](int in_at) {
+            constexpr int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+            const double row = COUNT * size.x + (COUNT - 1) * theme::MARGIN;
+            return engine::rect{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
+                                std::round(strip.center().y - size.y / 2), size.x, size.y};
         });
     }
     const std::vector<tab_entry> tabs = {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
