@@ -14,7 +14,7 @@ void info_cube::set_info(cube_info* in_cube, int in_equip_state, int in_pet_inde
     show_item(in_cube, in_equip_state);
     txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
     txt_name_->set_color(theme::LIGHT_VIOLET);
-    fit_lines(stat_->set_info_using_cube(*in_cube, interval_y(in_cube->total_stat_size(), false)));
+    fit_lines(stat_->set_info_using_cube(*in_cube, place_lines(in_cube->total_stat_size(), false)));
 }
 
 void info_cube::set_equip(int in_inventory_index) {

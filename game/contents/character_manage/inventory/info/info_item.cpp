@@ -22,6 +22,10 @@ constexpr double INTERVAL_SET = 23;
 constexpr double INTERVAL_MANY = 27;
 constexpr double INTERVAL_FEW = 31;
 constexpr int FEW_LINES = 3;
+/// How far below the name's top the lines begin.
+constexpr double SET_BELOW_NAME = 30;
+constexpr double MANY_BELOW_NAME = 32;
+constexpr double FEW_BELOW_NAME = 35;
 
 } // namespace
 
@@ -99,9 +103,13 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     set_visible(true);
 }
 
-double info_item::interval_y(int in_line_count, bool in_is_set_member) {
+double info_item::place_lines(int in_line_count, bool in_is_set_member) {
+    const bool is_many = in_line_count > FEW_LINES;
+    // The duel editor keeps its own places.
+    if (!is_pvp())
+        stat_->set_y(txt_name_->y() + (in_is_set_member ? SET_BELOW_NAME : is_many ? MANY_BELOW_NAME : FEW_BELOW_NAME));
     if (in_is_set_member) return INTERVAL_SET;
-    return in_line_count > FEW_LINES ? INTERVAL_MANY : INTERVAL_FEW;
+    return is_many ? INTERVAL_MANY : INTERVAL_FEW;
 }
 
 void info_item::fit_lines(double in_height) {

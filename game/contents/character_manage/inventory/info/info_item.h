@@ -56,8 +56,9 @@ public:
     void set_ceiling(double in_y) { ceiling_ = in_y; }
 
 protected:
-    /// Tighter for an item with many lines.
-    static double interval_y(int in_line_count, bool in_is_set_member);
+    /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,
+    /// and answers their spacing.
+    double place_lines(int in_line_count, bool in_is_set_member);
 
     virtual wording words() const = 0;
     /// Inventory index -1 empties the slot.
