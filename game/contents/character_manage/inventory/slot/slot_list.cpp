@@ -30,10 +30,10 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
                      std::string_view in_outline)
     : slot_abstract(in_type, in_box, in_atlas->get_texture("btn_type1")) {
     // The outline of what belongs there, at its own size where its picture is drawn to stand.
-    if (engine::image* const outline =
-            ui_util::init_img(contents(), in_atlas, "icon_equipment/" + std::string(in_outline))) {
-        outline->set_position(face().x + std::round((face().width - outline->width()) / 2),
-                              face().y + std::round((face().height - outline->height()) / 2));
+    outline_ = ui_util::init_img(contents(), in_atlas, "icon_equipment/" + std::string(in_outline));
+    if (outline_) {
+        outline_->set_position(face().x + std::round((face().width - outline_->width()) / 2),
+                               face().y + std::round((face().height - outline_->height()) / 2));
     }
     icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;
@@ -42,6 +42,8 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
 void item_slot::set_info(stat_obj_info* in_item) {
     item_ = in_item;
     icon_->set_item(in_item);
+    // The outline marks an empty slot only; a filled one shows its piece alone.
+    if (outline_) outline_->set_visible(!in_item);
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,

@@ -17,6 +17,7 @@ public:
     stat_obj_info* item() const { return item_; }
 
 private:
+    engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;
 };
