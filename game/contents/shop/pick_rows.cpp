@@ -265,6 +265,8 @@ constexpr cube_row CUBE_ROWS[] = {
 
 /// Where the cube figure's middle lies from its skeleton's origin, at its own size.
 constexpr engine::point CUBE_MIDDLE{35, 38};
+/// The row with a pity line writes its title and description this much higher, to make room for the line.
+constexpr double PITY_ROW_LIFT = 6;
 
 } // namespace
 
@@ -284,7 +286,11 @@ void cube_contents::init() {
         init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
                   sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
     txt_name_->set_font_size(TITLE_SIZE);
-    if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
+    if (row_.has_pity) {
+        txt_pity_ = add_pity_line(this, text);
+        for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
+            line->set_y(line->y() - PITY_ROW_LIFT);
+    }
 
     const engine::rect picture = picture_box();
     add_touch_area(this, picture, {this, [this] {
