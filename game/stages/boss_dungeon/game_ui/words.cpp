@@ -5,13 +5,13 @@
 namespace packbound::stages::boss_dungeon::game_ui {
 namespace {
 
-constexpr engine::rect NUMBER_BOX{240, 0, 200, 131};
+constexpr engine::rect NUMBER_BOX{240, 0, 200, 200};
 constexpr double NUMBER_SIZE = 55;
 constexpr double TITLE_ABOVE_BOTTOM = 800;
 constexpr double SMALL_SCALE = 0.5;
-// The picture's band begins a fifth of the way down, so the word's top may stand above the screen's edge; its
-// plate and number then end above the boss panel's title, which begins 50 down.
-constexpr double SMALL_TOP = -10;
+// The picture's band fills its upper 76 units, so at half size the plate and number end above the boss panel's
+// title, which begins 50 down.
+constexpr double SMALL_TOP = 6;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void act::init() {
     set_touchable(false);
     if (atlas_) ui_util::init_img(this, atlas_, "word/act", 0, 0);
     txt_act_ = ui_util::init_text(this, NUMBER_BOX.x, NUMBER_BOX.y, NUMBER_BOX.width, NUMBER_BOX.height, NUMBER_SIZE,
-                                  theme::LIGHT, font_finder::floor_font(), text_align::left, text_align::center);
+                                  theme::LIGHT, font_finder::floor_font());
 }
 
 bool act::set_info(int in_act) {
