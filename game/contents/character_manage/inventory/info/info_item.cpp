@@ -51,12 +51,9 @@ void info_item::init() {
     head_ = ui_util::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 
-    // The picture's frame stands at its own size; the duel editor keeps its own places.
-    engine::texture* const frame = atlas_->get_texture("btn_type3");
-    const double picture_size = frame && !only_equips_ ? frame->width() : PICTURE_SIZE;
-    engine::rect left = kit::take_left(room, picture_size, layout::GAP);
-    const engine::rect picture = kit::take_top(left, picture_size, 0);
-    icon_ = head_->add_child(engine::make<item_icon>(picture, "", frame, INFO_PICTURE));
+    engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
+    const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
+    icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
     add_touch_area(head_, picture, {this, &info_item::show_detail});
     txt_grade_ = kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "",
                                theme::BODY_LIGHT.sized(theme::SIZE_CAPTION), text_align::center, text_align::top);
