@@ -27,6 +27,17 @@ protected:
     bool press(std::string_view in_text_or_frame);
     bool shows(std::string_view in_text_or_frame);
     static void press_back_key();
+    // Taps the middle of something shown.
+    template <class Shown> void tap_middle(const Shown& in_shown) {
+        const engine::point middle = in_shown.global_bounds().center();
+        tap(middle.x, middle.y);
+    }
+    // A letter for each of a grid's first places: "i" where it holds a cell, "-" where not.
+    template <class Grid> static std::string cell_letters(const Grid& in_grid, int in_count) {
+        std::string letters;
+        for (int at = 0; at < in_count; ++at) letters += in_grid.get_cell(at) ? 'i' : '-';
+        return letters;
+    }
 
     engine::ref<engine::stage> screen;
 

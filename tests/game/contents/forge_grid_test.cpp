@@ -33,16 +33,10 @@ protected:
         run(0.1);
     }
 
-    // A letter for each place: "i" for a piece, "-" for anything else.
-    std::string cells(int in_count) const {
-        std::string kinds;
-        for (int at = 0; at < in_count; ++at) kinds += grid->get_cell(at) ? 'i' : '-';
-        return kinds;
-    }
+    std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
 
     void touch(int in_position) {
-        const engine::point center = grid->get_cell(in_position)->global_bounds().center();
-        tap(center.x, center.y);
+        tap_middle(*grid->get_cell(in_position));
         run(0.1);
     }
 

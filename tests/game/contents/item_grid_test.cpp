@@ -27,17 +27,9 @@ protected:
         grid->make({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
     }
 
-    // A letter for each of the first cells: "i" for an item, "-" for anything else.
-    std::string cells(int in_count) const {
-        std::string kinds;
-        for (int at = 0; at < in_count; ++at) kinds += grid->get_cell(at) ? 'i' : '-';
-        return kinds;
-    }
+    std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
 
-    void touch(int in_position) {
-        const engine::point center = grid->get_cell(in_position)->global_bounds().center();
-        tap(center.x, center.y);
-    }
+    void touch(int in_position) { tap_middle(*grid->get_cell(in_position)); }
 
     engine::ref<item_grid> grid;
     std::vector<engine::ref<equipment_info>> pieces;

@@ -38,6 +38,7 @@
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/widgets/buy_btn.h"
+#include "game/ui/widgets/dungeon_picture_lines.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -79,12 +80,6 @@ constexpr double ROW_WIDTH = 636;
 constexpr double LINE_X = 8;
 constexpr double LINE_WIDTH = 620;
 constexpr double LINE_HEIGHT_FACTOR = 1.4;
-// The dungeons' names: 68 below the top, or 101 below it for the two dungeons whose pictures have the taller
-// emblem; the unlock line 28 under the name.
-constexpr double DUNGEON_NAME_Y = 68;
-constexpr double DUNGEON_NAME_Y_LOW = 101;
-constexpr int DUNGEONS_NAMED_LOW[] = {2, 4};
-constexpr double DUNGEON_UNLOCK_BELOW = 28;
 // The boss dungeon's name, and under it its clear-users or unlock line.
 constexpr double SPECIAL_NAME_Y = 90;
 constexpr double SPECIAL_DESC_Y = 118;
@@ -235,10 +230,10 @@ std::vector<entrance> dungeon_rows() {
         entrance row = row_of(*dungeon, "normal");
         row.title_size = DUNGEON_LINES.title;
         row.desc_size = DUNGEON_LINES.desc;
-        const double name_y =
-            std::ranges::count(DUNGEONS_NAMED_LOW, dungeon->index) > 0 ? DUNGEON_NAME_Y_LOW : DUNGEON_NAME_Y;
+        // The name on the picture's darker band, the unlock line under it.
+        const double name_y = dungeon_picture_lines::name_y(dungeon->index);
         row.title_box = line_at(name_y, row.title_size);
-        row.desc_box = line_at(name_y + DUNGEON_UNLOCK_BELOW, row.desc_size);
+        row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
         set_price(row, *dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
         row.press = [](int in_index) {
             tutorial_manager::getInstance().advance();

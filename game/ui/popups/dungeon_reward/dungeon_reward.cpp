@@ -10,6 +10,7 @@
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/help/help_popup.h"
+#include "game/ui/widgets/dungeon_picture_lines.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -20,12 +21,7 @@ namespace {
 constexpr engine::point PICTURE_PLACE{34, 60};
 constexpr double LINE_X = 42;
 constexpr double LINE_WIDTH = 620;
-constexpr double NAME_Y = 68;
-constexpr double NAME_Y_LOW = 101;
-constexpr int DUNGEONS_NAMED_LOW[] = {2, 4};
 constexpr double NAME_HEIGHT = 32;
-/// The description's top under the name's, as the entrance writes its second line.
-constexpr double DESC_BELOW = 28;
 constexpr double DESC_HEIGHT = 25;
 constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
@@ -119,12 +115,12 @@ void dungeon_reward::refresh() {
         return;
     }
     pic_->set_pic_using_url("", enums::img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index)));
-    const double name_y =
-        PICTURE_PLACE.y + (std::ranges::count(DUNGEONS_NAMED_LOW, dungeon->index) > 0 ? NAME_Y_LOW : NAME_Y);
+    // The two lines as the entrance writes them on the same picture.
+    const double name_y = PICTURE_PLACE.y + dungeon_picture_lines::name_y(dungeon->index);
     txt_title_->set_text(dungeon->name());
     txt_title_->set_y(name_y);
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
-    txt_desc_->set_y(name_y + DESC_BELOW);
+    txt_desc_->set_y(name_y + dungeon_picture_lines::SECOND_LINE_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
     select(std::max(tabs_->select_type(), TYPE_EQUIPMENT));
     tabs_->select_using_type(std::max(tabs_->select_type(), TYPE_EQUIPMENT), false);
