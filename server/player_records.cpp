@@ -117,6 +117,10 @@ player_records::player_records(const std::string& in_path) : database_(in_path, 
     });
 }
 
+player_records::player_records(const std::string& in_path, for_reading) : database_(in_path, BUSY_WAIT_MS) {
+    database_.run("PRAGMA query_only = 1");
+}
+
 bool player_records::register_account(std::string_view in_uid) {
     return !database_.run("INSERT OR IGNORE INTO account (uid) VALUES (?) RETURNING uid", {in_uid}).empty();
 }
