@@ -203,14 +203,17 @@ public:
                 std::vector<pollfd> sockets;
                 std::vector<int> whom;
                 std::vector<long> sent;
+                std::vector<std::chrono::steady_clock::time_point> asked;
                 const auto ask = [&](std::size_t in_slot) {
                     const std::string request = in_request(whom[in_slot], sent[in_slot]++);
+                    asked[in_slot] = std::chrono::steady_clock::now();
                     sockets[in_slot] = {connect_to(in_port, 2 + whom[in_slot] / PER_ADDRESS), POLLIN, 0};
                     send(sockets[in_slot].fd, request.data(), request.size(), MSG_NOSIGNAL);
                 };
                 for (int which = thread; which < in_count; which += THREADS) {
                     whom.push_back(which);
                     sent.push_back(0);
+                    asked.emplace_back();
                     sockets.emplace_back();
                     ask(sockets.size() - 1);
                 }
@@ -226,6 +229,14 @@ public:
                             count > 0 &&
                             std::string_view(bytes, static_cast<std::size_t>(count)).starts_with("HTTP/1.1 200");
                         ++(is_answer ? answered : refused);
+                        const double took_ms =
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked[slot])
+                                .count();
+                        if (is_measuring) {
+                            for (double slowest = slowest_ms; took_ms > slowest;) {
+                                if (slowest_ms.compare_exchange_weak(slowest, took_ms)) break;
+                            }
+                        }
                         while (count > 0) count = recv(sockets[slot].fd, bytes, sizeof bytes, 0);
                         close(sockets[slot].fd);
                         ask(slot);
@@ -243,6 +254,9 @@ public:
 
     std::atomic<long> answered = 0;
     std::atomic<long> refused = 0;
+    /// The longest wait for an answer while `is_measuring`.
+    std::atomic<bool> is_measuring = false;
+    std::atomic<double> slowest_ms = 0;
 
 private:
     std::atomic<bool> is_done_ = false;
@@ -255,9 +269,12 @@ void time_logins_among(benchmark::State& in_state, int in_port, askers& in_asker
     const std::string login = engine::url_variables{{"data", engine::encrypt_text("uid=p1", KEY, IV)}}.to_string();
     const long answered_before = in_askers.answered;
     const auto began = std::chrono::steady_clock::now();
+    in_askers.is_measuring = true;
     time_logins(in_state, in_port, login, 50);
+    in_askers.is_measuring = false;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     in_state.counters[in_per_second] = static_cast<double>(in_askers.answered - answered_before) / seconds;
+    in_state.counters["their_slowest_ms"] = in_askers.slowest_ms.load();
     in_state.counters["refused"] = static_cast<double>(in_askers.refused.load());
 }
 
