@@ -648,6 +648,41 @@ TEST_F(game_server_test, one_address_makes_accounts_only_so_fast) {
               server::NEWCOMERS_AT_ONCE + 2);
 }
 
+// Players behind one address that a campus or a carrier shares get their accounts, on the game's own road: newcomers
+// for hours beside a neighbour who takes an account every 30 seconds, then a hall of them at once. A client that makes
+// players without pause is still stopped.
+TEST_F(game_server_test, players_behind_a_shared_address_get_their_accounts) {
+    const std::string address = server_->address();
+    int made = 0;
+    const auto newcomer = [&](int in_host) {
+        const std::string uid = std::to_string(1000000000000000 + ++made);
+        const std::string registered = ask_from(in_host, address, "account_register", {{"uid", uid}}).first;
+        if (registered != "account_register_req|1|" + uid) {
+            return registered;
+        }
+        return ask_from(in_host, address, "login_first_time", {{"uid", uid}}).first.substr(0, 23);
+    };
+    const std::string welcomed = "login_first_time_req|ok";
+    for (int step = 0; step < 360; ++step) {
+        pass(30);
+        ASSERT_EQ(newcomer(5), welcomed) << "the neighbour, at minute " << step / 2;
+        if (step % 10 == 0) {
+            ASSERT_EQ(newcomer(5), welcomed) << "a newcomer at minute " << step / 2;
+        }
+    }
+    for (int player = 0; player < 60; ++player) {
+        ASSERT_EQ(newcomer(5), welcomed) << "player " << player << " of the hall";
+    }
+
+    int taken = 0;
+    while (taken < 1000 && newcomer(7) == welcomed) {
+        ++taken;
+    }
+    EXPECT_LT(taken, 1000);
+    EXPECT_EQ(newcomer(7), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(newcomer(8), welcomed) << "another address is not held back";
+}
+
 TEST_F(game_server_test, a_busy_database_is_waited_for) {
     server_.reset();
     std::filesystem::remove(database_path());
