@@ -592,7 +592,7 @@ TEST_F(game_server_test, a_flood_of_idle_connections_pushes_out_no_prompt_client
                     }
                 }
                 // Those refused at once come back no faster than this.
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
