@@ -98,6 +98,8 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     EXPECT_TRUE(game->battle(0, 10));
 }
 
+// An ending due as a run starts is shown straight away, the run waiting behind it; the ending leads to the hub, where
+// another mode may free the battle pictures that run holds, so the run is given up there.
 TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) {
     start({.profile = "late"});
     auto& seen = logic::story::story_data_manager::getInstance();
@@ -105,7 +107,13 @@ TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) 
     for (int scene = 1; scene < 12; ++scene) seen.push_data(scene);
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
+    EXPECT_NE(field().controller(), nullptr);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY, 10));
+    game->back();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     EXPECT_EQ(field().controller(), nullptr);
+    EXPECT_TRUE(seen.is_exist(12));
 }
 
 TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_it) {
