@@ -88,6 +88,20 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     EXPECT_EQ(told.size(), 2u);
 }
 
+TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
+    make_grid(false);
+    list(2);
+    const engine::rect cell = grid->get_cell(1)->global_bounds();
+    for (const engine::point rim : {engine::point{cell.x + 3, cell.center().y}, {cell.center().x, cell.y + 3}}) {
+        tap(rim.x, rim.y);
+        run(0.1);
+    }
+    EXPECT_TRUE(grid->selected().empty());
+    EXPECT_TRUE(told.empty());
+    touch(1);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[1]}));
+}
+
 TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_touched) {
     texture_atlas_loader::getInstance().load(
         atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
