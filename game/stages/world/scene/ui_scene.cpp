@@ -69,11 +69,12 @@ void ui_scene::init() {
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ = kit::add_text(this, FLOOR_BOX, "", theme::LABEL.sized(FLOOR_SIZE));
 
+    // The arrows stand under the stat panel and the item slots, which are added after them.
+    arrows_ = add_child(engine::make<select_character_arrow>());
     stat_ = add_child(engine::make<stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
-    arrows_ = add_child(engine::make<select_character_arrow>());
     buff_doll_list_ = add_child(engine::make<buff_doll_list>());
     buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
