@@ -105,6 +105,30 @@ TEST_F(widgets_test, ten_thousand_records_fling_on_one_pool_of_rows) {
     EXPECT_TRUE(shows(to_text(engine::to_int(-view->list()->offset() / 100) + 1))) << "rows are redrawn at the end";
 }
 
+TEST_F(widgets_test, rows_wait_out_a_fast_fling_and_are_drawn_when_a_touch_or_a_hiding_ends_it) {
+    list_view<int>* const view = make_numbers(10000);
+    const auto shows_top_row = [&] {
+        return shows(to_text(engine::to_int(-view->list()->offset() / 100) + (view->list()->offset() < 0 ? 1 : 0)));
+    };
+    drag({50, 340}, {50, 40}, 0.1);
+    run(0.3);
+    EXPECT_TRUE(view->is_strong_auto_move());
+    EXPECT_FALSE(shows_top_row()) << "rows that came into view wait";
+    // A touch that catches the fling is a drag that has not moved: it ends the fast fling and the rows are drawn.
+    tap(200, 200);
+    EXPECT_FALSE(view->is_strong_auto_move());
+    EXPECT_TRUE(shows_top_row());
+
+    drag({50, 340}, {50, 40}, 0.1);
+    run(0.3);
+    ASSERT_TRUE(view->is_strong_auto_move());
+    view->hide();
+    EXPECT_FALSE(view->is_strong_auto_move());
+    view->show();
+    view->make_list({5, 6, 7});
+    EXPECT_TRUE(shows("6"));
+}
+
 TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     list_view<int>* const view = make_numbers(100);
     drag({50, 290}, {50, 250}, 0.5);
