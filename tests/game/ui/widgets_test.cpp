@@ -26,9 +26,11 @@ struct number_row : list_row<int> {
         kit::add_button(this, {300, 0, 100, 100}, kit::hue::green, "", unless_dragged(on_button));
     }
     void refresh() override {
+        ++draws;
         if (!is_strong_auto_move()) text->set_text(to_text(info()));
     }
 
+    static inline int draws = 0;
     engine::callback<> on_button;
     engine::text_field* text = nullptr;
 };
@@ -127,6 +129,28 @@ TEST_F(widgets_test, rows_wait_out_a_fast_fling_and_are_drawn_when_a_touch_or_a_
     view->show();
     view->make_list({5, 6, 7});
     EXPECT_TRUE(shows("6"));
+}
+
+TEST_F(widgets_test, a_release_that_runs_into_the_end_after_a_caught_fast_fling_redraws_twice) {
+    list_view<int>* const view = make_numbers(1000, {.item_height = 20, .pool_lines = 20});
+    auto& list = *view->list();
+    const double ratio = enums::RESOLUTION_RATIO();
+    drag({50, 340}, {50, 40}, 0.1);
+    run(0.1);
+    ASSERT_TRUE(view->is_strong_auto_move());
+    // Caught by a press after it has moved the list: the fast fling stays flagged.
+    screen->press({50 * ratio, 300 * ratio});
+    turn();
+    list.set_offset(list.min_offset() + 100);
+    // One frame's drag of 60 leaves 40 to the end; the release's first step of 60 recycles lines and meets it.
+    screen->move({50 * ratio, 240 * ratio});
+    turn();
+    const int before = number_row::draws;
+    screen->release({50 * ratio, 240 * ratio});
+    EXPECT_EQ(list.offset(), list.min_offset());
+    EXPECT_FALSE(view->is_strong_auto_move());
+    // Once for the step that met the end, once more for the fast fling that the release ends.
+    EXPECT_GE(number_row::draws - before, 2 * std::ssize(list.pool()));
 }
 
 TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
