@@ -32,6 +32,7 @@ constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
 constexpr menu_place LOWER_MENUS[] = {{TYPE_LEVELUP, 641, 266}, {TYPE_MAP, 641, 144},       {TYPE_INVENTORY, 641, 387},
                                       {TYPE_CARD, 10, 430},     {TYPE_SHOP, 10, 604},       {TYPE_PLATFORM, 96, 83},
                                       {TYPE_SYNC, 15, 83},      {TYPE_BLACKSMITH, 10, 311}, {TYPE_PLUS_EVENT, 15, 187}};
+constexpr engine::point ARROWS_PLACE{260, 554};
 constexpr engine::point STAT_PLACE{490, 632};
 constexpr engine::point ITEMS_PLACE{500, 207};
 
@@ -71,6 +72,7 @@ void ui_scene::init() {
 
     // The arrows stand under the stat panel and the item slots, which are added after them.
     arrows_ = add_child(engine::make<select_character_arrow>());
+    arrows_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
     stat_ = add_child(engine::make<stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
