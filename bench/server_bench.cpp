@@ -165,6 +165,83 @@ BENCHMARK(login_behind_idle_connections)
     ->Iterations(80)
     ->UseRealTime();
 
+// Twenty players behind one shared address log in together, each sending its request in five pieces over 0.4 s,
+// while a flood of connections that send nothing, one from each of 2,000 addresses, holds a server of 1,024
+// connections; each flooding connection is opened again as soon as it is hung up on. The game gives up after 60 s; all
+// twenty must be answered.
+void twenty_players_behind_one_address_among_a_flood(benchmark::State& in_state) {
+    constexpr int PLAYERS = 20;
+    constexpr int FLOODERS = 2000;
+    server::raise_open_file_limit();
+    scratch_folder folder;
+    const server::game_server running(
+        {.database_path = folder.path + "/server.db", .crypto_key = KEY, .crypto_iv = IV, .max_connections = 1024});
+    const int port = std::stoi(running.address().substr(running.address().rfind(':') + 1));
+    const std::string request =
+        request_to("login_req",
+                   engine::url_variables{{"data", engine::encrypt_text("uid=1234567890123456", KEY, IV)}}.to_string());
+
+    std::vector<pollfd> flood;
+    for (int client = 0; client < FLOODERS; ++client) flood.push_back({connect_to(port, 2 + client), POLLIN, 0});
+    std::atomic<bool> is_done = false;
+    std::atomic<int> reopened = 0;
+    std::thread keep_open([&] {
+        while (!is_done) {
+            if (poll(flood.data(), flood.size(), 20) <= 0) continue;
+            for (std::size_t client = 0; client < flood.size(); ++client) {
+                if (flood[client].revents == 0) continue;
+                close(flood[client].fd);
+                flood[client] = {connect_to(port, 2 + static_cast<int>(client)), POLLIN, 0};
+                ++reopened;
+            }
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    double slowest_ms = 0;
+    double total_ms = 0;
+    int answered = 0;
+    for (auto _ : in_state) {
+        std::vector<std::thread> players;
+        std::vector<double> took_ms(PLAYERS);
+        std::atomic<int> answered_now = 0;
+        for (int player = 0; player < PLAYERS; ++player) {
+            players.emplace_back([&, player] {
+                const auto before = std::chrono::steady_clock::now();
+                const int socket = connect_to(port);
+                const std::size_t piece = request.size() / 5 + 1;
+                for (std::size_t start = 0; start < request.size(); start += piece) {
+                    if (start > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    send(socket, request.data() + start, std::min(piece, request.size() - start), MSG_NOSIGNAL);
+                }
+                std::string answer;
+                char bytes[4096];
+                ssize_t count = 0;
+                while ((count = recv(socket, bytes, sizeof bytes, 0)) > 0)
+                    answer.append(bytes, static_cast<std::size_t>(count));
+                close(socket);
+                took_ms[player] =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+                answered_now += answer.starts_with("HTTP/1.1 200");
+            });
+        }
+        for (std::thread& player : players) player.join();
+        answered += answered_now;
+        for (const double ms : took_ms) {
+            slowest_ms = std::max(slowest_ms, ms);
+            total_ms += ms;
+        }
+    }
+    in_state.counters["answered_of_20"] = static_cast<double>(answered) / static_cast<double>(in_state.iterations());
+    in_state.counters["mean_ms"] = total_ms / static_cast<double>(PLAYERS * in_state.iterations());
+    in_state.counters["slowest_ms"] = slowest_ms;
+    is_done = true;
+    keep_open.join();
+    for (const pollfd& client : flood) close(client.fd);
+    in_state.counters["reopened"] = reopened.load();
+}
+BENCHMARK(twenty_players_behind_one_address_among_a_flood)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 // A player's login while other connections ask, as fast as they are answered, how many of a million players have
 // cleared more boss dungeon levels than some number: each asks again on a new connection as soon as its answer is in.
 // The game gives up after 60 s; the login must be answered within 0.1 s.

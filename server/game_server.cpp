@@ -11,8 +11,6 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
-#include <tuple>
-#include <unordered_map>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -37,6 +35,8 @@ constexpr unsigned WORKER_COUNT = 4;
 constexpr std::size_t MAX_BODY_SIZE = 8192;
 /// How long a connection has, from its acceptance, to send the whole of its request. The game sends one at once.
 constexpr std::chrono::milliseconds REQUEST_BOUND{5000};
+/// How long it has once the server is nearly full; none is hung up sooner, whoever else comes.
+constexpr std::chrono::milliseconds REQUEST_GRACE{1000};
 /// How long a connection may stay silent, which also bounds a client that will not read its answer.
 constexpr unsigned IDLE_BOUND_SEC = 5;
 /// The headers and the read buffer of one connection; the game's requests need a tenth of it.
@@ -123,14 +123,17 @@ std::string address_of(const sockaddr* in_peer) {
 /// A connection from its acceptance to its close.
 struct connection {
     int socket = -1;
-    steady::time_point deadline;
+    steady::time_point accepted;
     std::string address;
     std::string body;
 };
 
-/// Hangs up on the connections whose request has not arrived whole by their deadline. When the server is nearly full
-/// it hangs up on one that has not, of the address that holds the most connections, so that idle connections never
-/// keep a new one out and a flood from a few addresses never pushes out a client that holds few.
+/// Hangs up on the connections whose request has not arrived whole in time: within the bound of a request while the
+/// server has room, and within the grace once it holds all but a sixteenth of its connections. A connection is never
+/// hung up before its grace, for anybody, so that a flood of connections, from one address or from thousands, makes
+/// newcomers wait their turn in the system's queue (the server takes none past its limit) but pushes out no client that
+/// sends its request at once; and it counts connections, never addresses, so that a shared address is not the first
+/// to lose.
 class deadline_keeper {
 public:
     explicit deadline_keeper(unsigned in_crowd) : crowd_(in_crowd), thread_([this] { run(); }) {}
@@ -145,23 +148,14 @@ public:
     }
 
     void accept(connection* in_connection) {
-        bool is_first = false;
+        bool is_due_sooner = false;
         {
             const std::lock_guard lock(mutex_);
-            peer& from = peers_[in_connection->address];
-            unrank(from);
-            ++from.open;
-            rank(from);
-            if (++open_ >= crowd_ && !crowded_.empty()) {
-                hang_up(crowded_.begin()->who->waiting.begin()->second);
-            }
-            unrank(from);
-            from.waiting.emplace(in_connection->deadline, in_connection);
-            rank(from);
-            const auto added = waiting_.emplace(in_connection->deadline, in_connection).first;
-            is_first = added == waiting_.begin();
+            const auto added = waiting_.emplace(in_connection->accepted, in_connection).first;
+            // Crowding brings every deadline forward, so the keeper looks again.
+            is_due_sooner = ++open_ == crowd_ || added == waiting_.begin();
         }
-        if (is_first) {
+        if (is_due_sooner) {
             wake_.notify_one();
         }
     }
@@ -169,93 +163,41 @@ public:
     /// Its request is whole. Once this returns, the keeper no longer touches the connection's socket.
     void answer(connection* in_connection) {
         const std::lock_guard lock(mutex_);
-        forget(in_connection);
+        waiting_.erase({in_connection->accepted, in_connection});
     }
 
     void close(connection* in_connection) {
         const std::lock_guard lock(mutex_);
-        forget(in_connection);
-        const auto from = peers_.find(in_connection->address);
-        unrank(from->second);
-        if (--from->second.open == 0) {
-            peers_.erase(from);
-        } else {
-            rank(from->second);
-        }
+        waiting_.erase({in_connection->accepted, in_connection});
         --open_;
     }
 
 private:
-    using waiting_set = std::set<std::pair<steady::time_point, connection*>>;
-
-    /// The connections of one address.
-    struct peer {
-        unsigned open = 0;
-        waiting_set waiting;
-    };
-
-    /// An address with a connection that waits for its request: the one with the most connections comes first, then
-    /// the one whose oldest has waited longest.
-    struct crowding {
-        unsigned open;
-        steady::time_point oldest;
-        peer* who;
-
-        bool operator<(const crowding& in_other) const {
-            return std::tie(in_other.open, oldest, who) < std::tie(open, in_other.oldest, in_other.who);
-        }
-    };
-
     void run() {
         std::unique_lock lock(mutex_);
         while (!is_ending_) {
             if (waiting_.empty()) {
                 wake_.wait(lock);
-            } else if (const steady::time_point deadline = waiting_.begin()->first; steady::now() < deadline) {
+                continue;
+            }
+            const auto [accepted, oldest] = *waiting_.begin();
+            const steady::time_point deadline = accepted + (open_ >= crowd_ ? REQUEST_GRACE : REQUEST_BOUND);
+            if (steady::now() < deadline) {
                 wake_.wait_until(lock, deadline);
             } else {
-                hang_up(waiting_.begin()->second);
+                // The server notices the hang-up and closes the connection itself; until it has said so, which needs
+                // the lock, the socket is still the connection's.
+                shutdown(oldest->socket, SHUT_RDWR);
+                waiting_.erase(waiting_.begin());
             }
         }
-    }
-
-    void rank(peer& in_peer) {
-        if (!in_peer.waiting.empty()) {
-            crowded_.insert({in_peer.open, in_peer.waiting.begin()->first, &in_peer});
-        }
-    }
-
-    void unrank(peer& in_peer) {
-        if (!in_peer.waiting.empty()) {
-            crowded_.erase({in_peer.open, in_peer.waiting.begin()->first, &in_peer});
-        }
-    }
-
-    /// No longer waits for its request.
-    void forget(connection* in_connection) {
-        if (waiting_.erase({in_connection->deadline, in_connection}) == 0) {
-            return;
-        }
-        peer& from = peers_.at(in_connection->address);
-        unrank(from);
-        from.waiting.erase({in_connection->deadline, in_connection});
-        rank(from);
-    }
-
-    // The server notices the hang-up and closes the connection itself; until it has said so, which needs the lock,
-    // the socket is still the connection's.
-    void hang_up(connection* in_late) {
-        shutdown(in_late->socket, SHUT_RDWR);
-        forget(in_late);
     }
 
     const unsigned crowd_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    waiting_set waiting_;
-    // Node-based, so that a peer stays where it is while others come and go.
-    std::unordered_map<std::string, peer> peers_;
-    std::set<crowding> crowded_;
+    /// The connections whose request has not arrived whole, oldest first.
+    std::set<std::pair<steady::time_point, connection*>> waiting_;
     unsigned open_ = 0;
     bool is_ending_ = false;
     std::thread thread_;
@@ -314,10 +256,8 @@ struct game_server::implementation {
         if (in_code == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_ConnectionInfo* info = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CONNECTION_FD);
             const MHD_ConnectionInfo* peer = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-            auto* accepted = new connection{info ? info->connect_fd : -1,
-                                            steady::now() + REQUEST_BOUND,
-                                            address_of(peer ? peer->client_addr : nullptr),
-                                            {}};
+            auto* accepted = new connection{
+                info ? info->connect_fd : -1, steady::now(), address_of(peer ? peer->client_addr : nullptr), {}};
             *in_out_state = accepted;
             self.deadlines->accept(accepted);
         } else if (auto* closed = static_cast<connection*>(*in_out_state)) {

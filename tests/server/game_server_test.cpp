@@ -501,9 +501,13 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
         unsigned max_connections;
         int idle;
         int addresses;
+        double login_within;
+        double closed_within;
     };
-    // Far more idle connections than the server has threads; then more than it holds, so that the oldest give way.
-    for (const auto [max_connections, idle, addresses] : {load{0, 200, 10}, load{64, 120, 30}}) {
+    // Far more idle connections than the server has threads; then more than it holds, so that those past the cap wait
+    // in the system's queue and the login behind them waits for the oldest to use up their second.
+    for (const auto [max_connections, idle, addresses, login_within, closed_within] :
+         {load{0, 200, 10, 1, 6}, load{64, 120, 30, 1.5, 7}}) {
         SCOPED_TRACE(idle);
         restart_holding(max_connections);
 
@@ -515,9 +519,9 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
         for (int login = 0; login < 3; ++login) {
             const auto [reply, seconds] = log_in_from(1, server_->address());
             EXPECT_EQ(reply, "login_req|ok|1");
-            EXPECT_LT(seconds, 1);
+            EXPECT_LT(seconds, login_within);
         }
-        // Each is hung up on within the bound of a request, counted from its own connection.
+        // Each is hung up on within the bound of a request, counted from its own connection, and a second in the queue.
         double longest = 0;
         for (const auto& [socket, opened] : sockets) {
             pollfd watched{socket, POLLIN, 0};
@@ -526,7 +530,7 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
                 std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
             close(socket);
         }
-        EXPECT_LT(longest, 6);
+        EXPECT_LT(longest, closed_within);
     }
 }
 
@@ -549,42 +553,63 @@ TEST_F(game_server_test, one_address_holds_only_its_share_of_the_connections) {
     EXPECT_EQ(log_in_from(2, server_->address()).first, "login_req|ok|1");
 }
 
-// Near the cap, a flood of idle connections from many addresses gives way before a client that holds few, so that a
-// request which takes half a second to arrive is still answered.
-TEST_F(game_server_test, a_flood_of_idle_connections_gives_way_before_a_slow_client) {
+// Near the cap, a flood of connections that send nothing pushes out no client that sends its request within a second:
+// whether the flood comes from one address or from hundreds, however many each holds, players behind one shared
+// address are answered as a lone one is. Each flooding connection is opened again as soon as it is hung up on, and
+// each player sends its request in five pieces over 0.4 s.
+TEST_F(game_server_test, a_flood_of_idle_connections_pushes_out_no_prompt_client) {
     ask("login_first_time");
-    restart_holding(64);
-    const std::string address = server_->address();
-    // Each address holds its whole share, a sixteenth of 64, and opens another as soon as one is hung up.
-    constexpr int FLOODERS = 22;
-    constexpr int EACH = 4;
-    std::vector<pollfd> flood;
-    for (int client = 0; client < FLOODERS * EACH; ++client) {
-        flood.push_back({connect_from(10 + client % FLOODERS, address, false), POLLIN, 0});
-    }
-    std::atomic<bool> is_done = false;
-    std::thread keep_open([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!is_done && std::chrono::steady_clock::now() < end) {
-            if (poll(flood.data(), flood.size(), 20) <= 0) {
-                continue;
-            }
-            for (std::size_t client = 0; client < flood.size(); ++client) {
-                if (flood[client].revents != 0) {
-                    close(flood[client].fd);
-                    flood[client] = {connect_from(10 + static_cast<int>(client) % FLOODERS, address, false), POLLIN, 0};
-                }
-            }
+    struct flood {
+        unsigned max_connections;
+        int addresses;
+        int each;
+        int players;
+    };
+    // One address over its share; many holding their share; hundreds with one each; many with a few each.
+    for (const auto [max_connections, addresses, each, players] :
+         {flood{256, 1, 20, 12}, flood{64, 22, 4, 1}, flood{256, 400, 1, 1}, flood{256, 400, 1, 12},
+          flood{256, 100, 4, 12}}) {
+        SCOPED_TRACE(testing::Message() << addresses << " addresses, " << players << " players");
+        restart_holding(max_connections);
+        const std::string address = server_->address();
+        std::vector<pollfd> sockets;
+        for (int client = 0; client < addresses * each; ++client) {
+            sockets.push_back({connect_from(10 + client % addresses, address, client % 2 == 0), POLLIN, 0});
         }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    for (int login = 0; login < 3; ++login) {
-        EXPECT_EQ(ask_from(2, address, "login", {{"uid", UID}}, 5).first, "login_req|ok|1");
-    }
-    is_done = true;
-    keep_open.join();
-    for (const pollfd& client : flood) {
-        close(client.fd);
+        std::atomic<bool> is_done = false;
+        std::thread keep_open([&] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!is_done && std::chrono::steady_clock::now() < end) {
+                if (poll(sockets.data(), sockets.size(), 20) <= 0) {
+                    continue;
+                }
+                for (std::size_t client = 0; client < sockets.size(); ++client) {
+                    if (sockets[client].revents != 0) {
+                        close(sockets[client].fd);
+                        sockets[client] = {
+                            connect_from(10 + static_cast<int>(client) % addresses, address, client % 2 == 0), POLLIN,
+                            0};
+                    }
+                }
+                // Those refused at once come back no faster than this.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::vector<std::future<std::string>> answers;
+        for (int player = 0; player < players; ++player) {
+            answers.push_back(std::async(std::launch::async, [&address] {
+                return ask_from(2, address, "login", {{"uid", UID}}, 5).first;
+            }));
+        }
+        for (auto& answer : answers) {
+            EXPECT_EQ(answer.get(), "login_req|ok|1");
+        }
+        is_done = true;
+        keep_open.join();
+        for (const pollfd& client : sockets) {
+            close(client.fd);
+        }
     }
 }
 
@@ -621,6 +646,41 @@ TEST_F(game_server_test, one_address_makes_accounts_only_so_fast) {
     EXPECT_EQ(first_time(5, "g0"), refused);
     EXPECT_EQ(engine::database(database_path()).integer("SELECT count(*) FROM account", {}),
               server::NEWCOMERS_AT_ONCE + 2);
+}
+
+// Players behind one address that a campus or a carrier shares get their accounts, on the game's own road: newcomers
+// for hours beside a neighbour who takes an account every 30 seconds, then a hall of them at once. A client that makes
+// players without pause is still stopped.
+TEST_F(game_server_test, players_behind_a_shared_address_get_their_accounts) {
+    const std::string address = server_->address();
+    int made = 0;
+    const auto newcomer = [&](int in_host) {
+        const std::string uid = std::to_string(1000000000000000 + ++made);
+        const std::string registered = ask_from(in_host, address, "account_register", {{"uid", uid}}).first;
+        if (registered != "account_register_req|1|" + uid) {
+            return registered;
+        }
+        return ask_from(in_host, address, "login_first_time", {{"uid", uid}}).first.substr(0, 23);
+    };
+    const std::string welcomed = "login_first_time_req|ok";
+    for (int step = 0; step < 360; ++step) {
+        pass(30);
+        ASSERT_EQ(newcomer(5), welcomed) << "the neighbour, at minute " << step / 2;
+        if (step % 10 == 0) {
+            ASSERT_EQ(newcomer(5), welcomed) << "a newcomer at minute " << step / 2;
+        }
+    }
+    for (int player = 0; player < 60; ++player) {
+        ASSERT_EQ(newcomer(5), welcomed) << "player " << player << " of the hall";
+    }
+
+    int taken = 0;
+    while (taken < 1000 && newcomer(7) == welcomed) {
+        ++taken;
+    }
+    EXPECT_LT(taken, 1000);
+    EXPECT_EQ(newcomer(7), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(newcomer(8), welcomed) << "another address is not held back";
 }
 
 TEST_F(game_server_test, a_busy_database_is_waited_for) {
