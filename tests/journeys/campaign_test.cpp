@@ -1,5 +1,6 @@
 #include "engine/runtime/clock.h"
 #include "engine/vexel/texture.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -10,6 +11,7 @@
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_enum.h"
 #include "game/logic/story/story_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -24,6 +26,7 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/field_test.h"
+#include "tools/drive/side_mode.h"
 
 namespace packbound {
 namespace {
@@ -98,14 +101,33 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     EXPECT_TRUE(game->battle(0, 10));
 }
 
+// An ending due as a run starts is shown straight away, the run waiting behind it. The ending leads to the hub, and a
+// mode entered from there frees the battle pictures when it is left, so the waiting run is given up: the next one is
+// built anew and fights with its pictures.
 TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) {
     start({.profile = "late"});
     auto& seen = logic::story::story_data_manager::getInstance();
     seen.reset();
     for (int scene = 1; scene < 12; ++scene) seen.push_data(scene);
+    seen.push_data(logic::story::story_enum::INDEX_SCENE13);
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
+    EXPECT_NE(field().controller(), nullptr);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY, 10));
+    game->back();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     EXPECT_EQ(field().controller(), nullptr);
+    EXPECT_TRUE(seen.is_exist(logic::story::story_enum::INDEX_SCENE12));
+
+    ASSERT_TRUE(drive::fight_side_mode(*game, "cube_dungeon", 0).won);
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(game->battle(0, 1));
+    ASSERT_TRUE(game->run_until([] { return field().brain() && field().brain()->is_battle_mode(); }, 30));
+    const image_manager& images = image_manager::getInstance();
+    EXPECT_NE(images.get_atlas(image_manager::TEXTURE_ATLAS_INGAME), nullptr);
+    EXPECT_NE(images.get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), nullptr);
 }
 
 TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_it) {
