@@ -109,5 +109,24 @@ TEST_F(help_screens, close_without_a_sound) {
     }
 }
 
+// The help screens that draw their own frame stand centred on the screen at every height.
+TEST_F(help_screens, stand_centred_on_the_screen) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "late", .device = {.screen_height = height}});
+        for (const int id : {popup_enums::POPUP_BOSS_DUNGEON_REWARD.value, popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value,
+                             popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value}) {
+            SCOPED_TRACE("popup " + std::to_string(id) + " at " + std::to_string(height));
+            ASSERT_TRUE(game->popup(id));
+            ASSERT_TRUE(await_popup(id));
+            const std::vector<engine::shown_node> frames = game->find_all("bg");
+            ASSERT_FALSE(frames.empty());
+            EXPECT_NEAR(frames.back().box.center().y, height / 2.0, 1);
+            game->close(id);
+            game->run(1);
+        }
+        game.reset();
+    }
+}
+
 } // namespace
 } // namespace packbound
