@@ -74,7 +74,6 @@ void hero::init() {
     init_data(row->name(), row->name_sub_type);
     set_rect(row->offset_width_back, row->offset_height_back);
     init_overlays();
-    ui_->init_mp_gauge();
     set_equipment_sub_list_pos(-row->offset_x_back, -height());
     refresh_equipment();
 
@@ -84,6 +83,8 @@ void hero::init() {
     model_->init_armature_set(SKELETON_FOLDER, row->armature_name_back,
                               {row->offset_x_back, row->offset_y_back, width(), height()});
 }
+
+void hero::init_lower_gauges() { ui_->init_mp_gauge(); }
 
 void hero::on_loaded_armature_set() {
     unit_my_team::on_loaded_armature_set();
