@@ -38,6 +38,8 @@ public:
 
 protected:
     void init() override;
+    /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
+    void on_dispose() override;
     /// Its row of the pet table, and the player's record of it. Either may be null.
     const pet_data* row() const;
     pet_info* info() const;
