@@ -35,6 +35,8 @@ public:
     /// What it casts this time instead of its usual skill at the usual targets, if an ability comes into play.
     virtual std::optional<skill_cast> roll_skill_variant() { return std::nullopt; }
     void on_status_exit() override { check_use_skill(); }
+    /// A pet's wind-up is told to the battle as it starts.
+    bool announces_skill() const override { return true; }
 
 protected:
     void init() override;

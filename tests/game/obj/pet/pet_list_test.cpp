@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
@@ -91,6 +92,18 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
     pets->check_use_skill();
     fight(1);
     EXPECT_GT(roen->stat().attack(), roen->stat().origin_attack());
+}
+
+TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
+    std::vector<std::string> told;
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_ENTER, owner(), [&] { told.emplace_back("enter"); });
+    hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_EXIT, owner(), [&] { told.emplace_back("exit"); });
+    field_team({INDEX_ROEN});
+    fight(pets->get_item(0)->skill_cooltime());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "enter");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "enter"), std::count(told.begin(), told.end(), "exit"));
 }
 
 TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTeam) {
