@@ -121,8 +121,7 @@ void store::write_waiting() {
                 database_->run("DELETE FROM store WHERE name = ? AND key = ?", {place.first, place.second});
                 continue;
             }
-            database_->run("INSERT OR REPLACE INTO store VALUES (?, ?, ?)",
-                           {place.first, place.second, value->second});
+            database_->run("INSERT OR REPLACE INTO store VALUES (?, ?, ?)", {place.first, place.second, value->second});
             bytes += place.first.size() + place.second.size() + value->second.size();
         }
     });
