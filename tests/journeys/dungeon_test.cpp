@@ -439,7 +439,8 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
         game->back();
         game->run(1);
     }
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    // The server holds no free entry, so the retry pays a key.
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(0, 0);
     const double keys = logic::user::user_data::getInstance().key();
     ASSERT_TRUE(press("arrow_up", 10));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
