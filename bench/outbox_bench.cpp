@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <fstream>
 #include <numeric>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,7 +30,8 @@ double written_megabytes() {
 // A player back after a long time offline: 10,000 reports wait, as a long offline stretch leaves them (a weekday
 // dungeon's play and a boss dungeon's clear count for each run, a counter begun again at each seventh play). The game
 // starts, logs in and plays in the hub while they drain: the frames' CPU, the bytes written from the start of the
-// game to the last answer, and the time the drain takes.
+// game to the last answer, and the seconds of play that the drain takes. On the virtual clock each frame waits for
+// the answers on their way, so those seconds count frames and not the server's speed.
 void start_with_ten_thousand_reports(benchmark::State& in_state) {
     constexpr int REPORTS = 10'000;
     scratch_game game("late");
@@ -52,7 +52,6 @@ void start_with_ten_thousand_reports(benchmark::State& in_state) {
         game.set_server_running(true);
 
         const double wchar_before = written_megabytes();
-        const auto wall_start = std::chrono::steady_clock::now();
         game.restart();
         const double virtual_start = engine::get_timer();
         if (!game.log_in()) return in_state.SkipWithError("the login did not end");
@@ -63,8 +62,6 @@ void start_with_ten_thousand_reports(benchmark::State& in_state) {
             frames.push_back(game.measure(engine::FRAME_SECONDS).cpu_ms_mean);
         }
         game.run(1);
-        const double drain_seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
         std::ranges::sort(frames);
         in_state.counters["reports_at_hub"] = left_at_hub;
         in_state.counters["hub_frames"] = static_cast<double>(frames.size());
@@ -74,7 +71,6 @@ void start_with_ten_thousand_reports(benchmark::State& in_state) {
         in_state.counters["frame_cpu_ms_p99"] = frames.empty() ? 0 : frames[frames.size() * 99 / 100];
         in_state.counters["frame_cpu_ms_max"] = frames.empty() ? 0 : frames.back();
         in_state.counters["game_mb_written"] = written_megabytes() - wchar_before;
-        in_state.counters["drain_seconds"] = drain_seconds;
         in_state.counters["drain_virtual_seconds"] = (engine::get_timer() - virtual_start) / 1000 - 1;
     }
 }
