@@ -1014,9 +1014,12 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_ho
     ASSERT_TRUE(weekdays.is_known());
     int free_today = 0;
     while (!weekdays.is_free_enable_day(free_today)) ++free_today;
-    const auto* const weekday_row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
-        cube::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(free_today));
-    ASSERT_TRUE(weekday_row);
+    // The tables are read again at each start, so the row is looked up after it.
+    const auto weekday_row = [&] {
+        return logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+            cube::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(free_today));
+    };
+    ASSERT_TRUE(weekday_row());
 
     struct entrance {
         const char* name;
@@ -1036,7 +1039,7 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_ho
          [] { return logic::dungeon::dungeon_cooltime_manager::getInstance().count(); },
          logic::dungeon::dungeon_entry::SPECIAL.counts},
         {"the weekday dungeon free today",
-         [&] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {weekday_row}); },
+         [&] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {weekday_row()}); },
          [&] { return weekdays.free_count(); }, cube::COUNTS},
     };
     constexpr int REPORTS = 3000;
