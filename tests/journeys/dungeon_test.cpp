@@ -1004,13 +1004,13 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
 TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_holds_and_no_key) {
     using logic::network::http_connect;
     namespace cube = logic::cube_dungeon;
-    auto& weekdays = cube::cube_dungeon_manager::getInstance();
+    // A start makes the rules and the tables anew, so they are looked up after each.
+    const auto weekdays = []() -> cube::cube_dungeon_manager& { return cube::cube_dungeon_manager::getInstance(); };
     cube::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);
-    ASSERT_TRUE(weekdays.is_known());
+    ASSERT_TRUE(weekdays().is_known());
     int free_today = 0;
-    while (!weekdays.is_free_enable_day(free_today)) ++free_today;
-    // The tables are read again at each start, so the row is looked up after it.
+    while (!weekdays().is_free_enable_day(free_today)) ++free_today;
     const auto weekday_row = [&] {
         return logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
             cube::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(free_today));
@@ -1036,7 +1036,7 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_ho
          logic::dungeon::dungeon_entry::SPECIAL.counts},
         {"the weekday dungeon free today",
          [&] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {weekday_row()}); },
-         [&] { return weekdays.free_count(); }, cube::COUNTS},
+         [&] { return weekdays().free_count(); }, cube::COUNTS},
     };
     constexpr int REPORTS = 3000;
     for (const entrance& door : entrances) {
