@@ -102,7 +102,7 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
 void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
     // Its close button closes in silence; the title is a line of the header, not a ribbon.
     close_clicks_ = false;
-    // Help opens over the screens that it explains, under their currency bar.
+    // The panel stands centred on the screen, no taller than the room under the currency bar.
     const bool is_own_ground = in_header.has_own_ground && atlas_ && atlas_->get_texture("bg");
     if (is_own_ground && in_header.places) return init_placed_header(in_header, std::move(in_labels));
     engine::rect room =
@@ -170,10 +170,6 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
                           {this, &help_popup_abstract::onClose}, places.close.x, places.close.y);
     make_parts({0, 0, group_width_, group_height_});
     complete_init();
-}
-
-void help_popup_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
 }
 
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
