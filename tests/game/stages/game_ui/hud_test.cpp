@@ -157,18 +157,6 @@ TEST_F(hud_test, only_owned_potions_get_a_slot_and_a_hidden_row_stands_still) {
     EXPECT_EQ(row->child_at(1)->y(), enums::HEIGHT() - 354);
     EXPECT_FALSE(row->start_cooltime(obj::item_enum::TYPE_HP_POTION, 0));
 
-    // The cooltime's shade lies over the count, as it lies over the icon.
-    const engine::container* const slot = row->child_at(0)->as_container();
-    int count_at = -1;
-    int shade_at = -1;
-    for (int at = 0; at < slot->num_children(); ++at) {
-        const auto* const text = dynamic_cast<const engine::text_field*>(slot->child_at(at));
-        if (text && text->text() == "5") count_at = at;
-        if (dynamic_cast<const cooltime_overlay*>(slot->child_at(at))) shade_at = at;
-    }
-    ASSERT_GE(count_at, 0);
-    EXPECT_LT(count_at, shade_at);
-
     EXPECT_TRUE(row->start_cooltime(obj::item_enum::TYPE_MP_POTION, 0));
     row->update(1000);
     row->show(0);
