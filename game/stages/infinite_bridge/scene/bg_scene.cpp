@@ -2,6 +2,7 @@
 
 #include "engine/runtime/random.h"
 #include "engine/vexel/texture_atlas.h"
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -23,10 +24,7 @@ std::vector<std::string> room_paths(const std::string& in_folder) {
 
 } // namespace
 
-void result_room::init() {
-    add_event_listener(EVENT_COMPLETE_LOAD, this, &result_room::on_loaded);
-    load(room_paths(ROOM_FOLDER));
-}
+void result_room::init() { load(room_paths(ROOM_FOLDER)); }
 
 void result_room::arrange(const std::vector<engine::image*>& in_pictures) { stack_upward(in_pictures, ROOM_BOTTOM); }
 
@@ -35,20 +33,37 @@ void result_room::show(double in_y) {
     set_visible(true);
 }
 
+// The hall keeps its own pictures on screen until all three of the rebirth's are in, and then wears them in place.
 void result_room::set_rebirth() {
-    if (is_rebirth_ && is_loaded()) {
+    if (has_rebirth_faces_) {
         loading_manager::getInstance().hide_circle();
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);
         return;
     }
+    if (is_rebirth_) return;
     is_rebirth_ = true;
+    rebirth_faces_.clear();
+    rebirth_paths_ = room_paths(REBIRTH_FOLDER);
     loading_manager::getInstance().show_circle();
-    load(room_paths(REBIRTH_FOLDER));
+    load_next_rebirth_face();
 }
 
-// A missing picture is left out, so the rebirth always goes on.
-void result_room::on_loaded() {
-    if (!is_rebirth_) return;
+void result_room::load_next_rebirth_face() {
+    if (rebirth_paths_.empty()) return wear_rebirth_faces();
+    const std::string path = rebirth_paths_.front();
+    rebirth_paths_.erase(rebirth_paths_.begin());
+    file_loader::getInstance().load_img(enums::img_path(path), {this, [this](engine::texture* in_face) {
+                                                                    rebirth_faces_.emplace_back(in_face);
+                                                                    load_next_rebirth_face();
+                                                                }});
+}
+
+// A missing picture leaves the hall's own in its place, so the rebirth always goes on.
+void result_room::wear_rebirth_faces() {
+    const auto& shown = pictures();
+    for (std::size_t at = 0; at < shown.size() && at < rebirth_faces_.size(); ++at)
+        if (rebirth_faces_[at]) shown[at]->set_texture(rebirth_faces_[at].get());
+    has_rebirth_faces_ = true;
     loading_manager::getInstance().hide_circle();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);
 }

@@ -19,9 +19,13 @@ public:
 private:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
-    void on_loaded();
+    void load_next_rebirth_face();
+    void wear_rebirth_faces();
 
     bool is_rebirth_ = false;
+    bool has_rebirth_faces_ = false;
+    std::vector<std::string> rebirth_paths_;
+    std::vector<engine::ref<engine::texture>> rebirth_faces_;
 };
 
 /// The bridge's background layer, bottom first: the sky beneath the bridge, the bridge, the room and the gateway.

@@ -1,6 +1,8 @@
 #include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/bg/scrolling_strip.h"
+#include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "tests/support/game_test.h"
 
@@ -85,6 +87,39 @@ TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it
     EXPECT_TRUE(icon->visible());
     EXPECT_DOUBLE_EQ(icon->alpha(), 1);
     EXPECT_DOUBLE_EQ(icon->filter()->brightness, 0);
+}
+
+// The hall stays on screen while the rebirth's pictures load, and then wears them where its own stood.
+TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_and_swaps_them_in_place) {
+    auto* const room = add<infinite_bridge::result_room>();
+    run(0.5);
+    ASSERT_TRUE(room->is_loaded());
+    const auto shown = [&] {
+        std::vector<std::pair<engine::texture*, double>> faces;
+        for (const auto& child : room->children())
+            if (auto* const picture = dynamic_cast<engine::image*>(child.get()))
+                faces.emplace_back(picture->get_texture(), picture->y());
+        return faces;
+    };
+    const auto before = shown();
+    ASSERT_EQ(before.size(), 3u);
+    int answers = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED, owner(), [&] { ++answers; });
+
+    room->set_rebirth();
+    EXPECT_EQ(shown(), before) << "nothing changes before all three are in";
+    run(0.5);
+    ASSERT_EQ(answers, 1);
+    const auto after = shown();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t at = 0; at < after.size(); ++at) {
+        EXPECT_NE(after[at].first, before[at].first) << at;
+        EXPECT_DOUBLE_EQ(after[at].second, before[at].second) << at;
+    }
+
+    room->set_rebirth();
+    EXPECT_EQ(answers, 2) << "pictures already in answer at once";
+    EXPECT_EQ(shown(), after);
 }
 
 } // namespace
