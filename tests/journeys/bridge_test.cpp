@@ -237,6 +237,28 @@ TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_ar
     EXPECT_FALSE(shows(popup_enums::POPUP_CHARACTER_MANAGE));
 }
 
+// The lobby lays the panel and the arrows under the start arrow and its buttons, and the control button before the
+// pause and the speed.
+TEST_F(bridge, the_lobby_builds_its_arrows_under_its_buttons_and_the_control_before_the_pause) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    obj::pet* const first = stage().pet_list()->get_pet_using_list_index(0);
+    ASSERT_TRUE(first);
+    game->tap({first->center_x(), first->center_y()});
+    game->run(0.5);
+    const std::vector<engine::shown_node> shown = game->nodes();
+    const auto at = [&](const std::string& in_name) {
+        const auto found = std::ranges::find_if(shown, [&](const engine::shown_node& in_node) {
+            return in_node.description.name.find(in_name) != std::string::npos;
+        });
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    };
+    const std::vector<int> order{at("character/choice_left"), at("start_btn"), at("btn_world"), at("hud/control/type"),
+                                 at("hud/pause")};
+    EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+}
+
 // A floor's result opens the popups of its rewards last first, and counts down only once they are closed; the
 // rebirth sign comes from the hundredth floor on.
 // The keeper's round button stands beside the rebirth once a hundred floors lie behind, and leads to its view.

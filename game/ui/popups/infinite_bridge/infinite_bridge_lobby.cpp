@@ -54,6 +54,10 @@ void infinite_bridge_lobby::init_contents() {
     group_height_ = enums::HEIGHT();
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());
+    stat_ = group_->add_child(engine::make<stages::world::stat>());
+    stat_->set_position(STAT_X, 0);
+    stat_->hide();
+    picker_.emplace(this, group_.get(), stat_.get(), STAT_ABOVE_UNIT);
     deco_start_ =
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
@@ -80,6 +84,8 @@ void infinite_bridge_lobby::init_contents() {
     keeper_ = group_->add_child(engine::make<keeper_info_btn>(atlas_, progress().current_stage() - 1));
     keeper_->set_position(rebirth_->x() + KEEPER_FROM_REBIRTH.x, rebirth_->y() + KEEPER_FROM_REBIRTH.y);
 
+    btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
+    btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
     // The same column as the battle's controls.
     ui_util::init_btn(group_, ingame_atlas(), "hud/pause",
                       {this,
@@ -90,12 +96,6 @@ void infinite_bridge_lobby::init_contents() {
                       HUD_COLUMN.x, HUD_COLUMN.y);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
-    btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
-    btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
-    stat_ = group_->add_child(engine::make<stages::world::stat>());
-    stat_->set_position(STAT_X, 0);
-    stat_->hide();
-    picker_.emplace(this, group_.get(), stat_.get(), STAT_ABOVE_UNIT);
     on_loaded();
 }
 
