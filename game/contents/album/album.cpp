@@ -4,6 +4,7 @@
 
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/conf.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -13,6 +14,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/stage_data/stage_data_enum.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
@@ -194,6 +196,14 @@ private:
         if (index() < 0) return;
         play_click();
         obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
+        // A test build hands the tester one piece of the kind.
+        if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
+                                   info(), true, true) >= 0)
+            notice_manager::getInstance().show_notice(
+                logic::equipment::equipment_manager::getInstance().str_name(
+                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(
+                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index)) +
+                " +1");
     }
 };
 
@@ -721,12 +731,14 @@ void album::build(engine::texture* in_backdrop) {
                                "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     using sub = album_part_abstract::sub_tab;
+    std::vector<sub> gear_tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                               {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                               {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}};
+    // A test build also shows the body armour.
+    if (conf::is_test()) gear_tabs.push_back({equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR});
     part_vec_ = {
         engine::make<equipment_part>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
-                                     std::vector<sub>{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                                                      {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                                                      {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}},
-                                     equipment_enum::TYPE_WEAPON, equipment_of_type),
+                                     std::move(gear_tabs), equipment_enum::TYPE_WEAPON, equipment_of_type),
         engine::make<deck_part>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
                                 std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
                                                  {deck_enum::TYPE_PET, lang_enum::DECK_PET},
