@@ -10,6 +10,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
 
@@ -91,7 +92,39 @@ void http_connect::post(std::string_view in_packet_name, engine::url_variables i
     in_data.add({"uid", user::user_data::getInstance().uid()});
     in_data.add({"request_id", make_request_id()});
     outbox_.push_back({std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)});
+    outbox_.back().is_in_cloud = !holds_for_cloud_;
     save_outbox();
+    if (holds_for_cloud_) save_data::save_data_manager::getInstance().repeat_sync();
+}
+
+void http_connect::hold_reports_for_cloud(bool in_is_held) {
+    holds_for_cloud_ = in_is_held;
+    if (in_is_held) return;
+    note_cloud_copy_built();
+    release_reports_in_cloud();
+}
+
+void http_connect::note_cloud_copy_built() {
+    for (outbox_entry& entry : outbox_) entry.is_in_copy = !entry.is_in_cloud;
+}
+
+void http_connect::release_reports_in_cloud() {
+    bool did_release = false;
+    for (outbox_entry& entry : outbox_) {
+        did_release |= entry.is_in_copy;
+        entry.is_in_cloud |= std::exchange(entry.is_in_copy, false);
+    }
+    if (!did_release) return;
+    save_outbox();
+    send_head();
+}
+
+void http_connect::drop_reports_not_in_cloud() {
+    const auto dropped = std::erase_if(outbox_, [](const outbox_entry& in_entry) { return !in_entry.is_in_cloud; });
+    if (dropped == 0) return;
+    engine::log(std::to_string(dropped) + " reports dropped with the changes that another device's copy took back");
+    save_outbox();
+    send_head();
 }
 
 void http_connect::send_head() {
@@ -124,7 +157,7 @@ void http_connect::on_complete(const engine::http_result& in_result) {
 
 bool http_connect::send_outbox_head() {
     const outbox_entry& head = outbox_.front();
-    if (!head.is_on_disk) return false;
+    if (!head.is_on_disk || !head.is_in_cloud) return false;
     const std::string url = handler_url(head.name);
     if (url.empty()) return false;
     engine::url_variables data = head.data;
@@ -174,14 +207,20 @@ void http_connect::load_outbox() {
         engine::log("the server outbox cannot be read, and is dropped");
         return;
     }
-    for (const engine::json& entry : entries->elements())
+    for (const engine::json& entry : entries->elements()) {
         outbox_.push_back({entry["n"].as_string(), engine::url_variables::parse(entry["v"].as_string()), true, {}});
+        // Outboxes written before the cloud copy was waited for hold only what has gone to the cloud.
+        outbox_.back().is_in_cloud = !entry.has("c") || entry["c"].as_bool();
+    }
 }
 
 void http_connect::save_outbox() {
     engine::json entries = engine::json::array();
-    for (const outbox_entry& entry : outbox_)
-        entries.push(engine::json::object({{"n", entry.name}, {"v", entry.data.to_string()}}));
+    for (const outbox_entry& entry : outbox_) {
+        engine::json stored = engine::json::object({{"n", entry.name}, {"v", entry.data.to_string()}});
+        if (!entry.is_in_cloud) stored.set("c", false);
+        entries.push(std::move(stored));
+    }
     engine::store::getInstance().put(OUTBOX_STORE, "e", util::util_crypt::getInstance().encrypt(entries.dump()));
 }
 

@@ -40,6 +40,11 @@ struct outbox_entry {
     bool is_on_disk = false;
     /// Only for the run that made the request; a game started again reads the counters anew.
     reply_callback callback;
+    /// False until a cloud copy that holds the change has been written: till then another device's copy may take the
+    /// change back, and the report with it.
+    bool is_in_cloud = true;
+    /// In the cloud copy that is being written.
+    bool is_in_copy = false;
 };
 
 /// The queue through which every request reaches the game server, one at a time. A request that fails, or is not
@@ -48,7 +53,8 @@ struct outbox_entry {
 /// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves: it
 /// is written in the commit of the change it reports, sent after that commit, and sent again after a restart or a
 /// reconnect until it is answered. The server counts each request id once. While the player is logged in, the outbox
-/// goes ahead of the other requests, so that what they read already holds every change made before them.
+/// goes ahead of the other requests, so that what they read already holds every change made before them. While a
+/// cloud copy is in use, a report also waits until a copy that holds its change has been written.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
     /// Every report stays until its answer is in, however long the player stays offline: a report dropped would be a
@@ -68,6 +74,16 @@ public:
     /// in this run, goes to the callback in the turn that removes it from the outbox.
     void post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback = {});
     const std::deque<outbox_entry>& outbox() const { return outbox_; }
+
+    /// While the saves follow a cloud copy that another device may replace, the reports made since the copy was last
+    /// written wait for the next one. False lets every report go.
+    void hold_reports_for_cloud(bool in_is_held);
+    /// A cloud copy has been built that holds every change reported so far.
+    void note_cloud_copy_built();
+    /// The copy noted last has been written: its reports go.
+    void release_reports_in_cloud();
+    /// Another device's copy has replaced the saves: the reports of the changes it took back are dropped.
+    void drop_reports_not_in_cloud();
 
     /// Decrypts a response body if need be, and splits it.
     static reply read_reply(std::string_view in_body);
@@ -91,6 +107,7 @@ private:
     std::deque<outbox_entry> outbox_;
     engine::ref<engine::http_request> outbox_loader_;
     engine::timer_id connection_check_timer_ = 0;
+    bool holds_for_cloud_ = false;
 };
 
 /// Sends an encrypted request that carries the player's `uid` and `db_idx` besides the given variables.

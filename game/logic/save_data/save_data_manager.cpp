@@ -11,6 +11,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
@@ -25,6 +26,7 @@ namespace {
 user::user_data& player() { return user::user_data::getInstance(); }
 game_manager& hub() { return game_manager::getInstance(); }
 const std::vector<save_obj_info>& save_objects() { return save_obj_info_manager::getInstance().items(); }
+network::http_connect& outbox() { return network::http_connect::getInstance(); }
 
 bool is_in_login_stage() { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_LOGIN; }
 
@@ -55,6 +57,20 @@ void save_data_manager::init() {
     // A registration that never answered must not end a later login's sync.
     hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this,
                              [this] { Session::getInstance().remove_event_listeners(this); });
+    // A play that another device's copy takes back must not stay counted on the server: while the game service is
+    // signed in, a report waits until a copy that holds its change is in the cloud.
+    hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
+        if (!is_cloud_in_use_) outbox().hold_reports_for_cloud(false);
+    });
+    hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGOUT, this, [this] {
+        is_cloud_in_use_ = false;
+        outbox().hold_reports_for_cloud(false);
+    });
+}
+
+void save_data_manager::release_reports() {
+    outbox().note_cloud_copy_built();
+    outbox().release_reports_in_cloud();
 }
 
 bool save_data_manager::load_data_from_local() {
@@ -74,6 +90,10 @@ void save_data_manager::on_commit_failed() {
 
 bool save_data_manager::sync(int in_state) {
     if (is_replacing_state_) return true;
+    if (in_state == STATE_VERSION_LOAD_AUTO_INCREMENT) {
+        is_cloud_in_use_ = true;
+        outbox().hold_reports_for_cloud(true);
+    }
     state_version_load_ = in_state == STATE_IDLE ? STATE_VERSION_LOAD_NORMAL : in_state;
     hub().dispatch_event(game_enum::EVENT_LOAD_VERSION);
     return true;
@@ -117,6 +137,7 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
     if (in_cloud_version <= 1 && local_version < 1) {
         check_reset_data(local_version);
         player().set_save_version(in_cloud_version);
+        release_reports();
         end_login_sync();
         return true;
     }
@@ -191,16 +212,23 @@ bool save_data_manager::save_data_in_login() {
 }
 
 bool save_data_manager::save_data_to_cloud() {
-    if (check_exception_save()) return false;
+    if (check_exception_save()) {
+        // A game that has hardly begun gets no copy to wait for.
+        release_reports();
+        return false;
+    }
     engine::json blob = engine::json::object();
     for (const save_obj_info& item : save_objects()) {
         blob.set(item.key, item.instance->make_info());
         // Once there is a cloud copy every store exists, so that a missing one is known to be lost.
         if (!item.instance->has_local()) item.instance->save(true);
     }
+    outbox().note_cloud_copy_built();
     hub().dispatch_event(game_enum::EVENT_SAVE_DATA, blob.dump());
     return true;
 }
+
+void save_data_manager::complete_save_data_to_cloud() { outbox().release_reports_in_cloud(); }
 
 // All of this happens within one turn, so the new version commits together with the state that it stands for.
 bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob) {
@@ -214,10 +242,14 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
     const bool is_readable = blob.is_object() && blob.size() > 0;
     // With nothing to put in their place, only a real change of account costs the local saves.
     if (is_user_changed(!is_readable)) reset_player_state();
-    if (is_readable)
+    if (is_readable) {
+        // What the saves did since this device last wrote the copy goes, and the server must not count it.
+        outbox().drop_reports_not_in_cloud();
         load_data_from_cloud(blob);
-    else
+    } else {
         player().set_uid(uid);
+        release_reports();
+    }
     player().set_prev_platform_user_uid(previous_account);
     player().set_is_recent_login_offline(was_offline);
     player().set_save_version(version);

@@ -32,6 +32,8 @@ public:
     bool complete_load_version_from_cloud(int in_version);
     bool complete_load_data_from_cloud(const std::string& in_blob);
     bool save_data_in_login();
+    /// The cloud copy built last has been written.
+    void complete_save_data_to_cloud();
 
     int state_version_load() const { return state_version_load_; }
     void reset_state_version_load() { state_version_load_ = STATE_IDLE; }
@@ -56,6 +58,8 @@ private:
     void make_acccount();
     void on_account_registered();
     void on_commit_failed();
+    /// The saves stand as they are, with no copy to wait for: every report that waits goes.
+    void release_reports();
 
     int state_version_load_ = STATE_IDLE;
     /// The cloud version about which the player is being asked.
@@ -66,6 +70,8 @@ private:
     bool is_local_incomplete_ = false;
     /// The whole state is being replaced; the syncs that managers ask for meanwhile would derail the running one.
     bool is_replacing_state_ = false;
+    /// The game service signed in during this run, so its cloud copy may give way to another device's.
+    bool is_cloud_in_use_ = false;
 };
 
 } // namespace packbound::logic::save_data

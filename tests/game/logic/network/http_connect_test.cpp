@@ -179,6 +179,47 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
     EXPECT_TRUE(http_connect::getInstance().outbox().empty()) << "its answer went with its removal";
 }
 
+// While the saves follow a cloud copy that another device may replace, a report waits for a written copy that holds
+// its change; one made after the copy was built waits for the next, through a restart too, and goes nowhere once
+// another device's copy has replaced the saves. Without a cloud copy a report goes at once.
+TEST_F(http_connect_test, a_report_waits_for_the_cloud_copy_that_holds_its_change) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1");
+    });
+    const auto log_in = [&] {
+        logic::user::user_data::getInstance().set_uid("u1");
+        go_online(server);
+        logic::Session::getInstance().login_req("u1");
+        run(0.2);
+        ASSERT_TRUE(logic::Session::getInstance().did_login());
+    };
+    const auto sent = [&] {
+        texts numbers;
+        for (const auto& report : reports_in(server)) numbers.push_back(report.get("n"));
+        return numbers;
+    };
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    http_connect::getInstance().hold_reports_for_cloud(true);
+    http_connect::getInstance().post("count_req", {{"n", 1}});
+    run(0.2);
+    EXPECT_TRUE(sent().empty());
+    http_connect::getInstance().note_cloud_copy_built();
+    http_connect::getInstance().post("count_req", {{"n", 2}});
+    http_connect::getInstance().release_reports_in_cloud();
+    run(0.2);
+    EXPECT_EQ(sent(), texts{"1"});
+
+    restart_engine();
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    EXPECT_EQ(sent(), texts{"1"});
+    http_connect::getInstance().drop_reports_not_in_cloud();
+    http_connect::getInstance().post("count_req", {{"n", 3}});
+    run(0.2);
+    EXPECT_EQ(sent(), (texts{"1", "3"}));
+    EXPECT_TRUE(http_connect::getInstance().outbox().empty());
+}
+
 // Reports made while the player had no account yet go out under the account that the saves register as, and the
 // others under the uid that made them.
 TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
