@@ -1,4 +1,7 @@
+#include "config/settings.h"
+#include "engine/runtime/clock.h"
 #include "engine/runtime/database.h"
+#include "engine/runtime/files.h"
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -52,7 +55,10 @@
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <sstream>
 
 namespace packbound {
 namespace {
@@ -339,6 +345,57 @@ TEST_F(weekday_dungeon_killed, a_play_paid_while_the_server_is_down_is_counted_o
     ASSERT_NO_FATAL_FAILURE(kill_and_start());
     EXPECT_EQ(server_plays(THURSDAY), plays + 1);
     EXPECT_EQ(keys_owned(), keys - 1);
+}
+
+// Another device of the same player, with its own data folder beside the cloud copy and the server, signs in while
+// this one plays, and pays an entry there: each line of its driver is answered before this game goes on.
+void play_on_another_device(const std::string& in_data_dir, const std::string& in_commands) {
+    const std::string other = in_data_dir + "/other-device";
+    std::filesystem::create_directories(other);
+    if (!std::filesystem::exists(other + "/cloud"))
+        std::filesystem::create_directory_symlink(in_data_dir + "/cloud", other + "/cloud");
+    ASSERT_TRUE(engine::write_file(other + "/commands", in_commands + "\nquit\n"));
+    const std::string line = std::string(DRIVE_PROGRAM) + " --data-dir " + other + " --server " +
+                             settings::SERVER_HOST.value() + " --now " +
+                             std::to_string(static_cast<long long>(std::ceil(engine::wall_clock_ms() / 1000))) + " < " +
+                             other + "/commands > " + other + "/answers 2> " + other + "/log";
+    ASSERT_EQ(std::system(line.c_str()), 0) << engine::read_file(other + "/log").value_or("");
+    std::istringstream answers(engine::read_file(other + "/answers").value_or(""));
+    int answered = 0;
+    for (std::string answer; std::getline(answers, answer); ++answered)
+        EXPECT_NE(answer.find("\"ok\":true"), std::string::npos) << answer;
+    EXPECT_EQ(answered, std::count(in_commands.begin(), in_commands.end(), '\n') + 2);
+}
+
+// Both devices pay an entry of the same weekday dungeon; the other one signed in last, so this one's next sync finds
+// its newer copy. Logging in again, or a kill and a start, loads that copy, in which this device's key was never
+// paid: the server counts the plays of the copy that won, each once, and agrees with it.
+TEST_F(weekday_dungeon_killed, a_play_that_another_device_s_copy_takes_back_is_not_counted) {
+    namespace cube_dungeon_enum = logic::cube_dungeon::cube_dungeon_enum;
+    // Neither is free on the Monday of the test; the other device's copy may still owe its entry when it wins.
+    for (const auto& [is_killed, dungeon] : {std::pair{false, cube_dungeon_enum::INDEX_DUNGEON_THU},
+                                             std::pair{true, cube_dungeon_enum::INDEX_DUNGEON_FRI}}) {
+        SCOPED_TRACE(is_killed ? "killed and started again" : "logged in again");
+        const double keys = keys_owned();
+        const std::int64_t plays = server_plays(dungeon);
+        ASSERT_NO_FATAL_FAILURE(
+            play_on_another_device(data_dir, "login\nmode cube_dungeon " + std::to_string(dungeon) + "\nrun 3"));
+        EXPECT_EQ(server_plays(dungeon), plays + 1) << "the other device's play";
+        ASSERT_TRUE(open_confirmation(dungeon));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        ASSERT_TRUE(await_popup(POPUP_DUPLICATE, 30));
+        EXPECT_EQ(keys_owned(), keys - 1);
+        if (is_killed)
+            game->kill_and_restart();
+        else
+            ASSERT_TRUE(press(lang_text(lang_enum::LOGIN)));
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        ask_the_server();
+        EXPECT_EQ(keys_owned(), keys - 1) << "the other device's key alone";
+        EXPECT_EQ(server_plays(dungeon), plays + 1) << "the other device's play alone";
+        EXPECT_EQ(cube_rules().play_count_get(dungeon), server_plays(dungeon));
+    }
 }
 
 // A free entry whose commit failed, and that then ended with the program, was never told to the server either.
