@@ -31,6 +31,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
@@ -55,6 +56,7 @@
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -367,24 +369,44 @@ void play_on_another_device(const std::string& in_data_dir, const std::string& i
     EXPECT_EQ(answered, std::count(in_commands.begin(), in_commands.end(), '\n') + 2);
 }
 
-// Both devices pay an entry of the same weekday dungeon; the other one signed in last, so this one's next sync finds
-// its newer copy. Logging in again, or a kill and a start, loads that copy, in which this device's key was never
-// paid: the server counts the plays of the copy that won, each once, and agrees with it.
-TEST_F(weekday_dungeon_killed, a_play_that_another_device_s_copy_takes_back_is_not_counted) {
+// Both devices pay an entry of the same weekday dungeon. The other one signs in while this one plays, either before
+// this one pays, or once this one's copy holding its entry is written, and then takes the entry owed in that copy
+// for nothing. This one's next sync finds the other's newer copy, and logging in again, or a kill and a start, loads
+// it. The server counts the plays that the copy which won paid for, each once: this device's play only where that
+// copy holds its key.
+TEST_F(weekday_dungeon_killed, two_devices_paying_at_once_leave_the_server_counting_what_the_winning_copy_paid) {
     namespace cube_dungeon_enum = logic::cube_dungeon::cube_dungeon_enum;
-    // Neither is free on the Monday of the test; the other device's copy may still owe its entry when it wins.
-    for (const auto& [is_killed, dungeon] : {std::pair{false, cube_dungeon_enum::INDEX_DUNGEON_THU},
-                                             std::pair{true, cube_dungeon_enum::INDEX_DUNGEON_FRI}}) {
-        SCOPED_TRACE(is_killed ? "killed and started again" : "logged in again");
+    struct race {
+        bool is_killed;
+        // Whether this device pays, and its copy is written, before the other one signs in.
+        bool keeps_its_play;
+    };
+    // A dungeon of its own for each race, none of them free on the test's Monday: the other device's copy may still
+    // owe the entry that it paid.
+    const std::array dungeons = {cube_dungeon_enum::INDEX_DUNGEON_THU, cube_dungeon_enum::INDEX_DUNGEON_FRI,
+                                 cube_dungeon_enum::INDEX_DUNGEON_TUE, cube_dungeon_enum::INDEX_DUNGEON_SAT};
+    const std::array races = {race{false, false}, race{false, true}, race{true, false}, race{true, true}};
+    for (std::size_t round = 0; round < races.size(); ++round) {
+        const auto [is_killed, keeps_its_play] = races[round];
+        const int dungeon = dungeons[round];
+        SCOPED_TRACE(testing::Message() << (is_killed ? "killed" : "logged in again") << " and "
+                                        << (keeps_its_play ? "paid first" : "paid last"));
         const double keys = keys_owned();
         const std::int64_t plays = server_plays(dungeon);
-        ASSERT_NO_FATAL_FAILURE(
-            play_on_another_device(data_dir, "login\nmode cube_dungeon " + std::to_string(dungeon) + "\nrun 3"));
-        EXPECT_EQ(server_plays(dungeon), plays + 1) << "the other device's play";
+        const auto other_device_plays = [&] {
+            play_on_another_device(data_dir, "login\nmode cube_dungeon " + std::to_string(dungeon) + "\nrun 3");
+        };
+        if (!keeps_its_play) ASSERT_NO_FATAL_FAILURE(other_device_plays());
         ASSERT_TRUE(open_confirmation(dungeon));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-        ASSERT_TRUE(await_popup(POPUP_DUPLICATE, 30));
         EXPECT_EQ(keys_owned(), keys - 1);
+        if (keeps_its_play) {
+            game->run(2);
+            ASSERT_NO_FATAL_FAILURE(other_device_plays());
+            // A change made later finds the other copy.
+            logic::save_data::save_data_manager::getInstance().sync();
+        }
+        ASSERT_TRUE(await_popup(POPUP_DUPLICATE, 30));
         if (is_killed)
             game->kill_and_restart();
         else
@@ -392,8 +414,8 @@ TEST_F(weekday_dungeon_killed, a_play_that_another_device_s_copy_takes_back_is_n
         ASSERT_TRUE(game->log_in());
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
         ask_the_server();
-        EXPECT_EQ(keys_owned(), keys - 1) << "the other device's key alone";
-        EXPECT_EQ(server_plays(dungeon), plays + 1) << "the other device's play alone";
+        EXPECT_EQ(keys_owned(), keys - 1) << "one of the two keys";
+        EXPECT_EQ(server_plays(dungeon), plays + 1) << "one play for it";
         EXPECT_EQ(cube_rules().play_count_get(dungeon), server_plays(dungeon));
     }
 }

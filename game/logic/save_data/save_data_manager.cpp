@@ -53,14 +53,21 @@ void save_data_manager::init() {
     engine::store::getInstance().add_event_listener(engine::store::COMMIT_FAILED, this,
                                                     &save_data_manager::on_commit_failed);
     // A read that failed ends the sync too.
-    hub().add_event_listener(game_enum::EVENT_LOAD_DATA_COMPLETE, this, [this] { loading_version_ = NO_VERSION; });
+    hub().add_event_listener(game_enum::EVENT_LOAD_DATA_COMPLETE, this, [this] {
+        loading_version_ = NO_VERSION;
+        is_announcing_ = false;
+    });
     // A registration that never answered must not end a later login's sync.
-    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this,
-                             [this] { Session::getInstance().remove_event_listeners(this); });
+    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this, [this] {
+        Session::getInstance().remove_event_listeners(this);
+        did_sign_in_ = is_announcing_ = false;
+    });
     // A play that another device's copy takes back must not stay counted on the server: while the game service is
     // signed in, a report waits until a copy that holds its change is in the cloud.
     hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
         if (!is_cloud_in_use_) outbox().hold_reports_for_cloud(false);
+        // The version is raised: the login rule now loads the newer copy.
+        if (std::exchange(is_announcing_, false)) sync();
     });
     hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGOUT, this, [this] {
         is_cloud_in_use_ = false;
@@ -92,6 +99,7 @@ bool save_data_manager::sync(int in_state) {
     if (is_replacing_state_) return true;
     if (in_state == STATE_VERSION_LOAD_AUTO_INCREMENT) {
         is_cloud_in_use_ = true;
+        did_sign_in_ = true;
         outbox().hold_reports_for_cloud(true);
     }
     state_version_load_ = in_state == STATE_IDLE ? STATE_VERSION_LOAD_NORMAL : in_state;
@@ -141,8 +149,17 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
         end_login_sync();
         return true;
     }
-    if (in_cloud_version > local_version)
-        return check_show_load_confirm_popup(in_cloud_version) || load_data_internal(in_cloud_version);
+    if (in_cloud_version > local_version) {
+        if (check_show_load_confirm_popup(in_cloud_version)) return true;
+        // Logging in again after a conflict signs nobody in, so the version would stay that of the copy loaded, and
+        // the device that wrote it would take its own saves, unchanged since, for the newest at its next start and
+        // write them over this one's play. The load is announced as a sign-in is.
+        if (!did_sign_in_) {
+            is_announcing_ = true;
+            return sync(STATE_VERSION_LOAD_AUTO_INCREMENT);
+        }
+        return load_data_internal(in_cloud_version);
+    }
 
     check_reset_data(local_version);
     // The cloud takes this version over, so a reconnection may no longer lower it.

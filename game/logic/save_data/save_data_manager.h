@@ -72,6 +72,10 @@ private:
     bool is_replacing_state_ = false;
     /// The game service signed in during this run, so its cloud copy may give way to another device's.
     bool is_cloud_in_use_ = false;
+    /// The game service signed in during this pass through the login road, which raised the cloud version.
+    bool did_sign_in_ = false;
+    /// The cloud version is being raised before the newer copy is loaded.
+    bool is_announcing_ = false;
 };
 
 } // namespace packbound::logic::save_data
