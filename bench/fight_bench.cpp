@@ -1,4 +1,5 @@
 #include "bench/scratch_game.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
@@ -47,6 +48,18 @@ void heaviest_fight_drawn(benchmark::State& in_state) {
     });
 }
 BENCHMARK(heaviest_fight_drawn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same, under a skill's flash of colour over the whole field, held through the measurement.
+void heaviest_fight_flashing_drawn(benchmark::State& in_state) {
+    in_heaviest_fight(in_state, [&](drive::driver& in_game) {
+        game_etc_manager::getInstance().skill_bg_effect_alpha_ani(0xFF0000, 0.3, MEASURED_SECONDS, 0.3);
+        const drive::frame_cost cost = in_game.measure(MEASURED_SECONDS);
+        in_state.counters["cpu_ms_mean"] = cost.cpu_ms_mean;
+        in_state.counters["cpu_ms_p99"] = cost.cpu_ms_p99;
+        in_state.counters["draw_calls_max"] = cost.draw_calls_max;
+    });
+}
+BENCHMARK(heaviest_fight_flashing_drawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // At least 100 times real time.
 void heaviest_fight_undrawn(benchmark::State& in_state) {

@@ -6,13 +6,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
-#include <tuple>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -32,11 +33,17 @@ namespace {
 using steady = std::chrono::steady_clock;
 
 // Each worker runs an event loop over many connections and takes a request only once it has arrived whole, so an idle
-// connection costs a socket and nobody's time. The handlers take turns on the records anyway.
+// connection costs a socket and nobody's time. Requests that only read run on the workers, each on a view of the
+// records of its own; those that change them wait, without holding their worker, for the one writer.
 constexpr unsigned WORKER_COUNT = 4;
+/// The most requests that the writer commits together. A group's requests are answered once its commit is done, so
+/// this bounds how long the first of them waits for the last.
+constexpr std::size_t MOST_IN_GROUP = 256;
 constexpr std::size_t MAX_BODY_SIZE = 8192;
 /// How long a connection has, from its acceptance, to send the whole of its request. The game sends one at once.
 constexpr std::chrono::milliseconds REQUEST_BOUND{5000};
+/// How long it has once the server is nearly full; none is hung up sooner, whoever else comes.
+constexpr std::chrono::milliseconds REQUEST_GRACE{1000};
 /// How long a connection may stay silent, which also bounds a client that will not read its answer.
 constexpr unsigned IDLE_BOUND_SEC = 5;
 /// The headers and the read buffer of one connection; the game's requests need a tenth of it.
@@ -123,14 +130,60 @@ std::string address_of(const sockaddr* in_peer) {
 /// A connection from its acceptance to its close.
 struct connection {
     int socket = -1;
-    steady::time_point deadline;
+    steady::time_point accepted;
     std::string address;
     std::string body;
+    /// The status and text of the answer to a request that changed the records, once the writer has committed it.
+    std::optional<std::pair<unsigned, std::string>> answer = {};
 };
 
-/// Hangs up on the connections whose request has not arrived whole by their deadline. When the server is nearly full
-/// it hangs up on one that has not, of the address that holds the most connections, so that idle connections never
-/// keep a new one out and a flood from a few addresses never pushes out a client that holds few.
+/// A request taken whole, with its decrypted variables and the moment of its arrival.
+struct taken_request {
+    std::string name;
+    handler handle = nullptr;
+    engine::url_variables variables;
+    std::int64_t now_ms = 0;
+    connection* from = nullptr;
+    MHD_Connection* waiting = nullptr;
+};
+
+/// Connections to the records that only read, one for each worker that reads at the moment.
+class reader_pool {
+public:
+    explicit reader_pool(std::string in_path) : path_(std::move(in_path)) {}
+
+    std::unique_ptr<player_records> take() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                std::unique_ptr<player_records> reader = std::move(idle_.back());
+                idle_.pop_back();
+                return reader;
+            }
+        }
+        return std::make_unique<player_records>(path_, player_records::for_reading{});
+    }
+
+    void give_back(std::unique_ptr<player_records> in_reader) {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(in_reader));
+    }
+
+private:
+    const std::string path_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<player_records>> idle_;
+};
+
+/// Thrown inside a group's transaction that a failure of the database has ended.
+struct broken_group {};
+
+/// Hangs up on the connections whose request has not arrived whole in time: within the bound of a request while the
+/// server has room, and within the grace once it holds all but a sixteenth of its connections. A connection is never
+/// hung up before its grace, for anybody, so that a flood of connections, from one address or from thousands, makes
+/// newcomers wait their turn in the system's queue (the server takes none past its limit) but pushes out no client that
+/// sends its request at once; and it counts connections, never addresses, so that a shared address is not the first
+/// to lose.
 class deadline_keeper {
 public:
     explicit deadline_keeper(unsigned in_crowd) : crowd_(in_crowd), thread_([this] { run(); }) {}
@@ -145,23 +198,14 @@ public:
     }
 
     void accept(connection* in_connection) {
-        bool is_first = false;
+        bool is_due_sooner = false;
         {
             const std::lock_guard lock(mutex_);
-            peer& from = peers_[in_connection->address];
-            unrank(from);
-            ++from.open;
-            rank(from);
-            if (++open_ >= crowd_ && !crowded_.empty()) {
-                hang_up(crowded_.begin()->who->waiting.begin()->second);
-            }
-            unrank(from);
-            from.waiting.emplace(in_connection->deadline, in_connection);
-            rank(from);
-            const auto added = waiting_.emplace(in_connection->deadline, in_connection).first;
-            is_first = added == waiting_.begin();
+            const auto added = waiting_.emplace(in_connection->accepted, in_connection).first;
+            // Crowding brings every deadline forward, so the keeper looks again.
+            is_due_sooner = ++open_ == crowd_ || added == waiting_.begin();
         }
-        if (is_first) {
+        if (is_due_sooner) {
             wake_.notify_one();
         }
     }
@@ -169,93 +213,41 @@ public:
     /// Its request is whole. Once this returns, the keeper no longer touches the connection's socket.
     void answer(connection* in_connection) {
         const std::lock_guard lock(mutex_);
-        forget(in_connection);
+        waiting_.erase({in_connection->accepted, in_connection});
     }
 
     void close(connection* in_connection) {
         const std::lock_guard lock(mutex_);
-        forget(in_connection);
-        const auto from = peers_.find(in_connection->address);
-        unrank(from->second);
-        if (--from->second.open == 0) {
-            peers_.erase(from);
-        } else {
-            rank(from->second);
-        }
+        waiting_.erase({in_connection->accepted, in_connection});
         --open_;
     }
 
 private:
-    using waiting_set = std::set<std::pair<steady::time_point, connection*>>;
-
-    /// The connections of one address.
-    struct peer {
-        unsigned open = 0;
-        waiting_set waiting;
-    };
-
-    /// An address with a connection that waits for its request: the one with the most connections comes first, then
-    /// the one whose oldest has waited longest.
-    struct crowding {
-        unsigned open;
-        steady::time_point oldest;
-        peer* who;
-
-        bool operator<(const crowding& in_other) const {
-            return std::tie(in_other.open, oldest, who) < std::tie(open, in_other.oldest, in_other.who);
-        }
-    };
-
     void run() {
         std::unique_lock lock(mutex_);
         while (!is_ending_) {
             if (waiting_.empty()) {
                 wake_.wait(lock);
-            } else if (const steady::time_point deadline = waiting_.begin()->first; steady::now() < deadline) {
+                continue;
+            }
+            const auto [accepted, oldest] = *waiting_.begin();
+            const steady::time_point deadline = accepted + (open_ >= crowd_ ? REQUEST_GRACE : REQUEST_BOUND);
+            if (steady::now() < deadline) {
                 wake_.wait_until(lock, deadline);
             } else {
-                hang_up(waiting_.begin()->second);
+                // The server notices the hang-up and closes the connection itself; until it has said so, which needs
+                // the lock, the socket is still the connection's.
+                shutdown(oldest->socket, SHUT_RDWR);
+                waiting_.erase(waiting_.begin());
             }
         }
-    }
-
-    void rank(peer& in_peer) {
-        if (!in_peer.waiting.empty()) {
-            crowded_.insert({in_peer.open, in_peer.waiting.begin()->first, &in_peer});
-        }
-    }
-
-    void unrank(peer& in_peer) {
-        if (!in_peer.waiting.empty()) {
-            crowded_.erase({in_peer.open, in_peer.waiting.begin()->first, &in_peer});
-        }
-    }
-
-    /// No longer waits for its request.
-    void forget(connection* in_connection) {
-        if (waiting_.erase({in_connection->deadline, in_connection}) == 0) {
-            return;
-        }
-        peer& from = peers_.at(in_connection->address);
-        unrank(from);
-        from.waiting.erase({in_connection->deadline, in_connection});
-        rank(from);
-    }
-
-    // The server notices the hang-up and closes the connection itself; until it has said so, which needs the lock,
-    // the socket is still the connection's.
-    void hang_up(connection* in_late) {
-        shutdown(in_late->socket, SHUT_RDWR);
-        forget(in_late);
     }
 
     const unsigned crowd_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    waiting_set waiting_;
-    // Node-based, so that a peer stays where it is while others come and go.
-    std::unordered_map<std::string, peer> peers_;
-    std::set<crowding> crowded_;
+    /// The connections whose request has not arrived whole, oldest first.
+    std::set<std::pair<steady::time_point, connection*>> waiting_;
     unsigned open_ = 0;
     bool is_ending_ = false;
     std::thread thread_;
@@ -293,12 +285,24 @@ std::string_view handler_name(std::string_view in_path) {
 
 struct game_server::implementation {
     explicit implementation(server_options in_options)
-        : options(std::move(in_options)), players(options.database_path) {}
+        : options(std::move(in_options)), players(options.database_path), readers(options.database_path),
+          writer([this] { write_in_turn(); }) {}
+
+    ~implementation() { stop_writing(); }
 
     void listen();
     MHD_Result take(MHD_Connection* in_connection, std::string_view in_path, std::string_view in_method,
                     const char* in_bytes, std::size_t* in_size, void** in_out_started);
-    std::pair<unsigned, std::string> answer(std::string_view in_name, const connection& in_from);
+    taken_request take_request(std::string_view in_name, const handler_entry& in_entry, connection& in_from,
+                               MHD_Connection* in_connection) const;
+    template <class Frame>
+    std::pair<unsigned, std::string> run(const taken_request& in_request, player_records& in_records,
+                                         const Frame& in_frame);
+    std::pair<unsigned, std::string> read(const taken_request& in_request);
+    bool write_later(taken_request& in_request);
+    void write_group(std::vector<taken_request>& in_group);
+    void write_in_turn();
+    void stop_writing();
     std::string encrypt_reply(std::string_view in_name, const reply& in_fields) const;
 
     static MHD_Result on_request(void* in_self, MHD_Connection* in_connection, const char* in_path,
@@ -314,10 +318,8 @@ struct game_server::implementation {
         if (in_code == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_ConnectionInfo* info = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CONNECTION_FD);
             const MHD_ConnectionInfo* peer = MHD_get_connection_info(in_connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-            auto* accepted = new connection{info ? info->connect_fd : -1,
-                                            steady::now() + REQUEST_BOUND,
-                                            address_of(peer ? peer->client_addr : nullptr),
-                                            {}};
+            auto* accepted = new connection{
+                info ? info->connect_fd : -1, steady::now(), address_of(peer ? peer->client_addr : nullptr), {}};
             *in_out_state = accepted;
             self.deadlines->accept(accepted);
         } else if (auto* closed = static_cast<connection*>(*in_out_state)) {
@@ -328,9 +330,17 @@ struct game_server::implementation {
     }
 
     server_options options;
+    /// The writer's connection, and what it alone may touch; a request runs on them outside the writer's thread
+    /// only once the writer has stopped, while the server ends.
     player_records players;
     newcomer_allowance newcomers;
     std::mutex players_mutex;
+    reader_pool readers;
+    std::mutex writes_mutex;
+    std::condition_variable writes_wake;
+    std::deque<taken_request> writes;
+    bool is_ending = false;
+    std::thread writer;
     std::optional<deadline_keeper> deadlines;
     MHD_Daemon* daemon = nullptr;
     std::string address;
@@ -347,8 +357,8 @@ void game_server::implementation::listen() {
         std::max(options.max_connections > 0 ? options.max_connections : connection_room(), MIN_CONNECTIONS);
     const unsigned share = limit / ADDRESS_SHARE;
     deadlines.emplace(limit - share);
-    daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr,
-                              &implementation::on_request, this, MHD_OPTION_LISTEN_SOCKET, listener,
+    daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr,
+                              nullptr, &implementation::on_request, this, MHD_OPTION_LISTEN_SOCKET, listener,
                               MHD_OPTION_THREAD_POOL_SIZE, WORKER_COUNT, MHD_OPTION_CONNECTION_LIMIT, limit,
                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, share, MHD_OPTION_CONNECTION_TIMEOUT, IDLE_BOUND_SEC,
                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_NOTIFY_CONNECTION,
@@ -392,6 +402,11 @@ MHD_Result game_server::implementation::take(MHD_Connection* in_connection, std:
 
     // The request is whole: it is answered however long the answer takes.
     deadlines->answer(from);
+    if (from->answer) {
+        // The writer has committed it and woken the connection.
+        const auto [status, text] = *std::exchange(from->answer, std::nullopt);
+        return respond(in_connection, status, text);
+    }
     const bool is_post = in_method == MHD_HTTP_METHOD_POST;
     if (in_path == "/vr_global/state_check.php" && (is_post || in_method == MHD_HTTP_METHOD_GET)) {
         return respond(in_connection, STATUS_OK, "state_check|ok");
@@ -404,40 +419,147 @@ MHD_Result game_server::implementation::take(MHD_Connection* in_connection, std:
     if (name.empty() || !is_post) {
         return respond(in_connection, STATUS_NOT_FOUND);
     }
-    const auto [status, text] = answer(name, *from);
+    const handler_entry entry = find_handler(name);
+    if (!entry.handle) {
+        return respond(in_connection, STATUS_NOT_FOUND);
+    }
+    taken_request incoming = take_request(name, entry, *from, in_connection);
+    if (!entry.changes) {
+        const auto [status, text] = read(incoming);
+        return respond(in_connection, status, text);
+    }
+    if (write_later(incoming)) {
+        return MHD_YES;
+    }
+    std::vector<taken_request> alone;
+    alone.push_back(std::move(incoming));
+    write_group(alone);
+    const auto [status, text] = *std::exchange(from->answer, std::nullopt);
     return respond(in_connection, status, text);
 }
 
-std::pair<unsigned, std::string> game_server::implementation::answer(std::string_view in_name,
-                                                                     const connection& in_from) {
-    const handler handle = find_handler(in_name);
-    if (!handle) {
-        return {STATUS_NOT_FOUND, {}};
-    }
+taken_request game_server::implementation::take_request(std::string_view in_name, const handler_entry& in_entry,
+                                                        connection& in_from, MHD_Connection* in_connection) const {
     const std::string form = engine::decrypt_text(engine::url_variables::parse(in_from.body).get("data"),
                                                   options.crypto_key, options.crypto_iv);
-    const auto now_ms = std::llround(options.clock ? options.clock() : system_clock_ms());
-    const request incoming{engine::url_variables::parse(form),
-                           in_name,
-                           now_ms / 1000,
-                           now_ms,
-                           options.version,
-                           in_from.address,
-                           players,
-                           newcomers};
+    return {std::string(in_name),
+            in_entry.handle,
+            engine::url_variables::parse(form),
+            std::llround(options.clock ? options.clock() : system_clock_ms()),
+            &in_from,
+            in_connection};
+}
+
+/// Runs the request's handler on the records within the frame: a snapshot for a request that reads, a savepoint of
+/// the writer's transaction for one that changes them.
+template <class Frame>
+std::pair<unsigned, std::string> game_server::implementation::run(const taken_request& in_request,
+                                                                  player_records& in_records, const Frame& in_frame) {
+    const request incoming{in_request.variables, in_request.name, in_request.now_ms / 1000,
+                           in_request.now_ms,    options.version, in_request.from->address,
+                           in_records,           newcomers};
     try {
-        const std::lock_guard lock(players_mutex);
         reply fields;
-        players.transaction([&] { fields = handle(incoming); });
-        return {STATUS_OK, encrypt_reply(in_name, fields)};
+        in_frame([&] { fields = in_request.handle(incoming); });
+        return {STATUS_OK, encrypt_reply(in_request.name, fields)};
     } catch (const bad_request&) {
         return {STATUS_BAD_REQUEST, {}};
     } catch (const too_many_newcomers&) {
         return {STATUS_TOO_MANY_REQUESTS, {}};
     } catch (const engine::database_error& error) {
-        std::fprintf(stderr, "server: %.*s failed: %s\n", static_cast<int>(in_name.size()), in_name.data(),
-                     error.what());
+        std::fprintf(stderr, "server: %s failed: %s\n", in_request.name.c_str(), error.what());
         return {STATUS_SERVER_ERROR, {}};
+    }
+}
+
+std::pair<unsigned, std::string> game_server::implementation::read(const taken_request& in_request) {
+    std::unique_ptr<player_records> reader;
+    try {
+        reader = readers.take();
+    } catch (const engine::database_error& error) {
+        std::fprintf(stderr, "server: %s failed: %s\n", in_request.name.c_str(), error.what());
+        return {STATUS_SERVER_ERROR, {}};
+    }
+    const auto answer =
+        run(in_request, *reader, [&](const std::function<void()>& in_work) { reader->snapshot(in_work); });
+    readers.give_back(std::move(reader));
+    return answer;
+}
+
+/// Hands the request to the writer and puts its connection to sleep until the answer is committed; false once the
+/// writer has stopped.
+bool game_server::implementation::write_later(taken_request& in_request) {
+    {
+        const std::lock_guard lock(writes_mutex);
+        if (is_ending) {
+            return false;
+        }
+        MHD_suspend_connection(in_request.waiting);
+        writes.push_back(std::move(in_request));
+    }
+    writes_wake.notify_one();
+    return true;
+}
+
+/// Runs the requests in one transaction, each all or nothing within it, and leaves each one's answer with its
+/// connection. None is answered as done before the commit that keeps it.
+void game_server::implementation::write_group(std::vector<taken_request>& in_group) {
+    const std::lock_guard lock(players_mutex);
+    const auto fail_all = [&in_group] {
+        for (taken_request& each : in_group) {
+            each.from->answer.emplace(STATUS_SERVER_ERROR, std::string());
+        }
+    };
+    try {
+        players.transaction([&] {
+            for (taken_request& each : in_group) {
+                each.from->answer =
+                    run(each, players, [this](const std::function<void()>& in_work) { players.savepoint(in_work); });
+                if (each.from->answer->first == STATUS_SERVER_ERROR && !players.is_in_transaction()) {
+                    throw broken_group{};
+                }
+            }
+        });
+    } catch (const broken_group&) {
+        fail_all();
+    } catch (const engine::database_error& error) {
+        std::fprintf(stderr, "server: a commit of %zu requests failed: %s\n", in_group.size(), error.what());
+        fail_all();
+    }
+}
+
+/// The writer: takes the requests that wait, as many as came while the last group ran, commits them together and
+/// wakes their connections.
+void game_server::implementation::write_in_turn() {
+    std::unique_lock lock(writes_mutex);
+    for (;;) {
+        writes_wake.wait(lock, [this] { return !writes.empty() || is_ending; });
+        if (writes.empty()) {
+            return;
+        }
+        std::vector<taken_request> group;
+        while (!writes.empty() && group.size() < MOST_IN_GROUP) {
+            group.push_back(std::move(writes.front()));
+            writes.pop_front();
+        }
+        lock.unlock();
+        write_group(group);
+        for (const taken_request& each : group) {
+            MHD_resume_connection(each.waiting);
+        }
+        lock.lock();
+    }
+}
+
+/// Answers what waits for the writer and ends it; requests that come after run on the worker that takes them.
+void game_server::implementation::stop_writing() {
+    {
+        const std::lock_guard lock(writes_mutex);
+        is_ending = true;
+    }
+    writes_wake.notify_one();
+    if (writer.joinable()) {
+        writer.join();
     }
 }
 
@@ -461,7 +583,11 @@ game_server::game_server(server_options in_options)
     implementation_->listen();
 }
 
-game_server::~game_server() { MHD_stop_daemon(implementation_->daemon); }
+game_server::~game_server() {
+    // No connection may sleep while the daemon stops.
+    implementation_->stop_writing();
+    MHD_stop_daemon(implementation_->daemon);
+}
 
 const std::string& game_server::address() const { return implementation_->address; }
 

@@ -313,28 +313,31 @@ reply day_dungeon_play_count_get(const request& in_request, std::int64_t in_play
     return fields;
 }
 
-constexpr std::pair<std::string_view, handler> HANDLERS[] = {
-    {"current_version_get_req", current_version_get},
-    {"account_register_req", account_register},
-    {"login_req", login},
-    {"login_first_time_req", login_first_time},
-    {"ban_get_req", ban_get},
-    {"get_my_info2_req", get_my_info},
-    {"ad_complete2_req", for_player<ad_complete>},
-    {"roulette_free_refresh_req", for_player<roulette_free_refresh>},
-    {"buy_goods_req", for_player<acknowledge>},
-    {"goods_sub_req", for_player<acknowledge>},
-    {"boss_dungeon_clear_user_get_req", boss_clear_user_get},
-    {"boss_dungeon_clear_set_req", for_player<once<boss_clear_set>>},
-    {"dungeon_free_refresh_req", for_player<dungeon_free_refresh>},
-    {"dungeon_free_sub_req", for_player<once<dungeon_free_sub>>},
-    {"dungeon_cooltime_refresh_req", for_player<dungeon_cooltime_refresh>},
-    {"dungeon_cooltime_sub_req", for_player<once<dungeon_cooltime_sub>>},
-    {"day_dungeon_free_refresh_req", for_player<day_dungeon_free_refresh>},
-    {"day_dungeon_free_sub_req", for_player<once<day_dungeon_free_sub>>},
-    {"day_dungeon_play_count_add_req", for_player<once<day_dungeon_play_count_add>>},
-    {"day_dungeon_play_count_reset_req", for_player<once<day_dungeon_play_count_reset>>},
-    {"day_dungeon_play_count_get_req", for_player<day_dungeon_play_count_get>},
+constexpr bool CHANGES = true;
+constexpr bool READS = false;
+
+constexpr std::pair<std::string_view, handler_entry> HANDLERS[] = {
+    {"current_version_get_req", {current_version_get, READS}},
+    {"account_register_req", {account_register, CHANGES}},
+    {"login_req", {login, READS}},
+    {"login_first_time_req", {login_first_time, CHANGES}},
+    {"ban_get_req", {ban_get, READS}},
+    {"get_my_info2_req", {get_my_info, READS}},
+    {"ad_complete2_req", {for_player<ad_complete>, CHANGES}},
+    {"roulette_free_refresh_req", {for_player<roulette_free_refresh>, CHANGES}},
+    {"buy_goods_req", {for_player<acknowledge>, READS}},
+    {"goods_sub_req", {for_player<acknowledge>, READS}},
+    {"boss_dungeon_clear_user_get_req", {boss_clear_user_get, READS}},
+    {"boss_dungeon_clear_set_req", {for_player<once<boss_clear_set>>, CHANGES}},
+    {"dungeon_free_refresh_req", {for_player<dungeon_free_refresh>, READS}},
+    {"dungeon_free_sub_req", {for_player<once<dungeon_free_sub>>, CHANGES}},
+    {"dungeon_cooltime_refresh_req", {for_player<dungeon_cooltime_refresh>, READS}},
+    {"dungeon_cooltime_sub_req", {for_player<once<dungeon_cooltime_sub>>, CHANGES}},
+    {"day_dungeon_free_refresh_req", {for_player<day_dungeon_free_refresh>, READS}},
+    {"day_dungeon_free_sub_req", {for_player<once<day_dungeon_free_sub>>, CHANGES}},
+    {"day_dungeon_play_count_add_req", {for_player<once<day_dungeon_play_count_add>>, CHANGES}},
+    {"day_dungeon_play_count_reset_req", {for_player<once<day_dungeon_play_count_reset>>, CHANGES}},
+    {"day_dungeon_play_count_get_req", {for_player<day_dungeon_play_count_get>, READS}},
 };
 
 } // namespace
@@ -354,13 +357,13 @@ bool newcomer_allowance::take(std::string_view in_address, std::int64_t in_now_m
     return true;
 }
 
-handler find_handler(std::string_view in_name) {
-    for (const auto& [name, handle] : HANDLERS) {
+handler_entry find_handler(std::string_view in_name) {
+    for (const auto& [name, entry] : HANDLERS) {
         if (name == in_name) {
-            return handle;
+            return entry;
         }
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace server

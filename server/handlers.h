@@ -13,12 +13,14 @@ namespace server {
 
 /// How many accounts one address may make at once, and how often it may make one more after that; a player counts as
 /// one when its login makes the account too. The game registers one account, once, and its first login makes only
-/// the player of that account, which never meets the bound.
-constexpr std::int64_t NEWCOMERS_AT_ONCE = 20;
-constexpr std::int64_t NEWCOMER_EVERY_MS = 30000;
+/// the player of that account, which never meets the bound. Room for a lecture hall of newcomers at once behind one
+/// campus's address, and for a newcomer every ten seconds all day behind one carrier's; one client that makes players
+/// without end is still held to 8,640 a day.
+constexpr std::int64_t NEWCOMERS_AT_ONCE = 200;
+constexpr std::int64_t NEWCOMER_EVERY_MS = 10000;
 
 /// What each address may still make of accounts, so that nobody can grow the records without limit.
-/// Not thread-safe: the handlers take turns.
+/// Not thread-safe: the handlers that change the records, which alone make accounts, take turns.
 class newcomer_allowance {
 public:
     /// Takes one for the address; false when it has made its bound's worth too lately.
@@ -53,7 +55,13 @@ struct too_many_newcomers {};
 
 using handler = reply (*)(const request&);
 
-/// The handler of that name, or null.
-handler find_handler(std::string_view in_name);
+/// A handler, and whether it may change the records; one that does not only reads them, and may run beside others.
+struct handler_entry {
+    handler handle = nullptr;
+    bool changes = false;
+};
+
+/// The handler of that name; its `handle` is null when there is none.
+handler_entry find_handler(std::string_view in_name);
 
 } // namespace server

@@ -19,6 +19,8 @@ constexpr std::int64_t RECORDS_VERSION = 2;
 constexpr int TALLY_BITS = 4;
 constexpr int TALLY_LEVELS = 8;
 constexpr std::int64_t TALLY_MASK = (1 << TALLY_BITS) - 1;
+/// The ranked counter's name, spelt out in the statements that the index on its values serves.
+const std::string RANKED(player_records::RANKED_COUNTER);
 
 // The replies kept before they were kept under their handler stay, each answering for any handler, until newer ones
 // push them out.
@@ -40,15 +42,48 @@ void keep_replies_by_handler(engine::database& in_database) {
     }
 }
 
+/// The players whose ranked counter has each value, read in the order of the index on it, then each level above
+/// added up from the one below: a few rows a value, never a sort of every player's.
 void tally_ranked_counter(engine::database& in_database) {
-    in_database.run("DROP TABLE IF EXISTS ranked_tally");
-    in_database.run(
-        "CREATE TABLE ranked_tally (level INTEGER NOT NULL, key INTEGER NOT NULL, players INTEGER NOT NULL, "
-        "PRIMARY KEY (level, key)) WITHOUT ROWID");
-    in_database.run("WITH RECURSIVE levels(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM levels WHERE level < ?) "
-                    "INSERT INTO ranked_tally SELECT level, value >> (? * level), count(*) FROM counter, levels "
-                    "WHERE name = ? GROUP BY level, value >> (? * level)",
-                    {TALLY_LEVELS - 1, TALLY_BITS, player_records::RANKED_COUNTER, TALLY_BITS});
+    in_database.run("DELETE FROM ranked_tally");
+    in_database.run("INSERT INTO ranked_tally SELECT 0, value, count(*) FROM counter WHERE name = '" + RANKED +
+                    "' "
+                    "GROUP BY value");
+    for (int level = 1; level < TALLY_LEVELS; ++level) {
+        in_database.run("INSERT INTO ranked_tally SELECT ?, key >> ?, sum(players) FROM ranked_tally WHERE level = ? "
+                        "GROUP BY key >> ?",
+                        {level, TALLY_BITS, level - 1, TALLY_BITS});
+    }
+}
+
+/// Whether the tally agrees with the players' counters: at the lowest level their number, the sum of their values
+/// and of the values' squares (taken modulo a prime, so that a million of them cannot overflow); and each level above
+/// with the one below. A program that set counters without tallying them, such as an older server on the same file,
+/// leaves it disagreeing.
+bool is_tally_sound(engine::database& in_database) {
+    constexpr std::int64_t PRIME = 1000003;
+    const auto counted =
+        in_database.run("SELECT count(*), coalesce(sum(value), 0), coalesce(sum((value % ?1) * (value % ?1)), 0) "
+                        "FROM counter WHERE name = '" +
+                            RANKED + "'",
+                        {PRIME});
+    const auto tallied =
+        in_database.run("SELECT coalesce(sum(players), 0), coalesce(sum(players * key), 0), "
+                        "coalesce(sum(players * ((key % ?1) * (key % ?1))), 0) FROM ranked_tally WHERE level = 0",
+                        {PRIME});
+    if (counted != tallied) {
+        return false;
+    }
+    // Rows that the level below does not add up to, either way.
+    const std::int64_t astray = in_database.integer(
+        "WITH below AS (SELECT level + 1 AS level, key >> ?1 AS key, sum(players) AS players FROM ranked_tally "
+        "WHERE level < ?2 GROUP BY level, key >> ?1) "
+        "SELECT (SELECT count(*) FROM below LEFT JOIN ranked_tally AS kept USING (level, key) "
+        "WHERE kept.players IS NOT below.players) + "
+        "(SELECT count(*) FROM ranked_tally AS kept WHERE level > 0 AND NOT EXISTS (SELECT 1 FROM below "
+        "WHERE below.level = kept.level AND below.key = kept.key))",
+        {TALLY_BITS, TALLY_LEVELS - 1});
+    return astray == 0;
 }
 
 } // namespace
@@ -61,17 +96,29 @@ player_records::player_records(const std::string& in_path) : database_(in_path, 
                       "value INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (db_idx, name))");
         database_.run("CREATE TABLE IF NOT EXISTS advert_completion (uid TEXT NOT NULL, unique_str TEXT NOT NULL, "
                       "type INTEGER NOT NULL, PRIMARY KEY (uid, unique_str))");
+        // Serves the tally's check and its rebuild; every program that writes the file keeps it.
+        database_.run("CREATE INDEX IF NOT EXISTS ranked_counter ON counter (value) WHERE name = '" + RANKED + "'");
         const std::int64_t version = database_.integer("PRAGMA user_version", {});
         if (version < 1) {
             keep_replies_by_handler(database_);
         }
         if (version < 2) {
+            database_.run("DROP TABLE IF EXISTS ranked_tally");
+        }
+        database_.run(
+            "CREATE TABLE IF NOT EXISTS ranked_tally (level INTEGER NOT NULL, key INTEGER NOT NULL, players INTEGER "
+            "NOT NULL, PRIMARY KEY (level, key)) WITHOUT ROWID");
+        if (!is_tally_sound(database_)) {
             tally_ranked_counter(database_);
         }
         if (version < RECORDS_VERSION) {
             database_.run("PRAGMA user_version = " + std::to_string(RECORDS_VERSION));
         }
     });
+}
+
+player_records::player_records(const std::string& in_path, for_reading) : database_(in_path, BUSY_WAIT_MS) {
+    database_.run("PRAGMA query_only = 1");
 }
 
 bool player_records::register_account(std::string_view in_uid) {
@@ -153,11 +200,14 @@ void player_records::set_counter(std::int64_t in_player, std::string_view in_nam
 void player_records::tally(std::int64_t in_value, std::int64_t in_change) {
     for (int level = 0; level < TALLY_LEVELS; ++level) {
         const std::int64_t key = in_value >> (TALLY_BITS * level);
-        database_.run("INSERT INTO ranked_tally VALUES (?, ?, ?) ON CONFLICT (level, key) DO UPDATE SET players = "
-                      "players + excluded.players",
-                      {level, key, in_change});
+        const std::int64_t players =
+            database_.integer("INSERT INTO ranked_tally VALUES (?, ?, ?) ON CONFLICT (level, key) DO UPDATE SET "
+                              "players = players + excluded.players RETURNING players",
+                              {level, key, in_change});
         // A value that nobody holds any more leaves no row behind.
-        database_.run("DELETE FROM ranked_tally WHERE level = ? AND key = ? AND players <= 0", {level, key});
+        if (players <= 0) {
+            database_.run("DELETE FROM ranked_tally WHERE level = ? AND key = ?", {level, key});
+        }
     }
 }
 

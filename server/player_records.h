@@ -20,9 +20,18 @@ struct counter {
 /// watched.
 class player_records {
 public:
+    /// Opens the file for writing, making or upgrading its tables and checking the ranking's tally.
     explicit player_records(const std::string& in_path);
+    /// Opens a file that a writer has made, to read only: any change throws engine::database_error.
+    struct for_reading {};
+    player_records(const std::string& in_path, for_reading);
 
     void transaction(const std::function<void()>& in_work) { database_.transaction(in_work); }
+    /// One request's changes within a transaction: all of them or none (docs of engine::database::savepoint).
+    void savepoint(const std::function<void()>& in_work) { database_.savepoint(in_work); }
+    bool is_in_transaction() const { return database_.is_in_transaction(); }
+    /// Reads on one view of the file, holding up no writer.
+    void snapshot(const std::function<void()>& in_work) { database_.snapshot(in_work); }
 
     /// Reserves a uid; false when it is taken.
     bool register_account(std::string_view in_uid);

@@ -103,6 +103,32 @@ void database::transaction(const std::function<void()>& in_work) {
     }
 }
 
+void database::savepoint(const std::function<void()>& in_work) {
+    run("SAVEPOINT step");
+    try {
+        in_work();
+        run("RELEASE step");
+    } catch (...) {
+        if (is_in_transaction()) {
+            sqlite3_exec(handle_, "ROLLBACK TO step; RELEASE step", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
+void database::snapshot(const std::function<void()>& in_work) {
+    run("BEGIN");
+    try {
+        in_work();
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool database::is_in_transaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+
 void database::check(int in_result) const {
     if (in_result != SQLITE_OK && in_result != SQLITE_DONE) {
         throw database_error(sqlite3_errmsg(handle_), in_result == SQLITE_CORRUPT || in_result == SQLITE_NOTADB);

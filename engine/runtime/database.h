@@ -48,6 +48,14 @@ public:
                          std::int64_t in_fallback = 0);
     /// Keeps all the changes that the work makes, or none.
     void transaction(const std::function<void()>& in_work);
+    /// Inside a transaction, keeps all the changes that the work makes, or none, and leaves the transaction running
+    /// unless the failure ended it.
+    void savepoint(const std::function<void()>& in_work);
+    /// Runs the work on one view of the file, which the commits of other connections do not change meanwhile, and
+    /// takes no lock that holds them up. For work that only reads.
+    void snapshot(const std::function<void()>& in_work);
+    /// Whether a transaction is running; a failure of the disk or of memory may have ended it.
+    bool is_in_transaction() const;
 
 private:
     void check(int in_result) const;

@@ -306,8 +306,8 @@ TEST_F(bridge, the_team_in_file_behind_a_floors_result_stays_in_view_beside_its_
     const auto nodes = game->nodes();
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, *stage().hero(), *stage().pet_list());
     ASSERT_EQ(figures.size(), 4U);
-    for (std::size_t behind = 1; behind + 1 < figures.size(); ++behind)
-        EXPECT_LE(figures[behind].bottom() - figures[behind + 1].y, 10) << "pet " << behind;
+    // The line only moves the pets: each at its own size.
+    stage().pet_list()->for_each([](obj::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto overlaps = [](const engine::rect& in_a, const engine::rect& in_b) {
         return in_a.x < in_b.right() && in_b.x < in_a.right() && in_a.y < in_b.bottom() && in_b.y < in_a.bottom();
     };

@@ -1,5 +1,6 @@
 #include "engine/runtime/clock.h"
 #include "engine/vexel/texture.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -10,6 +11,7 @@
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/story/story_data_manager.h"
+#include "game/logic/story/story_enum.h"
 #include "game/logic/story/story_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -24,6 +26,7 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/field_test.h"
+#include "tools/drive/side_mode.h"
 
 namespace packbound {
 namespace {
@@ -98,14 +101,33 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     EXPECT_TRUE(game->battle(0, 10));
 }
 
+// An ending due as a run starts is shown straight away, the run waiting behind it. The ending leads to the hub, and a
+// mode entered from there frees the battle pictures when it is left, so the waiting run is given up: the next one is
+// built anew and fights with its pictures.
 TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) {
     start({.profile = "late"});
     auto& seen = logic::story::story_data_manager::getInstance();
     seen.reset();
     for (int scene = 1; scene < 12; ++scene) seen.push_data(scene);
+    seen.push_data(logic::story::story_enum::INDEX_SCENE13);
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
+    EXPECT_NE(field().controller(), nullptr);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY, 10));
+    game->back();
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     EXPECT_EQ(field().controller(), nullptr);
+    EXPECT_TRUE(seen.is_exist(logic::story::story_enum::INDEX_SCENE12));
+
+    ASSERT_TRUE(drive::fight_side_mode(*game, "cube_dungeon", 0).won);
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(game->battle(0, 1));
+    ASSERT_TRUE(game->run_until([] { return field().brain() && field().brain()->is_battle_mode(); }, 30));
+    const image_manager& images = image_manager::getInstance();
+    EXPECT_NE(images.get_atlas(image_manager::TEXTURE_ATLAS_INGAME), nullptr);
+    EXPECT_NE(images.get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), nullptr);
 }
 
 TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_it) {
@@ -323,26 +345,18 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
 }
 
 // Auto-play and the result's arrow go on without the hub, so nothing is freed by leaving the field.
-TEST_F(campaign, stages_chained_on_the_field_keep_their_textures_level) {
+TEST_F(campaign, stages_chained_on_the_field_stay_within_the_battle_budget) {
     constexpr int FIRST = 41;
     constexpr int LAST = 62; // two bosses, and two changes of region after them
-    constexpr int SETTLED = FIRST + 3;
-    // Regions differ in their monsters, and a boss's room lingers for a stage among the spares.
-    constexpr std::int64_t GROWTH_ALLOWED = 3'000'000;
+    // The visit keeps every skeleton that it has loaded until it ends, so textures may grow from stage to stage.
     start({.profile = "late", .seed = FIRST});
     play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
     ASSERT_TRUE(game->battle(0, FIRST));
-    std::int64_t settled_bytes = 0;
     for (int stage = FIRST; stage <= LAST; ++stage) {
         SCOPED_TRACE(stage);
         if (stage > FIRST) go_on_to(stage);
         ASSERT_TRUE(await_fight());
         ASSERT_EQ(field().run().stage_level, stage);
-        // A boss stage brings its room and gate besides.
-        if (stage == SETTLED) settled_bytes = engine::texture::live_bytes();
-        if (stage > SETTLED && !stage_data_manager::is_boss_stage(stage)) {
-            EXPECT_LT(engine::texture::live_bytes(), settled_bytes + GROWTH_ALLOWED);
-        }
         peak_texture_bytes = 0;
         ASSERT_EQ(await_ending(), POPUP_RESULT);
         EXPECT_LT(peak_texture_bytes, BATTLE_TEXTURE_BUDGET);

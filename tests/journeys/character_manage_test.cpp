@@ -71,15 +71,16 @@ protected:
         ASSERT_TRUE(lowest) << in_text;
         tap(*lowest);
     }
-    // A pet's row of the list, which shows only its picture: the lowest one on the screen.
-    void tap_pet(const obj::pet_data& in_pet) {
+    // A row of a list by its picture, which alone takes the row's touch: the lowest one on the screen.
+    void tap_row_picture(const std::string& in_path) {
         std::optional<engine::point> lowest;
         for (const engine::shown_node& node : game->nodes())
-            if (node.description.name.ends_with(in_pet.file_path) && (!lowest || node.box.center().y > lowest->y))
+            if (node.description.name.ends_with(in_path) && (!lowest || node.box.center().y > lowest->y))
                 lowest = node.box.center();
-        ASSERT_TRUE(lowest) << in_pet.name();
+        ASSERT_TRUE(lowest) << in_path;
         tap(*lowest);
     }
+    void tap_pet(const obj::pet_data& in_pet) { tap_row_picture(in_pet.file_path); }
     // The pet's skill on the ground, a picture with no caption.
     void tap_pet_skill() {
         for (const engine::shown_node& node : game->nodes())
@@ -323,14 +324,17 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     push("Skills");
     EXPECT_FALSE(shows("Equip"));
     push("Support");
+    // The skill's name takes no touch; its picture does.
     tap_text(support.name());
-    tap_text(support.name());
+    EXPECT_FALSE(shows("Equip"));
+    tap_row_picture(support.icon_file_path);
+    tap_row_picture(support.icon_file_path);
     EXPECT_EQ(slots(), (std::array{first, support.index, -1}));
 
     push("Remove");
     for (int touch = 0; touch < 2; ++touch) tap(places("slot_skill_empty").at(0));
     EXPECT_EQ(slots(), (std::array{-1, -1, -1}));
-    tap_text(support.name());
+    tap_row_picture(support.icon_file_path);
     push("Equip");
 
     restart();

@@ -78,13 +78,18 @@ TEST_F(cloud_sync, a_newer_copy_is_loaded_whenever_the_login_is_cut_short) {
     }
 }
 
-TEST_F(cloud_sync, a_change_made_while_the_copy_is_being_written_follows_it) {
+// One cloud call at a time: the sync of a change made while the copy is being written is dropped, not queued, and the
+// next sync after the answer brings the copy up to date.
+TEST_F(cloud_sync, a_sync_asked_for_while_the_copy_is_being_written_is_dropped) {
     player().gold_add(1);
     game->run(engine::FRAME_SECONDS);
     player().gold_add(1);
     game->run(1);
-    EXPECT_EQ(cloud_gold(), player().gold());
+    EXPECT_EQ(cloud_gold(), player().gold() - 1);
     EXPECT_FALSE(game->state().loading);
+    player().gold_add(1);
+    game->run(1);
+    EXPECT_EQ(cloud_gold(), player().gold());
 }
 
 TEST_F(cloud_sync, a_sync_closes_an_older_notice_but_not_the_one_of_its_own_change) {

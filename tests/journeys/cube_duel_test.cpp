@@ -758,6 +758,33 @@ TEST_F(side_mode_journey, the_seventh_cube_dungeon_run_pays_the_legend_cube_what
 }
 
 // A retry from the result pays again and starts the next run in place.
+// A run left while it offers a revival, by a stone or for Starstones, takes the offer away with it.
+TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_cube_dungeon) {
+    start({.profile = "late", .server = "off"});
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "cube_dungeon", 0);
+    for (int glance = 0; glance < 4000 && !mode->is_fighting(); ++glance) {
+        mode->tend(*game);
+        game->run(0.25);
+    }
+    ASSERT_TRUE(mode->is_fighting());
+    auto& stage = static_cast<stages::stage_ingame_abstract&>(*stage_manager::getInstance().current_stage());
+    stage.hero()->hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
+    stage.pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+    const auto offers = [this] {
+        return game->state().shows(POPUP_REVIVAL_STONE_USE_CONFIRM) ||
+               game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM);
+    };
+    ASSERT_TRUE(game->run_until(offers, 10));
+    const double ruby = logic::user::user_data::getInstance().ruby();
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game->run(1);
+    EXPECT_FALSE(offers());
+    for (const int id : {int{POPUP_REVIVAL_STONE_USE_CONFIRM}, int{POPUP_DUNGEON_REVIVAL_CONFIRM}})
+        EXPECT_EQ(popup_manager::getInstance().get_popup(id), nullptr) << id;
+    EXPECT_EQ(logic::user::user_data::getInstance().ruby(), ruby);
+}
+
 TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vault) {
     start({.profile = "late", .server = "off"});
     auto& purse = logic::user::user_data::getInstance();

@@ -320,21 +320,17 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
         ++place;
     });
     EXPECT_GE(place, 1);
-    // The file is closer than the figures are tall: none may hide the one behind it, nor the act's word the hero.
+    // The file only moves them: each keeps its own size, and the act's word stays above the hero.
     game->run(1.2);
     ASSERT_TRUE(dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>());
+    dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto nodes = game->nodes();
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, hero, *dungeon_stage().pet_list());
-    for (std::size_t behind = 1; behind + 1 < figures.size(); ++behind)
-        EXPECT_LE(figures[behind].bottom() - figures[behind + 1].y, 10) << "pet " << behind;
     const auto word = std::ranges::max_element(nodes, {}, [](const engine::shown_node& in_node) {
         return in_node.description.name == "word/act" ? in_node.box.width : 0.0;
     });
     ASSERT_EQ(word->description.name, "word/act");
     EXPECT_LE(word->box.bottom(), figures[0].y);
-    // Out of the file they fight at their own size.
-    ASSERT_TRUE(game->run_until([&] { return mode->is_fighting(); }, 30));
-    dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {

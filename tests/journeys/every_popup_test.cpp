@@ -3,7 +3,9 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
@@ -108,6 +110,40 @@ TEST_F(help_screens, close_without_a_sound) {
         EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
     }
 }
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+class large_panels : public journey_test, public testing::WithParamInterface<int> {};
+
+// The tabbed screens, the help screens and the entrances stand in the middle of the screen at every height, under the
+// currency bar that some bring with them.
+TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    using namespace popup_enums;
+    for (const int id :
+         {POPUP_LEVELUP_CHARACTER.value, POPUP_DECK_MANAGE.value, POPUP_SHOP.value, POPUP_DUNGEON_READY.value,
+          POPUP_DUNGEON_REWARD.value, POPUP_CARD_MANAGE.value, POPUP_BOSS_DUNGEON_REWARD.value, POPUP_EVENT.value,
+          POPUP_INFINITE_BRIDGE_REWARD.value, POPUP_PVP_HERO_READY.value, POPUP_DECK_HOME_HELP.value,
+          POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value, POPUP_BLACKSMITH_REINFORCEMENT_HELP.value,
+          POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
+        SCOPED_TRACE("popup " + std::to_string(id));
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        const engine::rect panel = popup_manager::getInstance().get_popup(id)->panel_bounds();
+        ASSERT_GT(panel.height, 0);
+        const engine::point size = game->screen_size();
+        const engine::point middle{size.x / 2, size.y / 2};
+        EXPECT_NEAR(panel.center().x, middle.x, 1);
+        EXPECT_NEAR(panel.center().y, middle.y, 1);
+        game->close(id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, large_panels, testing::Values(1024, 1707));
 
 } // namespace
 } // namespace packbound

@@ -155,6 +155,18 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     game->tap(FIRST_PET);
     EXPECT_TRUE(shows_first_pet());
     EXPECT_FALSE(game->find("menu/map"));
+    // The arrows are drawn first, under the stat panel with the pet's name.
+    const auto nodes = game->nodes();
+    std::ptrdiff_t last_arrow = -1;
+    std::ptrdiff_t name = -1;
+    for (std::ptrdiff_t at = 0; at < std::ssize(nodes); ++at) {
+        if (nodes[at].description.name.ends_with("choice_left")) last_arrow = at;
+        if (name < 0 &&
+            nodes[at].description.text.find(obj::pet_manager::getInstance().get_name(first_pet())) != std::string::npos)
+            name = at;
+    }
+    ASSERT_GE(last_arrow, 0);
+    EXPECT_GT(name, last_arrow);
 
     ASSERT_TRUE(press("choice_left"));
     EXPECT_NE(first_pet(), before);

@@ -1,3 +1,4 @@
+#include "game/conf.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -16,6 +17,7 @@
 #include "tests/support/journey_test.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace packbound {
 namespace {
@@ -232,6 +234,38 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
 }
 
 // Only the piece's picture picks it, and picks it again off; its title and the cell around it do nothing.
+// A test build fills the bag with pieces to merge before the merging opens; a player's build adds none.
+TEST_F(level_up_screens, the_merge_button_of_a_test_build_first_adds_ten_pieces) {
+    for (const bool is_test : {false, true}) {
+        SCOPED_TRACE(is_test ? "test build" : "player's build");
+        // A build's mode is a setting, read afresh by each start.
+        if (is_test) ::setenv("PACKBOUND_BUILD_MODE", conf::MODE_LOCAL, 1);
+        start({.profile = "late", .server = "off"});
+        ::unsetenv("PACKBOUND_BUILD_MODE");
+        ASSERT_EQ(conf::is_test(), is_test);
+        ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
+        ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+        const int before = piece_count();
+        ASSERT_TRUE(press("menu/rebirth_piece_compose"));
+        EXPECT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+        ASSERT_EQ(piece_count(), before + (is_test ? 10 : 0));
+        if (!is_test) continue;
+        const auto& pieces = rebirth_piece_info_manager::getInstance().item_vec();
+        int duals = 0;
+        for (auto at = pieces.end() - 10; at != pieces.end(); ++at) {
+            const auto& piece = **at;
+            const bool is_dual = piece.type() == logic::rebirth_piece::rebirth_piece_enum::TYPE_MULTI;
+            duals += is_dual;
+            EXPECT_EQ(piece.point(), is_dual ? 5 : 1);
+            EXPECT_EQ(piece.stat_vec().size(), is_dual ? 2U : 1U);
+        }
+        EXPECT_EQ(duals, 5);
+        // Each was saved: they are there after a restart.
+        restart();
+        EXPECT_EQ(piece_count(), before + 10);
+    }
+}
+
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));

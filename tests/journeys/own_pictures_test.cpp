@@ -48,7 +48,7 @@ const std::map<int, const char*> drawn_by_the_kit = {
     {POPUP_CARD_PICK_MULTI_RESULT.value,
      "the drawn cards in a grid with two lines and a confirm button; no atlas or frame is named"},
     {POPUP_REBIRTH_KEEPER_DETAIL.value,
-     "the keeper's droppable pieces: picture and lines, no frame named; their green lines stand on night grounds"},
+     "the keeper's droppable pieces: picture and lines on the sheet, no frame named"},
     {POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
      "the ten new pieces under their title and a button to pick ten again; no atlas or frame is named for it"},
 };

@@ -501,9 +501,13 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
         unsigned max_connections;
         int idle;
         int addresses;
+        double login_within;
+        double closed_within;
     };
-    // Far more idle connections than the server has threads; then more than it holds, so that the oldest give way.
-    for (const auto [max_connections, idle, addresses] : {load{0, 200, 10}, load{64, 120, 30}}) {
+    // Far more idle connections than the server has threads; then more than it holds, so that those past the cap wait
+    // in the system's queue and the login behind them waits for the oldest to use up their second.
+    for (const auto [max_connections, idle, addresses, login_within, closed_within] :
+         {load{0, 200, 10, 1, 6}, load{64, 120, 30, 1.5, 7}}) {
         SCOPED_TRACE(idle);
         restart_holding(max_connections);
 
@@ -515,9 +519,9 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
         for (int login = 0; login < 3; ++login) {
             const auto [reply, seconds] = log_in_from(1, server_->address());
             EXPECT_EQ(reply, "login_req|ok|1");
-            EXPECT_LT(seconds, 1);
+            EXPECT_LT(seconds, login_within);
         }
-        // Each is hung up on within the bound of a request, counted from its own connection.
+        // Each is hung up on within the bound of a request, counted from its own connection, and a second in the queue.
         double longest = 0;
         for (const auto& [socket, opened] : sockets) {
             pollfd watched{socket, POLLIN, 0};
@@ -526,7 +530,7 @@ TEST_F(game_server_test, idle_connections_hold_nobody_back) {
                 std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
             close(socket);
         }
-        EXPECT_LT(longest, 6);
+        EXPECT_LT(longest, closed_within);
     }
 }
 
@@ -549,42 +553,63 @@ TEST_F(game_server_test, one_address_holds_only_its_share_of_the_connections) {
     EXPECT_EQ(log_in_from(2, server_->address()).first, "login_req|ok|1");
 }
 
-// Near the cap, a flood of idle connections from many addresses gives way before a client that holds few, so that a
-// request which takes half a second to arrive is still answered.
-TEST_F(game_server_test, a_flood_of_idle_connections_gives_way_before_a_slow_client) {
+// Near the cap, a flood of connections that send nothing pushes out no client that sends its request within a second:
+// whether the flood comes from one address or from hundreds, however many each holds, players behind one shared
+// address are answered as a lone one is. Each flooding connection is opened again as soon as it is hung up on, and
+// each player sends its request in five pieces over 0.4 s.
+TEST_F(game_server_test, a_flood_of_idle_connections_pushes_out_no_prompt_client) {
     ask("login_first_time");
-    restart_holding(64);
-    const std::string address = server_->address();
-    // Each address holds its whole share, a sixteenth of 64, and opens another as soon as one is hung up.
-    constexpr int FLOODERS = 22;
-    constexpr int EACH = 4;
-    std::vector<pollfd> flood;
-    for (int client = 0; client < FLOODERS * EACH; ++client) {
-        flood.push_back({connect_from(10 + client % FLOODERS, address, false), POLLIN, 0});
-    }
-    std::atomic<bool> is_done = false;
-    std::thread keep_open([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!is_done && std::chrono::steady_clock::now() < end) {
-            if (poll(flood.data(), flood.size(), 20) <= 0) {
-                continue;
-            }
-            for (std::size_t client = 0; client < flood.size(); ++client) {
-                if (flood[client].revents != 0) {
-                    close(flood[client].fd);
-                    flood[client] = {connect_from(10 + static_cast<int>(client) % FLOODERS, address, false), POLLIN, 0};
-                }
-            }
+    struct flood {
+        unsigned max_connections;
+        int addresses;
+        int each;
+        int players;
+    };
+    // One address over its share; many holding their share; hundreds with one each; many with a few each.
+    for (const auto [max_connections, addresses, each, players] :
+         {flood{256, 1, 20, 12}, flood{64, 22, 4, 1}, flood{256, 400, 1, 1}, flood{256, 400, 1, 12},
+          flood{256, 100, 4, 12}}) {
+        SCOPED_TRACE(testing::Message() << addresses << " addresses, " << players << " players");
+        restart_holding(max_connections);
+        const std::string address = server_->address();
+        std::vector<pollfd> sockets;
+        for (int client = 0; client < addresses * each; ++client) {
+            sockets.push_back({connect_from(10 + client % addresses, address, client % 2 == 0), POLLIN, 0});
         }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    for (int login = 0; login < 3; ++login) {
-        EXPECT_EQ(ask_from(2, address, "login", {{"uid", UID}}, 5).first, "login_req|ok|1");
-    }
-    is_done = true;
-    keep_open.join();
-    for (const pollfd& client : flood) {
-        close(client.fd);
+        std::atomic<bool> is_done = false;
+        std::thread keep_open([&] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!is_done && std::chrono::steady_clock::now() < end) {
+                if (poll(sockets.data(), sockets.size(), 20) <= 0) {
+                    continue;
+                }
+                for (std::size_t client = 0; client < sockets.size(); ++client) {
+                    if (sockets[client].revents != 0) {
+                        close(sockets[client].fd);
+                        sockets[client] = {
+                            connect_from(10 + static_cast<int>(client) % addresses, address, client % 2 == 0), POLLIN,
+                            0};
+                    }
+                }
+                // Those refused at once come back no faster than this.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::vector<std::future<std::string>> answers;
+        for (int player = 0; player < players; ++player) {
+            answers.push_back(std::async(std::launch::async, [&address] {
+                return ask_from(2, address, "login", {{"uid", UID}}, 5).first;
+            }));
+        }
+        for (auto& answer : answers) {
+            EXPECT_EQ(answer.get(), "login_req|ok|1");
+        }
+        is_done = true;
+        keep_open.join();
+        for (const pollfd& client : sockets) {
+            close(client.fd);
+        }
     }
 }
 
@@ -623,6 +648,41 @@ TEST_F(game_server_test, one_address_makes_accounts_only_so_fast) {
               server::NEWCOMERS_AT_ONCE + 2);
 }
 
+// Players behind one address that a campus or a carrier shares get their accounts, on the game's own road: newcomers
+// for hours beside a neighbour who takes an account every 30 seconds, then a hall of them at once. A client that makes
+// players without pause is still stopped.
+TEST_F(game_server_test, players_behind_a_shared_address_get_their_accounts) {
+    const std::string address = server_->address();
+    int made = 0;
+    const auto newcomer = [&](int in_host) {
+        const std::string uid = std::to_string(1000000000000000 + ++made);
+        const std::string registered = ask_from(in_host, address, "account_register", {{"uid", uid}}).first;
+        if (registered != "account_register_req|1|" + uid) {
+            return registered;
+        }
+        return ask_from(in_host, address, "login_first_time", {{"uid", uid}}).first.substr(0, 23);
+    };
+    const std::string welcomed = "login_first_time_req|ok";
+    for (int step = 0; step < 360; ++step) {
+        pass(30);
+        ASSERT_EQ(newcomer(5), welcomed) << "the neighbour, at minute " << step / 2;
+        if (step % 10 == 0) {
+            ASSERT_EQ(newcomer(5), welcomed) << "a newcomer at minute " << step / 2;
+        }
+    }
+    for (int player = 0; player < 60; ++player) {
+        ASSERT_EQ(newcomer(5), welcomed) << "player " << player << " of the hall";
+    }
+
+    int taken = 0;
+    while (taken < 1000 && newcomer(7) == welcomed) {
+        ++taken;
+    }
+    EXPECT_LT(taken, 1000);
+    EXPECT_EQ(newcomer(7), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(newcomer(8), welcomed) << "another address is not held back";
+}
+
 TEST_F(game_server_test, a_busy_database_is_waited_for) {
     server_.reset();
     std::filesystem::remove(database_path());
@@ -640,6 +700,38 @@ TEST_F(game_server_test, a_busy_database_is_waited_for) {
     held = hold();
     EXPECT_EQ(ask("login_first_time"), "ok|1");
     held.get();
+}
+
+// While another program holds the file, a report waits for it; the requests that only read go on being answered
+// beside it, and see the report once it is answered.
+TEST_F(game_server_test, reads_are_answered_while_a_write_waits_for_the_file) {
+    ASSERT_EQ(ask("login_first_time"), "ok|1");
+    ASSERT_EQ(ask("boss_dungeon_clear_set", {{"count", 3}, {"request_id", "c1"}}), "1");
+    engine::database other(database_path());
+    other.run("BEGIN IMMEDIATE");
+    auto write = std::async(std::launch::async, [this] {
+        return ask("boss_dungeon_clear_set", {{"count", 9}, {"request_id", "c2"}});
+    });
+    const std::pair<const char*, std::string> reads[] = {
+        {"login", "ok|1"},
+        {"boss_dungeon_clear_user_get", "1"},
+        {"dungeon_free_refresh", "0|3"},
+        {"day_dungeon_free_refresh", "3|7"},
+        {"dungeon_cooltime_refresh", "4|4|0"},
+        {"day_dungeon_play_count_get", "0|0|1|0|2|0|3|0|4|0|5|0"},
+        {"ban_get", "0"},
+    };
+    for (const auto& [name, expected] : reads) {
+        auto read = std::async(std::launch::async, [this, name] { return ask(name, {{"clear_count", 0}}); });
+        // Far less than the writer's wait for the file, which ends in an error.
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(3)), std::future_status::ready) << name;
+        EXPECT_EQ(read.get(), expected) << name;
+    }
+    EXPECT_EQ(write.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    other.run("COMMIT");
+    EXPECT_EQ(write.get(), "1");
+    EXPECT_EQ(ask("boss_dungeon_clear_user_get", {{"clear_count", 8}}), "1");
+    EXPECT_EQ(ask("boss_dungeon_clear_user_get", {{"clear_count", 9}}), "0");
 }
 
 TEST_F(game_server_test, two_standalone_servers_cannot_share_a_folder) {
@@ -683,6 +775,52 @@ int free_port() {
     return ntohs(address.sin_port);
 }
 
+/// A standalone server in a process of its own, which the system kills; no server outlives the test.
+struct served_child {
+    std::string folder;
+    int port = free_port();
+    pid_t pid = 0;
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(port); }
+
+    void start() {
+        pid = fork();
+        if (pid == 0) {
+            try {
+                server::standalone served(folder, {.crypto_key = KEY, .crypto_iv = IV, .port = port});
+                for (;;) pause();
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        for (int wait = 0; wait < 5000 && !httplib::Client("http://" + address()).Get("/vr_global/state_check.php");
+             ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void end() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = 0;
+    }
+
+    ~served_child() { end(); }
+
+    /// A request as the game sends it; whether it was answered with status 200.
+    bool send(const std::string& in_handler, engine::url_variables in_variables, const std::string& in_uid) const {
+        httplib::Client client("http://" + address());
+        client.set_connection_timeout(std::chrono::seconds(1));
+        in_variables.add({"uid", in_uid});
+        const auto result = client.Post(
+            "/vr_global/handler/" + in_handler + "_req.php",
+            engine::url_variables{{"data", engine::encrypt_text(in_variables.to_string(), KEY, IV)}}.to_string(),
+            "application/x-www-form-urlencoded");
+        return result && result->status == 200;
+    }
+};
+
 } // namespace
 
 // A standalone server is killed by the system at random moments while the game's reports come in: the plays of the
@@ -699,52 +837,14 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
     constexpr int DUNGEONS = 2;
     constexpr int SEVENTH = 7;
     server_.reset();
-    const std::string folder = data_dir + "/standalone";
-    const int port = free_port();
-    const std::string address = "127.0.0.1:" + std::to_string(port);
-    const auto start = [&] {
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                server::standalone served(folder, {.crypto_key = KEY, .crypto_iv = IV, .port = port});
-                for (;;) pause();
-            } catch (...) {
-                _exit(1);
-            }
-        }
-        for (int wait = 0; wait < 5000 && !httplib::Client("http://" + address).Get("/vr_global/state_check.php");
-             ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return child;
-    };
-    // Whatever ends the test, no server outlives it.
-    struct served_child {
-        pid_t pid = 0;
-        void end() {
-            if (pid <= 0) return;
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = 0;
-        }
-        ~served_child() { end(); }
-    } child;
+    served_child child{data_dir + "/standalone"};
+    const std::string& folder = child.folder;
     struct report {
         std::string handler;
         engine::url_variables variables;
     };
-    const auto send = [&](const report& in_report) {
-        httplib::Client client("http://" + address);
-        client.set_connection_timeout(std::chrono::seconds(1));
-        engine::url_variables form = in_report.variables;
-        form.add({"uid", UID});
-        const auto result =
-            client.Post("/vr_global/handler/" + in_report.handler + "_req.php",
-                        engine::url_variables{{"data", engine::encrypt_text(form.to_string(), KEY, IV)}}.to_string(),
-                        "application/x-www-form-urlencoded");
-        return result && result->status == 200;
-    };
-    child.pid = start();
+    const auto send = [&](const report& in_report) { return child.send(in_report.handler, in_report.variables, UID); };
+    child.start();
     ASSERT_TRUE(send({"login_first_time", {}}));
 
     // The game's reports, made as its player plays, and what the server must hold once each has counted once.
@@ -795,7 +895,7 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
             answered.push_back(waiting.front());
             waiting.pop_front();
         }
-        child.pid = start();
+        child.start();
     }
     for (const report& each : waiting) {
         ASSERT_TRUE(send(each));
@@ -813,4 +913,74 @@ TEST_F(game_server_test, a_standalone_server_killed_at_any_moment_counts_each_re
                 next_id, resets, clears, kills_mid_way);
     EXPECT_GT(kills_mid_way, 0);
     EXPECT_GT(resets, 0);
+}
+
+// Many players' reports come at once, so that the server commits them in groups, and it is killed at random moments:
+// each report that was answered is in the file that the killed server left, and only the one in flight of each
+// player may be there unanswered.
+TEST_F(game_server_test, an_answered_report_outlives_a_kill_among_many_players) {
+    const int rounds = IS_OPTIMISED ? 40 : 10;
+    const int longest_life_us = IS_OPTIMISED ? 30000 : 90000;
+    // Fewer than the new players one address may make at once.
+    constexpr int PLAYERS = 16;
+    server_.reset();
+    served_child child{data_dir + "/standalone"};
+    child.start();
+    const auto uid_of = [](int in_player) { return std::to_string(1000000000000000LL + in_player); };
+    for (int player = 0; player < PLAYERS; ++player) {
+        ASSERT_TRUE(child.send("login_first_time", {}, uid_of(player)));
+    }
+    // The reports each player has had answered; the next one it sends is its answered count's.
+    std::array<int, PLAYERS> answered{};
+    int kills_with_groups = 0;
+    std::mt19937 chance{46};
+    for (int round = 0; round < rounds; ++round) {
+        const std::array<int, PLAYERS> before = answered;
+        std::atomic<bool> is_cut_off = false;
+        std::vector<std::thread> players;
+        for (int player = 0; player < PLAYERS; ++player) {
+            players.emplace_back([&, player] {
+                while (!is_cut_off) {
+                    const std::string id = "p" + std::to_string(answered[player]);
+                    if (!child.send("day_dungeon_play_count_add", {{"index", 0}, {"request_id", id}}, uid_of(player)))
+                        return;
+                    ++answered[player];
+                }
+            });
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(2000, longest_life_us)(chance)));
+        child.end();
+        is_cut_off = true;
+        for (std::thread& player : players) player.join();
+        int moved = 0;
+        {
+            engine::database records(child.folder + "/server.db");
+            for (int player = 0; player < PLAYERS; ++player) {
+                const std::int64_t plays =
+                    records.integer("SELECT value FROM counter JOIN player USING (db_idx) WHERE uid = ? AND name = ?",
+                                    {uid_of(player), "day_dungeon_plays_0"}, 0);
+                EXPECT_GE(plays, answered[player]) << "player " << player << " in round " << round;
+                EXPECT_LE(plays, answered[player] + 1) << "player " << player << " in round " << round;
+                moved += answered[player] > before[player];
+            }
+        }
+        kills_with_groups += moved > PLAYERS / 2;
+        child.start();
+    }
+    // Each report sent again after the kill counts no second time.
+    for (int player = 0; player < PLAYERS; ++player) {
+        ASSERT_TRUE(child.send("day_dungeon_play_count_add",
+                               {{"index", 0}, {"request_id", "p" + std::to_string(answered[player])}}, uid_of(player)));
+        ++answered[player];
+    }
+    child.end();
+    engine::database records(child.folder + "/server.db");
+    for (int player = 0; player < PLAYERS; ++player) {
+        EXPECT_EQ(records.integer("SELECT value FROM counter JOIN player USING (db_idx) WHERE uid = ? AND name = ?",
+                                  {uid_of(player), "day_dungeon_plays_0"}, 0),
+                  answered[player])
+            << player;
+    }
+    EXPECT_GT(kills_with_groups, 0);
 }

@@ -1,6 +1,7 @@
 #include "server/player_records.h"
 
 #include <climits>
+#include <filesystem>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,37 @@ TEST_F(player_records_test, an_older_file_is_upgraded) {
     player_records records(path());
     EXPECT_EQ(records.find_reply("u", "day_dungeon_free_sub_req", "s"), std::nullopt);
     EXPECT_EQ(records.find_reply("u", "dungeon_free_sub_req", "s"), "0|1");
+}
+
+// A server that keeps the tally, then an older one on the same file that sets clears without tallying them, or
+// tallies them by other levels, then this one again: it counts them afresh and agrees with every player.
+TEST_F(player_records_test, a_tally_that_other_programs_left_wrong_is_counted_again) {
+    const std::string ranked(player_records::RANKED_COUNTER);
+    const std::pair<const char*, std::string> older_writes[] = {
+        {"new players' clears",
+         "INSERT INTO counter SELECT db_idx + 1000, name, value, 0 FROM counter WHERE name = '" + ranked + "'"},
+        {"clears raised", "UPDATE counter SET value = value + 17 WHERE name = '" + ranked + "' AND db_idx % 3 = 0"},
+        {"one raised, another lowered as far", "UPDATE counter SET value = value + CASE db_idx WHEN 5 THEN 40 WHEN 9 "
+                                               "THEN -40 ELSE 0 END WHERE name = '" +
+                                                   ranked + "'"},
+        {"a level above tallied by other bits", "UPDATE ranked_tally SET players = players + 1 WHERE level = 1"},
+    };
+    for (const auto& [what, older_write] : older_writes) {
+        std::filesystem::remove(path());
+        {
+            player_records records(path());
+            records.transaction([&] {
+                for (int player = 1; player <= 40; ++player) {
+                    records.set_counter(player, player_records::RANKED_COUNTER, {player * 50, 0});
+                }
+            });
+        }
+        engine::database(path()).run(older_write);
+        player_records records(path());
+        for (const std::int64_t value : {-1, 0, 49, 50, 449, 450, 1000, 2000, 2017}) {
+            EXPECT_EQ(records.count_players_above(value), counted(value)) << what << ", above " << value;
+        }
+    }
 }
 
 } // namespace

@@ -217,6 +217,21 @@ public:
         const double top = spare * (spare < 0 ? 0.5 : lead_share(request_.format.valign));
         const double share = lead_share(request_.format.halign);
         layout_.bounds = {(request_.box.x - widest()) * share, top, widest(), height};
+        // The letters' room: blanks that open a line hold no ink.
+        double left = HUGE_VAL;
+        double right = -HUGE_VAL;
+        for (const line& each : lines_) {
+            double blank = 0;
+            for (int at = each.first; at < each.end && layout_.letters[at].character == ' '; ++at)
+                blank += layout_.letters[at].advance;
+            const double start = (request_.box.x - each.width * layout_.size) * share;
+            left = std::min(left, start + blank * layout_.size);
+            right = std::max(right, start + each.width * layout_.size);
+        }
+        if (left < right) {
+            layout_.bounds.x = left;
+            layout_.bounds.width = right - left;
+        }
         layout_.lines = static_cast<int>(lines_.size());
 
         std::vector<letter> placed;

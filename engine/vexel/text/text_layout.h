@@ -43,6 +43,7 @@ struct text_layout {
     std::vector<char32_t> missing;
     double size = 0;
     int lines = 0;
+    // Around the lines; a blank that opens a line holds no letter and is left out.
     rect bounds;
     // Some of the text was dropped or runs out of the box.
     bool cut_off = false;

@@ -16,13 +16,6 @@ bool kinemo_factory::check_preloading(const std::string& in_name, armature_callb
         deliver(in_name, found->second.data, in_callback);
         return true;
     }
-    const auto is_named = [&](const spare& in_spare) { return in_spare.data->name() == in_name; };
-    if (const auto kept = std::find_if(spares_.begin(), spares_.end(), is_named); kept != spares_.end()) {
-        skeleton_data* const data = kept->data;
-        spares_.erase(kept);
-        deliver(in_name, data, in_callback);
-        return true;
-    }
     const auto parsing = waiters_.find(in_name);
     if (parsing == waiters_.end()) return false;
     std::vector<armature_callback>& waiters = parsing->second;
@@ -63,26 +56,9 @@ bool kinemo_factory::remove_data(const std::string& in_name, bool in_is_force) {
     const auto found = loaded_.find(in_name);
     if (found == loaded_.end()) return true;
     if (!in_is_force && --found->second.users > 0) return false;
-    if (!in_is_force) spares_.insert(spares_.begin(), {found->second.data, round_});
+    // The last user has let go: the data and its pictures go with the armatures still built from it.
     loaded_.erase(found);
-    set_spare_limit(spare_limit_);
     return true;
-}
-
-void kinemo_factory::set_spare_limit(std::size_t in_limit) {
-    spare_limit_ = in_limit;
-    if (spares_.size() > in_limit)
-        spares_.erase(spares_.begin() + static_cast<std::ptrdiff_t>(in_limit), spares_.end());
-}
-
-void kinemo_factory::next_spare_round() {
-    // What the ending round let go may come back in the next one; what went before it is not shown any more.
-    std::erase_if(spares_, [this](const spare& in_spare) { return in_spare.round < round_; });
-    ++round_;
-}
-
-void kinemo_factory::drop_spare(const std::string& in_name) {
-    std::erase_if(spares_, [&](const spare& in_spare) { return in_spare.data->name() == in_name; });
 }
 
 armature* kinemo_factory::build_armature(const std::string& in_name) const {

@@ -27,12 +27,6 @@ public:
                                     armature_callback in_callback, bool in_is_load_force = false);
     /// One user lets go, or all at once when forced. True when the data is gone.
     bool remove_data(const std::string& in_name, bool in_is_force = false);
-    /// Keeps that many of the skeletons that last lost their users at hand, for those that come and go. At first none.
-    void set_spare_limit(std::size_t in_limit);
-    /// Ends a round of play, such as a stage: the spares that nobody has asked for since the round before go.
-    void next_spare_round();
-    /// Lets go of that spare at once.
-    void drop_spare(const std::string& in_name);
 
     /// A new, uncounted armature of a parsed name, or null.
     engine::kinemo::armature* build_armature(const std::string& in_name) const;
@@ -43,11 +37,6 @@ private:
         engine::ref<engine::kinemo::skeleton_data> data;
         int users = 0;
     };
-    struct spare {
-        engine::ref<engine::kinemo::skeleton_data> data;
-        /// The round in which its last user let go.
-        int round = 0;
-    };
 
     void on_parsed(const std::string& in_name, engine::kinemo::skeleton_data* in_data);
     void deliver(const std::string& in_name, engine::kinemo::skeleton_data* in_data,
@@ -55,10 +44,6 @@ private:
 
     std::map<std::string, parsed> loaded_;
     std::map<std::string, std::vector<armature_callback>> waiters_;
-    /// Newest first.
-    std::vector<spare> spares_;
-    std::size_t spare_limit_ = 0;
-    int round_ = 0;
 };
 
 } // namespace packbound

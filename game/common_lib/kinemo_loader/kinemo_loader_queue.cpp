@@ -37,13 +37,11 @@ void kinemo_loader_queue::on_bytes(const std::string* in_bytes) {
                                                              {this, &kinemo_loader_queue::finish_head});
 }
 
-void kinemo_loader_queue::finish_head(engine::kinemo::armature* in_armature) {
-    if (finished_ < entries_.size()) {
-        ++finished_;
-        start_load();
-    } else if (in_armature) {
-        kinemo_factory::getInstance().remove_data(in_armature->name());
-    }
+void kinemo_loader_queue::finish_head(engine::kinemo::armature*) {
+    // The armature itself is not wanted. One that comes after a clear stays counted: the queue has let go already.
+    if (finished_ == entries_.size()) return;
+    ++finished_;
+    start_load();
 }
 
 void kinemo_loader_queue::clear(bool in_is_force) {
@@ -52,18 +50,6 @@ void kinemo_loader_queue::clear(bool in_is_force) {
     for (const entry& loaded : std::exchange(entries_, {})) {
         kinemo_factory::getInstance().remove_data(loaded.armature_name, in_is_force);
     }
-}
-
-void kinemo_loader_queue::release_unless(const std::function<bool(const std::string&)>& in_is_kept) {
-    kinemo_factory& factory = kinemo_factory::getInstance();
-    const auto finished_end = entries_.begin() + static_cast<std::ptrdiff_t>(finished_);
-    const auto kept_end = std::stable_partition(
-        entries_.begin(), finished_end, [&](const entry& in_loaded) { return in_is_kept(in_loaded.armature_name); });
-    for (auto released = kept_end; released != finished_end; ++released) {
-        if (factory.remove_data(released->armature_name)) factory.drop_spare(released->armature_name);
-    }
-    finished_ -= static_cast<std::size_t>(finished_end - kept_end);
-    entries_.erase(kept_end, finished_end);
 }
 
 void kinemo_loader_queue::on_dispose() {

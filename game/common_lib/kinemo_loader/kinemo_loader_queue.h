@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,6 @@ public:
     bool start_load();
     /// Ends the queue for good and releases what it loaded; forced, whoever else uses it.
     void clear(bool in_is_force);
-    /// Lets go of the finished entries whose armature name is not kept, keeping none of them as a spare. They may be
-    /// pushed again.
-    void release_unless(const std::function<bool(const std::string&)>& in_is_kept);
 
 protected:
     void on_dispose() override;

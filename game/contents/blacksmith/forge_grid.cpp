@@ -28,14 +28,17 @@ public:
 private:
     void init() override {
         const engine::texture_atlas* atlas = grid_->atlas_;
+        // From the bottom: the slot, the grade label, the picture, the lock mark.
         img_slot_ = ui_util::init_img(this, atlas, "slot");
-        pic_ = add_child(engine::make<equipment_pic>(CATEGORY, PIC_SIZE, PIC_SIZE));
-        pic_->set_position((CELL_SIZE.x - PIC_SIZE) / 2, (CELL_SIZE.y - PIC_SIZE) / 2);
-        pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
         img_grade_c_ =
             ui_util::init_img(this, atlas, "equipment/label/grade_c", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
         img_grade_b_ =
             ui_util::init_img(this, atlas, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
+        pic_ = add_child(engine::make<equipment_pic>(CATEGORY, PIC_SIZE, PIC_SIZE));
+        pic_->set_position((CELL_SIZE.x - PIC_SIZE) / 2, (CELL_SIZE.y - PIC_SIZE) / 2);
+        pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
+        // Only a touch that ends on the picture chooses the piece.
+        set_click_area(pic_);
         if (grid_->shows_lock_)
             img_lock_ = ui_util::init_img(this, atlas, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
     }

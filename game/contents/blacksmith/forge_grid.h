@@ -12,7 +12,7 @@ using logic::equipment::info::equipment_info;
 
 /// The workshops' grids of pieces: five cells to a row in a viewport that shows three rows, the fifth cell the grid's
 /// button, empty cells up to three rows. A cell is the frame "slot" of the workshop's atlas, "slot_on" while chosen,
-/// under the piece's picture and its grade label.
+/// under the piece's grade label, its picture and its lock mark, in that order.
 class forge_grid : public engine::sprite {
 public:
     static constexpr int COLUMNS = 5;

@@ -18,7 +18,6 @@ constexpr double TAB_WIDTH = 118;
 /// Every list but the gold packs' stands in this box, under its bar of sub-tabs.
 constexpr engine::rect LIST_BOX{40, 196, 599, 692};
 constexpr engine::point CLOSE_PLACE{616, -18};
-constexpr double ROOM_BELOW = 8;
 /// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
 constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 10};
 
@@ -50,14 +49,6 @@ void shop::init_contents() {
     add_close_button("btn/btn_close", CLOSE_PLACE);
     for (const part_spec& spec : part_specs()) add_part(engine::make<shop_part>(atlas_, LIST_BOX, spec));
     complete_init();
-}
-
-void shop::refresh_pos(double in_offset_x, double in_offset_y) {
-    // Centred, unless that would reach under the currency bar: then as far down as the screen leaves room for.
-    const double height = enums::HEIGHT();
-    const double centred = (height - group_height_) / 2;
-    const double top = std::min(std::max(centred, under_stat_bar::ROOM_ABOVE), height - group_height_ - ROOM_BELOW);
-    popup_base::refresh_pos(in_offset_x, in_offset_y + height - group_height_ - 2 * std::max(top, 0.0));
 }
 
 void shop::refresh() {

@@ -15,7 +15,6 @@ private:
     void setup() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
     void refresh() override;
-    void refresh_pos(double in_offset_x, double in_offset_y) override;
     void onHide() override;
     bool shows_stat() const override { return false; }
 };

@@ -64,10 +64,8 @@ void play_game_service_handler::listen_to_game() {
     hub().add_event_listener(EVENT_PLATFORM_LOGIN, this, &self::on_platform_login);
     hub().add_event_listener(EVENT_RE_LOGIN, this, &self::on_re_login);
     hub().add_event_listener(EVENT_PLATFORM_LOGOUT, this, &self::fail_login);
-    hub().add_event_listener(EVENT_LOAD_VERSION, this, [this] {
-        if (cloud_state_ == CLOUD_STATE_SAVING_DATA) did_miss_sync_ = true;
-        load(CLOUD_STATE_LOADING_VERSION, enums::FILENAME_VERSION);
-    });
+    hub().add_event_listener(EVENT_LOAD_VERSION, this,
+                             [this] { load(CLOUD_STATE_LOADING_VERSION, enums::FILENAME_VERSION); });
     hub().add_event_listener(EVENT_LOAD_DATA, this, [this] { load(CLOUD_STATE_LOADING_DATA, enums::FILENAME_SAVE); });
     hub().add_event_listener(EVENT_SAVE_VERSION, this, [this](int in_version) {
         save(CLOUD_STATE_SAVING_VERIOSN, enums::FILENAME_VERSION, std::to_string(in_version));
@@ -167,9 +165,6 @@ void play_game_service_handler::finish_cloud_operation() {
     close_notice();
     loading_manager::getInstance().hide_circle();
     cloud_state_ = CLOUD_STATE_IDLE;
-    // Writing the copy is the last step of every sync.
-    if (std::exchange(did_miss_sync_, false))
-        engine::post({&save_data_manager::getInstance(), &save_data_manager::repeat_sync});
 }
 
 void play_game_service_handler::on_save_ans() {

@@ -56,8 +56,6 @@ private:
     login_state login_state_ = LOGIN_STATE_NONE;
     cloud_state cloud_state_ = CLOUD_STATE_IDLE;
     int login_fail_count_ = 0;
-    /// A sync was asked for after the copy that is being written had been built.
-    bool did_miss_sync_ = false;
 };
 
 } // namespace play_game_service

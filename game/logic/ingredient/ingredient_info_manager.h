@@ -25,7 +25,8 @@ public:
     void reset();
 
     engine::json save_info() const { return holdings_.save(); }
-    bool load_info(const engine::json& in_data) { return holdings_.load(in_data); }
+    /// Every saved holding comes back, whatever it holds.
+    bool load_info(const engine::json& in_data) { return holdings_.load(in_data, true); }
     /// Replaces the holdings by the pairs of type and count that follow a server list's first field.
     void load_info_from_server(const network::reply& in_reply);
 

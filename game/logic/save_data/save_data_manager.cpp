@@ -107,11 +107,6 @@ bool save_data_manager::sync(int in_state) {
     return true;
 }
 
-void save_data_manager::repeat_sync() {
-    const bool is_in_conflict = popup_manager::getInstance().get_popup(popup_enums::POPUP_DUPLICATE);
-    if (!is_in_login_stage() && !is_awaiting_cloud_copy() && !is_in_conflict) sync();
-}
-
 bool save_data_manager::is_awaiting_cloud_copy() const {
     const bool is_asking =
         asked_version_ != NO_VERSION && popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON);

@@ -19,8 +19,6 @@ public:
 
     /// Asks for the cloud copy to be brought up to date. Call it after every lasting change; it returns at once.
     bool sync(int in_state = STATE_IDLE);
-    /// Runs a sync that came too late for the copy just written, unless the moment is wrong for one.
-    void repeat_sync();
     /// The cloud copy may be about to replace the saves: it is being read, or the player is being asked about it.
     bool is_awaiting_cloud_copy() const;
 

@@ -20,7 +20,8 @@ public:
     void reset();
 
     engine::json save_info() const { return cards_.save(); }
-    bool load_info(const engine::json& in_data) { return cards_.load(in_data); }
+    /// One entry for each saved one, two of a type included, so that a save is written back as it was read.
+    bool load_info(const engine::json& in_data) { return cards_.load(in_data, true); }
 
 private:
     virtual void save_record() = 0;

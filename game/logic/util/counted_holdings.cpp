@@ -43,12 +43,16 @@ engine::json counted_holdings::save() const {
     return saved;
 }
 
-bool counted_holdings::load(const engine::json& in_data) {
+bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_record) {
     if (!in_data.is_object() && !in_data.is_array()) return false;
     items_.clear();
     for (const engine::json* item : in_data.values()) {
         const int type = (*item)["t"].as_int(-1);
-        if (type >= 0 && !get_info(type)) set(type, (*item)["c"].as_int());
+        const int count = (*item)["c"].as_int();
+        if (in_keeps_every_record)
+            items_.push_back({type, std::max(0, count)});
+        else if (type >= 0 && !get_info(type))
+            set(type, count);
     }
     return true;
 }

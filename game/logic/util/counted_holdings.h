@@ -32,8 +32,10 @@ public:
 
     /// {"0": {"t": type, "c": count}, "1": ...}
     engine::json save() const;
-    /// Replaces every holding; false, and nothing changed, for anything but an object or an array.
-    bool load(const engine::json& in_data);
+    /// Replaces every holding; false, and nothing changed, for anything but an object or an array. A record
+    /// without a type and a type met again are passed over, unless every record is to be kept as it stands: then
+    /// `get_info` finds the first of a type.
+    bool load(const engine::json& in_data, bool in_keeps_every_record = false);
 
 private:
     std::vector<holding> items_;

@@ -103,7 +103,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
     const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec;
-    if (in_targets.empty() || kinds.empty()) return false;
+    if (kinds.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
         bullet_obj_data bullet{.from = this,

@@ -61,7 +61,6 @@ bool controller::show_due_story() {
     const logic::story::story_data* const scene = story.find_due_scene();
     if (!scene) return false;
     story.reserved_show_index = scene->index;
-    if (!scene->returns_to_field()) stage_->leave();
     stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
     return true;
 }

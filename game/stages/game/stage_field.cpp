@@ -4,7 +4,6 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/achievement/achievement_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
-#include "game/logic/stage_data/data/stage_data.h"
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -24,15 +23,6 @@ namespace {
 using logic::stage_data::stage_data_manager;
 
 int current_stage() { return stage_data_manager::getInstance().current_stage(); }
-
-// Every monster that the stage's waves may bring, its boss included.
-std::vector<int> row_monsters(const logic::stage_data::data::stage_data* in_row) {
-    std::vector<int> indexes;
-    if (!in_row) return indexes;
-    for (const obj::unit_index_lv_data& enemy : in_row->enemy_data) indexes.push_back(enemy.index);
-    if (in_row->boss_data) indexes.push_back(in_row->boss_data->index);
-    return indexes;
-}
 
 } // namespace
 
@@ -145,7 +135,6 @@ void stage_field::start_game_consecutively() {
 
 void stage_field::begin_run() {
     if (!run().is_boss_stage()) clear_boss_stage();
-    release_unused_assets(row_monsters(run().row()));
     reward_list()->reset_item_vec();
     obj::item_manager::getInstance().reset_use_revival_item();
     run().set_start_time();

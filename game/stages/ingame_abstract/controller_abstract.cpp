@@ -300,12 +300,8 @@ bool controller_abstract::gain_all_reward() {
 }
 
 bool controller_abstract::move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min,
-                                          double in_duration_max, double in_speed_factor, double in_scale) {
-    if (!in_unit || in_unit->is_dead()) return false;
-    if (position{in_unit->x(), in_unit->y()} == in_dest) {
-        in_unit->set_scale(in_scale);
-        return false;
-    }
+                                          double in_duration_max, double in_speed_factor) {
+    if (!in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
     // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.
     const double distance = std::abs(std::max(in_unit->x() - in_dest.x, in_unit->y() - in_dest.y));
     const double duration = distance / FORCED_MOVE_SPEED / in_speed_factor;
@@ -313,7 +309,6 @@ bool controller_abstract::move_unit_force(obj::unit* in_unit, position in_dest, 
     engine::tween_to(in_unit, duration < in_duration_min ? in_duration_min : std::min(duration, in_duration_max))
         .x(in_dest.x)
         .y(in_dest.y)
-        .scale(in_scale)
         .ease(engine::easing::linear);
     return true;
 }

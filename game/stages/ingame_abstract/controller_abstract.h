@@ -57,10 +57,9 @@ public:
     }
     util_reward_abstract* util_reward() const { return util_reward_; }
 
-    /// Walks a unit to a place, within the given seconds, growing or shrinking it to the scale on the way; false for
-    /// one that is dead or there already (which takes the scale at once).
+    /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
     static bool move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min, double in_duration_max,
-                                double in_speed_factor = 1, double in_scale = 1);
+                                double in_speed_factor = 1);
 
     /// Whether nobody of the player's side is left.
     virtual bool is_failed() const;

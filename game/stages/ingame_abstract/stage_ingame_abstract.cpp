@@ -3,7 +3,6 @@
 #include "engine/kinemo/world_clock.h"
 #include "engine/runtime/timer.h"
 #include "game/common_lib/image/image_manager.h"
-#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/conf.h"
 #include "game/loading/loading_circle.h"
 #include "game/loading/loading_manager.h"
@@ -39,8 +38,6 @@ using self = stage_ingame_abstract;
 constexpr double SETUP_DELAY_MS = 10;
 // Longer than the circle's fade-out.
 constexpr double CIRCLE_BACK_MS = (loading_circle::HIDE_DURATION + 0.05) * 1000;
-// Casts and summons come and go all through a fight; without spares each would read and parse its file again.
-constexpr std::size_t SPARE_SKELETONS = 24;
 constexpr engine::rect DEBUG_TEXT_BOX{0, 160, enums::WIDTH, 40};
 
 template <class Layer, class Part>
@@ -101,7 +98,6 @@ void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
 }
 
 void stage_ingame_abstract::init_contents() {
-    kinemo_factory::getInstance().set_spare_limit(SPARE_SKELETONS);
     brain_ = make_brain();
     controller_ = make_controller();
     skill_helper_ = engine::make<stages::skill_helper>(this);
@@ -159,7 +155,6 @@ void stage_ingame_abstract::leave() {
 }
 
 void stage_ingame_abstract::clear_contents() {
-    kinemo_factory::getInstance().set_spare_limit(0);
     scene_.dispose_and_reset();
     ui_scene_.reset();
     effect_scene_.reset();
@@ -271,11 +266,6 @@ bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_mons
 
 void stage_ingame_abstract::abandon_monster_load() {
     if (asset_loader_) asset_loader_->abandon(asset_loader::LOAD_TYPE_MONSTER);
-}
-
-void stage_ingame_abstract::release_unused_assets(const std::vector<int>& in_kept_monster_indexes) {
-    if (asset_loader_) asset_loader_->release_monsters_except(in_kept_monster_indexes);
-    kinemo_factory::getInstance().next_spare_round();
 }
 
 battle_state_machine* stage_ingame_abstract::state_machine() const {

@@ -56,9 +56,6 @@ public:
     bool load_monster_db_data(const std::vector<int>& in_monster_indexes);
     /// Forgets a monster load that is still under way: its end makes nothing.
     void abandon_monster_load();
-    /// When a stage follows another without leaving: what only the last one showed goes, these monsters' skeletons
-    /// stay.
-    void release_unused_assets(const std::vector<int>& in_kept_monster_indexes);
 
     // These are null outside a visit.
     stages::scene* scene() const { return scene_; }

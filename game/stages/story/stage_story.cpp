@@ -8,6 +8,7 @@
 #include "game/logic/story/story_enum.h"
 #include "game/logic/story/story_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -76,8 +77,16 @@ int stage_story::scene_index() const { return story_manager::getInstance().reser
 void stage_story::next_stage() {
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
     const logic::story::story_data* const scene = story_manager::getInstance().get_data(scene_index());
-    stage_manager::getInstance().change_stage(scene && scene->returns_to_field() ? stage_enum::ID_FIELD
-                                                                                 : stage_enum::ID_WORLD);
+    stage_manager& stages = stage_manager::getInstance();
+    if (scene && scene->returns_to_field()) {
+        stages.change_stage(stage_enum::ID_FIELD);
+        return;
+    }
+    // A run that waited for an ending is not played: from the hub another mode may free the battle pictures that it
+    // holds.
+    if (auto* const field = dynamic_cast<stage_ingame_abstract*>(stages.get_stage(stage_enum::ID_FIELD)))
+        field->leave();
+    stages.change_stage(stage_enum::ID_WORLD);
 }
 
 } // namespace packbound::stages

@@ -17,12 +17,21 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
         list_->add_event_listener(*added, this,
                                   [this, added](int in_top, int in_size) { dispatch_event(*added, in_top, in_size); });
     }
-    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this, [this](bool, bool in_need_refresh) {
-        if (in_need_refresh) refresh();
-    });
+    scroll_->add_event_listener(scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
+                                [this](bool in_is_start, bool in_need_refresh) {
+                                    is_strong_auto_move_ = in_is_start;
+                                    if (in_need_refresh) refresh();
+                                });
+}
+
+void list_obj::remove_event() {
+    // Stopped so, a fast fling sends no end; the rows must not keep waiting for it.
+    scroll_->remove_event();
+    is_strong_auto_move_ = false;
 }
 
 void list_obj::on_dispose() {
+    is_strong_auto_move_ = false;
     scroll_->dispose();
     list_->dispose();
     sprite::on_dispose();
@@ -46,7 +55,10 @@ void list_obj::select(int in_index) {
 void list_obj::fill(int in_count, bool in_keep_offset) {
     const double offset = list_->offset();
     selected_index_ = -1;
-    if (!in_keep_offset) scroll_->stop();
+    if (!in_keep_offset) {
+        scroll_->stop();
+        is_strong_auto_move_ = false;
+    }
     list_->fill(in_count);
     if (in_keep_offset) list_->set_offset(offset);
 }

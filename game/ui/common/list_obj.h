@@ -22,11 +22,12 @@ public:
 
     /// Turn the scrolling on and off; it starts on.
     void add_event() { scroll_->add_event(); }
-    void remove_event() { scroll_->remove_event(); }
+    void remove_event();
     void show();
     void hide();
 
-    bool is_strong_auto_move() const { return scroll_->is_strong_auto_move(); }
+    /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
+    bool is_strong_auto_move() const { return is_strong_auto_move_; }
     bool enable_click_list() const { return scroll_->enable_click_list(); }
 
     /// The position of the selected record, or -1. Changing it redraws the rows; a new fill clears it.
@@ -40,6 +41,7 @@ protected:
 private:
     engine::ref<ui::vexel::list::list> list_;
     engine::ref<scroll_decorator> scroll_;
+    bool is_strong_auto_move_ = false;
     int selected_index_ = -1;
 };
 

@@ -15,7 +15,7 @@ constexpr double FACE_TAB_GAP = 8;
 } // namespace
 
 double under_stat_bar::panel_height(double in_max_height) {
-    return std::min(in_max_height, enums::HEIGHT() - ROOM_ABOVE - ROOM_BELOW);
+    return std::min(in_max_height, enums::HEIGHT() - 2 * ROOM_ABOVE);
 }
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
@@ -76,10 +76,6 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
 void tabbed_popup::add_part(part_abstract* in_part) {
     in_part->hide();
     parts_.emplace_back(group_->add_child(in_part));
-}
-
-void tabbed_popup::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
 }
 
 void tabbed_popup::refresh() {

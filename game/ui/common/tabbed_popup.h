@@ -10,16 +10,13 @@
 
 namespace packbound {
 
-/// Where the large panels stand: under the currency bar and their ribbon, as tall as the screen leaves room for.
+/// How tall the large panels are drawn: centred on the screen, they keep clear of the currency bar above them.
 namespace under_stat_bar {
 inline constexpr double ROOM_ABOVE = 120;
-inline constexpr double ROOM_BELOW = 8;
-/// What such a panel passes to `refresh_pos`, to stand that far down.
-inline constexpr double OFFSET_Y = ROOM_BELOW - ROOM_ABOVE;
 double panel_height(double in_max_height);
 } // namespace under_stat_bar
 
-/// A large panel under the currency bar that shows one part for each of its tabs. Outside touches leave it open.
+/// A large panel, centred on the screen, that shows one part for each of its tabs. Outside touches leave it open.
 class tabbed_popup : public popup_base {
 public:
     using popup_base::popup_base;
@@ -57,7 +54,6 @@ protected:
     part_abstract* shown_part() const { return current_part_; }
 
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
     void show_part(int in_tab);

@@ -51,6 +51,8 @@ public:
     /// False for an unknown card, which changes nothing.
     bool set_info(int in_card_index, bool in_is_shown_as_held);
     int card_index() const { return frame_->card_index(); }
+    /// The card itself, without its code and counts.
+    engine::display_object* card() const { return frame_; }
 
 private:
     engine::ref<card_frame> frame_;

@@ -49,6 +49,13 @@ TEST_F(layout_check, SeesATextPastTheScreenWithoutAHolder) {
     EXPECT_THAT(screen->layout_faults(), ElementsAre(HasSubstr("runs past the screen: Offside")));
 }
 
+// A blank that opens the line holds no letter: a box that starts past the edge keeps its letters in view.
+TEST_F(layout_check, LetsABlankOpenALineAtTheScreensEdge) {
+    add_text(screen.get(), {-2, 100, 200, 30}, " Edge");
+    add_text(screen.get(), {-2, 140, 200, 30}, "Cut");
+    EXPECT_THAT(screen->layout_faults(), ElementsAre(HasSubstr("runs past the screen: Cut")));
+}
+
 TEST_F(layout_check, SeesAPictureOverATextsMiddleButNotABadgeAtItsCorner) {
     add_text(screen.get(), {20, 20, 200, 40}, "Covered title");
     add_box(screen.get(), {60, 10, 120, 60});

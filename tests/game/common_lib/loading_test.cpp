@@ -151,11 +151,11 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     EXPECT_EQ(kinemo_factory::getInstance().user_count("loading"), 0);
 }
 
-TEST_F(loading_test, a_queue_lets_go_of_what_is_not_kept_and_a_spare_lasts_one_round_unasked) {
+TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pair_twice) {
     kinemo_factory& factory = kinemo_factory::getInstance();
-    factory.set_spare_limit(24);
     int reads = 0;
     files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
+    const std::string bomb = kinemo_factory::file_url("kinemo/effect/effect_bomb");
     const auto load = [&](const std::vector<std::string>& in_names) {
         const auto queue = engine::make<kinemo_loader_queue>();
         for (const std::string& name : in_names)
@@ -166,27 +166,22 @@ TEST_F(loading_test, a_queue_lets_go_of_what_is_not_kept_and_a_spare_lasts_one_r
     };
 
     const auto battle = load({"effect_bomb", "effect_critical"});
-    battle->release_unless([](const std::string& in_name) { return in_name == "effect_bomb"; });
-    EXPECT_EQ(factory.user_count("effect_bomb"), 1);
-    EXPECT_EQ(factory.user_count("effect_critical"), 0);
-    // Let go for good, not kept as a spare, and the queue may take it again.
-    reads = 0;
-    EXPECT_TRUE(battle->push_data(kinemo_factory::file_url("kinemo/effect/effect_critical"), "effect_critical"));
-    battle->start_load();
-    run(1);
-    EXPECT_EQ(reads, 1);
-    EXPECT_EQ(factory.user_count("effect_critical"), 1);
+    const auto other = load({"effect_bomb"});
+    EXPECT_EQ(factory.user_count("effect_bomb"), 2);
+    // Finished, it is refused for the rest of the queue's life; the same name under another address is another entry.
+    EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
+    EXPECT_TRUE(battle->push_data(bomb + "?", "effect_bomb"));
 
-    load({"effect_levelup"})->clear(false);
-    factory.next_spare_round();
+    other->clear(false);
+    EXPECT_EQ(factory.user_count("effect_bomb"), 1);
     reads = 0;
-    load({"effect_levelup"})->clear(false);
-    EXPECT_EQ(reads, 0);
-    factory.next_spare_round();
-    factory.next_spare_round();
-    load({"effect_levelup"})->clear(false);
+    battle->clear(false);
+    EXPECT_EQ(factory.user_count("effect_bomb"), 0);
+    EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
+    // Nothing is kept once the last user has let go: the next request reads the file again.
+    load({"effect_bomb"})->clear(false);
     EXPECT_EQ(reads, 1);
-    factory.set_spare_limit(0);
+    EXPECT_TRUE(factory.remove_data("effect_bomb"));
 }
 
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {

@@ -88,6 +88,50 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     EXPECT_EQ(told.size(), 2u);
 }
 
+TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
+    make_grid(false);
+    list(2);
+    const engine::rect cell = grid->get_cell(1)->global_bounds();
+    for (const engine::point rim : {engine::point{cell.x + 3, cell.center().y}, {cell.center().x, cell.y + 3}}) {
+        tap(rim.x, rim.y);
+        run(0.1);
+    }
+    EXPECT_TRUE(grid->selected().empty());
+    EXPECT_TRUE(told.empty());
+    touch(1);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[1]}));
+}
+
+TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
+    // Piece 20 is of grade C.
+    pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(20));
+    pieces.back()->toggle_lock();
+    texture_atlas_loader::getInstance().load(
+        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    grid = game_manager::getInstance().vexel_root->add_child(engine::make<forge_grid>(
+        atlas.get(), engine::rect{0, 0, 593, 345}, forge_grid::action_look{.frame = "btn_select"}, false, true));
+    list(1);
+    std::vector<std::string> names;
+    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    for (const engine::shown_node& shown : screen->shown_nodes()) {
+        const engine::point middle = shown.box.center();
+        const double ratio = enums::RESOLUTION_RATIO();
+        if (cell.contains({middle.x / ratio, middle.y / ratio})) names.push_back(shown.description.name);
+    }
+    const auto at = [&](auto in_is) { return std::find_if(names.begin(), names.end(), in_is) - names.begin(); };
+    const auto slot = at([](const std::string& in_name) { return in_name == "slot"; });
+    const auto label = at([](const std::string& in_name) { return in_name == "equipment/label/grade_c"; });
+    const auto picture =
+        at([](const std::string& in_name) { return in_name.find("/equipment/") != std::string::npos; });
+    const auto lock = at([](const std::string& in_name) { return in_name == "equipment/lock"; });
+    ASSERT_LT(lock, std::ssize(names));
+    EXPECT_LT(slot, label);
+    EXPECT_LT(label, picture);
+    EXPECT_LT(picture, lock);
+}
+
 TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_touched) {
     texture_atlas_loader::getInstance().load(
         atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),

@@ -25,6 +25,8 @@ protected:
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
         grid->make({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
+        // The pictures wait their turn in the loading queue.
+        run(0.5);
     }
 
     std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
@@ -68,6 +70,22 @@ TEST_F(grid_of_items, many_are_selected_up_to_the_limit_and_dropped_by_a_second_
     list(5);
     for (const int position : {0, 1, 2, 0, 4}) touch(position);
     EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[1], pieces[4]}));
+}
+
+TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
+    make_grid({});
+    list(2);
+    std::vector<stat_obj_info*> told;
+    grid->on_select = {screen, [&](stat_obj_info* in_item) { told.push_back(in_item); }};
+    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    for (const engine::point rim : {engine::point{cell.x + 2, cell.center().y}, {cell.center().x, cell.bottom() - 2}}) {
+        tap(rim.x, rim.y);
+        EXPECT_TRUE(grid->selected().empty()) << rim.x << ", " << rim.y;
+    }
+    EXPECT_TRUE(told.empty());
+    touch(0);
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[0]}));
+    EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0]}));
 }
 
 } // namespace

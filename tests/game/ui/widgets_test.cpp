@@ -26,9 +26,11 @@ struct number_row : list_row<int> {
         kit::add_button(this, {300, 0, 100, 100}, kit::hue::green, "", unless_dragged(on_button));
     }
     void refresh() override {
+        ++draws;
         if (!is_strong_auto_move()) text->set_text(to_text(info()));
     }
 
+    static inline int draws = 0;
     engine::callback<> on_button;
     engine::text_field* text = nullptr;
 };
@@ -103,6 +105,52 @@ TEST_F(widgets_test, ten_thousand_records_fling_on_one_pool_of_rows) {
     EXPECT_EQ(view->list()->pool().size(), 5u);
     EXPECT_EQ(engine::display_object::live_count(), nodes);
     EXPECT_TRUE(shows(to_text(engine::to_int(-view->list()->offset() / 100) + 1))) << "rows are redrawn at the end";
+}
+
+TEST_F(widgets_test, rows_wait_out_a_fast_fling_and_are_drawn_when_a_touch_or_a_hiding_ends_it) {
+    list_view<int>* const view = make_numbers(10000);
+    const auto shows_top_row = [&] {
+        return shows(to_text(engine::to_int(-view->list()->offset() / 100) + (view->list()->offset() < 0 ? 1 : 0)));
+    };
+    drag({50, 340}, {50, 40}, 0.1);
+    run(0.3);
+    EXPECT_TRUE(view->is_strong_auto_move());
+    EXPECT_FALSE(shows_top_row()) << "rows that came into view wait";
+    // A touch that catches the fling is a drag that has not moved: it ends the fast fling and the rows are drawn.
+    tap(200, 200);
+    EXPECT_FALSE(view->is_strong_auto_move());
+    EXPECT_TRUE(shows_top_row());
+
+    drag({50, 340}, {50, 40}, 0.1);
+    run(0.3);
+    ASSERT_TRUE(view->is_strong_auto_move());
+    view->hide();
+    EXPECT_FALSE(view->is_strong_auto_move());
+    view->show();
+    view->make_list({5, 6, 7});
+    EXPECT_TRUE(shows("6"));
+}
+
+TEST_F(widgets_test, a_release_that_runs_into_the_end_after_a_caught_fast_fling_redraws_twice) {
+    list_view<int>* const view = make_numbers(1000, {.item_height = 20, .pool_lines = 20});
+    auto& list = *view->list();
+    const double ratio = enums::RESOLUTION_RATIO();
+    drag({50, 340}, {50, 40}, 0.1);
+    run(0.1);
+    ASSERT_TRUE(view->is_strong_auto_move());
+    // Caught by a press after it has moved the list: the fast fling stays flagged.
+    screen->press({50 * ratio, 300 * ratio});
+    turn();
+    list.set_offset(list.min_offset() + 100);
+    // One frame's drag of 60 leaves 40 to the end; the release's first step of 60 recycles lines and meets it.
+    screen->move({50 * ratio, 240 * ratio});
+    turn();
+    const int before = number_row::draws;
+    screen->release({50 * ratio, 240 * ratio});
+    EXPECT_EQ(list.offset(), list.min_offset());
+    EXPECT_FALSE(view->is_strong_auto_move());
+    // Once for the step that met the end, once more for the fast fling that the release ends.
+    EXPECT_GE(number_row::draws - before, 2 * std::ssize(list.pool()));
 }
 
 TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {

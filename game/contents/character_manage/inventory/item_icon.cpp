@@ -19,8 +19,15 @@ template <class Pic> Pic* item_icon::show_pic(engine::ref<Pic>& out_pic) {
     if (!out_pic) {
         out_pic = add_child(engine::make<Pic>(category_, face_.width, face_.height));
         out_pic->set_position(face_.x, face_.y);
+        out_pic->set_touchable(touchable());
     }
     return out_pic;
+}
+
+void item_icon::set_touchable(bool in_touchable) {
+    sprite::set_touchable(in_touchable);
+    if (piece_pic_) piece_pic_->set_touchable(in_touchable);
+    if (cube_pic_) cube_pic_->set_touchable(in_touchable);
 }
 
 void item_icon::set_item(const stat_obj_info* in_item) {

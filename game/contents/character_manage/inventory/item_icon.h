@@ -24,6 +24,8 @@ public:
 
     /// Null hides it.
     void set_item(const stat_obj_info* in_item);
+    /// The picture, badges and all, takes touches too. It starts untouchable.
+    void set_touchable(bool in_touchable) override;
     /// A cube then carries the legend symbol by its grade, not by its options.
     bool marks_cube_by_grade = false;
     /// A piece's plus badge of its level; a view of the keeper's gear shows none.

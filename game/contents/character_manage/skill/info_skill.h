@@ -32,6 +32,7 @@ public:
     void reset() { pic_->reset(); }
 
     const engine::rect& pic_box() const { return pic_box_; }
+    engine::display_object* picture() const { return pic_; }
     const engine::rect& button_box() const { return button_box_; }
 
 private:

@@ -73,6 +73,8 @@ public:
             engine::make<info_skill>(in_atlas, in_box, info_skill::card, in_is_pvp ? DUEL_PICTURE : engine::point{}));
         img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
                                        card_->pic_box().y - theme::GRID);
+        // Only a touch that ends on the skill's picture selects it.
+        set_click_area(card_->picture());
     }
 
     void refresh() override {

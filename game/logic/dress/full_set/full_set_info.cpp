@@ -5,6 +5,7 @@
 #include "game/logic/dress/full_set/full_set_connect_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/skill_manager.h"
@@ -52,7 +53,12 @@ int full_set_info::equip_equipment(int in_slot, int in_inventory_index) {
     const int result = equipment::equipment_manager::getInstance().is_enable_equip(
         obj::unit_enum::UNIT_TYPE_HERO, index_, hero_manager::getInstance().level(), in_inventory_index, in_slot, true);
     if (result != EQUIP_RESULT_OK) return result;
-    if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return EQUIP_RESULT_FAIL_NOT_EXIST;
+    // The rules do not look at the hero's slot, and the slot would take a piece of another kind only to empty itself.
+    const equipment::info::equipment_info* piece =
+        equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+    if (!piece || piece->type() != piece_type_of_slot(in_slot) ||
+        !equipment_.equip_equipment(in_slot, in_inventory_index))
+        return EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();
     full_set_connect_manager::getInstance().equipment_set(index_, in_slot, in_inventory_index);
     return EQUIP_RESULT_OK;

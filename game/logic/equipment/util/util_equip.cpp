@@ -71,10 +71,9 @@ int check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_le
     return EQUIP_RESULT_OK;
 }
 
-int check_hero(const equipment_info& in_piece, int in_slot) {
-    const bool fits_slot = in_slot == -1 || in_piece.type() == piece_type_of_slot(in_slot);
-    return fits_slot && allows(in_piece.data()->unit_type, UNIT_TYPE_HERO) ? EQUIP_RESULT_OK
-                                                                           : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+/// The slot is the wearer's to check.
+int check_hero(const equipment_info& in_piece) {
+    return allows(in_piece.data()->unit_type, UNIT_TYPE_HERO) ? EQUIP_RESULT_OK : EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
 }
 
 /// Whether a pet may wear two accessories together.
@@ -148,17 +147,17 @@ int util_equip::is_enable_equip(int in_unit_type, int in_unit_index, int in_unit
     const equipment_info* piece = find_piece(in_inventory_index);
     const int result = check_piece(piece, in_check_already_equipped && is_equipped_using_info(piece), in_unit_level);
     if (result != EQUIP_RESULT_OK) return result;
-    if (in_unit_type == UNIT_TYPE_HERO) return check_hero(*piece, in_slot);
+    if (in_unit_type == UNIT_TYPE_HERO) return check_hero(*piece);
     return in_unit_type == UNIT_TYPE_PET ? check_pet(*piece, in_unit_index, in_slot) : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
-int util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, int in_slot,
+int util_equip::is_enable_equip_pvp(int in_unit_type, int, int in_unit_level, int in_inventory_index, int,
                                     bool in_check_already_equipped) const {
     const equipment_info* piece = find_piece(in_inventory_index);
     const int result =
         check_piece(piece, in_check_already_equipped && is_equipped_using_info_pvp(piece), in_unit_level);
     if (result != EQUIP_RESULT_OK) return result;
-    return in_unit_type == UNIT_TYPE_HERO ? check_hero(*piece, in_slot) : EQUIP_RESULT_FAIL_NOT_EXIST;
+    return in_unit_type == UNIT_TYPE_HERO ? check_hero(*piece) : EQUIP_RESULT_FAIL_NOT_EXIST;
 }
 
 bool util_equip::set_equip(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,

@@ -126,6 +126,8 @@ protected:
         if (this->attack_targets().empty()) return false;
         unit_vec targets = this->is_monster() ? battlefield::my_side() : battlefield::enemy_side();
         std::erase_if(targets, [](const unit* in_unit) { return !util_skill::is_targetable(*in_unit); });
+        // The pet holds its fire when nobody is left to take it; the enemy's volley goes off all the same.
+        if (targets.empty() && !this->is_monster()) return false;
         return this->attack_spread(targets, BULLET_INTERVAL, in_need_remove_target);
     }
 

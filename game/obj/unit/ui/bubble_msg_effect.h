@@ -4,7 +4,7 @@
 
 namespace packbound::obj {
 
-/// The speech bubble in which the hero and the pets wonder or start.
+/// The speech bubble in which the hero and the pets wonder or start. A touch on it takes the button's press.
 class bubble_msg_effect : public decoration {
 public:
     /// A question mark, then an exclamation mark.
@@ -13,7 +13,8 @@ public:
     static constexpr int TYPE_QUESTION = 1;
     static constexpr int TYPE_SURPRISE = 2;
 
-    bubble_msg_effect() : decoration("kinemo/game_ui/bubble_msg", {.play_after_init = false}) {}
+    bubble_msg_effect()
+        : decoration("kinemo/game_ui/bubble_msg", {.is_enable_touch_ani = true, .play_after_init = false}) {}
 
     /// Lost when the skeleton has not loaded yet.
     void show_type(int in_type);

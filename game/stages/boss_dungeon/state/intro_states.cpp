@@ -152,13 +152,12 @@ void state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
     int position = 0;
     in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
         controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X, WALK_PET_Y + WALK_PITCH * position++}, in_min,
-                                             in_max, 1, result_places::FILE_SCALE);
+                                             in_max);
     });
     position = 0;
     for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items()) {
         pet->set_visible(true);
-        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max, 1,
-                                             result_places::FILE_SCALE);
+        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max);
     }
 }
 

@@ -72,7 +72,7 @@ double walk_state::get_vel() { return WALK_VEL / speed_factor(); }
 bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
                                  bool in_need_reset) {
     if (!in_stage->controller() || !in_stage->hero() || !in_stage->pet_list()) return false;
-    const auto send = [=](obj::unit& in_unit, position in_place, double in_scale) {
+    const auto send = [=](obj::unit& in_unit, position in_place) {
         if (in_unit.is_dead()) return;
         if (in_need_reset) {
             in_unit.hide_hp_gauge();
@@ -80,14 +80,13 @@ bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_dura
             in_unit.reset_cooltime();
             in_unit.reset_buff();
         }
-        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max, 1, in_scale);
+        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
     const position front = result_places::get_hero_base_pos(*in_stage->hero());
-    send(*in_stage->hero(), front, 1);
+    send(*in_stage->hero(), front);
     int slot = 0;
-    in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
-        send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y), result_places::FILE_SCALE);
-    });
+    in_stage->pet_list()->for_each(
+        [&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y)); });
     return true;
 }
 

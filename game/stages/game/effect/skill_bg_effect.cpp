@@ -1,41 +1,112 @@
 #include "game/stages/game/effect/skill_bg_effect.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "game/common_lib/image/image_manager.h"
-#include "game/stages/game/effect/kinemo_effect.h"
-#include "game/stages/game/scene/scene.h"
+#include "game/logic/enums.h"
+#include "game/ui/util/kinemo/util.h"
 
 namespace packbound::stages {
 
+skill_bg_effect_data::skill_bg_effect_data(std::string in_filename, std::string in_armature_name,
+                                           skill_bg_effect* in_owner)
+    : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)), owner_(in_owner) {}
+
+void skill_bg_effect_data::init() {
+    // The file's base name is its armature's, so the path alone names both.
+    deco_ = deco_util::init_deco(this, filename_, 0, 0);
+    deco_->add_event_listener(decoration::EVENT_LOADED, this, &skill_bg_effect_data::on_loaded);
+}
+
+void skill_bg_effect_data::on_loaded(decoration* in_deco) {
+    in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+    in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &skill_bg_effect_data::on_ani_complete);
+}
+
+void skill_bg_effect_data::on_ani_complete(decoration*, const std::string&) {
+    if (skill_bg_effect* const owner = owner_.get(); owner && owner->remove_item(this)) return;
+    dispose();
+}
+
+void skill_bg_effect_data::on_dispose() {
+    deco_ = deco_util::clear_deco(deco_);
+    remove_from_parent();
+    owner_.reset();
+    sprite::on_dispose();
+}
+
+void img_alpha_ani::init() {
+    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
+    if (!white) return;
+    img_ = add_child(engine::make<engine::image>(white).get());
+    img_->set_scale(enums::WIDTH / white->width(), enums::HEIGHT() * 1.2 / white->height());
+    img_->set_color(0xFFFFFF);
+}
+
+bool img_alpha_ani::show(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
+                         double in_disappear_duration) {
+    if (!img_) return false;
+    engine::kill_tweens_of(this);
+    set_visible(true);
+    set_alpha(0);
+    img_->set_color(in_color);
+    idle_duration_ = in_idle_duration;
+    disappear_duration_ = in_disappear_duration;
+    const auto disappear = [this] {
+        engine::tween_to(this, disappear_duration_).delay(idle_duration_).alpha(0).on_complete({this, [this] {
+                                                                                                    set_visible(false);
+                                                                                                }});
+    };
+    engine::tween_to(this, in_appear_duration).alpha(1).on_complete({this, disappear});
+    return true;
+}
+
+bool img_alpha_ani::hide() {
+    engine::kill_tweens_of(this);
+    set_visible(false);
+    return true;
+}
+
+void img_alpha_ani::on_dispose() {
+    engine::kill_tweens_of(this);
+    img_.dispose_and_reset();
+    sprite::on_dispose();
+}
+
 void skill_bg_effect::init() {
     set_touchable(false);
-    img_alpha_ani_ = add_child(make_field_cover().get());
+    img_alpha_ani_ = add_child(engine::make<img_alpha_ani>().get());
     img_alpha_ani_->set_visible(false);
 }
 
-void skill_bg_effect::make(const skill_bg_effect_request& in_request) {
-    play_skeleton_once(this, in_request.filename, in_request.position);
+bool skill_bg_effect::make(const skill_bg_effect_request& in_request) {
+    skill_bg_effect_data* const item =
+        add_child(engine::make<skill_bg_effect_data>(in_request.filename, in_request.armature_name, this).get());
+    item->set_position(in_request.position.x, in_request.position.y);
+    item_vec_.emplace_back(item);
+    return true;
 }
 
-void skill_bg_effect::alpha_ani(const skill_bg_flash_request& in_request) {
-    engine::kill_tweens_of(img_alpha_ani_);
-    img_alpha_ani_->set_visible(true);
-    img_alpha_ani_->set_alpha(0);
-    // A shaded picture takes the glare off a pure colour. It may load after this layer is built.
-    if (engine::texture* const shaded = ingame_texture("skill_flash")) {
-        const engine::rect cover = img_alpha_ani_->bounds();
-        img_alpha_ani_->set_texture(shaded);
-        img_alpha_ani_->set_width(cover.width);
-        img_alpha_ani_->set_height(cover.height);
-    }
-    img_alpha_ani_->set_color(in_request.color);
-    const auto disappear = [this, in_request] {
-        engine::tween_to(img_alpha_ani_, in_request.disappear_duration)
-            .delay(in_request.idle_duration)
-            .alpha(0)
-            .on_complete({this, [this] { img_alpha_ani_->set_visible(false); }});
-    };
-    engine::tween_to(img_alpha_ani_, in_request.appear_duration).alpha(1).on_complete({this, disappear});
+bool skill_bg_effect::alpha_ani(const skill_bg_flash_request& in_request) {
+    return img_alpha_ani_ && img_alpha_ani_->show(in_request.color, in_request.appear_duration,
+                                                  in_request.idle_duration, in_request.disappear_duration);
+}
+
+bool skill_bg_effect::remove_item(skill_bg_effect_data* in_item) {
+    const auto found = std::ranges::find_if(
+        item_vec_, [in_item](const engine::ref<skill_bg_effect_data>& in_kept) { return in_kept.get() == in_item; });
+    if (!in_item || found == item_vec_.end()) return false;
+    const engine::ref<skill_bg_effect_data> kept = *found;
+    item_vec_.erase(found);
+    kept->dispose();
+    return true;
+}
+
+void skill_bg_effect::on_dispose() {
+    for (const engine::ref<skill_bg_effect_data>& item : std::exchange(item_vec_, {})) item->dispose();
+    img_alpha_ani_.dispose_and_reset();
+    sprite::on_dispose();
 }
 
 } // namespace packbound::stages

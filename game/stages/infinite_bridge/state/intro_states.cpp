@@ -52,7 +52,6 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
         const position place = result_places::get_pet_base_pos({base.x, hero.y()}, slot++);
         in_pet.set_position(place.x, place.y);
-        in_pet.set_scale(result_places::FILE_SCALE);
         in_pet.hide_hp_gauge();
     });
     start_walking(in_stage, enums::FPS_NORMAL);

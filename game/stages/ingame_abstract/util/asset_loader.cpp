@@ -55,7 +55,6 @@ template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit)
 
 void asset_loader::load() {
     const auto push_for_battle = [this](const std::string& in_folder, const std::string& in_name) {
-        battle_names_.insert(in_name);
         push(in_folder, in_name);
     };
     if (const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
@@ -83,13 +82,6 @@ bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes)
     for (const int index : in_monster_indexes) visit_monster(index, push_it);
     start(LOAD_TYPE_MONSTER);
     return true;
-}
-
-void asset_loader::release_monsters_except(const std::vector<int>& in_monster_indexes) {
-    std::set<std::string> kept = battle_names_;
-    const auto keep = [&kept](const std::string&, const std::string& in_name) { kept.insert(in_name); };
-    for (const int index : in_monster_indexes) visit_monster(index, keep);
-    kinemo_loader_->release_unless([&kept](const std::string& in_name) { return kept.count(in_name) > 0; });
 }
 
 void asset_loader::push(const std::string& in_folder, const std::string& in_name) {

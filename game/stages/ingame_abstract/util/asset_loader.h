@@ -2,7 +2,6 @@
 
 #include "engine/runtime/event.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,6 @@ public:
     void load();
     /// These monsters' bodies, skills and bullets; false for none.
     bool load_monster_info(const std::vector<int>& in_monster_indexes);
-    /// Between stages of one visit: lets go of the monsters' skeletons that none of these needs, so that textures
-    /// stay level however many stages follow. What the normal load brought stays.
-    void release_monsters_except(const std::vector<int>& in_monster_indexes);
     /// A load of that type that is under way ends without its report.
     void abandon(int in_load_type);
 
@@ -40,8 +36,6 @@ private:
     void on_queue_complete();
 
     engine::ref<kinemo_loader_queue> kinemo_loader_;
-    /// The names that the normal load queued, which the whole visit keeps.
-    std::set<std::string> battle_names_;
     /// The load whose end is still to be reported, or -1.
     int load_type_ = -1;
 };

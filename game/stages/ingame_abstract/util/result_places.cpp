@@ -28,20 +28,20 @@ position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y) 
 }
 
 void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max, double in_pet_shift_y) {
-    const auto send = [=](obj::unit& in_unit, position in_place, double in_scale) {
+    const auto send = [=](obj::unit& in_unit, position in_place) {
         in_unit.hide_hp_gauge();
         in_unit.reset_cooltime();
         in_unit.reset_buff();
-        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max, 1, in_scale);
+        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
     obj::hero& hero = *in_stage->hero();
     in_stage->controller()->revival_hero_after_battle();
     hero.hide_mp_gauge();
     const position front = get_hero_base_pos(hero);
-    send(hero, front, 1);
+    send(hero, front);
     int slot = 0;
     in_stage->pet_list()->for_each(
-        [&](obj::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y), FILE_SCALE); });
+        [&](obj::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
 }
 
 void revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets) {
@@ -59,7 +59,7 @@ void refresh_revival_pet(const obj::hero& in_hero, obj::pet_list& in_pets, const
         if (std::find(in_revived_indexes.begin(), in_revived_indexes.end(), pet->index()) == in_revived_indexes.end())
             continue;
         pet->set_position(front.x, game_enum::hero_btm_pos_y() + PET_PITCH * slot);
-        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y).scale(FILE_SCALE);
+        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y);
     }
 }
 

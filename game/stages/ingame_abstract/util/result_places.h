@@ -8,10 +8,6 @@
 /// Where the team stands behind a result popup: in one file, the hero in the middle of the screen.
 namespace packbound::stages::result_places {
 
-/// The pets in one file stand closer than they are tall: drawn this much smaller there, each stays in view, and any
-/// other walk brings them back to their size.
-inline constexpr double FILE_SCALE = 0.8;
-
 position get_hero_base_pos(const obj::hero& in_hero);
 /// `in_slot` is the pet's place in the pet list; `in_shift_y` moves the pets' column from the campaign's place.
 position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y = 0);

@@ -32,6 +32,7 @@ constexpr engine::rect FLOOR_BOX{405, 213, 187, 41};
 constexpr menu_place LOWER_MENUS[] = {{TYPE_LEVELUP, 641, 266}, {TYPE_MAP, 641, 144},       {TYPE_INVENTORY, 641, 387},
                                       {TYPE_CARD, 10, 430},     {TYPE_SHOP, 10, 604},       {TYPE_PLATFORM, 96, 83},
                                       {TYPE_SYNC, 15, 83},      {TYPE_BLACKSMITH, 10, 311}, {TYPE_PLUS_EVENT, 15, 187}};
+constexpr engine::point ARROWS_PLACE{260, 554};
 constexpr engine::point STAT_PLACE{490, 632};
 constexpr engine::point ITEMS_PLACE{500, 207};
 
@@ -69,11 +70,13 @@ void ui_scene::init() {
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ = kit::add_text(this, FLOOR_BOX, "", theme::LABEL.sized(FLOOR_SIZE));
 
+    // The arrows stand under the stat panel and the item slots, which are added after them.
+    arrows_ = add_child(engine::make<select_character_arrow>());
+    arrows_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
     stat_ = add_child(engine::make<stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
-    arrows_ = add_child(engine::make<select_character_arrow>());
     buff_doll_list_ = add_child(engine::make<buff_doll_list>());
     buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,

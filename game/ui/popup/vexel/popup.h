@@ -30,6 +30,8 @@ public:
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || first_show_.is_pending(); }
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
+    /// Where the panel stands on the screen: its group's place, at the group's size.
+    engine::rect panel_bounds() const;
     /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
     bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 

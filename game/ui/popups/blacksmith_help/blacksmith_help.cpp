@@ -58,14 +58,15 @@ engine::text_field* heading(engine::container* in_parent, const engine::rect& in
     return put(in_parent, in_box, in_text, in_size, HEADING_COLOR);
 }
 
-/// One reinforcement item: its slot, with the icon inside it, and beside it its name and what it does.
+/// One reinforcement item: its slot, with the icon inside it, and beside it its name and what it does, both in the
+/// body's cyan.
 void add_item_block(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
                     int in_item) {
     const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item);
     if (!item) return;
     engine::sprite* const block = ui_util::init_sprite(in_parent, in_place.x, in_place.y);
     ui_util::init_img(block, in_atlas, "slot_on");
-    heading(block, {120, 10, 470, 40}, item->name(), 22);
+    put(block, {120, 10, 470, 40}, item->name(), 22);
     put(block, {120, 49, 482, 40}, item->desc(), 18);
     const engine::point icon = in_item == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
                                : in_item == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}

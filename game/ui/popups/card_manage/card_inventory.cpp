@@ -24,7 +24,11 @@ constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
                            .start_y = 8};
 
 class cell : public list_row<int> {
-    void init() override { card_ = add_child(engine::make<card_frame_detail>()); }
+    void init() override {
+        card_ = add_child(engine::make<card_frame_detail>());
+        // A touch counts when it ends on the card, not on its code or counts below it.
+        set_click_area(card_->card());
+    }
     void refresh() override { card_->set_info(info(), false); }
     void on_click() override {
         play_click();

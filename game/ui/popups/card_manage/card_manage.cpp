@@ -43,12 +43,6 @@ void card_manage::init_contents() {
 }
 
 // A pick that was paid for and not yet chosen, before a quit, is offered again here.
-// The panel stands in the middle of the screen together with its title's picture, which reaches above it.
-void card_manage::refresh_pos(double in_offset_x, double in_offset_y) {
-    const double above = img_title_ ? -img_title_->y() : 0;
-    popup_base::refresh_pos(in_offset_x, in_offset_y - above);
-}
-
 void card_manage::refresh() {
     tabbed_popup::refresh();
     logic::card::card_manager::getInstance().offer_pending_pick();

@@ -16,7 +16,6 @@ private:
     void setup() override { make_atlas("popups/card_manage/card_manage"); }
     void init_contents() override;
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void onHide() override;
 
     engine::ref<card_shop> card_shop_;

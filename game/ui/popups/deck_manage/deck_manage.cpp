@@ -7,8 +7,6 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr engine::point TAB_PLACE{36, 28};
-/// The panel stands a little below the middle of the screen, clear of the currency bar on every height.
-constexpr double BELOW_MIDDLE = 28;
 constexpr icon_tab::look TAB_LOOK{.selected = 0x00CCCC, .normal = theme::WHITE};
 /// The screen below stays in view behind the panel.
 constexpr double BACKDROP_ALPHA = 0.1;
@@ -25,10 +23,6 @@ void deck_manage::init_contents() {
     add_part(engine::make<deck_shop>(atlas_));
     add_part(engine::make<deck_inventory>(atlas_));
     complete_init();
-}
-
-void deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y - 2 * BELOW_MIDDLE);
 }
 
 } // namespace packbound::ui::popups

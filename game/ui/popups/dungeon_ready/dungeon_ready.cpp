@@ -746,10 +746,6 @@ void dungeon_ready::init_contents() {
     complete_init();
 }
 
-void dungeon_ready::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_with::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
-}
-
 void dungeon_ready::refresh() {
     remove_click_event();
     tabs_->reset(arg_.tab);

@@ -70,7 +70,6 @@ protected:
     void init_contents() override;
     void refresh() override;
     /// Under the currency bar.
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
     /// The rows of a tab, as they stand now.

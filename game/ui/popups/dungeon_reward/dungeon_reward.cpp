@@ -104,10 +104,6 @@ void dungeon_reward::init_contents() {
     complete_init();
 }
 
-void dungeon_reward::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_with::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
-}
-
 void dungeon_reward::refresh() {
     const auto* const dungeon = row_of(arg_.dungeon_index);
     if (!dungeon) {

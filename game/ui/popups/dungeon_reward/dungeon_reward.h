@@ -21,7 +21,6 @@ protected:
     void init_contents() override;
     void refresh() override;
     /// Under the currency bar, as the entrance that opens it.
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
     void select(int in_type);

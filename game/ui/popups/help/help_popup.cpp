@@ -172,10 +172,6 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     complete_init();
 }
 
-void help_popup_abstract::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y + under_stat_bar::OFFSET_Y);
-}
-
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
     in_part->hide();
     parts_.emplace_back(group_->add_child(in_part));

@@ -145,7 +145,6 @@ protected:
     /// The tab that each showing opens on.
     virtual int first_tab() const { return 0; }
     void refresh() override;
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
 
 private:
     void show_part(int in_tab);

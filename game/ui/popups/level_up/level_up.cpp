@@ -1,5 +1,9 @@
 #include "game/ui/popups/level_up/level_up.h"
 
+#include "game/conf.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
 #include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popups/level_up/part_level_up.h"
@@ -13,6 +17,28 @@ namespace packbound::ui::popups {
 namespace {
 
 namespace place = level_up_tabs::place;
+
+/// A test build hands the tester pieces to merge: five dual pieces of 5 points and five ATK pieces of 1 point, each
+/// saved and synced on its own.
+void add_test_pieces() {
+    using logic::rebirth_piece::rebirth_piece_info;
+    namespace piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+    namespace stat = obj::stat_enum;
+    auto& owned = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
+    for (int made = 0; made < 5; ++made) {
+        const auto dual = engine::make<rebirth_piece_info>(-1, piece_enum::TYPE_MULTI, 5);
+        dual->push_stat(stat::INDEX_HP, 50);
+        dual->push_stat(stat::INDEX_MP, 5);
+        owned.add(dual);
+        game_etc_manager::getInstance().sync_game_mode();
+    }
+    for (int made = 0; made < 5; ++made) {
+        const auto single = engine::make<rebirth_piece_info>(-1, piece_enum::TYPE_ATK, 1);
+        single->push_stat(stat::INDEX_ATTACK, 4);
+        owned.add(single);
+        game_etc_manager::getInstance().sync_game_mode();
+    }
+}
 
 // The panel "bg": the tabs at its top left, the compose button towards its top right, the parts under them.
 constexpr engine::point TAB_PLACE{place::LEFT, 30};
@@ -73,6 +99,9 @@ void level_up::init_contents() {
     complete_init();
 }
 
-void level_up::on_compose() { popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {}); }
+void level_up::on_compose() {
+    if (conf::is_test()) add_test_pieces();
+    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {});
+}
 
 } // namespace packbound::ui::popups

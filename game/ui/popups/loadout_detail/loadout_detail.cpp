@@ -76,11 +76,11 @@ constexpr double PIECE_ROW = 104;
 constexpr double HELP_HEIGHT = 36;
 constexpr double PIECE_GAP_H = 7;
 constexpr double PIECE_GAP_V = 6;
-// The dual piece, always the last, writes its four stat lines under its help line, below its cell: its ground
-// reaches down to hold them, and the list leaves room for it.
-constexpr double DUAL_GROUND = 160;
+// The dual piece, always the last, writes its four stat lines under its help line, below its cell: the list leaves
+// room for them.
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
-constexpr theme::color PIECE_COLOR = 0x07D48E;
+/// The pieces stand on the sheet itself: their lines in ink, the dual piece's help in a green that reads on paper.
+constexpr theme::color PIECE_COLOR = theme::TEXT_GOOD;
 
 /// The duel's own hero wears the loadout of the full set in use.
 const obj::unit_inventory_data* own_loadout() {
@@ -110,17 +110,15 @@ private:
     static constexpr double DUAL_STATS_TOP = HELP_TOP + 12;
 
     void init() override {
-        // The stat lines are green: they need the night ground.
-        ground_ = kit::add_surface(this, kit::surface::inset, {0, 0, width_, PIECE_ROW});
         img_pic_ = kit::add_icon(this, {theme::GRID, (PIECE_ROW - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
         const double text_width = width_ - TEXT_X - theme::GRID;
-        txt_name_ = kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::HEADING_LIGHT.sized(20),
-                                  text_align::left);
+        txt_name_ =
+            kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::HEADING.sized(20), text_align::left);
         txt_point_ =
-            kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY_LIGHT.sized(18), text_align::left);
+            kit::add_text(this, {TEXT_X, POINT_TOP, text_width, 24}, "", theme::BODY.sized(18), text_align::left);
         txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
-                                  theme::BODY_LIGHT.sized(18).colored(PIECE_COLOR), text_align::left);
-        stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, PIECE_COLOR));
+                                  theme::BODY.sized(18).colored(PIECE_COLOR), text_align::left);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, theme::TEXT));
     }
     void refresh() override {
         if (is_strong_auto_move() || index() >= std::ssize(*kinds_)) return;
@@ -135,7 +133,6 @@ private:
         stats_->hide_all_item();
         if (kind.type < rebirth_piece_enum::TYPE_ATK || kind.type > rebirth_piece_enum::TYPE_MULTI) return;
         const bool is_dual = kind.type == rebirth_piece_enum::TYPE_MULTI;
-        ground_->set_height(is_dual ? DUAL_GROUND : PIECE_ROW);
         txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
         txt_help_->set_visible(is_dual);
         stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
@@ -150,7 +147,6 @@ private:
 
     const std::vector<logic::rebirth_piece::rebirth_piece_overview_info>* kinds_;
     double width_;
-    engine::ref<scale9_image> ground_;
     engine::ref<engine::image> img_pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_point_;

@@ -35,6 +35,7 @@ void scroll_decorator::remove_event() {
 void scroll_decorator::stop() {
     stop_fling();
     is_strong_auto_move_ = owes_refresh_ = false;
+    total_auto_move_distance_ = 0;
 }
 
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
@@ -83,7 +84,9 @@ bool scroll_decorator::start_fling(double in_position) {
     const double velocity =
         seconds > 0 ? std::clamp(reach / seconds, -MAX_VELOCITY, MAX_VELOCITY) : std::copysign(MAX_VELOCITY, reach);
     const move_result result = list_->move(engine::to_int(velocity * frame_seconds()));
-    if (result == MOVE_RESULT_FAIL) end_strong_fling(true);
+    // Lines were recycled on the way to the end: they need drawing. The release may still end a strong fling of
+    // an earlier gesture after this.
+    if (result == MOVE_RESULT_FAIL) dispatch_event(EVENT_STRONG_AUTO_MOVE, false, true);
     if (result != MOVE_RESULT_OK) return false;
 
     velocity_ = velocity;
@@ -99,10 +102,20 @@ bool scroll_decorator::start_fling(double in_position) {
 }
 
 void scroll_decorator::on_frame() {
-    velocity_ += accel_ * frame_seconds();
-    const bool has_run_out = velocity_ * accel_ >= 0;
-    const move_result result = has_run_out ? MOVE_RESULT_OK : list_->move(engine::to_int(velocity_ * frame_seconds()));
-    if (result == MOVE_RESULT_OK && !has_run_out) return;
+    if (velocity_ == 0) {
+        stop_fling();
+        end_strong_fling(false);
+        return;
+    }
+    const double seconds = frame_seconds();
+    velocity_ += accel_ * seconds;
+    const double step = velocity_ * seconds;
+    const move_result result = list_->move(engine::to_int(step));
+    if (result == MOVE_RESULT_OK) {
+        total_auto_move_distance_ += step;
+        // The speed has fallen to 0 or past it.
+        if (accel_ == 0 || velocity_ * accel_ < 0) return;
+    }
     stop_fling();
     end_strong_fling(result == MOVE_RESULT_FAIL || owes_refresh_);
 }
@@ -114,10 +127,12 @@ void scroll_decorator::stop_fling() {
 }
 
 void scroll_decorator::end_strong_fling(bool in_force) {
-    if (!in_force && !is_strong_auto_move_ && !owes_refresh_) return;
-    // Rows ask for the flag while they redraw, so it goes down first.
+    if (!in_force && !is_strong_auto_move_) return;
+    // Without force the rows need drawing only when the fling moved them.
+    const bool need_refresh = in_force || total_auto_move_distance_ != 0;
+    dispatch_event(EVENT_STRONG_AUTO_MOVE, false, need_refresh);
     is_strong_auto_move_ = owes_refresh_ = false;
-    dispatch_event(EVENT_STRONG_AUTO_MOVE, false, true);
+    total_auto_move_distance_ = 0;
 }
 
 } // namespace packbound

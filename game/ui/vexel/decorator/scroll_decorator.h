@@ -23,11 +23,10 @@ public:
     /// It listens from the start; `remove_event` also ends a fling.
     void add_event();
     void remove_event();
-    /// Ends a fling without an event.
+    /// Ends a fling without an event, and forgets a strong one.
     void stop();
 
     bool enable_click_list() const { return !is_moving_; }
-    bool is_strong_auto_move() const { return is_strong_auto_move_; }
 
 protected:
     void init() override { add_event(); }
@@ -53,7 +52,10 @@ private:
     double velocity_ = 0;
     double accel_ = 0;
     bool is_strong_auto_move_ = false;
+    /// An end event that asks for a redraw is owed.
     bool owes_refresh_ = false;
+    /// How far the fling's frames have moved the list, before the cut to whole units.
+    double total_auto_move_distance_ = 0;
 };
 
 } // namespace packbound

@@ -27,6 +27,12 @@ engine::callback<> list_item::clicks_unless_dragged(engine::callback<> in_action
 
 void list_item::on_click() { owner()->dispatch_event(list_obj::EVENT_ITEM_CLICK, index_); }
 
+void list_item::set_click_area(engine::display_object* in_area) {
+    click_area_ = in_area;
+    has_click_area_ = true;
+    if (in_area) in_area->set_touchable(true);
+}
+
 engine::display_object* list_item::hit_content(engine::point in_point) {
     if (engine::display_object* const child = sprite::hit_content(in_point)) return child;
     if (!list_) return nullptr;
@@ -35,7 +41,8 @@ engine::display_object* list_item::hit_content(engine::point in_point) {
 }
 
 void list_item::on_touch(const engine::touch_event& in_touch) {
-    if (!ui_util::is_touch_end(in_touch, this) || !enable_click_list()) return;
+    const engine::display_object* const area = has_click_area_ ? click_area_.get() : this;
+    if (!area || !ui_util::is_touch_end(in_touch, area) || !enable_click_list()) return;
     if (!dynamic_cast<const engine::button_base*>(in_touch.target())) on_click();
 }
 

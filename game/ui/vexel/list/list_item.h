@@ -34,6 +34,9 @@ protected:
     engine::callback<> clicks_unless_dragged(engine::callback<> in_action);
     /// A touch anywhere in the row's cell, its buttons aside, that was no drag. Tells the list's owner by default.
     virtual void on_click();
+    /// From now on only a touch that ends on this part of the row, such as its picture, clicks it; the part becomes
+    /// touchable. Elsewhere in the cell a touch only drags the list.
+    void set_click_area(engine::display_object* in_area);
 
     engine::display_object* hit_content(engine::point in_point) override;
 
@@ -43,6 +46,8 @@ private:
     void on_touch(const engine::touch_event& in_touch);
 
     engine::weak<ui::vexel::list::list> list_;
+    engine::weak<engine::display_object> click_area_;
+    bool has_click_area_ = false;
     int index_ = -1;
 };
 

@@ -163,6 +163,19 @@ TEST_F(blacksmith, disassembly_follows_the_ladder_of_the_grade_or_the_hammer) {
     EXPECT_EQ(logic::ingredient::ingredient_info_manager::getInstance().item_vec().size(), 1u);
 }
 
+// Every member of the record becomes a holding, whatever its name; a type met twice is written back twice.
+TEST_F(blacksmith, the_ingredient_record_loads_every_holding_it_holds) {
+    auto& held = logic::ingredient::ingredient_info_manager::getInstance();
+    ASSERT_TRUE(held.load_info(parse(R"({"4": {"t": 1, "c": 4}, "0": {"t": 1, "c": 2}})")));
+    EXPECT_EQ(held.item_vec().size(), 2u);
+    EXPECT_FALSE(held.use_item(1, 5));
+    EXPECT_EQ(held.get_count(1), held.item_vec().front().count);
+    const engine::json saved = held.save_info();
+    EXPECT_EQ(saved.size(), 2u);
+    ASSERT_TRUE(held.load_info(parse("{}")));
+    EXPECT_EQ(held.get_count(0), 0);
+}
+
 } // namespace
 
 } // namespace packbound::testing_gear

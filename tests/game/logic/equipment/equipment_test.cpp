@@ -146,7 +146,7 @@ TEST_F(equipment_rules, who_may_wear_what) {
         {UNIT_TYPE_HERO, 0, 50, TYPE_WEAPON, INDEX_WEAPON_BLOOD, EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL},
         {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, INDEX_WEAPON_BLOOD, EQUIP_RESULT_OK},
         {UNIT_TYPE_HERO, 0, 51, -1, PLAIN_SHIELD, EQUIP_RESULT_OK},
-        {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, PLAIN_SHIELD, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
+        {UNIT_TYPE_HERO, 0, 51, TYPE_WEAPON, PLAIN_SHIELD, EQUIP_RESULT_OK},
         {UNIT_TYPE_HERO, 0, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
         {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_WEAPON, PLAIN_WEAPON, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
         {UNIT_TYPE_PET, MELEE_PET, 51, TYPE_ACCESSORY, INDEX_RING_PRING, EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE},
@@ -188,12 +188,14 @@ TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_PET, MELEE_PET, 99, kept, TYPE_ACCESSORY2, true), EQUIP_RESULT_OK);
 }
 
+// The rules pass the shield for the hero; its weapon slot refuses it, and the weapon stays worn.
 TEST_F(equipment_rules, a_piece_of_the_wrong_type_leaves_the_hero_s_slot_alone) {
     const int weapon = add_piece(PLAIN_WEAPON);
     ASSERT_TRUE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, weapon, true, true));
     const int shield = add_piece(PLAIN_SHIELD);
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 1, shield, TYPE_WEAPON, true), EQUIP_RESULT_OK);
     EXPECT_FALSE(gear().set_equip(TYPE_WEAPON, UNIT_TYPE_HERO, 0, shield, true, true));
-    EXPECT_EQ(hero().equip_equipment(TYPE_WEAPON, shield), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
+    EXPECT_EQ(hero().equip_equipment(TYPE_WEAPON, shield), EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(hero().get_inventory_index(TYPE_WEAPON), weapon);
 }
 

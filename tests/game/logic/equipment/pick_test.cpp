@@ -123,6 +123,19 @@ TEST_F(equipment_picks, card_counts_never_fall_below_zero_and_a_negative_spend_g
     EXPECT_EQ(cards().save_info(), parse(R"({"0": {"t": 5, "c": 0}})"));
 }
 
+// A record is read back entry for entry: a type saved twice stays twice, the first one counts, and none is lost.
+TEST_F(equipment_picks, a_card_record_is_read_as_it_was_written) {
+    const engine::json saved = parse(R"({"0": {"t": 5, "c": 1}, "1": {"t": 3, "c": 2}, "2": {"t": 5, "c": 4}})");
+    ASSERT_TRUE(cards().load_info(saved));
+    EXPECT_EQ(cards().item_vec().size(), 3U);
+    EXPECT_EQ(cards().get_count(5), 1);
+    EXPECT_TRUE(cards().use_card(5, 1));
+    EXPECT_FALSE(cards().use_card(5, 1));
+    EXPECT_EQ(cards().save_info(), parse(R"({"0": {"t": 5, "c": 0}, "1": {"t": 3, "c": 2}, "2": {"t": 5, "c": 4}})"));
+    EXPECT_FALSE(cards().load_info(engine::json()));
+    EXPECT_EQ(cards().item_vec().size(), 3U);
+}
+
 } // namespace
 
 } // namespace packbound::testing_gear

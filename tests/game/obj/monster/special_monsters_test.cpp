@@ -1,9 +1,13 @@
+#include "engine/vexel/stage.h"
 #include "game/logic/skill/data/skill_data.h"
+#include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/monster/logic/change_mode_states.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/type/form_changers.h"
+#include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_skill.h"
+#include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -175,6 +179,27 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     duellist->stat().mp = cost;
     cast(duellist);
     EXPECT_EQ(duellist->mp(), 0);
+}
+
+// The enemy's volley is its whole attack: with every fighter of the team out of sight it hits nobody, and is heard.
+TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
+    monster* archer = add_monster(INDEX_PET_DARK_VARID);
+    int shots = 0;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data& in_it) {
+                                                         if (in_it.from == archer) ++shots;
+                                                     });
+    for (unit* mine : battlefield::my_side()) afflict(mine, buff_enum::TYPE_CLOCKING, 10);
+    leader->set_idle();
+    pets->set_idle();
+    // Sounds play only once the game has a display.
+    const auto screen = engine::make<engine::stage>(768, 1024);
+    game_manager::getInstance().vexel = screen.get();
+    const int sounds = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(archer->attack(leader.get()));
+    fight(ANI_SECONDS * 2);
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {

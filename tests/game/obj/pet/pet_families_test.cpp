@@ -1,7 +1,9 @@
+#include "engine/vexel/stage.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/state/unit_states.h"
 #include "game/obj/unit/util/util_skill.h"
+#include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -79,6 +81,24 @@ TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
         fight(ANI_SECONDS * 2);
         EXPECT_EQ(shots, expected);
     }
+}
+
+// Unlike its twin on the enemy side, the pet keeps its swing, silent, when every monster is out of sight.
+TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
+    pet* shooter = field_pet(INDEX_DARK_ARRON);
+    monster* target = add_dummy(300);
+    afflict(target, buff_enum::TYPE_CLOCKING, 10);
+    int shots = 0;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data&) { ++shots; });
+    // Sounds play only once the game has a display.
+    const auto screen = engine::make<engine::stage>(768, 1024);
+    game_manager::getInstance().vexel = screen.get();
+    const int sounds = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(shooter->attack(target));
+    fight(ANI_SECONDS * 2);
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
 }
 
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {

@@ -79,6 +79,7 @@ private:
         const engine::rect box = face_.grown(-options.slot_rim);
         cell_ = add_child(options.make_cell ? options.make_cell(box) : engine::make<item_cell>(grid_->atlas_, box));
         mark_ = add_child(engine::make<select_mark>(face_));
+        set_click_area(cell_->picture());
     }
 
     void make_action() {

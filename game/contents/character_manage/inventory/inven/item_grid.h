@@ -15,6 +15,8 @@ public:
     item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
     /// Null when the cell is empty or scrolls away.
     virtual void refresh(const stat_obj_info* in_item);
+    /// The item's picture: a touch that ends on it selects the cell.
+    engine::display_object* picture() const { return icon_; }
 
 private:
     engine::ref<item_icon> icon_;

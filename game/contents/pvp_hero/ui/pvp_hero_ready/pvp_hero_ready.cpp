@@ -17,7 +17,6 @@ using packbound::logic::pvp_hero::pvp_hero_connect_manager;
 constexpr const char* TXT_HELP = "- da vi 베타 버전으로 일정 기간 동안은 주기적으로 전적이 초기화됩니다.";
 
 constexpr double BACKDROP_ALPHA = 0.9;
-constexpr double SCREEN_MARGIN_BELOW = 8;
 constexpr engine::point CLOSE_PLACE{564, -40};
 constexpr engine::point BAR_PLACE{10, 14};
 constexpr double TAB_PITCH = 120;
@@ -79,13 +78,6 @@ void pvp_hero_ready::init_contents() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
                                                    &pvp_hero_ready::onEnterCheck);
     complete_init();
-}
-
-void pvp_hero_ready::refresh_pos(double in_offset_x, double in_offset_y) {
-    // Under the hub's currency bar where the screen is tall enough, else as low as it fits.
-    const double room_below = enums::HEIGHT() - group_height_;
-    popup_base::refresh_pos(in_offset_x,
-                            in_offset_y + std::max(under_stat_bar::OFFSET_Y, 2 * SCREEN_MARGIN_BELOW - room_below));
 }
 
 void pvp_hero_ready::refresh() {

@@ -22,7 +22,6 @@ protected:
     void init_contents() override;
     void refresh() override;
     bool shows_stat() const override { return false; }
-    void refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void on_dispose() override;
 
 private:

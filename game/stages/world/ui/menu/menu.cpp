@@ -30,9 +30,6 @@ constexpr engine::point ALARM_PLACE{80, -40};
 constexpr engine::point EVENT_BADGE_PLACE{60, -60};
 constexpr double PLUS_EVENT_BUTTON_Y = 24;
 constexpr double PLATFORM_PITCH = 78;
-/// The glossy rim of a menu's button, on which no letter of its caption should stand.
-constexpr double BUTTON_RIM = 6;
-constexpr double MIN_CAPTION_SIZE = 18;
 
 /// The words on a menu.
 struct menu_caption {
@@ -40,8 +37,6 @@ struct menu_caption {
     engine::rect box = {5, 5, 115, 50};
     double size = theme::SIZE_CAPTION;
     text_align halign = text_align::left;
-    /// Written across the button's face, not above it.
-    bool is_on_face = false;
 };
 
 struct menu_row {
@@ -83,7 +78,7 @@ constexpr menu_row MENUS[] = {
      [] { logic::achievement::achievement_manager::getInstance().dispatch_show(); }},
     {TYPE_SYNC,
      "menu/save",
-     {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align::center, true},
+     {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align::center},
      [] { game_etc_manager::getInstance().sync_manual(); }},
     {TYPE_PLUS_EVENT,
      "plus_icon",
@@ -98,16 +93,6 @@ constexpr menu_row MENUS[] = {
      true},
     {TYPE_PLATFORM, "menu/google_play", {}, [] {}},
 };
-
-/// A caption on its button's face keeps its box, but its letters stay off the button's rim.
-void fit_inside_rim(engine::text_field* io_caption, double in_button_width) {
-    const double room = in_button_width - 2 * BUTTON_RIM;
-    if (io_caption->width() <= room) return;
-    for (double size = io_caption->fitted_size(); size > MIN_CAPTION_SIZE; --size) {
-        if (io_caption->text_bounds().width <= room) return;
-        io_caption->set_font_size(size - 1);
-    }
-}
 
 const menu_row& row_of(int in_type) {
     return *std::find_if(std::begin(MENUS), std::end(MENUS),
@@ -230,9 +215,8 @@ void menu_abstract::init() {
     }
     const menu_caption& caption = row.caption;
     if (caption.text_id < 0) return;
-    engine::text_field* const txt = kit::add_text(this, caption.box, lang_text(caption.text_id),
-                                                  theme::LABEL.sized(caption.size), caption.halign, text_align::top);
-    if (btn_ && caption.is_on_face) fit_inside_rim(txt, btn_->width());
+    kit::add_text(this, caption.box, lang_text(caption.text_id), theme::LABEL.sized(caption.size), caption.halign,
+                  text_align::top);
 }
 
 void menu_abstract::on_touch() {
