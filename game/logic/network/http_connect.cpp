@@ -14,6 +14,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -94,7 +95,7 @@ void http_connect::post(std::string_view in_packet_name, engine::url_variables i
     outbox_.push_back({std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)});
     outbox_.back().is_in_cloud = !holds_for_cloud_;
     save_outbox();
-    if (holds_for_cloud_) save_data::save_data_manager::getInstance().repeat_sync();
+    if (holds_for_cloud_) save_data::save_data_manager::getInstance().sync_for_reports();
 }
 
 void http_connect::hold_reports_for_cloud(bool in_is_held) {
@@ -102,6 +103,10 @@ void http_connect::hold_reports_for_cloud(bool in_is_held) {
     if (in_is_held) return;
     note_cloud_copy_built();
     release_reports_in_cloud();
+}
+
+bool http_connect::holds_reports() const {
+    return std::ranges::any_of(outbox_, [](const outbox_entry& in_entry) { return !in_entry.is_in_cloud; });
 }
 
 void http_connect::note_cloud_copy_built() {

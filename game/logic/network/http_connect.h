@@ -78,6 +78,8 @@ public:
     /// While the saves follow a cloud copy that another device may replace, the reports made since the copy was last
     /// written wait for the next one. False lets every report go.
     void hold_reports_for_cloud(bool in_is_held);
+    /// Whether a report waits for a cloud copy.
+    bool holds_reports() const;
     /// A cloud copy has been built that holds every change reported so far.
     void note_cloud_copy_built();
     /// The copy noted last has been written: its reports go.

@@ -3,6 +3,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/store.h"
+#include "engine/runtime/timer.h"
 #include "game/common_lib/save_data/save_data_abstract.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/Session.h"
@@ -105,6 +106,11 @@ bool save_data_manager::sync(int in_state) {
     state_version_load_ = in_state == STATE_IDLE ? STATE_VERSION_LOAD_NORMAL : in_state;
     hub().dispatch_event(game_enum::EVENT_LOAD_VERSION);
     return true;
+}
+
+void save_data_manager::sync_for_reports() {
+    const bool is_in_conflict = popup_manager::getInstance().get_popup(popup_enums::POPUP_DUPLICATE);
+    if (!is_in_login_stage() && !is_awaiting_cloud_copy() && !is_in_conflict) sync();
 }
 
 bool save_data_manager::is_awaiting_cloud_copy() const {
@@ -240,7 +246,12 @@ bool save_data_manager::save_data_to_cloud() {
     return true;
 }
 
-void save_data_manager::complete_save_data_to_cloud() { outbox().release_reports_in_cloud(); }
+void save_data_manager::complete_save_data_to_cloud() {
+    outbox().release_reports_in_cloud();
+    // A report made while the copy was being written asked for a sync that the service dropped, and would wait for
+    // the next change, and the requests behind it with it.
+    if (outbox().holds_reports()) engine::post({this, &save_data_manager::sync_for_reports});
+}
 
 // All of this happens within one turn, so the new version commits together with the state that it stands for.
 bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob) {

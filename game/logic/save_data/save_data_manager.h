@@ -19,6 +19,8 @@ public:
 
     /// Asks for the cloud copy to be brought up to date. Call it after every lasting change; it returns at once.
     bool sync(int in_state = STATE_IDLE);
+    /// Asks for a cloud copy that holds the reports waiting for one, unless the moment is wrong for a sync.
+    void sync_for_reports();
     /// The cloud copy may be about to replace the saves: it is being read, or the player is being asked about it.
     bool is_awaiting_cloud_copy() const;
 
