@@ -111,6 +111,50 @@ TEST_F(help_screens, close_without_a_sound) {
     }
 }
 
+// The help screens that draw their own frame stand centred on the screen at every height.
+TEST_F(help_screens, stand_centred_on_the_screen) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "late", .device = {.screen_height = height}});
+        for (const int id : {popup_enums::POPUP_BOSS_DUNGEON_REWARD.value, popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value,
+                             popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value}) {
+            SCOPED_TRACE("popup " + std::to_string(id) + " at " + std::to_string(height));
+            ASSERT_TRUE(game->popup(id));
+            ASSERT_TRUE(await_popup(id));
+            const std::vector<engine::shown_node> frames = game->find_all("bg");
+            ASSERT_FALSE(frames.empty());
+            EXPECT_NEAR(frames.back().box.center().y, height / 2.0, 1);
+            game->close(id);
+            game->run(1);
+        }
+        game.reset();
+    }
+}
+
+// Each monster of the details stands on its plinth under the chain to the next, and the screen closes in silence.
+class monster_details : public journey_test {};
+
+TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_is_silent) {
+    start({.profile = "late"});
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_MONSTER_DETAIL.value));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_MONSTER_DETAIL.value));
+    const std::vector<engine::shown_node> shown = game->nodes();
+    const auto at = [&](auto in_test) { return std::find_if(shown.begin(), shown.end(), in_test) - shown.begin(); };
+    const auto plinth =
+        at([](const engine::shown_node& in_node) { return in_node.description.name == "btm_monster1"; });
+    const auto model =
+        at([](const engine::shown_node& in_node) { return in_node.description.name == "monster_magician"; });
+    const auto chain = at([](const engine::shown_node& in_node) { return in_node.description.name == "chain"; });
+    ASSERT_LT(chain, std::ssize(shown));
+    EXPECT_LT(plinth, model);
+    EXPECT_LT(model, chain);
+
+    const int before = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(press("btn/btn_close2"));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MONSTER_DETAIL.value));
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
+}
+
 } // namespace
 } // namespace packbound
 

@@ -28,7 +28,7 @@ namespace {
 namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr const char* SKELETON_FOLDER = "character";
-/// A countdown of no length would never start.
+/// A countdown of no length would never start; reductions that leave nothing leave this.
 constexpr double MIN_REVIVAL_TIME = 1;
 
 /// The hero lies in its tomb while the revival counts down. In the duel it just stays down.
@@ -74,7 +74,6 @@ void hero::init() {
     init_data(row->name(), row->name_sub_type);
     set_rect(row->offset_width_back, row->offset_height_back);
     init_overlays();
-    ui_->init_mp_gauge();
     set_equipment_sub_list_pos(-row->offset_x_back, -height());
     refresh_equipment();
 
@@ -84,6 +83,8 @@ void hero::init() {
     model_->init_armature_set(SKELETON_FOLDER, row->armature_name_back,
                               {row->offset_x_back, row->offset_y_back, width(), height()});
 }
+
+void hero::init_lower_gauges() { ui_->init_mp_gauge(); }
 
 void hero::on_loaded_armature_set() {
     unit_my_team::on_loaded_armature_set();
@@ -222,8 +223,9 @@ double hero::revival_time() const {
     const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
     const int seconds_off =
         time_master ? time_master->ability_data().whole(ability_enum::TYPE_REVIVAL_TIME_REDUCE_TIME) : 0;
-    const double share_off = ability_data_.number(ability_enum::TYPE_REVIVAL_TIME_REDUCE);
-    return std::max(MIN_REVIVAL_TIME, hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off);
+    const double share_off = std::max(0.0, ability_data_.number(ability_enum::TYPE_REVIVAL_TIME_REDUCE));
+    const double seconds = hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off;
+    return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
 }
 
 bool hero::cooltime_1sec_passed(int in_type, int in_remain_time) {

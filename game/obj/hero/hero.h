@@ -53,6 +53,7 @@ public:
 
 protected:
     void init() override;
+    void init_lower_gauges() override;
     engine::ref<unit_model> make_model() const override;
     engine::ref<unit_model> make_model_front() const override;
     void on_loaded_armature_set() override;

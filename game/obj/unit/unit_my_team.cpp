@@ -26,6 +26,7 @@ const pet_info* get_team_pet(int in_pet_index) {
 
 void unit_my_team::init_overlays() {
     init_hp_gauge("gauge/hp", gauge_place::feet);
+    init_lower_gauges();
     init_select_marks();
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
 }

@@ -23,8 +23,10 @@ protected:
         int given;
     };
 
-    /// Makes the gauge, the selection marks and the speech bubble.
+    /// The HP gauge, any gauge under it, then the selection marks and the speech bubble above them.
     void init_overlays();
+    /// The gauges under the HP gauge; none of a pet's.
+    virtual void init_lower_gauges() {}
     void on_loaded_armature_set() override;
     void on_loaded_front_armature_set() override;
     bool check_reflect_attack_when_shield(const hit& in_hit) override;

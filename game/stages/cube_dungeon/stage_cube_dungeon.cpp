@@ -10,6 +10,7 @@
 #include "game/stages/cube_dungeon/controller.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/character_scene.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr double SHOW_DELAY_MS = 1500;
 constexpr const char* TITLE_FRAME = "word/title/0";
 constexpr double TITLE_ABOVE_CENTER = 100;
+/// With no gold counter above it.
+constexpr engine::point GAIN_REWARD_PLACE{5, 120};
 constexpr hud_options HUD{.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = true};
 
 logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon::cube_dungeon_manager::getInstance(); }
@@ -59,7 +62,10 @@ void stage_cube_dungeon::init_contents() {
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_cube_dungeon::check_complete_load);
     deco_btm_scene_ = scene()->make_in<deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, HUD);
-    title_ = ui_scene_->add_child(engine::make<game_ui::atlas_word>(atlas_dungeon_, TITLE_FRAME, TITLE_ABOVE_CENTER));
+    ui_scene_->gain_reward()->set_position(GAIN_REWARD_PLACE.x, GAIN_REWARD_PLACE.y);
+    // The title lies under the clear word.
+    title_ = engine::make<game_ui::atlas_word>(atlas_dungeon_, TITLE_FRAME, TITLE_ABOVE_CENTER);
+    ui_scene_->add_child_at(title_, ui_scene_->child_index(ui_scene_->result_win()));
 }
 
 bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_ && bg_->is_loaded(); }

@@ -79,8 +79,8 @@ void cube_dungeon_lobby::refresh() {
 void cube_dungeon_lobby::onTouchStart() {
     if (!claim_click()) return;
     play_click();
-    hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    hide();
 }
 
 void cube_dungeon_lobby::onClickWorld() {

@@ -31,9 +31,7 @@ void game_obj::init() {
     unit::init();
     const game_obj_data& row = *summons_.row;
     set_touchable(false);
-    // The table spells the judice's name in one language only; its monster's row has it in all.
-    const monster_data* const judice = monster_table::getInstance().get_data_using_index(monster_enum::INDEX_JUDICE);
-    init_data(index() == game_obj_enum::INDEX_JUDICE && judice ? judice->name() : row.name, row.name_sub_type);
+    init_data(row.name, row.name_sub_type);
     set_rect(row.base_stat.offset_width, row.base_stat.offset_height);
     reset_stat();
     if (is_monster_side())

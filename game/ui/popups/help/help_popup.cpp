@@ -102,7 +102,7 @@ void help_popup_abstract::init_frame(const header& in_header, const std::vector<
 void help_popup_abstract::init_frame(const header& in_header, std::vector<std::string> in_labels) {
     // Its close button closes in silence; the title is a line of the header, not a ribbon.
     close_clicks_ = false;
-    // Help opens over the screens that it explains, under their currency bar.
+    // The panel stands centred on the screen, no taller than the room under the currency bar.
     const bool is_own_ground = in_header.has_own_ground && atlas_ && atlas_->get_texture("bg");
     if (is_own_ground && in_header.places) return init_placed_header(in_header, std::move(in_labels));
     engine::rect room =

@@ -24,8 +24,6 @@ constexpr position FEET{ROW_WIDTH / 2, 22};
 constexpr position CHAIN_POS{ROW_WIDTH - 8, 6};
 constexpr engine::rect NAME_BOX{16, 54, ROW_WIDTH - 32, 38};
 constexpr engine::rect STATS_BOX{28, 94, ROW_WIDTH - 56, 156};
-constexpr engine::rect BODY_LIMIT{0, 0, 270, ROW_TOP};
-constexpr double MAX_BODY_SCALE = 2;
 
 class monster_row : public list_row<obj::unit_index_lv_data> {
 public:
@@ -33,20 +31,23 @@ public:
 
 private:
     void init() override {
-        img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x, CHAIN_POS.y);
+        // The monster stands just above the plinth, under the texts and the chain.
         img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
         contents_ = ui_util::init_sprite(this);
+        img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x, CHAIN_POS.y);
     }
 
     void reset() override { contents_->remove_children(true); }
 
     void refresh() override {
+        // A hard fling leaves the rows as they are; they are drawn again when it ends.
+        if (is_strong_auto_move()) return;
         reset();
         img_bg_->set_texture(atlas_->get_texture(index() % 2 == 0 ? "btm_monster1" : "btm_monster2"));
         img_chain_->set_visible(index() + 1 < std::ssize(static_cast<list_view<record_type>*>(owner())->records()));
         const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
         if (!row) return;
-        if (!is_strong_auto_move()) add_model();
+        add_model();
         kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv),
                       theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
         add_unit_stats(contents_, STATS_BOX, row->base_stat, info().lv, obj::unit_enum::UNIT_TYPE_MONSTER, 1,
@@ -60,8 +61,6 @@ private:
         model->remove_touch_event();
         model->hide_hp_gauge();
         model->show();
-        stand->set_scale(
-            std::min({MAX_BODY_SCALE, BODY_LIMIT.width / model->width(), BODY_LIMIT.height / model->height()}));
     }
 
     engine::ref<engine::texture_atlas> atlas_;
@@ -85,12 +84,10 @@ void monster_detail::init_contents() {
                                    .start_y = ROW_TOP,
                                    .pool_lines = POOL_ROWS},
                                   atlas_.get());
-    engine::button* const close =
-        ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, {this, [this] {
-                                                                                            play_click();
-                                                                                            onClose();
-                                                                                        }});
-    if (close) close->set_position(group_width_ - CLOSE_RIGHT_GAP - close->width(), CLOSE_TOP);
+    // The close button hides the screen without a sound.
+    close_clicks_ = false;
+    engine::button* const close = add_close_button(embed_image_common_name::btn_close2, {0, CLOSE_TOP});
+    if (close) close->set_x(group_width_ - CLOSE_RIGHT_GAP - close->width());
     complete_init();
 }
 

@@ -80,7 +80,8 @@ TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
 }
 
 TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
-    for (const auto& [share_off, seconds] : {std::pair{0.0, 20.0}, {0.25, 15.0}, {1.0, 1.0}}) {
+    for (const auto& [share_off, seconds] :
+         {std::pair{0.0, 20.0}, {0.25, 15.0}, {0.975, 0.5}, {-0.5, 20.0}, {1.0, 1.0}}) {
         give(leader, {TYPE_REVIVAL_TIME_REDUCE, share_off});
         leader->use_mp(50);
         kill();

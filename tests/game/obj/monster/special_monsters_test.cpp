@@ -97,7 +97,7 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     EXPECT_EQ(monsters->get_item_count(INDEX_DUST), 2) << "the boss dungeon's limit";
 }
 
-TEST_F(special_monsters, TheRobotRevivesOnceAndRefillsTheBossPanel) {
+TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit) {
     double reported = -1;
     monsters->add_event_listener(monster_list::EVENT_BOSS_HP_REFRESH, owner(),
                                  [&](int, double in_ratio) { reported = in_ratio; });
@@ -105,7 +105,10 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndRefillsTheBossPanel) {
     wound(robot, 0);
     fight(0.1);
     EXPECT_TRUE(robot->is_max_hp() && robot->is_moving());
-    EXPECT_EQ(reported, 1);
+    EXPECT_LE(reported, 0) << "the killing hit's report stands";
+    wound(robot, robot->stat().max_hp / 2);
+    EXPECT_GT(reported, 0);
+    EXPECT_DOUBLE_EQ(reported, robot->hp_ratio());
     EXPECT_EQ(robot->height(),
               monster_table::getInstance().get_data_using_index(INDEX_SKELETON)->base_stat.offset_height);
     wound(robot, 0);

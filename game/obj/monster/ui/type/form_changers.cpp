@@ -146,8 +146,8 @@ bool monster_skeleton_robot::hurt(const hit& in_hit) {
 
     did_revive_ = true;
     stat_.hp = stat_.max_hp;
+    // The boss panel keeps the killing hit's report until the next hit lands.
     refresh_hp_gauge();
-    report_hp();
     add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
     model_->clear();
     init_armature_set(*pilot);
