@@ -6,9 +6,13 @@
 #include "game/logic/network/PacketIDManager.h"
 #include "game/logic/network/reply.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class http_request;
@@ -27,8 +31,14 @@ struct packet_data {
     engine::url_variables origin_data;
     reply_callback callback;
     engine::callback<> on_dropped;
+    /// Its place among the requests and the reports, which decides what it may read.
+    std::uint64_t order = 0;
+    /// The counts of the reports that its answer reads, and whether it reads every one of them.
+    std::vector<std::string_view> reads;
+    bool reads_all = false;
     /// Set once it has been sent.
     engine::ref<engine::http_request> loader;
+    engine::timer_id timer = 0;
 };
 
 /// A request that changes what the server counts, kept in the saves until its answer is in.
@@ -41,25 +51,33 @@ struct outbox_entry {
     /// Only for the run that made the request; a game started again reads the counters anew.
     reply_callback callback;
     /// False until a cloud copy that holds the change has been written: till then another device's copy may take the
-    /// change back, and the report with it.
+    /// change back, and the report with it. Stored as `"c": false` in its row; a row without the mark is in the cloud.
     bool is_in_cloud = true;
     /// In the cloud copy that is being written.
     bool is_in_copy = false;
+    /// Set while it is on its way.
+    engine::ref<engine::http_request> loader;
+    engine::timer_id timer = 0;
 };
 
-/// The queue through which every request reaches the game server, one at a time. A request that fails, or is not
-/// answered within a minute, takes the session offline, which drops it together with all that wait behind it.
+/// The queue through which every request reaches the game server. A request that fails, or is not answered within a
+/// minute, takes the session offline, which drops it together with all that wait behind it.
 ///
-/// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves: it
-/// is written in the commit of the change it reports, sent after that commit, and sent again after a restart or a
-/// reconnect until it is answered. The server counts each request id once. While the player is logged in, the outbox
-/// goes ahead of the other requests, so that what they read already holds every change made before them. While a
-/// cloud copy is in use, a report also waits until a copy that holds its change has been written.
+/// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves, one
+/// row for each report: it is written in the commit of the change it reports, sent after that commit, and sent again
+/// after a restart or a reconnect until it is answered, when its row goes. The server counts each request id once.
+/// While the player is logged in, several reports are on their way at a time, each count's in the order that count
+/// needs; a request that reads a count waits only for the reports of that count made before it, and the reports of
+/// that count made after it wait for its answer, so that what it reads holds exactly the reports before it.
+/// While a cloud copy is in use, a report also waits until a copy that holds its change has been written, and the
+/// reports that its order rule puts after it wait with it.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
     /// Every report stays until its answer is in, however long the player stays offline: a report dropped would be a
     /// count the server never learns, and a report takes some hundred bytes.
     static constexpr const char* OUTBOX_STORE = "server_outbox";
+    /// How many reports are on their way at once.
+    static constexpr int REPORTS_IN_FLIGHT = 8;
 
     /// Queues a request to a handler. False when the game is offline, and then neither callback ever runs.
     /// Otherwise exactly one does: `in_callback` with the reply, or `in_on_dropped` when none will come.
@@ -73,7 +91,11 @@ public:
     /// Puts a request to a handler in the outbox, with the player's uid and an id of its own. Its answer, if it comes
     /// in this run, goes to the callback in the turn that removes it from the outbox.
     void post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback = {});
-    const std::deque<outbox_entry>& outbox() const { return outbox_; }
+    /// The reports still waiting for their answer, oldest first.
+    const std::map<std::uint64_t, outbox_entry>& outbox() const { return outbox_; }
+    /// How many of them go to that handler. Inside the answer of a read, these are the reports of its counts that the
+    /// server had not yet counted when it answered.
+    int waiting(std::string_view in_packet_name) const;
 
     /// While the saves follow a cloud copy that another device may replace, the reports made since the copy was last
     /// written wait for the next one. False lets every report go.
@@ -84,7 +106,8 @@ public:
     void note_cloud_copy_built();
     /// The copy noted last has been written: its reports go.
     void release_reports_in_cloud();
-    /// Another device's copy has replaced the saves: the reports of the changes it took back are dropped.
+    /// Another device's copy has replaced the saves: the reports of the changes it took back are dropped, their rows in
+    /// the commit of the copy.
     void drop_reports_not_in_cloud();
 
     /// Decrypts a response body if need be, and splits it.
@@ -97,18 +120,28 @@ protected:
 
 private:
     void send_head();
-    bool send_outbox_head();
-    void on_complete(const engine::http_result& in_result);
-    void on_outbox_complete(const engine::http_result& in_result);
+    void send_reads();
+    void send_reports();
+    bool may_read(const packet_data& in_packet) const;
+    bool is_read_before(std::string_view in_lane, std::uint64_t in_order) const;
+    void on_complete(std::uint64_t in_order, const engine::http_result& in_result);
+    void on_outbox_complete(std::uint64_t in_order, const engine::http_result& in_result);
     void on_error();
     void on_committed();
     void load_outbox();
-    void save_outbox();
+    void add_entry(std::uint64_t in_order, outbox_entry in_entry);
+    void write_entry(std::uint64_t in_order, const outbox_entry& in_entry);
+    /// Takes a report out of the outbox and its row out of the saves.
+    void remove_entry(std::uint64_t in_order);
 
     std::deque<packet_data> packet_vec_;
-    std::deque<outbox_entry> outbox_;
-    engine::ref<engine::http_request> outbox_loader_;
-    engine::timer_id connection_check_timer_ = 0;
+    std::map<std::uint64_t, outbox_entry> outbox_;
+    /// The orders of the reports of each count that wait for their answer.
+    std::map<std::string, std::set<std::uint64_t>, std::less<>> lanes_;
+    /// The reports written in this turn, which go out once the commit has them on the disk.
+    std::vector<std::uint64_t> unwritten_;
+    std::uint64_t next_order_ = 1;
+    int reports_in_flight_ = 0;
     bool holds_for_cloud_ = false;
 };
 
