@@ -225,16 +225,16 @@ control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_b
 
 void control::init() {
     const double top = control_slot_top(box_);
+    kit::add_text(this, {box_.x + MAIN_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, PLUS_WIDTH, 80}, "+",
+                  theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
     slot_main_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_main", engine::rect{box_.x + MAIN_X, top, MAIN_SIZE, MAIN_SIZE},
         lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
-    kit::add_text(this, {box_.x + MAIN_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, PLUS_WIDTH, 80}, "+",
-                  theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
     slot_sub_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_sub", engine::rect{box_.x + SUB_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
     btn_reinforcement_ = add_child(engine::make<blacksmith::action_button>(
-        atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, false,
+        atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
         engine::callback<>{this, [this] {
                                play_click();
                                confirm();
