@@ -413,6 +413,16 @@ void result::init() {
         line_vec_.push_back(std::move(line));
     const double result_line_y = room.y + stat_column::LINE_COUNT * stat_obj::HEIGHT + 6;
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
+    // The outcome closes the upper band, under the piece's lines.
+    txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
+                                theme::HEADING_LIGHT.sized(RESULT_LINE_SIZE));
+    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(pic.x, pic.y);
+    // The name stands under the picture, and the outcome under both, across the page.
+    const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
+    txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
+                                  theme::LABEL.sized(theme::SIZE_CAPTION));
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
     add_child(engine::make<blacksmith::action_button>(atlas_, button_, lang_text(lang_enum::REINFORCE_AGAIN),
                                                       COLOR_ACTION, false,
@@ -421,16 +431,6 @@ void result::init() {
                                                                                  return;
                                                                              on_continue();
                                                                          }}));
-    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
-    pic_ = add_child(engine::make<equipment_pic>());
-    pic_->set_position(pic.x, pic.y);
-    // The name stands under the picture, and the outcome under both, across the page.
-    const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
-    txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
-                                  theme::LABEL.sized(theme::SIZE_CAPTION));
-    // The outcome closes the upper band, under the piece's lines.
-    txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
-                                theme::HEADING_LIGHT.sized(RESULT_LINE_SIZE));
     hide();
 }
 
