@@ -136,6 +136,13 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
     ASSERT_TRUE(pet);
     game->tap({pet->center_x(), pet->center_y()});
     game->run(0.5);
+    // The pair stands centred on a point 20 right of and 20 below the pet's centre.
+    const std::vector<engine::shown_node> arrows = game->find_all("character/choice_left");
+    ASSERT_EQ(arrows.size(), 2u);
+    const auto middle_x = [](const engine::rect& in_box) { return in_box.x + in_box.width / 2; };
+    EXPECT_NEAR((middle_x(arrows[0].box) + middle_x(arrows[1].box)) / 2, pet->center_x() + 20, 0.5);
+    for (const engine::shown_node& arrow : arrows)
+        EXPECT_NEAR(arrow.box.y + arrow.box.height / 2, pet->center_y() + 20, 0.5);
     ASSERT_TRUE(press("character/choice_left"));
     game->run(0.5);
     const int after = pets.get_use_index(0);

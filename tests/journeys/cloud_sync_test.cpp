@@ -156,7 +156,9 @@ TEST_F(cloud_sync, a_conflict_in_play_writes_nothing_and_logging_in_again_loads_
     ASSERT_TRUE(press(lang_text(lang_enum::LOGIN)));
     ASSERT_TRUE(game->log_in());
     EXPECT_EQ(player().gold(), OTHER_GOLD);
-    EXPECT_EQ(cloud_version(), version);
+    // The load is announced as a sign-in would be, so that the other device learns that it has fallen behind.
+    EXPECT_EQ(cloud_version(), version + 1);
+    EXPECT_EQ(player().save_version(), version + 1);
     EXPECT_TRUE(game->state().online);
     EXPECT_TRUE(game->state().popups.empty());
 }

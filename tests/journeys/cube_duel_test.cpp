@@ -1,4 +1,7 @@
+#include "config/settings.h"
+#include "engine/runtime/clock.h"
 #include "engine/runtime/database.h"
+#include "engine/runtime/files.h"
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -28,6 +31,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/pvp_hero/pvp_hero_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/stat_obj/stat_obj_enum.h"
@@ -52,7 +56,11 @@
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <sstream>
 
 namespace packbound {
 namespace {
@@ -339,6 +347,77 @@ TEST_F(weekday_dungeon_killed, a_play_paid_while_the_server_is_down_is_counted_o
     ASSERT_NO_FATAL_FAILURE(kill_and_start());
     EXPECT_EQ(server_plays(THURSDAY), plays + 1);
     EXPECT_EQ(keys_owned(), keys - 1);
+}
+
+// Another device of the same player, with its own data folder beside the cloud copy and the server, signs in while
+// this one plays, and pays an entry there: each line of its driver is answered before this game goes on.
+void play_on_another_device(const std::string& in_data_dir, const std::string& in_commands) {
+    const std::string other = in_data_dir + "/other-device";
+    std::filesystem::create_directories(other);
+    if (!std::filesystem::exists(other + "/cloud"))
+        std::filesystem::create_directory_symlink(in_data_dir + "/cloud", other + "/cloud");
+    ASSERT_TRUE(engine::write_file(other + "/commands", in_commands + "\nquit\n"));
+    const std::string line = std::string(DRIVE_PROGRAM) + " --data-dir " + other + " --server " +
+                             settings::SERVER_HOST.value() + " --now " +
+                             std::to_string(static_cast<long long>(std::ceil(engine::wall_clock_ms() / 1000))) + " < " +
+                             other + "/commands > " + other + "/answers 2> " + other + "/log";
+    ASSERT_EQ(std::system(line.c_str()), 0) << engine::read_file(other + "/log").value_or("");
+    std::istringstream answers(engine::read_file(other + "/answers").value_or(""));
+    int answered = 0;
+    for (std::string answer; std::getline(answers, answer); ++answered)
+        EXPECT_NE(answer.find("\"ok\":true"), std::string::npos) << answer;
+    EXPECT_EQ(answered, std::count(in_commands.begin(), in_commands.end(), '\n') + 2);
+}
+
+// Both devices pay an entry of the same weekday dungeon. The other one signs in while this one plays, either before
+// this one pays, or once this one's copy holding its entry is written, and then takes the entry owed in that copy
+// for nothing. This one's next sync finds the other's newer copy, and logging in again, or a kill and a start, loads
+// it. The server counts the plays that the copy which won paid for, each once: this device's play only where that
+// copy holds its key.
+TEST_F(weekday_dungeon_killed, two_devices_paying_at_once_leave_the_server_counting_what_the_winning_copy_paid) {
+    namespace cube_dungeon_enum = logic::cube_dungeon::cube_dungeon_enum;
+    struct race {
+        bool is_killed;
+        // Whether this device pays, and its copy is written, before the other one signs in.
+        bool keeps_its_play;
+    };
+    // A dungeon of its own for each race, none of them free on the test's Monday: the other device's copy may still
+    // owe the entry that it paid.
+    const std::array dungeons = {cube_dungeon_enum::INDEX_DUNGEON_THU, cube_dungeon_enum::INDEX_DUNGEON_FRI,
+                                 cube_dungeon_enum::INDEX_DUNGEON_TUE, cube_dungeon_enum::INDEX_DUNGEON_SAT};
+    const std::array races = {race{false, false}, race{false, true}, race{true, false}, race{true, true}};
+    for (std::size_t round = 0; round < races.size(); ++round) {
+        const auto [is_killed, keeps_its_play] = races[round];
+        const int dungeon = dungeons[round];
+        SCOPED_TRACE(testing::Message() << (is_killed ? "killed" : "logged in again") << " and "
+                                        << (keeps_its_play ? "paid first" : "paid last"));
+        const double keys = keys_owned();
+        const std::int64_t plays = server_plays(dungeon);
+        const auto other_device_plays = [&] {
+            play_on_another_device(data_dir, "login\nmode cube_dungeon " + std::to_string(dungeon) + "\nrun 3");
+        };
+        if (!keeps_its_play) ASSERT_NO_FATAL_FAILURE(other_device_plays());
+        ASSERT_TRUE(open_confirmation(dungeon));
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        EXPECT_EQ(keys_owned(), keys - 1);
+        if (keeps_its_play) {
+            game->run(2);
+            ASSERT_NO_FATAL_FAILURE(other_device_plays());
+            // A change made later finds the other copy.
+            logic::save_data::save_data_manager::getInstance().sync();
+        }
+        ASSERT_TRUE(await_popup(POPUP_DUPLICATE, 30));
+        if (is_killed)
+            game->kill_and_restart();
+        else
+            ASSERT_TRUE(press(lang_text(lang_enum::LOGIN)));
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        ask_the_server();
+        EXPECT_EQ(keys_owned(), keys - 1) << "one of the two keys";
+        EXPECT_EQ(server_plays(dungeon), plays + 1) << "one play for it";
+        EXPECT_EQ(cube_rules().play_count_get(dungeon), server_plays(dungeon));
+    }
 }
 
 // A free entry whose commit failed, and that then ended with the program, was never told to the server either.

@@ -90,6 +90,28 @@ TEST_P(act_results, wait_two_seconds_name_no_title_and_take_no_touch_until_the_h
     EXPECT_EQ(clicks(), clicks_before + 1);
 }
 
+// Built as listed: the arrow's label under the arrow, and the rewards, made last, over every other part.
+TEST_P(act_results, lay_the_label_under_the_arrow_and_the_rewards_over_the_rest) {
+    if (GetParam().popup == POPUP_DUNGEON_RESULT) GTEST_SKIP() << "its sample is a lost run, without rewards";
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    GetParam().open();
+    ASSERT_TRUE(game->run_until([this] { return shows("item_slot_bg"); }, 10));
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto at = [&](auto in_is) {
+        return std::find_if(nodes.begin(), nodes.end(),
+                            [&](const auto& in_node) { return in_is(in_node.description); }) -
+               nodes.begin();
+    };
+    const auto label = at([](const auto& in_node) { return in_node.text == lang_text(lang_enum::RETRY); });
+    const auto arrow = at([](const auto& in_node) { return in_node.name == "arrow_up"; });
+    const auto world = at([](const auto& in_node) { return in_node.name == "btn_world"; });
+    const auto first_reward = at([](const auto& in_node) { return in_node.name == "item_slot_bg"; });
+    ASSERT_LT(arrow, std::ssize(nodes));
+    EXPECT_LT(label, world);
+    EXPECT_LT(label, arrow);
+    EXPECT_GT(first_reward, arrow);
+}
+
 void open_dungeon_result() {
     dungeon_result_arg lost = ui::popups::dungeon_result::sample_arg();
     lost.clear_wave = 0;

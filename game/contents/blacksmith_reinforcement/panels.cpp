@@ -225,16 +225,16 @@ control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_b
 
 void control::init() {
     const double top = control_slot_top(box_);
+    kit::add_text(this, {box_.x + MAIN_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, PLUS_WIDTH, 80}, "+",
+                  theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
     slot_main_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_main", engine::rect{box_.x + MAIN_X, top, MAIN_SIZE, MAIN_SIZE},
         lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
-    kit::add_text(this, {box_.x + MAIN_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, PLUS_WIDTH, 80}, "+",
-                  theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
     slot_sub_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_sub", engine::rect{box_.x + SUB_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
     btn_reinforcement_ = add_child(engine::make<blacksmith::action_button>(
-        atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, false,
+        atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
         engine::callback<>{this, [this] {
                                play_click();
                                confirm();
@@ -413,6 +413,16 @@ void result::init() {
         line_vec_.push_back(std::move(line));
     const double result_line_y = room.y + stat_column::LINE_COUNT * stat_obj::HEIGHT + 6;
     kit::take_top(room, stat_column::LINE_COUNT * stat_obj::HEIGHT + theme::GAP);
+    // The outcome closes the upper band, under the piece's lines.
+    txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
+                                theme::HEADING_LIGHT.sized(RESULT_LINE_SIZE));
+    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
+    pic_ = add_child(engine::make<equipment_pic>());
+    pic_->set_position(pic.x, pic.y);
+    // The name stands under the picture, and the outcome under both, across the page.
+    const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
+    txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
+                                  theme::LABEL.sized(theme::SIZE_CAPTION));
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
     add_child(engine::make<blacksmith::action_button>(atlas_, button_, lang_text(lang_enum::REINFORCE_AGAIN),
                                                       COLOR_ACTION, false,
@@ -421,16 +431,6 @@ void result::init() {
                                                                                  return;
                                                                              on_continue();
                                                                          }}));
-    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
-    pic_ = add_child(engine::make<equipment_pic>());
-    pic_->set_position(pic.x, pic.y);
-    // The name stands under the picture, and the outcome under both, across the page.
-    const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
-    txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
-                                  theme::LABEL.sized(theme::SIZE_CAPTION));
-    // The outcome closes the upper band, under the piece's lines.
-    txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
-                                theme::HEADING_LIGHT.sized(RESULT_LINE_SIZE));
     hide();
 }
 

@@ -169,8 +169,10 @@ void play_game_service_handler::finish_cloud_operation() {
 
 void play_game_service_handler::on_save_ans() {
     trace("save answer");
+    const bool was_copy = cloud_state_ == CLOUD_STATE_SAVING_DATA;
     finish_cloud_operation();
     save_data_manager& saves = save_data_manager::getInstance();
+    if (was_copy) saves.complete_save_data_to_cloud();
     const int state = saves.state_version_load();
     saves.reset_state_version_load();
     if (state == save_data_manager::STATE_VERSION_LOAD_AUTO_INCREMENT)

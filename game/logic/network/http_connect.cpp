@@ -10,6 +10,7 @@
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
 
@@ -139,7 +140,10 @@ std::string key_of(std::uint64_t in_order) {
 
 std::optional<outbox_entry> entry_of(const engine::json& in_json) {
     if (!in_json.is_object()) return std::nullopt;
-    return outbox_entry{in_json["n"].as_string(), engine::url_variables::parse(in_json["v"].as_string()), true, {}};
+    outbox_entry entry{in_json["n"].as_string(), engine::url_variables::parse(in_json["v"].as_string()), true, {}};
+    // Rows written before reports waited for the cloud copy hold only what has gone to the cloud.
+    entry.is_in_cloud = !in_json.has("c") || in_json["c"].as_bool();
+    return entry;
 }
 
 } // namespace
@@ -196,14 +200,57 @@ void http_connect::post(std::string_view in_packet_name, engine::url_variables i
     in_data.add({"request_id", make_request_id()});
     const std::uint64_t order = next_order_++;
     outbox_entry entry{std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)};
+    // The reports that wait for the cloud are the newest ones: one made behind them waits too, since the copy that
+    // would take their changes back takes its change as well.
+    entry.is_in_cloud = !holds_for_cloud_ && (outbox_.empty() || outbox_.rbegin()->second.is_in_cloud);
     write_entry(order, entry);
     add_entry(order, std::move(entry));
     unwritten_.push_back(order);
+    if (holds_for_cloud_) save_data::save_data_manager::getInstance().sync_for_reports();
 }
 
 int http_connect::waiting(std::string_view in_packet_name) const {
     return static_cast<int>(std::ranges::count(
         outbox_, in_packet_name, [](const auto& in_pair) -> std::string_view { return in_pair.second.name; }));
+}
+
+void http_connect::hold_reports_for_cloud(bool in_is_held) {
+    holds_for_cloud_ = in_is_held;
+    if (in_is_held) return;
+    note_cloud_copy_built();
+    release_reports_in_cloud();
+}
+
+bool http_connect::holds_reports() const {
+    return std::ranges::any_of(outbox_, [](const auto& in_pair) { return !in_pair.second.is_in_cloud; });
+}
+
+void http_connect::note_cloud_copy_built() {
+    for (auto& [order, entry] : outbox_) entry.is_in_copy = !entry.is_in_cloud;
+}
+
+// Each report set free loses its mark in its own row, in the turn's commit.
+void http_connect::release_reports_in_cloud() {
+    bool did_release = false;
+    for (auto& [order, entry] : outbox_) {
+        if (!std::exchange(entry.is_in_copy, false)) continue;
+        entry.is_in_cloud = did_release = true;
+        write_entry(order, entry);
+    }
+    if (did_release) send_head();
+}
+
+// The rows go in the commit of the copy that replaces the saves, so that a restart finds neither the changes nor
+// their reports.
+void http_connect::drop_reports_not_in_cloud() {
+    std::vector<std::uint64_t> dropped;
+    for (const auto& [order, entry] : outbox_)
+        if (!entry.is_in_cloud) dropped.push_back(order);
+    if (dropped.empty()) return;
+    for (const std::uint64_t order : dropped) remove_entry(order);
+    engine::log(std::to_string(dropped.size()) +
+                " reports dropped with the changes that another device's copy took back");
+    send_head();
 }
 
 void http_connect::send_head() {
@@ -275,8 +322,16 @@ void http_connect::send_reports() {
         if (!entry.is_on_disk) return;
         const report_rule rule = rule_of(entry.name);
         lane_state& lane = seen[rule.lane];
+        // One that waits for the cloud holds back those of its count that follow it, as one that may not overlap does.
+        if (!entry.is_in_cloud) {
+            lane.is_shut = true;
+            continue;
+        }
         if (!entry.loader) {
-            const bool is_newest = *lanes_.find(rule.lane)->second.rbegin() == order;
+            // Those behind it that wait for the cloud may yet be dropped, which would leave it the newest.
+            const std::set<std::uint64_t>& orders = lanes_.find(rule.lane)->second;
+            const auto behind = orders.upper_bound(order);
+            const bool is_newest = behind == orders.end() || !outbox_.find(*behind)->second.is_in_cloud;
             const bool may_overlap =
                 rule.way != pace::in_order && lane.running == rule.way && !(rule.way == pace::last_wins && is_newest);
             if (lane.is_shut || (lane.running && !may_overlap) || is_read_before(rule.lane, order)) {
@@ -321,11 +376,7 @@ void http_connect::on_outbox_complete(std::uint64_t in_order, const engine::http
         return on_error();
     }
     const reply_callback callback = entry.callback;
-    const auto lane = lanes_.find(rule_of(entry.name).lane);
-    lane->second.erase(in_order);
-    if (lane->second.empty()) lanes_.erase(lane);
-    outbox_.erase(found);
-    engine::store::getInstance().erase(OUTBOX_STORE, key_of(in_order));
+    remove_entry(in_order);
     if (is_refused) {
         engine::log("the server refused a report: " + in_result.error);
     } else if (callback) {
@@ -349,8 +400,24 @@ void http_connect::add_entry(std::uint64_t in_order, outbox_entry in_entry) {
     outbox_.emplace(in_order, std::move(in_entry));
 }
 
+void http_connect::remove_entry(std::uint64_t in_order) {
+    const auto found = outbox_.find(in_order);
+    if (found == outbox_.end()) return;
+    const auto lane = lanes_.find(rule_of(found->second.name).lane);
+    lane->second.erase(in_order);
+    if (lane->second.empty()) lanes_.erase(lane);
+    if (found->second.loader) {
+        engine::clear_timer(found->second.timer);
+        found->second.loader.dispose_and_reset();
+        --reports_in_flight_;
+    }
+    outbox_.erase(found);
+    engine::store::getInstance().erase(OUTBOX_STORE, key_of(in_order));
+}
+
 void http_connect::write_entry(std::uint64_t in_order, const outbox_entry& in_entry) {
-    const engine::json row = engine::json::object({{"n", in_entry.name}, {"v", in_entry.data.to_string()}});
+    engine::json row = engine::json::object({{"n", in_entry.name}, {"v", in_entry.data.to_string()}});
+    if (!in_entry.is_in_cloud) row.set("c", false);
     engine::store::getInstance().put(OUTBOX_STORE, key_of(in_order),
                                      util::util_crypt::getInstance().encrypt(row.dump()));
 }

@@ -50,6 +50,11 @@ struct outbox_entry {
     bool is_on_disk = false;
     /// Only for the run that made the request; a game started again reads the counters anew.
     reply_callback callback;
+    /// False until a cloud copy that holds the change has been written: till then another device's copy may take the
+    /// change back, and the report with it. Stored as `"c": false` in its row; a row without the mark is in the cloud.
+    bool is_in_cloud = true;
+    /// In the cloud copy that is being written.
+    bool is_in_copy = false;
     /// Set while it is on its way.
     engine::ref<engine::http_request> loader;
     engine::timer_id timer = 0;
@@ -64,6 +69,8 @@ struct outbox_entry {
 /// While the player is logged in, several reports are on their way at a time, each count's in the order that count
 /// needs; a request that reads a count waits only for the reports of that count made before it, and the reports of
 /// that count made after it wait for its answer, so that what it reads holds exactly the reports before it.
+/// While a cloud copy is in use, a report also waits until a copy that holds its change has been written, and the
+/// reports that its order rule puts after it wait with it.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
     /// Every report stays until its answer is in, however long the player stays offline: a report dropped would be a
@@ -90,6 +97,19 @@ public:
     /// server had not yet counted when it answered.
     int waiting(std::string_view in_packet_name) const;
 
+    /// While the saves follow a cloud copy that another device may replace, the reports made since the copy was last
+    /// written wait for the next one. False lets every report go.
+    void hold_reports_for_cloud(bool in_is_held);
+    /// Whether a report waits for a cloud copy.
+    bool holds_reports() const;
+    /// A cloud copy has been built that holds every change reported so far.
+    void note_cloud_copy_built();
+    /// The copy noted last has been written: its reports go.
+    void release_reports_in_cloud();
+    /// Another device's copy has replaced the saves: the reports of the changes it took back are dropped, their rows in
+    /// the commit of the copy.
+    void drop_reports_not_in_cloud();
+
     /// Decrypts a response body if need be, and splits it.
     static reply read_reply(std::string_view in_body);
     /// Trims one line end from either side, and one closing bar.
@@ -111,6 +131,8 @@ private:
     void load_outbox();
     void add_entry(std::uint64_t in_order, outbox_entry in_entry);
     void write_entry(std::uint64_t in_order, const outbox_entry& in_entry);
+    /// Takes a report out of the outbox and its row out of the saves.
+    void remove_entry(std::uint64_t in_order);
 
     std::deque<packet_data> packet_vec_;
     std::map<std::uint64_t, outbox_entry> outbox_;
@@ -120,6 +142,7 @@ private:
     std::vector<std::uint64_t> unwritten_;
     std::uint64_t next_order_ = 1;
     int reports_in_flight_ = 0;
+    bool holds_for_cloud_ = false;
 };
 
 /// Sends an encrypted request that carries the player's `uid` and `db_idx` besides the given variables.

@@ -3,6 +3,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/store.h"
+#include "engine/runtime/timer.h"
 #include "game/common_lib/save_data/save_data_abstract.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/Session.h"
@@ -11,6 +12,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
@@ -25,6 +27,7 @@ namespace {
 user::user_data& player() { return user::user_data::getInstance(); }
 game_manager& hub() { return game_manager::getInstance(); }
 const std::vector<save_obj_info>& save_objects() { return save_obj_info_manager::getInstance().items(); }
+network::http_connect& outbox() { return network::http_connect::getInstance(); }
 
 bool is_in_login_stage() { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_LOGIN; }
 
@@ -51,10 +54,31 @@ void save_data_manager::init() {
     engine::store::getInstance().add_event_listener(engine::store::COMMIT_FAILED, this,
                                                     &save_data_manager::on_commit_failed);
     // A read that failed ends the sync too.
-    hub().add_event_listener(game_enum::EVENT_LOAD_DATA_COMPLETE, this, [this] { loading_version_ = NO_VERSION; });
+    hub().add_event_listener(game_enum::EVENT_LOAD_DATA_COMPLETE, this, [this] {
+        loading_version_ = NO_VERSION;
+        is_announcing_ = false;
+    });
     // A registration that never answered must not end a later login's sync.
-    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this,
-                             [this] { Session::getInstance().remove_event_listeners(this); });
+    hub().add_event_listener(game_enum::EVENT_RE_LOGIN, this, [this] {
+        Session::getInstance().remove_event_listeners(this);
+        did_sign_in_ = is_announcing_ = false;
+    });
+    // A play that another device's copy takes back must not stay counted on the server: while the game service is
+    // signed in, a report waits until a copy that holds its change is in the cloud.
+    hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
+        if (!is_cloud_in_use_) outbox().hold_reports_for_cloud(false);
+        // The version is raised: the login rule now loads the newer copy.
+        if (std::exchange(is_announcing_, false)) sync();
+    });
+    hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGOUT, this, [this] {
+        is_cloud_in_use_ = false;
+        outbox().hold_reports_for_cloud(false);
+    });
+}
+
+void save_data_manager::release_reports() {
+    outbox().note_cloud_copy_built();
+    outbox().release_reports_in_cloud();
 }
 
 bool save_data_manager::load_data_from_local() {
@@ -74,9 +98,19 @@ void save_data_manager::on_commit_failed() {
 
 bool save_data_manager::sync(int in_state) {
     if (is_replacing_state_) return true;
+    if (in_state == STATE_VERSION_LOAD_AUTO_INCREMENT) {
+        is_cloud_in_use_ = true;
+        did_sign_in_ = true;
+        outbox().hold_reports_for_cloud(true);
+    }
     state_version_load_ = in_state == STATE_IDLE ? STATE_VERSION_LOAD_NORMAL : in_state;
     hub().dispatch_event(game_enum::EVENT_LOAD_VERSION);
     return true;
+}
+
+void save_data_manager::sync_for_reports() {
+    const bool is_in_conflict = popup_manager::getInstance().get_popup(popup_enums::POPUP_DUPLICATE);
+    if (!is_in_login_stage() && !is_awaiting_cloud_copy() && !is_in_conflict) sync();
 }
 
 bool save_data_manager::is_awaiting_cloud_copy() const {
@@ -112,11 +146,21 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
     if (in_cloud_version <= 1 && local_version < 1) {
         check_reset_data(local_version);
         player().set_save_version(in_cloud_version);
+        release_reports();
         end_login_sync();
         return true;
     }
-    if (in_cloud_version > local_version)
-        return check_show_load_confirm_popup(in_cloud_version) || load_data_internal(in_cloud_version);
+    if (in_cloud_version > local_version) {
+        if (check_show_load_confirm_popup(in_cloud_version)) return true;
+        // Logging in again after a conflict signs nobody in, so the version would stay that of the copy loaded, and
+        // the device that wrote it would take its own saves, unchanged since, for the newest at its next start and
+        // write them over this one's play. The load is announced as a sign-in is.
+        if (!did_sign_in_) {
+            is_announcing_ = true;
+            return sync(STATE_VERSION_LOAD_AUTO_INCREMENT);
+        }
+        return load_data_internal(in_cloud_version);
+    }
 
     check_reset_data(local_version);
     // The cloud takes this version over, so a reconnection may no longer lower it.
@@ -186,15 +230,27 @@ bool save_data_manager::save_data_in_login() {
 }
 
 bool save_data_manager::save_data_to_cloud() {
-    if (check_exception_save()) return false;
+    if (check_exception_save()) {
+        // A game that has hardly begun gets no copy to wait for.
+        release_reports();
+        return false;
+    }
     engine::json blob = engine::json::object();
     for (const save_obj_info& item : save_objects()) {
         blob.set(item.key, item.instance->make_info());
         // Once there is a cloud copy every store exists, so that a missing one is known to be lost.
         if (!item.instance->has_local()) item.instance->save(true);
     }
+    outbox().note_cloud_copy_built();
     hub().dispatch_event(game_enum::EVENT_SAVE_DATA, blob.dump());
     return true;
+}
+
+void save_data_manager::complete_save_data_to_cloud() {
+    outbox().release_reports_in_cloud();
+    // A report made while the copy was being written asked for a sync that the service dropped, and would wait for
+    // the next change, and the requests behind it with it.
+    if (outbox().holds_reports()) engine::post({this, &save_data_manager::sync_for_reports});
 }
 
 // All of this happens within one turn, so the new version commits together with the state that it stands for.
@@ -209,10 +265,14 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
     const bool is_readable = blob.is_object() && blob.size() > 0;
     // With nothing to put in their place, only a real change of account costs the local saves.
     if (is_user_changed(!is_readable)) reset_player_state();
-    if (is_readable)
+    if (is_readable) {
+        // What the saves did since this device last wrote the copy goes, and the server must not count it.
+        outbox().drop_reports_not_in_cloud();
         load_data_from_cloud(blob);
-    else
+    } else {
         player().set_uid(uid);
+        release_reports();
+    }
     player().set_prev_platform_user_uid(previous_account);
     player().set_is_recent_login_offline(was_offline);
     player().set_save_version(version);

@@ -19,6 +19,8 @@ public:
 
     /// Asks for the cloud copy to be brought up to date. Call it after every lasting change; it returns at once.
     bool sync(int in_state = STATE_IDLE);
+    /// Asks for a cloud copy that holds the reports waiting for one, unless the moment is wrong for a sync.
+    void sync_for_reports();
     /// The cloud copy may be about to replace the saves: it is being read, or the player is being asked about it.
     bool is_awaiting_cloud_copy() const;
 
@@ -30,6 +32,8 @@ public:
     bool complete_load_version_from_cloud(int in_version);
     bool complete_load_data_from_cloud(const std::string& in_blob);
     bool save_data_in_login();
+    /// The cloud copy built last has been written.
+    void complete_save_data_to_cloud();
 
     int state_version_load() const { return state_version_load_; }
     void reset_state_version_load() { state_version_load_ = STATE_IDLE; }
@@ -54,6 +58,8 @@ private:
     void make_acccount();
     void on_account_registered();
     void on_commit_failed();
+    /// The saves stand as they are, with no copy to wait for: every report that waits goes.
+    void release_reports();
 
     int state_version_load_ = STATE_IDLE;
     /// The cloud version about which the player is being asked.
@@ -64,6 +70,12 @@ private:
     bool is_local_incomplete_ = false;
     /// The whole state is being replaced; the syncs that managers ask for meanwhile would derail the running one.
     bool is_replacing_state_ = false;
+    /// The game service signed in during this run, so its cloud copy may give way to another device's.
+    bool is_cloud_in_use_ = false;
+    /// The game service signed in during this pass through the login road, which raised the cloud version.
+    bool did_sign_in_ = false;
+    /// The cloud version is being raised before the newer copy is loaded.
+    bool is_announcing_ = false;
 };
 
 } // namespace packbound::logic::save_data

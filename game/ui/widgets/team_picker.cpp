@@ -18,6 +18,7 @@ namespace packbound::ui {
 namespace {
 
 constexpr double ARROW_GAP = 70;
+constexpr double ARROW_SHIFT = 20;
 // A team pet can be exchanged with more than three pets owned, a reserve pet only with five.
 constexpr int FEWEST_FOR_TEAM = 4;
 constexpr int FEWEST_FOR_RESERVE = 5;
@@ -110,9 +111,11 @@ bool team_picker::offer_arrows(obj::unit* in_pet) {
     const int fewest = pets.get_slot_index(index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
     if (index < 0 || pets.data_length() < fewest) return false;
     arrow_pet_ = index;
-    const double y = in_pet->center_y() - group_->y();
-    btn_pet_left_->set_position(in_pet->center_x() - ARROW_GAP - btn_pet_left_->width() / 2, y);
-    btn_pet_right_->set_position(in_pet->center_x() + ARROW_GAP + btn_pet_right_->width() / 2, y);
+    // The pair is centred a little below and to the right of the pet's centre.
+    const double x = in_pet->center_x() + ARROW_SHIFT;
+    const double y = in_pet->center_y() + ARROW_SHIFT - group_->y() - btn_pet_left_->height() / 2;
+    btn_pet_left_->set_position(x - ARROW_GAP - btn_pet_left_->width() / 2, y);
+    btn_pet_right_->set_position(x + ARROW_GAP + btn_pet_right_->width() / 2, y);
     btn_pet_left_->set_visible(true);
     btn_pet_right_->set_visible(true);
     return true;

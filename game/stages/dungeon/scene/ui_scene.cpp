@@ -17,10 +17,14 @@ constexpr double TITLE_NAME_SIZE = 34;
 
 } // namespace
 
-void ui_scene::init() {
-    stages::ui_scene::init();
-    act_small_ = add_child(engine::make<act_word>(atlas_).get());
-    act_small_->place_small();
+// The small act word stands under the team's panels, the title and the large act word under the win words.
+void ui_scene::add_own_parts(build_step in_step) {
+    if (in_step == build_step::after_minimap) {
+        act_small_ = add_child(engine::make<act_word>(atlas_).get());
+        act_small_->place_small();
+        return;
+    }
+    if (in_step != build_step::before_words) return;
     title_ = add_child(
         engine::make<game_ui::atlas_word>(atlas_, fill_text("word/title/{0}", dungeon_index_), TITLE_ABOVE_CENTER)
             .get());

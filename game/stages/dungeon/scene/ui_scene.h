@@ -28,7 +28,7 @@ public:
     game_ui::atlas_word* title() const { return title_; }
 
 protected:
-    void init() override;
+    void add_own_parts(build_step in_step) override;
 
 private:
     const engine::texture_atlas* const atlas_;

@@ -44,9 +44,10 @@ void act_lobby::init_contents() {
     group_height_ = enums::HEIGHT();
     const double bottom = enums::HEIGHT();
     for (int frame = 0; frame < SUB_FRAMES; ++frame) {
-        engine::image* const mark = ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1),
-                                                      SUB_FRAME_X + SUB_FRAME_PITCH * frame, 0);
-        if (mark) mark->set_y(bottom - SUB_FRAME_ABOVE_BOTTOM - mark->height() / 2);
+        // Each frame hangs just under the place where its reserve pet stands.
+        engine::image* const mark =
+            ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1), SUB_FRAME_X + SUB_FRAME_PITCH * frame,
+                              bottom - SUB_FRAME_ABOVE_BOTTOM);
         if (mark) mark->set_touchable(false);
     }
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));

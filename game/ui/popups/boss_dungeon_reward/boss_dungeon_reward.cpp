@@ -1,5 +1,6 @@
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
@@ -14,6 +15,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_slot.h"
 
@@ -38,6 +40,12 @@ constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
 constexpr double LINE_HEIGHT_FACTOR = 1.4;
+// A unique piece's description: lines 500 wide in boxes 60 high, drawn 5 closer than the font's own leading.
+constexpr double DESC_LINE_WIDTH = 500;
+constexpr double DESC_LINE_HEIGHT = 60;
+constexpr double DESC_LEADING = -5;
+constexpr double ARMOUR_INTERVAL = -4;
+constexpr double PIECE_INTERVAL = -3;
 // The fire mountain's pages: its description's lines, and its stones, each entry 118 below the last with its lines
 // 23 apart under the name.
 constexpr double ABOUT_SIZE = 18;
@@ -228,12 +236,26 @@ help_page::build block(int in_id) {
     return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
 }
 
-help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piece, std::vector<line> in_lines) {
-    return [in_atlas, in_piece, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
+help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piece, double in_interval,
+                              std::vector<line> in_lines) {
+    return [in_atlas, in_piece, in_interval, lines = std::move(in_lines)](help_page* in_page, engine::rect in_box) {
+        ui_util::init_img(in_page, in_atlas, "slot", in_box.x, in_box.y);
         // The mark stands at the page's right, level with the top of the piece's picture.
         kit::add_text(in_page, {in_box.x, in_box.y, in_box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                       theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align::right, text_align::top);
-        add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1}, lines, REWARD_SIZE);
+        // Each line under the text of the one before, the interval apart.
+        auto* const desc = in_page->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE,
+                                                                          ORANGE, DESC_LINE_WIDTH, DESC_LINE_HEIGHT,
+                                                                          in_interval, text_align::left, DESC_LEADING));
+        desc->set_position(in_box.x + SLOT_SIZE + theme::MARGIN, in_box.y);
+        for (const line& each : lines) {
+            if (each.gap > 0) desc->add_pos_y(each.gap);
+            desc->add2(each.text, each.color);
+        }
+        if (const auto slot = reward_slot_factory::make({TYPE_EQUIPMENT, in_piece, 1}, false, SLOT_SIZE, SLOT_SIZE)) {
+            slot->set_touchable(false);
+            in_page->add_child(slot)->set_position(in_box.x, in_box.y);
+        }
     };
 }
 
@@ -447,7 +469,7 @@ void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     constexpr double GAP = 20;
     add_part(engine::make<paged_part>(atlas_, in_room,
                                       std::vector<help_page::build>{
-                                          unique_piece(atlas_, 165,
+                                          unique_piece(atlas_, 165, ARMOUR_INTERVAL,
                                                        {text(ARMOR_LENE_OLD),
                                                         {"ATK 65~126", GREEN},
                                                         {"DEF 50~99", GREEN},
@@ -464,7 +486,7 @@ void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
                                                         text(LENE_SET3, PURPLE),
                                                         text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
                                                         text(ARMOR_LENE_APPEAR2, TEAL)}),
-                                          unique_piece(atlas_, 301,
+                                          unique_piece(atlas_, 301, PIECE_INTERVAL,
                                                        {text(RING_LENE),
                                                         {"* HP 350~700", GREEN},
                                                         {"* ATK 80~160", GREEN, GAP},
@@ -477,7 +499,7 @@ void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
                                                         text(LENE_SET2, PURPLE, GAP),
                                                         text(LENE_SET3, PURPLE),
                                                         text(RING_LENE_APPEAR1, TEAL, GAP)}),
-                                          unique_piece(atlas_, 311,
+                                          unique_piece(atlas_, 311, PIECE_INTERVAL,
                                                        {text(SWORD_LENE),
                                                         {"ATK 280~370", GREEN, GAP},
                                                         text(SWORD_LENE_STAT1, GREEN),

@@ -81,6 +81,8 @@ protected:
     /// Answers a tutorial that wants to point at a button.
     virtual void on_tutorial_state(int in_state) = 0;
 
+    result_gold* gold_line() const { return result_gold_.get(); }
+
     offer up_;
     offer down_;
     engine::ref<engine::button> btn_world_;

@@ -181,6 +181,107 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
     EXPECT_TRUE(http_connect::getInstance().outbox().empty()) << "its answer went with its removal";
 }
 
+// While the saves follow a cloud copy that another device may replace, a report waits for a written copy that holds
+// its change; one made after the copy was built waits for the next, through a restart too, and goes nowhere once
+// another device's copy has replaced the saves. Without a cloud copy a report goes at once.
+TEST_F(http_connect_test, a_report_waits_for_the_cloud_copy_that_holds_its_change) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1");
+    });
+    const auto log_in = [&] {
+        logic::user::user_data::getInstance().set_uid("u1");
+        go_online(server);
+        logic::Session::getInstance().login_req("u1");
+        run(0.2);
+        ASSERT_TRUE(logic::Session::getInstance().did_login());
+    };
+    const auto sent = [&] {
+        texts numbers;
+        for (const auto& report : reports_in(server)) numbers.push_back(report.get("n"));
+        return numbers;
+    };
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    http_connect::getInstance().hold_reports_for_cloud(true);
+    http_connect::getInstance().post("count_req", {{"n", 1}});
+    run(0.2);
+    EXPECT_TRUE(sent().empty());
+    http_connect::getInstance().note_cloud_copy_built();
+    http_connect::getInstance().post("count_req", {{"n", 2}});
+    http_connect::getInstance().release_reports_in_cloud();
+    run(0.2);
+    EXPECT_EQ(sent(), texts{"1"});
+
+    restart_engine();
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    EXPECT_EQ(sent(), texts{"1"});
+    // One made behind a waiting report waits with it, and goes with it: the copy that takes the one change back takes
+    // the other too.
+    http_connect::getInstance().post("count_req", {{"n", 3}});
+    run(0.2);
+    EXPECT_EQ(sent(), texts{"1"});
+    http_connect::getInstance().drop_reports_not_in_cloud();
+    http_connect::getInstance().post("count_req", {{"n", 4}});
+    run(0.2);
+    EXPECT_EQ(sent(), (texts{"1", "4"}));
+    EXPECT_TRUE(http_connect::getInstance().outbox().empty());
+}
+
+// A report that waits for the cloud copy marks its own row and holds back its count, the reports and the reads of it
+// that follow, and nothing else. Dropped, the waiting reports take their rows with them in the commit of the turn, no
+// longer count as waiting, and let the read of their count go.
+TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_count_alone) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1");
+    });
+    logic::user::user_data::getInstance().set_uid("u1");
+    go_online(server);
+    logic::Session::getInstance().login_req("u1");
+    run(0.2);
+    ASSERT_TRUE(logic::Session::getInstance().did_login());
+    auto& queue = http_connect::getInstance();
+    queue.hold_reports_for_cloud(true);
+    queue.post("dungeon_free_sub_req", {{"n", 1}});
+    queue.post("dungeon_free_sub_req", {{"n", 2}});
+    turn();
+    send("dungeon_free_refresh_req");
+    send("dungeon_cooltime_refresh_req");
+    run(0.2);
+    EXPECT_EQ(outcomes, texts{"dungeon_cooltime_refresh_req 1"});
+    EXPECT_EQ(queue.waiting("dungeon_free_sub_req"), 2);
+    engine::store& saves = engine::store::getInstance();
+    const auto rows = saves.keys(http_connect::OUTBOX_STORE);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string& key : rows) {
+        const auto row =
+            engine::json::parse(util_crypt::getInstance().decrypt(*saves.get(http_connect::OUTBOX_STORE, key)));
+        ASSERT_TRUE(row && row->has("c"));
+        EXPECT_FALSE((*row)["c"].as_bool());
+    }
+
+    queue.drop_reports_not_in_cloud();
+    EXPECT_EQ(queue.waiting("dungeon_free_sub_req"), 0);
+    run(0.2);
+    EXPECT_EQ(outcomes, (texts{"dungeon_cooltime_refresh_req 1", "dungeon_free_refresh_req 1"}));
+    // A report of another count, still on its way to the disk, holds back no read of the dropped ones' count.
+    queue.hold_reports_for_cloud(false);
+    queue.post("count_req", {{"n", 1}});
+    send("dungeon_free_refresh_req");
+    run(0.2);
+    texts handlers;
+    for (const std::string& request : server.requests()) {
+        const std::size_t at = request.find("/handler/");
+        handlers.push_back(request.substr(at + 9, request.find(".php") - at - 9));
+    }
+    EXPECT_THAT(handlers, ::testing::Not(::testing::Contains("dungeon_free_sub_req")));
+    ASSERT_GE(handlers.size(), 2u);
+    EXPECT_EQ((texts{handlers.end() - 2, handlers.end()}), (texts{"dungeon_free_refresh_req", "count_req"}));
+    restart_engine();
+    EXPECT_TRUE(http_connect::getInstance().outbox().empty());
+    EXPECT_TRUE(engine::store::getInstance().keys(http_connect::OUTBOX_STORE).empty());
+}
+
 // Reports made while the player had no account yet go out under the account that the saves register as, and the
 // others under the uid that made them.
 TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
@@ -282,10 +383,15 @@ TEST_F(http_connect_test, reports_go_several_at_a_time_where_their_order_does_no
     send("dungeon_cooltime_refresh_req");
     send("dungeon_free_refresh_req");
     queue.post("dungeon_free_sub_req", {{"n", 3}});
+    // A clear count that waits for the cloud copy and is then dropped never goes: the newest before it stays the last.
+    queue.hold_reports_for_cloud(true);
+    queue.post("boss_dungeon_clear_set_req", {{"count", 41}});
     int turns = 1;
-    for (; turns < 200 && !queue.outbox().empty(); ++turns) turn();
+    for (; turns < 200 && queue.outbox().size() > 1; ++turns) turn();
+    queue.drop_reports_not_in_cloud();
     run(0.1);
     EXPECT_LT(turns, 30) << "85 reports, eight at a time where they may";
+    EXPECT_TRUE(queue.outbox().empty());
 
     const auto handled = handled_by(server);
     std::vector<std::string> names;

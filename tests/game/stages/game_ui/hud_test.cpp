@@ -3,6 +3,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
+#include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
@@ -10,7 +11,9 @@
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/ui/buff_doll/buff_doll_list.h"
 #include "game/ui/popups/result/auto_start_timer.h"
@@ -203,6 +206,18 @@ TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_w
     EXPECT_LT(hud->child_index(hud->title()), hud->child_index(hud->act()));
     EXPECT_LT(hud->child_index(hud->act()), hud->child_index(hud->result_win()));
     EXPECT_GT(hud->child_index(hud->title()), hud->child_index(hud->skill()));
+}
+
+// The dungeon's small act word lies between the doll list and the revival countdown; its title and big act word lie
+// above the potion's picker and under the win words.
+TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
+    auto* const hud = add<dungeon::ui_scene>(nullptr, -1);
+    ASSERT_TRUE(hud->act_small());
+    EXPECT_GT(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);
+    EXPECT_EQ(hud->child_index(hud->revival_time()), hud->child_index(hud->act_small()) + 1);
+    EXPECT_EQ(hud->child_index(hud->title()), hud->child_index(hud->potion_select()) + 1);
+    EXPECT_EQ(hud->child_index(hud->act()), hud->child_index(hud->title()) + 1);
+    EXPECT_EQ(hud->child_index(hud->result_win()), hud->child_index(hud->act()) + 1);
 }
 
 } // namespace
