@@ -92,6 +92,13 @@ TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows
     open_map();
     ASSERT_TRUE(press("menu_level"));
     ASSERT_TRUE(await_popup(POPUP_LEVEL_SELECT));
+    game->run(1);
+    // The panel, drawn over the map's, stands centred on the screen.
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto panel = std::find_if(nodes.rbegin(), nodes.rend(),
+                                    [](const engine::shown_node& in_node) { return in_node.description.name == "bg"; });
+    ASSERT_NE(panel, nodes.rend());
+    EXPECT_NEAR(panel->box.y + panel->box.height / 2, game->screen_size().y / 2, 1);
     ASSERT_TRUE(press("lv_grimveil/normal"));
     EXPECT_TRUE(shows(lang_text(lang_enum::LV_SELECT_LIMIT, lang_text(lang_enum::TXT_LV_HARD), 100)));
     EXPECT_EQ(game->state().difficulty, 0);
