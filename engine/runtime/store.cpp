@@ -43,6 +43,20 @@ bool store::put(const std::string& in_name, const std::string& in_key, std::stri
     return database_ && !is_failing_;
 }
 
+bool store::erase(const std::string& in_name, const std::string& in_key) {
+    open();
+    if (values_.erase({in_name, in_key}) > 0) waiting_.insert({in_name, in_key});
+    return database_ && !is_failing_;
+}
+
+std::vector<std::string> store::keys(const std::string& in_name) {
+    open();
+    std::vector<std::string> found;
+    for (auto at = values_.lower_bound({in_name, {}}); at != values_.end() && at->first.first == in_name; ++at)
+        found.push_back(at->first.second);
+    return found;
+}
+
 bool store::commit() {
     if (waiting_.empty()) return true;
     const bool was_failing = std::exchange(is_failing_, !attempt(&store::write_waiting));
@@ -89,19 +103,29 @@ void store::read_all() {
                 "PRIMARY KEY (name, key))");
     const std::string verdict = opened->run("PRAGMA quick_check(1)").at(0).at(0);
     if (verdict != "ok") throw database_error(verdict, true);
-    // What was put before the file could be read is newer, and stays.
-    for (database::row& row : opened->run("SELECT name, key, value FROM store"))
-        values_.try_emplace({row[0], row[1]}, std::move(row[2]));
+    // What was put or erased before the file could be read is newer, and stays.
+    for (database::row& row : opened->run("SELECT name, key, value FROM store")) {
+        address place{row[0], row[1]};
+        if (!waiting_.contains(place)) values_.try_emplace(std::move(place), std::move(row[2]));
+    }
     database_ = std::move(opened);
 }
 
 void store::write_waiting() {
     if (!database_) read_all();
-    database_->transaction([this] {
-        for (const address& place : waiting_)
-            database_->run("INSERT OR REPLACE INTO store VALUES (?, ?, ?)",
-                           {place.first, place.second, values_[place]});
+    std::uint64_t bytes = 0;
+    database_->transaction([&] {
+        for (const address& place : waiting_) {
+            const auto value = values_.find(place);
+            if (value == values_.end()) {
+                database_->run("DELETE FROM store WHERE name = ? AND key = ?", {place.first, place.second});
+                continue;
+            }
+            database_->run("INSERT OR REPLACE INTO store VALUES (?, ?, ?)", {place.first, place.second, value->second});
+            bytes += place.first.size() + place.second.size() + value->second.size();
+        }
     });
+    bytes_written_ += bytes;
     waiting_.clear();
 }
 

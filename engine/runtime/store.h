@@ -3,11 +3,13 @@
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -32,10 +34,16 @@ public:
     const std::string* get(const std::string& in_name, const std::string& in_key);
     // False while the file refuses writes; the text is kept for the next try all the same.
     bool put(const std::string& in_name, const std::string& in_key, std::string in_value);
+    // Removes a text in the next commit, as `put` writes one.
+    bool erase(const std::string& in_name, const std::string& in_key);
+    // The keys that an object name holds, in order.
+    std::vector<std::string> keys(const std::string& in_name);
     // Writes what is waiting, all or nothing.
     bool commit();
     // Forgets what is waiting, as a program ended at this moment would.
     void drop_waiting();
+    // The bytes of the texts that commits have written, for measuring.
+    std::uint64_t bytes_written() const { return bytes_written_; }
 
 protected:
     void init() override;
@@ -56,6 +64,7 @@ private:
     std::set<address> waiting_;
     std::string last_error_;
     double next_try_ms_ = 0;
+    std::uint64_t bytes_written_ = 0;
     bool is_failing_ = false;
 };
 

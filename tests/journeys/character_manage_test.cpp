@@ -455,6 +455,26 @@ TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of
     EXPECT_GE(checked, 1);
 }
 
+class bag_rows : public character_screen, public testing::WithParamInterface<int> {};
+
+// Under the piece, the slots and the tabs, the bag shows two whole rows of its grid and no sliver of a third.
+TEST_P(bag_rows, show_whole_under_the_slots_on_every_height) {
+    start({.profile = "mid", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    open();
+    push(lang_text(lang_enum::EQUIPMENT));
+    std::vector<double> rows;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.name != "slot" && node.description.name != "btn_sell_all") continue;
+        EXPECT_EQ(node.box.height, 112) << "a cut cell at " << node.box.y;
+        if (std::ranges::find(rows, node.box.y) == rows.end()) rows.push_back(node.box.y);
+    }
+    EXPECT_EQ(rows.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(heights, bag_rows, testing::Values(1024, 1365, 1707),
+                         [](const testing::TestParamInfo<int>& in_case) { return std::to_string(in_case.param); });
+
 class duel_editor_places : public character_screen, public testing::WithParamInterface<int> {
 protected:
     // The top lefts of the pictures of one name, from the top of the editor's frame in the middle of the screen.

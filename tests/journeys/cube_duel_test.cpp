@@ -740,6 +740,9 @@ TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_a
     const auto* row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(THURSDAY));
     ASSERT_TRUE(row);
+    // The entry pays only once the server has told whether it is free.
+    logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(0.5);
     game->set_server_running(false);
     popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
     ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));

@@ -5,6 +5,8 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
+#include "game/logic/cube_dungeon/cube_dungeon_entry.h"
 #include "game/logic/cube_dungeon/cube_dungeon_enum.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -15,12 +17,14 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/dungeon_special/dungeon_special_enum.h"
 #include "game/logic/enums.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/http_connect.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
@@ -43,7 +47,10 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
+#include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
+#include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/ground_steps.h"
@@ -52,6 +59,7 @@
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -427,7 +435,8 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
         game->back();
         game->run(1);
     }
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+    // The server holds no free entry, so the retry pays a key.
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(0, 0);
     const double keys = logic::user::user_data::getInstance().key();
     ASSERT_TRUE(press("arrow_up", 10));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
@@ -988,6 +997,80 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     game->run(1);
     ASSERT_TRUE(restart(true));
     EXPECT_EQ(free_at_entrance(), free_before - 1);
+}
+
+// A player back with a long outbox who enters at once pays with the free entry, the token or the weekday's free
+// entry that the server holds: the entrance waits for the server's counts, which need not wait for the outbox.
+TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_pays_what_the_server_holds_and_no_key) {
+    using logic::network::http_connect;
+    namespace cube = logic::cube_dungeon;
+    // A start makes the rules and the tables anew, so they are looked up after each.
+    const auto weekdays = []() -> cube::cube_dungeon_manager& { return cube::cube_dungeon_manager::getInstance(); };
+    cube::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(1);
+    ASSERT_TRUE(weekdays().is_known());
+    int free_today = 0;
+    while (!weekdays().is_free_enable_day(free_today)) ++free_today;
+    const auto weekday_row = [&] {
+        return logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+            cube::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(free_today));
+    };
+    ASSERT_TRUE(weekday_row());
+
+    struct entrance {
+        const char* name;
+        std::function<void()> open;
+        std::function<int()> free_left;
+        const logic::dungeon::dungeon_entry::server_counts& counts;
+    };
+    const entrance entrances[] = {
+        {"a five-act dungeon", [] { popup_manager::getInstance().show(POPUP_DUNGEON_ENTER_CONFIRM, {0}); },
+         [] { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); },
+         logic::dungeon::dungeon_entry::DUNGEON.counts},
+        {"the boss dungeon",
+         [] {
+             popup_manager::getInstance().show(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                                               {logic::dungeon_special::dungeon_special_enum::INDEX_BOSS_DUNGEON});
+         },
+         [] { return logic::dungeon::dungeon_cooltime_manager::getInstance().count(); },
+         logic::dungeon::dungeon_entry::SPECIAL.counts},
+        {"the weekday dungeon free today",
+         [&] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {weekday_row()}); },
+         [&] { return weekdays().free_count(); }, cube::COUNTS},
+    };
+    constexpr int REPORTS = 3000;
+    for (const entrance& door : entrances) {
+        SCOPED_TRACE(door.name);
+        // Offline play leaves its reports queued: here of a kind that goes one at a time.
+        game->set_server_running(false);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+        for (int report = 0; report < REPORTS; ++report)
+            http_connect::getInstance().post("day_dungeon_play_count_reset_req", {{"index", (free_today + 1) % 6}});
+        game->run(0.2);
+        game->set_server_running(true);
+        game->restart();
+        ASSERT_TRUE(game->log_in());
+        ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+
+        const double keys_before = keys(), gold_before = gold();
+        ASSERT_GT(http_connect::getInstance().outbox().size(), REPORTS / 3u) << "the outbox is still long";
+        door.open();
+        game->run(0.1);
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+        ASSERT_TRUE(game->run_until(
+            [] { return stage_manager::getInstance().current_stage_id() != stage_enum::ID_WORLD; }, 60));
+        EXPECT_EQ(keys(), keys_before);
+        EXPECT_EQ(gold(), gold_before);
+        EXPECT_GT(http_connect::getInstance().outbox().size(), 0u) << "it paid before the outbox had drained";
+        // What it paid with is gone from the server's count as well.
+        const int left_here = door.free_left();
+        ASSERT_TRUE(game->run_until([] { return http_connect::getInstance().outbox().empty(); }, 120));
+        door.counts.ask();
+        game->run(1);
+        EXPECT_EQ(door.free_left(), left_here);
+    }
 }
 
 } // namespace

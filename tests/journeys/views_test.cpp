@@ -155,6 +155,32 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
     }
 }
 
+// A pet's view, and an enemy pet's, hold the panel in the upper part of their frame and the land with the pet in its
+// lower middle, on the shortest screen and in the middle of a tall one.
+TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_middle) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "mid", .device = {.screen_height = height}});
+        const double frame_top = std::trunc((height - 1024) / 2.0);
+        for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value}) {
+            ASSERT_TRUE(game->popup(id));
+            ASSERT_TRUE(await_popup(id));
+            const auto ground = game->find_all("layer_btm");
+            ASSERT_EQ(ground.size(), 1U) << id;
+            std::optional<engine::rect> attack;
+            for (const engine::shown_node& shown : game->nodes())
+                if (shown.description.text.starts_with("ATK ")) attack = shown.box;
+            ASSERT_TRUE(attack) << id;
+            const double land = ground[0].box.center().y - frame_top;
+            EXPECT_GT(land, 1024 / 2.0) << id << " at " << height;
+            EXPECT_LT(land, 1024 - 100) << id << " at " << height;
+            EXPECT_LT(attack->y - frame_top, 1024 / 2.0) << id << " at " << height;
+            EXPECT_LT(attack->bottom(), ground[0].box.y) << id << " at " << height;
+            game->back();
+            game->run(1);
+        }
+    }
+}
+
 // An enemy pet's view leaves the ability out, and its gear shows what the player's own pet of that kind wears, in
 // slots that a touch only picks. A monster that is no pet opens on an empty stage with blank stats and its own skill.
 TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {

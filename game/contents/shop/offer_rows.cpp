@@ -243,7 +243,7 @@ class armor_contents : public contents_abstract {
                 : nullptr;
         ui_util::init_img(this, atlas_, "list_type3");
         if (!base) return;
-        constexpr engine::point FIGURE{40, 40};
+        constexpr engine::point FIGURE{183, 50};
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
         kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},

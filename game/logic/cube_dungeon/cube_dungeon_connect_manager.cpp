@@ -3,6 +3,9 @@
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/network/http_connect.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace packbound::logic::cube_dungeon {
 
 using network::reply;
@@ -13,16 +16,30 @@ namespace {
 
 cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
 
+// The server answers a read once it has every report of that count made before it, and none made after: those still
+// wait, so the count is the server's less what they take.
+int not_counted(const char* in_packet_name) { return network::http_connect::getInstance().waiting(in_packet_name); }
+
 void on_refresh(const reply& in_reply) {
-    rules().free_count_set_from_server(in_reply.integer(1));
+    rules().free_count_set_from_server(std::max(in_reply.integer(1) - not_counted(PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
     rules().today_set_from_server(in_reply.integer(2));
     rules().dispatch_refresh_free_count();
     cube_dungeon_connect_manager::getInstance().play_count_get();
 }
 
-void on_free_count_spent(const reply& in_reply) { rules().free_count_set_from_server(in_reply.integer(1)); }
+void on_free_count_spent(const reply& in_reply) {
+    rules().free_count_set_from_server(std::max(in_reply.integer(1) - not_counted(PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
+}
 
-void on_play_counts(const reply& in_reply) { rules().play_count_set_from_server(in_reply); }
+void on_play_counts(const reply& in_reply) {
+    std::vector<std::pair<int, bool>> waiting;
+    for (const auto& [order, report] : network::http_connect::getInstance().outbox()) {
+        const bool is_reset = report.name == PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ;
+        if (is_reset || report.name == PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ)
+            waiting.emplace_back(std::atoi(report.data.get("index").c_str()), is_reset);
+    }
+    rules().play_count_set_from_server(in_reply, waiting);
+}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/logic/cube_dungeon/cube_dungeon_connect_manager.h"
 #include "game/logic/cube_dungeon/cube_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/game/game_enum.h"
@@ -43,7 +44,12 @@ bool pay(const dungeon_special::data::dungeon_special_data& in_row) {
     return false;
 }
 
+bool are_counts_known() { return rules().is_known(); }
+void ask_counts() { cube_dungeon_connect_manager::getInstance().free_count_refresh(); }
+
 } // namespace
+
+const dungeon::dungeon_entry::server_counts COUNTS{are_counts_known, ask_counts};
 
 bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row) {
     const int index = dungeon_of(in_row);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon_special/data/dungeon_special_data.h"
 
 namespace packbound::logic::cube_dungeon {
 
 /// How an entry into a weekday dungeon is paid, tried in this order.
 enum class entry_payment { free, keys, currency, none };
+
+/// The free count and the weekday, which the server tells.
+extern const dungeon::dungeon_entry::server_counts COUNTS;
 
 /// Whether an entry into this dungeon was paid for and its run never began.
 bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row);

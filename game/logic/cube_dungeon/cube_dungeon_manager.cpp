@@ -30,6 +30,15 @@ void util_fix_grade::load_from_server(const network::reply& in_reply) {
     }
 }
 
+void util_fix_grade::apply(int in_index, bool in_is_reset) {
+    cube_dungeon_fix_grade_info* const info = get(in_index);
+    if (!info) return;
+    if (in_is_reset)
+        info->reset();
+    else
+        ++info->count;
+}
+
 void util_fix_grade::reset() {
     for (cube_dungeon_fix_grade_info& info : infos_) info.reset();
 }
@@ -64,6 +73,7 @@ bool cube_dungeon_manager::free_count_set_from_server(int in_value) {
 bool cube_dungeon_manager::today_set_from_server(int in_value) {
     if (in_value < 0) return false;
     today_ = in_value;
+    is_known_ = true;
     return true;
 }
 
@@ -88,8 +98,10 @@ bool cube_dungeon_manager::play_count_reset(int in_index) {
     return true;
 }
 
-void cube_dungeon_manager::play_count_set_from_server(const network::reply& in_reply) {
+void cube_dungeon_manager::play_count_set_from_server(const network::reply& in_reply,
+                                                      const std::vector<std::pair<int, bool>>& in_not_counted) {
     fix_grade_.load_from_server(in_reply);
+    for (const auto& [index, is_reset] : in_not_counted) fix_grade_.apply(index, is_reset);
     dispatch_refresh_play_count();
 }
 
@@ -102,6 +114,7 @@ std::string cube_dungeon_manager::str_fix_grade(int in_index) const {
 void cube_dungeon_manager::reset_server_values() {
     free_count_ = 0;
     today_ = DB_DAY_MON;
+    is_known_ = false;
     fix_grade_.reset();
 }
 

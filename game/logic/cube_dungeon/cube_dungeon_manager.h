@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
@@ -29,6 +31,8 @@ public:
     const cube_dungeon_fix_grade_info* get(int in_index) const;
     /// Replaces every count with the server's pairs of index and count, from field 1 on.
     void load_from_server(const network::reply& in_reply);
+    /// What a report that the server has not yet counted does: an entry counted, or the counter begun again.
+    void apply(int in_index, bool in_is_reset);
     void reset();
 
 private:
@@ -46,6 +50,8 @@ public:
     int dungeon_index = -1;
 
     int free_count() const { return free_count_; }
+    /// False until the server has told the free count and the weekday, and again once the game goes offline.
+    bool is_known() const { return is_known_; }
     /// The server's weekday, 1 for Sunday; Monday until the server says otherwise.
     int today() const { return today_; }
 
@@ -56,6 +62,7 @@ public:
     bool free_count_use();
     // A negative value is refused and the old one stays.
     bool free_count_set_from_server(int in_value);
+    /// The weekday comes only with the free count, so that both are known from then on.
     bool today_set_from_server(int in_value);
 
     /// -1 for an index that is no cube dungeon.
@@ -63,7 +70,9 @@ public:
     /// Counts an entry here and on the server; answers the new count, or 0 for an index that is no cube dungeon.
     int play_count_add(int in_index);
     bool play_count_reset(int in_index);
-    void play_count_set_from_server(const network::reply& in_reply);
+    /// Then the reports still on their way to the server, oldest first, as pairs of index and whether it resets.
+    void play_count_set_from_server(const network::reply& in_reply,
+                                    const std::vector<std::pair<int, bool>>& in_not_counted = {});
     /// How many entries remain to the certain grade-A cube, as the screens say it; empty for no cube dungeon.
     std::string str_fix_grade(int in_index) const;
 
@@ -78,6 +87,7 @@ public:
 private:
     int free_count_ = 0;
     int today_ = cube_dungeon_enum::DB_DAY_MON;
+    bool is_known_ = false;
     util_fix_grade fix_grade_;
 };
 

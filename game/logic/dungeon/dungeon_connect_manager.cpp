@@ -16,21 +16,29 @@ namespace {
 
 constexpr int RESULT_DONE = 0;
 
+// The server answers a read once it has every report of that count made before it, and none made after: those still
+// wait, so the count is the server's less what they take.
+int not_counted(const char* in_packet_name) { return network::http_connect::getInstance().waiting(in_packet_name); }
+
 void on_free_count(const reply& in_reply) {
     dungeon_free_count_info_manager& entries = dungeon_free_count_info_manager::getInstance();
     entries.reset();
-    if (in_reply.size() >= 2) entries.load_info_from_server(in_reply.integer(1), in_reply.integer(2));
+    if (in_reply.size() >= 2)
+        entries.load_info_from_server(in_reply.integer(1),
+                                      in_reply.integer(2) - not_counted(PACKET_DUNGEON_FREE_SUB_REQ));
     dungeon_manager::getInstance().dispatch_refresh_free_count();
 }
 
 void on_free_count_spent(const reply& in_reply) {
     if (in_reply.integer(1) == RESULT_DONE)
-        dungeon_free_count_info_manager::getInstance().set_count(in_reply.integer(2));
+        dungeon_free_count_info_manager::getInstance().set_count(in_reply.integer(2) -
+                                                                 not_counted(PACKET_DUNGEON_FREE_SUB_REQ));
 }
 
 void on_cooltime(const reply& in_reply) {
     const double elapsed_sec = in_reply.number(3).value_or(0);
-    dungeon_cooltime_manager::getInstance().set_info(in_reply.integer(1), in_reply.integer(2),
+    dungeon_cooltime_manager::getInstance().set_info(in_reply.integer(1) - not_counted(PACKET_DUNGEON_COOLTIME_SUB_REQ),
+                                                     in_reply.integer(2),
                                                      dungeon_cooltime_enum::COOLTIME - elapsed_sec);
 }
 

@@ -18,17 +18,23 @@ public:
     static constexpr engine::event<double> EVENT_REFRESH{"event_refresh"};
 
     int count() const { return count_; }
+    /// False until the server has told the count, and again once the game goes offline.
+    bool is_known() const { return is_known_; }
     int max_count() const { return max_count_; }
 
     /// Keeps no clock: the seconds left go to the listeners, whose countdown holds them.
     void set_info(int in_count, int in_max_count, double in_remain_sec);
     /// Spends one at once and tells the server; false when none is left.
     bool use_count();
-    void reset() { count_ = max_count_ = 0; }
+    void reset() {
+        count_ = max_count_ = 0;
+        is_known_ = false;
+    }
 
 private:
     int count_ = 0;
     int max_count_ = 0;
+    bool is_known_ = false;
 };
 
 } // namespace packbound::logic::dungeon

@@ -2,6 +2,9 @@
 
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/conf.h"
+#include "game/logic/Session.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
@@ -32,6 +35,10 @@ constexpr special_route SPECIAL_ROUTES[] = {
 constexpr special_route OTHER_SPECIAL{-1, "sp_dungeon_enter", -1};
 
 int free_count() { return dungeon_free_count_info_manager::getInstance().get_count(); }
+bool is_free_count_known() { return dungeon_free_count_info_manager::getInstance().get_info() != nullptr; }
+void ask_free_count() { dungeon_connect_manager::getInstance().free_count_refresh(); }
+bool are_tokens_known() { return dungeon_cooltime_manager::getInstance().is_known(); }
+void ask_tokens() { dungeon_connect_manager::getInstance().cooltime_refresh(); }
 bool use_free_count() { return dungeon_free_count_info_manager::getInstance().use_free_count(); }
 int token_count() { return dungeon_cooltime_manager::getInstance().count(); }
 bool use_token() { return dungeon_cooltime_manager::getInstance().use_count(); }
@@ -57,8 +64,20 @@ bool holds_credit(const entry_kind& in_kind, const data::dungeon_entry_data& in_
 
 } // namespace
 
-const entry_kind DUNGEON{{free_count, use_free_count}, "dungeon enter", "dungeon_enter", dungeon_credit};
-const entry_kind SPECIAL{{token_count, use_token}, "boss dungeon enter", "boss_dungeon_enter", special_credit};
+const entry_kind DUNGEON{{free_count, use_free_count},
+                         {is_free_count_known, ask_free_count},
+                         "dungeon enter",
+                         "dungeon_enter",
+                         dungeon_credit};
+const entry_kind SPECIAL{{token_count, use_token},
+                         {are_tokens_known, ask_tokens},
+                         "boss dungeon enter",
+                         "boss_dungeon_enter",
+                         special_credit};
+
+bool must_wait(const server_counts& in_counts) {
+    return !in_counts.is_known() && conf::use_server() && Session::getInstance().is_network_enable();
+}
 
 payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
     if (in_kind.free.count() >= 1 || holds_credit(in_kind, in_row)) return payment::free;

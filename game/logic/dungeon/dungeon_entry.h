@@ -18,9 +18,22 @@ struct free_source {
     bool (*use)();
 };
 
+/// The counts on the game server that say whether an entry is free.
+struct server_counts {
+    /// False until the server has told them, and again once the game goes offline.
+    bool (*is_known)();
+    /// Asks the server for them; the answer makes them known.
+    void (*ask)();
+};
+
+/// Whether an entry must wait before it pays: the server can tell its counts and has not yet. Offline there is no
+/// server to tell them, and an entry pays as the counts stand.
+bool must_wait(const server_counts& in_counts);
+
 /// One way into a side mode, from the confirmation that pays for it.
 struct entry_kind {
     free_source free;
+    server_counts counts;
     /// The reasons that the spending is recorded under.
     const char* key_reason;
     const char* cost_reason;

@@ -13,16 +13,99 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
 namespace packbound::logic::network {
 namespace {
 
+using namespace PacketIDManager;
+
 constexpr double REPLY_LIMIT_MS = 60000;
 
 constexpr int STATUS_BAD_REQUEST = 400;
 constexpr int STATUS_NOT_FOUND = 404;
+
+/// How far past the oldest report the queue looks for one that may go.
+constexpr int LOOK_AHEAD = 64;
+
+/// The reports written by a game from before each had a row of its own: one row that held the whole list.
+constexpr const char* OLD_OUTBOX_KEY = "e";
+constexpr int KEY_DIGITS = 16;
+
+// The counts that the reports change. A report of a count waits for the reports of that count before it in one of
+// three ways: alone and in order, since its answer or the server's sum depends on what came before; beside the
+// others of its kind, whose sums do not depend on their order; or, where the server keeps the last value it was
+// sent, beside the earlier ones unless it is the newest, which waits for all of them so that it is the one that stays.
+constexpr std::string_view LANE_DUNGEON_FREE = "dungeon_free";
+constexpr std::string_view LANE_TOKENS = "tokens";
+constexpr std::string_view LANE_CUBE_FREE = "cube_free";
+constexpr std::string_view LANE_PLAY_COUNTS = "play_counts";
+constexpr std::string_view LANE_BOSS_CLEARS = "boss_clears";
+
+enum class pace { in_order, any_order, last_wins };
+
+struct report_rule {
+    std::string_view name;
+    std::string_view lane;
+    pace way;
+};
+
+constexpr report_rule REPORT_RULES[] = {
+    {PACKET_DUNGEON_FREE_SUB_REQ, LANE_DUNGEON_FREE, pace::in_order},
+    {PACKET_DUNGEON_COOLTIME_SUB_REQ, LANE_TOKENS, pace::in_order},
+    {PACKET_DAY_DUNGEON_FREE_SUB_REQ, LANE_CUBE_FREE, pace::in_order},
+    {PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ, LANE_PLAY_COUNTS, pace::any_order},
+    {PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ, LANE_PLAY_COUNTS, pace::in_order},
+    {PACKET_BOSS_DUNGEON_CLEAR_SET_REQ, LANE_BOSS_CLEARS, pace::last_wins},
+};
+
+// A report of any other handler keeps to the order of its own handler.
+report_rule rule_of(std::string_view in_name) {
+    const auto found = std::ranges::find(REPORT_RULES, in_name, &report_rule::name);
+    return found == std::end(REPORT_RULES) ? report_rule{in_name, in_name, pace::in_order} : *found;
+}
+
+struct read_rule {
+    std::string_view name;
+    std::vector<std::string_view> lanes;
+};
+
+// The requests whose answers read the reports' counts. The others that the game sends read none; one of a handler
+// that is in neither list reads them all, as a request read them before the counts had their own lanes.
+const read_rule READ_RULES[] = {
+    {PACKET_DUNGEON_FREE_REFRESH_REQ, {LANE_DUNGEON_FREE}},
+    {PACKET_DUNGEON_COOLTIME_REFRESH_REQ, {LANE_TOKENS}},
+    {PACKET_DAY_DUNGEON_FREE_REFRESH_REQ, {LANE_CUBE_FREE}},
+    {PACKET_DAY_DUNGEON_PLAY_GET_RESET_REQ, {LANE_PLAY_COUNTS}},
+    {PACKET_BOSS_DUNGEON_CLEAR_USER_GET_REQ, {LANE_BOSS_CLEARS}},
+};
+constexpr std::string_view READS_NONE[] = {
+    PACKET_CURRENT_VERSION_GET_REQ, PACKET_LOGIN_REQ,     PACKET_LOGIN_FIRST_TIME_REQ, PACKET_ACCOUNT_REGISTER_REQ,
+    PACKET_AD_COMPLETE_REQ,         PACKET_TNKAD_GET_REQ, PACKET_NAS_AD_COMPLETE_REQ,  PACKET_GET_MY_INFO_REQ,
+    PACKET_BUY_GOODS_REQ,           PACKET_GOODS_SUB_REQ, PACKET_BAN_GET_REQ,          PACKET_ROULETTE_FREE_REFRESH_REQ,
+    PACKET_STAGE_FAST_GET_REQ,
+};
+
+/// The handler of a handler URL; empty for a page outside the handler folder, which reads no count.
+std::string_view handler_of(std::string_view in_url) {
+    constexpr std::string_view FOLDER = "/handler/", PAGE = ".php";
+    const std::size_t at = in_url.rfind(FOLDER);
+    if (at == std::string_view::npos || !in_url.ends_with(PAGE)) return {};
+    in_url.remove_suffix(PAGE.size());
+    return in_url.substr(at + FOLDER.size());
+}
+
+void set_reads(packet_data& in_packet) {
+    const std::string_view handler = handler_of(in_packet.url);
+    if (handler.empty() || std::ranges::find(READS_NONE, handler) != std::end(READS_NONE)) return;
+    const auto found = std::ranges::find(READ_RULES, handler, &read_rule::name);
+    if (found != std::end(READ_RULES))
+        in_packet.reads = found->lanes;
+    else
+        in_packet.reads_all = true;
+}
 
 bool can_send() { return conf::use_server() && Session::getInstance().is_network_enable(); }
 
@@ -48,6 +131,17 @@ std::string make_request_id() {
     return id;
 }
 
+/// Row keys sort as their numbers do.
+std::string key_of(std::uint64_t in_order) {
+    std::string digits = std::to_string(in_order);
+    return std::string(KEY_DIGITS - std::min<std::size_t>(digits.size(), KEY_DIGITS), '0') + digits;
+}
+
+std::optional<outbox_entry> entry_of(const engine::json& in_json) {
+    if (!in_json.is_object()) return std::nullopt;
+    return outbox_entry{in_json["n"].as_string(), engine::url_variables::parse(in_json["v"].as_string()), true, {}};
+}
+
 } // namespace
 
 void http_connect::init() {
@@ -71,16 +165,26 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
                                  bool in_need_encrypt, engine::callback<> in_on_dropped) {
     if (!can_send()) return false;
     std::string body = in_need_encrypt ? encrypted_body(in_data) : in_data.to_string();
-    packet_vec_.push_back(
-        {std::move(in_url), std::move(body), in_data, std::move(in_callback), std::move(in_on_dropped)});
+    packet_data& packet = packet_vec_.emplace_back();
+    packet.url = std::move(in_url);
+    packet.body = std::move(body);
+    packet.origin_data = in_data;
+    packet.callback = std::move(in_callback);
+    packet.on_dropped = std::move(in_on_dropped);
+    packet.order = next_order_++;
+    set_reads(packet);
     send_head();
     return true;
 }
 
 bool http_connect::reset() {
-    engine::clear_timer(connection_check_timer_);
-    outbox_loader_.dispose_and_reset();
+    for (auto& [order, entry] : outbox_) {
+        engine::clear_timer(entry.timer);
+        entry.loader.dispose_and_reset();
+    }
+    reports_in_flight_ = 0;
     for (packet_data& packet : std::exchange(packet_vec_, {})) {
+        engine::clear_timer(packet.timer);
         packet.loader.dispose_and_reset();
         packet.on_dropped();
     }
@@ -90,68 +194,138 @@ bool http_connect::reset() {
 void http_connect::post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback) {
     in_data.add({"uid", user::user_data::getInstance().uid()});
     in_data.add({"request_id", make_request_id()});
-    outbox_.push_back({std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)});
-    save_outbox();
+    const std::uint64_t order = next_order_++;
+    outbox_entry entry{std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)};
+    write_entry(order, entry);
+    add_entry(order, std::move(entry));
+    unwritten_.push_back(order);
+}
+
+int http_connect::waiting(std::string_view in_packet_name) const {
+    return static_cast<int>(std::ranges::count(
+        outbox_, in_packet_name, [](const auto& in_pair) -> std::string_view { return in_pair.second.name; }));
 }
 
 void http_connect::send_head() {
-    if (!can_send() || outbox_loader_ || (!packet_vec_.empty() && packet_vec_.front().loader)) return;
-    // Logged in, the outbox goes first; a report not yet on the disk holds back everything queued after it.
-    if (Session::getInstance().did_login() && !outbox_.empty()) {
-        send_outbox_head();
-        return;
-    }
-    if (packet_vec_.empty()) return;
-    packet_data& head = packet_vec_.front();
-    if (conf::is_debug()) engine::log("[http S] " + head.url + "|" + head.origin_data.to_string());
-    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
-    head.loader = engine::make<engine::http_request>(
-        head.url, head.body, engine::http_request::completion{this, &http_connect::on_complete});
+    if (!can_send()) return;
+    send_reads();
+    if (Session::getInstance().did_login()) send_reports();
 }
 
-// Only the head is ever in flight, and `reset` gives its request up, so an answer is always the head's.
-void http_connect::on_complete(const engine::http_result& in_result) {
-    engine::clear_timer(connection_check_timer_);
+bool http_connect::is_read_before(std::string_view in_lane, std::uint64_t in_order) const {
+    return std::ranges::any_of(packet_vec_, [&](const packet_data& in_packet) {
+        return in_packet.order < in_order &&
+               (in_packet.reads_all || std::ranges::find(in_packet.reads, in_lane) != in_packet.reads.end());
+    });
+}
+
+// Logged in, a read waits for the reports of its counts that were made before it.
+bool http_connect::may_read(const packet_data& in_packet) const {
+    if (!Session::getInstance().did_login() || outbox_.empty()) return true;
+    if (in_packet.reads_all) return outbox_.begin()->first > in_packet.order;
+    return std::ranges::all_of(in_packet.reads, [&](std::string_view in_lane) {
+        const auto lane = lanes_.find(in_lane);
+        return lane == lanes_.end() || lane->second.empty() || *lane->second.begin() > in_packet.order;
+    });
+}
+
+// Reads go one at a time, in their order, but one that waits for reports lets those behind it by.
+void http_connect::send_reads() {
+    if (std::ranges::any_of(packet_vec_, [](const packet_data& in_packet) { return bool(in_packet.loader); })) return;
+    const auto next =
+        std::ranges::find_if(packet_vec_, [this](const packet_data& in_packet) { return may_read(in_packet); });
+    if (next == packet_vec_.end()) return;
+    packet_data& packet = *next;
+    if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
+    packet.timer = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
+    const std::uint64_t sent = packet.order;
+    packet.loader = engine::make<engine::http_request>(
+        packet.url, packet.body,
+        engine::http_request::completion{
+            this, [this, sent](const engine::http_result& in_result) { on_complete(sent, in_result); }});
+}
+
+// `reset` gives up what is on its way, so an answer always has its request.
+void http_connect::on_complete(std::uint64_t in_order, const engine::http_result& in_result) {
+    const auto owner = std::ranges::find(packet_vec_, in_order, &packet_data::order);
+    if (owner == packet_vec_.end()) return send_head();
+    engine::clear_timer(owner->timer);
     if (!in_result.ok()) {
         if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
         return on_error();
     }
-    const reply_callback callback = packet_vec_.front().callback;
-    packet_vec_.pop_front();
+    const reply_callback callback = owner->callback;
+    packet_vec_.erase(owner);
     if (callback) callback(read_reply(in_result.body));
     send_head();
 }
 
-bool http_connect::send_outbox_head() {
-    const outbox_entry& head = outbox_.front();
-    if (!head.is_on_disk) return false;
-    const std::string url = handler_url(head.name);
-    if (url.empty()) return false;
-    engine::url_variables data = head.data;
-    // A report made before the player had an account carries the offline uid, which the server never knew: the
-    // account that these saves registered as counts it.
-    if (data.get("uid").starts_with(game_enum::UID_OFFLINE_MARK))
-        data.set({"uid", user::user_data::getInstance().uid()});
-    data.add({"db_idx", Session::getInstance().db_idx()});
-    if (conf::is_debug()) engine::log("[http S] " + url + "|" + head.data.to_string());
-    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
-    outbox_loader_ = engine::make<engine::http_request>(
-        url, encrypted_body(data), engine::http_request::completion{this, &http_connect::on_outbox_complete});
-    return true;
+void http_connect::send_reports() {
+    // What the reports of each count seen so far leave to the next one: whether one of them waits, so that the rest
+    // wait too, and the pace of those on their way.
+    struct lane_state {
+        bool is_shut = false;
+        std::optional<pace> running;
+    };
+    std::map<std::string_view, lane_state> seen;
+    int looked = 0;
+    for (auto& [order, entry] : outbox_) {
+        if (reports_in_flight_ >= REPORTS_IN_FLIGHT || ++looked > LOOK_AHEAD) return;
+        // A report not yet on the disk holds back everything made after it.
+        if (!entry.is_on_disk) return;
+        const report_rule rule = rule_of(entry.name);
+        lane_state& lane = seen[rule.lane];
+        if (!entry.loader) {
+            const bool is_newest = *lanes_.find(rule.lane)->second.rbegin() == order;
+            const bool may_overlap =
+                rule.way != pace::in_order && lane.running == rule.way && !(rule.way == pace::last_wins && is_newest);
+            if (lane.is_shut || (lane.running && !may_overlap) || is_read_before(rule.lane, order)) {
+                lane.is_shut = true;
+                continue;
+            }
+            const std::string url = handler_url(entry.name);
+            if (url.empty()) return;
+            engine::url_variables data = entry.data;
+            // A report made before the player had an account carries the offline uid, which the server never knew:
+            // the account that these saves registered as counts it.
+            if (data.get("uid").starts_with(game_enum::UID_OFFLINE_MARK))
+                data.set({"uid", user::user_data::getInstance().uid()});
+            data.add({"db_idx", Session::getInstance().db_idx()});
+            if (conf::is_debug()) engine::log("[http S] " + url + "|" + entry.data.to_string());
+            entry.timer = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
+            const std::uint64_t sent = order;
+            entry.loader = engine::make<engine::http_request>(
+                url, encrypted_body(data),
+                engine::http_request::completion{
+                    this, [this, sent](const engine::http_result& in_result) { on_outbox_complete(sent, in_result); }});
+            ++reports_in_flight_;
+        }
+        if (rule.way == pace::in_order || (lane.running && lane.running != rule.way))
+            lane.is_shut = true;
+        else
+            lane.running = rule.way;
+    }
 }
 
-void http_connect::on_outbox_complete(const engine::http_result& in_result) {
-    engine::clear_timer(connection_check_timer_);
-    outbox_loader_.reset();
+void http_connect::on_outbox_complete(std::uint64_t in_order, const engine::http_result& in_result) {
+    const auto found = outbox_.find(in_order);
+    if (found == outbox_.end()) return;
+    outbox_entry& entry = found->second;
+    engine::clear_timer(entry.timer);
+    entry.loader.reset();
+    --reports_in_flight_;
     // A refusal of the request itself would come again every time: it goes, so that it holds nothing back.
     const bool is_refused = in_result.status == STATUS_BAD_REQUEST || in_result.status == STATUS_NOT_FOUND;
     if (!in_result.ok() && !is_refused) {
         if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
         return on_error();
     }
-    const reply_callback callback = outbox_.front().callback;
-    outbox_.pop_front();
-    save_outbox();
+    const reply_callback callback = entry.callback;
+    const auto lane = lanes_.find(rule_of(entry.name).lane);
+    lane->second.erase(in_order);
+    if (lane->second.empty()) lanes_.erase(lane);
+    outbox_.erase(found);
+    engine::store::getInstance().erase(OUTBOX_STORE, key_of(in_order));
     if (is_refused) {
         engine::log("the server refused a report: " + in_result.error);
     } else if (callback) {
@@ -161,28 +335,56 @@ void http_connect::on_outbox_complete(const engine::http_result& in_result) {
 }
 
 void http_connect::on_committed() {
-    bool was_waiting = false;
-    for (outbox_entry& entry : outbox_) was_waiting |= !std::exchange(entry.is_on_disk, true);
-    if (was_waiting) send_head();
+    if (unwritten_.empty()) return;
+    for (const std::uint64_t order : std::exchange(unwritten_, {}))
+        if (const auto found = outbox_.find(order); found != outbox_.end()) found->second.is_on_disk = true;
+    send_head();
+}
+
+void http_connect::add_entry(std::uint64_t in_order, outbox_entry in_entry) {
+    const report_rule rule = rule_of(in_entry.name);
+    auto lane = lanes_.find(rule.lane);
+    if (lane == lanes_.end()) lane = lanes_.emplace(std::string(rule.lane), std::set<std::uint64_t>{}).first;
+    lane->second.insert(in_order);
+    outbox_.emplace(in_order, std::move(in_entry));
+}
+
+void http_connect::write_entry(std::uint64_t in_order, const outbox_entry& in_entry) {
+    const engine::json row = engine::json::object({{"n", in_entry.name}, {"v", in_entry.data.to_string()}});
+    engine::store::getInstance().put(OUTBOX_STORE, key_of(in_order),
+                                     util::util_crypt::getInstance().encrypt(row.dump()));
 }
 
 void http_connect::load_outbox() {
-    const std::string* const stored = engine::store::getInstance().get(OUTBOX_STORE, "e");
-    if (!stored) return;
-    const auto entries = engine::json::parse(util::util_crypt::getInstance().decrypt(*stored));
-    if (!entries) {
-        engine::log("the server outbox cannot be read, and is dropped");
-        return;
+    engine::store& saves = engine::store::getInstance();
+    auto& crypt = util::util_crypt::getInstance();
+    for (const std::string& key : saves.keys(OUTBOX_STORE)) {
+        if (key == OLD_OUTBOX_KEY) continue;
+        const std::string* const stored = saves.get(OUTBOX_STORE, key);
+        const auto row = engine::json::parse(crypt.decrypt(*stored));
+        std::optional<outbox_entry> entry = row ? entry_of(*row) : std::nullopt;
+        const std::uint64_t order = std::strtoull(key.c_str(), nullptr, 10);
+        if (!entry || order == 0) {
+            engine::log("a report of the server outbox cannot be read, and is dropped");
+            continue;
+        }
+        next_order_ = std::max(next_order_, order + 1);
+        add_entry(order, std::move(*entry));
     }
-    for (const engine::json& entry : entries->elements())
-        outbox_.push_back({entry["n"].as_string(), engine::url_variables::parse(entry["v"].as_string()), true, {}});
-}
-
-void http_connect::save_outbox() {
-    engine::json entries = engine::json::array();
-    for (const outbox_entry& entry : outbox_)
-        entries.push(engine::json::object({{"n", entry.name}, {"v", entry.data.to_string()}}));
-    engine::store::getInstance().put(OUTBOX_STORE, "e", util::util_crypt::getInstance().encrypt(entries.dump()));
+    // An older game kept the whole list in one row: each report takes a row of its own in the next commit, and the
+    // list goes in that commit too.
+    const std::string* const old_list = saves.get(OUTBOX_STORE, OLD_OUTBOX_KEY);
+    if (!old_list) return;
+    const auto entries = engine::json::parse(crypt.decrypt(*old_list));
+    if (!entries) engine::log("the server outbox cannot be read, and is dropped");
+    for (const engine::json& element : entries ? entries->elements() : std::vector<engine::json>{}) {
+        std::optional<outbox_entry> entry = entry_of(element);
+        if (!entry) continue;
+        const std::uint64_t order = next_order_++;
+        write_entry(order, *entry);
+        add_entry(order, std::move(*entry));
+    }
+    saves.erase(OUTBOX_STORE, OLD_OUTBOX_KEY);
 }
 
 void http_connect::on_error() { Session::getInstance().set_network_disable(true); }

@@ -6,9 +6,13 @@
 #include "game/logic/network/PacketIDManager.h"
 #include "game/logic/network/reply.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class http_request;
@@ -27,8 +31,14 @@ struct packet_data {
     engine::url_variables origin_data;
     reply_callback callback;
     engine::callback<> on_dropped;
+    /// Its place among the requests and the reports, which decides what it may read.
+    std::uint64_t order = 0;
+    /// The counts of the reports that its answer reads, and whether it reads every one of them.
+    std::vector<std::string_view> reads;
+    bool reads_all = false;
     /// Set once it has been sent.
     engine::ref<engine::http_request> loader;
+    engine::timer_id timer = 0;
 };
 
 /// A request that changes what the server counts, kept in the saves until its answer is in.
@@ -40,20 +50,27 @@ struct outbox_entry {
     bool is_on_disk = false;
     /// Only for the run that made the request; a game started again reads the counters anew.
     reply_callback callback;
+    /// Set while it is on its way.
+    engine::ref<engine::http_request> loader;
+    engine::timer_id timer = 0;
 };
 
-/// The queue through which every request reaches the game server, one at a time. A request that fails, or is not
-/// answered within a minute, takes the session offline, which drops it together with all that wait behind it.
+/// The queue through which every request reaches the game server. A request that fails, or is not answered within a
+/// minute, takes the session offline, which drops it together with all that wait behind it.
 ///
-/// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves: it
-/// is written in the commit of the change it reports, sent after that commit, and sent again after a restart or a
-/// reconnect until it is answered. The server counts each request id once. While the player is logged in, the outbox
-/// goes ahead of the other requests, so that what they read already holds every change made before them.
+/// Requests that change a count on the server go through `post` instead, into an outbox that lives in the saves, one
+/// row for each report: it is written in the commit of the change it reports, sent after that commit, and sent again
+/// after a restart or a reconnect until it is answered, when its row goes. The server counts each request id once.
+/// While the player is logged in, several reports are on their way at a time, each count's in the order that count
+/// needs; a request that reads a count waits only for the reports of that count made before it, and the reports of
+/// that count made after it wait for its answer, so that what it reads holds exactly the reports before it.
 class http_connect : public engine::object, public engine::singleton<http_connect> {
 public:
     /// Every report stays until its answer is in, however long the player stays offline: a report dropped would be a
     /// count the server never learns, and a report takes some hundred bytes.
     static constexpr const char* OUTBOX_STORE = "server_outbox";
+    /// How many reports are on their way at once.
+    static constexpr int REPORTS_IN_FLIGHT = 8;
 
     /// Queues a request to a handler. False when the game is offline, and then neither callback ever runs.
     /// Otherwise exactly one does: `in_callback` with the reply, or `in_on_dropped` when none will come.
@@ -67,7 +84,11 @@ public:
     /// Puts a request to a handler in the outbox, with the player's uid and an id of its own. Its answer, if it comes
     /// in this run, goes to the callback in the turn that removes it from the outbox.
     void post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback = {});
-    const std::deque<outbox_entry>& outbox() const { return outbox_; }
+    /// The reports still waiting for their answer, oldest first.
+    const std::map<std::uint64_t, outbox_entry>& outbox() const { return outbox_; }
+    /// How many of them go to that handler. Inside the answer of a read, these are the reports of its counts that the
+    /// server had not yet counted when it answered.
+    int waiting(std::string_view in_packet_name) const;
 
     /// Decrypts a response body if need be, and splits it.
     static reply read_reply(std::string_view in_body);
@@ -79,18 +100,26 @@ protected:
 
 private:
     void send_head();
-    bool send_outbox_head();
-    void on_complete(const engine::http_result& in_result);
-    void on_outbox_complete(const engine::http_result& in_result);
+    void send_reads();
+    void send_reports();
+    bool may_read(const packet_data& in_packet) const;
+    bool is_read_before(std::string_view in_lane, std::uint64_t in_order) const;
+    void on_complete(std::uint64_t in_order, const engine::http_result& in_result);
+    void on_outbox_complete(std::uint64_t in_order, const engine::http_result& in_result);
     void on_error();
     void on_committed();
     void load_outbox();
-    void save_outbox();
+    void add_entry(std::uint64_t in_order, outbox_entry in_entry);
+    void write_entry(std::uint64_t in_order, const outbox_entry& in_entry);
 
     std::deque<packet_data> packet_vec_;
-    std::deque<outbox_entry> outbox_;
-    engine::ref<engine::http_request> outbox_loader_;
-    engine::timer_id connection_check_timer_ = 0;
+    std::map<std::uint64_t, outbox_entry> outbox_;
+    /// The orders of the reports of each count that wait for their answer.
+    std::map<std::string, std::set<std::uint64_t>, std::less<>> lanes_;
+    /// The reports written in this turn, which go out once the commit has them on the disk.
+    std::vector<std::uint64_t> unwritten_;
+    std::uint64_t next_order_ = 1;
+    int reports_in_flight_ = 0;
 };
 
 /// Sends an encrypted request that carries the player's `uid` and `db_idx` besides the given variables.

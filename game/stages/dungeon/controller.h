@@ -18,6 +18,8 @@ private:
     void onEventRevivalSceneShow() override;
     void onNextStage() override;
     std::string loading_img_path() const override;
+    // The pets line up closer behind the hero than on the campaign's result line.
+    double result_offset_y() const override { return -180; }
 };
 
 } // namespace packbound::stages::dungeon

@@ -124,10 +124,11 @@ void buy_btn::draw(int in_pay_type, std::string_view in_amount, std::string_view
     price_->remove_children(true);
     const currency& money = *currency_of(in_pay_type);
     const layout& place = in_line.empty() ? money.plain : money.under_line;
+    // The cost, then the line, then the icon over both.
+    kit::add_text(price_, place.text, in_amount, {place.size, money.color, true})->set_word_wrap(false);
     if (!in_line.empty())
         kit::add_text(price_, LINE_BOX, in_line, LINE_STYLE.colored(desc_color_.value_or(LINE_STYLE.fill)));
     kit::add_icon(price_, place.icon, common_texture(money.frame));
-    kit::add_text(price_, place.text, in_amount, {place.size, money.color, true})->set_word_wrap(false);
 }
 
 free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)

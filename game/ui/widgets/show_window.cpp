@@ -23,7 +23,7 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 constexpr double MIN_FADE_SECONDS = 1.5;
 constexpr double MAX_FADE_SECONDS = 2.5;
 constexpr double OVERHANG = 10;
-constexpr double LEGEND_FROM_RIGHT = 43;
+constexpr engine::point LEGEND_PLACE{60, -10};
 
 using samples = std::array<int, 3>;
 constexpr samples NO_SAMPLES{-1, -1, -1};
@@ -137,8 +137,7 @@ void pet_show_window::init() {
 }
 
 void equipment_show_window::init() {
-    img_legend_ =
-        ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", box_.width - LEGEND_FROM_RIGHT, -OVERHANG);
+    img_legend_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", LEGEND_PLACE.x, LEGEND_PLACE.y);
     img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51", -OVERHANG, -OVERHANG);
     img_legend_->set_visible(false);
     img_lv_51_->set_visible(false);

@@ -52,7 +52,6 @@ stat_obj_pic::stat_obj_pic(std::string in_category, double in_width, double in_h
     pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this,
                              [this] { dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
     badges_ = ui_util::init_sprite(this);
-    badges_->set_scale(in_width / DEFAULT_SIZE);
     img_grade_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/lv_51");
     img_symbol_ = ui_util::init_img(badges_, common_atlas(), "equipment/symbol_legend", SYMBOL_POS.x, SYMBOL_POS.y);
     img_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/plus5", LV_POS.x, LV_POS.y);

@@ -17,7 +17,8 @@ namespace logic::equipment::info {
 class equipment_info;
 }
 
-/// The picture of a piece or a cube with its badges, which grow and shrink with it. It starts untouchable.
+/// The picture of a piece or a cube with its badges, which keep their own places and sizes whatever the picture's size.
+/// It starts untouchable.
 class stat_obj_pic : public engine::sprite {
 public:
     static constexpr double DEFAULT_SIZE = 103;
@@ -32,7 +33,7 @@ public:
     void set_lv(int in_lv);
     virtual void reset();
 
-    // Places are those on a picture of the default size.
+    // Places from the picture's top-left corner.
     void set_lv_pos(double in_x, double in_y) { img_lv_->set_position(in_x, in_y); }
     void set_grade_lv_pos(double in_x, double in_y) { img_grade_lv_->set_position(in_x, in_y); }
     void set_symbol_pos(double in_x, double in_y) { img_symbol_->set_position(in_x, in_y); }

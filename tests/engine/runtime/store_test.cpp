@@ -47,6 +47,20 @@ TEST_F(store_test, the_writes_of_a_turn_reach_the_file_together_at_its_end) {
     EXPECT_EQ(rows_on_disk(), 2);
     restart_engine();
     EXPECT_EQ(get("goods"), "'); DROP TABLE store; --");
+
+    // An erased text leaves the file in the commit of its turn, and a name lists only the keys it still holds.
+    saves().put("list", "2", "b");
+    saves().put("list", "1", "a");
+    saves().put("lists", "1", "other");
+    turn();
+    EXPECT_TRUE(saves().erase("price", "k"));
+    EXPECT_TRUE(saves().erase("list", "1"));
+    EXPECT_EQ(rows_on_disk(), 5);
+    turn();
+    EXPECT_EQ(rows_on_disk(), 3);
+    restart_engine();
+    EXPECT_EQ(get("price"), "nothing");
+    EXPECT_EQ(saves().keys("list"), std::vector<std::string>{"2"});
 }
 
 TEST_F(store_test, a_full_disk_loses_nothing_saved_and_the_rest_follows_when_there_is_room) {

@@ -17,6 +17,9 @@ using logic::warehouse::warehouse_manager;
 
 constexpr double CHANGE_WIDTH = 204;
 constexpr double SLOT_PADDING = 6;
+/// The piece's panel, which holds its name, its lines and its column of buttons.
+constexpr double INFO_HEIGHT = 236;
+constexpr double SLOT_HEIGHT = 112;
 /// The corner of a bag panel holds its change button over its counter; the duel's only the counter, at its foot.
 constexpr double DUEL_CORNER_HEIGHT = 94;
 
@@ -44,17 +47,22 @@ void gear_part::init() {
         info_->set_ceiling(-std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2));
         return;
     }
+    // The sheet's paper is as tall on every screen, so the part keeps the shortest screen's margins and sizes on all
+    // of them: only so do two whole rows of the grid show under the piece, the slots and the tabs.
     engine::rect room = room_;
-    const double gap = layout::stretched(theme::GRID, theme::GAP);
-    info_box_ = kit::take_top(room, layout::stretched(236, 268), gap);
-    // The slots stand at their picture's own size.
+    const double spare = layout::stretched(layout::GAP, theme::MARGIN) - layout::GAP;
+    room.y -= spare;
+    room.height += 2 * spare;
+    const double gap = theme::GRID;
+    info_box_ = kit::take_top(room, INFO_HEIGHT, gap);
+    // The slots and the tabs stand at their pictures' own sizes.
     const engine::texture* const tile = atlas_->get_texture("btn_type1");
-    engine::rect strip =
-        kit::take_top(room, (tile ? tile->height() : layout::stretched(88, 112)) + 2 * SLOT_PADDING, gap);
+    engine::rect strip = kit::take_top(room, tile ? tile->height() : SLOT_HEIGHT, gap);
     panel_layout_.change = kit::take_right(strip, CHANGE_WIDTH, theme::GRID);
-    panel_layout_.tabs = kit::take_top(room, layout::TAB_HEIGHT, gap / 2);
+    const engine::texture* const tab = atlas_->get_texture("tab");
+    panel_layout_.tabs = kit::take_top(room, tab ? tab->height() : layout::TAB_HEIGHT, gap);
     panel_layout_.grid = room;
-    slot_strip_ = strip.grown(-SLOT_PADDING);
+    slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
     info_ = add_child(engine::make<info_equipment>(atlas_, info_box_));
 }

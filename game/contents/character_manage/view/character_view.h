@@ -31,6 +31,9 @@ public:
         layer_land_->set_menu_captions(in_skill, in_equipment, in_color);
     }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
+    /// Moves the ground, with the unit and its icons, so that the unit's feet stand at that height.
+    void stand_at(double in_feet_y) { layer_land_->parent()->set_y(in_feet_y); }
+    double feet_y() const { return layer_land_->parent()->y(); }
 
     /// -1 on the hero.
     int slot_index() const { return current_index_ - 1; }

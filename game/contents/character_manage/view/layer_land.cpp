@@ -7,7 +7,7 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-constexpr engine::point GROUND_CORNER{-300, -56};
+constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 constexpr double LEFT = -1;
 constexpr double MIDDLE = 0;

@@ -9,6 +9,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/ui/kit.h"
 #include "game/ui/vexel/decoration.h"
+#include "game/ui/widgets/counts_wait.h"
 #include "game/ui/widgets/price_line.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
@@ -45,6 +46,7 @@ cube_dungeon_enter_confirm_arg cube_dungeon_enter_confirm::sample_arg() {
 void cube_dungeon_enter_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
 
 void cube_dungeon_enter_confirm::init_contents() {
+    wait_ = engine::make<counts_wait>();
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT);
@@ -81,9 +83,22 @@ void cube_dungeon_enter_confirm::set_cost() {
     txt_fix_count_->set_text(cube_dungeon_manager::getInstance().str_fix_grade(dungeon_of(arg_.data)));
 }
 
+void cube_dungeon_enter_confirm::on_dispose() {
+    wait_.dispose_and_reset();
+    popup_with::on_dispose();
+}
+
+// Whether the entry is free hangs on the server's free count and weekday: it waits for them, and pays only what is
+// due.
 void cube_dungeon_enter_confirm::onEnter() {
     if (!arg_.data || did_click_) return;
     play_click();
+    wait_->enter(packbound::logic::cube_dungeon::COUNTS, {this, &cube_dungeon_enter_confirm::pay_and_enter});
+}
+
+void cube_dungeon_enter_confirm::pay_and_enter() {
+    if (!arg_.data || did_click_) return;
+    set_cost();
     if (!packbound::logic::cube_dungeon::enter(*arg_.data)) return;
     claim_click();
     hide();

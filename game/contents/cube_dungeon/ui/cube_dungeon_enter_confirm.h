@@ -4,6 +4,7 @@
 #include "game/ui/screen.h"
 
 namespace packbound {
+class counts_wait;
 class decoration;
 class price_line;
 } // namespace packbound
@@ -19,15 +20,18 @@ protected:
     void setup() override;
     void init_contents() override;
     void refresh() override;
+    void on_dispose() override;
 
 private:
     void set_cost();
     void on_server_status(bool) { set_cost(); }
     void onEnter();
+    void pay_and_enter();
 
     engine::ref<decoration> deco_;
     engine::ref<price_line> cost_;
     engine::ref<engine::text_field> txt_fix_count_;
+    engine::ref<counts_wait> wait_;
 };
 
 } // namespace packbound::contents::cube_dungeon::ui

@@ -40,14 +40,19 @@ void pet::init() {
     set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
     refresh_equipment_sub();
 
-    if (pet_info_manager::getInstance().is_using_pet(index())) {
-        model_->keep_in_cache();
-        model_front_->keep_in_cache();
-    }
     model_front_->init_armature_set(
         SKELETON_FOLDER, kind->armature_name_front,
         {kind->offset_x_front, kind->offset_y_front, kind->offset_width_front, kind->offset_height_front});
     model_->init_armature_set(SKELETON_FOLDER, kind->armature_name_back, model_box::of(kind->base_stat));
+}
+
+void pet::on_dispose() {
+    owner_ = nullptr;
+    // Decided as it goes: the team may have changed since the figure was made.
+    const bool is_team_pet = pet_info_manager::getInstance().is_using_pet(index());
+    for (unit_model* model : {model_.get(), model_front_.get()})
+        if (model) model->keep_in_cache(is_team_pet);
+    unit_my_team::on_dispose();
 }
 
 void pet::on_refresh_pet(int in_pet_index) {

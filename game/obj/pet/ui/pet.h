@@ -35,9 +35,13 @@ public:
     /// What it casts this time instead of its usual skill at the usual targets, if an ability comes into play.
     virtual std::optional<skill_cast> roll_skill_variant() { return std::nullopt; }
     void on_status_exit() override { check_use_skill(); }
+    /// A pet's wind-up is told to the battle as it starts.
+    bool announces_skill() const override { return true; }
 
 protected:
     void init() override;
+    /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
+    void on_dispose() override;
     /// Its row of the pet table, and the player's record of it. Either may be null.
     const pet_data* row() const;
     pet_info* info() const;

@@ -197,9 +197,11 @@ class reward_equipment : public reward_abstract {
 class reward_item_card : public reward_abstract {
     using reward_abstract::reward_abstract;
 
+    // The touch area lies under the showcase.
     bool make_picture() override {
+        const bool has_area = ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
         add_child(engine::make<item_show_window>(ITEM_CARD_BOX.width, ITEM_CARD_BOX.height))->show();
-        return ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
+        return has_area;
     }
     bool show_detail_popup(int) const override {
         reward_manager::getInstance().show_detail_popup_item_card(0, true);

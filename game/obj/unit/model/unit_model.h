@@ -68,7 +68,7 @@ public:
     void clear();
     bool is_loaded() const { return body_ != nullptr; }
     /// Leaves the skeleton's data in the cache when this model goes, for a figure that is soon made again.
-    void keep_in_cache() { keeps_in_cache_ = true; }
+    void keep_in_cache(bool in_keep = true) { keeps_in_cache_ = in_keep; }
 
     // Each is false before the skeleton has loaded, when it lacks the animation and when that is playing already.
     bool start_ani(std::string_view in_name);

@@ -1,11 +1,12 @@
 #include "game/stages/game/character/character_layer.h"
 
 #include "engine/tween/tween.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/unit/unit.h"
-#include "game/stages/game/scene/scene.h"
 #include "game/ui/theme.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 namespace {
@@ -17,8 +18,9 @@ constexpr double LIGHTEN_SECONDS = 1;
 } // namespace
 
 void character_layer::init() {
-    img_dark_ = add_child(make_field_cover(theme::BLACK).get());
-    img_dark_->set_alpha(0);
+    // Over the whole field, which is taller than the screen since the result shifts it.
+    img_dark_ =
+        ui::util::vexel::util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * 1.2}, theme::BLACK, 0, true);
     game_manager& hub = game_manager::getInstance();
     img_dark_->add_event_listener(engine::TOUCH, this, [&hub](const engine::touch_event& in_touch) {
         if (in_touch.phase == engine::touch_phase::ended && !in_touch.cancelled)

@@ -59,8 +59,8 @@ engine::display_object* play_skeleton_once(engine::container* in_layer, const st
                                            position in_place) {
     engine::sprite* const holder = ui_util::init_sprite(in_layer, in_place.x, in_place.y);
     decoration* const skeleton = deco_util::init_deco(holder, in_filename, 0, 0);
+    // One whose file never loads stays, unseen, until the layer goes.
     skeleton->add_event_listener(decoration::EVENT_ANI_COMPLETE, holder, &engine::object::dispose);
-    skeleton->add_event_listener(decoration::EVENT_LOAD_FAIL, holder, &engine::object::dispose);
     return holder;
 }
 

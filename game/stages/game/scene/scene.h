@@ -21,11 +21,6 @@ enum layer {
 };
 } // namespace scene_enum
 
-/// A rectangle over the whole field, which is taller than the screen since the result shifts it.
-inline engine::ref<engine::image> make_field_cover(std::uint32_t in_color = 0xFFFFFF) {
-    return engine::make<engine::quad>(enums::WIDTH, enums::HEIGHT() * 1.2, in_color);
-}
-
 /// Everything that a battle shows, in eight layers.
 class scene : public engine::sprite {
 public:

@@ -36,8 +36,9 @@ constexpr engine::point ARROWS_PLACE{260, 554};
 constexpr engine::point STAT_PLACE{490, 632};
 constexpr engine::point ITEMS_PLACE{500, 207};
 
-constexpr double FLOOR_SIZE = 32;
+// The floor in the number font, unoutlined, on the map's own ground.
 constexpr theme::color CAMPAIGN_COLOR = 0xFFDC1A;
+constexpr theme::text_style FLOOR_STYLE{32, CAMPAIGN_COLOR};
 constexpr theme::color BRIDGE_COLOR = 0x00CCCC;
 constexpr double DOLLS_FADE_SEC = 0.1;
 
@@ -68,7 +69,7 @@ void ui_scene::init() {
     deco_start_arrow_ =
         deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, START_ARROW_PLACE.y);
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
-    txt_stage_ = kit::add_text(this, FLOOR_BOX, "", theme::LABEL.sized(FLOOR_SIZE));
+    txt_stage_ = kit::add_text(this, FLOOR_BOX, "", FLOOR_STYLE);
 
     // The arrows stand under the stat panel and the item slots, which are added after them.
     arrows_ = add_child(engine::make<select_character_arrow>());

@@ -10,10 +10,8 @@ namespace {
 
 using btn_data = common_popup_btn_data;
 
-int caption_of(int in_kind) {
-    if (in_kind == btn_data::BTN_CANCEL) return lang_enum::TXT_NO;
-    return in_kind == btn_data::BTN_CONFIRM ? lang_enum::TXT_CONFIRM : lang_enum::TXT_YES;
-}
+/// The button that a record's index shows: no, confirm, or yes for any other index.
+int button_of(int in_kind) { return in_kind == btn_data::BTN_CANCEL || in_kind == btn_data::BTN_CONFIRM ? in_kind : 0; }
 
 } // namespace
 
@@ -23,29 +21,46 @@ common_popup_data common_popup::sample_arg() {
 
 void common_popup::init_contents() {
     message_panel::init_contents();
+    static constexpr std::array<std::pair<const char*, int>, 3> faces{
+        {{"btn_ok", lang_enum::TXT_YES}, {"btn_no", lang_enum::TXT_NO}, {"btn_ok", lang_enum::TXT_CONFIRM}}};
+    for (std::size_t at = 0; at < faces.size(); ++at) {
+        buttons_[at] = add_button(faces[at].first, lang_text(faces[at].second),
+                                  {this, [this, at] { on_press(buttons_[at].get()); }});
+        buttons_[at]->hide();
+    }
     complete_init();
 }
 
 void common_popup::refresh() {
     set_message(arg_.desc);
-    for (text_button* const former : std::exchange(buttons_, {})) former->dispose();
+    for (const auto& button : buttons_) button->hide();
+    left_ = nullptr;
+    left_callback_ = {};
+    right_callback_ = {};
 
     const auto count = std::ssize(arg_.btn_data_vec);
     if (count >= 2) remove_click_event();
-    if (count > 2) return;
-    for (int at = 0; at < count; ++at) {
-        const int kind = arg_.btn_data_vec[at].index;
-        const button_place place = count == 1 ? button_place::center
-                                   : at == 0  ? button_place::left
-                                              : button_place::right;
-        buttons_.emplace_back(add_button(kind == btn_data::BTN_CANCEL ? "btn_no" : "btn_ok",
-                                         lang_text(caption_of(kind)), {this, [this, at] { on_press(at); }}, place));
+    if (count == 0 || count > 2) return;
+    const auto show_at = [this](const btn_data& in_record, button_place in_place) {
+        text_button* const button = buttons_[button_of(in_record.index)].get();
+        place_button(button, in_place);
+        button->show();
+        return button;
+    };
+    if (count == 1) {
+        left_ = show_at(arg_.btn_data_vec[0], button_place::center);
+        left_callback_ = arg_.btn_data_vec[0].callback;
+        return;
     }
+    left_ = show_at(arg_.btn_data_vec[0], button_place::left);
+    left_callback_ = arg_.btn_data_vec[0].callback;
+    show_at(arg_.btn_data_vec[1], button_place::right);
+    right_callback_ = arg_.btn_data_vec[1].callback;
 }
 
-void common_popup::on_press(int in_position) {
+void common_popup::on_press(const text_button* in_pressed) {
     if (is_hiding() || !claim_click()) return;
-    const engine::callback<> action = arg_.btn_data_vec[in_position].callback;
+    const engine::callback<> action = in_pressed == left_ ? left_callback_ : right_callback_;
     play_click();
     hide();
     action();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/ui/popups/common/common_popup_data.h"
 #include "game/ui/popups/common/message_panel.h"
 
@@ -19,9 +21,13 @@ protected:
     void onHide() override;
 
 private:
-    void on_press(int in_position);
+    void on_press(const text_button* in_pressed);
 
-    std::vector<engine::ref<text_button>> buttons_;
+    /// Yes, no and confirm, made once and then only shown, hidden and moved.
+    std::array<engine::ref<text_button>, 3> buttons_;
+    text_button* left_ = nullptr;
+    engine::callback<> left_callback_;
+    engine::callback<> right_callback_;
 };
 
 } // namespace packbound

@@ -30,6 +30,7 @@ constexpr engine::point ENTRY_SIZE{444, 104};
 /// The touch area's frame is there only to take touches.
 constexpr double TOUCH_ALPHA = 0.01;
 constexpr engine::point CHECK_PLACE{392, 8};
+constexpr double CHOICE_CORNER = 24;
 constexpr engine::rect NAME_BOX{102, 7, 284, 36};
 constexpr engine::rect DESC_BOX{102, 40, 330, 60};
 constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
@@ -52,16 +53,21 @@ public:
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        mark_ = ui_util::init_sprite(this);
-        ui_util::init_img(mark_, in_atlas, "choice");
-        ui_util::init_img(mark_, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
         const mode& shown = MODES[in_type];
-        // The battle's own pictures of the modes, as on its control button.
-        ui_util::init_img(this, ingame_atlas(), shown.icon, ICON_PLACE.x, ICON_PLACE.y);
         txt_name_ = kit::add_text(this, NAME_BOX, lang_text(shown.name_id), theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                                   text_align::left);
         txt_desc_ = kit::add_text(this, DESC_BOX, lang_text(shown.desc_id), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
                                   text_align::left);
+        // The battle's own pictures of the modes, as on its control button.
+        ui_util::init_img(this, ingame_atlas(), shown.icon, ICON_PLACE.x, ICON_PLACE.y);
+        // The frame and the tick lie over the chosen entry.
+        mark_ = ui_util::init_sprite(this);
+        // The frame draws only its rim, so the words show through it.
+        ui_util::init_scale9_img(
+            mark_, in_atlas->get_texture("choice"), {0, 0, ENTRY_SIZE.x, ENTRY_SIZE.y},
+            {CHOICE_CORNER, CHOICE_CORNER, ENTRY_SIZE.x - 2 * CHOICE_CORNER, ENTRY_SIZE.y - 2 * CHOICE_CORNER})
+            ->set_hollow(true);
+        ui_util::init_img(mark_, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
     }
 
     void set_enabled(bool in_enabled) {

@@ -5,6 +5,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_events.h"
 #include "game/ui/vexel/decoration.h"
+#include "game/ui/widgets/counts_wait.h"
 #include "game/ui/widgets/price_line.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
@@ -62,6 +63,7 @@ const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, s
 void entry_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
 
 void entry_confirm::init_contents() {
+    wait_ = engine::make<counts_wait>();
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
@@ -89,10 +91,23 @@ void entry_confirm::refresh_price() {
     if (face) price_->set(face->icon ? common_texture(face->icon) : nullptr, face->text, face->color);
 }
 
+void entry_confirm::on_dispose() {
+    wait_.dispose_and_reset();
+    popup_base::on_dispose();
+}
+
+// Whether an entry is free can hang on counts that the server has not told yet: it waits for them, and pays
+// only what is due.
 void entry_confirm::enter() {
+    if (!row() || did_click_) return;
+    play_click();
+    wait_->enter(rules_.kind.counts, {this, &entry_confirm::pay_and_enter});
+}
+
+void entry_confirm::pay_and_enter() {
     const auto* const entered = row();
     if (!entered || did_click_) return;
-    play_click();
+    refresh_price();
     if (!rules_.enter(*entered)) return;
     claim_click();
     hide();

@@ -6,6 +6,7 @@
 #include "game/ui/screen.h"
 
 namespace packbound {
+class counts_wait;
 class decoration;
 class price_line;
 } // namespace packbound
@@ -29,6 +30,7 @@ protected:
     void setup() override;
     void init_contents() override;
     void refresh() override;
+    void on_dispose() override;
     /// The row to enter, as the argument names it.
     virtual int row_index() const = 0;
 
@@ -36,10 +38,12 @@ private:
     const logic::dungeon::data::dungeon_entry_data* row() const { return rules_.find_row(row_index()); }
     void refresh_price();
     void enter();
+    void pay_and_enter();
 
     const entry_confirm_rules& rules_;
     engine::ref<decoration> deco_;
     engine::ref<price_line> price_;
+    engine::ref<counts_wait> wait_;
 };
 
 class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {

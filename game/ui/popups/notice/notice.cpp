@@ -14,7 +14,7 @@ constexpr double BOTTOM_LINE_SHARE = 0.9;
 constexpr double HIDE_STEP_MS = 10;
 constexpr double TEXT_SIZE = 24;
 
-/// Whether words of this colour would be lost on the night-blue strip.
+/// Whether words of this colour would be lost on the night-blue strip without a light rim.
 bool is_dark(theme::color in_color) {
     constexpr double DARK_BELOW = 100;
     const double luma = 0.299 * (in_color >> 16) + 0.587 * (in_color >> 8 & 0xFF) + 0.114 * (in_color & 0xFF);
@@ -50,9 +50,7 @@ void notice::refresh() {
     }
     txt_->set_text(arg_.msg);
     txt_->set_color(arg_.txt_color);
-    const bool is_on_paper = is_dark(arg_.txt_color);
-    if (strip_) strip_->set_texture(atlas_->get_texture(is_on_paper ? "bg_paper" : "bg"));
-    txt_->set_outline(is_on_paper ? std::nullopt : std::optional(theme::INK));
+    txt_->set_outline(is_dark(arg_.txt_color) ? theme::PAPER : theme::INK);
     group_->set_y(top_edge());
     show_tween();
     if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);

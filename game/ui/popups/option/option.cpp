@@ -57,8 +57,8 @@ option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
 void option::init_contents() {
     // The title is a plain line at the top of the panel, with its icon before it.
     engine::rect room = init_panel({});
-    kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
 
     // The picture's night band lies under these lines.
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
@@ -67,6 +67,8 @@ void option::init_contents() {
     txt_user_id_ = kit::add_text(group_, kit::row(lines, 0, 2, 0), "", theme::BODY_LIGHT, text_align::left);
     txt_version_ = kit::add_text(group_, kit::row(lines, 1, 2, 0), "", theme::BODY_LIGHT, text_align::left);
     kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
+    // The close button stands over the lines, and under the buttons.
+    group_->add_child(btn_close_);
 
     kit::take_top(room, GRID_TOP_MARGIN, 0);
     init_buttons(room);

@@ -9,6 +9,7 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr engine::rect CAPTION_BOX{-24, 124, btn_select::WIDTH + 48, 36};
+constexpr theme::text_style CAPTION_STYLE{theme::SIZE_BODY, theme::BLACK};
 
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 
@@ -26,7 +27,7 @@ btn_select::btn_select(int in_type, const engine::texture_atlas* in_atlas, const
     if (in_parts.off_mark)
         img_x_ = ui_util::init_img(face, in_atlas, in_parts.off_mark, in_parts.off_at.x, in_parts.off_at.y);
     if (img_x_) img_x_->set_visible(false);
-    kit::add_text(this, CAPTION_BOX, lang_text(in_caption_id));
+    kit::add_text(this, CAPTION_BOX, lang_text(in_caption_id), CAPTION_STYLE);
 }
 
 btn_select_bgm::btn_select_bgm(const engine::texture_atlas* in_atlas, const btn_select_look& in_look)

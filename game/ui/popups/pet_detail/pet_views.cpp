@@ -57,10 +57,15 @@ void pet_view::build(engine::texture* in_background) {
     picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
-    build_parts(manage::layout::sheet());
+    view_->stand_at(feet_y());
+    build_parts(parts_room());
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
     complete_init();
 }
+
+engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
+
+double pet_view::feet_y() const { return view_->feet_y(); }
 
 void pet_view::start_listening() {
     remove_click_event();

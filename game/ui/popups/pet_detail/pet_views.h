@@ -32,8 +32,12 @@ protected:
     /// Fills the parts for the pet, and shows its stats.
     virtual void show_stat(int in_pet_index) = 0;
     virtual void show_skill(int in_pet_index) = 0;
-    /// Builds the parts in the room beneath the stage.
+    /// Builds the parts in their room.
     virtual void build_parts(const engine::rect& in_room) = 0;
+    /// Where the parts stand, and the height of the unit's feet: the character screen's, the stage above its sheet,
+    /// unless a view says otherwise.
+    virtual engine::rect parts_room() const;
+    virtual double feet_y() const;
 
     void refresh() override;
     void onHide() override;
@@ -53,9 +57,16 @@ private:
     void on_select_menu(int in_menu);
 };
 
-/// A pet's own stats at level 1, or its skill: one panel above the other.
+/// A pet's own stats at level 1, or its skill: one panel at a time in the upper part of the frame, over the ground
+/// with the pet, which stands in its lower middle.
 class pet_panels_view : public pet_view {
+public:
+    static constexpr engine::rect PANEL_ROOM{24, 112, 720, 400};
+    static constexpr double FEET_Y = 812;
+
 protected:
+    engine::rect parts_room() const override { return PANEL_ROOM; }
+    double feet_y() const override { return FEET_Y; }
     void build_parts(const engine::rect& in_room) override;
     void show_skill(int in_pet_index) override;
 

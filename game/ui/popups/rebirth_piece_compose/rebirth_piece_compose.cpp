@@ -34,7 +34,8 @@ constexpr double LINE_WIDTH = 370;
 constexpr double LINE_SIZE = 22;
 constexpr engine::rect HELP_BOX{LINE_X, 146, 578, 60};
 constexpr double HELP_SIZE = 20;
-constexpr theme::color HELP_COLOR = 0xC8323F;
+// A deep red, which reads on the panel's lilac face.
+constexpr theme::color HELP_COLOR = 0x7E1020;
 constexpr engine::point COMPOSE_PLACE{396, 20};
 constexpr engine::rect GRID_BOX{25, 328, 614, 492};
 constexpr double CELL_WIDTH = 297;

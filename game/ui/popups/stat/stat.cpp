@@ -24,8 +24,8 @@ constexpr int SHOP_FIRST_GOODS = 0;
 
 void stat::init_contents() {
     init_group();
-    txt_ruby_ = add_counter(RUBY, SHOP_FIRST_GOODS);
     txt_gold_ = add_counter(GOLD, shop_enum::SUB_TAB_GOLD);
+    txt_ruby_ = add_counter(RUBY, SHOP_FIRST_GOODS);
     complete_init();
 }
 
@@ -39,11 +39,11 @@ engine::text_field* stat::add_counter(const counter_layout& in_layout, int in_sh
     ui_util::on_tap(
         ui_util::init_img(counter, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y),
         {this, press});
-    ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, in_layout.more_place.x,
-                      in_layout.more_place.y);
     engine::text_field* const count =
         kit::add_text(counter, in_layout.count_box, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
     ui_util::on_tap(count, {this, press});
+    ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, in_layout.more_place.x,
+                      in_layout.more_place.y);
     return count;
 }
 

@@ -35,11 +35,9 @@ constexpr note_text TEXTS[] = {
     {0, {NOTE1_5, {366, 176, 200, 32}, 18}},
     {0, {NOTE1_10, {39, 535, 200, 32}, 18}},
     {0, {NOTE1_11, {366, 535, 200, 32}, 18}},
-    // Its lines end short of the second column, which begins 3 before a line of the full width would end.
-    {0, {NOTE1_3, {39, 198, 310, 60}, 18}},
+    {0, {NOTE1_3, {39, 198, 330, 60}, 18}},
     {0, {NOTE1_4, {39, 248, 330, 60}, 18}},
-    // Its lines stop at the sheet's right edge rather than 3 past it.
-    {0, {NOTE1_6, {367, 198, 284, 100}, 18}},
+    {0, {NOTE1_6, {367, 198, 290, 100}, 18}},
     {0, {NOTE1_12, {50, 727, 600, 40}, 18}},
     {0, {NOTE1_13, {50, 752, 600, 40}, 18}},
     {0, {NOTE1_14, {50, 777, 600, 40}, 18}},

@@ -1,6 +1,8 @@
 #include "game/logic/network/http_connect.h"
 
 #include "engine/runtime/http.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/store.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
 #include "game/logic/network/server_info_manager.h"
@@ -222,6 +224,108 @@ TEST_F(http_connect_test, every_report_waits_however_many_there_are) {
     const auto reports = reports_in(server);
     ASSERT_EQ(reports.size(), static_cast<std::size_t>(REPORTS));
     for (int report = 0; report < REPORTS; ++report) ASSERT_EQ(reports[report].get("n"), std::to_string(report));
+}
+
+// Each report is written once and removed once: the bytes of a drain grow with its reports, not with their square.
+TEST_F(http_connect_test, a_drain_writes_bytes_in_proportion_to_its_reports) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1");
+    });
+    logic::user::user_data::getInstance().set_uid("u1");
+    go_online(server);
+    logic::Session::getInstance().login_req("u1");
+    run(0.2);
+    auto& queue = http_connect::getInstance();
+    const auto bytes_to_drain = [&](int in_reports) {
+        const std::uint64_t before = engine::store::getInstance().bytes_written();
+        for (int report = 0; report < in_reports; ++report) queue.post("count_req", {{"n", report}});
+        for (int frame = 0; frame < 3 * in_reports && !queue.outbox().empty(); ++frame) turn();
+        EXPECT_TRUE(queue.outbox().empty());
+        return static_cast<double>(engine::store::getInstance().bytes_written() - before) / in_reports;
+    };
+    const double few = bytes_to_drain(100), many = bytes_to_drain(800);
+    EXPECT_LT(many, 1.5 * few) << "bytes a report: " << few << " draining 100, " << many << " draining 800";
+    EXPECT_LT(many, 1000);
+}
+
+// The handler and the variables of each request that the server was sent, in the order they came.
+std::vector<std::pair<std::string, engine::url_variables>> handled_by(const scripted_server& in_server) {
+    std::vector<std::pair<std::string, engine::url_variables>> handled;
+    for (const std::string& request : in_server.requests()) {
+        const std::size_t from = request.find("/handler/") + 9;
+        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+        handled.emplace_back(request.substr(from, request.find(".php") - from),
+                             engine::url_variables::parse(util_crypt::getInstance().decrypt(data)));
+    }
+    return handled;
+}
+
+// Reports whose sums do not hang on their order go several at a time, and one whose answer or sum does goes alone.
+// The server keeps the last clear count it was sent, so the newest arrives last. A read of a count waits only for
+// the reports of that count made before it, and those made after it wait for its answer.
+TEST_F(http_connect_test, reports_go_several_at_a_time_where_their_order_does_not_count) {
+    const scripted_server server([](const std::string& in_request) {
+        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
+                                                                                                        : "x|1|2");
+    });
+    logic::user::user_data::getInstance().set_uid("u1");
+    go_online(server);
+    logic::Session::getInstance().login_req("u1");
+    run(0.2);
+    auto& queue = http_connect::getInstance();
+    for (int play = 0; play < 40; ++play) queue.post("day_dungeon_play_count_add_req", {{"index", 0}});
+    queue.post("day_dungeon_play_count_reset_req", {{"index", 0}});
+    for (int clears = 1; clears <= 40; ++clears) queue.post("boss_dungeon_clear_set_req", {{"count", clears}});
+    for (int entry = 0; entry < 3; ++entry) queue.post("dungeon_free_sub_req", {{"n", entry}});
+    turn();
+    send("dungeon_cooltime_refresh_req");
+    send("dungeon_free_refresh_req");
+    queue.post("dungeon_free_sub_req", {{"n", 3}});
+    int turns = 1;
+    for (; turns < 200 && !queue.outbox().empty(); ++turns) turn();
+    run(0.1);
+    EXPECT_LT(turns, 30) << "85 reports, eight at a time where they may";
+
+    const auto handled = handled_by(server);
+    std::vector<std::string> names;
+    for (const auto& [name, data] : handled) names.push_back(name);
+    const auto first = [&](const std::string& in_name) { return std::ranges::find(names, in_name) - names.begin(); };
+    const auto last = [&](const std::string& in_name) {
+        return names.rend() - std::ranges::find(names.rbegin(), names.rend(), in_name) - 1;
+    };
+    EXPECT_EQ(std::ranges::count(names, "day_dungeon_play_count_add_req"), 40);
+    EXPECT_GT(first("day_dungeon_play_count_reset_req"), last("day_dungeon_play_count_add_req"));
+    const auto last_clear = std::ranges::find(handled.rbegin(), handled.rend(), "boss_dungeon_clear_set_req",
+                                              [](const auto& in_pair) { return in_pair.first; });
+    EXPECT_EQ(last_clear->second.get("count"), "40");
+    EXPECT_LT(first("dungeon_cooltime_refresh_req"), 30) << "it reads no count that waits";
+    std::vector<std::string> free_entries;
+    for (const auto& [name, data] : handled)
+        if (name.starts_with("dungeon_free"))
+            free_entries.push_back(name == "dungeon_free_sub_req" ? data.get("n") : "read");
+    EXPECT_EQ(free_entries, (texts{"0", "1", "2", "read", "3"}));
+    EXPECT_EQ(outcomes, (texts{"dungeon_cooltime_refresh_req 1", "dungeon_free_refresh_req 1"}));
+}
+
+// A game from before each report had a row of its own kept them all in one: they load, keep their order, and
+// take their own rows in the next commit.
+TEST_F(http_connect_test, an_older_game_s_list_of_reports_loads_in_its_order) {
+    engine::json list = engine::json::array();
+    for (const char* number : {"1", "2"})
+        list.push(engine::json::object({{"n", "count_req"}, {"v", std::string("uid=u1&request_id=r") + number}}));
+    engine::store::getInstance().put(http_connect::OUTBOX_STORE, "e", util_crypt::getInstance().encrypt(list.dump()));
+    turn();
+    restart_engine();
+    http_connect::getInstance().post("count_req", {{"request_id", "r3"}});
+    turn();
+    restart_engine();
+    texts ids;
+    for (const auto& [order, entry] : http_connect::getInstance().outbox()) ids.push_back(entry.data.get("request_id"));
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ((texts{ids[0], ids[1]}), (texts{"r1", "r2"}));
+    EXPECT_EQ(engine::store::getInstance().get(http_connect::OUTBOX_STORE, "e"), nullptr);
+    EXPECT_EQ(engine::store::getInstance().keys(http_connect::OUTBOX_STORE).size(), 3u);
 }
 
 TEST_F(http_connect_test, addresses_rotate_without_the_last) {

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <set>
 
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/game/save_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "tests/support/fight_test.h"
 
@@ -89,6 +92,35 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
     pets->check_use_skill();
     fight(1);
     EXPECT_GT(roen->stat().attack(), roen->stat().origin_attack());
+}
+
+TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
+    std::vector<std::string> told;
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_ENTER, owner(), [&] { told.emplace_back("enter"); });
+    hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_EXIT, owner(), [&] { told.emplace_back("exit"); });
+    field_team({INDEX_ROEN});
+    fight(pets->get_item(0)->skill_cooltime());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "enter");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "enter"), std::count(told.begin(), told.end(), "exit"));
+}
+
+TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTeam) {
+    field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE});
+    const kinemo_factory& skeletons = kinemo_factory::getInstance();
+    const std::string roen = pet_table::getInstance().get_data_using_index(INDEX_ROEN)->armature_name_back;
+    const std::string ron = pet_table::getInstance().get_data_using_index(INDEX_RON)->armature_name_back;
+    const int roen_users = skeletons.user_count(roen);
+    const int ron_users = skeletons.user_count(ron);
+    ASSERT_GT(roen_users, 0);
+
+    // Roen leaves the team after his figure was made, and the list lets his figure go: his skeleton goes with him.
+    ASSERT_TRUE(pet_info_manager::getInstance().set_use_pet(0, INDEX_LENE));
+    ASSERT_EQ(pets->get_pet(INDEX_ROEN), nullptr);
+    pets->get_pet(INDEX_RON)->dispose();
+    EXPECT_EQ(skeletons.user_count(roen), roen_users - 1);
+    EXPECT_EQ(skeletons.user_count(ron), ron_users);
 }
 
 } // namespace

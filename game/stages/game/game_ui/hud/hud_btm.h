@@ -16,7 +16,7 @@ class btn_abstract;
 class hud_btm : public ui_sprite {
 public:
     /// The stage text, centred at the top of the screen.
-    static constexpr engine::rect STAGE_BOX{250, 4, 268, 43};
+    static constexpr engine::rect STAGE_BOX{250, 0, 268, 43};
 
     bool refresh_speed();
     bool refresh_control();

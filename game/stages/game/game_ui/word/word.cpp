@@ -55,6 +55,8 @@ result_win::result_win() : picture_word(frames::word_win) {}
 result_clear::result_clear() : picture_word(frames::word_clear) {}
 
 void game_start::init() {
+    // The drawn word stays hidden: the floor number says it.
+    add_frame(this, frames::word_start)->set_visible(false);
     txt_stage_ = add_bitmap_text(this, START_BOX, START_TEXT_SIZE, font_finder::floor_font());
     center_on_screen(this, START_SIZE, START_ABOVE_CENTER);
 }
