@@ -36,7 +36,6 @@ void stage_field::init_contents() {
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
     scenery_ = engine::make<field_scenery>(scene(), is_blood);
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
-    scenery_->intro->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_field::check_complete_load_start);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
 }
 
@@ -69,7 +68,8 @@ void stage_field::when_assets_ready(engine::callback<> in_callback) {
 
 void stage_field::check_complete_load_start() {
     if (!waiting_start_) return;
-    if (!scenery_->intro->set_type(1) || !scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return;
+    scenery_->intro->set_visible(false);
+    if (!scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return;
     loading_manager::getInstance().hide_circle();
     waiting_start_.take()();
 }
