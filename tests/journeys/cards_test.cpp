@@ -236,14 +236,14 @@ TEST_F(cards, a_screen_over_the_library_shows_one_close_button_and_clear_titles)
     }
 }
 
-TEST_F(cards, a_deck_without_a_price_is_taken_by_its_button) {
+TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());
     const double price = std::exchange(deck.cost_value, 0);
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     ASSERT_TRUE(press_text(lang_enum::DECK_BUY2));
     EXPECT_TRUE(press_text(lang_enum::TAKE));
-    EXPECT_TRUE(deck_info_manager::getInstance().get_item(deck.index));
+    EXPECT_FALSE(deck_info_manager::getInstance().get_item(deck.index));
     deck.cost_value = price;
 }
 

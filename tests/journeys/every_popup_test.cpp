@@ -168,12 +168,11 @@ class large_panels : public journey_test, public testing::WithParamInterface<int
 TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     using namespace popup_enums;
-    for (const int id :
-         {POPUP_LEVELUP_CHARACTER.value, POPUP_DECK_MANAGE.value, POPUP_SHOP.value, POPUP_DUNGEON_READY.value,
-          POPUP_DUNGEON_REWARD.value, POPUP_CARD_MANAGE.value, POPUP_BOSS_DUNGEON_REWARD.value, POPUP_EVENT.value,
-          POPUP_INFINITE_BRIDGE_REWARD.value, POPUP_PVP_HERO_READY.value, POPUP_DECK_HOME_HELP.value,
-          POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value, POPUP_BLACKSMITH_REINFORCEMENT_HELP.value,
-          POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
+    for (const int id : {POPUP_LEVELUP_CHARACTER.value, POPUP_SHOP.value, POPUP_DUNGEON_READY.value,
+                         POPUP_DUNGEON_REWARD.value, POPUP_CARD_MANAGE.value, POPUP_BOSS_DUNGEON_REWARD.value,
+                         POPUP_EVENT.value, POPUP_INFINITE_BRIDGE_REWARD.value, POPUP_PVP_HERO_READY.value,
+                         POPUP_DECK_HOME_HELP.value, POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value,
+                         POPUP_BLACKSMITH_REINFORCEMENT_HELP.value, POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
         ASSERT_TRUE(game->popup(id));
         ASSERT_TRUE(await_popup(id));
@@ -185,6 +184,13 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
         EXPECT_NEAR(panel.center().y, middle.y, 1);
         game->close(id);
     }
+    // The deck management stands a little below the middle.
+    ASSERT_TRUE(game->popup(POPUP_DECK_MANAGE.value));
+    ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE.value));
+    const engine::rect panel = popup_manager::getInstance().get_popup(POPUP_DECK_MANAGE.value)->panel_bounds();
+    EXPECT_NEAR(panel.center().x, game->screen_size().x / 2, 1);
+    EXPECT_GT(panel.center().y, game->screen_size().y / 2 + 10);
+    EXPECT_LT(panel.center().y, game->screen_size().y / 2 + 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, large_panels, testing::Values(1024, 1707));

@@ -9,6 +9,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet.h"
@@ -123,28 +124,31 @@ TEST_F(hub, a_gate_that_leads_nowhere_gives_the_hub_back) {
     EXPECT_TRUE(await_stage(ID_FIELD));
 }
 
-// On the way out through the gate the pets walk along with the hero, and do not glide behind it in their rest.
-TEST_F(hub, the_pets_walk_out_of_the_gate_on_foot) {
+// On the way out through the gate only the hero takes to its feet; the pets follow it in their rest.
+TEST_F(hub, only_the_hero_walks_out_of_the_gate) {
     start({.profile = "mid"});
-    const auto pet_animations = [&] {
+    const auto animations = [&]<class Figure>() {
         std::vector<std::string> names;
         for (const engine::shown_node& shown : game->nodes()) {
             if (shown.description.kind != engine::node_kind::skeleton) continue;
             for (const engine::display_object* up = shown.node; up; up = up->parent()) {
-                if (const auto* const pet = dynamic_cast<const obj::pet*>(up)) {
-                    names.emplace_back(pet->model()->ani_name());
+                if (const auto* const figure = dynamic_cast<const Figure*>(up)) {
+                    names.emplace_back(figure->model()->ani_name());
                     break;
                 }
             }
         }
         return names;
     };
-    ASSERT_EQ(pet_animations().size(), 3U);
+    ASSERT_EQ(animations.template operator()<obj::pet>().size(), 3U);
     ASSERT_TRUE(press("start_btn"));
     game->run(0.8);
-    const std::vector<std::string> walking = pet_animations();
-    ASSERT_FALSE(walking.empty());
-    for (const std::string& name : walking) EXPECT_EQ(name, obj::unit_enum::ANI_NAME_WALK);
+    const std::vector<std::string> following = animations.template operator()<obj::pet>();
+    ASSERT_FALSE(following.empty());
+    for (const std::string& name : following) EXPECT_NE(name, obj::unit_enum::ANI_NAME_WALK);
+    const std::vector<std::string> leading = animations.template operator()<obj::hero>();
+    ASSERT_FALSE(leading.empty());
+    for (const std::string& name : leading) EXPECT_EQ(name, obj::unit_enum::ANI_NAME_WALK);
 }
 
 TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) {

@@ -4,6 +4,7 @@
 
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/conf.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -13,6 +14,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/stage_data/stage_data_enum.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
@@ -32,7 +34,6 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/deck_brief.h"
-#include "game/ui/widgets/pet_figure.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
@@ -93,9 +94,6 @@ constexpr engine::rect MONSTER_DESC{-18, 162, 300, 160};
 constexpr double NAME_SIZE = 20;
 constexpr double PET_DESC_SIZE = 18;
 constexpr double MONSTER_DESC_SIZE = 20;
-constexpr double FIGURE_MARGIN = 6;
-// A monster's battle model is small beside a pet's figure; it may grow to this.
-constexpr double MAX_FIGURE_SCALE = 1.6;
 // Scenes and notes: cells of 211 x 420, 35 apart, the picture at its own size over its caption.
 constexpr engine::point STORY_CELL{211, 420};
 constexpr double STORY_GAP = 35;
@@ -194,6 +192,14 @@ private:
         if (index() < 0) return;
         play_click();
         obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
+        // A test build hands the tester one piece of the kind.
+        if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
+                                   info(), true, true) >= 0)
+            notice_manager::getInstance().show_notice(
+                logic::equipment::equipment_manager::getInstance().str_name(
+                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(
+                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index)) +
+                " +1");
     }
 };
 
@@ -334,28 +340,6 @@ protected:
         kit::add_text(contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
                       text_align::center, text_align::top);
     }
-    /// Where a figure may stand: its feet on the plinth, room above the cell's top.
-    static engine::rect figure_box() {
-        return {FIGURE_MARGIN, FEET.y - FIGURE_ROOM_ABOVE, FIGURE_CELL.x - 2 * FIGURE_MARGIN, FIGURE_ROOM_ABOVE};
-    }
-    /// Shrinks a figure about its feet, a point of the cell, when its drawing (in its own units) would reach past
-    /// its room; one that fits keeps its size.
-    static void fit_in_cell(engine::display_object* in_figure, engine::point in_feet, const engine::rect& in_drawn) {
-        const double scale = in_figure->scale_x();
-        if (scale <= 0 || in_drawn.width <= 0) return;
-        const engine::rect room = figure_box();
-        const engine::point feet{(in_feet.x - in_figure->x()) / scale, (in_feet.y - in_figure->y()) / scale};
-        const double left = feet.x - in_drawn.x;
-        const double right = in_drawn.right() - feet.x;
-        const double above = feet.y - in_drawn.y;
-        double fit = scale;
-        if (left > 0) fit = std::min(fit, (in_feet.x - room.x) / left);
-        if (right > 0) fit = std::min(fit, (room.right() - in_feet.x) / right);
-        if (above > 0) fit = std::min(fit, (in_feet.y - room.y) / above);
-        if (fit >= scale) return;
-        in_figure->set_scale(fit);
-        in_figure->set_position(in_feet.x - feet.x * fit, in_feet.y - feet.y * fit);
-    }
 
 private:
     std::string plinth_;
@@ -376,14 +360,15 @@ private:
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_figure(int in_pet_index) {
-        const engine::rect box = figure_box();
-        decoration* const figure = add_pet_figure(contents_, in_pet_index, box);
-        if (!figure) return;
+        const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+        decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front, 0, 0);
         // Above the plinth, beneath the lines.
         contents_->add_child_at(figure, 1);
-        figure->add_event_listener(decoration::EVENT_LOADED, this, [](decoration* in_figure) {
-            fit_in_cell(in_figure, FEET, in_figure->local_bounds());
-        });
+        deco_util::set_deco_pos(
+            figure, FEET.x, FEET.y,
+            {pet->offset_x_front, pet->offset_y_front, pet->offset_width_front, pet->offset_height_front});
+        figure->add_event_listener(decoration::EVENT_LOADED, this,
+                                   [](decoration* in_figure) { in_figure->start_ani("normal"); });
     }
 };
 
@@ -402,25 +387,15 @@ private:
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
-        const engine::rect box = figure_box();
-        engine::sprite* const stand = engine::make<engine::sprite>();
-        contents_->add_child_at(stand, 1);
-        stand->set_position(FEET.x, FEET.y);
-        stand->set_touchable(false);
-        obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info()}));
+        obj::monster* const model = obj::monster_factory::make({.index = info()});
+        // Above the plinth, beneath the lines.
+        contents_->add_child_at(model, 1);
+        model->set_position(FEET.x, FEET.y);
         model->remove_touch_event();
         model->hide_hp_gauge();
         model->show();
         // Its battle model, as the field draws it.
         model->show_back();
-        if (model->width() <= 0 || model->height() <= 0) return;
-        const double scale = std::min({MAX_FIGURE_SCALE, box.width / model->width(), box.height / model->height()});
-        stand->set_scale(scale);
-        // The body sets the size; a boss's horns, wings and weapons that would reach past the room shrink it, once
-        // its skeleton is in.
-        model->model()->add_event_listener(obj::unit_enum::EVENT_LOADED_ARMATURE_SET, this, [stand, model] {
-            fit_in_cell(stand, FEET, model->transform().apply(model->model()->bounds()));
-        });
     }
 };
 
@@ -721,12 +696,14 @@ void album::build(engine::texture* in_backdrop) {
                                "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     using sub = album_part_abstract::sub_tab;
+    std::vector<sub> gear_tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                               {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                               {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}};
+    // A test build also shows the body armour.
+    if (conf::is_test()) gear_tabs.push_back({equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR});
     part_vec_ = {
         engine::make<equipment_part>(atlas_.get(), album_part_abstract::place{EQUIPMENT_LIST_HEIGHT, false},
-                                     std::vector<sub>{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                                                      {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                                                      {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}},
-                                     equipment_enum::TYPE_WEAPON, equipment_of_type),
+                                     std::move(gear_tabs), equipment_enum::TYPE_WEAPON, equipment_of_type),
         engine::make<deck_part>(atlas_.get(), album_part_abstract::place{DECK_LIST_HEIGHT},
                                 std::vector<sub>{{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
                                                  {deck_enum::TYPE_PET, lang_enum::DECK_PET},

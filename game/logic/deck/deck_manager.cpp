@@ -100,7 +100,6 @@ void retire(const data::deck_data& in_row) {
         decks().remove_item(in_row.index);
     else
         decks().complete(in_row.index);
-    sync_saves();
 }
 
 void show_reward_detail(const data::deck_data& in_row) {
@@ -200,7 +199,7 @@ bool deck_manager::receive_reward(int in_index, bool in_show_detail) {
         return false;
     }
     if (!grant_reward(row)) return false;
-    finish_reward(row, in_show_detail);
+    finish_reward(row, in_show_detail, false);
     return true;
 }
 
@@ -208,17 +207,20 @@ bool deck_manager::receive_reward_pet_select(int in_index, int in_pet_index) {
     if (!is_enable_receive_reward(in_index, false)) return false;
     const data::deck_data& row = *find_row(in_index);
     if (row.reward_type != reward_enum::TYPE_PET_CARD || !pet_manager::getInstance().take(in_pet_index)) return false;
-    finish_reward(row, true);
+    finish_reward(row, true, true);
     return true;
 }
 
-void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_detail) {
+void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_detail, bool in_sync_before_detail) {
+    decks().get_item(in_data.index)->did_receive_reward = true;
     deck_connect_manager::getInstance().receive_reward(in_data);
     retire(in_data);
+    if (in_sync_before_detail) sync_saves();
     if (in_show_detail)
         show_reward_detail(in_data);
     else
         show_reward_notice(in_data);
+    if (!in_sync_before_detail) sync_saves();
     dispatch_event(EVENT_RECEIVE_REWARD, in_data.index);
     log::track_at_stage(log::log_enum::CATEGORY_DECK_REWARD, in_data.name());
 }

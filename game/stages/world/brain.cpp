@@ -38,12 +38,8 @@ void brain::change_state(state_id in_state) {
     is_walking_ = false;
     const double fps = in_state == state_move || in_state == state_move_back ? enums::FPS_FAST : enums::FPS_NORMAL;
     hero->set_fps(fps);
-    characters_->pet_list()->set_fps(fps);
     switch (in_state) {
-    case state_idle:
-        hero->ani_idle();
-        characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_idle(); });
-        break;
+    case state_idle: break;
     case state_move:
         walk_ = {-OUT_SPEED, HERO_DEST_Y - ROOM_PER_PET * obj::pet_info_manager::getInstance().data_length(),
                  DOOR_WAIT_SEC, state_enter_game};
@@ -63,7 +59,6 @@ void brain::change_state(state_id in_state) {
     case state_intro_move_to_start_pos:
         walk_ = {-INTRO_SPEED, HERO_DEFAULT_POS_Y, INTRO_REST_SEC, state_idle};
         hero->ani_idle();
-        characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_idle(); });
         break;
     }
 }
@@ -71,11 +66,7 @@ void brain::change_state(state_id in_state) {
 void brain::update(double in_elapsed_time) {
     if (walk_.speed == 0 || (walk_.wait -= in_elapsed_time) > 0) return;
     obj::hero* const hero = characters_->hero();
-    // The pets go along on foot, rather than gliding behind the hero.
-    if (!std::exchange(is_walking_, true)) {
-        hero->ani_walk();
-        characters_->pet_list()->for_each([](obj::unit& in_pet) { in_pet.ani_walk(); });
-    }
+    if (!std::exchange(is_walking_, true)) hero->ani_walk();
 
     const double distance = walk_.speed * in_elapsed_time;
     const double y = hero->y() + distance;
@@ -88,6 +79,7 @@ void brain::update(double in_elapsed_time) {
 void brain::arrive() {
     characters_->hero()->set_y(walk_.dest_y);
     const bool ends_intro = state_ == state_intro_move_to_start_pos;
+    if (ends_intro) characters_->hero()->ani_idle();
     change_state(walk_.next);
     if (ends_intro) tutorial::tutorial_manager::getInstance().next_step();
 }

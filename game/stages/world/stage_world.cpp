@@ -410,9 +410,17 @@ void stage_world::check_tuto() {
             guide.advance(type);
         return;
     }
-    if (stage_data_manager::getInstance().is_clear(LEVEL_NORMAL, 1))
-        tutorial::tutorial_data_manager::getInstance().push_data(TYPE_INTRO);
-    if (!guide.start(TYPE_INTRO) && has_spare_pet()) guide.start(TYPE_PET_CHANGE);
+    // One tutorial duty per arrival: an intro recorded as done on a cleared first stage waits for the next arrival.
+    if (tutorial::tutorial_data_manager& records = tutorial::tutorial_data_manager::getInstance();
+        !records.is_exist(TYPE_INTRO)) {
+        if (stage_data_manager::getInstance().is_clear(LEVEL_NORMAL, 1)) {
+            records.push_data(TYPE_INTRO);
+        } else {
+            guide.start(TYPE_INTRO);
+        }
+        return;
+    }
+    if (has_spare_pet()) guide.start(TYPE_PET_CHANGE);
 }
 
 void stage_world::on_tutorial_request(int in_state) {

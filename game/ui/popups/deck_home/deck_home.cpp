@@ -14,9 +14,7 @@
 namespace packbound::ui::popups {
 namespace {
 
-// In the scene, which stands in the middle of the screen. The titles stand below the currency bar that the deck
-// management brings, and they and the close button lie under that screen's panel, whose own close button covers this
-// one, so that one close button shows at a time.
+// In the scene, which stands in the middle of the screen; the titles and the close button keep to the screen's top.
 constexpr const char* BACKDROP_PICTURE = "full_img/character_manage/bg.jpg";
 constexpr const char* HUB_PICTURE = "full_img/deck_home/bg.jpg";
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
@@ -89,8 +87,12 @@ void deck_home::on_picture_loaded(engine::texture* in_picture) {
 }
 
 void deck_home::init_contents() {
-    kit::add_text(scene_, TITLE, lang_text(lang_enum::DECK_HOME), theme::TITLE);
-    kit::add_text(scene_, SUBTITLE, lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
+    // Drawn in the scene, after its picture, but measured from the top of the screen.
+    const double top = -scene_->y();
+    kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
+                  lang_text(lang_enum::DECK_HOME), theme::TITLE);
+    kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
+                  lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
     init_figures();
     const auto close = [this] {
         if (!claim_click()) return;
@@ -98,7 +100,7 @@ void deck_home::init_contents() {
         hide();
     };
     btn_close_ = ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, {this, close},
-                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
+                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2);
     ui_util::init_btn(scene_, atlas_, "btn_question", opening(this, popup_enums::POPUP_DECK_HOME_HELP), HELP_PLACE.x,
                       HELP_PLACE.y);
     add_door("btn_inventory", MANAGE_DOOR, lang_enum::CARD_MANAGE, {this, [] { open_deck_manage(); }});

@@ -10,6 +10,8 @@ constexpr engine::point TAB_PLACE{36, 28};
 constexpr icon_tab::look TAB_LOOK{.selected = 0x00CCCC, .normal = theme::WHITE};
 /// The screen below stays in view behind the panel.
 constexpr double BACKDROP_ALPHA = 0.1;
+/// The panel stands a little below the screen's centre.
+constexpr double DROP = 20;
 
 } // namespace
 
@@ -23,6 +25,11 @@ void deck_manage::init_contents() {
     add_part(engine::make<deck_shop>(atlas_));
     add_part(engine::make<deck_inventory>(atlas_));
     complete_init();
+}
+
+void deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
+    // An offset moves the panel by half as much the other way.
+    popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
 }
 
 } // namespace packbound::ui::popups

@@ -51,10 +51,8 @@ void deck_shop_row::init() {
     const kit::face face = offer_btn::face_of(buy_face);
     const engine::rect box = offer_btn::box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
     btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
-    // The take button stands where the buy button does, in the same face.
-    const engine::callback<> take =
-        clicks_unless_dragged({this, [this] { deck_manager::getInstance().take(info()->index, true); }});
-    btn_take_ = add_child(engine::make<take_btn>(box, take, face));
+    // The take button stands where the buy button does, in the same face. It only shows; a locked deck's is disabled.
+    btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{}, face));
 }
 
 void deck_shop_row::refresh() {

@@ -135,14 +135,14 @@ private:
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index);
         base_->set_ground(owned && in_team);
         base_->set_picture(unit, !owned);
-        txt_lv_->set_color(theme::TEXT);
+        txt_lv_->set_color(theme::BLACK);
         const auto progress = owned ? progress_of(unit) : std::nullopt;
         if (!progress) return show_not_owned(unit);
 
         txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
                                                       : fill_text("LV{0}", progress->level));
         base_->stats()->set_info(progress->current, progress->next, false);
-        base_->stats()->set_text_color(theme::TEXT, in_team ? GAIN_COLOR : theme::TEXT);
+        base_->stats()->set_text_color(theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
@@ -170,7 +170,7 @@ private:
         const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index);
         if (row)
             base_->stats()->set_plain(row->base_stat.base_attack, row->base_stat.base_defence, row->base_stat.base_hp);
-        base_->stats()->set_text_color(theme::TEXT, theme::TEXT);
+        base_->stats()->set_text_color(theme::BLACK, theme::BLACK);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
         gauge_->set_visible(false);

@@ -25,8 +25,9 @@ public:
     stat_item_item(int in_item_index, engine::callback<> in_on_touch) : item_index_(in_item_index) {
         btn_ = ui_util::init_btn_using_texture(this, outgame_texture("item/empty"), std::move(in_on_touch));
         if (btn_) kit::fit(btn_, FACE_BOX);
-        txt_count_ = kit::add_text(this, COUNT_BOX, "", theme::LABEL.sized(theme::SIZE_SMALL), text_align::right);
-        txt_count_->set_touchable(false);
+        txt_count_ =
+            ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, theme::SIZE_SMALL,
+                               theme::WHITE, font_finder::title_font_vexel(), text_align::right);
         const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item_index);
         if (item && btn_) file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon});
     }
