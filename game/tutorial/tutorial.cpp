@@ -68,7 +68,6 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
     const engine::callback<decoration*> on_loaded{this, &tutorial::on_guide_loaded};
     guide_circle_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", 0, 0, {}, on_loaded);
     guide_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, on_loaded);
-    mask_->set_atlas(in_atlas);
     msg_ = add_child(engine::make<msg>(in_atlas));
     msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
 

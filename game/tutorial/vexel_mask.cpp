@@ -23,8 +23,6 @@ void vexel_mask::init() {
     cover();
 }
 
-void vexel_mask::set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }
-
 void vexel_mask::cover() {
     reset();
     ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, CLEAR_ALPHA, true);
@@ -45,27 +43,6 @@ void vexel_mask::cut_hole(const engine::rect& in_hole) {
     };
     for (const engine::rect& side : sides) {
         if (!side.is_empty()) darken(ui_util::init_rect(this, side, theme::BLACK, CLEAR_ALPHA, true));
-    }
-    // The controls are rounded: the hole's corners are darkened as far as a button's rounding, so that its light
-    // follows the button. They take no touch, which reaches the control.
-    if (!atlas_) return;
-    const struct {
-        std::string_view frame;
-        bool right, bottom;
-    } corners[] = {{"hole/top_left", false, false},
-                   {"hole/top_right", true, false},
-                   {"hole/bottom_left", false, true},
-                   {"hole/bottom_right", true, true}};
-    for (const auto& corner : corners) {
-        engine::image* const piece = ui_util::init_img(this, atlas_.get(), corner.frame);
-        if (!piece || piece->width() * 2 > hole.width || piece->height() * 2 > hole.height) {
-            if (piece) piece->dispose();
-            continue;
-        }
-        piece->set_touchable(false);
-        piece->set_position(corner.right ? hole.right() - piece->width() : hole.x,
-                            corner.bottom ? hole.bottom() - piece->height() : hole.y);
-        darken(piece);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "engine/vexel/texture_atlas.h"
 
 namespace packbound::tutorial {
 
@@ -17,14 +16,9 @@ public:
     void cut_hole(const engine::rect& in_hole);
     /// Covers nothing.
     void reset() { remove_children(true); }
-    /// The overlay's pictures, with the corners that round a hole off as the controls' corners are rounded.
-    void set_atlas(engine::texture_atlas* in_atlas);
 
 protected:
     void init() override;
-
-private:
-    engine::ref<engine::texture_atlas> atlas_;
 };
 
 } // namespace packbound::tutorial

@@ -458,8 +458,7 @@ TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
     }
 }
 
-// The guide speaks above the card that the player has just won; her words must leave its title in view, and the hole
-// she then opens round its rounded button is rounded too.
+// The guide speaks above the card that the player has just won; her words must leave its title in view.
 // On the shortest screen, where the panel has least room.
 TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {
     start({.profile = "mid", .device = {.screen_height = 1024}});
@@ -471,13 +470,6 @@ TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {
     const auto title = box_of(lang_text(lang_enum::TXT_CARD));
     ASSERT_TRUE(title);
     EXPECT_TRUE(title->clipped(tutorial::tutorial::MESSAGE_BOX).is_empty());
-    ASSERT_TRUE(game->touch_tutorial());
-    game->run(2);
-    const auto corner = game->find_all("hole/top_left");
-    ASSERT_EQ(corner.size(), 1u);
-    const auto button = box_of(lang_text(lang_enum::DECK_VIEW));
-    ASSERT_TRUE(button);
-    EXPECT_GT(corner[0].box.clipped(*button).width, 0);
 }
 
 class cards_in_language : public cards, public testing::WithParamInterface<const char*> {};

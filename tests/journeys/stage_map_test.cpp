@@ -92,6 +92,13 @@ TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows
     open_map();
     ASSERT_TRUE(press("menu_level"));
     ASSERT_TRUE(await_popup(POPUP_LEVEL_SELECT));
+    game->run(1);
+    // The panel, drawn over the map's, stands centred on the screen.
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto panel = std::find_if(nodes.rbegin(), nodes.rend(),
+                                    [](const engine::shown_node& in_node) { return in_node.description.name == "bg"; });
+    ASSERT_NE(panel, nodes.rend());
+    EXPECT_NEAR(panel->box.y + panel->box.height / 2, game->screen_size().y / 2, 1);
     ASSERT_TRUE(press("lv_grimveil/normal"));
     EXPECT_TRUE(shows(lang_text(lang_enum::LV_SELECT_LIMIT, lang_text(lang_enum::TXT_LV_HARD), 100)));
     EXPECT_EQ(game->state().difficulty, 0);
@@ -123,6 +130,39 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
         EXPECT_EQ(drop.is_taken, is_gold || (drop.reward.type == TYPE_CARD && drop.reward.index == card->index));
     }
     EXPECT_EQ(gold_cells, 1);
+}
+
+// The selected drop's frame is its cell's ground, under the reward; a card's detail stands on no slot ground.
+TEST_F(stage_map_test, a_selected_drop_keeps_its_reward_above_its_frame) {
+    enter_hub("mid");
+    game->popup(POPUP_APPEAR_INFO);
+    ASSERT_TRUE(await_popup(POPUP_APPEAR_INFO));
+    const auto drawn = [this] {
+        std::vector<std::string> names;
+        for (const engine::shown_node& node : game->nodes()) names.push_back(node.description.name);
+        return names;
+    };
+    std::vector<std::string> names = drawn();
+    const auto select = std::find(names.begin(), names.end(), "slot_select");
+    ASSERT_NE(select, names.end());
+    ASSERT_NE(select + 1, names.end());
+    EXPECT_EQ(*(select + 1), "reward_icon/gold_box") << "the reward is drawn over the frame";
+    // The detail panel is built before the grid, whose ground is "bg_white".
+    const auto detail_grounds = [&names] {
+        const auto detail = std::find(names.begin(), names.end(), "info_bg");
+        return std::count(detail, std::find(detail, names.end(), "bg_white"), "slot_bg");
+    };
+    EXPECT_EQ(detail_grounds(), 1);
+
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto card = std::find_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+        return in_node.description.name == "reward_icon/card";
+    });
+    ASSERT_NE(card, nodes.end());
+    game->tap({card->box.x + card->box.width / 2, card->box.y + card->box.height / 2});
+    game->run(0.5);
+    names = drawn();
+    EXPECT_EQ(detail_grounds(), 0) << "a card's detail shows its own picture only";
 }
 
 TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {

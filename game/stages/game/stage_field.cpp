@@ -109,14 +109,19 @@ void stage_field::reset() {
 }
 
 void stage_field::start_game_internal() {
+    if (brain()->is_ready_mode()) return;
     show_internal();
     reset();
+    if (!run().is_boss_stage()) clear_boss_stage();
     controller()->set_visible_ui(false);
     character_scene()->start_game();
-    begin_run();
+    reward_list()->reset_item_vec();
+    obj::item_manager::getInstance().reset_use_revival_item();
+    run().set_start_time();
     if (run().is_boss_stage())
         logic::stage_data::info::stage_data_info_manager::getInstance().refresh_cooltime(
             stage_data_manager::getInstance().current_level(), run().stage_level);
+    begin_run();
     brain()->set_start_game_state();
 }
 
@@ -125,19 +130,19 @@ void stage_field::start_game_consecutively() {
     // The record comes first, since the HUD reads from it whether a boss lies ahead.
     run().reset();
     reward_list()->reset();
+    reward_list()->reset_item_vec();
     ui_scene_->reset(run().is_boss_stage());
     scenery_->reset_deco();
-    scenery_->bg->set_visible_light(true);
     character_scene()->start_game_consecutively();
-    begin_run();
+    if (!run().is_boss_stage()) clear_boss_stage();
+    scenery_->bg->set_visible_light(true);
+    obj::item_manager::getInstance().reset_use_revival_item();
+    run().set_start_time();
     change_state<game::state_intro_run>();
+    begin_run();
 }
 
 void stage_field::begin_run() {
-    if (!run().is_boss_stage()) clear_boss_stage();
-    reward_list()->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    run().set_start_time();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     // Every run counts, also one walked on to from the last stage.
     logic::achievement::achievement_manager::getInstance().dispatch_complete(

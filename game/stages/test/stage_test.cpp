@@ -15,6 +15,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/skill_obj/skill_obj_list.h"
 #include "game/stages/game/character/character_layer.h"
+#include "game/stages/game/scene/effect_scene.h"
 #include "game/stages/test/unit_panel.h"
 
 namespace packbound::stages::test {
@@ -102,6 +103,7 @@ void stage_test::init_contents(engine::texture* in_background) {
     replace_hero(full_set::full_set_enum::TYPE_NORMAL);
     place_team();
     init_controls();
+    effect_scene_ = add_child(engine::make<effect_scene>());
     complete_load();
     show();
 }

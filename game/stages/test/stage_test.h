@@ -6,6 +6,10 @@
 #include "game/logic/game/game_event_data.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
+namespace packbound::stages {
+class effect_scene;
+}
+
 namespace packbound::stages::test {
 
 /// A developer's sandbox: any hero, pets and monsters on one field, to play single animations or a free battle.
@@ -42,6 +46,7 @@ private:
     engine::ref<obj::hero> hero_;
     engine::ref<obj::bullet_list> bullet_list_;
     engine::ref<obj::skill_obj_list> skill_obj_list_;
+    engine::ref<effect_scene> effect_scene_;
     /// Everything that a battle hides.
     engine::ref<engine::sprite> controls_;
     engine::ref<engine::text_input> level_input_;

@@ -229,8 +229,6 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     };
     send_in(in_stage->hero());
     in_stage->hero()->set_skill_index(-1);
-    // Whatever file they stood in, the pets fight at their own size.
-    in_stage->pet_list()->for_each([](obj::unit& in_pet) { in_pet.set_scale(1); });
     send_in(in_stage->pet_list());
     send_in(in_stage->monster_list());
     send_in(in_stage->my_game_obj_list());

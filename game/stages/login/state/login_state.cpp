@@ -25,13 +25,6 @@ void waiting_state::execute(stage_login*, double in_elapsed_time) {
     if (total_time_ >= limit_sec_) time_out();
 }
 
-void request_state::execute(stage_login* in_owner, double in_elapsed_time) {
-    if (conf::use_server())
-        waiting_state::execute(in_owner, in_elapsed_time);
-    else
-        time_out();
-}
-
 bool request_state::is_online() { return conf::use_server() && Session::getInstance().is_network_enable(); }
 
 void request_state::finish() const { Session::getInstance().dispatch_event(end_); }

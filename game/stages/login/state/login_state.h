@@ -43,10 +43,6 @@ private:
 
 /// A step that waits for the game server, and ends on an event of the session.
 class request_state : public waiting_state {
-public:
-    /// Once the session is offline the request has been dropped, and waiting on would be in vain.
-    void execute(stage_login* in_owner, double in_elapsed_time) override;
-
 protected:
     request_state(const char* in_name, loading_gauge::level in_level, double in_limit_sec,
                   const engine::event<>& in_end)

@@ -1,7 +1,11 @@
 #include "game/ui/popups/appear_info/appear_info.h"
 
+#include "game/logic/card/data/local_data.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -38,13 +42,15 @@ constexpr double DETAIL_SLOT_SIZE = 95;
 class drop_cell : public list_row<std::optional<floor_drop>> {
 public:
     explicit drop_cell(engine::texture_atlas* in_atlas) {
-        ui_util::init_img(this, in_atlas, "slot");
-        holder_ = ui_util::init_sprite(this);
+        // The cell's ground is one frame or the other, with the reward drawn over it.
+        img_slot_ = ui_util::init_img(this, in_atlas, "slot");
         img_select_ = ui_util::init_img(this, in_atlas, "slot_select");
+        holder_ = ui_util::init_sprite(this);
     }
 
     void refresh() override {
-        img_select_->set_visible(is_selected());
+        if (img_slot_) img_slot_->set_visible(!is_selected());
+        if (img_select_) img_select_->set_visible(is_selected());
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
@@ -54,17 +60,44 @@ public:
     }
 
 private:
-    engine::ref<engine::sprite> holder_;
+    engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_select_;
+    engine::ref<engine::sprite> holder_;
 };
 
-std::string title_of(const obj::reward_data& in_reward) {
-    if (reward_enum::is_gold_type(in_reward.type)) return lang_text(lang_enum::TXT_GOLD);
-    if (in_reward.type == reward_enum::TYPE_RUBY) return lang_text(lang_enum::TXT_RUBY);
-    if (in_reward.type == reward_enum::TYPE_STORY_NOTE) return lang_text(lang_enum::TXT_STORY_NOTE);
-    if (in_reward.type != reward_enum::TYPE_ITEM) return obj::str_reward(in_reward);
-    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index);
-    return item ? fill_text("{0}x{1}", item->name(), in_reward.value) : std::string();
+template <class Table> std::optional<std::string> row_name(int in_index) {
+    const auto* const row = Table::getInstance().get_data_using_index(in_index);
+    return row ? std::optional<std::string>(row->name()) : std::nullopt;
+}
+
+/// The detail's title, or nothing where the reward's row is missing and the title stays as it was.
+std::optional<std::string> title_of(const obj::reward_data& in_reward) {
+    switch (in_reward.type) {
+    case reward_enum::TYPE_GOLD_BOX:
+    case reward_enum::TYPE_GOLD: return lang_text(lang_enum::TXT_GOLD);
+    case reward_enum::TYPE_RUBY: return lang_text(lang_enum::TXT_RUBY);
+    case reward_enum::TYPE_CARD: return row_name<logic::card::data::local_data>(in_reward.index);
+    case reward_enum::TYPE_DECK: return row_name<logic::deck::data::local_data>(in_reward.index);
+    case reward_enum::TYPE_SKILL: return row_name<logic::skill::data::local_data>(in_reward.index);
+    case reward_enum::TYPE_EQUIPMENT: {
+        const auto* const piece =
+            logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index);
+        if (!piece) return std::nullopt;
+        return row_name<logic::equipment::base_data::local_data>(piece->base_index);
+    }
+    case reward_enum::TYPE_ITEM: {
+        const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index);
+        if (!item) return std::nullopt;
+        return fill_text("{0}x{1}", item->name(), in_reward.value);
+    }
+    case reward_enum::TYPE_STORY_NOTE: return lang_text(lang_enum::TXT_STORY_NOTE);
+    default: return obj::str_reward(in_reward);
+    }
+}
+
+/// Cards of either kind show their own picture with no slot ground behind it.
+bool has_slot_ground(const obj::reward_data& in_reward) {
+    return in_reward.type != reward_enum::TYPE_CARD && in_reward.type != reward_enum::TYPE_EQUIPMENT_CARD;
 }
 
 theme::color color_of(const obj::reward_data& in_reward) {
@@ -107,7 +140,8 @@ void appear_info::init_detail(engine::rect in_box) {
         ui_util::on_tap(ground, {this, &appear_info::show_detail_popup});
     const engine::rect slot =
         kit::centered(kit::take_left(in_box, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
-    if (engine::image* const ground = ui_util::init_img(group_, common_atlas(), "slot_bg")) kit::fit(ground, slot);
+    detail_ground_ = ui_util::init_img(group_, common_atlas(), "slot_bg");
+    if (detail_ground_) kit::fit(detail_ground_, slot);
     detail_slot_ = ui_util::init_sprite(group_, slot.x, slot.y);
     detail_slot_->set_touchable(false);
     txt_detail_ = kit::add_text(group_, in_box.grown(-theme::GAP), {}, theme::BUTTON, text_align::left);
@@ -136,11 +170,14 @@ void appear_info::select(int in_position) {
     list_->select(in_position);
     const std::optional<floor_drop>& drop = *list_->selected();
     if (!drop) return;
-    txt_detail_->set_text(title_of(drop->reward));
-    txt_detail_->set_color(color_of(drop->reward));
+    if (const std::optional<std::string> title = title_of(drop->reward)) {
+        txt_detail_->set_text(*title);
+        txt_detail_->set_color(color_of(drop->reward));
+    }
+    if (detail_ground_) detail_ground_->set_visible(has_slot_ground(drop->reward));
     detail_slot_->remove_children(true);
     const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
-    // A card shows its own picture here; every reward stands on the common slot ground.
+    // A card shows its own picture here.
     if (auto slot = reward_slot_factory::make_for_appear_info(drop->reward, false, box.width, box.height))
         detail_slot_->add_child(slot);
 }

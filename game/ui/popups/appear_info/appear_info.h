@@ -25,6 +25,7 @@ private:
 
     /// An empty cell holds nothing.
     engine::ref<list_view<std::optional<logic::stage_reward::floor_drop>>> list_;
+    engine::ref<engine::image> detail_ground_;
     engine::ref<engine::sprite> detail_slot_;
     engine::ref<engine::text_field> txt_detail_;
 };

@@ -28,9 +28,6 @@ constexpr double ROW_STEP = 194;
 constexpr engine::rect NAME_BOX{212, 12, 420, 44};
 constexpr engine::rect FIRST_LINE_BOX{212, 54, 416, 30};
 constexpr double LOCKED_ALPHA = 0.5;
-/// The hub's currency bar stays above this popup: on the shortest screens the panel stands lower, so that the bar
-/// does not hide its title.
-constexpr double BAR_ROOM = 80;
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 
@@ -41,10 +38,6 @@ void level_select::init_contents() {
     txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
     for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) add_row(level);
     complete_init();
-}
-
-void level_select::refresh_pos(double in_offset_x, double in_offset_y) {
-    popup_base::refresh_pos(in_offset_x, in_offset_y - BAR_ROOM);
 }
 
 void level_select::add_row(int in_level) {

@@ -13,7 +13,6 @@ protected:
     void setup() override { make_atlas("popups/level_select/level_select"); }
     void init_contents() override;
     void refresh() override;
-    void refresh_pos(double in_offset_x, double in_offset_y) override;
 
 private:
     void add_row(int in_level);

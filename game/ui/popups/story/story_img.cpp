@@ -19,7 +19,8 @@ void add_story_text(engine::container* in_parent, const story_text& in_text) {
     const engine::rect& box = in_text.box;
     engine::text_field* const field =
         ui_util::init_text(in_parent, box.x, box.y, box.width, box.height, in_text.size, style.color,
-                           font_finder::string_font_vexel(), style.halign, style.valign, style.leading);
+                           style.is_block_line ? font_finder::title_font_vexel() : font_finder::string_font_vexel(),
+                           style.halign, style.valign, style.leading);
     field->set_text(in_text.id == story_text::SILENCE ? DOTS : lang_text(in_text.id));
     field->set_rotation(style.degrees * engine::PI / 180);
     if (style.has_white_outline) field->set_outline(theme::WHITE);
