@@ -92,8 +92,8 @@ std::int64_t database::integer(std::string_view in_sql, std::initializer_list<pa
     return rows.empty() ? in_fallback : std::strtoll(rows[0][0].c_str(), nullptr, 10);
 }
 
-void database::transaction(const std::function<void()>& in_work) {
-    run("BEGIN IMMEDIATE");
+void database::within(std::string_view in_begin, const std::function<void()>& in_work) {
+    run(in_begin);
     try {
         in_work();
         run("COMMIT");
@@ -102,6 +102,8 @@ void database::transaction(const std::function<void()>& in_work) {
         throw;
     }
 }
+
+void database::transaction(const std::function<void()>& in_work) { within("BEGIN IMMEDIATE", in_work); }
 
 void database::savepoint(const std::function<void()>& in_work) {
     run("SAVEPOINT step");
@@ -116,16 +118,7 @@ void database::savepoint(const std::function<void()>& in_work) {
     }
 }
 
-void database::snapshot(const std::function<void()>& in_work) {
-    run("BEGIN");
-    try {
-        in_work();
-        run("COMMIT");
-    } catch (...) {
-        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
+void database::snapshot(const std::function<void()>& in_work) { within("BEGIN", in_work); }
 
 bool database::is_in_transaction() const { return sqlite3_get_autocommit(handle_) == 0; }
 

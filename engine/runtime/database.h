@@ -58,6 +58,8 @@ public:
     bool is_in_transaction() const;
 
 private:
+    /// Runs the work between the statement that begins a transaction and its commit, or rolls it back.
+    void within(std::string_view in_begin, const std::function<void()>& in_work);
     void check(int in_result) const;
     void close();
 

@@ -38,6 +38,14 @@ protected:
         server_info_manager::getInstance().push_ip(in_server.address());
     }
 
+    /// Signs player u1 in on the server, as a start does.
+    void log_in(const scripted_server& in_server) {
+        logic::user::user_data::getInstance().set_uid("u1");
+        go_online(in_server);
+        logic::Session::getInstance().login_req("u1");
+        run(0.2);
+    }
+
     bool send(const std::string& in_name) {
         return http_connect::getInstance().send(
             in_name, {{"uid", "a&b"}},
@@ -235,10 +243,7 @@ TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_coun
         return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
                                                                                                         : "x|1");
     });
-    logic::user::user_data::getInstance().set_uid("u1");
-    go_online(server);
-    logic::Session::getInstance().login_req("u1");
-    run(0.2);
+    log_in(server);
     ASSERT_TRUE(logic::Session::getInstance().did_login());
     auto& queue = http_connect::getInstance();
     queue.hold_reports_for_cloud(true);
@@ -333,10 +338,7 @@ TEST_F(http_connect_test, a_drain_writes_bytes_in_proportion_to_its_reports) {
         return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
                                                                                                         : "x|1");
     });
-    logic::user::user_data::getInstance().set_uid("u1");
-    go_online(server);
-    logic::Session::getInstance().login_req("u1");
-    run(0.2);
+    log_in(server);
     auto& queue = http_connect::getInstance();
     const auto bytes_to_drain = [&](int in_reports) {
         const std::uint64_t before = engine::store::getInstance().bytes_written();
@@ -370,10 +372,7 @@ TEST_F(http_connect_test, reports_go_several_at_a_time_where_their_order_does_no
         return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
                                                                                                         : "x|1|2");
     });
-    logic::user::user_data::getInstance().set_uid("u1");
-    go_online(server);
-    logic::Session::getInstance().login_req("u1");
-    run(0.2);
+    log_in(server);
     auto& queue = http_connect::getInstance();
     for (int play = 0; play < 40; ++play) queue.post("day_dungeon_play_count_add_req", {{"index", 0}});
     queue.post("day_dungeon_play_count_reset_req", {{"index", 0}});
