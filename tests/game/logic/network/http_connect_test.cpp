@@ -29,6 +29,14 @@ texts fields_of(const reply& in_reply) {
     return fields;
 }
 
+// A server that signs every player in and answers every other request with the same reply.
+scripted_server::script signing_in_and_answering(std::string in_reply) {
+    return [in_reply](const std::string& in_request) {
+        return scripted_server::response(
+            in_request.find("/handler/login_req.php") != std::string::npos ? std::string("x|ok|4") : in_reply);
+    };
+}
+
 class http_connect_test : public engine_test {
 protected:
     static void go_online(const scripted_server& in_server) {
@@ -193,10 +201,7 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
 // its change; one made after the copy was built waits for the next, through a restart too, and goes nowhere once
 // another device's copy has replaced the saves. Without a cloud copy a report goes at once.
 TEST_F(http_connect_test, a_report_waits_for_the_cloud_copy_that_holds_its_change) {
-    const scripted_server server([](const std::string& in_request) {
-        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
-                                                                                                        : "x|1");
-    });
+    const scripted_server server(signing_in_and_answering("x|1"));
     const auto log_in = [&] {
         logic::user::user_data::getInstance().set_uid("u1");
         go_online(server);
@@ -239,10 +244,7 @@ TEST_F(http_connect_test, a_report_waits_for_the_cloud_copy_that_holds_its_chang
 // that follow, and nothing else. Dropped, the waiting reports take their rows with them in the commit of the turn, no
 // longer count as waiting, and let the read of their count go.
 TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_count_alone) {
-    const scripted_server server([](const std::string& in_request) {
-        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
-                                                                                                        : "x|1");
-    });
+    const scripted_server server(signing_in_and_answering("x|1"));
     log_in(server);
     ASSERT_TRUE(logic::Session::getInstance().did_login());
     auto& queue = http_connect::getInstance();
@@ -290,10 +292,7 @@ TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_its_own_coun
 // Reports made while the player had no account yet go out under the account that the saves register as, and the
 // others under the uid that made them.
 TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
-    const scripted_server server([](const std::string& in_request) {
-        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
-                                                                                                        : "x|1");
-    });
+    const scripted_server server(signing_in_and_answering("x|1"));
     auto& player = logic::user::user_data::getInstance();
     player.set_uid("t1234567890123456");
     http_connect::getInstance().post("count_req", {{"n", 1}});
@@ -313,10 +312,7 @@ TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
 
 // However long the game stays offline, every report waits for its answer: none makes room for a newer one.
 TEST_F(http_connect_test, every_report_waits_however_many_there_are) {
-    const scripted_server server([](const std::string& in_request) {
-        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
-                                                                                                        : "x|1");
-    });
+    const scripted_server server(signing_in_and_answering("x|1"));
     constexpr int REPORTS = 1200;
     logic::user::user_data::getInstance().set_uid("u1");
     for (int report = 0; report < REPORTS; ++report) http_connect::getInstance().post("count_req", {{"n", report}});
@@ -334,10 +330,7 @@ TEST_F(http_connect_test, every_report_waits_however_many_there_are) {
 
 // Each report is written once and removed once: the bytes of a drain grow with its reports, not with their square.
 TEST_F(http_connect_test, a_drain_writes_bytes_in_proportion_to_its_reports) {
-    const scripted_server server([](const std::string& in_request) {
-        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
-                                                                                                        : "x|1");
-    });
+    const scripted_server server(signing_in_and_answering("x|1"));
     log_in(server);
     auto& queue = http_connect::getInstance();
     const auto bytes_to_drain = [&](int in_reports) {
@@ -368,10 +361,7 @@ std::vector<std::pair<std::string, engine::url_variables>> handled_by(const scri
 // The server keeps the last clear count it was sent, so the newest arrives last. A read of a count waits only for
 // the reports of that count made before it, and those made after it wait for its answer.
 TEST_F(http_connect_test, reports_go_several_at_a_time_where_their_order_does_not_count) {
-    const scripted_server server([](const std::string& in_request) {
-        return scripted_server::response(in_request.find("/handler/login_req.php") != std::string::npos ? "x|ok|4"
-                                                                                                        : "x|1|2");
-    });
+    const scripted_server server(signing_in_and_answering("x|1|2"));
     log_in(server);
     auto& queue = http_connect::getInstance();
     for (int play = 0; play < 40; ++play) queue.post("day_dungeon_play_count_add_req", {{"index", 0}});
