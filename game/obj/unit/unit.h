@@ -335,7 +335,6 @@ private:
     void on_touch(const engine::touch_event& in_touch);
     void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void on_skill();
-    void handle(const std::optional<cooltime_event>& in_event);
     bool end_ability_cooltime(int in_type);
     void shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect);
     bool buff_shield_hurt();
