@@ -63,10 +63,7 @@ void unit::on_dispose() {
     sprite::on_dispose();
 }
 
-void unit::init_data(const std::string& in_name, int in_name_sub_type) {
-    data_.name = in_name;
-    data_.name_sub_type = in_name_sub_type;
-}
+void unit::init_data(const std::string& in_name, int in_name_sub_type) { data_ = unit_data(in_name, in_name_sub_type); }
 
 void unit::set_rect(double in_width, double in_height) {
     data_.offset_width = in_width;

@@ -101,7 +101,7 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
     const obj::unit* const first = monsters.get_item(0);
     const double duration = first ? std::abs(first->home_y() - first->y()) / WALK_IN_VEL : EMPTY_WALK_IN_SECONDS;
     monsters.return_home(duration);
-    scroll_velocity_ = first ? first->data().return_home_velocity_y : RUN_VEL;
+    scroll_velocity_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
     return duration;
@@ -137,7 +137,7 @@ bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstrac
         return false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
                                                         first->name(),
-                                                        util_lang::str_name_sub_type2(first->data().name_sub_type)),
+                                                        util_lang::str_name_sub_type2(first->data().name_sub_type())),
                                               notice_arg::POSITION_TOP, in_stage->telling().boss_notice_color);
     return true;
 }
