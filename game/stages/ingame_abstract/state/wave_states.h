@@ -77,6 +77,10 @@ protected:
     virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
     /// Every frame in which the fight goes on.
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
+    /// Whether entering the fight sorts the fighters into their drawing order first.
+    virtual bool sorts_fighters_on_entry() const { return false; }
+    /// Whether the fight's end itself clears the bullets and summoned objects; elsewhere the state that follows does.
+    virtual bool clears_field_at_its_end() const { return true; }
 
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;

@@ -60,6 +60,8 @@ class state_ready : public real_timed_state, public engine::singleton<state_read
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     void on_failed(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    bool sorts_fighters_on_entry() const override { return true; }
+    bool clears_field_at_its_end() const override { return false; }
 };
 
 /// The win or the loss stands for a while, and is counted unless the match was free.
