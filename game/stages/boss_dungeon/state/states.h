@@ -59,7 +59,7 @@ class state_move_bridge : public act_state, public engine::singleton<state_move_
 public:
     static constexpr double VEL = 500;
     /// Sends the living hero and pets to their walking places.
-    static void reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max);
+    static bool reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max, bool in_need_reset);
 
 private:
     void enter(stage_boss_dungeon& in_stage) override;
