@@ -106,6 +106,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    bool hides_boss_panel_at_its_end() const override { return false; }
+    bool calls_clouds() const override { return false; }
 };
 
 /// Between two acts: the drops are gathered and the living team is healed.

@@ -81,6 +81,10 @@ protected:
     virtual bool sorts_fighters_on_entry() const { return false; }
     /// Whether the fight's end itself clears the bullets and summoned objects; elsewhere the state that follows does.
     virtual bool clears_field_at_its_end() const { return true; }
+    /// Whether a wipe or the wave's end hides the boss panel.
+    virtual bool hides_boss_panel_at_its_end() const { return true; }
+    /// Whether entering the fight lets the reward clouds come by.
+    virtual bool calls_clouds() const { return true; }
 
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
