@@ -11,7 +11,7 @@ public:
     local_data() : table_reader("fire_mountain", answer::later) {}
 
     /// The row that the mode plays, or null.
-    const fire_mountain_data* record() const { return get_data_at(0); }
+    const fire_mountain_data* data() const { return get_data_at(0); }
 };
 
 } // namespace packbound::contents::fire_mountain::logic::data
