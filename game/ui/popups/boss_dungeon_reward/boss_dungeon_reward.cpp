@@ -39,6 +39,7 @@ constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
+constexpr double NOTE_SIZE = 18;
 constexpr double LINE_HEIGHT_FACTOR = 1.4;
 // A unique piece's description: lines 500 wide in boxes 60 high, drawn 5 closer than the font's own leading.
 constexpr double DESC_LINE_WIDTH = 500;
@@ -144,7 +145,7 @@ void add_segments(engine::container* in_parent, engine::rect& out_room, const st
 /// A short note against the right edge at the top of a room.
 void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
     kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
-                  theme::BODY_LIGHT.sized(LINE_SIZE).colored(TEAL), text_align::right);
+                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align::right);
 }
 
 /// The help's "slot" with a reward's picture on it, at a place.
@@ -382,17 +383,17 @@ help_page::build fire_mountain_piece(const engine::texture_atlas* in_atlas, int 
     return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
         add_note(in_page, in_box, UNIQUE_NOTE);
         add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1}, piece_lines(in_piece));
-        add_lines(in_page, in_box, {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL}});
+        add_lines(in_page, in_box,
+                  {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL, 0, NOTE_SIZE}});
     };
 }
 
 /// A stone of the forge, with its picture from the shared atlas when it has one.
-void add_stone(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room, int in_type,
-               std::vector<line> in_lines) {
+void add_stone(engine::container* in_parent, const engine::texture_atlas* /*in_atlas*/, engine::rect& out_room,
+               int in_type, std::vector<line> in_lines) {
     namespace ingredient_enum = logic::ingredient::ingredient_enum;
     engine::rect beside = out_room;
     const engine::rect slot = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
-    ui_util::init_img(in_parent, in_atlas, "slot", slot.x, slot.y);
     if (const std::string_view frame = ingredient_enum::get_tex_name(in_type); !frame.empty())
         kit::add_icon(in_parent, engine::rect{slot.x, slot.y, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
                       common_texture(frame));
