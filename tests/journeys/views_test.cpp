@@ -269,12 +269,22 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     };
     std::vector<engine::rect> slots;
     std::optional<engine::rect> frame;
+    int order = 0;
+    int close_order = -1;
+    int first_slot_order = -1;
     for (const auto& node : game->nodes()) {
-        if (node.description.name == "btn_type1") slots.push_back(node.box);
+        if (node.description.name == "btn_type1") {
+            slots.push_back(node.box);
+            if (first_slot_order < 0) first_slot_order = order;
+        }
         if (node.description.name == "btn_type3") frame = node.box;
+        if (node.description.name == "btn/btn_close") close_order = order;
+        ++order;
     }
     ASSERT_GE(slots.size(), 3U);
     ASSERT_TRUE(frame);
+    ASSERT_GE(close_order, 0);
+    EXPECT_LT(close_order, first_slot_order) << "the lower parts are made after the close button";
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
     EXPECT_FALSE(shows_prefix("(+")) << "nothing is compared";
     // The stats and the option lines under them keep one spacing.
