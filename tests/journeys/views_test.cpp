@@ -297,6 +297,10 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     ASSERT_GE(tops.size(), 5U) << "the weapon has stats and options";
     for (size_t at = 2; at < tops.size(); ++at) EXPECT_DOUBLE_EQ(tops[at] - tops[at - 1], tops[1] - tops[0]) << at;
 
+    // Only the piece's picture takes the touch, not the slot's rim around it.
+    game->tap({slots[1].x + 4, slots[1].y + 4});
+    game->run(0.5);
+    EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
     game->tap(slots[1].center());
     game->run(0.5);
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_SHIELD)));

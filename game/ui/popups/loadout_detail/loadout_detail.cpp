@@ -339,7 +339,8 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
     slots_ = gear_->add_child(engine::make<manage::slot_list>(atlas_, kit::centered(strip, strip.width, GEAR_SLOT),
                                                               has_armor, false,
                                                               (has_armor ? GEAR_PITCH : GEAR_PITCH_FEW) - GEAR_SLOT));
-    // A second touch on the selected slot describes its piece anew.
+    // Only a piece's picture takes a touch; a second touch on the selected slot describes its piece anew.
+    slots_->show_only();
     slots_->takes_off = false;
     slots_->reselects = true;
     slots_->on_select = {this, &loadout_detail::show_piece};
@@ -358,10 +359,9 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
                                            auto* piece =
                                                loadout_ ? loadout_->get_equipment_info(slots_->select_type()) : nullptr;
                                            if (!piece) return;
-                                           // Only to look at: the detail offers no equipping of what is not the
-                                           // player's own.
+                                           // The detail offers equipping only for a piece in the player's own bag.
                                            obj::reward_manager::getInstance().show_detail_popup_equipment(
-                                               piece->obj_index(), piece, false, false, false);
+                                               piece->obj_index(), piece, false, false, true, -1, -1);
                                        }});
     piece_top_ = room.y;
     txt_name_ = kit::add_text(piece_, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
