@@ -183,7 +183,7 @@ TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_
 
 // An enemy pet's view leaves the ability out, and its gear shows what the player's own pet of that kind wears, in
 // slots that a touch only picks. A monster that is no pet opens on an empty stage with blank stats and its own skill.
-TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
+TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off_the_owned_pet_s_piece) {
     start({.profile = "mid"});
     const auto& monsters = obj::monster_table::getInstance().data();
     const auto pet_of = [](const obj::monster_data& in_row) {
@@ -221,13 +221,14 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
     game->run(0.5);
     game->tap(slots[1].box.center());
     game->run(0.5);
-    EXPECT_EQ(touched, std::vector<int>{1}) << "the selected slot ignores a second touch";
+    EXPECT_EQ(touched, std::vector<int>{1}) << "a second touch selects nothing anew";
+    ASSERT_NE(ring, nullptr);
     EXPECT_EQ(obj::pet_info_manager::getInstance()
                   .get_item(pet_of(*kin))
                   ->equipment_info()
                   .get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY),
-              ring)
-        << "nothing is taken off the player's pet";
+              nullptr)
+        << "the selected slot's ring comes off the player's own pet";
     game->back();
     game->run(1);
 

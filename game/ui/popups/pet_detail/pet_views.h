@@ -98,6 +98,7 @@ private:
     void show_skill(int in_pet_index) override;
     /// What the player's own pet of that kind wears, to look at.
     void show_gear(int in_pet_index) override;
+    void refresh_gear();
 
     engine::ref<engine::sprite> gear_;
     engine::ref<contents::character_manage::pet_slot_list> slots_;
