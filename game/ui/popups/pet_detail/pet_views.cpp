@@ -60,9 +60,10 @@ void pet_view::build(engine::texture* in_background) {
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     view_->stand_at(feet_y());
-    build_parts(parts_room());
+    if (!builds_parts_last()) build_parts(parts_room());
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
     complete_init();
+    if (builds_parts_last()) build_parts(parts_room());
 }
 
 engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
@@ -73,8 +74,9 @@ void pet_view::start_listening() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
 }
+
+void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
 
 void pet_view::refresh() {
     const int pet = pet_index();
@@ -82,11 +84,12 @@ void pet_view::refresh() {
         hide(false);
         return;
     }
-    start_listening();
     // Without a pet the stage stays empty.
     pet_row(pet) ? view_->refresh(1, pet) : view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
+    start_listening();
+    play_music();
 }
 
 bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
@@ -230,6 +233,7 @@ void pet_select_take::refresh() {
     start_listening();
     pet_manage_->show();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    play_music();
 }
 
 bool pet_select_take::hide(bool in_use_tween) {
