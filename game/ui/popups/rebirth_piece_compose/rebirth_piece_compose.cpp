@@ -57,9 +57,8 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
 class piece_cell : public list_row<piece_ref> {
 public:
-    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection,
-               engine::callback<int> in_on_toggle)
-        : atlas_(in_atlas), selection_(in_selection), on_toggle_(std::move(in_on_toggle)) {}
+    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
+        : atlas_(in_atlas), selection_(in_selection) {}
 
 private:
     void init() override {
@@ -87,14 +86,18 @@ private:
 
     void on_click() override {}
 
+    /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
     void toggle() {
-        if (index() < 0) return;
-        on_toggle_(info()->index());
+        if (index() < 0 || !info()) return;
+        const bool is_selected = selection_->contains(info()->index());
+        if (!is_selected && std::ssize(selection_->indexes) >= rebirth_piece_enum::COMPOSE_COUNT) return;
+        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
+                                                   {!is_selected, info().get()});
+        play_click();
     }
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
-    engine::callback<int> on_toggle_;
     engine::ref<engine::image> img_pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
@@ -157,14 +160,22 @@ void rebirth_piece_compose::init_contents() {
                                   .gap_v = 10,
                                   .pool_lines = 10},
                                  static_cast<const engine::texture_atlas*>(atlas_),
-                                 static_cast<const selection*>(&selection_),
-                                 engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
+                                 static_cast<const selection*>(&selection_));
     complete_init();
 }
 
 void rebirth_piece_compose::refresh() {
-    remove_click_event();
     reset_selection();
+    remove_click_event();
+    auto& hub = game_manager::getInstance();
+    hub.remove_event_listeners(this);
+    hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
+    hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
+}
+
+void rebirth_piece_compose::onHide() {
+    game_manager::getInstance().remove_event_listeners(this);
+    popup_with::onHide();
 }
 
 void rebirth_piece_compose::reset_selection() {
@@ -176,17 +187,13 @@ void rebirth_piece_compose::reset_selection() {
     refresh_panel();
 }
 
-void rebirth_piece_compose::on_toggle(int in_piece_index) {
+void rebirth_piece_compose::on_item_select(const item_select& in_select) {
+    if (!in_select.info) return;
     auto& chosen = selection_.indexes;
-    const auto found = std::find(chosen.begin(), chosen.end(), in_piece_index);
-    if (found != chosen.end()) {
-        chosen.erase(found);
-    } else if (chosen.size() < static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) {
-        chosen.push_back(in_piece_index);
-    } else {
-        return;
-    }
-    sound_manager::getInstance().play_effect(sound_enum::SOUND_BUTTON);
+    const int index = in_select.info->index();
+    const auto found = std::find(chosen.begin(), chosen.end(), index);
+    if (in_select.is_select && found == chosen.end()) chosen.push_back(index);
+    if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
     grid_->refresh();
     refresh_panel();
 }
@@ -214,9 +221,9 @@ void rebirth_piece_compose::refresh_panel() {
 
 void rebirth_piece_compose::on_compose_btn() {
     play_click();
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                           lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
-                                                           {this, &rebirth_piece_compose::do_compose});
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
+        {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
 }
 
 void rebirth_piece_compose::do_compose() {
