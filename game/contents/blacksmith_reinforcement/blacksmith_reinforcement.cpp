@@ -59,7 +59,6 @@ void blacksmith_reinforcement::init_contents() {
     etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
-    // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
     equipment_->set_position(0, CONTROL_Y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
@@ -97,7 +96,8 @@ void blacksmith_reinforcement::show_choosing() {
     result_->hide();
     overview_->set_visible(true);
     overview_->reset();
-    show_covered(true);
+    control_->set_visible(true);
+    etc_->set_visible(true);
     etc_->reset();
 }
 
@@ -139,8 +139,8 @@ void blacksmith_reinforcement::show_equipment(int in_select_type) {
                                        lang_text(REINFORCE_HELP5), lang_text(REINFORCE_HELP6, top)};
     equipment_info* const current =
         in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
+    // The picker lies over the slot control and the items panel, which stay as they are beneath it.
     equipment_->show();
-    show_covered(false);
     equipment_->refresh(desc, in_select_type == SELECT_TYPE_MAIN ? MAIN_HELP_PITCH : SUB_HELP_PITCH,
                         blacksmith::equipment_offer::reinforcement(request), current);
 }
@@ -149,16 +149,8 @@ void blacksmith_reinforcement::on_select(equipment_info* in_piece) {
     overview_->set_info(in_piece, control_->select_type());
 }
 
-void blacksmith_reinforcement::show_covered(bool in_visible) {
-    // What the open picker covers is put away with it, so nothing lies hidden under it.
-    control_->set_visible(in_visible);
-    etc_->set_visible(in_visible);
-    txt_warning_->set_visible(in_visible);
-}
-
 void blacksmith_reinforcement::close_picker() {
     equipment_->hide();
-    show_covered(true);
     overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
 }
 
