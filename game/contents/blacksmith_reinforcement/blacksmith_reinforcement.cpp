@@ -63,9 +63,7 @@ void blacksmith_reinforcement::init_contents() {
     equipment_->set_position(0, CONTROL_Y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
-    const engine::point main = control_main_pic(middle);
-    const engine::point sub = control_sub_pic(middle);
-    const engine::point meet{(main.x + sub.x) / 2, main.y};
+    const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result>(atlas_.get(),
                                                      engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
@@ -75,7 +73,7 @@ void blacksmith_reinforcement::init_contents() {
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
                                    CLOSE_PLACE.x, CLOSE_PLACE.y);
-    ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, meet));
+    ani_ = group_->add_child(engine::make<reinforcement_ani>());
     ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
                                                             &blacksmith_reinforcement::on_reinforcement_result);
