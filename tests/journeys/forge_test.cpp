@@ -142,15 +142,15 @@ protected:
     bool is_ending_ = false;
 };
 
-// A hammer's ingredient opens the ingredient's detail without a sound of its own.
-TEST_F(forge, a_hammer_s_ingredient_opens_its_detail_in_silence) {
+// A hammer's ingredient clicks, as a button does, and opens the ingredient's detail.
+TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_CROONG_HAMMER));
     ASSERT_TRUE(await_popup(POPUP_CROONG_HAMMER));
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("ingredient/tear"));
     EXPECT_TRUE(await_popup(POPUP_INGREDIENT));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
 }
 
 // A grade D piece breaks into stones alone, so the page shows one slot, where the page puts a lone slot.
