@@ -44,6 +44,9 @@ constexpr engine::rect CELL_PIC{0, 4, 96, 96};
 constexpr engine::rect CELL_TITLE{104, 4, 190, 28};
 constexpr engine::point CELL_STATS{104, 32};
 constexpr theme::color STAT_COLOR = 0x07D48E;
+/// Where a panel's close button stands: its middle this far in from the top right corner.
+constexpr double CLOSE_INSET = 26;
+constexpr double CLOSE_CENTER_Y = 10;
 
 /// A picked piece's picture, in the screen's atlas beside its common one: "rebirth_piece/blue" becomes
 /// "rebirth_piece_compose/blue_select".
@@ -135,8 +138,12 @@ bool rebirth_piece_compose::selection::contains(int in_index) const {
 }
 
 void rebirth_piece_compose::init_contents() {
-    init_panel("");
-    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
+    // The close button comes last, over the grid, where the panel's own would stand.
+    init_panel("", false);
+    // The description ends short of the close button over its right end.
+    engine::rect desc = DESC_BOX;
+    desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
+    kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align::left);
     kit::add_face(group_, level_up_tabs::art::card(atlas_, false), CONTROL_BOX);
     const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
@@ -161,6 +168,8 @@ void rebirth_piece_compose::init_contents() {
                                   .pool_lines = 10},
                                  static_cast<const engine::texture_atlas*>(atlas_),
                                  static_cast<const selection*>(&selection_));
+    add_close_button(embed_image_common_name::btn_close,
+                     {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
 }
 
