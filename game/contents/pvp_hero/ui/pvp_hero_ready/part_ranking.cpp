@@ -52,7 +52,6 @@ constexpr double BATTLE_RIGHT_GAP = 2;
 constexpr engine::rect LAYER_BOX{14, 175, 589, 674};
 constexpr engine::point ME_PLACE{20, 180};
 constexpr engine::rect LIST_BOX{20, 255, 582, 590};
-constexpr engine::rect PLATE_GRID{16, 16, 32, 32};
 // The next page is asked for when this few rows are left below the top one in view.
 constexpr int PAGE_AHEAD = 10;
 
@@ -171,7 +170,7 @@ void ranking_item_normal::onClickBattle() {
 }
 
 part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
-    ui_util::init_scale9_img(this, in_atlas->get_texture("layer"), LAYER_BOX, PLATE_GRID);
+    add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
     list_ = add_list<ranking_row>(this, LIST_BOX,

@@ -30,6 +30,10 @@ constexpr double HELP_LINE_HEIGHT = 25;
 constexpr double HELP_INTERVAL = 20;
 constexpr double HELP_SIZE = 16;
 
+} // namespace
+
+namespace tab {
+
 /// A tab of the entrance: its picture as the button and its caption under it, whose colour alone tells the selected
 /// one.
 class tab_item : public tab_btn_abstract {
@@ -38,6 +42,11 @@ public:
         : tab_btn_abstract(in_type, duel_text::CYAN, theme::WHITE) {
         set_position(in_x, 0);
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
+        init_text(in_icon, in_caption);
+    }
+
+private:
+    void init_text(const engine::texture* in_icon, std::string_view in_caption) {
         txt_ =
             ui_util::init_text(this, (in_icon->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
                                CAPTION_SIZE, theme::WHITE, {}, text_align::center, text_align::center);
@@ -45,7 +54,7 @@ public:
     }
 };
 
-} // namespace
+} // namespace tab
 
 pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
@@ -62,7 +71,7 @@ void pvp_hero_ready::init_contents() {
     int placed = 0;
     for (int type = 0; type < std::ssize(tabs); ++type) {
         if (!tabs[type].icon) continue;
-        bar->add_tab(engine::make<tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
+        bar->add_tab(engine::make<tab::tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
     }
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
