@@ -44,8 +44,8 @@ TEST(duel_ranking, answers_merge_by_player_and_keep_the_lowest_rank_first) {
                        "2", "-1", "a", "0", "5", "3", "1", "b", "4", "1", "6", "3", "d", "1"};
     ASSERT_TRUE(ranking.set_info_from_server(&page));
     ASSERT_EQ(ranking.size(), 2);
-    EXPECT_EQ(ranking.item_vec()[0].uid, "a");
-    EXPECT_EQ(ranking.item_vec()[1].uid, "b");
+    EXPECT_EQ(ranking.item_vec()[0].uid(), "a");
+    EXPECT_EQ(ranking.item_vec()[1].uid(), "b");
     // The later group of the same player stands.
     EXPECT_EQ(ranking.item_vec()[1].win, 4);
     EXPECT_EQ(ranking.item_vec()[1].rank, 6);
@@ -148,7 +148,11 @@ TEST_F(duel_start, closes_the_entrance_for_a_hero_of_level_30) { press_start("la
 TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_the_record) {
     ASSERT_TRUE(open());
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+    // A counted duel changes the record; the duel's server then tells the screens.
     ASSERT_TRUE(duel.set_win());
+    game->run(0.2);
+    EXPECT_TRUE(shows("1vs1 전적 : 0승 0패"));
+    duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, own_uid());
     game->run(0.2);
     EXPECT_TRUE(shows("1vs1 전적 : 1승 0패"));
     ASSERT_TRUE(press("menu/ranking"));
@@ -166,6 +170,7 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     EXPECT_TRUE(shows("(0%)"));
 
     ASSERT_TRUE(duel.set_lose());
+    duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, own_uid());
     game->run(0.2);
     EXPECT_TRUE(shows("(50%)"));
 }

@@ -146,7 +146,7 @@ void ranking_item_normal::onClickInventory() {
                                                          [this] {
                                                              if (record())
                                                                  pvp_hero_connect_manager::getInstance().user_info_get(
-                                                                     record()->uid, record()->db_idx);
+                                                                     record()->uid(), record()->db_idx());
                                                          }},
                                                         TXT_VIEW}});
 }
@@ -162,8 +162,8 @@ void ranking_item_normal::onClickBattle() {
            [this] {
                if (!record()) return;
                pvp_hero_manager& duel = pvp_hero_manager::getInstance();
-               duel.match_reserved_enemy_uid = record()->uid;
-               duel.match_reserved_enemy_db_idx = record()->db_idx;
+               duel.match_reserved_enemy_uid = record()->uid();
+               duel.match_reserved_enemy_db_idx = record()->db_idx();
                game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK);
            }},
           TXT_DUEL}});
@@ -240,7 +240,7 @@ void part_ranking::onAddBtmItem(int in_current_top_index, int) {
 void part_ranking::show_records() {
     std::vector<ranking_data> others;
     for (const ranking_data& record : ranking_.item_vec())
-        if (record.uid != own_uid()) others.push_back(record);
+        if (record.uid() != own_uid()) others.push_back(record);
     list_->make_list(std::move(others), true);
 }
 
