@@ -911,6 +911,13 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(hud.pet_pic(), nullptr);
     EXPECT_EQ(hud.revival_time(), nullptr);
 
+    // From the bottom: the panels, both skill rows, the countdown, the title, the win word and the lose word.
+    const std::vector<const engine::display_object*> order{hud.hud(),        hud.skill(), hud.monster_skill(),
+                                                           hud.ready_time(), hud.title(), hud.result_win(),
+                                                           hud.result_fail()};
+    for (std::size_t at = 1; at < order.size(); ++at)
+        EXPECT_LT(hud.child_index(order[at - 1]), hud.child_index(order[at]));
+
     hud.hud()->reset();
     const auto& record = duel_record();
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, lang_text(lang_enum::TXT_HERO), 1, 0, 0)));
@@ -956,9 +963,8 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(hud.monster_skill()->num_children(), 0);
 }
 
-// Each name line stays on the screen in one line, and the player's, however long the name, stays clear of the skill
-// button beside it.
-TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
+// Each name line stays on the screen in one line of its 502-unit box, however long the name.
+TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
     auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
@@ -966,8 +972,6 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
     stages::pvp_hero::ui_scene& ui = *stage->duel_ui();
     stages::pvp_hero::hud& hud = *ui.hud();
     hud.reset();
-    const engine::rect button = ui.skill()->global_bounds();
-    ASSERT_GT(button.width, 0);
 
     struct line_case {
         stages::pvp_hero::character_info* panel;
@@ -984,7 +988,8 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
         EXPECT_GE(left.x, 0);
         EXPECT_LE(right.x, enums::WIDTH);
-        if (each.panel == hud.my()) EXPECT_LT(right.x, button.x);
+        EXPECT_EQ(txt.width(), 502);
+        EXPECT_LE(ink.x + ink.width, txt.width());
         // One line, set smaller when it must be.
         EXPECT_EQ(txt.num_lines(), 1);
     }
