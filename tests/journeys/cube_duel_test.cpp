@@ -44,6 +44,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/game_ui/skill/skill.h"
@@ -892,7 +893,10 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
     ASSERT_TRUE(press("성 밖으로"));
     ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));
+    // The answer clicks (one click for a touch, however many of its steps ask for it).
+    const int effects = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("네"));
+    EXPECT_EQ(sound_manager::getInstance().effects_started() - effects, 1);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(duel_record().lose, 2);
     EXPECT_EQ(duel_record().win, 1);
