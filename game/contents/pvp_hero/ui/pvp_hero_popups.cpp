@@ -57,6 +57,9 @@ constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 
 pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
 
+// It draws nothing of the boss lobby's atlas, but is built when that has arrived.
+void pvp_hero_lobby::setup() { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+
 void pvp_hero_lobby::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
