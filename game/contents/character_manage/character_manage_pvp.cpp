@@ -9,16 +9,12 @@
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/Session.h"
-#include "game/logic/equipment/equipment_manager.h"
-#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {
-
-using logic::equipment::equipment_manager;
 
 constexpr engine::color_filter GRAY{.gray = true};
 
@@ -55,10 +51,6 @@ void character_manage_pvp::build(engine::texture* in_background) {
 
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &character_manage_pvp::show_hero_info);
-    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_TOUCH, this,
-                                                        &character_manage_pvp::on_touch_piece);
-    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_EQUIP, this,
-                                                        &character_manage_pvp::on_equip);
     complete_init();
 }
 
@@ -95,17 +87,6 @@ void character_manage_pvp::show_hero_info() {
 void character_manage_pvp::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_SKILL) return select_part(TYPE_SKILL_MANAGE);
     if (in_menu == menu_icon::MENU_ICON_INVENTORY) return select_part(TYPE_INVENTORY);
-}
-
-void character_manage_pvp::on_touch_piece(int in_inventory_index, int in_equip_state) {
-    if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
-    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
-    if (const equipment_info* const piece = bag.get_item_using_inventory_index(in_inventory_index))
-        view_->figure()->try_on(*piece);
-}
-
-void character_manage_pvp::on_equip(int, int in_inventory_index) {
-    if (in_inventory_index >= 0) view_->figure()->ani_equip();
 }
 
 } // namespace packbound::contents::character_manage
