@@ -32,6 +32,7 @@ private:
     engine::ref<character_view> view_;
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::contents::character_manage
