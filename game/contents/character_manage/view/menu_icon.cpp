@@ -30,6 +30,7 @@ void menu_icon::set_caption_box(const engine::rect& in_box, double in_size) {
     txt_name_->set_width(in_box.width);
     txt_name_->set_height(in_box.height);
     txt_name_->set_font_size(in_size);
+    txt_name_->set_outline(std::nullopt);
 }
 
 void menu_icon::add_touch(engine::callback<> in_callback) {

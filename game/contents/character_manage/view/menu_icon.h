@@ -29,7 +29,7 @@ public:
         fixed_color_ = in_color;
         if (txt_name_) txt_name_->set_color(in_color);
     }
-    /// Moves the caption into its box below the ring's middle, at that size of type.
+    /// Moves the caption into its box below the ring's middle, plain at that size of type.
     void set_caption_box(const engine::rect& in_box, double in_size);
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
