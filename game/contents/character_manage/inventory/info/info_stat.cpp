@@ -78,6 +78,7 @@ void info_stat::set_duel_look() {
         resize(text, DUEL_STAT_BOX);
         resize(difference, DUEL_DIFFERENCE_BOX);
     }
+    set_ground_->set_visible(false);
 }
 
 double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
@@ -165,7 +166,8 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
     for (set_obj* const line : set_lines_) line->reset();
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
-    set_ground_->set_visible(set != nullptr);
+    // The duel's bonuses lie on the panel itself.
+    set_ground_->set_visible(set != nullptr && !is_duel_look_);
     if (!set) return in_y;
 
     set_ground_->set_y(in_y);
