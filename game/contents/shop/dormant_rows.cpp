@@ -83,7 +83,7 @@ class random_contents : public contents_abstract {
         if (txt_time_) txt_time_->set_text(in_text);
     }
 
-    /// The first stat, beside what it gains or loses against the piece that the hero wears in that slot.
+    /// The first stat, and on its line what it gains or loses against the piece that the hero wears in that slot.
     void add_stat_line(const logic::equipment::info::equipment_info& in_offered, int in_type,
                        const engine::rect& in_box) {
         const auto stats = in_offered.stat_include_reinforcement_vec();
@@ -91,10 +91,17 @@ class random_contents : public contents_abstract {
         const auto* const outfit = obj::outfit::current_info();
         const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
         const obj::stat_manager& format = obj::stat_manager::getInstance();
-        stat_obj* const line = add_child(engine::make<stat_obj>());
-        line->set_position(in_box.x, in_box.y);
-        line->set_info(stats.front().index, format.str_stat(stats.front().index, stats.front().value, false));
-        line->set_diff_stat(stats.front().index, format.diff_stat(stats.front(), worn, -1));
+        const std::string stat = format.str_stat(stats.front().index, stats.front().value, true);
+        kit::add_text(this, in_box, stat, STAT_STYLE, text_align::left);
+        const double difference = format.diff_stat(stats.front(), worn, -1);
+        // The difference starts as many steps right of the stat as the stat has characters.
+        const double after =
+            DIFF_STEP *
+            static_cast<double>(std::ranges::count_if(stat, [](char in_byte) { return (in_byte & 0xC0) != 0x80; }));
+        kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
+                      format.str_diff_stat_using_value(stats.front().index, difference),
+                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align::left)
+            ->set_word_wrap(false);
     }
 
     void show_detail() {
@@ -117,6 +124,8 @@ class random_contents : public contents_abstract {
     }
 
     static constexpr double LIGHT_MIDDLE = 90;
+    static constexpr theme::text_style STAT_STYLE{20, theme::LIGHT};
+    static constexpr double DIFF_STEP = 12;
     static constexpr double LONG_NAME_SIZE = 18;
     static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
