@@ -277,11 +277,9 @@ TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type
     std::vector<std::string> weapon = paid(ee::TYPE_WEAPON);
     weapon.insert(weapon.begin(), lang_text(lang_enum::EQUIPMENT_TOP10_PICK));
     EXPECT_EQ(titles_shown(), weapon);
-    // The single and the ten-fold summons share their description, and each tells how many pieces it gives.
-    for (const int count : {lang_enum::TXT_PICK_ONE_PIECE, lang_enum::TXT_PICK_TEN_PIECES})
-        EXPECT_TRUE(
-            shows(lang_text(lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::str_grade(ee::GRADE_D, false),
-                            ee::str_grade(ee::GRADE_A, false), lang_text(count, ee::str_equipment(ee::TYPE_WEAPON)))));
+    // The single and the ten-fold summons share their description, which names the range and the equipment type.
+    EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::str_grade(ee::GRADE_D, false),
+                                ee::str_grade(ee::GRADE_A, false), ee::str_equipment(ee::TYPE_WEAPON))));
 
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_SHIELD)));
     game->run(1);

@@ -82,16 +82,16 @@ class skill_contents : public contents_abstract {
         if (!row) return;
         const std::string desc = fill_text(
             row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
-        engine::rect text =
-            init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED, ground::none);
-        // A skill tells what it does in up to three lines above its conditions.
-        txt_desc_->set_font_size(SKILL_DESC_SIZE);
-        txt_desc_->set_leading(SKILL_DESC_LEADING);
-        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
+        const double left = init_ground("list_type1", ROW_HEIGHT, ground::none);
         const engine::point middle = picture_box().center();
         add_picture(this,
                     {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y},
                     row->icon_file_path);
+        engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
+        // A skill tells what it does in up to three lines above its conditions.
+        txt_desc_->set_font_size(SKILL_DESC_SIZE);
+        txt_desc_->set_leading(SKILL_DESC_LEADING);
+        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
         add_buy_btn({this, &skill_contents::ask})->set_info(price.pay_type, price.cost);
     }
@@ -127,10 +127,10 @@ class item_contents : public contents_abstract {
         if (!row) return;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
         // Battle items stand on the common slot; the dolls on the row itself.
-        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
-                                      is_normal() ? ground::common_slot : ground::none);
-        if (is_normal()) txt_count_ = add_note(this, text, "");
+        const double left = init_ground("list_type1", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
+        engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
+        if (is_normal()) txt_count_ = add_note(this, text, "");
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &item_contents::show_detail});
         if (shown().kind == kind::ITEM_AD) {
             btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
@@ -249,8 +249,8 @@ class armor_contents : public contents_abstract {
         kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
                       fill_text("- {0}", base->name()), theme::LABEL.sized(20).colored(NAME_COLOR), text_align::left)
             ->set_word_wrap(false);
-        add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
         add_buy_btn({this, &armor_contents::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
+        add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
     }
 
     void ask() {

@@ -32,6 +32,11 @@ engine::rect contents_abstract::button_box(double in_height) {
 engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
                                           std::string_view in_desc, theme::color in_color, double in_height,
                                           theme::color in_desc_color, ground in_ground) {
+    const double left = init_ground(in_frame, in_height, in_ground);
+    return init_texts(left, in_title, in_desc, in_color, in_height, in_desc_color);
+}
+
+double contents_abstract::init_ground(std::string_view in_frame, double in_height, ground in_ground) {
     ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
     double left = picture.x + picture.width + PAD + 4;
@@ -44,7 +49,12 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
     } else if (in_ground == ground::picture_frame) {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
     }
-    engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};
+    return left;
+}
+
+engine::rect contents_abstract::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
+                                           theme::color in_color, double in_height, theme::color in_desc_color) {
+    engine::rect text{in_left, PAD, button_box(in_height).x - in_left - PAD, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
                               theme::LABEL.sized(TITLE_SIZE).colored(in_color), text_align::left);
     txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),

@@ -38,6 +38,11 @@ protected:
     engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
                            theme::color in_color, double in_height = ROW_HEIGHT,
                            theme::color in_desc_color = theme::LIGHT_MUTED, ground in_ground = ground::picture_frame);
+    /// The two halves of `init_face`, for a row that builds its picture between them: the frame and the picture's
+    /// ground, which answer where the texts start; then the texts.
+    double init_ground(std::string_view in_frame, double in_height, ground in_ground);
+    engine::rect init_texts(double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
+                            double in_height, theme::color in_desc_color);
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.
