@@ -354,7 +354,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     EXPECT_EQ(stored(), logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX);
 }
 
-TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
+TEST_F(shop_journey, an_asked_sub_tab_that_a_tab_lacks_leaves_it_or_shows_the_first) {
     enter();
     logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(
         logic::equipment::equipment_card::equipment_card_enum::TYPE_ALL_TOP10, 1);
@@ -367,6 +367,37 @@ TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
     shop_manager::getInstance().show_shop(goods::TAB_GOODS, 0);
     game->run(1);
     EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
+
+    // The skill tab stays on the support skills that it shows, and keeps its list as it was.
+    const auto texts_shown = [this] {
+        std::vector<std::string> texts;
+        for (const engine::shown_node& node : game->nodes())
+            if (!node.description.text.empty()) texts.push_back(node.description.text);
+        return texts;
+    };
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 1);
+    game->run(1);
+    const std::vector<std::string> support = texts_shown();
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 0);
+    game->run(1);
+    ASSERT_NE(texts_shown(), support);
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 1);
+    game->run(1);
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 7);
+    game->run(1);
+    EXPECT_EQ(texts_shown(), support);
+}
+
+// Asked again for the sub-tab that it shows, as the gold shortage inside the shop asks, the gold list keeps its place.
+TEST_F(shop_journey, the_gold_list_asked_again_for_its_sub_tab_keeps_its_place) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_GOODS, goods::SUB_TAB_GOLD));
+    const std::string last = ruby_text(price_of(goods::TYPE_GOLD6));
+    ASSERT_TRUE(reveal(last));
+    const auto before = game->find(last);
+    shop_manager::getInstance().show_shop(goods::TAB_GOODS, goods::SUB_TAB_GOLD);
+    game->run(1);
+    EXPECT_EQ(game->find(last), before);
 }
 
 // The chosen tab's caption is outlined in its bright colour; the others are plain black on their light stone, and

@@ -58,18 +58,29 @@ void shop_part::init() {
 }
 
 void shop_part::open_sub_tab(int in_sub_tab) {
-    const int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
-    const bool is_offered =
-        std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; });
-    const int shown = is_offered || spec_.sub_tabs.empty() ? asked : spec_.sub_tabs.front().type;
-    if (sub_tab_list_) sub_tab_list_->select_using_type(shown, false);
-    fill(shown, false);
+    int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
+    const bool is_offered = spec_.sub_tabs.empty() || std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) {
+                                return in_each.type == asked;
+                            });
+    if (!is_offered) {
+        switch (spec_.on_unknown) {
+        case part_spec::unknown_sub_tab::keep:
+            if (sub_tab_ >= 0) return;
+            asked = spec_.default_sub_tab;
+            break;
+        case part_spec::unknown_sub_tab::first: asked = spec_.sub_tabs.front().type; break;
+        case part_spec::unknown_sub_tab::list: fill(asked, false); return;
+        }
+    }
+    if (sub_tab_list_) sub_tab_list_->select_using_type(asked, false);
+    fill(asked, false);
 }
 
 void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
+    const bool keeps_place = in_keep_offset || (spec_.keeps_place_on_same_sub_tab && in_sub_tab == sub_tab_);
     sub_tab_ = in_sub_tab;
-    list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
+    list_->make_list(spec_.offers(in_sub_tab), keeps_place);
     if (spec_.has_random_shop && !in_keep_offset && in_sub_tab != logic::shop::shop_enum::SUB_TAB_CUBE)
         logic::equipment::equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
 }
@@ -107,12 +118,17 @@ void shop_part::on_take_skill(int in_index) {
 bool shop_part::add_event() {
     if (!part_abstract::add_event()) return false;
     if (sub_tab_list_) sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part::on_select);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this, &shop_part::remake);
-    shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this, &shop_part::remake);
-    equipment_manager& equipment = equipment_manager::getInstance();
-    equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
-    equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part::on_refresh_shop);
-    cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
+    if (spec_.listens_to & part_spec::to_events)
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this, &shop_part::remake);
+    if (spec_.listens_to & part_spec::to_remake)
+        shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this, &shop_part::remake);
+    if (spec_.listens_to & part_spec::to_picks) {
+        equipment_manager& equipment = equipment_manager::getInstance();
+        equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
+        equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part::on_refresh_shop);
+        cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this,
+                                                       [this](int) { redraw(); });
+    }
     if (spec_.lists_skills)
         skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,
                                                         &shop_part::on_take_skill);

@@ -32,6 +32,22 @@ struct part_spec {
     bool lists_skills = false;
     /// How far right of its touch area the list's rows start.
     double list_lead = 0;
+    /// What a sub-tab that the bar lacks does: the equipment tab shows its first, the item tab lists what the asked
+    /// type holds under the bar's old mark, and the others stay as they are.
+    enum class unknown_sub_tab { first, list, keep };
+    unknown_sub_tab on_unknown = unknown_sub_tab::keep;
+    /// Whose list keeps its place when it is built again for the sub-tab it shows.
+    bool keeps_place_on_same_sub_tab = false;
+    /// The events, besides its bar's, on which the shown list is built again or redrawn.
+    enum listen : unsigned {
+        /// A pick of equipment or cubes redraws the rows; a change of the equipment shop rebuilds the list.
+        to_picks = 1,
+        /// The shop manager's call to make the list again.
+        to_remake = 2,
+        /// A change of the events.
+        to_events = 4,
+    };
+    unsigned listens_to = to_picks | to_remake | to_events;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
@@ -41,7 +57,7 @@ public:
     /// The list fills `in_list_box`, under the bar of sub-tabs.
     shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
 
-    /// Shows a sub-tab from the top: -1 is the default one, and one that the bar lacks is its first.
+    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`.
     void open_sub_tab(int in_sub_tab);
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
