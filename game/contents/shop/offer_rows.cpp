@@ -401,55 +401,69 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
     }
 }
 
-const std::vector<part_spec>& part_specs() {
-    // The skill and gold lists set their rows a unit closer than the others.
-    constexpr double CLOSE_GAP = ROW_GAP - 1;
-    // The gold packs' touch area reaches further left than the other lists, past the start of their rows.
-    constexpr double GOODS_LIST_LEAD = 67;
-    using unknown = part_spec::unknown_sub_tab;
-    static const std::vector<part_spec> SPECS = {
-        {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                      {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                      {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
-                      {goods::SUB_TAB_CUBE, lang_enum::CUBE_PICK2, 22}},
-         .default_sub_tab = ee::TYPE_WEAPON,
-         .row_height = ROW_HEIGHT,
-         .row_gap = ROW_GAP,
-         .offers = equipment_offers,
-         .has_random_shop = true,
-         .on_unknown = unknown::first,
-         .listens_to = part_spec::to_picks},
-        {.sub_tabs = {{0, lang_enum::ATTACK}, {1, lang_enum::SUB}},
-         .default_sub_tab = 0,
-         .row_height = ROW_HEIGHT,
-         .row_gap = CLOSE_GAP,
-         .offers = skill_offers,
-         .lists_skills = true,
-         .listens_to = 0},
-        {.sub_tabs = {{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
-                      {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
-         .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
-         .row_height = ROW_HEIGHT,
-         .row_gap = ROW_GAP,
-         .offers = item_offers,
-         .on_unknown = unknown::list,
-         .listens_to = 0},
-        {.sub_tabs = {{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
-         .default_sub_tab = goods::SUB_TAB_GOLD,
-         .row_height = ROW_HEIGHT,
-         .row_gap = CLOSE_GAP,
-         .offers = goods_offers,
-         .list_lead = GOODS_LIST_LEAD,
-         .keeps_place_on_same_sub_tab = true,
-         .listens_to = part_spec::to_remake},
-        {.sub_tabs = {{0, lang_enum::SPECIAL_EQUIPMENT}},
-         .default_sub_tab = 0,
-         .row_height = ARMOR_ROW_HEIGHT,
-         .row_gap = ROW_GAP,
-         .offers = special_offers,
-         .listens_to = part_spec::to_remake},
-    };
-    return SPECS;
-}
+namespace {
+
+// The skill and gold lists set their rows a unit closer than the others.
+constexpr double CLOSE_GAP = ROW_GAP - 1;
+// The gold packs' touch area reaches further left than the other lists, past the start of their rows.
+constexpr double GOODS_LIST_LEAD = 67;
+using unknown = part_spec::unknown_sub_tab;
+
+} // namespace
+
+shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                                       {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                                       {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
+                                       {TAB_TYPE_CUBE, lang_enum::CUBE_PICK2, 22}},
+                          .default_sub_tab = ee::TYPE_WEAPON,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .offers = equipment_offers,
+                          .has_random_shop = true,
+                          .on_unknown = unknown::first,
+                          .listens_to = part_spec::to_picks}) {}
+
+shop_skill::shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{0, lang_enum::ATTACK}, {1, lang_enum::SUB}},
+                          .default_sub_tab = 0,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = CLOSE_GAP,
+                          .offers = skill_offers,
+                          .lists_skills = true,
+                          .listens_to = 0}) {}
+
+shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
+                                       {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
+                          .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .offers = item_offers,
+                          .on_unknown = unknown::list,
+                          .listens_to = 0}) {}
+
+shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
+                          .default_sub_tab = goods::SUB_TAB_GOLD,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = CLOSE_GAP,
+                          .offers = goods_offers,
+                          .list_lead = GOODS_LIST_LEAD,
+                          .keeps_place_on_same_sub_tab = true,
+                          .listens_to = part_spec::to_remake}) {}
+
+shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{0, lang_enum::SPECIAL_EQUIPMENT}},
+                          .default_sub_tab = 0,
+                          .row_height = ARMOR_ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .offers = special_offers,
+                          .listens_to = part_spec::to_remake}) {}
 
 } // namespace packbound::contents::shop

@@ -52,20 +52,24 @@ struct part_spec {
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
 /// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
-class shop_part : public part_abstract {
+class shop_part_abstract : public part_abstract {
 public:
     /// The list fills `in_list_box`, under the bar of sub-tabs.
-    shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
+    shop_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
 
-    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`.
-    void open_sub_tab(int in_sub_tab);
+    /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
+    /// default one), then makes the part visible. Shown again with -1, the part is as it was left.
+    void show(int in_sub_tab);
+    void show() override { show(-1); }
+    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. True.
+    bool reset(int in_sub_tab);
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
     list_view<offer>* list() const { return list_; }
 
 private:
     void init() override;
-    void make_list() override { open_sub_tab(-1); }
+    using part_abstract::reset;
     bool add_event() override;
     bool remove_event() override;
 
@@ -90,7 +94,56 @@ private:
     engine::timer_id timer_ = 0;
 };
 
-/// The five tabs, in the order of the shop's bar.
-const std::vector<part_spec>& part_specs();
+/// Tab 0: the equipment picks of each equipment type, and the cube picks. Its rows' item types are these.
+class shop_equipment : public shop_part_abstract {
+public:
+    static constexpr int TYPE_PICK_PREMIUM = offer_kind::PICK_PREMIUM;
+    static constexpr int TYPE_PICK_NORMAL = offer_kind::PICK_NORMAL;
+    static constexpr int TYPE_RANDOM_EQUIPMENT = offer_kind::RANDOM_EQUIPMENT;
+    static constexpr int TYPE_SLOT_ADD = offer_kind::SLOT_ADD;
+    static constexpr int TYPE_PICK_GRADE_A = offer_kind::PICK_GRADE_A;
+    static constexpr int TYPE_PICK_GRADE_B = offer_kind::PICK_GRADE_B;
+    static constexpr int TYPE_OFFLINE = offer_kind::OFFLINE;
+    static constexpr int TYPE_PICK_PREMIUM_LV61 = offer_kind::PICK_PREMIUM_LV61;
+    static constexpr int TYPE_PICK_PREMIUM_LV61_ALL = offer_kind::PICK_PREMIUM_LV61_ALL;
+    static constexpr int TYPE_PICK_GRADE_A_LV61_ALL = offer_kind::PICK_GRADE_A_LV61_ALL;
+    static constexpr int TYPE_PICK_GRADE_B_LV61 = offer_kind::PICK_GRADE_B_LV61;
+    static constexpr int TYPE_PICK_NORMAL_MULTI = offer_kind::PICK_NORMAL_MULTI;
+    static constexpr int TYPE_PICK_TOP10 = offer_kind::PICK_TOP10;
+    static constexpr int TYPE_PICK_TOP20 = offer_kind::PICK_TOP20;
+    static constexpr int TYPE_PICK_GRADE_A_LV61 = offer_kind::PICK_GRADE_A_LV61;
+    static constexpr int TYPE_CUBE_PICK_NORMAL = offer_kind::CUBE_PICK_NORMAL;
+    static constexpr int TYPE_CUBE_PICK_NORMAL_51 = offer_kind::CUBE_PICK_NORMAL_51;
+    static constexpr int TYPE_CUBE_PICK_GRADE_A_51 = offer_kind::CUBE_PICK_GRADE_A_51;
+    static constexpr int TYPE_CUBE_PICK_GRADE_A_51_SELECT = offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
+    /// The sub-tab of the cube picks.
+    static constexpr int TAB_TYPE_CUBE = 99;
+
+    shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 1: the skills not yet owned, attack and support.
+class shop_skill : public shop_part_abstract {
+public:
+    shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 2: battle items, and the buff dolls with their adverts.
+class shop_item : public shop_part_abstract {
+public:
+    shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 3: gold for ruby.
+class shop_goods : public shop_part_abstract {
+public:
+    shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 4: the three special armours.
+class shop_special : public shop_part_abstract {
+public:
+    shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
 
 } // namespace packbound::contents::shop
