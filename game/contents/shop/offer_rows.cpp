@@ -222,7 +222,8 @@ class goods_contents : public contents_abstract {
 
     void ask() {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
-        if (!enable_click() || !price) return;
+        const auto* const row = logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index);
+        if (!enable_click() || !price || !row || row->category != goods::CATEGORY_GOLD) return;
         confirm(lang_text(lang_enum::GOLD_BUY_CONFIRM, UserCurrency::thousandsSeperate(price->value)),
                 {this, [goods_type = shown().index] {
                      logic::shop::shop_connect_manager::getInstance().buy_goods(goods_type, true, true);

@@ -119,6 +119,11 @@ void shop_part_abstract::on_refresh_shop(int in_type) {
     if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
 }
 
+void shop_part_abstract::on_refresh_shop_after_get(int in_type) {
+    on_refresh_shop(in_type);
+    logic::equipment::equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(in_type);
+}
+
 void shop_part_abstract::on_take_skill(int in_index) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
     if (skill && skill->type == sub_tab()) fill(sub_tab(), false);
@@ -143,9 +148,12 @@ bool shop_part_abstract::add_event() {
     if (spec_.lists_skills)
         skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,
                                                         &shop_part_abstract::on_take_skill);
-    if (spec_.has_random_shop)
+    if (spec_.has_random_shop) {
+        equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_REFRESH_SHOP_AFTER_GET, this,
+                                                            &shop_part_abstract::on_refresh_shop_after_get);
         game_manager::getInstance().add_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this,
                                                        &shop_part_abstract::on_random_shop_rest);
+    }
     return true;
 }
 

@@ -77,6 +77,8 @@ private:
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
     void remake() { fill(sub_tab(), true); }
     void on_refresh_shop(int in_type);
+    /// As a change of the equipment shop, then asks for the rest of that type's random shop.
+    void on_refresh_shop_after_get(int in_type);
     void on_take_skill(int in_index);
     void redraw() { list_->refresh(); }
     void on_random_shop_rest(int in_type);
