@@ -143,10 +143,11 @@ class item_contents : public contents_abstract {
         refresh();
     }
 
-    void refresh() override {
+    bool refresh() override {
         if (txt_count_)
             txt_count_->set_text(lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(item_index())));
         if (btn_ad_) btn_ad_->refresh();
+        return true;
     }
 
     void show_detail() {

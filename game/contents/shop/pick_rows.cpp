@@ -154,16 +154,18 @@ void pick_contents::init() {
 
     if (row_.has_price) {
         btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});
-        const int goods = equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type);
-        const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(goods);
-        if (price) {
-            const double cost =
-                row_.is_multi ? logic::equipment::util::util_pick::calc_multi_cost(price->cost) : price->cost;
-            btn_buy_->set_info(price->pay_type, cost);
-        }
+        refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
     }
     btn_free_ = add_free_btn({this, &pick_contents::on_free});
     refresh();
+}
+
+bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
+    if (!row_.is_multi) return contents_abstract::refresh_cost(in_button, in_goods_type);
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+    return in_button && price &&
+           refresh_cost_internal(in_button, price->pay_type,
+                                 logic::equipment::util::util_pick::calc_multi_cost(price->cost));
 }
 
 int pick_contents::card_count() const {
@@ -172,7 +174,7 @@ int pick_contents::card_count() const {
     return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
 }
 
-void pick_contents::refresh() {
+bool pick_contents::refresh() {
     if (txt_pity_)
         txt_pity_->set_text(logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(
             row_.grade_type, equipment_type()));
@@ -181,6 +183,7 @@ void pick_contents::refresh() {
     btn_free_->set_visible(is_free);
     if (is_free) btn_free_->set_info(count);
     if (btn_buy_) btn_buy_->set_visible(!is_free);
+    return true;
 }
 
 bool pick_contents::has_room() const {
@@ -318,13 +321,14 @@ void cube_contents::init() {
     refresh();
 }
 
-void cube_contents::refresh() {
+bool cube_contents::refresh() {
     if (txt_pity_) txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
     const int count =
         row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
     btn_free_->set_visible(count > 0);
     if (count > 0) btn_free_->set_info(count);
     btn_buy_->set_visible(count <= 0);
+    return true;
 }
 
 void cube_contents::on_buy() {

@@ -20,10 +20,12 @@ public:
 
     pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const pick_row& in_row);
 
-    void refresh() override;
+    bool refresh() override;
 
 private:
     void init() override;
+    /// The ten-fold pick asks ten times 90 % of the single pick's price.
+    bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
     int equipment_type() const;
     int card_count() const;
     void on_buy();
@@ -47,7 +49,7 @@ public:
 
     cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const cube_row& in_row);
 
-    void refresh() override;
+    bool refresh() override;
 
 private:
     void init() override;

@@ -90,7 +90,11 @@ free_btn* contents_abstract::add_free_btn(engine::callback<> in_on_click) {
 
 bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
-    return in_button && price && in_button->set_info(price->pay_type, price->cost);
+    return in_button && price && refresh_cost_internal(in_button, price->pay_type, price->cost);
+}
+
+bool contents_abstract::refresh_cost_internal(buy_btn* in_button, int in_pay_type, double in_cost) {
+    return in_button && in_cost >= 0 && in_button->set_info(in_pay_type, in_cost);
 }
 
 void shop_row::refresh() {

@@ -22,7 +22,8 @@ public:
         : owner_(in_owner), atlas_(in_atlas), offer_(in_offer) {}
 
     const offer& shown() const { return offer_; }
-    virtual void refresh() {}
+    /// Brings the shown buttons and counts up to date; false for contents that have nothing to bring up to date.
+    virtual bool refresh() { return false; }
     /// The time left until the random shop renews itself; only its offers show it.
     virtual void set_remain_time(std::string_view) {}
 
@@ -53,7 +54,9 @@ protected:
     buy_btn* add_buy_btn(engine::callback<> in_on_click, double in_height = ROW_HEIGHT);
     free_btn* add_free_btn(engine::callback<> in_on_click);
     /// Prices a button from the price table; false for goods without a price.
-    static bool refresh_cost(buy_btn* in_button, int in_goods_type);
+    virtual bool refresh_cost(buy_btn* in_button, int in_goods_type);
+    /// Prices a button; false without a button or for a negative cost.
+    static bool refresh_cost_internal(buy_btn* in_button, int in_pay_type, double in_cost);
 
     engine::weak<shop_row> owner_;
     const engine::texture_atlas* atlas_;
