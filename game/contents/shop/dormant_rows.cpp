@@ -74,7 +74,7 @@ class random_contents : public contents_abstract {
         pic->set_info(offered->equipment_index(), is_long);
         // Under the picture: when the shop renews its offers.
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
-                                  theme::LABEL.sized(18));
+                                  theme::BODY_LIGHT.sized(18));
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
         add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
     }
@@ -157,7 +157,7 @@ class slot_contents : public contents_abstract {
         const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
                                         offer_btn::WIDTH, offer_btn::HEIGHT};
         const double text_width = button_place.x - room.x - 4;
-        kit::add_text(part, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::LABEL.sized(22),
+        kit::add_text(part, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
                       text_align::left);
         kit::add_text(part, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
                       theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
@@ -194,8 +194,8 @@ class offline_contents : public contents_abstract {
         ui_util::init_img(this, atlas_, "list_type1");
         const engine::rect picture = picture_box();
         ui_util::init_img(this, atlas_, "equipment/offline_pic_bg", picture.x - 4, picture.y - 4);
-        kit::add_text(this, {picture.x, picture.y, picture.width, 80}, "?", theme::TITLE.sized(56));
-        kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::LABEL.sized(20));
+        kit::add_text(this, {picture.x, picture.y, picture.width, 80}, "?", theme::BODY_LIGHT.sized(56));
+        kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::BODY_LIGHT.sized(20));
         const engine::rect button = button_box();
         kit::add_text(this, {picture.x + picture.width + 16, 16, button.x - picture.width - 48, ROW_HEIGHT - 32},
                       lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align::right);

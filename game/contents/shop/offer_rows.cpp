@@ -59,7 +59,7 @@ void confirm(std::string in_message, engine::callback<> in_callback) {
 
 engine::text_field* add_note(engine::container* in_parent, engine::rect& out_text, std::string_view in_text) {
     return kit::add_text(in_parent, kit::take_bottom(out_text, NOTE_HEIGHT, 0), in_text,
-                         theme::LABEL.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align::left);
+                         theme::BODY_LIGHT.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align::left);
 }
 
 user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, const std::string& in_path) {
@@ -211,13 +211,13 @@ class goods_contents : public contents_abstract {
         add_value(value_box, UserCurrency::thousandsSeperate(price->value));
         if (const int bonus = get_add_percent(shown().index); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
-                          fill_text("(+{0}%)", bonus), theme::LABEL.sized(BONUS_SIZE).colored(NOTE_COLOR),
+                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
                           text_align::right);
         add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
     }
 
     void add_value(const engine::rect& in_box, const std::string& in_text) {
-        kit::add_text(this, in_box, in_text, theme::LABEL.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
+        kit::add_text(this, in_box, in_text, theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
                       text_align::right);
     }
 
@@ -249,7 +249,8 @@ class armor_contents : public contents_abstract {
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
         kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
-                      fill_text("- {0}", base->name()), theme::LABEL.sized(20).colored(NAME_COLOR), text_align::left)
+                      fill_text("- {0}", base->name()), theme::BODY_LIGHT.sized(20).colored(NAME_COLOR),
+                      text_align::left)
             ->set_word_wrap(false);
         add_buy_btn({this, &armor_contents::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
