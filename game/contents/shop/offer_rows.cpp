@@ -467,6 +467,7 @@ shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& 
                           .row_height = ARMOR_ROW_HEIGHT,
                           .row_gap = ROW_GAP,
                           .offers = special_offers,
+                          .keeps_place_on_same_sub_tab = true,
                           .listens_to = part_spec::to_remake}) {}
 
 } // namespace packbound::contents::shop
