@@ -255,6 +255,37 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     EXPECT_EQ(game->find_all(gold_text(armor->cost)).size(), offered - 1);
 }
 
+// After a pick the rows in view are brought up to date where they stand, not made anew.
+TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
+    enter();
+    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    cards.take_card(card_enum::TYPE_WEAPON_NORMAL, 12);
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    const std::string ten_fold = lang_text(lang_enum::EQUIPMENT_MULTI_PICK, ee::str_equipment(ee::TYPE_WEAPON));
+    ASSERT_TRUE(reveal(ten_fold));
+    const auto title_node = [&] {
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text == ten_fold) return node.node;
+        return static_cast<engine::display_object*>(nullptr);
+    };
+    const engine::display_object* const before = title_node();
+    ASSERT_EQ(game->find_all(lang_text(lang_enum::TXT_PICK_COUNT, 12)).size(), 2U);
+    EXPECT_FALSE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
+
+    // The lower of the two is the ten-fold row's.
+    game->tap(game->find_all(lang_text(lang_enum::TXT_PICK_COUNT, 12)).back().box.center());
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1.5);
+    EXPECT_EQ(cards.get_count(card_enum::TYPE_WEAPON_NORMAL), 2);
+    game->close(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    game->run(0.5);
+    EXPECT_EQ(title_node(), before);
+    EXPECT_TRUE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+}
+
 TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type) {
     enter();
     namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;

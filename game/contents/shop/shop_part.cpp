@@ -115,6 +115,11 @@ void shop_part_abstract::count_rest() {
         if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(text);
 }
 
+void shop_part_abstract::redraw() {
+    for (const auto& row : list_->list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->refresh_pick();
+}
+
 void shop_part_abstract::on_refresh_shop(int in_type) {
     if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
 }

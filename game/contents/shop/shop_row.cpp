@@ -1,5 +1,7 @@
 #include "game/contents/shop/shop_row.h"
 
+#include "game/contents/shop/pick_rows.h"
+
 #include "game/logic/shop/shop_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
@@ -98,17 +100,28 @@ bool contents_abstract::refresh_cost_internal(buy_btn* in_button, int in_pay_typ
 }
 
 void shop_row::refresh() {
-    const bool is_current = contents_ && contents_->shown() == info();
-    if (is_strong_auto_move()) {
-        // The row was handed another offer: until the fling ends it shows nothing rather than the old one.
-        if (contents_) contents_->set_visible(is_current);
-        return;
-    }
-    if (is_current && !is_dormant_kind(info().kind)) {
-        contents_->set_visible(true);
+    // During a strong fling the row shows what it last built, or nothing; the list draws it when the fling ends.
+    if (is_strong_auto_move()) return;
+    const bool is_equipment_tab =
+        info().kind >= offer_kind::PICK_PREMIUM && info().kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
+    if (!is_equipment_tab && contents_ && contents_->shown() == info()) {
         contents_->refresh();
         return;
     }
+    remake();
+}
+
+bool shop_row::refresh_pick() {
+    if (index() < 0 || (!pick_contents::find(info().kind) && !cube_contents::find(info().kind))) return false;
+    if (contents_ && contents_->shown() == info()) {
+        contents_->refresh();
+    } else {
+        remake();
+    }
+    return true;
+}
+
+void shop_row::remake() {
     if (contents_) contents_->dispose();
     contents_ = make_contents(this, atlas_, info());
     if (contents_) add_child(contents_);

@@ -74,7 +74,6 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
                                              const offer& in_offer);
 
 /// The same for the rows that no list places: the random offer, the slot row and the offline row.
-/// These show what is true at the moment, so a row of theirs is made anew at every refresh.
 bool is_dormant_kind(int in_kind);
 engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                      const offer& in_offer);
@@ -84,7 +83,11 @@ class shop_row : public list_row<offer> {
 public:
     explicit shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// The equipment tab's rows are made anew each time they come into view; the other tabs' keep what they show
+    /// while their offer stays the same, and bring it up to date.
     void refresh() override;
+    /// After a pick, brings a pick row up to date in place; false for the other rows.
+    bool refresh_pick();
     void set_remain_time(std::string_view in_text) {
         if (contents_) contents_->set_remain_time(in_text);
     }
@@ -92,6 +95,7 @@ public:
 
 private:
     void on_click() override {}
+    void remake();
 
     const engine::texture_atlas* atlas_;
     engine::ref<contents_abstract> contents_;
