@@ -35,11 +35,17 @@ void confirm(std::string in_message, engine::callback<> in_callback) {
                                                            std::move(in_callback));
 }
 
+} // namespace
+
+namespace equipment::list::contents {
+
 /// One piece of the random shop, sold at the price that it carries. The row holds the piece it was made with; once
 /// the shop lets it go (bought, or renewed) the row buys nothing.
 class random_contents : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     const logic::equipment::info::equipment_info* piece() const {
         const auto* offered = shown().piece.get();
         auto* shop =
@@ -133,10 +139,23 @@ class random_contents : public contents_abstract {
     engine::ref<engine::text_field> txt_time_;
 };
 
+/// A piece whose stats and options make more than two lines: its grade and name share one line.
+class contents_random_long : public random_contents {
+public:
+    using random_contents::random_contents;
+};
+/// A piece of two lines or fewer: its grade and name stand on two lines.
+class contents_random_short : public random_contents {
+public:
+    using random_contents::random_contents;
+};
+
 /// One more place in the random shop, and its immediate renewal, both for ruby.
-class slot_contents : public contents_abstract {
+class contents_etc : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     int slot_add_goods() const { return equipment_shop_info_manager::getInstance().slot_add_goods(shown().index); }
     int reset_goods() const { return equipment_shop_info_manager::renewal_goods(shown().index); }
 
@@ -187,9 +206,11 @@ class slot_contents : public contents_abstract {
 };
 
 /// Asks the player to go online.
-class offline_contents : public contents_abstract {
+class contents_offline : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     void init() override {
         ui_util::init_img(this, atlas_, "list_type1");
         const engine::rect picture = picture_box();
@@ -204,7 +225,7 @@ class offline_contents : public contents_abstract {
     }
 };
 
-} // namespace
+} // namespace equipment::list::contents
 
 bool is_dormant_kind(int in_kind) {
     return in_kind == kind::RANDOM_EQUIPMENT || in_kind == kind::SLOT_ADD || in_kind == kind::OFFLINE;
@@ -212,10 +233,14 @@ bool is_dormant_kind(int in_kind) {
 
 engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                      const offer& in_offer) {
+    namespace rows = equipment::list::contents;
     switch (in_offer.kind) {
-    case kind::RANDOM_EQUIPMENT: return engine::make<random_contents>(in_owner, in_atlas, in_offer);
-    case kind::SLOT_ADD: return engine::make<slot_contents>(in_owner, in_atlas, in_offer);
-    case kind::OFFLINE: return engine::make<offline_contents>(in_owner, in_atlas, in_offer);
+    case kind::RANDOM_EQUIPMENT:
+        if (in_offer.piece && in_offer.piece->total_stat_size() > 2)
+            return engine::make<rows::contents_random_long>(in_owner, in_atlas, in_offer);
+        return engine::make<rows::contents_random_short>(in_owner, in_atlas, in_offer);
+    case kind::SLOT_ADD: return engine::make<rows::contents_etc>(in_owner, in_atlas, in_offer);
+    case kind::OFFLINE: return engine::make<rows::contents_offline>(in_owner, in_atlas, in_offer);
     default: return nullptr;
     }
 }

@@ -37,7 +37,7 @@ namespace {
 namespace kind = offer_kind;
 namespace ee = logic::equipment::equipment_enum;
 namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
-namespace goods = logic::shop::shop_enum;
+namespace goods_enum = logic::shop::shop_enum;
 using logic::shop::shop_manager;
 using obj::item_manager;
 
@@ -68,11 +68,17 @@ user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, 
     return pic;
 }
 
+} // namespace
+
 // Skills: bought once, then gone from the list.
 
-class skill_contents : public contents_abstract {
+namespace skill::list {
+
+class item : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     const logic::skill::data::skill_data* skill() const {
         return logic::skill::data::local_data::getInstance().get_data_using_index(shown().index);
     }
@@ -93,7 +99,7 @@ class skill_contents : public contents_abstract {
         txt_desc_->set_leading(SKILL_DESC_LEADING);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
-        add_buy_btn({this, &skill_contents::ask})->set_info(price.pay_type, price.cost);
+        add_buy_btn({this, &item::ask})->set_info(price.pay_type, price.cost);
     }
 
     static constexpr engine::point PICTURE_SIZE{117, 111};
@@ -108,11 +114,18 @@ class skill_contents : public contents_abstract {
     }
 };
 
+} // namespace skill::list
+
 // Battle items and buff dolls.
 
+namespace item::list::contents {
+
+/// The three kinds of row, told apart by their offer.
 class item_contents : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
     int item_index() const {
         if (shown().kind != kind::ITEM_AD) return shown().index;
@@ -136,8 +149,8 @@ class item_contents : public contents_abstract {
             btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
             btn_ad_->show(shown().index);
         } else {
-            const auto price = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, row->cost_type,
-                                                                                   row->cost_min, row->cost_add);
+            const auto price = shop_manager::getInstance().calc_product_cost_info3(
+                goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
             add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();
@@ -173,20 +186,40 @@ class item_contents : public contents_abstract {
     engine::ref<btn_ad> btn_ad_;
 };
 
+class contents_normal : public item_contents {
+public:
+    using item_contents::item_contents;
+};
+class contents_special : public item_contents {
+public:
+    using item_contents::item_contents;
+};
+class contents_ad : public item_contents {
+public:
+    using item_contents::item_contents;
+};
+
+} // namespace item::list::contents
+
 // Gold for ruby, and the advert row that the list never places.
 
 int get_add_percent(int in_goods_type) {
     constexpr int STEP = 5;
-    return in_goods_type < goods::TYPE_GOLD1 || in_goods_type > goods::TYPE_GOLD6
+    return in_goods_type < goods_enum::TYPE_GOLD1 || in_goods_type > goods_enum::TYPE_GOLD6
                ? 0
-               : (in_goods_type - goods::TYPE_GOLD1) * STEP;
+               : (in_goods_type - goods_enum::TYPE_GOLD1) * STEP;
 }
 
 std::string goods_picture(const std::string& in_name) { return enums::img_path("overview_img/goods/" + in_name); }
 
+namespace goods::list::contents {
+
+/// The two kinds of row, told apart by their offer.
 class goods_contents : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     bool is_ad() const { return shown().kind == kind::GOODS_AD; }
 
     void init() override {
@@ -207,7 +240,7 @@ class goods_contents : public contents_abstract {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
         if (!logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index) || !price) return;
         add_picture(this, picture,
-                    goods_picture("gold/" + std::to_string(shown().index - goods::TYPE_GOLD1 + 1) + ".png"));
+                    goods_picture("gold/" + std::to_string(shown().index - goods_enum::TYPE_GOLD1 + 1) + ".png"));
         add_value(value_box, UserCurrency::thousandsSeperate(price->value));
         if (const int bonus = get_add_percent(shown().index); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
@@ -224,7 +257,7 @@ class goods_contents : public contents_abstract {
     void ask() {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
         const auto* const row = logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index);
-        if (!enable_click() || !price || !row || row->category != goods::CATEGORY_GOLD) return;
+        if (!enable_click() || !price || !row || row->category != goods_enum::CATEGORY_GOLD) return;
         confirm(lang_text(lang_enum::GOLD_BUY_CONFIRM, UserCurrency::thousandsSeperate(price->value)),
                 {this, [goods_type = shown().index] {
                      logic::shop::shop_connect_manager::getInstance().buy_goods(goods_type, true, true);
@@ -233,11 +266,26 @@ class goods_contents : public contents_abstract {
     }
 };
 
+class contents_goods : public goods_contents {
+public:
+    using goods_contents::goods_contents;
+};
+class contents_ad : public goods_contents {
+public:
+    using goods_contents::goods_contents;
+};
+
+} // namespace goods::list::contents
+
 // The special armours, each sold while the bag holds none of it.
 
-class armor_contents : public contents_abstract {
+namespace special::list::contents {
+
+class contents_armor : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     void init() override {
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
         const auto* base =
@@ -252,7 +300,7 @@ class armor_contents : public contents_abstract {
                       fill_text("- {0}", base->name()), theme::BODY_LIGHT.sized(20).colored(NAME_COLOR),
                       text_align::left)
             ->set_word_wrap(false);
-        add_buy_btn({this, &armor_contents::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
+        add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
     }
 
@@ -271,6 +319,10 @@ class armor_contents : public contents_abstract {
                  }});
     }
 };
+
+} // namespace special::list::contents
+
+namespace {
 
 // The event screen's rows: the partners' offers, and the gift for visiting the community page.
 
@@ -314,7 +366,7 @@ bool holds(int in_card) {
 }
 
 std::vector<offer> equipment_offers(int in_sub_tab) {
-    if (in_sub_tab == goods::SUB_TAB_CUBE)
+    if (in_sub_tab == goods_enum::SUB_TAB_CUBE)
         return {{kind::CUBE_PICK_NORMAL, 0}, {kind::CUBE_PICK_NORMAL_51, 1}, {kind::CUBE_PICK_GRADE_A_51, 2}};
     const int type = in_sub_tab;
     std::vector<offer> rows;
@@ -367,8 +419,8 @@ std::vector<offer> item_offers(int in_sub_tab) {
 
 std::vector<offer> goods_offers(int in_sub_tab) {
     std::vector<offer> rows;
-    if (in_sub_tab != goods::SUB_TAB_GOLD) return rows;
-    for (int type = goods::TYPE_GOLD1; type <= goods::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
+    if (in_sub_tab != goods_enum::SUB_TAB_GOLD) return rows;
+    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
     return rows;
 }
 
@@ -386,18 +438,35 @@ std::vector<offer> special_offers(int in_sub_tab) {
 
 engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                              const offer& in_offer) {
-    if (const pick_row* row = pick_contents::find(in_offer.kind))
-        return engine::make<pick_contents>(in_owner, in_atlas, in_offer, *row);
-    if (const cube_row* row = cube_contents::find(in_offer.kind))
-        return engine::make<cube_contents>(in_owner, in_atlas, in_offer, *row);
+    namespace pick = equipment::list::contents;
+    namespace cube = equipment::cube_list::contents;
     switch (in_offer.kind) {
-    case kind::SKILL: return engine::make<skill_contents>(in_owner, in_atlas, in_offer);
-    case kind::ITEM_NORMAL:
-    case kind::ITEM_SPECIAL:
-    case kind::ITEM_AD: return engine::make<item_contents>(in_owner, in_atlas, in_offer);
-    case kind::GOODS:
-    case kind::GOODS_AD: return engine::make<goods_contents>(in_owner, in_atlas, in_offer);
-    case kind::ARMOR: return engine::make<armor_contents>(in_owner, in_atlas, in_offer);
+    case kind::PICK_PREMIUM: return engine::make<pick::contents_premium>(in_owner, in_atlas, in_offer);
+    case kind::PICK_NORMAL: return engine::make<pick::contents_normal>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_A: return engine::make<pick::contents_grade_a>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_B: return engine::make<pick::contents_grade_b>(in_owner, in_atlas, in_offer);
+    case kind::PICK_PREMIUM_LV61: return engine::make<pick::contents_premium_lv61>(in_owner, in_atlas, in_offer);
+    case kind::PICK_PREMIUM_LV61_ALL:
+        return engine::make<pick::contents_premium_lv61_all>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_A_LV61_ALL:
+        return engine::make<pick::contents_grade_a_lv61_all>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_B_LV61: return engine::make<pick::contents_grade_b_lv61>(in_owner, in_atlas, in_offer);
+    case kind::PICK_NORMAL_MULTI: return engine::make<pick::contents_normal_multi>(in_owner, in_atlas, in_offer);
+    case kind::PICK_TOP10: return engine::make<pick::contents_top10>(in_owner, in_atlas, in_offer);
+    case kind::PICK_TOP20: return engine::make<pick::contents_top20>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_A_LV61: return engine::make<pick::contents_grade_a_lv61>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_NORMAL: return engine::make<cube::contents_normal>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_NORMAL_51: return engine::make<cube::contents_normal_51>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_GRADE_A_51: return engine::make<cube::contents_grade_a_51>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_GRADE_A_51_SELECT:
+        return engine::make<cube::contents_grade_a_51_select>(in_owner, in_atlas, in_offer);
+    case kind::SKILL: return engine::make<skill::list::item>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_NORMAL: return engine::make<item::list::contents::contents_normal>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_SPECIAL: return engine::make<item::list::contents::contents_special>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_AD: return engine::make<item::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
+    case kind::GOODS: return engine::make<goods::list::contents::contents_goods>(in_owner, in_atlas, in_offer);
+    case kind::GOODS_AD: return engine::make<goods::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
+    case kind::ARMOR: return engine::make<special::list::contents::contents_armor>(in_owner, in_atlas, in_offer);
     case kind::OFFERWALL:
     case kind::EVENT_LIKE: return engine::make<event_contents>(in_owner, in_atlas, in_offer);
     default: return make_dormant_contents(in_owner, in_atlas, in_offer);
@@ -451,8 +520,8 @@ shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_lis
 
 shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
     : shop_part_abstract(in_atlas, in_list_box,
-                         {.sub_tabs = {{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
-                          .default_sub_tab = goods::SUB_TAB_GOLD,
+                         {.sub_tabs = {{goods_enum::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
+                          .default_sub_tab = goods_enum::SUB_TAB_GOLD,
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
                           .offers = goods_offers,
