@@ -110,14 +110,21 @@ void shop_part_abstract::count_rest() {
         rest_end_sec_ = -1;
         return;
     }
-    const std::string text = util_time::time_to_str_num(left);
-    for (const auto& row : list_->list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(text);
+    set_random_equipment_remain_time(util_time::time_to_str_num(left));
 }
 
-void shop_part_abstract::redraw() {
+bool shop_part_abstract::set_random_equipment_remain_time(std::string_view in_text) {
+    if (list_->records().empty()) return false;
+    for (const auto& row : list_->list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(in_text);
+    return true;
+}
+
+bool shop_part_abstract::refresh_pick() {
+    if (list_->records().empty()) return false;
     for (const auto& row : list_->list()->pool())
         if (row->index() >= 0) static_cast<shop_row*>(row.get())->refresh_pick();
+    return true;
 }
 
 void shop_part_abstract::on_refresh_shop(int in_type) {
@@ -145,10 +152,10 @@ bool shop_part_abstract::add_event() {
                                                        &shop_part_abstract::remake);
     if (spec_.listens_to & part_spec::to_picks) {
         equipment_manager& equipment = equipment_manager::getInstance();
-        equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
+        equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { refresh_pick(); });
         equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part_abstract::on_refresh_shop);
         cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this,
-                                                       [this](int) { redraw(); });
+                                                       [this](int) { refresh_pick(); });
     }
     if (spec_.lists_skills)
         skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,

@@ -80,8 +80,10 @@ private:
     /// As a change of the equipment shop, then asks for the rest of that type's random shop.
     void on_refresh_shop_after_get(int in_type);
     void on_take_skill(int in_index);
-    /// After a pick, the pick rows in view bring themselves up to date.
-    void redraw();
+    /// After a pick, the pick rows in view bring themselves up to date; false for an empty list.
+    bool refresh_pick();
+    /// Hands the time left of the random shop to the rows in view; false for an empty list.
+    bool set_random_equipment_remain_time(std::string_view in_text);
     void on_random_shop_rest(int in_type);
     /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
     void count_rest();
