@@ -65,7 +65,8 @@ public:
     bool reset(int in_sub_tab);
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
-    list_view<offer>* list() const { return list_; }
+    /// The list that shows now.
+    list_view<offer>* list() const { return list_for(sub_tab_); }
 
 private:
     void init() override;
@@ -80,8 +81,10 @@ private:
     /// As a change of the equipment shop, then asks for the rest of that type's random shop.
     void on_refresh_shop_after_get(int in_type);
     void on_take_skill(int in_index);
-    /// After a pick, the pick rows in view bring themselves up to date; false for an empty list.
-    bool refresh_pick();
+    /// After a pick, the pick rows in view of that list bring themselves up to date; false for an empty list.
+    bool refresh_pick(list_view<offer>* in_list);
+    /// The list that shows a sub-tab: the cube picks' own, or the part's.
+    list_view<offer>* list_for(int in_sub_tab) const;
     /// Hands the time left of the random shop to the rows in view; false for an empty list.
     bool set_random_equipment_remain_time(std::string_view in_text);
     void on_random_shop_rest(int in_type);
@@ -93,6 +96,7 @@ private:
     part_spec spec_;
     engine::ref<sub_tab_list> sub_tab_list_;
     engine::ref<list_view<offer>> list_;
+    engine::ref<list_view<offer>> cube_list_obj_;
     int sub_tab_ = -1;
     /// The end of the random shop's rest, on the game's clock; -1 for none.
     double rest_end_sec_ = -1;
