@@ -285,8 +285,8 @@ cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in
 void cube_contents::init() {
     const bool sells = row_.grade >= 0;
     engine::rect text =
-        init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
-                  sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
+        init_face("", sells ? lang_text(row_.title) : std::string(), sells ? lang_text(row_.desc) : std::string(),
+                  PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
     txt_name_->set_font_size(TITLE_SIZE);
 
     const engine::rect picture = picture_box();

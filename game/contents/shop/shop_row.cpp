@@ -39,7 +39,7 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
 }
 
 double contents_abstract::init_ground(std::string_view in_frame, double in_height, ground in_ground) {
-    ui_util::init_img(this, atlas_, in_frame);
+    if (!in_frame.empty()) ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
     double left = picture.x + picture.width + PAD + 4;
     if (in_ground == ground::common_slot) {
@@ -122,6 +122,10 @@ bool shop_row::refresh_pick() {
 }
 
 void shop_row::remake() {
+    // A cube row stands on the frame that the row itself draws beneath it.
+    const bool is_cube = cube_contents::find(info().kind) != nullptr;
+    if (is_cube && !img_bg_) img_bg_ = ui_util::init_img(this, atlas_, "list_type5");
+    if (img_bg_) img_bg_->set_visible(is_cube);
     if (contents_) contents_->dispose();
     contents_ = make_contents(this, atlas_, info());
     if (contents_) add_child(contents_);

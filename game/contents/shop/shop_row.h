@@ -34,7 +34,8 @@ protected:
     /// What a row's picture stands on: the atlas's picture frame "obj_bg", the common slot of the battle items, or
     /// nothing but the row's frame.
     enum class ground { picture_frame, common_slot, none };
-    /// The frame, the picture's ground and the title and description beside it; answers the box for more lines.
+    /// The frame (none for an empty name), the picture's ground and the title and description beside it; answers the
+    /// box for more lines.
     /// The description is muted unless it is given a colour of its own.
     engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
                            theme::color in_color, double in_height = ROW_HEIGHT,
@@ -98,6 +99,7 @@ private:
     void remake();
 
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<contents_abstract> contents_;
 };
 
