@@ -70,14 +70,6 @@ void ui_scene::init_boss_info() {
     if (boss_info_) return;
     boss_info_ = add<game_ui::boss_info>();
     boss_info_->hide();
-    // A boss that enters while the hero lies in its tomb brings its panel over the countdown.
-    boss_info_->add_event_listener(game_ui::boss_info::EVENT_SHOWN, this, [this] { place_revival_time(false); });
-}
-
-void ui_scene::place_revival_time(bool in_is_boss_appear_phase) {
-    if (!revival_time_) return;
-    const bool is_panel_up = boss_info_ && boss_info_->visible();
-    revival_time_->refresh_pos(in_is_boss_appear_phase || is_panel_up, is_panel_up ? boss_info_->bounds().bottom() : 0);
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {

@@ -45,8 +45,6 @@ public:
     /// Prepares every widget for a new run, and leaves the panels shown or hidden as they are.
     virtual void reset(bool in_is_boss_stage);
     virtual void update(double in_elapsed_time, bool in_need_update_cooltime);
-    /// Puts the revival countdown where the boss's panel leaves it room, whenever that panel is up.
-    void place_revival_time(bool in_is_boss_appear_phase);
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
     virtual void refresh_usable(bool in_is_enable_state);
 
