@@ -89,7 +89,7 @@ void controller_abstract::onRevival() {
     complete_revival_achievement();
 }
 
-void controller_abstract::revival_all() {
+bool controller_abstract::revival_all() {
     obj::hero& hero = *stage_->hero();
     hero.revival(stage_->game_data()->revival_hp_ratio());
     hero.check_unbeatable_after_revival();
@@ -107,6 +107,7 @@ void controller_abstract::revival_all() {
     onPlayBgm();
     onCheckUseSkillAll();
     check_show_boss_info();
+    return true;
 }
 
 void controller_abstract::onRevivalHero(double in_hp_ratio) {
