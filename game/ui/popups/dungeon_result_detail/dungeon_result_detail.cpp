@@ -46,6 +46,7 @@ constexpr double STAT_SIZE = 20;
 // The colours of a candidate's stat lines: its main stat and its random extra stats, and its random options.
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color ABILITY_COLOR = 0xF9680C;
+constexpr double BACKDROP_ALPHA = 0.01;
 
 using namespace obj::reward_enum;
 
@@ -188,6 +189,8 @@ void dungeon_result_detail::init_contents() {
         tabs_->add_tab(tab);
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
+    complete_init();
+    // The two views come once the rest is built, the rows first, and both wait hidden for their tab.
     detail_ = add_list<reward_name_row>(group_, DETAIL_AREA,
                                         {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
                                         DETAIL_AREA.width, atlas_.get());
@@ -199,7 +202,8 @@ void dungeon_result_detail::init_contents() {
                                              .gap_v = THUMB_GAP_V,
                                              .start_y = LIST_TOP},
                                             atlas_.get());
-    complete_init();
+    detail_->set_visible(false);
+    thumbnails_->set_visible(false);
 }
 
 void dungeon_result_detail::refresh() {
@@ -211,14 +215,19 @@ void dungeon_result_detail::refresh() {
     img_clear_->set_visible(arg_.clear_wave >= logic::dungeon::dungeon_enum::MAX_ACT);
     gold_->set_visible(arg_.gold >= 0);
     gold_->set_info(engine::to_int(arg_.gold));
-    detail_->make_list(arg_.reward_vec);
-    thumbnails_->make_list(arg_.reward_vec);
     tabs_->reset(TYPE_THUMBNAIL);
 }
 
 void dungeon_result_detail::select(int in_type) {
-    detail_->set_visible(in_type == TYPE_DETAIL);
-    thumbnails_->set_visible(in_type == TYPE_THUMBNAIL);
+    if (in_type != TYPE_DETAIL && in_type != TYPE_THUMBNAIL) return;
+    const bool is_detail = in_type == TYPE_DETAIL;
+    list_view<obj::reward_data>* const shown = is_detail ? detail_ : thumbnails_;
+    if (shown->visible()) return;
+    (is_detail ? thumbnails_ : detail_)->set_visible(false);
+    shown->set_visible(true);
+    if (!std::exchange(is_detail ? is_detail_filled_ : is_thumbnails_filled_, true)) shown->make_list(arg_.reward_vec);
 }
+
+dungeon_result_detail::dungeon_result_detail() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 } // namespace packbound::ui::popups

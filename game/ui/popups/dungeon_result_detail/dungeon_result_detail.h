@@ -53,6 +53,9 @@ public:
     static constexpr int TYPE_DETAIL = 0;
     static constexpr int TYPE_THUMBNAIL = 1;
 
+    /// Over the result, which stays in full view; the backdrop only catches the touches.
+    dungeon_result_detail();
+
     static dungeon_result_detail_arg sample_arg();
 
 protected:
@@ -72,6 +75,9 @@ private:
     engine::ref<tab_list_abstract> tabs_;
     list_view<obj::reward_data>* detail_ = nullptr;
     list_view<obj::reward_data>* thumbnails_ = nullptr;
+    /// Each view is filled the first time it shows, and keeps its rows after.
+    bool is_detail_filled_ = false;
+    bool is_thumbnails_filled_ = false;
 };
 
 } // namespace packbound::ui::popups
