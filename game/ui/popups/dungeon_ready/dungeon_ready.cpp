@@ -690,28 +690,8 @@ std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
 }
 
 void dungeon_ready::init_contents() {
-    init_panel({});
-    if (btn_close_) {
-        btn_close_->set_texture(common_texture("btn/btn_close3"));
-        btn_close_->set_position(CLOSE_CENTER.x - kit::CLOSE_SIZE / 2, CLOSE_CENTER.y - kit::CLOSE_SIZE / 2);
-    }
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
-    txt_desc_->set_leading(CLOSE_LEADING);
-    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
-
-    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
-    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
-    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
-    txt_keys_ =
-        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
-                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
-    free_box_ = ui_util::init_sprite(group_);
-    // A touch on a token reaches the box, which tells the time until the next one.
-    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
-    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
-    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
-    tokens_ =
-        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    // The panel, the tab bar at its top and the close button; once built, what the pages show.
+    init_panel({}, false);
     tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     const int count = static_cast<int>(std::size(TABS));
@@ -721,6 +701,8 @@ void dungeon_ready::init_contents() {
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
+    if (engine::button* const close = add_close_button("btn/btn_close3", {}))
+        close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
     const auto refresh_rows = [this] { this->refresh_rows(); };
@@ -741,10 +723,40 @@ void dungeon_ready::init_contents() {
     infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
                                                                    refresh_rows);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                   [this](bool) { this->refresh_rows(); });
+                                                   &dungeon_ready::on_server_status);
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
-    tick();
     complete_init();
+
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
+    txt_desc_->set_leading(CLOSE_LEADING);
+    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
+
+    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
+    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
+    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
+    txt_keys_ =
+        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
+                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
+    free_box_ = ui_util::init_sprite(group_);
+    // A touch on a token reaches the box, which tells the time until the next one.
+    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
+    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
+    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+    tokens_ =
+        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    // Every page's list waits hidden for its tab's first showing, which fills it.
+    for (int tab = 0; tab < TAB_COUNT; ++tab) {
+        const page_rows rows = PAGE_ROWS[tab];
+        // The bridge's services stand under its entrance, which scrolls with them.
+        const double head = tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
+        lists_[tab] = add_list<entrance_row>(
+            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
+            atlas_.get(), rows);
+        lists_[tab]->set_visible(false);
+    }
+    bridge_entrance_ = lists_[TAB_INFINITE_DUNGEON]->list()->content()->add_child(
+        engine::make<bridge_entrance>(atlas_.get(), lists_[TAB_INFINITE_DUNGEON]).get());
+    tick();
 }
 
 void dungeon_ready::refresh() {
@@ -783,26 +795,21 @@ void dungeon_ready::select(int in_tab) {
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     }
     refresh_band();
-    // Each tab has its list, made at its first showing, which keeps where it was scrolled to while the others show.
+    // Each tab's list is filled at its first showing, and keeps where it was scrolled to while the others show.
     if (list_) list_->set_visible(false);
     list_ = nullptr;
     if (in_tab < 0 || in_tab >= TAB_COUNT) return;
-    const bool is_new = !lists_[in_tab];
-    if (is_new) {
-        const page_rows rows = PAGE_ROWS[in_tab];
-        // The bridge's services stand under its entrance, which scrolls with them.
-        const double head = in_tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
-        lists_[in_tab] = add_list<entrance_row>(
-            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
-            atlas_.get(), rows);
-        if (in_tab == TAB_INFINITE_DUNGEON)
-            bridge_entrance_ = lists_[in_tab]->list()->content()->add_child(
-                engine::make<bridge_entrance>(atlas_.get(), lists_[in_tab]).get());
-    }
+    const bool is_new = !std::exchange(is_filled_[in_tab], true);
     list_ = lists_[in_tab];
     list_->set_visible(true);
     list_->make_list(rows_of(in_tab), !is_new);
     if (in_tab == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
+}
+
+// Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
+void dungeon_ready::on_server_status(bool) {
+    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) is_refilling_ = false;
+    refresh_rows();
 }
 
 void dungeon_ready::on_tokens(double in_remain_sec) {
