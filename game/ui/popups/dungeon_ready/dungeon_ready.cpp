@@ -650,8 +650,9 @@ protected:
                                  button.height};
         btn_free_ = add_enter_button(this, atlas_, place, unless_dragged([this] {
                                          if (!door_ || door_->is_locked || !door_->press) return;
-                                         play_click();
+                                         // The question comes up with the click.
                                          door_->press(door_->index);
+                                         play_click();
                                      }));
         img_lock_ = add_lock(this, place);
     }
