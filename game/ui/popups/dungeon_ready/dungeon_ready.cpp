@@ -70,9 +70,25 @@ struct page_rows {
     engine::point button{489, 12};
     const char* ground = nullptr;
     const char* icon = nullptr;
+    /// The size at which the row's badge and button are drawn, where the row is lower than they are.
+    double art_scale = 1;
 };
+// The bridge's entrance and its three services stand still, all four in the page: the services are as low as that
+// leaves them, on the plate drawn to their height, with their badge and button drawn smaller.
+constexpr double BRIDGE_ROW_HEIGHT = 106;
+constexpr double BRIDGE_ROW_GAP = 6;
+constexpr double BRIDGE_ART_SCALE = 0.82;
 constexpr page_rows PAGE_ROWS[] = {
-    {158, 11}, {158, 11}, {144, 10, {486, 10}, "shop/layer"}, {158, 11}, {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+    {158, 11},
+    {158, 11},
+    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, {514, 3}, "shop/layer", nullptr, BRIDGE_ART_SCALE},
+    {158, 11},
+    {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+// Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
+constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
+// The services' name and what they do, at sizes that fit their lower rows.
+constexpr double BRIDGE_TITLE_SIZE = 26;
+constexpr double BRIDGE_DESC_SIZE = 19;
 constexpr engine::point KEY_PLACE{36, 39};
 constexpr double KEY_DEGREES = -60;
 constexpr double ROW_WIDTH = 636;
@@ -331,6 +347,8 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
     row.desc = lang_text(in_desc);
     row.title_color = BRIDGE_LINE_COLOR;
     row.desc_color = BRIDGE_LINE_COLOR;
+    row.title_size = BRIDGE_TITLE_SIZE;
+    row.desc_size = BRIDGE_DESC_SIZE;
     if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
         row.kind = entrance::offer::price;
         row.pay_type = price->pay_type;
@@ -487,7 +505,11 @@ public:
 
 private:
     void init() override {
-        if (rows_.ground) img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
+        engine::texture* const ground = rows_.ground && atlas_ ? atlas_->find_texture(rows_.ground) : nullptr;
+        if (ground && ground->height() == height_)
+            img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
+        else if (ground)
+            kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height_});
         if (engine::image* const icon = rows_.icon ? ui_util::init_img(this, atlas_, rows_.icon) : nullptr) {
             icon->center_pivot();
             icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
@@ -495,9 +517,12 @@ private:
             icon->set_touchable(false);
         }
         banner_ = add_child(engine::make<user_pic>().get());
-        img_badge_ =
-            ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
-        if (img_badge_) img_badge_->set_touchable(false);
+        const double badge = PICTURE_SIZE * rows_.art_scale;
+        img_badge_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - badge) / 2);
+        if (img_badge_) {
+            img_badge_->set_touchable(false);
+            img_badge_->set_scale(rows_.art_scale);
+        }
         const kit::face face = buy_face(atlas_);
         const engine::rect button = buy_box(atlas_, rows_.button);
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
@@ -517,6 +542,10 @@ private:
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
         img_lock_ = add_lock(this, button);
+        for (engine::display_object* const drawn_smaller : {static_cast<engine::display_object*>(btn_free_.get()),
+                                                            static_cast<engine::display_object*>(btn_enter_.get()),
+                                                            static_cast<engine::display_object*>(btn_price_.get())})
+            drawn_smaller->set_scale(rows_.art_scale);
     }
 
     void refresh() override {
