@@ -725,9 +725,15 @@ void dungeon_ready::init_contents() {
     tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     const int count = static_cast<int>(std::size(TABS));
+    int placed = 0;
     for (int at = 0; at < count; ++at) {
-        const engine::rect box{at * TAB_PITCH, 0, TAB_WIDTH, TAB_HEIGHT};
-        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
+        engine::rect box{0, 0, TAB_WIDTH, TAB_HEIGHT};
+        // The tab's own picture is its button; a tab whose picture is missing is not made, and the next ones close up.
+        if (!atlas_->find_texture(TABS[at].icon)) continue;
+        icon_tab::look look = TAB_LOOK;
+        look.face = TABS[at].icon;
+        box.x = placed++ * TAB_PITCH;
+        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, "", lang_text(TABS[at].caption), look));
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
