@@ -55,7 +55,7 @@ void ui_scene::init() {
     add_own_parts(build_step::before_words);
     result_win_ = add<game_ui::result_win>();
     result_clear_ = add<game_ui::result_clear>();
-    game_start_ = add<game_ui::game_start>();
+    if (options_.has_start_word) game_start_ = add<game_ui::game_start>();
 }
 
 void ui_scene::init_gold_ui() {
@@ -98,7 +98,7 @@ void ui_scene::hide_messages() {
     if (revival_time_) revival_time_->hide();
     result_win_->hide();
     result_clear_->hide();
-    game_start_->hide();
+    if (game_start_) game_start_->hide();
     if (boss_stage_) boss_stage_->hide();
     if (boss_info_) boss_info_->hide();
 }

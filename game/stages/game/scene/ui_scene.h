@@ -25,6 +25,8 @@ struct hud_options {
     bool has_buff_dolls = true;
     /// The bottom bar, potions, pets' portraits, revival timer and gains; a duel has none of them.
     bool has_field_panels = true;
+    /// The floor's number as a run begins.
+    bool has_start_word = true;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
