@@ -256,7 +256,7 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     EXPECT_GT(shots, 10);
 }
 
-// The entrance hangs from its usual height, and lower on a screen too tall for that, so that it fills the screen.
+// The entrance hangs from its one height, and its pictures reach down to the foot of every screen.
 class dungeon_entrance_height : public journey_test, public testing::WithParamInterface<int> {};
 
 TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
@@ -268,7 +268,7 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
     const stages::dungeon::intro_picture& intro = *dungeon_stage().scenery().intro;
     EXPECT_LE(intro.y(), 0);
     EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
-    if (GetParam() <= 1365) EXPECT_EQ(intro.y(), -1500);
+    EXPECT_EQ(intro.y(), -1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, dungeon_entrance_height, testing::Values(1024, 1365, 1707));
