@@ -24,11 +24,15 @@ public:
     void set_text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-    /// A caption of one colour, selected or not, as the duel's are.
+    /// A caption of one colour, selected or not, and plain, as the duel's are.
     void fix_caption_color(theme::color in_color) {
         fixed_color_ = in_color;
-        if (txt_name_) txt_name_->set_color(in_color);
+        if (!txt_name_) return;
+        txt_name_->set_color(in_color);
+        txt_name_->set_outline(std::nullopt);
     }
+    /// Moves the caption into its box below the ring's middle, plain at that size of type.
+    void set_caption_box(const engine::rect& in_box, double in_size);
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
     /// What a finger must hit; null for one that takes no touches.
@@ -51,6 +55,12 @@ private:
 class menu_icon_emblem : public menu_icon {
 public:
     menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
+
+    /// Where the emblem stands from the ring's middle.
+    void set_emblem_place(engine::point in_place);
+
+private:
+    engine::ref<decoration> deco_icon_;
 };
 
 /// The picture of a pet's skill.

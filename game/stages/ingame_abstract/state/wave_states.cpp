@@ -223,7 +223,6 @@ bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
 void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
-    if (sorts_fighters_on_entry()) announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     pet_skill_check_time_ = 0;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 
@@ -256,9 +255,9 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
     }
     if (!in_stage->monster_list()->is_exist() &&
         !(waits_for_enemy_objects() && in_stage->enemy_game_obj_list()->is_exist())) {
-        if (clears_field_at_its_end()) in_stage->bullet_list()->reset();
+        if (clears_field_when_cleared()) in_stage->bullet_list()->reset();
         if (start_next_group(in_stage)) return;
-        if (clears_field_at_its_end()) {
+        if (clears_field_when_cleared()) {
             in_stage->my_game_obj_list()->clear_items();
             in_stage->enemy_game_obj_list()->clear_items();
         }

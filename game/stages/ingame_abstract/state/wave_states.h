@@ -73,14 +73,13 @@ protected:
     virtual bool start_next_group(stage_ingame_abstract* /*in_stage*/) { return false; }
     /// Whether an enemy's summoned object still standing keeps the fight going once the monsters are gone.
     virtual bool waits_for_enemy_objects() const { return false; }
-    /// The field is already cleared of bullets and summoned objects.
+    /// Whether the bullets and the summoned objects of both sides go the moment the last monster has gone; a mode
+    /// that clears them later, as its end is told, answers false.
+    virtual bool clears_field_when_cleared() const { return true; }
+    /// The field is already cleared of bullets and summoned objects, unless the mode clears them itself.
     virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
     /// Every frame in which the fight goes on.
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
-    /// Whether entering the fight sorts the fighters into their drawing order first.
-    virtual bool sorts_fighters_on_entry() const { return false; }
-    /// Whether the fight's end itself clears the bullets and summoned objects; elsewhere the state that follows does.
-    virtual bool clears_field_at_its_end() const { return true; }
     /// Whether a wipe or the wave's end hides the boss panel.
     virtual bool hides_boss_panel_at_its_end() const { return true; }
     /// Whether entering the fight lets the reward clouds come by.

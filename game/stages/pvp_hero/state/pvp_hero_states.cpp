@@ -58,11 +58,12 @@ void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
     state_bridge::getInstance().wait(in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
 }
 
-// The bullets and summons left hanging over the breath go as the end is told.
-void clear_field(stage_ingame_abstract* in_stage) {
+// The bullets and summons left hanging over the breath go as the end is told, and its word comes.
+void clear_field(stage_ingame_abstract* in_stage, game_ui::word* in_word) {
     in_stage->bullet_list()->reset();
     in_stage->my_game_obj_list()->clear_items();
     in_stage->enemy_game_obj_list()->clear_items();
+    in_word->show(duel_enum::RESULT_WORD_SHOW_DURATION);
 }
 
 } // namespace
@@ -182,9 +183,13 @@ void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stag
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_win>); }
 
+void state_battle::enter(stage_ingame_abstract* in_stage) {
+    state_battle_abstract::enter(in_stage);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+}
+
 double state_win::begin(stage_ingame_abstract* in_stage) {
-    clear_field(in_stage);
-    duel_ui(in_stage).result_win()->show(duel_enum::RESULT_WORD_SHOW_DURATION);
+    clear_field(in_stage, duel_ui(in_stage).result_win());
     obj::hero& hero = *in_stage->hero();
     hero.hide_hp_gauge();
     hero.hide_mp_gauge();
@@ -201,8 +206,7 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
 void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 double state_lose::begin(stage_ingame_abstract* in_stage) {
-    clear_field(in_stage);
-    duel_ui(in_stage).result_fail()->show(duel_enum::RESULT_WORD_SHOW_DURATION);
+    clear_field(in_stage, duel_ui(in_stage).result_fail());
     if (!as_duel(in_stage).run().is_free_match) duel().set_lose();
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_LOSE), notice_arg::POSITION_TOP,
                                               theme::NOTICE_ALERT);
