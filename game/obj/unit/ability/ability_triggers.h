@@ -20,7 +20,7 @@ constexpr skill_effect_data heal_effect(double in_ratio) {
 }
 
 /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
-void use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);
+bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);
 bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage);
 /// The effect that rides on an ordinary attack this time, if any.
 optional_effect use_ability_attack(const unit& in_unit);
