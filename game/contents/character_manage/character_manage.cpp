@@ -118,7 +118,8 @@ void character_manage::on_select_menu(int in_menu) {
     case menu_icon::MENU_ICON_INVENTORY: return select_part(TYPE_INVENTORY);
     case menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
-        return pet_part_->show_skill_info(view_->character_index());
+        pet_part_->show_skill_info();
+        return;
     case menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
         // A pet that the player does not own has no equipment, and the part hides itself.
