@@ -103,7 +103,10 @@ void reward_slot::add_card(int in_card_index, int in_count, bool in_opens_card) 
         on_touch = {this, [in_card_index] {
                         logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
                     }};
-    add_child(engine::make<card_frame>(on_touch, box_.width, box_.height))->set_info(in_card_index, in_count);
+    // A boss deck's card keeps the small card's own size, whatever the slot's.
+    const double width = in_opens_card ? -1 : box_.width;
+    const double height = in_opens_card ? -1 : box_.height;
+    add_child(engine::make<card_frame>(on_touch, width, height))->set_info(in_card_index, in_count);
 }
 
 engine::ref<reward_slot> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable, double in_width,
