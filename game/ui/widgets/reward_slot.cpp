@@ -6,11 +6,12 @@
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/card_frame.h"
-#include "game/ui/widgets/pet_figure.h"
 #include "game/ui/widgets/show_window.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
@@ -76,7 +77,9 @@ void reward_slot::add_contents() {
     case TYPE_PET_CARD: return add_random_prize<pet_show_window>();
     case TYPE_ITEM_CARD: return add_random_prize<item_show_window>();
     case TYPE_PET:
-        if (decoration* const figure = add_pet_figure(this, data_->index, box_)) figure->set_touchable(true);
+        // The pet's front view at the slot's corner, at its own size.
+        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index))
+            deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
         return;
     default:
         user_pic* const pic = kit::add_pic(this, box_);
