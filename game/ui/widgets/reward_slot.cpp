@@ -26,7 +26,7 @@ namespace equipment_card_enum = logic::equipment::equipment_card::equipment_card
 // A deck reward's amount and an item's count stand at these places whatever the slot's size.
 constexpr engine::rect AMOUNT_BOX{-21, 90, 145, 39};
 constexpr engine::rect COUNT_BOX{90, 29, 57, 39};
-constexpr theme::text_style AMOUNT_STYLE{30, 0x000000, true};
+constexpr theme::text_style AMOUNT_STYLE{30, 0x000000};
 constexpr double QUESTION_SIZE = 80;
 constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
 /// The label lies over the slot's upper left.
@@ -92,11 +92,8 @@ void reward_slot::add_amount() {
     const bool is_item = data_->type == TYPE_ITEM;
     if (!is_item && !is_goods_type(data_->type)) return;
     const char* const format = is_item ? "x{0}" : is_gold_type(data_->type) ? "{0}G" : "{0}";
-    engine::text_field* const amount =
-        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
-                      is_item ? text_align::left : text_align::center);
-    // The black figures keep a light rim, so they read on the night rows as on the paper ones.
-    amount->set_outline(theme::LIGHT);
+    kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
+                  is_item ? text_align::left : text_align::center);
     set_touchable(false);
 }
 
