@@ -190,7 +190,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
         return !found.empty() && dynamic_cast<const engine::text_field*>(found.front().node) &&
                static_cast<const engine::text_field*>(found.front().node)->format().color == 0xFF0000u;
     };
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     // Three skill slots, the last two faded and the third locked; the selected tab reads red.
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_EQ(slots.size(), 3u);
