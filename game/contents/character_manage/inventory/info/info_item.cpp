@@ -31,6 +31,9 @@ constexpr line_places FEW_LINES_PLACES{32, 67, 31};
 /// The panel's origin lies this far below the top of the picture, so that a set's name stands over the panel's rim
 /// and not over the captions of the ground above it.
 constexpr double ORIGIN_BELOW_PICTURE = 22;
+constexpr engine::point DUEL_NAME_BOX{310, 27};
+constexpr engine::point DUEL_GRADE_BOX{145, 27};
+constexpr double DUEL_TITLE_SIZE = 20;
 
 } // namespace
 
@@ -109,6 +112,19 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     refresh_lock();
     set_visible(true);
+}
+
+void info_item::use_duel_look() {
+    if (std::exchange(is_duel_look_, true)) return;
+    txt_name_->set_width(DUEL_NAME_BOX.x);
+    txt_name_->set_height(DUEL_NAME_BOX.y);
+    txt_name_->set_font_size(DUEL_TITLE_SIZE);
+    // The grade stays centred under the picture.
+    txt_grade_->set_x(txt_grade_->x() + (txt_grade_->width() - DUEL_GRADE_BOX.x) / 2);
+    txt_grade_->set_width(DUEL_GRADE_BOX.x);
+    txt_grade_->set_height(DUEL_GRADE_BOX.y);
+    txt_grade_->set_font_size(DUEL_TITLE_SIZE);
+    stat_->set_duel_look();
 }
 
 double info_item::place_lines(int in_line_count, bool in_is_set_member) {

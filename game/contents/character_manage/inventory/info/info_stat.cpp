@@ -20,6 +20,9 @@ constexpr double SIZE_SHARE = 0.8;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
 constexpr double DIFFERENCE_STEP_PER_CHARACTER = 14;
+constexpr engine::point DUEL_STAT_BOX{210, 27};
+constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
+constexpr double DUEL_STAT_SIZE = 19;
 
 /// Characters, not bytes, of a UTF-8 text.
 std::ptrdiff_t character_count(std::string_view in_text) {
@@ -52,6 +55,19 @@ info_stat::info_stat(double in_width) {
     for (auto& line : set_lines_) {
         line = add_child(engine::make<set_obj>(in_width - set_obj::TITLE_WIDTH));
         line->set_font_size(theme::SIZE_CAPTION);
+    }
+}
+
+void info_stat::set_duel_look() {
+    if (std::exchange(is_duel_look_, true)) return;
+    const auto resize = [](engine::text_field* in_text, engine::point in_box) {
+        in_text->set_width(in_box.x);
+        in_text->set_height(in_box.y);
+        in_text->set_font_size(DUEL_STAT_SIZE);
+    };
+    for (const auto& [text, difference] : stats_) {
+        resize(text, DUEL_STAT_BOX);
+        resize(difference, DUEL_DIFFERENCE_BOX);
     }
 }
 
@@ -105,7 +121,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
 
         const double gain = words.diff_stat(stats[at], in_worn, identity);
         for (engine::text_field* const field : {text, difference})
-            field->set_font_size(std::floor(in_interval_y * SIZE_SHARE));
+            field->set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(in_interval_y * SIZE_SHARE));
         text->set_text(words.str_stat(stats[at].index, stats[at].value));
         text->set_color(in_color);
         text->set_y(y);
