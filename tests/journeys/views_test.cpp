@@ -505,7 +505,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
     // The keeper's icons have captions of their own.
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_EQUIPMENT)));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 1, 1}));
 }

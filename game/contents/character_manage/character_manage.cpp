@@ -118,7 +118,8 @@ void character_manage::on_select_menu(int in_menu) {
     case menu_icon::MENU_ICON_INVENTORY: return select_part(TYPE_INVENTORY);
     case menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
-        pet_part_->show_skill_info();
+        // For the pet that stands there: after slides in the equipment view the part was last given another one.
+        pet_part_->show_skill_info(view_->character_index());
         return;
     case menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
