@@ -22,9 +22,11 @@ public:
     void set_text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-    /// A caption of another colour, as the duel's are.
+    /// A caption of another colour, plain, as the duel's are.
     void fix_caption_color(theme::color in_color) {
-        if (txt_name_) txt_name_->set_color(in_color);
+        if (!txt_name_) return;
+        txt_name_->set_color(in_color);
+        txt_name_->set_outline(std::nullopt);
     }
     /// Moves the caption into its box below the ring's middle, plain at that size of type.
     void set_caption_box(const engine::rect& in_box, double in_size);

@@ -106,8 +106,8 @@ void state_intro_title_show::enter(stage_boss_dungeon& in_stage) {
     hero.refresh();
     hero.hide_mp_gauge();
     hero.hide_hp_gauge();
-    in_stage.bg()->reset_pos(BRIDGE_START);
-    in_stage.bg()->set_visible(true);
+    in_stage.bg()->reset(BRIDGE_START);
+    in_stage.bg()->show();
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
 }

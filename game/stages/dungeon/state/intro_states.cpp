@@ -52,10 +52,7 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
     set_unit_pos(in_stage);
     stage.hero()->refresh();
     stage.scenery().bg->set_visible(false);
-    // On a screen taller than the entrance's pictures reach from there, it hangs lower, so that no black band
-    // shows under it before the walk begins.
-    intro_picture& intro = *stage.scenery().intro;
-    intro.set_y(std::max(ENTRANCE_Y, enums::HEIGHT() - intro.height()));
+    stage.scenery().intro->set_y(ENTRANCE_Y);
     stage.scenery().intro->set_visible(true);
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
