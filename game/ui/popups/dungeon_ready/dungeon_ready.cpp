@@ -607,6 +607,18 @@ private:
     engine::ref<engine::image> img_lock_;
 };
 
+/// A tab of the entrance: a press on it also moves any running tutorial on.
+class tutorial_tab : public icon_tab {
+public:
+    using icon_tab::icon_tab;
+
+protected:
+    void onClick() override {
+        icon_tab::onClick();
+        tutorial_manager::getInstance().advance();
+    }
+};
+
 } // namespace
 
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
@@ -716,10 +728,10 @@ void dungeon_ready::init_contents() {
     const int count = static_cast<int>(std::size(TABS));
     for (int at = 0; at < count; ++at) {
         const engine::rect box{at * TAB_PITCH, 0, TAB_WIDTH, TAB_HEIGHT};
-        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
+        tabs_->add_tab(
+            engine::make<tutorial_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
-    tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
     const auto refresh_rows = [this] { this->refresh_rows(); };
