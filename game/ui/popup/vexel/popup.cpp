@@ -110,8 +110,8 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
         txt_title_ = kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
     }
     if (in_has_close) {
-        btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
-                                           {this, &popup::on_close_press}, false);
+        btn_close_.reset();
+        if (!builds_close_later_) add_panel_close();
     }
     const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
     return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING - SHADOW_HEIGHT};
@@ -187,6 +187,13 @@ void popup::onClose() {
 engine::button* popup::add_close_button(std::string_view in_frame, engine::point in_place) {
     btn_close_ =
         ui_util::init_btn(group_, common_atlas(), in_frame, {this, &popup::on_close_press}, in_place.x, in_place.y);
+    return btn_close_.get();
+}
+
+engine::button* popup::add_panel_close() {
+    if (!group_ || (btn_close_ && btn_close_->parent() == group_.get())) return btn_close_.get();
+    btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
+                                       {this, &popup::on_close_press}, false);
     return btn_close_.get();
 }
 

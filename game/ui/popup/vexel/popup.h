@@ -65,6 +65,9 @@ protected:
     engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
     /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
     engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
+    /// The close button of `init_panel` where `builds_close_later_` held it back: at its place on the panel, but above
+    /// what was built before it. Once only.
+    engine::button* add_panel_close();
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
     /// Takes the panel's size from `img_bg_`; without one, set `group_width_` and `group_height_`.
@@ -105,6 +108,9 @@ protected:
     bool is_kept_ = false;
     /// Whether the close button of `init_panel` clicks.
     bool close_clicks_ = true;
+    /// Set before `init_panel` by a screen that builds its close button later in its order, with `add_panel_close`;
+    /// the room inside is the same.
+    bool builds_close_later_ = false;
 
 private:
     friend class popup_factory;
