@@ -34,6 +34,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    const run_end_layout& layout() const { return layout_; }
     /// One of the two ways on.
     struct offer {
         engine::ref<engine::sprite> arrow;
