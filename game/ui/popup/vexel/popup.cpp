@@ -18,7 +18,6 @@ namespace {
 constexpr double BACKDROP_FADE_DURATION = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr double FIRST_SHOW_DELAY_MS = 0.2;
-constexpr double STEP_BACK_SECONDS = 0.2;
 
 // The dress of a framed panel.
 constexpr double PANEL_PADDING = 36;
@@ -44,7 +43,9 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::colo
     set_visible(false);
     add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
     if (!in_need_bg) return;
-    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    // A white of its own, which goes with the screen.
+    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0,
+                                   false, false);
     img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
 }
 
@@ -120,6 +121,7 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
 void popup::complete_init() {
     set_group_rect();
     refresh_pos();
+    init_tween();
     if (!is_kept_) release_circle();
     is_built_ = true;
     if (is_first_show_wanted_) first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
@@ -154,7 +156,6 @@ bool popup::show() {
     set_visible(true);
     did_click_ = false;
     refresh();
-    if (!parts_under_windows().empty()) add_event_listener(engine::ENTER_FRAME, this, &popup::step_back_under_windows);
     return true;
 }
 
@@ -175,8 +176,6 @@ bool popup::hide(bool in_use_tween) {
 
 void popup::onHide() {
     set_visible(false);
-    remove_event_listener(engine::ENTER_FRAME, this, &popup::step_back_under_windows);
-    for (engine::display_object* const part : parts_under_windows()) part->set_alpha(1);
     if (!is_kept_ && !disposed()) popup_manager::getInstance().remove_item(id_);
 }
 
@@ -208,8 +207,14 @@ bool takes_clicks(const engine::display_object* in_part) {
     return true;
 }
 
+bool popup::init_tween() {
+    if (util_tween_ || !use_tween_ || !group_) return false;
+    util_tween_ = engine::make<tween_alpha>(group_, TWEEN_DURATION);
+    return true;
+}
+
 tween_alpha* popup::fade() {
-    if (!util_tween_ && use_tween_ && group_) util_tween_ = engine::make<tween_alpha>(group_, TWEEN_DURATION);
+    init_tween();
     return util_tween_;
 }
 
@@ -221,21 +226,6 @@ bool popup::show_tween() {
 bool popup::hide_tween() {
     if (fade()) fade()->start_hide({this, &popup::onHide});
     return fade() != nullptr;
-}
-
-std::vector<engine::display_object*> popup::panel_parts() const {
-    std::vector<engine::display_object*> parts;
-    if (group_) {
-        for (const auto& child : group_->children()) parts.push_back(child.get());
-    }
-    return parts;
-}
-
-void popup::step_back_under_windows(double in_seconds) {
-    const bool is_covered = popup_manager::getInstance().is_covered(id_);
-    const double step = (is_covered ? -in_seconds : in_seconds) / STEP_BACK_SECONDS;
-    for (engine::display_object* const part : parts_under_windows())
-        part->set_alpha(std::clamp(part->alpha() + step, 0.0, 1.0));
 }
 
 bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {

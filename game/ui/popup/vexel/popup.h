@@ -82,13 +82,10 @@ protected:
     void add_click_event() { closes_on_outside_touch_ = true; }
     void remove_click_event() { closes_on_outside_touch_ = false; }
     bool set_dark_alpha(double in_alpha, bool in_is_touchable);
+    /// Makes the panel's fade, once, for a screen that fades; true when made.
+    virtual bool init_tween();
     virtual bool show_tween();
     virtual bool hide_tween();
-    /// The parts that step back while another window is drawn over this screen, so that none of them peeks out
-    /// around it; they come back when it has gone. None by default.
-    virtual std::vector<engine::display_object*> parts_under_windows() const { return {}; }
-    /// Everything on the panel but the panel's own fade.
-    std::vector<engine::display_object*> panel_parts() const;
 
     void on_dispose() override;
 
@@ -119,7 +116,6 @@ private:
     void on_backdrop_touch(const engine::touch_event& in_touch);
     /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
     void on_close_press();
-    void step_back_under_windows(double in_seconds);
     engine::rect dress_panel(std::string_view in_title, bool in_has_close);
     tween_alpha* fade();
     void release_circle();

@@ -159,13 +159,6 @@ void run_end_screen::hide_parts() {
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
-std::vector<engine::display_object*> run_end_screen::parts_under_windows() const {
-    std::vector<engine::display_object*> parts{img_result_, result_gold_, reward_list_, up_.arrow,      up_.text,
-                                               down_.arrow, down_.text,   btn_world_,   btn_inventory_, btn_card_};
-    std::erase(parts, nullptr);
-    return parts;
-}
-
 void run_end_screen::show_status() {
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     if (buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
