@@ -43,9 +43,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::colo
     set_visible(false);
     add_event_listener(engine::ADDED_TO_STAGE, this, &popup::on_added);
     if (!in_need_bg) return;
-    // A white of its own, which goes with the screen.
-    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0,
-                                   false, false);
+    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
     img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
 }
 

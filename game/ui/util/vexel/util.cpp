@@ -41,8 +41,9 @@ engine::image* init_img_using_texture(engine::container* in_parent, engine::text
 }
 
 engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
-                         double in_alpha, bool in_is_touch_img, bool in_reuse) {
-    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, in_reuse);
+                         double in_alpha, bool in_is_touch_img) {
+    // Every rectangle draws a white of its own, which goes with it.
+    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
     engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
     img->set_scale(in_box.width / white->width(), in_box.height / white->height());
     img->set_color(in_color);
@@ -121,8 +122,7 @@ engine::sprite* make_list_bg(engine::container* in_parent, double in_x, double i
     const engine::rect box{0, 0, in_width, in_height};
     engine::sprite* const area = init_sprite(in_parent, in_x, in_y);
     area->set_mask(box);
-    // A white of its own, which goes with the area.
-    init_rect(area, box, in_img_color, in_img_alpha, true, false);
+    init_rect(area, box, in_img_color, in_img_alpha, true);
     return area;
 }
 
