@@ -473,10 +473,13 @@ kit::button* add_enter_button(engine::container* in_parent, const engine::textur
                            std::move(in_press), false);
 }
 
+// Stamped over the button's caption, it takes the button out of play.
 engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
-    return kit::add_icon(in_parent,
-                         {in_button.x + LOCK_FROM_BUTTON.x, in_button.y + LOCK_FROM_BUTTON.y, LOCK_SIZE.x, LOCK_SIZE.y},
-                         common_texture("lock"));
+    engine::image* const lock = kit::add_icon(
+        in_parent, {in_button.x + LOCK_FROM_BUTTON.x, in_button.y + LOCK_FROM_BUTTON.y, LOCK_SIZE.x, LOCK_SIZE.y},
+        common_texture("lock"));
+    lock->set_dimming(true);
+    return lock;
 }
 
 // One row of any tab: its picture, its name and what it says, and its button.
