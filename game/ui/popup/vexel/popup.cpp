@@ -119,7 +119,7 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
 void popup::complete_init() {
     set_group_rect();
     refresh_pos();
-    init_tween();
+    if (init_tween()) refresh_tween_pos();
     if (!is_kept_) release_circle();
     is_built_ = true;
     if (is_first_show_wanted_) first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
@@ -141,6 +141,12 @@ void popup::refresh_pos(double in_offset_x, double in_offset_y) {
     if (!group_) return;
     group_->set_position(std::trunc((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5),
                          std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
+    refresh_tween_pos();
+}
+
+bool popup::refresh_tween_pos() {
+    if (!util_tween_ || !group_) return false;
+    return util_tween_->set_origin_info(group_->x(), group_->y(), group_width_, group_height_);
 }
 
 bool popup::show() {

@@ -84,6 +84,8 @@ protected:
     bool set_dark_alpha(double in_alpha, bool in_is_touchable);
     /// Makes the panel's fade, once, for a screen that fades; true when made.
     virtual bool init_tween();
+    /// Records the panel's place and size in its fade; false without either.
+    bool refresh_tween_pos();
     virtual bool show_tween();
     virtual bool hide_tween();
 
