@@ -179,7 +179,14 @@ void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
     parts_.emplace_back(group_->add_child(in_part));
 }
 
-void help_popup_abstract::refresh() { tab_list_->reset(first_tab()); }
+void help_popup_abstract::refresh() {
+    if (!opens_silently()) {
+        tab_list_->reset(first_tab());
+        return;
+    }
+    tab_list_->select_using_type(first_tab(), false);
+    show_part(first_tab());
+}
 
 void help_popup_abstract::show_part(int in_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;
