@@ -26,6 +26,7 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .start_y = 87,
                            .pool_lines = 5};
 constexpr double LOCK_CORNER = 10;
+constexpr double OFFER_STRIP_HEIGHT = 310;
 /// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
 constexpr double CENTRE_X = (enums::WIDTH - (PET_CARD.width + 8)) / 2;
 
@@ -88,8 +89,11 @@ void pet_manage::init() {
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
-    list_obj_ = add_list<pet_row>(this, {0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID}, LIST, atlas_,
-                                  static_cast<bool>(on_take_));
+    // The choice's strip lies across the foot of its frame, its cards reaching a little below it.
+    const engine::rect strip =
+        on_take_ ? engine::rect{0, theme::MIN_SCREEN_HEIGHT - OFFER_STRIP_HEIGHT, enums::WIDTH, OFFER_STRIP_HEIGHT}
+                 : engine::rect{0, shelf.bottom() - height, enums::WIDTH, height + theme::GRID};
+    list_obj_ = add_list<pet_row>(this, strip, LIST, atlas_, static_cast<bool>(on_take_));
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
     stat_ = add_child(engine::make<pet_stat>(atlas_, room));
     info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));

@@ -24,10 +24,12 @@ public:
     void set_text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-    /// A caption of one colour, selected or not, as the duel's are.
+    /// A caption of one colour, selected or not, and plain, as the duel's are.
     void fix_caption_color(theme::color in_color) {
         fixed_color_ = in_color;
-        if (txt_name_) txt_name_->set_color(in_color);
+        if (!txt_name_) return;
+        txt_name_->set_color(in_color);
+        txt_name_->set_outline(std::nullopt);
     }
     /// Moves the caption into its box below the ring's middle, plain at that size of type.
     void set_caption_box(const engine::rect& in_box, double in_size);

@@ -5,7 +5,8 @@ namespace packbound::contents::character_manage {
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
     : type_(in_type), face_{0, 0, in_box.width, in_box.height} {
     set_position(in_box.x, in_box.y);
-    kit::add_icon(this, face_, in_ground)->set_touchable(true);
+    ground_ = kit::add_icon(this, face_, in_ground);
+    ground_->set_touchable(true);
     contents_ = ui_util::init_sprite(this);
     contents_->set_touchable(false);
     mark_ = add_child(engine::make<select_mark>(face_));
