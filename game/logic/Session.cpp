@@ -116,7 +116,7 @@ bool Session::initialize() {
 bool Session::connect() {
     if (!conf::use_server()) return false;
     const auto& platforms = platform::platform_mgr::getInstance();
-    if (platforms.current_platform()) platforms.current_platform()->setup();
+    if (platforms.current_platform()) platforms.current_platform()->init();
     if (platforms.current_platform_type() == platform::platform_enum::TYPE_NONE) login_req(player().uid());
     return true;
 }
