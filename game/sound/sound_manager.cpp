@@ -24,9 +24,10 @@ void sound_manager::on_dispose() {
     effect_list_->dispose();
 }
 
-void sound_manager::load() {
+bool sound_manager::load() {
     bgm_list_->load_default();
     effect_list_->load_default();
+    return true;
 }
 
 bool sound_manager::play_bgm(int in_type, double in_volumn, bool in_is_fade_current_bgm) {
@@ -49,8 +50,10 @@ bool sound_manager::play_effect(int in_type, double in_volumn, int in_loop_count
 
 bool sound_manager::stop_effect(int in_type, bool in_need_fade) { return effect_list_->stop(in_type, in_need_fade); }
 
-void sound_manager::load_bgm(int in_type, const std::string& in_path) { bgm_list_->load_item(in_type, in_path); }
-void sound_manager::load_effect(int in_type, const std::string& in_path) { effect_list_->load_item(in_type, in_path); }
+bool sound_manager::load_bgm(int in_type, const std::string& in_path) { return bgm_list_->load_item(in_type, in_path); }
+bool sound_manager::load_effect(int in_type, const std::string& in_path) {
+    return effect_list_->load_item(in_type, in_path);
+}
 bool sound_manager::remove_bgm(int in_type) { return bgm_list_->remove_item(in_type); }
 bool sound_manager::remove_effect(int in_type) { return effect_list_->remove_item(in_type); }
 
