@@ -209,6 +209,8 @@ void Session::close() {
 }
 
 void Session::reconnect() {
+    current_address_.clear();
+    current_port_ = 0;
     if (conf::is_mobile())
         initialize();
     else
