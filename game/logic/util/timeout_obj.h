@@ -60,7 +60,6 @@ public:
         clear_timeout();
         return true;
     }
-    bool is_pending() const { return engine::is_timer_pending(id_); }
 
 private:
     engine::timer_id id_ = 0;
