@@ -432,7 +432,10 @@ TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of
     enter("late");
     ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
-    push(lang_text(lang_enum::EQUIPMENT));
+    // Its emblems take the touch; their captions stand below them.
+    ASSERT_FALSE(game->find_all("inventory_icon_equipment").empty());
+    tap(game->find_all("inventory_icon_equipment").front().box.center());
+    game->run(0.3);
     empty_bag();
     const int piece = add_piece(INDEX_WEAPON_RICH);
     gear().dispatch_touch(piece, EQUIP_STATE_INVENTORY);
@@ -497,7 +500,8 @@ TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     EXPECT_EQ(corners("stat_bg"), (std::vector<engine::point>{{180, 115}}));
     EXPECT_EQ(corners(embed_image_common_name::btn_close), (std::vector<engine::point>{{680, 0}}));
 
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_FALSE(game->find_all("inventory_icon_skill").empty());
+    tap(game->find_all("inventory_icon_skill").front().box.center());
     game->run(0.5);
     EXPECT_EQ(corners("slot_skill_empty"), (std::vector<engine::point>{{180, 248}, {325, 248}, {470, 248}}));
     EXPECT_EQ(corners("tab"), (std::vector<engine::point>{{45, 646}, {194, 646}, {343, 646}}));

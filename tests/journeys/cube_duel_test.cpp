@@ -44,6 +44,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/game_ui/skill/skill.h"
@@ -64,6 +65,15 @@
 
 namespace packbound {
 namespace {
+
+// The editor's menu emblems take the touch around their pictures; their captions stand below and take none.
+bool tap_emblem(packbound::drive::driver& io_game, const std::string& in_skeleton) {
+    const auto found = io_game.find_all(in_skeleton);
+    if (found.empty()) return false;
+    io_game.tap(found.front().box.center());
+    io_game.run(0.2);
+    return true;
+}
 
 using logic::cube_dungeon::cube_dungeon_manager;
 using namespace popup_enums;
@@ -892,7 +902,10 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
     ASSERT_TRUE(press("성 밖으로"));
     ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));
+    // The answer clicks (one click for a touch, however many of its steps ask for it).
+    const int effects = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("네"));
+    EXPECT_EQ(sound_manager::getInstance().effects_started() - effects, 1);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(duel_record().lose, 2);
     EXPECT_EQ(duel_record().win, 1);
@@ -910,6 +923,13 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(hud.potion(), nullptr);
     EXPECT_EQ(hud.pet_pic(), nullptr);
     EXPECT_EQ(hud.revival_time(), nullptr);
+
+    // From the bottom: the panels, both skill rows, the countdown, the title, the win word and the lose word.
+    const std::vector<const engine::display_object*> order{hud.hud(),        hud.skill(), hud.monster_skill(),
+                                                           hud.ready_time(), hud.title(), hud.result_win(),
+                                                           hud.result_fail()};
+    for (std::size_t at = 1; at < order.size(); ++at)
+        EXPECT_LT(hud.child_index(order[at - 1]), hud.child_index(order[at]));
 
     hud.hud()->reset();
     const auto& record = duel_record();
@@ -956,9 +976,8 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(hud.monster_skill()->num_children(), 0);
 }
 
-// Each name line stays on the screen in one line, and the player's, however long the name, stays clear of the skill
-// button beside it.
-TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
+// Each name line stays on the screen in one line of its 502-unit box, however long the name.
+TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
     auto* const stage = dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
@@ -966,8 +985,6 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
     stages::pvp_hero::ui_scene& ui = *stage->duel_ui();
     stages::pvp_hero::hud& hud = *ui.hud();
     hud.reset();
-    const engine::rect button = ui.skill()->global_bounds();
-    ASSERT_GT(button.width, 0);
 
     struct line_case {
         stages::pvp_hero::character_info* panel;
@@ -984,7 +1001,8 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_clear_of_the_skill_button) {
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
         EXPECT_GE(left.x, 0);
         EXPECT_LE(right.x, enums::WIDTH);
-        if (each.panel == hud.my()) EXPECT_LT(right.x, button.x);
+        EXPECT_EQ(txt.width(), 502);
+        EXPECT_LE(ink.x + ink.width, txt.width());
         // One line, set smaller when it must be.
         EXPECT_EQ(txt.num_lines(), 1);
     }
@@ -1010,7 +1028,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     EXPECT_TRUE(shows(words.str_attack(stat->attack())));
 
     // A skill equipped from its panel goes into the first slot, and a single touch there takes it off again.
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
@@ -1023,7 +1041,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     EXPECT_EQ(duel.skill_index, -1);
 
     // An empty gear slot takes the touch, and the panel keeps the piece that it showed.
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_equipment"));
     const auto* const weapon =
         logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON).front();
     logic::equipment::equipment_manager::getInstance().dispatch_touch(weapon->inventory_index(),
@@ -1070,7 +1088,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
 
     ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_equipment"));
     // The duel's bag counter and selected tab read red, and it neither sells nor leads to the warehouse.
     const auto is_red = [&](const std::string& in_text) {
         const auto found = game->find_all(in_text);
@@ -1111,7 +1129,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     EXPECT_TRUE(listed(spare->inventory_index()));
 
     // One skill slot; choosing another skill replaces the first.
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_GE(owned.size(), 2u);
     for (const auto& skill : {owned[0], owned[1]}) {

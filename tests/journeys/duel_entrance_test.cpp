@@ -27,6 +27,15 @@
 namespace packbound {
 namespace {
 
+// The editor's menu emblems take the touch around their pictures; their captions stand below and take none.
+bool tap_emblem(packbound::drive::driver& io_game, const std::string& in_skeleton) {
+    const auto found = io_game.find_all(in_skeleton);
+    if (found.empty()) return false;
+    io_game.tap(found.front().box.center());
+    io_game.run(0.2);
+    return true;
+}
+
 using contents::pvp_hero::logic::ranking::ranking_list;
 using logic::pvp_hero::pvp_hero_manager;
 using strings = std::vector<std::string>;
@@ -44,8 +53,8 @@ TEST(duel_ranking, answers_merge_by_player_and_keep_the_lowest_rank_first) {
                        "2", "-1", "a", "0", "5", "3", "1", "b", "4", "1", "6", "3", "d", "1"};
     ASSERT_TRUE(ranking.set_info_from_server(&page));
     ASSERT_EQ(ranking.size(), 2);
-    EXPECT_EQ(ranking.item_vec()[0].uid, "a");
-    EXPECT_EQ(ranking.item_vec()[1].uid, "b");
+    EXPECT_EQ(ranking.item_vec()[0].uid(), "a");
+    EXPECT_EQ(ranking.item_vec()[1].uid(), "b");
     // The later group of the same player stands.
     EXPECT_EQ(ranking.item_vec()[1].win, 4);
     EXPECT_EQ(ranking.item_vec()[1].rank, 6);
@@ -148,7 +157,11 @@ TEST_F(duel_start, closes_the_entrance_for_a_hero_of_level_30) { press_start("la
 TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_the_record) {
     ASSERT_TRUE(open());
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
+    // A counted duel changes the record; the duel's server then tells the screens.
     ASSERT_TRUE(duel.set_win());
+    game->run(0.2);
+    EXPECT_TRUE(shows("1vs1 전적 : 0승 0패"));
+    duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, own_uid());
     game->run(0.2);
     EXPECT_TRUE(shows("1vs1 전적 : 1승 0패"));
     ASSERT_TRUE(press("menu/ranking"));
@@ -166,6 +179,7 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     EXPECT_TRUE(shows("(0%)"));
 
     ASSERT_TRUE(duel.set_lose());
+    duel.dispatch_event(pvp_hero_manager::EVENT_REFRESH_RECORD, own_uid());
     game->run(0.2);
     EXPECT_TRUE(shows("(50%)"));
 }
@@ -190,7 +204,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
         return !found.empty() && dynamic_cast<const engine::text_field*>(found.front().node) &&
                static_cast<const engine::text_field*>(found.front().node)->format().color == 0xFF0000u;
     };
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_skill"));
     // Three skill slots, the last two faded and the third locked; the selected tab reads red.
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_EQ(slots.size(), 3u);

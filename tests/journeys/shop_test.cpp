@@ -255,6 +255,37 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     EXPECT_EQ(game->find_all(gold_text(armor->cost)).size(), offered - 1);
 }
 
+// After a pick the rows in view are brought up to date where they stand, not made anew.
+TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
+    enter();
+    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
+    cards.take_card(card_enum::TYPE_WEAPON_NORMAL, 12);
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    const std::string ten_fold = lang_text(lang_enum::EQUIPMENT_MULTI_PICK, ee::str_equipment(ee::TYPE_WEAPON));
+    ASSERT_TRUE(reveal(ten_fold));
+    const auto title_node = [&] {
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text == ten_fold) return node.node;
+        return static_cast<engine::display_object*>(nullptr);
+    };
+    const engine::display_object* const before = title_node();
+    ASSERT_EQ(game->find_all(lang_text(lang_enum::TXT_PICK_COUNT, 12)).size(), 2U);
+    EXPECT_FALSE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
+
+    // The lower of the two is the ten-fold row's.
+    game->tap(game->find_all(lang_text(lang_enum::TXT_PICK_COUNT, 12)).back().box.center());
+    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1.5);
+    EXPECT_EQ(cards.get_count(card_enum::TYPE_WEAPON_NORMAL), 2);
+    game->close(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    game->run(0.5);
+    EXPECT_EQ(title_node(), before);
+    EXPECT_TRUE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
+}
+
 TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type) {
     enter();
     namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
@@ -277,11 +308,9 @@ TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type
     std::vector<std::string> weapon = paid(ee::TYPE_WEAPON);
     weapon.insert(weapon.begin(), lang_text(lang_enum::EQUIPMENT_TOP10_PICK));
     EXPECT_EQ(titles_shown(), weapon);
-    // The single and the ten-fold summons share their description, and each tells how many pieces it gives.
-    for (const int count : {lang_enum::TXT_PICK_ONE_PIECE, lang_enum::TXT_PICK_TEN_PIECES})
-        EXPECT_TRUE(
-            shows(lang_text(lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::str_grade(ee::GRADE_D, false),
-                            ee::str_grade(ee::GRADE_A, false), lang_text(count, ee::str_equipment(ee::TYPE_WEAPON)))));
+    // The single and the ten-fold summons share their description, which names the range and the equipment type.
+    EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::str_grade(ee::GRADE_D, false),
+                                ee::str_grade(ee::GRADE_A, false), ee::str_equipment(ee::TYPE_WEAPON))));
 
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_SHIELD)));
     game->run(1);
@@ -356,7 +385,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     EXPECT_EQ(stored(), logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX);
 }
 
-TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
+TEST_F(shop_journey, an_asked_sub_tab_that_a_tab_lacks_leaves_it_or_shows_the_first) {
     enter();
     logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(
         logic::equipment::equipment_card::equipment_card_enum::TYPE_ALL_TOP10, 1);
@@ -369,6 +398,37 @@ TEST_F(shop_journey, a_tab_without_the_asked_sub_tab_shows_its_first) {
     shop_manager::getInstance().show_shop(goods::TAB_GOODS, 0);
     game->run(1);
     EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
+
+    // The skill tab stays on the support skills that it shows, and keeps its list as it was.
+    const auto texts_shown = [this] {
+        std::vector<std::string> texts;
+        for (const engine::shown_node& node : game->nodes())
+            if (!node.description.text.empty()) texts.push_back(node.description.text);
+        return texts;
+    };
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 1);
+    game->run(1);
+    const std::vector<std::string> support = texts_shown();
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 0);
+    game->run(1);
+    ASSERT_NE(texts_shown(), support);
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 1);
+    game->run(1);
+    shop_manager::getInstance().show_shop(goods::TAB_SKILL, 7);
+    game->run(1);
+    EXPECT_EQ(texts_shown(), support);
+}
+
+// Asked again for the sub-tab that it shows, as the gold shortage inside the shop asks, the gold list keeps its place.
+TEST_F(shop_journey, the_gold_list_asked_again_for_its_sub_tab_keeps_its_place) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_GOODS, goods::SUB_TAB_GOLD));
+    const std::string last = ruby_text(price_of(goods::TYPE_GOLD6));
+    ASSERT_TRUE(reveal(last));
+    const auto before = game->find(last);
+    shop_manager::getInstance().show_shop(goods::TAB_GOODS, goods::SUB_TAB_GOLD);
+    game->run(1);
+    EXPECT_EQ(game->find(last), before);
 }
 
 // The chosen tab's caption is outlined in its bright colour; the others are plain black on their light stone, and

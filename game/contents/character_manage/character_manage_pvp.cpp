@@ -9,8 +9,6 @@
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/Session.h"
-#include "game/logic/equipment/equipment_manager.h"
-#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
@@ -18,9 +16,8 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-using logic::equipment::equipment_manager;
-
 constexpr engine::color_filter GRAY{.gray = true};
+constexpr double NEAR_CLEAR = 0.01;
 
 } // namespace
 
@@ -36,7 +33,8 @@ void character_manage_pvp::build(engine::texture* in_background) {
     // Everything stands in a frame of 768 x 1024 in the middle of the screen; only the picture reaches further.
     const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0, true);
+    // A sheet all but clear that gives the group its size.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((duel::FRAME.y - picture->height()) / 2));
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
@@ -45,28 +43,25 @@ void character_manage_pvp::build(engine::texture* in_background) {
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
     view_->add_event_listener(character_view::EVENT_SHOW_HERO_INFO, this, &character_manage_pvp::show_hero_info);
     view_->add_event_listener(character_view::EVENT_SELECT_MENU, this, &character_manage_pvp::on_select_menu);
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close,
-                                   {this, &character_manage_pvp::onClose}, duel::CLOSE.x, duel::CLOSE.y);
+    add_close_button(embed_image_common_name::btn_close, duel::CLOSE);
 
     const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     part_vec_ = {engine::make<hero_stat>(atlas_, room, true), engine::make<inventory>(atlas_, room, true),
                  engine::make<skill_manage>(atlas_, room, true)};
     for (manage_part_abstract* const part : part_vec_) group_->add_child(part);
 
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
-                                                   &character_manage_pvp::show_hero_info);
-    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_TOUCH, this,
-                                                        &character_manage_pvp::on_touch_piece);
-    equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_EQUIP, this,
-                                                        &character_manage_pvp::on_equip);
     complete_init();
 }
 
 void character_manage_pvp::refresh() {
+    // A touch on the hero is heard while the editor shows.
+    if (view_ && !std::exchange(is_listening_, true))
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                       &character_manage_pvp::show_hero_info);
     remove_click_event();
     obj::hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
+    // The view's hero arrives with its stats, so every opening starts on them.
     view_->refresh(0, -1);
-    show_hero_info();
     logic::pvp_hero::pvp_hero_connect_manager::getInstance().user_info_get(logic::user::user_data::getInstance().uid(),
                                                                            logic::Session::getInstance().db_idx());
     // The editor covers the whole screen, the currency bar too.
@@ -75,6 +70,8 @@ void character_manage_pvp::refresh() {
 
 bool character_manage_pvp::hide(bool in_use_tween) {
     const bool hid = popup_with::hide(in_use_tween);
+    if (hid && std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
     if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
         popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return hid;
@@ -95,17 +92,6 @@ void character_manage_pvp::show_hero_info() {
 void character_manage_pvp::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_SKILL) return select_part(TYPE_SKILL_MANAGE);
     if (in_menu == menu_icon::MENU_ICON_INVENTORY) return select_part(TYPE_INVENTORY);
-}
-
-void character_manage_pvp::on_touch_piece(int in_inventory_index, int in_equip_state) {
-    if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
-    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
-    if (const equipment_info* const piece = bag.get_item_using_inventory_index(in_inventory_index))
-        view_->figure()->try_on(*piece);
-}
-
-void character_manage_pvp::on_equip(int, int in_inventory_index) {
-    if (in_inventory_index >= 0) view_->figure()->ani_equip();
 }
 
 } // namespace packbound::contents::character_manage

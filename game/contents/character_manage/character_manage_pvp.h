@@ -28,12 +28,11 @@ private:
     void select_part(part_type in_type);
     void show_hero_info();
     void on_select_menu(int in_menu);
-    void on_touch_piece(int in_inventory_index, int in_equip_state);
-    void on_equip(int in_slot, int in_inventory_index);
 
     engine::ref<character_view> view_;
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::contents::character_manage

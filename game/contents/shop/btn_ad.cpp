@@ -48,6 +48,8 @@ bool btn_ad::reset() {
     return true;
 }
 
+void btn_ad::set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+
 double btn_ad::remaining() const { return logic::game::save_data::getInstance().ad_rest_sec(ad_type_); }
 
 bool btn_ad::refresh() {

@@ -35,11 +35,17 @@ void confirm(std::string in_message, engine::callback<> in_callback) {
                                                            std::move(in_callback));
 }
 
+} // namespace
+
+namespace equipment::list::contents {
+
 /// One piece of the random shop, sold at the price that it carries. The row holds the piece it was made with; once
 /// the shop lets it go (bought, or renewed) the row buys nothing.
 class random_contents : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     const logic::equipment::info::equipment_info* piece() const {
         const auto* offered = shown().piece.get();
         auto* shop =
@@ -74,7 +80,7 @@ class random_contents : public contents_abstract {
         pic->set_info(offered->equipment_index(), is_long);
         // Under the picture: when the shop renews its offers.
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
-                                  theme::LABEL.sized(18));
+                                  theme::BODY_LIGHT.sized(18));
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
         add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
     }
@@ -83,7 +89,7 @@ class random_contents : public contents_abstract {
         if (txt_time_) txt_time_->set_text(in_text);
     }
 
-    /// The first stat, beside what it gains or loses against the piece that the hero wears in that slot.
+    /// The first stat, and on its line what it gains or loses against the piece that the hero wears in that slot.
     void add_stat_line(const logic::equipment::info::equipment_info& in_offered, int in_type,
                        const engine::rect& in_box) {
         const auto stats = in_offered.stat_include_reinforcement_vec();
@@ -91,10 +97,17 @@ class random_contents : public contents_abstract {
         const auto* const outfit = obj::outfit::current_info();
         const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
         const obj::stat_manager& format = obj::stat_manager::getInstance();
-        stat_obj* const line = add_child(engine::make<stat_obj>());
-        line->set_position(in_box.x, in_box.y);
-        line->set_info(stats.front().index, format.str_stat(stats.front().index, stats.front().value, false));
-        line->set_diff_stat(stats.front().index, format.diff_stat(stats.front(), worn, -1));
+        const std::string stat = format.str_stat(stats.front().index, stats.front().value, true);
+        kit::add_text(this, in_box, stat, STAT_STYLE, text_align::left);
+        const double difference = format.diff_stat(stats.front(), worn, -1);
+        // The difference starts as many steps right of the stat as the stat has characters.
+        const double after =
+            DIFF_STEP *
+            static_cast<double>(std::ranges::count_if(stat, [](char in_byte) { return (in_byte & 0xC0) != 0x80; }));
+        kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
+                      format.str_diff_stat_using_value(stats.front().index, difference),
+                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align::left)
+            ->set_word_wrap(false);
     }
 
     void show_detail() {
@@ -117,6 +130,8 @@ class random_contents : public contents_abstract {
     }
 
     static constexpr double LIGHT_MIDDLE = 90;
+    static constexpr theme::text_style STAT_STYLE{20, theme::LIGHT};
+    static constexpr double DIFF_STEP = 12;
     static constexpr double LONG_NAME_SIZE = 18;
     static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
@@ -124,10 +139,23 @@ class random_contents : public contents_abstract {
     engine::ref<engine::text_field> txt_time_;
 };
 
+/// A piece whose stats and options make more than two lines: its grade and name share one line.
+class contents_random_long : public random_contents {
+public:
+    using random_contents::random_contents;
+};
+/// A piece of two lines or fewer: its grade and name stand on two lines.
+class contents_random_short : public random_contents {
+public:
+    using random_contents::random_contents;
+};
+
 /// One more place in the random shop, and its immediate renewal, both for ruby.
-class slot_contents : public contents_abstract {
+class contents_etc : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     int slot_add_goods() const { return equipment_shop_info_manager::getInstance().slot_add_goods(shown().index); }
     int reset_goods() const { return equipment_shop_info_manager::renewal_goods(shown().index); }
 
@@ -148,7 +176,7 @@ class slot_contents : public contents_abstract {
         const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
                                         offer_btn::WIDTH, offer_btn::HEIGHT};
         const double text_width = button_place.x - room.x - 4;
-        kit::add_text(part, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::LABEL.sized(22),
+        kit::add_text(part, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
                       text_align::left);
         kit::add_text(part, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
                       theme::BODY_LIGHT.sized(18), text_align::left, text_align::top);
@@ -178,15 +206,17 @@ class slot_contents : public contents_abstract {
 };
 
 /// Asks the player to go online.
-class offline_contents : public contents_abstract {
+class contents_offline : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     void init() override {
         ui_util::init_img(this, atlas_, "list_type1");
         const engine::rect picture = picture_box();
         ui_util::init_img(this, atlas_, "equipment/offline_pic_bg", picture.x - 4, picture.y - 4);
-        kit::add_text(this, {picture.x, picture.y, picture.width, 80}, "?", theme::TITLE.sized(56));
-        kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::LABEL.sized(20));
+        kit::add_text(this, {picture.x, picture.y, picture.width, 80}, "?", theme::BODY_LIGHT.sized(56));
+        kit::add_text(this, {picture.x, picture.y + 80, picture.width, 36}, "00:00:00", theme::BODY_LIGHT.sized(20));
         const engine::rect button = button_box();
         kit::add_text(this, {picture.x + picture.width + 16, 16, button.x - picture.width - 48, ROW_HEIGHT - 32},
                       lang_text(lang_enum::OFFLINE_UNABLE), theme::BODY_LIGHT.sized(20), text_align::right);
@@ -195,7 +225,7 @@ class offline_contents : public contents_abstract {
     }
 };
 
-} // namespace
+} // namespace equipment::list::contents
 
 bool is_dormant_kind(int in_kind) {
     return in_kind == kind::RANDOM_EQUIPMENT || in_kind == kind::SLOT_ADD || in_kind == kind::OFFLINE;
@@ -203,10 +233,14 @@ bool is_dormant_kind(int in_kind) {
 
 engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                      const offer& in_offer) {
+    namespace rows = equipment::list::contents;
     switch (in_offer.kind) {
-    case kind::RANDOM_EQUIPMENT: return engine::make<random_contents>(in_owner, in_atlas, in_offer);
-    case kind::SLOT_ADD: return engine::make<slot_contents>(in_owner, in_atlas, in_offer);
-    case kind::OFFLINE: return engine::make<offline_contents>(in_owner, in_atlas, in_offer);
+    case kind::RANDOM_EQUIPMENT:
+        if (in_offer.piece && in_offer.piece->total_stat_size() > 2)
+            return engine::make<rows::contents_random_long>(in_owner, in_atlas, in_offer);
+        return engine::make<rows::contents_random_short>(in_owner, in_atlas, in_offer);
+    case kind::SLOT_ADD: return engine::make<rows::contents_etc>(in_owner, in_atlas, in_offer);
+    case kind::OFFLINE: return engine::make<rows::contents_offline>(in_owner, in_atlas, in_offer);
     default: return nullptr;
     }
 }

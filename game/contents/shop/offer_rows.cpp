@@ -37,7 +37,7 @@ namespace {
 namespace kind = offer_kind;
 namespace ee = logic::equipment::equipment_enum;
 namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
-namespace goods = logic::shop::shop_enum;
+namespace goods_enum = logic::shop::shop_enum;
 using logic::shop::shop_manager;
 using obj::item_manager;
 
@@ -59,7 +59,7 @@ void confirm(std::string in_message, engine::callback<> in_callback) {
 
 engine::text_field* add_note(engine::container* in_parent, engine::rect& out_text, std::string_view in_text) {
     return kit::add_text(in_parent, kit::take_bottom(out_text, NOTE_HEIGHT, 0), in_text,
-                         theme::LABEL.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align::left);
+                         theme::BODY_LIGHT.sized(NOTE_SIZE).colored(NOTE_COLOR), text_align::left);
 }
 
 user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, const std::string& in_path) {
@@ -68,11 +68,17 @@ user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, 
     return pic;
 }
 
+} // namespace
+
 // Skills: bought once, then gone from the list.
 
-class skill_contents : public contents_abstract {
+namespace skill::list {
+
+class item : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     const logic::skill::data::skill_data* skill() const {
         return logic::skill::data::local_data::getInstance().get_data_using_index(shown().index);
     }
@@ -82,18 +88,18 @@ class skill_contents : public contents_abstract {
         if (!row) return;
         const std::string desc = fill_text(
             row->desc(), row->duration, logic::skill::skill_manager::getInstance().str_ratio(row->index, row->ratio));
-        engine::rect text =
-            init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED, ground::none);
-        // A skill tells what it does in up to three lines above its conditions.
-        txt_desc_->set_font_size(SKILL_DESC_SIZE);
-        txt_desc_->set_leading(SKILL_DESC_LEADING);
-        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
+        const double left = init_ground("list_type1", ROW_HEIGHT, ground::none);
         const engine::point middle = picture_box().center();
         add_picture(this,
                     {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y},
                     row->icon_file_path);
+        engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
+        // A skill tells what it does in up to three lines above its conditions.
+        txt_desc_->set_font_size(SKILL_DESC_SIZE);
+        txt_desc_->set_leading(SKILL_DESC_LEADING);
+        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level, row->need_mp, row->cooltime));
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type, row->cost_value);
-        add_buy_btn({this, &skill_contents::ask})->set_info(price.pay_type, price.cost);
+        add_buy_btn({this, &item::ask})->set_info(price.pay_type, price.cost);
     }
 
     static constexpr engine::point PICTURE_SIZE{117, 111};
@@ -108,11 +114,18 @@ class skill_contents : public contents_abstract {
     }
 };
 
+} // namespace skill::list
+
 // Battle items and buff dolls.
 
+namespace item::list::contents {
+
+/// The three kinds of row, told apart by their offer.
 class item_contents : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
     int item_index() const {
         if (shown().kind != kind::ITEM_AD) return shown().index;
@@ -127,26 +140,27 @@ class item_contents : public contents_abstract {
         if (!row) return;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
         // Battle items stand on the common slot; the dolls on the row itself.
-        engine::rect text = init_face("list_type1", row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
-                                      is_normal() ? ground::common_slot : ground::none);
-        if (is_normal()) txt_count_ = add_note(this, text, "");
+        const double left = init_ground("list_type1", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
+        engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
+        if (is_normal()) txt_count_ = add_note(this, text, "");
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &item_contents::show_detail});
         if (shown().kind == kind::ITEM_AD) {
             btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
             btn_ad_->show(shown().index);
         } else {
-            const auto price = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, row->cost_type,
-                                                                                   row->cost_min, row->cost_add);
+            const auto price = shop_manager::getInstance().calc_product_cost_info3(
+                goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
             add_buy_btn({this, &item_contents::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();
     }
 
-    void refresh() override {
+    bool refresh() override {
         if (txt_count_)
             txt_count_->set_text(lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(item_index())));
         if (btn_ad_) btn_ad_->refresh();
+        return true;
     }
 
     void show_detail() {
@@ -172,20 +186,40 @@ class item_contents : public contents_abstract {
     engine::ref<btn_ad> btn_ad_;
 };
 
+class contents_normal : public item_contents {
+public:
+    using item_contents::item_contents;
+};
+class contents_special : public item_contents {
+public:
+    using item_contents::item_contents;
+};
+class contents_ad : public item_contents {
+public:
+    using item_contents::item_contents;
+};
+
+} // namespace item::list::contents
+
 // Gold for ruby, and the advert row that the list never places.
 
 int get_add_percent(int in_goods_type) {
     constexpr int STEP = 5;
-    return in_goods_type < goods::TYPE_GOLD1 || in_goods_type > goods::TYPE_GOLD6
+    return in_goods_type < goods_enum::TYPE_GOLD1 || in_goods_type > goods_enum::TYPE_GOLD6
                ? 0
-               : (in_goods_type - goods::TYPE_GOLD1) * STEP;
+               : (in_goods_type - goods_enum::TYPE_GOLD1) * STEP;
 }
 
 std::string goods_picture(const std::string& in_name) { return enums::img_path("overview_img/goods/" + in_name); }
 
+namespace goods::list::contents {
+
+/// The two kinds of row, told apart by their offer.
 class goods_contents : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     bool is_ad() const { return shown().kind == kind::GOODS_AD; }
 
     void init() override {
@@ -206,23 +240,24 @@ class goods_contents : public contents_abstract {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
         if (!logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index) || !price) return;
         add_picture(this, picture,
-                    goods_picture("gold/" + std::to_string(shown().index - goods::TYPE_GOLD1 + 1) + ".png"));
+                    goods_picture("gold/" + std::to_string(shown().index - goods_enum::TYPE_GOLD1 + 1) + ".png"));
         add_value(value_box, UserCurrency::thousandsSeperate(price->value));
         if (const int bonus = get_add_percent(shown().index); bonus > 0)
             kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
-                          fill_text("(+{0}%)", bonus), theme::LABEL.sized(BONUS_SIZE).colored(NOTE_COLOR),
+                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
                           text_align::right);
         add_buy_btn({this, &goods_contents::ask})->set_info(price->pay_type, price->cost);
     }
 
     void add_value(const engine::rect& in_box, const std::string& in_text) {
-        kit::add_text(this, in_box, in_text, theme::LABEL.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
+        kit::add_text(this, in_box, in_text, theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
                       text_align::right);
     }
 
     void ask() {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
-        if (!enable_click() || !price) return;
+        const auto* const row = logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index);
+        if (!enable_click() || !price || !row || row->category != goods_enum::CATEGORY_GOLD) return;
         confirm(lang_text(lang_enum::GOLD_BUY_CONFIRM, UserCurrency::thousandsSeperate(price->value)),
                 {this, [goods_type = shown().index] {
                      logic::shop::shop_connect_manager::getInstance().buy_goods(goods_type, true, true);
@@ -231,11 +266,26 @@ class goods_contents : public contents_abstract {
     }
 };
 
+class contents_goods : public goods_contents {
+public:
+    using goods_contents::goods_contents;
+};
+class contents_ad : public goods_contents {
+public:
+    using goods_contents::goods_contents;
+};
+
+} // namespace goods::list::contents
+
 // The special armours, each sold while the bag holds none of it.
 
-class armor_contents : public contents_abstract {
+namespace special::list::contents {
+
+class contents_armor : public contents_abstract {
+public:
     using contents_abstract::contents_abstract;
 
+private:
     void init() override {
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
         const auto* base =
@@ -247,10 +297,11 @@ class armor_contents : public contents_abstract {
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
         kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height},
-                      fill_text("- {0}", base->name()), theme::LABEL.sized(20).colored(NAME_COLOR), text_align::left)
+                      fill_text("- {0}", base->name()), theme::BODY_LIGHT.sized(20).colored(NAME_COLOR),
+                      text_align::left)
             ->set_word_wrap(false);
+        add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
         add_child(engine::make<reward_obj_armor>(shown().index))->set_position(FIGURE.x, FIGURE.y);
-        add_buy_btn({this, &armor_contents::ask}, ARMOR_ROW_HEIGHT)->set_info(row->cost_type, row->cost);
     }
 
     void ask() {
@@ -268,6 +319,10 @@ class armor_contents : public contents_abstract {
                  }});
     }
 };
+
+} // namespace special::list::contents
+
+namespace {
 
 // The event screen's rows: the partners' offers, and the gift for visiting the community page.
 
@@ -311,7 +366,7 @@ bool holds(int in_card) {
 }
 
 std::vector<offer> equipment_offers(int in_sub_tab) {
-    if (in_sub_tab == goods::SUB_TAB_CUBE)
+    if (in_sub_tab == goods_enum::SUB_TAB_CUBE)
         return {{kind::CUBE_PICK_NORMAL, 0}, {kind::CUBE_PICK_NORMAL_51, 1}, {kind::CUBE_PICK_GRADE_A_51, 2}};
     const int type = in_sub_tab;
     std::vector<offer> rows;
@@ -364,8 +419,8 @@ std::vector<offer> item_offers(int in_sub_tab) {
 
 std::vector<offer> goods_offers(int in_sub_tab) {
     std::vector<offer> rows;
-    if (in_sub_tab != goods::SUB_TAB_GOLD) return rows;
-    for (int type = goods::TYPE_GOLD1; type <= goods::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
+    if (in_sub_tab != goods_enum::SUB_TAB_GOLD) return rows;
+    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type) rows.push_back({kind::GOODS, type});
     return rows;
 }
 
@@ -383,57 +438,105 @@ std::vector<offer> special_offers(int in_sub_tab) {
 
 engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                              const offer& in_offer) {
-    if (const pick_row* row = pick_contents::find(in_offer.kind))
-        return engine::make<pick_contents>(in_owner, in_atlas, in_offer, *row);
-    if (const cube_row* row = cube_contents::find(in_offer.kind))
-        return engine::make<cube_contents>(in_owner, in_atlas, in_offer, *row);
+    namespace pick = equipment::list::contents;
+    namespace cube = equipment::cube_list::contents;
     switch (in_offer.kind) {
-    case kind::SKILL: return engine::make<skill_contents>(in_owner, in_atlas, in_offer);
-    case kind::ITEM_NORMAL:
-    case kind::ITEM_SPECIAL:
-    case kind::ITEM_AD: return engine::make<item_contents>(in_owner, in_atlas, in_offer);
-    case kind::GOODS:
-    case kind::GOODS_AD: return engine::make<goods_contents>(in_owner, in_atlas, in_offer);
-    case kind::ARMOR: return engine::make<armor_contents>(in_owner, in_atlas, in_offer);
+    case kind::PICK_PREMIUM: return engine::make<pick::contents_premium>(in_owner, in_atlas, in_offer);
+    case kind::PICK_NORMAL: return engine::make<pick::contents_normal>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_A: return engine::make<pick::contents_grade_a>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_B: return engine::make<pick::contents_grade_b>(in_owner, in_atlas, in_offer);
+    case kind::PICK_PREMIUM_LV61: return engine::make<pick::contents_premium_lv61>(in_owner, in_atlas, in_offer);
+    case kind::PICK_PREMIUM_LV61_ALL:
+        return engine::make<pick::contents_premium_lv61_all>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_A_LV61_ALL:
+        return engine::make<pick::contents_grade_a_lv61_all>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_B_LV61: return engine::make<pick::contents_grade_b_lv61>(in_owner, in_atlas, in_offer);
+    case kind::PICK_NORMAL_MULTI: return engine::make<pick::contents_normal_multi>(in_owner, in_atlas, in_offer);
+    case kind::PICK_TOP10: return engine::make<pick::contents_top10>(in_owner, in_atlas, in_offer);
+    case kind::PICK_TOP20: return engine::make<pick::contents_top20>(in_owner, in_atlas, in_offer);
+    case kind::PICK_GRADE_A_LV61: return engine::make<pick::contents_grade_a_lv61>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_NORMAL: return engine::make<cube::contents_normal>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_NORMAL_51: return engine::make<cube::contents_normal_51>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_GRADE_A_51: return engine::make<cube::contents_grade_a_51>(in_owner, in_atlas, in_offer);
+    case kind::CUBE_PICK_GRADE_A_51_SELECT:
+        return engine::make<cube::contents_grade_a_51_select>(in_owner, in_atlas, in_offer);
+    case kind::SKILL: return engine::make<skill::list::item>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_NORMAL: return engine::make<item::list::contents::contents_normal>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_SPECIAL: return engine::make<item::list::contents::contents_special>(in_owner, in_atlas, in_offer);
+    case kind::ITEM_AD: return engine::make<item::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
+    case kind::GOODS: return engine::make<goods::list::contents::contents_goods>(in_owner, in_atlas, in_offer);
+    case kind::GOODS_AD: return engine::make<goods::list::contents::contents_ad>(in_owner, in_atlas, in_offer);
+    case kind::ARMOR: return engine::make<special::list::contents::contents_armor>(in_owner, in_atlas, in_offer);
     case kind::OFFERWALL:
     case kind::EVENT_LIKE: return engine::make<event_contents>(in_owner, in_atlas, in_offer);
     default: return make_dormant_contents(in_owner, in_atlas, in_offer);
     }
 }
 
-const std::vector<part_spec>& part_specs() {
-    // The skill and gold lists set their rows a unit closer than the others.
-    constexpr double CLOSE_GAP = ROW_GAP - 1;
-    // The gold packs' touch area reaches further left than the other lists, past the start of their rows.
-    constexpr double GOODS_LIST_LEAD = 67;
-    static const std::vector<part_spec> SPECS = {
-        {{{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-          {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-          {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
-          {goods::SUB_TAB_CUBE, lang_enum::CUBE_PICK2, 22}},
-         ee::TYPE_WEAPON,
-         ROW_HEIGHT,
-         ROW_GAP,
-         equipment_offers,
-         true},
-        {{{0, lang_enum::ATTACK}, {1, lang_enum::SUB}}, 0, ROW_HEIGHT, CLOSE_GAP, skill_offers, false, true},
-        {{{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
-          {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
-         obj::item_enum::ITEM_TYPE_NORMAL,
-         ROW_HEIGHT,
-         ROW_GAP,
-         item_offers},
-        {{{goods::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
-         goods::SUB_TAB_GOLD,
-         ROW_HEIGHT,
-         CLOSE_GAP,
-         goods_offers,
-         false,
-         false,
-         GOODS_LIST_LEAD},
-        {{{0, lang_enum::SPECIAL_EQUIPMENT}}, 0, ARMOR_ROW_HEIGHT, ROW_GAP, special_offers},
-    };
-    return SPECS;
-}
+namespace {
+
+// The skill and gold lists set their rows a unit closer than the others.
+constexpr double CLOSE_GAP = ROW_GAP - 1;
+// The gold packs' touch area reaches further left than the other lists, past the start of their rows.
+constexpr double GOODS_LIST_LEAD = 67;
+using unknown = part_spec::unknown_sub_tab;
+
+} // namespace
+
+shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                                       {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                                       {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
+                                       {TAB_TYPE_CUBE, lang_enum::CUBE_PICK2, 22}},
+                          .default_sub_tab = ee::TYPE_WEAPON,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .offers = equipment_offers,
+                          .has_random_shop = true,
+                          .on_unknown = unknown::first,
+                          .listens_to = part_spec::to_picks}) {}
+
+shop_skill::shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{0, lang_enum::ATTACK}, {1, lang_enum::SUB}},
+                          .default_sub_tab = 0,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = CLOSE_GAP,
+                          .offers = skill_offers,
+                          .lists_skills = true,
+                          .listens_to = 0}) {}
+
+shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
+                                       {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
+                          .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .offers = item_offers,
+                          .on_unknown = unknown::list,
+                          .listens_to = 0}) {}
+
+shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{goods_enum::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
+                          .default_sub_tab = goods_enum::SUB_TAB_GOLD,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = CLOSE_GAP,
+                          .offers = goods_offers,
+                          .list_lead = GOODS_LIST_LEAD,
+                          .keeps_place_on_same_sub_tab = true,
+                          .listens_to = part_spec::to_remake}) {}
+
+shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{0, lang_enum::SPECIAL_EQUIPMENT}},
+                          .default_sub_tab = 0,
+                          .row_height = ARMOR_ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .offers = special_offers,
+                          .keeps_place_on_same_sub_tab = true,
+                          .listens_to = part_spec::to_remake}) {}
 
 } // namespace packbound::contents::shop

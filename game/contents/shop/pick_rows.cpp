@@ -108,8 +108,9 @@ void confirm(int in_message, engine::callback<> in_callback) {
 }
 
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
-    engine::text_field* const line = kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
-                                                   theme::LABEL.sized(PITY_SIZE).colored(PITY_COLOR), text_align::left);
+    engine::text_field* const line =
+        kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
+                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align::left);
     line->set_leading(CLOSE_LEADING);
     return line;
 }
@@ -130,42 +131,42 @@ int pick_contents::equipment_type() const { return row_.is_all_types ? ee::TYPE_
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());
-    // The single and the ten-fold summons share one description, which names how many pieces come.
-    const std::string what =
-        row_.desc != lang_enum::EQUIPMENT_MULTI_PICK_DESC
-            ? type_name
-            : lang_text(row_.is_multi ? lang_enum::TXT_PICK_TEN_PIECES : lang_enum::TXT_PICK_ONE_PIECE, type_name);
+    const double text_left = init_ground("list_type1", ROW_HEIGHT, ground::picture_frame);
+
+    const engine::rect picture = picture_box();
+    showcase_ = add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row_.is_pick_premium));
+    const engine::rect shown{picture.x + (picture.width - SHOWCASE_SIZE) / 2,
+                             picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
+    showcase_->set_position(shown.x, shown.y);
+    showcase_->reset(equipment_type(), row_.grade_type);
+    kit::add_icon(this, {shown.right() - BADGE_SIZE, shown.y, BADGE_SIZE, BADGE_SIZE},
+                  common_texture("equipment/question"));
+    if (row_.badge) kit::add_icon(this, {shown.x, shown.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
+
     const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
                                                   : lang_text(row_.desc, ee::str_grade(row_.low, false),
-                                                              ee::str_grade(row_.high, false), what);
+                                                              ee::str_grade(row_.high, false), type_name);
     // The title and the description share the row's colour.
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
-    engine::rect text = init_face("list_type1", lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
+    engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
     txt_name_->set_font_size(TITLE_SIZE);
     if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
     if (row_.has_pity) txt_pity_ = add_pity_line(this, text);
 
-    const engine::rect picture = picture_box();
-    showcase_ = add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row_.is_pick_premium));
-    showcase_->set_position(picture.x + (picture.width - SHOWCASE_SIZE) / 2,
-                            picture.y + (picture.height - SHOWCASE_SIZE) / 2);
-    showcase_->reset(equipment_type(), row_.grade_type);
-    kit::add_icon(this, {picture.x + picture.width - BADGE_SIZE, picture.y, BADGE_SIZE, BADGE_SIZE},
-                  common_texture("equipment/question"));
-    if (row_.badge) kit::add_icon(this, {picture.x, picture.y, BADGE_SIZE * 2, BADGE_SIZE}, common_texture(row_.badge));
-
     if (row_.has_price) {
         btn_buy_ = add_buy_btn({this, &pick_contents::on_buy});
-        const int goods = equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type);
-        const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(goods);
-        if (price) {
-            const double cost =
-                row_.is_multi ? logic::equipment::util::util_pick::calc_multi_cost(price->cost) : price->cost;
-            btn_buy_->set_info(price->pay_type, cost);
-        }
+        refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
     }
     btn_free_ = add_free_btn({this, &pick_contents::on_free});
     refresh();
+}
+
+bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
+    if (!row_.is_multi) return contents_abstract::refresh_cost(in_button, in_goods_type);
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+    return in_button && price &&
+           refresh_cost_internal(in_button, price->pay_type,
+                                 logic::equipment::util::util_pick::calc_multi_cost(price->cost));
 }
 
 int pick_contents::card_count() const {
@@ -174,7 +175,7 @@ int pick_contents::card_count() const {
     return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
 }
 
-void pick_contents::refresh() {
+bool pick_contents::refresh() {
     if (txt_pity_)
         txt_pity_->set_text(logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(
             row_.grade_type, equipment_type()));
@@ -183,6 +184,7 @@ void pick_contents::refresh() {
     btn_free_->set_visible(is_free);
     if (is_free) btn_free_->set_info(count);
     if (btn_buy_) btn_buy_->set_visible(!is_free);
+    return true;
 }
 
 bool pick_contents::has_room() const {
@@ -283,14 +285,9 @@ cube_contents::cube_contents(shop_row* in_owner, const engine::texture_atlas* in
 void cube_contents::init() {
     const bool sells = row_.grade >= 0;
     engine::rect text =
-        init_face("list_type5", sells ? lang_text(row_.title) : std::string(),
-                  sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
+        init_face("", sells ? lang_text(row_.title) : std::string(), sells ? lang_text(row_.desc) : std::string(),
+                  PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
     txt_name_->set_font_size(TITLE_SIZE);
-    if (row_.has_pity) {
-        txt_pity_ = add_pity_line(this, text);
-        for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
-            line->set_y(line->y() - PITY_ROW_LIFT);
-    }
 
     const engine::rect picture = picture_box();
     add_touch_area(this, picture, {this, [this] {
@@ -306,26 +303,33 @@ void cube_contents::init() {
             {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(row_.grade))});
         deco_->set_touchable(false);
     }
+    btn_buy_ = add_buy_btn({this, &cube_contents::on_buy});
+    refresh_cost(btn_buy_, row_.goods);
+    btn_free_ = add_free_btn({this, &cube_contents::on_free});
+
+    // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
     if (row_.is_lv_51)
         kit::add_icon(this, {picture.x, picture.y + picture.height - BADGE_SIZE, BADGE_SIZE, BADGE_SIZE},
                       common_texture("equipment/lv_51"));
     if (row_.is_legend)
         kit::add_icon(this, {picture.x + picture.width - BADGE_SIZE, picture.y, BADGE_SIZE, BADGE_SIZE},
                       common_texture("equipment/symbol_legend"));
-
-    btn_buy_ = add_buy_btn({this, &cube_contents::on_buy});
-    refresh_cost(btn_buy_, row_.goods);
-    btn_free_ = add_free_btn({this, &cube_contents::on_free});
+    if (row_.has_pity) {
+        txt_pity_ = add_pity_line(this, text);
+        for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
+            line->set_y(line->y() - PITY_ROW_LIFT);
+    }
     refresh();
 }
 
-void cube_contents::refresh() {
+bool cube_contents::refresh() {
     if (txt_pity_) txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
     const int count =
         row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
     btn_free_->set_visible(count > 0);
     if (count > 0) btn_free_->set_info(count);
     btn_buy_->set_visible(count <= 0);
+    return true;
 }
 
 void cube_contents::on_buy() {

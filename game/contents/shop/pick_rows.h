@@ -20,10 +20,12 @@ public:
 
     pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const pick_row& in_row);
 
-    void refresh() override;
+    bool refresh() override;
 
 private:
     void init() override;
+    /// The ten-fold pick asks ten times 90 % of the single pick's price.
+    bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
     int equipment_type() const;
     int card_count() const;
     void on_buy();
@@ -47,7 +49,7 @@ public:
 
     cube_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const cube_row& in_row);
 
-    void refresh() override;
+    bool refresh() override;
 
 private:
     void init() override;
@@ -61,5 +63,41 @@ private:
     engine::ref<buy_btn> btn_buy_;
     engine::ref<free_btn> btn_free_;
 };
+
+/// The members of the pick family, each by the item type of its row.
+template <int Kind> class pick_member : public pick_contents {
+public:
+    pick_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : pick_contents(in_owner, in_atlas, in_offer, *find(Kind)) {}
+};
+
+namespace equipment::list::contents {
+using contents_premium = pick_member<offer_kind::PICK_PREMIUM>;
+using contents_normal = pick_member<offer_kind::PICK_NORMAL>;
+using contents_grade_a = pick_member<offer_kind::PICK_GRADE_A>;
+using contents_grade_b = pick_member<offer_kind::PICK_GRADE_B>;
+using contents_premium_lv61 = pick_member<offer_kind::PICK_PREMIUM_LV61>;
+using contents_premium_lv61_all = pick_member<offer_kind::PICK_PREMIUM_LV61_ALL>;
+using contents_grade_a_lv61_all = pick_member<offer_kind::PICK_GRADE_A_LV61_ALL>;
+using contents_grade_b_lv61 = pick_member<offer_kind::PICK_GRADE_B_LV61>;
+using contents_normal_multi = pick_member<offer_kind::PICK_NORMAL_MULTI>;
+using contents_top10 = pick_member<offer_kind::PICK_TOP10>;
+using contents_top20 = pick_member<offer_kind::PICK_TOP20>;
+using contents_grade_a_lv61 = pick_member<offer_kind::PICK_GRADE_A_LV61>;
+} // namespace equipment::list::contents
+
+/// The members of the cube family, each by the item type of its row.
+template <int Kind> class cube_member : public cube_contents {
+public:
+    cube_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : cube_contents(in_owner, in_atlas, in_offer, *find(Kind)) {}
+};
+
+namespace equipment::cube_list::contents {
+using contents_normal = cube_member<offer_kind::CUBE_PICK_NORMAL>;
+using contents_normal_51 = cube_member<offer_kind::CUBE_PICK_NORMAL_51>;
+using contents_grade_a_51 = cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
+using contents_grade_a_51_select = cube_member<offer_kind::CUBE_PICK_GRADE_A_51_SELECT>;
+} // namespace equipment::cube_list::contents
 
 } // namespace packbound::contents::shop

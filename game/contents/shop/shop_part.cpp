@@ -22,6 +22,7 @@ namespace {
 constexpr double EQUIPMENT_SUB_TAB_STEP = 158;
 constexpr double SUB_TAB_STEP = 182;
 constexpr double REST_TICK_MS = 1000;
+constexpr int TAB_CUBE = logic::shop::shop_enum::SUB_TAB_CUBE;
 
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -30,10 +31,17 @@ using logic::skill::skill_manager;
 
 } // namespace
 
-shop_part::shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_room, part_spec in_spec)
+shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, part_spec in_spec)
     : part_abstract(in_atlas), room_(in_room), spec_(std::move(in_spec)) {}
 
-void shop_part::init() {
+void shop_part_abstract::show(int in_sub_tab) {
+    // The listeners come first, so that the bar's choice during the reset already reaches the part.
+    add_event();
+    if (!std::exchange(did_reset_, true) || in_sub_tab != -1) reset(in_sub_tab);
+    set_visible(true);
+}
+
+void shop_part_abstract::init() {
     // The equipment picks' four tabs stand closer, on a narrower face.
     engine::texture* const face =
         spec_.sub_tabs.empty() ? nullptr
@@ -50,38 +58,64 @@ void shop_part::init() {
     }
     // A list whose rows start further in has its touch area widened by as much to the left.
     const engine::rect area{room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};
-    list_ = add_list<shop_row>(
-        this, area,
-        {.item_width = ROW_WIDTH, .item_height = spec_.row_height, .gap_v = spec_.row_gap, .start_x = spec_.list_lead},
-        atlas_.get());
+    const list_layout layout{
+        .item_width = ROW_WIDTH, .item_height = spec_.row_height, .gap_v = spec_.row_gap, .start_x = spec_.list_lead};
+    list_ = add_list<shop_row>(this, area, layout, atlas_.get());
     list_obj_ = list_;
+    // The cube picks have a list of their own in the same place; one of the two shows.
+    if (spec_.has_random_shop) {
+        cube_list_obj_ = add_list<shop_row>(this, area, layout, atlas_.get());
+        cube_list_obj_->set_visible(false);
+    }
 }
 
-void shop_part::open_sub_tab(int in_sub_tab) {
-    const int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
-    const bool is_offered =
-        std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; });
-    const int shown = is_offered || spec_.sub_tabs.empty() ? asked : spec_.sub_tabs.front().type;
-    if (sub_tab_list_) sub_tab_list_->select_using_type(shown, false);
-    fill(shown, false);
+list_view<offer>* shop_part_abstract::list_for(int in_sub_tab) const {
+    return cube_list_obj_ && in_sub_tab == logic::shop::shop_enum::SUB_TAB_CUBE ? cube_list_obj_.get() : list_.get();
 }
 
-void shop_part::fill(int in_sub_tab, bool in_keep_offset) {
+bool shop_part_abstract::reset(int in_sub_tab) {
+    int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
+    const bool is_offered = spec_.sub_tabs.empty() || std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) {
+                                return in_each.type == asked;
+                            });
+    if (!is_offered) {
+        switch (spec_.on_unknown) {
+        case part_spec::unknown_sub_tab::keep:
+            if (sub_tab_ >= 0) return true;
+            asked = spec_.default_sub_tab;
+            break;
+        case part_spec::unknown_sub_tab::first: asked = spec_.sub_tabs.front().type; break;
+        case part_spec::unknown_sub_tab::list: fill(asked, false); return true;
+        }
+    }
+    if (sub_tab_list_) sub_tab_list_->select_using_type(asked, false);
+    fill(asked, false);
+    return true;
+}
+
+void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
+    const bool keeps_place = in_keep_offset || (spec_.keeps_place_on_same_sub_tab && in_sub_tab == sub_tab_);
     sub_tab_ = in_sub_tab;
-    list_->make_list(spec_.offers(in_sub_tab), in_keep_offset);
+    list_view<offer>* const shown = list_for(in_sub_tab);
+    if (cube_list_obj_) {
+        list_->set_visible(shown == list_.get());
+        cube_list_obj_->set_visible(shown == cube_list_obj_.get());
+    }
+    shown->make_list(spec_.offers(in_sub_tab), keeps_place);
     if (spec_.has_random_shop && !in_keep_offset && in_sub_tab != logic::shop::shop_enum::SUB_TAB_CUBE)
         logic::equipment::equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
 }
 
-void shop_part::on_random_shop_rest(int in_type) {
+void shop_part_abstract::on_random_shop_rest(int in_type) {
     if (in_type != sub_tab()) return;
     rest_end_sec_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
     count_rest();
-    if (rest_end_sec_ >= 1 && timer_ == 0) timer_ = engine::set_interval({this, &shop_part::count_rest}, REST_TICK_MS);
+    if (rest_end_sec_ >= 1 && timer_ == 0)
+        timer_ = engine::set_interval({this, &shop_part_abstract::count_rest}, REST_TICK_MS);
 }
 
-void shop_part::count_rest() {
+void shop_part_abstract::count_rest() {
     const double left = engine::round(rest_end_sec_ - game_manager::getInstance().current_date_sec());
     if (rest_end_sec_ < 1 || left < 0) {
         stop_count();
@@ -90,40 +124,70 @@ void shop_part::count_rest() {
         rest_end_sec_ = -1;
         return;
     }
-    const std::string text = util_time::time_to_str_num(left);
-    for (const auto& row : list_->list()->pool())
-        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(text);
+    set_random_equipment_remain_time(util_time::time_to_str_num(left));
 }
 
-void shop_part::on_refresh_shop(int in_type) {
+bool shop_part_abstract::set_random_equipment_remain_time(std::string_view in_text) {
+    if (list_->records().empty()) return false;
+    for (const auto& row : list_->list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->set_remain_time(in_text);
+    return true;
+}
+
+bool shop_part_abstract::refresh_pick(list_view<offer>* in_list) {
+    if (!in_list || in_list->records().empty()) return false;
+    for (const auto& row : in_list->list()->pool())
+        if (row->index() >= 0) static_cast<shop_row*>(row.get())->refresh_pick();
+    return true;
+}
+
+void shop_part_abstract::on_refresh_shop(int in_type) {
     if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
 }
 
-void shop_part::on_take_skill(int in_index) {
+void shop_part_abstract::on_refresh_shop_after_get(int in_type) {
+    on_refresh_shop(in_type);
+    logic::equipment::equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(in_type);
+}
+
+void shop_part_abstract::on_take_skill(int in_index) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
     if (skill && skill->type == sub_tab()) fill(sub_tab(), false);
 }
 
-bool shop_part::add_event() {
+bool shop_part_abstract::add_event() {
     if (!part_abstract::add_event()) return false;
-    if (sub_tab_list_) sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part::on_select);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this, &shop_part::remake);
-    shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this, &shop_part::remake);
-    equipment_manager& equipment = equipment_manager::getInstance();
-    equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
-    equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part::on_refresh_shop);
-    cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) { redraw(); });
+    if (cube_list_obj_) cube_list_obj_->add_event();
+    if (sub_tab_list_) sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
+    if (spec_.listens_to & part_spec::to_events)
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
+                                                       &shop_part_abstract::remake);
+    if (spec_.listens_to & part_spec::to_remake)
+        shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this,
+                                                       &shop_part_abstract::remake);
+    if (spec_.listens_to & part_spec::to_picks) {
+        equipment_manager& equipment = equipment_manager::getInstance();
+        equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this,
+                                     [this](int) { refresh_pick(list_.get()); });
+        equipment.add_event_listener(equipment_manager::EVENT_REFRESH_SHOP, this, &shop_part_abstract::on_refresh_shop);
+        cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this,
+                                                       [this](int) { refresh_pick(list_for(TAB_CUBE)); });
+    }
     if (spec_.lists_skills)
         skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,
-                                                        &shop_part::on_take_skill);
-    if (spec_.has_random_shop)
+                                                        &shop_part_abstract::on_take_skill);
+    if (spec_.has_random_shop) {
+        equipment_manager::getInstance().add_event_listener(equipment_manager::EVENT_REFRESH_SHOP_AFTER_GET, this,
+                                                            &shop_part_abstract::on_refresh_shop_after_get);
         game_manager::getInstance().add_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this,
-                                                       &shop_part::on_random_shop_rest);
+                                                       &shop_part_abstract::on_random_shop_rest);
+    }
     return true;
 }
 
-bool shop_part::remove_event() {
+bool shop_part_abstract::remove_event() {
     if (!part_abstract::remove_event()) return false;
+    if (cube_list_obj_) cube_list_obj_->remove_event();
     if (sub_tab_list_) sub_tab_list_->remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
     shop_manager::getInstance().remove_event_listeners(this);

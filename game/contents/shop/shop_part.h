@@ -32,24 +32,45 @@ struct part_spec {
     bool lists_skills = false;
     /// How far right of its touch area the list's rows start.
     double list_lead = 0;
+    /// What a sub-tab that the bar lacks does: the equipment tab shows its first, the item tab lists what the asked
+    /// type holds under the bar's old mark, and the others stay as they are.
+    enum class unknown_sub_tab { first, list, keep };
+    unknown_sub_tab on_unknown = unknown_sub_tab::keep;
+    /// Whose list keeps its place when it is built again for the sub-tab it shows.
+    bool keeps_place_on_same_sub_tab = false;
+    /// The events, besides its bar's, on which the shown list is built again or redrawn.
+    enum listen : unsigned {
+        /// A pick of equipment or cubes redraws the rows; a change of the equipment shop rebuilds the list.
+        to_picks = 1,
+        /// The shop manager's call to make the list again.
+        to_remake = 2,
+        /// A change of the events.
+        to_events = 4,
+    };
+    unsigned listens_to = to_picks | to_remake | to_events;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
 /// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
-class shop_part : public part_abstract {
+class shop_part_abstract : public part_abstract {
 public:
     /// The list fills `in_list_box`, under the bar of sub-tabs.
-    shop_part(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
+    shop_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
 
-    /// Shows a sub-tab from the top: -1 is the default one, and one that the bar lacks is its first.
-    void open_sub_tab(int in_sub_tab);
+    /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
+    /// default one), then makes the part visible. Shown again with -1, the part is as it was left.
+    void show(int in_sub_tab);
+    void show() override { show(-1); }
+    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. True.
+    bool reset(int in_sub_tab);
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
-    list_view<offer>* list() const { return list_; }
+    /// The list that shows now.
+    list_view<offer>* list() const { return list_for(sub_tab_); }
 
 private:
     void init() override;
-    void make_list() override { open_sub_tab(-1); }
+    using part_abstract::reset;
     bool add_event() override;
     bool remove_event() override;
 
@@ -57,8 +78,15 @@ private:
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
     void remake() { fill(sub_tab(), true); }
     void on_refresh_shop(int in_type);
+    /// As a change of the equipment shop, then asks for the rest of that type's random shop.
+    void on_refresh_shop_after_get(int in_type);
     void on_take_skill(int in_index);
-    void redraw() { list_->refresh(); }
+    /// After a pick, the pick rows in view of that list bring themselves up to date; false for an empty list.
+    bool refresh_pick(list_view<offer>* in_list);
+    /// The list that shows a sub-tab: the cube picks' own, or the part's.
+    list_view<offer>* list_for(int in_sub_tab) const;
+    /// Hands the time left of the random shop to the rows in view; false for an empty list.
+    bool set_random_equipment_remain_time(std::string_view in_text);
     void on_random_shop_rest(int in_type);
     /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
     void count_rest();
@@ -68,13 +96,63 @@ private:
     part_spec spec_;
     engine::ref<sub_tab_list> sub_tab_list_;
     engine::ref<list_view<offer>> list_;
+    engine::ref<list_view<offer>> cube_list_obj_;
     int sub_tab_ = -1;
     /// The end of the random shop's rest, on the game's clock; -1 for none.
     double rest_end_sec_ = -1;
     engine::timer_id timer_ = 0;
 };
 
-/// The five tabs, in the order of the shop's bar.
-const std::vector<part_spec>& part_specs();
+/// Tab 0: the equipment picks of each equipment type, and the cube picks. Its rows' item types are these.
+class shop_equipment : public shop_part_abstract {
+public:
+    static constexpr int TYPE_PICK_PREMIUM = offer_kind::PICK_PREMIUM;
+    static constexpr int TYPE_PICK_NORMAL = offer_kind::PICK_NORMAL;
+    static constexpr int TYPE_RANDOM_EQUIPMENT = offer_kind::RANDOM_EQUIPMENT;
+    static constexpr int TYPE_SLOT_ADD = offer_kind::SLOT_ADD;
+    static constexpr int TYPE_PICK_GRADE_A = offer_kind::PICK_GRADE_A;
+    static constexpr int TYPE_PICK_GRADE_B = offer_kind::PICK_GRADE_B;
+    static constexpr int TYPE_OFFLINE = offer_kind::OFFLINE;
+    static constexpr int TYPE_PICK_PREMIUM_LV61 = offer_kind::PICK_PREMIUM_LV61;
+    static constexpr int TYPE_PICK_PREMIUM_LV61_ALL = offer_kind::PICK_PREMIUM_LV61_ALL;
+    static constexpr int TYPE_PICK_GRADE_A_LV61_ALL = offer_kind::PICK_GRADE_A_LV61_ALL;
+    static constexpr int TYPE_PICK_GRADE_B_LV61 = offer_kind::PICK_GRADE_B_LV61;
+    static constexpr int TYPE_PICK_NORMAL_MULTI = offer_kind::PICK_NORMAL_MULTI;
+    static constexpr int TYPE_PICK_TOP10 = offer_kind::PICK_TOP10;
+    static constexpr int TYPE_PICK_TOP20 = offer_kind::PICK_TOP20;
+    static constexpr int TYPE_PICK_GRADE_A_LV61 = offer_kind::PICK_GRADE_A_LV61;
+    static constexpr int TYPE_CUBE_PICK_NORMAL = offer_kind::CUBE_PICK_NORMAL;
+    static constexpr int TYPE_CUBE_PICK_NORMAL_51 = offer_kind::CUBE_PICK_NORMAL_51;
+    static constexpr int TYPE_CUBE_PICK_GRADE_A_51 = offer_kind::CUBE_PICK_GRADE_A_51;
+    static constexpr int TYPE_CUBE_PICK_GRADE_A_51_SELECT = offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
+    /// The sub-tab of the cube picks.
+    static constexpr int TAB_TYPE_CUBE = 99;
+
+    shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 1: the skills not yet owned, attack and support.
+class shop_skill : public shop_part_abstract {
+public:
+    shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 2: battle items, and the buff dolls with their adverts.
+class shop_item : public shop_part_abstract {
+public:
+    shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 3: gold for ruby.
+class shop_goods : public shop_part_abstract {
+public:
+    shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+/// Tab 4: the three special armours.
+class shop_special : public shop_part_abstract {
+public:
+    shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
 
 } // namespace packbound::contents::shop

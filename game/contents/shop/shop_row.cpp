@@ -1,5 +1,7 @@
 #include "game/contents/shop/shop_row.h"
 
+#include "game/contents/shop/pick_rows.h"
+
 #include "game/logic/shop/shop_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
@@ -32,7 +34,12 @@ engine::rect contents_abstract::button_box(double in_height) {
 engine::rect contents_abstract::init_face(std::string_view in_frame, std::string_view in_title,
                                           std::string_view in_desc, theme::color in_color, double in_height,
                                           theme::color in_desc_color, ground in_ground) {
-    ui_util::init_img(this, atlas_, in_frame);
+    const double left = init_ground(in_frame, in_height, in_ground);
+    return init_texts(left, in_title, in_desc, in_color, in_height, in_desc_color);
+}
+
+double contents_abstract::init_ground(std::string_view in_frame, double in_height, ground in_ground) {
+    if (!in_frame.empty()) ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
     double left = picture.x + picture.width + PAD + 4;
     if (in_ground == ground::common_slot) {
@@ -44,9 +51,14 @@ engine::rect contents_abstract::init_face(std::string_view in_frame, std::string
     } else if (in_ground == ground::picture_frame) {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
     }
-    engine::rect text{left, PAD, button_box(in_height).x - left - PAD, in_height - 2 * PAD};
+    return left;
+}
+
+engine::rect contents_abstract::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
+                                           theme::color in_color, double in_height, theme::color in_desc_color) {
+    engine::rect text{in_left, PAD, button_box(in_height).x - in_left - PAD, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
-                              theme::LABEL.sized(TITLE_SIZE).colored(in_color), text_align::left);
+                              theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align::left);
     txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),
                               text_align::left, text_align::top);
     return text;
@@ -80,21 +92,40 @@ free_btn* contents_abstract::add_free_btn(engine::callback<> in_on_click) {
 
 bool contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
-    return in_button && price && in_button->set_info(price->pay_type, price->cost);
+    return in_button && price && refresh_cost_internal(in_button, price->pay_type, price->cost);
+}
+
+bool contents_abstract::refresh_cost_internal(buy_btn* in_button, int in_pay_type, double in_cost) {
+    return in_button && in_cost >= 0 && in_button->set_info(in_pay_type, in_cost);
 }
 
 void shop_row::refresh() {
-    const bool is_current = contents_ && contents_->shown() == info();
-    if (is_strong_auto_move()) {
-        // The row was handed another offer: until the fling ends it shows nothing rather than the old one.
-        if (contents_) contents_->set_visible(is_current);
-        return;
-    }
-    if (is_current && !is_dormant_kind(info().kind)) {
-        contents_->set_visible(true);
+    // During a strong fling the row shows what it last built, or nothing; the list draws it when the fling ends.
+    if (is_strong_auto_move()) return;
+    const bool is_equipment_tab =
+        info().kind >= offer_kind::PICK_PREMIUM && info().kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
+    if (!is_equipment_tab && contents_ && contents_->shown() == info()) {
         contents_->refresh();
         return;
     }
+    remake();
+}
+
+bool shop_row::refresh_pick() {
+    if (index() < 0 || (!pick_contents::find(info().kind) && !cube_contents::find(info().kind))) return false;
+    if (contents_ && contents_->shown() == info()) {
+        contents_->refresh();
+    } else {
+        remake();
+    }
+    return true;
+}
+
+void shop_row::remake() {
+    // A cube row stands on the frame that the row itself draws beneath it.
+    const bool is_cube = cube_contents::find(info().kind) != nullptr;
+    if (is_cube && !img_bg_) img_bg_ = ui_util::init_img(this, atlas_, "list_type5");
+    if (img_bg_) img_bg_->set_visible(is_cube);
     if (contents_) contents_->dispose();
     contents_ = make_contents(this, atlas_, info());
     if (contents_) add_child(contents_);

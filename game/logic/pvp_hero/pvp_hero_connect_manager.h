@@ -16,6 +16,8 @@ public:
     bool record_set(bool) { return true; }
     bool record_get(const std::string&) { return true; }
     bool user_info_get(const std::string&, int) { return true; }
+    bool hero_default_info_get(const std::string&, int) { return true; }
+    bool equipment_get(const std::string&, int, int, int, int, int) { return true; }
     bool hero_equipment_set(int, int) { return true; }
     bool hero_skill_set(int, int) { return true; }
     bool match(int, int) { return true; }

@@ -4,6 +4,8 @@ namespace packbound::logic::pvp_hero::pvp_hero_enum {
 
 /// The hero level needed to enter a duel.
 inline constexpr int ENABLE_LV = 30;
+/// A duellist's walking speed as the server's data gives it; the walk to the fighting places keeps its own pace.
+inline constexpr double CHARACTER_VEL = 250;
 /// How long the win and lose words stand, and how long they take to fade in.
 inline constexpr double RESULT_READY_DURATION = 3;
 inline constexpr double RESULT_WORD_SHOW_DURATION = 1;
@@ -12,6 +14,8 @@ inline constexpr double ATTACK_SKILL_REDUCE_RATIO = 0.5;
 inline constexpr double HP_ADD_RATIO = 2;
 /// The experience range within which an opponent is matched.
 inline constexpr int MATCH_RANGE = 30000;
-inline constexpr const char* LOADING_IMG_PATH = "full_img/pvp_hero/loading.jpg";
+/// How many players a ranking period lists.
+inline constexpr unsigned RANKING_COUNT_IN_PERIOD = 20;
+inline constexpr const char* loading_img_path = "full_img/pvp_hero/loading.jpg";
 
 } // namespace packbound::logic::pvp_hero::pvp_hero_enum

@@ -6,7 +6,6 @@
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/pvp_hero/pvp_hero_enum.h"
 #include "game/logic/skill/skill_enum.h"
-#include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/args/character_detail_arg.h"
@@ -74,8 +73,6 @@ bool pvp_hero_manager::count_result(bool in_is_win) {
     if (!loadout) return false;
     ++(in_is_win ? loadout->pvp_ranking_data.win : loadout->pvp_ranking_data.lose);
     requests().record_set(in_is_win);
-    // The game has no duel server to announce the change, so the record that changed here says so itself.
-    dispatch_event(EVENT_REFRESH_RECORD, user::user_data::getInstance().uid());
     return true;
 }
 

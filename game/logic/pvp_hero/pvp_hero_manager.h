@@ -43,7 +43,7 @@ public:
     /// Fills it from a list: elements 2 to 5 the inventory indexes of weapon, shield, accessory and armour, 6 the
     /// skill.
     bool set_my_data(const std::vector<int>& in_values);
-    /// Counts a duel in the player's record, and tells those who show it.
+    /// Counts a duel in the player's record and reports it to the duel's server, whose answer tells those who show it.
     bool set_win();
     bool set_lose();
     /// A duellist's stats built from a loadout; nothing without one or without the hero's table row.

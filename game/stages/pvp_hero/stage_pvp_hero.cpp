@@ -11,6 +11,7 @@
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/pvp_hero/brain.h"
 #include "game/stages/pvp_hero/controller.h"
+#include "game/stages/pvp_hero/scene/deco_scene.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -42,7 +43,12 @@ void stage_pvp_hero::init_contents() {
     bg_ = scene()->make_in<stacked_backdrop>(scene_enum::SCENE_BG, "full_img/pvp_hero/");
     bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_pvp_hero::check_complete_load);
     ui_scene_ = scene()->make_in<pvp_hero::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
-    skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(scene_enum::SCENE_DECORATION_BTM);
+    deco_btm_scene_ = scene()->make_in<pvp_hero::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<pvp_hero::deco_scene>(scene_enum::SCENE_DECORATION);
+}
+
+stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {
+    return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
 bool stage_pvp_hero::is_mode_loaded() const { return bg_ && bg_->is_loaded(); }
@@ -54,7 +60,8 @@ void stage_pvp_hero::on_complete_load() {
 
 void stage_pvp_hero::clear_contents() {
     bg_.reset();
-    skill_bg_effect_.reset();
+    deco_btm_scene_.reset();
+    deco_scene_.reset();
     atlas_.reset();
     leave_side_mode({popup_enums::POPUP_PVP_HERO_LOBBY, popup_enums::POPUP_PVP_HERO_PAUSE});
     stage_ingame_abstract::clear_contents();
@@ -63,6 +70,7 @@ void stage_pvp_hero::clear_contents() {
 void stage_pvp_hero::reset() {
     if (!bg_) return;
     stage_ingame_abstract::reset();
+    deco_scene_->reset();
     ui_scene_->reset(false);
 }
 

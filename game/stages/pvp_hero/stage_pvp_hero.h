@@ -14,6 +14,8 @@ class stacked_backdrop;
 namespace packbound::stages::pvp_hero {
 
 class ui_scene;
+class deco_btm_scene;
+class deco_scene;
 
 /// The hero duel: the player's hero against another player's, rebuilt as a monster, in an arena. Several duels may
 /// follow each other in one visit.
@@ -25,7 +27,13 @@ public:
     /// Starts a duel by looking for an opponent; false while one is already in its intro.
     bool start_game_internal();
     void reset() override;
-    stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
+    stages::skill_bg_effect* skill_bg_effect() const override;
+    stacked_backdrop* bg_scene() const { return bg_; }
+    /// The arena's two pictures, stacked.
+    stacked_backdrop* bg() const { return bg_; }
+    engine::texture_atlas* atlas_dungeon() const { return atlas_; }
+    pvp_hero::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    pvp_hero::deco_scene* deco_scene() const { return deco_scene_; }
 
 private:
     engine::ref<brain_abstract> make_brain() override;
@@ -39,7 +47,8 @@ private:
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<stacked_backdrop> bg_;
-    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+    engine::ref<pvp_hero::deco_btm_scene> deco_btm_scene_;
+    engine::ref<pvp_hero::deco_scene> deco_scene_;
 };
 
 inline stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }

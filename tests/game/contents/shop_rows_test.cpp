@@ -8,6 +8,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 
@@ -56,6 +57,9 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     show({second});
     EXPECT_TRUE(shows(second_name));
     EXPECT_FALSE(shows(first_name));
+    // Its first stat reads as one line, with its name.
+    const auto stat = second->stat_include_reinforcement_vec().front();
+    EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_stat(stat.index, stat.value, true)));
 
     const int bought_row = second->equipment_index();
     auto& bag = logic::equipment::info::equipment_info_manager::getInstance();

@@ -25,8 +25,9 @@ constexpr double ROW_HEIGHT = 60;
 // The right column holds only the mana, so the two others have room for the longer lines of the last row.
 constexpr double COLUMN_X[] = {0, 206, 342};
 constexpr double COLUMN_WIDTH[] = {200, 218, 86};
-/// The duel's stats are written in red on a grey board, so the grey editor never reads as the character screen.
-constexpr stat::look DUEL_LOOK{.text = DUEL_RED, .is_gray = true};
+/// The duel's stats are written plain in red on a grey board, the last row at 24.
+constexpr stat::look DUEL_LOOK{
+    .text = DUEL_RED, .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24}, .is_gray = true, .is_outlined = false};
 
 } // namespace
 
@@ -36,7 +37,8 @@ stat::stat(engine::texture* in_background, const look& in_look) {
     for (const place& at : PLACES) {
         const engine::rect box{INSIDE_X + COLUMN_X[at.column], INSIDE_Y + at.row * ROW_HEIGHT, COLUMN_WIDTH[at.column],
                                ROW_HEIGHT};
-        texts_.emplace_back(kit::add_text(this, box, "", theme::text_style{in_look.sizes[at.row], in_look.text, true},
+        texts_.emplace_back(kit::add_text(this, box, "",
+                                          theme::text_style{in_look.sizes[at.row], in_look.text, in_look.is_outlined},
                                           text_align::left));
     }
 }
@@ -72,6 +74,7 @@ void hero_stat::show() {
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
     std::optional<obj::unit_stat> base = hero.base_stat();
     if (is_pvp_) {
+        if (!full_set) return;
         // The duel's own sum: base at the hero's level, the duel loadout's pieces and passives, and its larger
         // hit points.
         if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) stat_->refresh(hero.level(), *duel);

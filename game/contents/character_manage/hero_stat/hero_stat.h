@@ -22,6 +22,7 @@ public:
         std::array<double, ROW_COUNT> sizes{theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_SMALL};
         /// The board drawn in grey; the texts keep their colour.
         bool is_gray = false;
+        bool is_outlined = true;
     };
 
     stat(engine::texture* in_background, const look& in_look);

@@ -3,7 +3,9 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_factory.h"
@@ -21,6 +23,20 @@ constexpr theme::color NAME_COLOR = 0xFF0000;
 void character::init() {
     ui_util::init_rect(this, BODY, theme::BLACK, 0, true);
     add_event_listener(engine::TOUCH, this, &character::on_touch);
+    if (!is_pvp_mode_) return;
+    auto& pieces = logic::equipment::equipment_manager::getInstance();
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &character::on_touch_piece);
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);
+}
+
+void character::on_touch_piece(int in_inventory_index, int in_equip_state) {
+    if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
+    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
+}
+
+void character::on_equip(int, int in_inventory_index) {
+    if (in_inventory_index >= 0) ani_equip();
 }
 
 bool character::is_hero() const { return unit_ && shown_.type == obj::unit_enum::UNIT_TYPE_HERO; }
@@ -77,7 +93,7 @@ void character::on_touch(const engine::touch_event& in_touch) {
 }
 
 void character::try_on(const logic::equipment::info::equipment_info& in_piece) {
-    if (!is_hero()) return;
+    if (!is_hero() || !in_piece.base_data()) return;
     unit_->reset_equip_model_front();
     unit_->set_equip_model_front(
         logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index));

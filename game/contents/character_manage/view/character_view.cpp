@@ -49,7 +49,7 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
                                bool in_is_duel_frame) {
     const double feet = in_is_duel_frame ? DUEL_FEET.y : layout::stage_height() - FEET_ABOVE_SHEET;
     const double figure_scale = in_is_duel_frame ? DUEL_FIGURE_SCALE : layout::stretched(190, 290) / 100;
-    layer_land_ = engine::make<layer_land>(in_atlas, figure_scale, in_is_pvp_mode);
+    layer_land_ = engine::make<layer_land>(in_atlas, figure_scale, in_is_pvp_mode, in_is_duel_frame);
     ui_util::init_sprite(this, in_is_duel_frame ? DUEL_FEET.x : enums::CENTER_X, feet)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
     if (!in_is_carousel) return;

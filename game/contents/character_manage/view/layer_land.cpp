@@ -13,12 +13,20 @@ constexpr double LEFT = -1;
 constexpr double MIDDLE = 0;
 constexpr double RIGHT = 1;
 constexpr double UNIT_RING_SCALE = 1.5;
-// The duel editor's captions are red, outlined in ink on its grey ground.
+// The duel editor's captions: its own red words in a box below each emblem's ring.
 constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
+constexpr const char* DUEL_SKILL_CAPTION = "스킬";
+constexpr const char* DUEL_EQUIPMENT_CAPTION = "장비";
+constexpr engine::rect DUEL_CAPTION_BOX{-76, 66, 152, 32};
+constexpr double DUEL_CAPTION_SIZE = 24;
+// Where each emblem stands from its ring's middle; its picture is drawn to stand on the ring from there.
+constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
+constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
 
 } // namespace
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode) {
+layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale, bool in_is_pvp_mode,
+                       bool in_is_duel_editor) {
     engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     // The duel's ground is grey; its captions keep their red.
     if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
@@ -28,22 +36,32 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_s
     land_obj_pet_->set_visible(false);
 
     using enum menu_icon::menu_id;
-    const auto emblem = [this](int in_menu, const char* in_skeleton, int in_caption_id) {
-        return engine::make<menu_icon_emblem>(in_skeleton, in_caption_id, toucher(in_menu));
+    const auto emblem = [this](int in_menu, const char* in_skeleton, int in_caption_id, engine::point in_place) {
+        auto icon = engine::make<menu_icon_emblem>(in_skeleton, in_caption_id, toucher(in_menu));
+        icon->set_emblem_place(in_place);
+        return icon;
     };
     add_icon(land_obj_hero_, MENU_ICON_HERO_STAT, engine::make<menu_icon>(UNIT_RING_SCALE), MIDDLE);
-    add_icon(land_obj_hero_, MENU_ICON_SKILL, emblem(MENU_ICON_SKILL, "inventory_icon_skill", lang_enum::SKILL), LEFT);
+    const auto skill = emblem(MENU_ICON_SKILL, "inventory_icon_skill", lang_enum::SKILL, SKILL_EMBLEM_PLACE);
+    add_icon(land_obj_hero_, MENU_ICON_SKILL, skill, LEFT);
     add_icon(land_obj_pet_, MENU_ICON_PET, engine::make<menu_icon>(UNIT_RING_SCALE), MIDDLE);
     pet_skill_icon_ = engine::make<menu_icon_pet_skill>(toucher(MENU_ICON_PET_SKILL));
     add_icon(land_obj_pet_, MENU_ICON_PET_SKILL, pet_skill_icon_, LEFT);
+    engine::ref<menu_icon_emblem> equipment;
     for (const int menu : {MENU_ICON_INVENTORY, MENU_ICON_PET_INVENTORY}) {
-        add_icon(menu == MENU_ICON_INVENTORY ? land_obj_hero_ : land_obj_pet_, menu,
-                 emblem(menu, "inventory_icon_equipment", lang_enum::EQUIPMENT), RIGHT);
+        const auto icon = emblem(menu, "inventory_icon_equipment", lang_enum::EQUIPMENT, EQUIPMENT_EMBLEM_PLACE);
+        if (menu == MENU_ICON_INVENTORY) equipment = icon;
+        add_icon(menu == MENU_ICON_INVENTORY ? land_obj_hero_ : land_obj_pet_, menu, icon, RIGHT);
     }
 
-    if (in_is_pvp_mode)
+    if (in_is_pvp_mode && !in_is_duel_editor)
         for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY})
             icons_[menu]->fix_caption_color(DUEL_CAPTION_COLOR);
+    if (in_is_duel_editor) {
+        set_menu_captions(DUEL_SKILL_CAPTION, DUEL_EQUIPMENT_CAPTION, DUEL_CAPTION_COLOR);
+        for (menu_icon* const icon : {static_cast<menu_icon*>(skill.get()), static_cast<menu_icon*>(equipment.get())})
+            icon->set_caption_box(DUEL_CAPTION_BOX, DUEL_CAPTION_SIZE);
+    }
     character_ = add_child(engine::make<character>(in_is_pvp_mode));
     character_->set_scale(in_figure_scale);
 }

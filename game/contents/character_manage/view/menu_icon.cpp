@@ -24,6 +24,15 @@ menu_icon::menu_icon(double in_ring_scale) {
     txt_name_ = kit::add_text(this, CAPTION, "", theme::LABEL);
 }
 
+void menu_icon::set_caption_box(const engine::rect& in_box, double in_size) {
+    if (!txt_name_) return;
+    txt_name_->set_position(in_box.x, in_box.y);
+    txt_name_->set_width(in_box.width);
+    txt_name_->set_height(in_box.height);
+    txt_name_->set_font_size(in_size);
+    txt_name_->set_outline(std::nullopt);
+}
+
 void menu_icon::add_touch(engine::callback<> in_callback) {
     touch_area_ = add_touch_area(this, TOUCH_AREA, std::move(in_callback));
 }
@@ -36,7 +45,7 @@ void menu_icon::set_selected(bool in_selected) {
 
 menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
     : menu_icon(ICON_RING_SCALE) {
-    deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
+    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
     set_text(lang_text(in_caption_id));
     add_touch(std::move(in_callback));
 }
@@ -49,6 +58,10 @@ menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
                          SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
     ring_->set_touchable(false);
     add_touch(std::move(in_callback));
+}
+
+void menu_icon_emblem::set_emblem_place(engine::point in_place) {
+    if (deco_icon_) deco_icon_->set_position(in_place.x, in_place.y);
 }
 
 bool menu_icon_pet_skill::set_info(int in_skill_index) {

@@ -29,6 +29,8 @@ public:
         fixed_color_ = in_color;
         if (txt_name_) txt_name_->set_color(in_color);
     }
+    /// Moves the caption into its box below the ring's middle, plain at that size of type.
+    void set_caption_box(const engine::rect& in_box, double in_size);
     /// A selected icon takes no touches.
     virtual void set_selected(bool in_selected);
     /// What a finger must hit; null for one that takes no touches.
@@ -51,6 +53,12 @@ private:
 class menu_icon_emblem : public menu_icon {
 public:
     menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
+
+    /// Where the emblem stands from the ring's middle.
+    void set_emblem_place(engine::point in_place);
+
+private:
+    engine::ref<decoration> deco_icon_;
 };
 
 /// The picture of a pet's skill.

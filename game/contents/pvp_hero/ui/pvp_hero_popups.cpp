@@ -57,6 +57,9 @@ constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 
 pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
 
+// It draws nothing of the boss lobby's atlas, but is built when that has arrived.
+void pvp_hero_lobby::setup() { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+
 void pvp_hero_lobby::init_contents() {
     init_group();
     group_width_ = enums::WIDTH;
@@ -138,6 +141,7 @@ void pvp_hero_pause::refresh() {
 void pvp_hero_pause::onResume() {
     if (!claim_click()) return;
     if (arg_.callback1) arg_.callback1();
+    play_click();
     hide();
 }
 
@@ -153,6 +157,7 @@ void pvp_hero_pause::onExit() {
 void pvp_hero_pause::exit_now() {
     if (!claim_click()) return;
     if (arg_.callback2) arg_.callback2();
+    play_click();
     hide();
 }
 
@@ -169,7 +174,7 @@ void pvp_hero_common_popup::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE};
+    const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
         const double x = kind == pvp_hero_popup_btn::BTN_OK       ? OK_X
@@ -202,6 +207,7 @@ void pvp_hero_common_popup::refresh() {
 
 void pvp_hero_common_popup::onButton(int in_kind) {
     if (!claim_click()) return;
+    play_click();
     const auto first = std::ranges::find(arg_.btn_vec, in_kind, &pvp_hero_popup_btn::kind);
     // A copy, since the action may open this popup again with other records.
     const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback : engine::callback<>{};

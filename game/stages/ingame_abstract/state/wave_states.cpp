@@ -252,10 +252,12 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
     }
     if (!in_stage->monster_list()->is_exist() &&
         !(waits_for_enemy_objects() && in_stage->enemy_game_obj_list()->is_exist())) {
-        in_stage->bullet_list()->reset();
+        if (clears_field_when_cleared()) in_stage->bullet_list()->reset();
         if (start_next_group(in_stage)) return;
-        in_stage->my_game_obj_list()->clear_items();
-        in_stage->enemy_game_obj_list()->clear_items();
+        if (clears_field_when_cleared()) {
+            in_stage->my_game_obj_list()->clear_items();
+            in_stage->enemy_game_obj_list()->clear_items();
+        }
         if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
         on_wave_cleared(in_stage);
         return end_fight(in_stage);

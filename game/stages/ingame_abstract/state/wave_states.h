@@ -73,7 +73,10 @@ protected:
     virtual bool start_next_group(stage_ingame_abstract* /*in_stage*/) { return false; }
     /// Whether an enemy's summoned object still standing keeps the fight going once the monsters are gone.
     virtual bool waits_for_enemy_objects() const { return false; }
-    /// The field is already cleared of bullets and summoned objects.
+    /// Whether the bullets and the summoned objects of both sides go the moment the last monster has gone; a mode
+    /// that clears them later, as its end is told, answers false.
+    virtual bool clears_field_when_cleared() const { return true; }
+    /// The field is already cleared of bullets and summoned objects, unless the mode clears them itself.
     virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
     /// Every frame in which the fight goes on.
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}

@@ -20,17 +20,13 @@ namespace packbound::stages::pvp_hero {
 
 namespace {
 
-constexpr engine::point PAUSE_PLACE{16, 16};
+constexpr const char* PAUSE_FACE = "menu/pvp";
 // The mirror of the hero's skill button.
 constexpr engine::point ENEMY_SKILL_PLACE{643, 65};
 constexpr engine::point BG_PLACE{0, 29};
 constexpr engine::point GAUGE_PLACE{12, 37};
 constexpr engine::rect TEXT_BOX{0, 0, 502, 29};
 constexpr double TEXT_SIZE = 22;
-// Room left at the right of a line that stands beside the skill button.
-constexpr double NAME_MARGIN = 10;
-// The free room between the player's line and its skill button.
-constexpr double SKILL_GAP = 6;
 constexpr double PANEL_X = 366;
 constexpr double ENEMY_PANEL_Y = 13;
 constexpr double MY_PANEL_ABOVE_BOTTOM = 74;
@@ -48,9 +44,9 @@ void character_info::init() {
     ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
     gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-    // One line: a long name is set smaller rather than running on under what stands beside the panel.
-    txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, std::min(TEXT_BOX.width, room_ - NAME_MARGIN),
-                              TEXT_BOX.height, TEXT_SIZE, color_, font_finder::string_font_vexel());
+    // One line: a long name is set smaller rather than running on out of its box.
+    txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, color_,
+                              font_finder::string_font_vexel());
     txt_->set_word_wrap(false);
     set_touchable(false);
     reset();
@@ -67,13 +63,16 @@ void character_info::reset() {
     set_hp_ratio(1);
 }
 
+engine::button* btn_pause::init_btn(engine::callback<> in_press) {
+    return ui_util::init_btn(this, common_atlas(), PAUSE_FACE, std::move(in_press));
+}
+
 void hud::init() {
-    add_child(engine::make<game_ui::btn_pause>())->set_position(PAUSE_PLACE.x, PAUSE_PLACE.y);
-    // The opponent's skill button stands below its line; the player's stands beside its line, at the same column.
-    enemy_ = add_child(engine::make<character_info>(atlas_, ENEMY_COLOR, (enums::WIDTH - PANEL_X) / PANEL_SCALE));
+    // In the top left corner.
+    add_child(engine::make<pvp_hero::btn_pause>());
+    enemy_ = add_child(engine::make<character_info>(atlas_, ENEMY_COLOR));
     enemy_->set_position(PANEL_X, ENEMY_PANEL_Y);
-    my_ = add_child(
-        engine::make<character_info>(atlas_, MY_COLOR, (ENEMY_SKILL_PLACE.x - SKILL_GAP - PANEL_X) / PANEL_SCALE));
+    my_ = add_child(engine::make<character_info>(atlas_, MY_COLOR));
     my_->set_position(PANEL_X, enums::HEIGHT() - MY_PANEL_ABOVE_BOTTOM);
     for (character_info* const panel : {enemy_.get(), my_.get()}) panel->set_scale(PANEL_SCALE);
 }
@@ -145,15 +144,23 @@ ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
           {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_field_panels = false}),
       atlas_(in_atlas) {}
 
+// From the bottom: the panels, the hero's skill, the opponent's, the countdown, the title, the win word and the lose
+// word.
 void ui_scene::init() {
     stages::ui_scene::init();
-    hud_ = add_child(engine::make<pvp_hero::hud>(atlas_));
-    monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
-    ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
-    title_ = add_child(engine::make<game_ui::atlas_word>(atlas_, TITLE_FRAME, 0));
     // The lose word fades out by itself; the win word stays until the next duel.
     result_fail_ = add_child(engine::make<game_ui::picture_word>(game_ui::frames::word_lose));
     result_win()->is_auto_hide = false;
+}
+
+void ui_scene::add_own_parts(build_step in_step) {
+    if (in_step == build_step::after_bottom_bar) {
+        hud_ = add_child(engine::make<pvp_hero::hud>(atlas_));
+    } else if (in_step == build_step::before_words) {
+        monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
+        ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
+        title_ = add_child(engine::make<game_ui::atlas_word>(atlas_, TITLE_FRAME, 0));
+    }
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {

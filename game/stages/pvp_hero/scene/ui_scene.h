@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/skill/skill_abstract.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/common/ui_sprite.h"
@@ -21,9 +22,8 @@ namespace packbound::stages::pvp_hero {
 /// One duellist's panel: a name line with level and record over a hit points' bar.
 class character_info : public engine::sprite {
 public:
-    /// `in_room` is how wide the line may run, in the panel's units, before something else stands in its way.
-    character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color, double in_room)
-        : atlas_(in_atlas), color_(in_color), room_(in_room) {}
+    character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color)
+        : atlas_(in_atlas), color_(in_color) {}
 
     void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
     void set_hp_ratio(double in_ratio);
@@ -37,9 +37,14 @@ protected:
 private:
     const engine::texture_atlas* atlas_;
     std::uint32_t color_;
-    double room_;
     engine::ref<engine::gauge> gauge_;
     engine::ref<engine::text_field> txt_;
+};
+
+/// The duel's pause, on the duel's own picture of the shared atlas.
+class btn_pause : public game_ui::btn_pause {
+protected:
+    engine::button* init_btn(engine::callback<> in_press) override;
 };
 
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
@@ -118,6 +123,7 @@ public:
 
 protected:
     void init() override;
+    void add_own_parts(build_step in_step) override;
 
 private:
     const engine::texture_atlas* atlas_;

@@ -58,15 +58,12 @@ void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
     state_bridge::getInstance().wait(in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
 }
 
-// The bullets and summons left hanging over the breath go as the end is told.
-void show_result(stage_ingame_abstract* in_stage, game_ui::word* in_word, const std::string& in_notice,
-                 std::uint32_t in_color) {
+// The bullets and summons left hanging over the breath go as the end is told, and its word comes.
+void clear_field(stage_ingame_abstract* in_stage, game_ui::word* in_word) {
     in_stage->bullet_list()->reset();
     in_stage->my_game_obj_list()->clear_items();
     in_stage->enemy_game_obj_list()->clear_items();
     in_word->show(duel_enum::RESULT_WORD_SHOW_DURATION);
-    notice_manager::getInstance().show_notice(in_notice, notice_arg::POSITION_TOP, in_color);
-    announce(game_enum::EVENT_PLAY_BGM);
 }
 
 } // namespace
@@ -186,7 +183,13 @@ void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stag
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<state_win>); }
 
+void state_battle::enter(stage_ingame_abstract* in_stage) {
+    state_battle_abstract::enter(in_stage);
+    announce(game_enum::EVENT_CHARACTER_SORT_ALL);
+}
+
 double state_win::begin(stage_ingame_abstract* in_stage) {
+    clear_field(in_stage, duel_ui(in_stage).result_win());
     obj::hero& hero = *in_stage->hero();
     hero.hide_hp_gauge();
     hero.hide_mp_gauge();
@@ -194,16 +197,21 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
     hero.reset_buff();
     hero.ani_idle();
     if (!as_duel(in_stage).run().is_free_match) duel().set_win();
-    show_result(in_stage, duel_ui(in_stage).result_win(), lang_text(lang_enum::TXT_PVP_WIN), theme::WHITE);
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_WIN), notice_arg::POSITION_TOP,
+                                              theme::WHITE);
+    announce(game_enum::EVENT_PLAY_BGM);
     return duel_enum::RESULT_READY_DURATION;
 }
 
 void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 double state_lose::begin(stage_ingame_abstract* in_stage) {
+    clear_field(in_stage, duel_ui(in_stage).result_fail());
     if (!as_duel(in_stage).run().is_free_match) duel().set_lose();
-    show_result(in_stage, duel_ui(in_stage).result_fail(), lang_text(lang_enum::TXT_PVP_LOSE), theme::NOTICE_ALERT);
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_LOSE), notice_arg::POSITION_TOP,
+                                              theme::NOTICE_ALERT);
     announce(game_enum::EVENT_REFRESH_SPEED);
+    announce(game_enum::EVENT_PLAY_BGM);
     return duel_enum::RESULT_READY_DURATION;
 }
 

@@ -58,7 +58,10 @@ class state_ready : public real_timed_state, public engine::singleton<state_read
 
 /// The fight, until one side falls; a frame in which both fall is a loss.
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void enter(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
+    // The win clears the field as it is told.
+    bool clears_field_when_cleared() const override { return false; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
 };
 

@@ -118,8 +118,9 @@ constexpr engine::rect ENTRANCE_LINE_BOX{8, 236, 476, 28};
 constexpr double ENTRANCE_NAME_SIZE = 20;
 constexpr double ENTRANCE_LINE_SIZE = 18;
 constexpr double ENTRANCE_HEIGHT = 266;
-// The size of the lock on a row's button's corner.
+// The lock stands over the button, at (536, 50) of a row whose button stands at (489, 12).
 constexpr engine::point LOCK_SIZE{44, 52};
+constexpr engine::point LOCK_FROM_BUTTON{47, 38};
 constexpr engine::rect BUY_FACE_GRID{30, 30, 84, 58};
 constexpr int MOVE_LIMIT_FLOOR = 100;
 constexpr int GOODS_MOVE_1F = 83;
@@ -472,10 +473,13 @@ kit::button* add_enter_button(engine::container* in_parent, const engine::textur
                            std::move(in_press), false);
 }
 
-// On the button's corner, clear of its caption and price, which the lock would hide at the middle of the button.
+// Stamped over the button's caption, it takes the button out of play.
 engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
-    return kit::add_icon(in_parent, {in_button.right() - LOCK_SIZE.x + 8, in_button.y - 12, LOCK_SIZE.x, LOCK_SIZE.y},
-                         common_texture("lock"));
+    engine::image* const lock = kit::add_icon(
+        in_parent, {in_button.x + LOCK_FROM_BUTTON.x, in_button.y + LOCK_FROM_BUTTON.y, LOCK_SIZE.x, LOCK_SIZE.y},
+        common_texture("lock"));
+    lock->set_dimming(true);
+    return lock;
 }
 
 // One row of any tab: its picture, its name and what it says, and its button.

@@ -107,7 +107,7 @@ void event::init_contents() {
     // The shop's rows, in the middle of the panel.
     const engine::rect list_box = kit::centered(room, contents::shop::ROW_WIDTH, room.height);
     const auto add_list_part = [&](std::vector<offer> (*in_rows)(int)) {
-        add_part(engine::make<contents::shop::shop_part>(
+        add_part(engine::make<contents::shop::shop_part_abstract>(
             atlas_, list_box, part_spec{{}, 0, contents::shop::ROW_HEIGHT, contents::shop::ROW_GAP, in_rows}));
     };
     add_list_part(goods_rows);

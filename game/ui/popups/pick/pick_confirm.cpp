@@ -24,9 +24,10 @@ constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 
 void pick_confirm_base::init_contents() {
     message_panel::init_contents();
+    // The lines under the question are built before the buttons, which are drawn over them.
+    init_notes();
     add_button("btn_ok", lang_text(lang_enum::TXT_CONFIRM), {this, &pick_confirm_base::on_confirm});
     add_close_button({this, &pick_confirm_base::onClose});
-    init_notes();
     complete_init();
 }
 

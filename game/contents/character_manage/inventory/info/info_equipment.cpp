@@ -65,6 +65,7 @@ void info_equipment::set_info(equipment_info* in_piece, int in_equip_state, cons
         in_piece->base_index());
     // The duel's lines are red whatever the grade.
     stat_->set_difference_by_length(wearer_.is_pvp);
+    if (wearer_.is_pvp) use_duel_look();
     fit_lines(stat_->set_info(*in_piece, in_against, place_lines(in_piece->total_stat_size(), set != nullptr),
                               wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt));
 }

@@ -26,6 +26,9 @@ constexpr int FEW_LINES = 3;
 constexpr double SET_BELOW_NAME = 30;
 constexpr double MANY_BELOW_NAME = 32;
 constexpr double FEW_BELOW_NAME = 35;
+constexpr engine::point DUEL_NAME_BOX{310, 27};
+constexpr engine::point DUEL_GRADE_BOX{145, 27};
+constexpr double DUEL_TITLE_SIZE = 20;
 
 } // namespace
 
@@ -101,6 +104,19 @@ void info_item::show_item(stat_obj_info* in_item, int in_equip_state) {
     btn_lock_->set_visible(equip_state_ == EQUIP_STATE_INVENTORY && can_sell());
     refresh_lock();
     set_visible(true);
+}
+
+void info_item::use_duel_look() {
+    if (std::exchange(is_duel_look_, true)) return;
+    txt_name_->set_width(DUEL_NAME_BOX.x);
+    txt_name_->set_height(DUEL_NAME_BOX.y);
+    txt_name_->set_font_size(DUEL_TITLE_SIZE);
+    // The grade stays centred under the picture.
+    txt_grade_->set_x(txt_grade_->x() + (txt_grade_->width() - DUEL_GRADE_BOX.x) / 2);
+    txt_grade_->set_width(DUEL_GRADE_BOX.x);
+    txt_grade_->set_height(DUEL_GRADE_BOX.y);
+    txt_grade_->set_font_size(DUEL_TITLE_SIZE);
+    stat_->set_duel_look();
 }
 
 double info_item::place_lines(int in_line_count, bool in_is_set_member) {

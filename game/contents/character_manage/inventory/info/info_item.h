@@ -50,6 +50,8 @@ protected:
     void show_item(stat_obj_info* in_item, int in_equip_state);
     /// Makes room for lines of that height.
     void fit_lines(double in_height);
+    /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.
+    void use_duel_look();
 
 public:
     /// The panel grows upward to fit its lines, up to this height; past it the lines shrink.
@@ -87,6 +89,7 @@ private:
     engine::rect box_;
     bool only_equips_;
     double zoom_ = 1;
+    bool is_duel_look_ = false;
     double ceiling_ = -std::numeric_limits<double>::infinity();
     engine::ref<scale9_image> img_bg_;
     /// The picture and the texts, which rise when the panel grows.

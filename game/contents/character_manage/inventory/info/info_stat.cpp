@@ -25,6 +25,9 @@ constexpr double SET_PADDING = 8;
 constexpr double SET_LINE_SCALE = 0.9;
 constexpr engine::rect SET_GROUND_GRID{14, 14, 20, 20};
 constexpr double DIFFERENCE_STEP_PER_CHARACTER = 14;
+constexpr engine::point DUEL_STAT_BOX{210, 27};
+constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
+constexpr double DUEL_STAT_SIZE = 19;
 
 /// Characters, not bytes, of a UTF-8 text.
 std::ptrdiff_t character_count(std::string_view in_text) {
@@ -62,6 +65,20 @@ info_stat::info_stat(double in_width, const engine::texture_atlas* in_atlas) {
         line = add_child(engine::make<set_obj>(in_width / SET_LINE_SCALE - set_obj::TITLE_WIDTH));
         line->set_scale(SET_LINE_SCALE);
     }
+}
+
+void info_stat::set_duel_look() {
+    if (std::exchange(is_duel_look_, true)) return;
+    const auto resize = [](engine::text_field* in_text, engine::point in_box) {
+        in_text->set_width(in_box.x);
+        in_text->set_height(in_box.y);
+        in_text->set_font_size(DUEL_STAT_SIZE);
+    };
+    for (const auto& [text, difference] : stats_) {
+        resize(text, DUEL_STAT_BOX);
+        resize(difference, DUEL_DIFFERENCE_BOX);
+    }
+    set_ground_->set_visible(false);
 }
 
 double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
@@ -113,7 +130,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
 
         const double gain = words.diff_stat(stats[at], in_worn, identity);
         for (engine::text_field* const field : {text, difference})
-            field->set_font_size(std::floor(in_interval_y * SIZE_SHARE));
+            field->set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(in_interval_y * SIZE_SHARE));
         text->set_text(words.str_stat(stats[at].index, stats[at].value));
         text->set_color(in_color);
         text->set_y(y);
@@ -149,7 +166,8 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
     for (set_obj* const line : set_lines_) line->reset();
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
-    set_ground_->set_visible(set != nullptr);
+    // The duel's bonuses lie on the panel itself.
+    set_ground_->set_visible(set != nullptr && !is_duel_look_);
     if (!set) return in_y;
 
     set_ground_->set_y(in_y);

@@ -35,6 +35,8 @@ public:
     /// The duel editor sets each difference a fixed step per character of its stat's text along, in place of
     /// right after the drawn text.
     void set_difference_by_length(bool in_by_length) { difference_by_length_ = in_by_length; }
+    /// The duel editor's stat lines: at 19, in 210 and 158; its set's bonuses without a ground.
+    void set_duel_look();
 
 private:
     struct stat_line {
@@ -54,6 +56,7 @@ private:
     engine::ref<scale9_image> set_ground_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
     bool difference_by_length_ = false;
+    bool is_duel_look_ = false;
 };
 
 } // namespace packbound::contents::character_manage

@@ -52,7 +52,6 @@ constexpr double BATTLE_RIGHT_GAP = 2;
 constexpr engine::rect LAYER_BOX{14, 175, 589, 674};
 constexpr engine::point ME_PLACE{20, 180};
 constexpr engine::rect LIST_BOX{20, 255, 582, 590};
-constexpr engine::rect PLATE_GRID{16, 16, 32, 32};
 // The next page is asked for when this few rows are left below the top one in view.
 constexpr int PAGE_AHEAD = 10;
 
@@ -147,7 +146,7 @@ void ranking_item_normal::onClickInventory() {
                                                          [this] {
                                                              if (record())
                                                                  pvp_hero_connect_manager::getInstance().user_info_get(
-                                                                     record()->uid, record()->db_idx);
+                                                                     record()->uid(), record()->db_idx());
                                                          }},
                                                         TXT_VIEW}});
 }
@@ -163,15 +162,15 @@ void ranking_item_normal::onClickBattle() {
            [this] {
                if (!record()) return;
                pvp_hero_manager& duel = pvp_hero_manager::getInstance();
-               duel.match_reserved_enemy_uid = record()->uid;
-               duel.match_reserved_enemy_db_idx = record()->db_idx;
+               duel.match_reserved_enemy_uid = record()->uid();
+               duel.match_reserved_enemy_db_idx = record()->db_idx();
                game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK);
            }},
           TXT_DUEL}});
 }
 
 part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
-    ui_util::init_scale9_img(this, in_atlas->get_texture("layer"), LAYER_BOX, PLATE_GRID);
+    add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
     list_ = add_list<ranking_row>(this, LIST_BOX,
@@ -241,7 +240,7 @@ void part_ranking::onAddBtmItem(int in_current_top_index, int) {
 void part_ranking::show_records() {
     std::vector<ranking_data> others;
     for (const ranking_data& record : ranking_.item_vec())
-        if (record.uid != own_uid()) others.push_back(record);
+        if (record.uid() != own_uid()) others.push_back(record);
     list_->make_list(std::move(others), true);
 }
 

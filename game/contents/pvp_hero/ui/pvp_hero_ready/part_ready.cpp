@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -70,14 +71,13 @@ constexpr double LOADOUT_LINE_WIDTH = 442;
 constexpr double LOADOUT_INTERVAL = 20;
 constexpr double LOADOUT_TITLE_SIZE = 18;
 constexpr double LOADOUT_TITLE_HEIGHT = 26;
-/// The middle of the plate picture, which stretches; its rounded rim keeps its size.
-constexpr engine::rect PLATE_GRID{16, 16, 32, 32};
 
 int percent(double in_ratio) { return engine::to_int(engine::round(in_ratio * 100)); }
 
 txt_multiline* add_lines(engine::container* in_parent, double in_x, double in_y, double in_width, double in_interval) {
-    auto* const lines = in_parent->add_child(engine::make<txt_multiline>("", LINE_SIZE, duel_text::CYAN, in_width,
-                                                                         LINE_HEIGHT, in_interval, text_align::left));
+    auto* const lines =
+        in_parent->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), LINE_SIZE, duel_text::CYAN,
+                                                         in_width, LINE_HEIGHT, in_interval, text_align::left));
     lines->set_position(in_x, in_y);
     return lines;
 }
@@ -89,8 +89,7 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
                                      duel_text::RED, {}, text_align::left, text_align::center);
 
     // The tale of the rift and the rules on one plate.
-    engine::texture* const plate = atlas_->get_texture("layer");
-    ui_util::init_scale9_img(this, plate, DESC_BOX, PLATE_GRID);
+    add_layer(this, atlas_, DESC_BOX);
     const double desc_x = DESC_BOX.x + (DESC_BOX.width - DESC_LINE_WIDTH) / 2;
     ui_util::init_text(this, desc_x, DESC_BOX.y + PLATE_PADDING, DESC_LINE_WIDTH, TITLE_HEIGHT, TITLE_SIZE,
                        duel_text::RED, {}, text_align::left, text_align::center)
@@ -106,7 +105,7 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
     for (const char* line : TXT_RULES_MORE) desc->add(line);
 
     // The loadout: its button at the plate's left end, and what a duel loadout is beside it.
-    ui_util::init_scale9_img(this, plate, LOADOUT_BOX, PLATE_GRID);
+    add_layer(this, atlas_, LOADOUT_BOX);
     engine::button* const inventory =
         ui_util::init_btn(this, atlas_, "btn_inventory", {this, &part_ready::onClickInventory});
     if (inventory)

@@ -7,6 +7,7 @@
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/kit.h"
 #include "game/ui/util/vexel/text_button.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 
@@ -19,6 +20,17 @@ inline constexpr const char* RANKING = "랭킹";
 inline constexpr theme::color RED = 0xCC0033;
 inline constexpr theme::color CYAN = 0x00CCCC;
 } // namespace duel_text
+
+/// The entrance's plate picture "layer", stretched whole over a box; none without the picture.
+inline engine::image* add_layer(engine::container* in_parent, const engine::texture_atlas* in_atlas,
+                                const engine::rect& in_box) {
+    engine::image* const layer = ui_util::init_img(in_parent, in_atlas, "layer", in_box.x, in_box.y);
+    if (layer) {
+        layer->set_width(in_box.width);
+        layer->set_height(in_box.height);
+    }
+    return layer;
+}
 
 /// The ready tab: the duel record, the mode's rules, the way to the duel loadout and the start of a ranked duel.
 class part_ready : public part_abstract {

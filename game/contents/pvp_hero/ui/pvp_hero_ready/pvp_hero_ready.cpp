@@ -1,5 +1,6 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
@@ -30,6 +31,10 @@ constexpr double HELP_LINE_HEIGHT = 25;
 constexpr double HELP_INTERVAL = 20;
 constexpr double HELP_SIZE = 16;
 
+} // namespace
+
+namespace tab {
+
 /// A tab of the entrance: its picture as the button and its caption under it, whose colour alone tells the selected
 /// one.
 class tab_item : public tab_btn_abstract {
@@ -38,6 +43,11 @@ public:
         : tab_btn_abstract(in_type, duel_text::CYAN, theme::WHITE) {
         set_position(in_x, 0);
         btn_ = ui_util::init_btn_using_texture(this, in_icon, {this, &tab_item::onClick});
+        init_text(in_icon, in_caption);
+    }
+
+private:
+    void init_text(const engine::texture* in_icon, std::string_view in_caption) {
         txt_ =
             ui_util::init_text(this, (in_icon->width() - CAPTION_WIDTH) / 2, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT,
                                CAPTION_SIZE, theme::WHITE, {}, text_align::center, text_align::center);
@@ -45,14 +55,22 @@ public:
     }
 };
 
-} // namespace
+/// The entrance's bar: a tab for each panel, in the panels' order; the nickname's has no tab.
+class tab_list : public tab_list_abstract {
+public:
+    static constexpr int TAB_READY = pvp_hero_ready::TAB_READY;
+    static constexpr int TAB_RANKING = pvp_hero_ready::TAB_RANKING;
+    static constexpr int TAB_NICKNAME = 2;
+};
+
+} // namespace tab
 
 pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void pvp_hero_ready::setup() { make_atlas("contents/pvp_hero/pvp_hero_ready/pvp_hero_ready"); }
 
 void pvp_hero_ready::init_contents() {
-    tab_list_abstract* const bar = engine::make<tab_list_abstract>();
+    tab::tab_list* const bar = engine::make<tab::tab_list>();
     const struct {
         engine::texture* icon;
         const char* caption;
@@ -62,25 +80,28 @@ void pvp_hero_ready::init_contents() {
     int placed = 0;
     for (int type = 0; type < std::ssize(tabs); ++type) {
         if (!tabs[type].icon) continue;
-        bar->add_tab(engine::make<tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
+        bar->add_tab(engine::make<tab::tab_item>(type, tabs[type].icon, tabs[type].caption, placed++ * TAB_PITCH));
     }
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    auto* const help = group_->add_child(engine::make<txt_multiline>(
-        "", HELP_SIZE, duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT, HELP_INTERVAL, text_align::left));
+    auto* const help =
+        group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, duel_text::RED,
+                                                      HELP_WIDTH, HELP_LINE_HEIGHT, HELP_INTERVAL, text_align::left));
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     help->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE);
     add_close_button("btn/btn_close3", CLOSE_PLACE);
     add_part(engine::make<part_ready>(atlas_));
     add_part(engine::make<part_ranking>(atlas_));
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
-                                                   &pvp_hero_ready::onEnterCheck);
     complete_init();
 }
 
 void pvp_hero_ready::refresh() {
+    // An entry is asked of this screen only while it shows.
+    if (!std::exchange(is_listening_, true))
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
+                                                       &pvp_hero_ready::onEnterCheck);
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
     is_duel_mode_ = true;
     pvp_hero_connect_manager::getInstance().record_get(packbound::logic::user::user_data::getInstance().uid());
@@ -90,6 +111,8 @@ void pvp_hero_ready::refresh() {
 
 bool pvp_hero_ready::hide(bool in_use_tween) {
     if (!tabbed_popup::hide(in_use_tween)) return false;
+    if (std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
     leave_duel_mode();
     return true;
 }

@@ -29,6 +29,7 @@ private:
     void leave_duel_mode();
 
     bool is_duel_mode_ = false;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::contents::pvp_hero::ui::pvp_hero_ready

@@ -23,7 +23,11 @@ void btn_abstract::init() {
         play_click();
         onClick();
     };
-    btn_ = ui_util::init_btn_using_texture(this, ingame_texture(first_face_), {this, press});
+    btn_ = init_btn({this, press});
+}
+
+engine::button* btn_abstract::init_btn(engine::callback<> in_press) {
+    return ui_util::init_btn_using_texture(this, ingame_texture(first_face_), std::move(in_press));
 }
 
 bool btn_abstract::set_face(std::span<const char* const> in_faces, int in_setting) {

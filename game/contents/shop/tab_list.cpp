@@ -1,0 +1,37 @@
+#include "game/contents/shop/tab_list.h"
+
+#include "game/ui/screen.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+constexpr double TAB_HEIGHT = 96;
+constexpr double TAB_STEP = 122;
+constexpr double TAB_WIDTH = 118;
+/// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
+constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 10};
+
+struct tab_row {
+    const char* icon;
+    int caption;
+};
+
+constexpr tab_row TABS[] = {
+    {"menu/equipment", lang_enum::TXT_EQUIPMENT}, {"menu/skill", lang_enum::TXT_SKILL},
+    {"menu/item", lang_enum::TXT_ITEM},           {"menu/goods", lang_enum::TXT_GOODS},
+    {"menu/special", lang_enum::SPEICAL},
+};
+
+} // namespace
+
+tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                   std::string_view in_icon, std::string_view in_caption)
+    : icon_tab(in_type, in_atlas, in_box, in_icon, in_caption, TAB_LOOK) {}
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+    for (int at = 0; at < std::ssize(TABS); ++at)
+        add_tab(engine::make<tab_item>(at, in_atlas, engine::rect{TAB_STEP * at, 0, TAB_WIDTH, TAB_HEIGHT},
+                                       TABS[at].icon, lang_text(TABS[at].caption)));
+}
+
+} // namespace packbound::contents::shop

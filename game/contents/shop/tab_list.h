@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/common/tab/icon_tab.h"
+
+namespace packbound::contents::shop {
+
+/// One tab of the shop's bar: its stone, its picture over the stone and under its caption, and the mark while chosen.
+class tab_item : public icon_tab {
+public:
+    tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
+             std::string_view in_caption);
+};
+
+/// The bar of the shop's five tabs, left to right.
+class tab_list : public tab_list_abstract {
+public:
+    static constexpr int TAB_EQUIPMENT = 0;
+    static constexpr int TAB_SKILL = 1;
+    static constexpr int TAB_ITEM = 2;
+    static constexpr int TAB_GOODS = 3;
+    static constexpr int TAB_SPECIAL = 4;
+
+    explicit tab_list(const engine::texture_atlas* in_atlas);
+};
+
+} // namespace packbound::contents::shop
