@@ -1,6 +1,5 @@
 #include "game/sound/sound_manager.h"
 
-#include "engine/runtime/clock.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/sound/sound_list.h"
@@ -41,9 +40,6 @@ int sound_manager::current_bgm() const { return bgm_list_->current_index(); }
 
 bool sound_manager::play_effect(int in_type, double in_volumn, int in_loop_count) {
     if (!can_sound(in_volumn) || !player_settings().use_effect()) return false;
-    // A button and its handler may both ask for the click of one touch.
-    const double now = engine::get_timer();
-    if (in_type == sound_enum::SOUND_BUTTON && std::exchange(last_click_ms_, now) == now) return true;
     ++effects_started_;
     return effect_list_->play(in_type, in_volumn, in_loop_count);
 }

@@ -24,7 +24,7 @@ public:
     int current_bgm() const;
 
     bool play_effect(int in_type, double in_volumn = 0.7, int in_loop_count = 1);
-    /// How many effects have been started, the clicks of one touch counted once.
+    /// How many effects have been asked for and let through.
     int effects_started() const { return effects_started_; }
     bool stop_effect(int in_type, bool in_need_fade = true);
 
@@ -40,7 +40,6 @@ protected:
 private:
     engine::ref<sound_bgm_list> bgm_list_;
     engine::ref<sound_effect_list> effect_list_;
-    double last_click_ms_ = -1;
     int effects_started_ = 0;
 };
 
