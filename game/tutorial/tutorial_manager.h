@@ -54,6 +54,7 @@ private:
     engine::ref<tutorial> view_;
     engine::ref<vexel_mask> mask_;
     timeout_obj delayed_step_;
+    bool is_step_delayed_ = false;
     int current_type_ = tutorial_enum::TYPE_NONE;
     int current_step_ = 0;
 };
