@@ -67,7 +67,7 @@ bool pet_momo::use_skill() {
     return true;
 }
 
-pet_undertaker::pet_undertaker(int in_id, int in_index) : pet_reviver(in_id, in_index) {}
+pet_undertaker::pet_undertaker(int in_id) : pet_reviver(in_id, pet_enum::INDEX_UNDERTAKER) {}
 pet_undertaker::~pet_undertaker() = default;
 
 void pet_undertaker::init() {
