@@ -73,6 +73,7 @@ protected:
     bool reset_stat() override;
     bool use_skill() override;
     bool check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) override;
+    void on_dispose() override;
 
 private:
     int skill_reflect_count_ = 0;
