@@ -78,8 +78,9 @@ void pet_undertaker::init() {
 }
 
 bool pet_undertaker::reset() {
+    const bool is_reset = pet::reset();
     coffin_->hide();
-    return pet::reset();
+    return is_reset;
 }
 
 void pet_undertaker::show() {
