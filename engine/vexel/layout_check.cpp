@@ -141,14 +141,20 @@ std::vector<std::string> stage::layout_faults() {
         for (std::ptrdiff_t above = at + 1; above < std::ssize(nodes); ++above) {
             const laid_node& over = nodes[above];
             const node_kind kind = over.description.kind;
-            if ((kind != node_kind::image && kind != node_kind::text) || over.alpha < OPAQUE_ALPHA ||
-                over.node->is_hollow() || over.node->is_dimming())
-                continue;
-            // A window opened over another covers it as it should; what stands on no window covers every one.
-            if (over.window && over.window != text.window) continue;
+            if (kind != node_kind::image && kind != node_kind::text) continue;
             const rect cover = (kind == node_kind::text ? over.letters : over.box).clipped(over.clip);
             // A badge at a corner leaves a text legible; one over its middle does not.
-            if (cover.contains(letters.center()) && area(cover.clipped(letters)) >= COVERED_SHARE * area(letters)) {
+            const bool covers =
+                cover.contains(letters.center()) && area(cover.clipped(letters)) >= COVERED_SHARE * area(letters);
+            // What a dimming picture lies over is out of play, whatever stands above it.
+            if (over.node->is_dimming()) {
+                if (covers) break;
+                continue;
+            }
+            if (over.alpha < OPAQUE_ALPHA || over.node->is_hollow()) continue;
+            // A window opened over another covers it as it should; what stands on no window covers every one.
+            if (over.window && over.window != text.window) continue;
+            if (covers) {
                 faults.push_back("text covered by " + label(over.description) + ": " + text.description.text);
                 break;
             }

@@ -142,15 +142,15 @@ protected:
     bool is_ending_ = false;
 };
 
-// A hammer's ingredient opens the ingredient's detail without a sound of its own.
-TEST_F(forge, a_hammer_s_ingredient_opens_its_detail_in_silence) {
+// A hammer's ingredient clicks, as a button does, and opens the ingredient's detail.
+TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_CROONG_HAMMER));
     ASSERT_TRUE(await_popup(POPUP_CROONG_HAMMER));
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("ingredient/tear"));
     EXPECT_TRUE(await_popup(POPUP_INGREDIENT));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
 }
 
 // A grade D piece breaks into stones alone, so the page shows one slot, where the page puts a lone slot.
@@ -172,40 +172,35 @@ TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     EXPECT_TRUE(game->find_all("ingredient/tear").empty());
 }
 
-// Under a workshop only the forge's scene stays: no title, counter, door or caption of the forge peeks out around
-// it, at any height. They come back when it closes.
+// A workshop opens over the forge, which stays beneath it as it was, at any height, and is the same when it closes.
 class forge_under_workshop : public journey_test, public testing::WithParamInterface<int> {};
 
-TEST_P(forge_under_workshop, shows_none_of_the_forges_controls) {
+TEST_P(forge_under_workshop, keeps_the_forge_as_it_was) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     ASSERT_TRUE(press("menu/blacksmith"));
     ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
-    // The workshops repeat the other doors' words in their titles; the crafting door's is the forge's own.
-    const std::vector<std::string> forge_words = {lang_text(lang_enum::TXT_EQUIPMENT_MAKE)};
     const std::vector<std::string> forge_parts = {"btn_disassemble", "btn_make", "btn_stat_reset", "btn_question",
                                                   "ingredient/stone"};
     const auto forge_shows = [&] {
         std::vector<std::string> found;
         for (const engine::shown_node& node : game->nodes()) {
-            if (std::ranges::count(forge_parts, node.description.name) ||
-                std::ranges::count(forge_words, node.description.text))
+            if (std::ranges::count(forge_parts, node.description.name))
                 found.push_back(node.description.name + " " + node.description.text);
         }
         return found;
     };
-    const std::size_t on_the_forge = forge_shows().size();
-    ASSERT_GE(on_the_forge, forge_parts.size() + forge_words.size());
+    const auto on_the_forge = forge_shows();
+    ASSERT_GE(on_the_forge.size(), forge_parts.size());
     for (const auto& [door, id] : {std::pair{"btn_disassemble", int{POPUP_BLACKSMITH_DISASSEMBLE}},
                                    std::pair{"btn_reinforcement", int{POPUP_BLACKSMITH_REINFORCEMENT}},
                                    std::pair{"btn_stat_reset", int{POPUP_BLACKSMITH_STAT_RESET}}}) {
         SCOPED_TRACE(door);
         ASSERT_TRUE(press(door));
         ASSERT_TRUE(await_popup(id));
-        EXPECT_EQ(forge_shows(), std::vector<std::string>());
-        EXPECT_EQ(game->find_all("btn/btn_close").size() + game->find_all("btn/btn_close3").size(), 1u);
+        EXPECT_EQ(forge_shows(), on_the_forge);
         game->back();
         game->run(1);
-        EXPECT_EQ(forge_shows().size(), on_the_forge);
+        EXPECT_EQ(forge_shows(), on_the_forge);
     }
 }
 

@@ -183,7 +183,7 @@ TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_
 
 // An enemy pet's view leaves the ability out, and its gear shows what the player's own pet of that kind wears, in
 // slots that a touch only picks. A monster that is no pet opens on an empty stage with blank stats and its own skill.
-TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
+TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off_the_owned_pet_s_piece) {
     start({.profile = "mid"});
     const auto& monsters = obj::monster_table::getInstance().data();
     const auto pet_of = [](const obj::monster_data& in_row) {
@@ -205,7 +205,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
     if (pet->ability_data) {
         EXPECT_FALSE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data)));
     }
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     const auto slots = game->find_all("btn_type1");
     ASSERT_EQ(slots.size(), 3U);
@@ -221,13 +221,14 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
     game->run(0.5);
     game->tap(slots[1].box.center());
     game->run(0.5);
-    EXPECT_EQ(touched, std::vector<int>{1}) << "the selected slot ignores a second touch";
+    EXPECT_EQ(touched, std::vector<int>{1}) << "a second touch selects nothing anew";
+    ASSERT_NE(ring, nullptr);
     EXPECT_EQ(obj::pet_info_manager::getInstance()
                   .get_item(pet_of(*kin))
                   ->equipment_info()
                   .get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY),
-              ring)
-        << "nothing is taken off the player's pet";
+              nullptr)
+        << "the selected slot's ring comes off the player's own pet";
     game->back();
     game->run(1);
 
@@ -237,7 +238,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_slots_only_pick) {
     const auto* const skill =
         logic::skill::data::local_data::getInstance().get_data_using_index(stranger->base_stat.skill_index);
     if (skill) {
-        ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+        ASSERT_TRUE(press("inventory_icon_skill"));
         game->run(0.5);
         EXPECT_TRUE(shows(skill->name()));
     }
@@ -257,7 +258,7 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     const auto& loadout = obj::outfit::current_info()->pvp_data();
     const auto& words = logic::equipment::equipment_manager::getInstance();
@@ -269,12 +270,22 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     };
     std::vector<engine::rect> slots;
     std::optional<engine::rect> frame;
+    int order = 0;
+    int close_order = -1;
+    int first_slot_order = -1;
     for (const auto& node : game->nodes()) {
-        if (node.description.name == "btn_type1") slots.push_back(node.box);
+        if (node.description.name == "btn_type1") {
+            slots.push_back(node.box);
+            if (first_slot_order < 0) first_slot_order = order;
+        }
         if (node.description.name == "btn_type3") frame = node.box;
+        if (node.description.name == "btn/btn_close") close_order = order;
+        ++order;
     }
     ASSERT_GE(slots.size(), 3U);
     ASSERT_TRUE(frame);
+    ASSERT_GE(close_order, 0);
+    EXPECT_LT(close_order, first_slot_order) << "the lower parts are made after the close button";
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
     EXPECT_FALSE(shows_prefix("(+")) << "nothing is compared";
     // The stats and the option lines under them keep one spacing.
@@ -287,6 +298,10 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     ASSERT_GE(tops.size(), 5U) << "the weapon has stats and options";
     for (size_t at = 2; at < tops.size(); ++at) EXPECT_DOUBLE_EQ(tops[at] - tops[at - 1], tops[1] - tops[0]) << at;
 
+    // Only the piece's picture takes the touch, not the slot's rim around it.
+    game->tap({slots[1].x + 4, slots[1].y + 4});
+    game->run(0.5);
+    EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
     game->tap(slots[1].center());
     game->run(0.5);
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_SHIELD)));
@@ -372,7 +387,7 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     const std::string piece_title = lang_text(lang_enum::REBIRTH_PIECE_POINT);
     EXPECT_TRUE(shows_prefix("LV"));
     EXPECT_TRUE(shows_prefix(piece_title));
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("LV"));
     EXPECT_TRUE(shows_prefix(piece_title)) << "the pieces stay while the parts change";
@@ -384,7 +399,7 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
     EXPECT_TRUE(shows_prefix("MP "));
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("MP "));
     game->back();
@@ -479,7 +494,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     };
     // A ratio of 0 reads as 1.
     const_cast<logic::skill::data::skill_data*>(skill)->ratio = 0;
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 0.5, 0.5}));
     EXPECT_TRUE(shows(skill->name()));
@@ -505,7 +520,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
     // The keeper's icons have captions of their own.
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_EQUIPMENT)));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 1, 1}));
 }

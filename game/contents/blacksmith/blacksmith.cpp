@@ -32,6 +32,8 @@ constexpr double BUTTON_SIZE = 168;
 // On the door's face, in the band that its picture leaves at the foot.
 constexpr engine::rect CAPTION{12, 114, BUTTON_SIZE - 24, 44};
 constexpr double LV_HEIGHT = 32;
+/// The frame "btn_question".
+constexpr double HELP_SIZE = 72;
 
 // In the scene, which the shortest screen shows whole.
 constexpr engine::rect SCENE{0, 0, enums::WIDTH, theme::MIN_SCREEN_HEIGHT};
@@ -94,12 +96,13 @@ void blacksmith::init_contents() {
     // The forge goes on without its picture rather than leave the player waiting.
     kit::add_pic(scene_, PICTURE)->set_pic_using_url({}, enums::img_path("full_img/blacksmith/bg.jpg"), true);
     init_scene();
+    // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
+    // doors.
     controls_ = ui_util::init_sprite(group_);
-    init_counters();
-    init_buttons();
     kit::add_text(controls_,
                   {TITLE_CENTER.x - TITLE_WIDTH / 2, TITLE_CENTER.y - TITLE_HEIGHT / 2, TITLE_WIDTH, TITLE_HEIGHT},
                   lang_text(lang_enum::TXT_BLACKSMITH_TITLE), theme::LABEL.sized(TITLE_SIZE));
+    init_counters();
     btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2",
                                    {this,
                                     [this] {
@@ -108,16 +111,9 @@ void blacksmith::init_contents() {
                                         hide();
                                     }},
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, CLOSE_CENTER.y - CLOSE_SIZE / 2);
+    init_buttons();
     ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
                                                               &blacksmith::on_ingredient);
-    // A workshop stands over the forge without dimming it and is taller than the forge leaves room for, so the
-    // forge's title, counters and doors would peek out around its edges, out of play; only the scene stays. The
-    // counters still follow every change, for when the workshop closes.
-    add_event_listener(engine::ENTER_FRAME, this, [this](double) {
-        const popup_manager& popups = popup_manager::getInstance();
-        controls_->set_visible(!popups.is_show(popup_enums::POPUP_STAT) &&
-                               !popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
-    });
     complete_init();
 }
 
@@ -161,10 +157,26 @@ void blacksmith::init_counters() {
 void blacksmith::init_buttons() {
     const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE;
     const engine::rect row{theme::MARGIN, top, enums::WIDTH - 2 * theme::MARGIN, BUTTON_SIZE};
+    const auto door_x = [&](int in_position) {
+        const engine::rect cell = kit::column(row, in_position, std::ssize(DOORS));
+        return cell.x + (cell.width - BUTTON_SIZE) / 2;
+    };
+    // The helps of the reinforcement and the stat reset stand over their doors' corners, above the doors' tops.
+    // They open without a click, as the question marks of the other screens do.
+    for (int position = 0; position < std::ssize(DOORS); ++position) {
+        const int help = DOORS[position].popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
+                             ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
+                         : DOORS[position].popup_id == popup_enums::POPUP_BLACKSMITH_STAT_RESET
+                             ? popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP
+                             : -1;
+        if (help < 0) continue;
+        ui_util::init_btn(controls_, atlas_, "btn_question",
+                          {this, [help] { popup_manager::getInstance().show(help); }},
+                          door_x(position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE);
+    }
     for (int position = 0; position < std::ssize(DOORS); ++position) {
         const door& shown = DOORS[position];
-        const engine::rect cell = kit::column(row, position, std::ssize(DOORS));
-        const double x = cell.x + (cell.width - BUTTON_SIZE) / 2;
+        const double x = door_x(position);
         engine::button* const btn =
             ui_util::init_btn(controls_, atlas_, shown.frame, {this, [id = shown.popup_id] { open_door(id); }}, x, top);
         if (!btn) continue;
@@ -177,15 +189,6 @@ void blacksmith::init_buttons() {
             kit::add_text(controls_, {x, top + BUTTON_SIZE, BUTTON_SIZE, LV_HEIGHT},
                           lang_text(lang_enum::TXT_EQUIPMENT_MAKE_LV, MAKE_LV), theme::LABEL.sized(theme::SIZE_SMALL));
         }
-        const int help = shown.popup_id == popup_enums::POPUP_BLACKSMITH_REINFORCEMENT
-                             ? popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP
-                         : shown.popup_id == popup_enums::POPUP_BLACKSMITH_STAT_RESET
-                             ? popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP
-                             : -1;
-        if (help < 0) continue;
-        // The help opens without a click, as the question marks of the other screens do.
-        ui_util::init_btn(controls_, atlas_, "btn_question",
-                          {this, [help] { popup_manager::getInstance().show(help); }}, x + BUTTON_SIZE - 52, top - 20);
     }
 }
 

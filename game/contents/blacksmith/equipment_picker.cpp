@@ -29,7 +29,10 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
     : atlas_(in_atlas), look_(std::move(in_look)), has_prev_(in_has_prev) {}
 
 void equipment_picker::init() {
-    if (!look_.background.empty()) ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true);
+    // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
+    if (!look_.background.empty())
+        if (engine::image* const ground = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))
+            ground->set_dimming(true);
     desc_ = ui_util::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
     grid_ = add_child(engine::make<forge_grid>(atlas_, look_.viewport, SELECT_LOOK, false, true));
     grid_->on_select = {this, &equipment_picker::select};

@@ -59,14 +59,11 @@ void blacksmith_reinforcement::init_contents() {
     etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
     control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
-    // The picker covers the warnings too, which speak of the reinforcement and not of the choice.
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
     equipment_->set_position(0, CONTROL_Y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
     equipment_->on_select_ok = {this, &blacksmith_reinforcement::on_select_ok};
-    const engine::point main = control_main_pic(middle);
-    const engine::point sub = control_sub_pic(middle);
-    const engine::point meet{(main.x + sub.x) / 2, main.y};
+    const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result>(atlas_.get(),
                                                      engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
@@ -76,7 +73,7 @@ void blacksmith_reinforcement::init_contents() {
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
                                    CLOSE_PLACE.x, CLOSE_PLACE.y);
-    ani_ = group_->add_child(engine::make<reinforcement_ani>(main, sub, meet));
+    ani_ = group_->add_child(engine::make<reinforcement_ani>());
     ani_->on_show_result = {this, &blacksmith_reinforcement::on_show_result};
     reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
                                                             &blacksmith_reinforcement::on_reinforcement_result);
@@ -97,7 +94,8 @@ void blacksmith_reinforcement::show_choosing() {
     result_->hide();
     overview_->set_visible(true);
     overview_->reset();
-    show_covered(true);
+    control_->set_visible(true);
+    etc_->set_visible(true);
     etc_->reset();
 }
 
@@ -139,8 +137,8 @@ void blacksmith_reinforcement::show_equipment(int in_select_type) {
                                        lang_text(REINFORCE_HELP5), lang_text(REINFORCE_HELP6, top)};
     equipment_info* const current =
         in_select_type == SELECT_TYPE_MAIN ? control_->equipment_info_slot_main() : control_->equipment_info_slot_sub();
+    // The picker lies over the slot control and the items panel, which stay as they are beneath it.
     equipment_->show();
-    show_covered(false);
     equipment_->refresh(desc, in_select_type == SELECT_TYPE_MAIN ? MAIN_HELP_PITCH : SUB_HELP_PITCH,
                         blacksmith::equipment_offer::reinforcement(request), current);
 }
@@ -149,16 +147,8 @@ void blacksmith_reinforcement::on_select(equipment_info* in_piece) {
     overview_->set_info(in_piece, control_->select_type());
 }
 
-void blacksmith_reinforcement::show_covered(bool in_visible) {
-    // What the open picker covers is put away with it, so nothing lies hidden under it.
-    control_->set_visible(in_visible);
-    etc_->set_visible(in_visible);
-    txt_warning_->set_visible(in_visible);
-}
-
 void blacksmith_reinforcement::close_picker() {
     equipment_->hide();
-    show_covered(true);
     overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
 }
 

@@ -38,8 +38,6 @@ private:
     void on_select(equipment_info* in_piece);
     void on_select_ok(equipment_info* in_piece);
     void close_picker();
-    /// The slots, items and warnings that the picker covers.
-    void show_covered(bool in_visible);
     void on_item_add(bool in_is_use);
     void on_item_safe(bool in_is_use);
     void on_reinforcement_result(bool in_is_succ);

@@ -1,6 +1,7 @@
 #include "game/contents/blacksmith_reinforcement/panels.h"
 
 #include "game/contents/blacksmith/action_button.h"
+#include "game/contents/blacksmith_reinforcement/reinforcement_ani.h"
 
 #include "game/logic/blacksmith/reinforcement/data/local_data.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
@@ -38,9 +39,11 @@ constexpr double ITEM_SLOT_SIZE = 96;
 // the button.
 constexpr double MAIN_SIZE = 168;
 constexpr double SUB_SIZE = 96;
-constexpr double MAIN_X = 16;
-constexpr double PLUS_WIDTH = 64;
-constexpr double SUB_X = MAIN_X + MAIN_SIZE + PLUS_WIDTH + 16;
+// The slots stand where the scene's pieces start, so that the pictures slide off them: their pictures' corners are
+// the scene's start places, in the frame's units.
+constexpr double MAIN_SLOT_X = reinforcement_ani::MAIN_POS_X - (MAIN_SIZE - PIC_SIZE) / 2;
+constexpr double SLOTS_TOP = reinforcement_ani::MAIN_POS_Y - (MAIN_SIZE - PIC_SIZE) / 2;
+constexpr double SUB_SLOT_X = reinforcement_ani::SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
 constexpr engine::point BUTTON_SIZE{156, 136};
 constexpr double EMPTY_ALPHA = 0.5;
 constexpr double ITEM_LINE_SIZE = 18;
@@ -203,35 +206,32 @@ void equipment_slot::set_info(equipment_info* in_piece) {
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
 }
 
-double control_slot_top(const engine::rect& in_box) {
-    constexpr double SLOTS_HEIGHT = MAIN_SIZE + 30;
-    return in_box.y + std::max(8.0, (in_box.height - SLOTS_HEIGHT) / 2);
-}
+double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
 
 engine::rect control_button_box(const engine::rect& in_box) {
     return {in_box.right() - BUTTON_SIZE.x - 16, control_slot_top(in_box) + (MAIN_SIZE - BUTTON_SIZE.y) / 2,
             BUTTON_SIZE.x, BUTTON_SIZE.y};
 }
 
-engine::point control_main_pic(const engine::rect& in_box) {
-    return {in_box.x + MAIN_X + (MAIN_SIZE - PIC_SIZE) / 2, control_slot_top(in_box) + (MAIN_SIZE - PIC_SIZE) / 2};
+engine::point control_main_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
 }
 
-engine::point control_sub_pic(const engine::rect& in_box) {
-    return {in_box.x + SUB_X + (SUB_SIZE - PIC_SIZE) / 2, control_slot_top(in_box) + (MAIN_SIZE - PIC_SIZE) / 2};
+engine::point control_sub_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
 }
 
 control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
 void control::init() {
     const double top = control_slot_top(box_);
-    kit::add_text(this, {box_.x + MAIN_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, PLUS_WIDTH, 80}, "+",
-                  theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
+    kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
+                  "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
     slot_main_ = add_child(engine::make<equipment_slot>(
-        atlas_, "slot_main", engine::rect{box_.x + MAIN_X, top, MAIN_SIZE, MAIN_SIZE},
+        atlas_, "slot_main", engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE},
         lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
     slot_sub_ = add_child(engine::make<equipment_slot>(
-        atlas_, "slot_sub", engine::rect{box_.x + SUB_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
+        atlas_, "slot_sub", engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         lang_enum::TXT_REINFORCEMENT_DEST_SELECT, engine::callback<>{this, &control::tap_sub}));
     btn_reinforcement_ = add_child(engine::make<blacksmith::action_button>(
         atlas_, control_button_box(box_), lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,

@@ -9,8 +9,6 @@
 namespace packbound::contents::blacksmith_reinforcement {
 namespace {
 
-constexpr double PIC_SIZE = 103;
-
 /// The picture of a table row, or empty when the tables lack it.
 std::string icon_of(int in_equipment_index) {
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
@@ -22,15 +20,13 @@ std::string icon_of(int in_equipment_index) {
 
 } // namespace
 
-reinforcement_ani::reinforcement_ani(engine::point in_main_pos, engine::point in_sub_pos, engine::point in_dest_pos)
-    : main_pos_(in_main_pos), sub_pos_(in_sub_pos), dest_pos_(in_dest_pos) {}
-
 void reinforcement_ani::init() {
     // Far wider and taller than any screen, wherever the panel stands; it takes every touch while the scene runs.
     img_bg_ = ui_util::init_rect(this, {-2 * enums::WIDTH, -2 * enums::HEIGHT(), 5 * enums::WIDTH, 5 * enums::HEIGHT()},
                                  theme::BLACK, 1, true);
     for (piece* const shown : {&main_, &sub_}) {
-        shown->pic = add_child(engine::make<user_pic>(PIC_SIZE, PIC_SIZE));
+        // Each picture at its own size.
+        shown->pic = add_child(engine::make<user_pic>());
         shown->pic->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, &reinforcement_ani::check_arrived);
         shown->pic->add_event_listener(user_pic::EVENT_LOAD_FAIL, this, &reinforcement_ani::skip);
     }
@@ -49,7 +45,9 @@ void reinforcement_ani::set_info(int in_main_index, int in_sub_index, bool in_is
     set_visible(true);
     // A picture may arrive within its own request, so the wait is set first and the slide may begin at once.
     wait_.set_timeout({this, &reinforcement_ani::skip}, PIC_WAIT_MS);
-    if (!request(main_, in_main_index, main_pos_) || !request(sub_, in_sub_index, sub_pos_)) return skip();
+    if (!request(main_, in_main_index, {MAIN_POS_X, MAIN_POS_Y}) ||
+        !request(sub_, in_sub_index, {SUB_POS_X, SUB_POS_Y}))
+        return skip();
     check_arrived();
 }
 
@@ -75,8 +73,8 @@ void reinforcement_ani::start_slide() {
     release_circle();
     for (piece* const shown : {&main_, &sub_}) {
         engine::tween_to(shown->pic, SLIDE_SECONDS)
-            .x(dest_pos_.x)
-            .y(dest_pos_.y)
+            .x(DEST_POS_X)
+            .y(DEST_POS_Y)
             .value(0, 1, {this, [shown](double in_bright) {
                               shown->bright = in_bright;
                               apply_bright(shown->pic, in_bright);

@@ -14,12 +14,16 @@ public:
     static constexpr double FADE_SECONDS = 1;
     /// A picture that has not come by then is given up, and the outcome told at once.
     static constexpr double PIC_WAIT_MS = 4000;
+    /// Where the pieces' pictures start and meet, their top-left corners in the screen's frame.
+    static constexpr double MAIN_POS_X = 58;
+    static constexpr double MAIN_POS_Y = 398;
+    static constexpr double SUB_POS_X = 271;
+    static constexpr double SUB_POS_Y = 398;
+    static constexpr double DEST_POS_X = 153;
+    static constexpr double DEST_POS_Y = 398;
 
     /// The outcome, at the end of the flash.
     engine::callback<bool> on_show_result;
-
-    /// The pieces start over their slots and meet between them; the places are the pictures' top-left corners.
-    reinforcement_ani(engine::point in_main_pos, engine::point in_sub_pos, engine::point in_dest_pos);
 
     /// Starts a run with the pieces' table rows. Shows the overlay unless the scene is skipped.
     void set_info(int in_main_index, int in_sub_index, bool in_is_succ);
@@ -46,9 +50,6 @@ private:
     void set_bright(double in_bright);
     static void apply_bright(engine::display_object* in_obj, double in_bright);
 
-    engine::point main_pos_;
-    engine::point sub_pos_;
-    engine::point dest_pos_;
     engine::ref<engine::image> img_bg_;
     piece main_;
     piece sub_;

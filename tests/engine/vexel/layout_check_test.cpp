@@ -102,6 +102,10 @@ TEST_F(layout_check, TakesWhatADimmerAroundAHoleDarkensForOutOfPlay) {
 
     for (const auto& piece : mask->children()) piece->set_dimming(true);
     EXPECT_THAT(screen->layout_faults(), ElementsAre("text covered by a plain rectangle: In the hole"));
+
+    // What stands above the darkened part does not bring the text beneath back into play.
+    add_box(screen.get(), {40, 10, 160, 60});
+    EXPECT_THAT(screen->layout_faults(), ElementsAre("text covered by a plain rectangle: In the hole"));
 }
 
 } // namespace

@@ -172,8 +172,7 @@ TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_l
 
 TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already_shown_and_never_hangs) {
     using contents::blacksmith_reinforcement::reinforcement_ani;
-    auto* const ani = game_manager::getInstance().vexel_root->add_child(
-        engine::make<reinforcement_ani>(engine::point{0, 0}, engine::point{200, 0}, engine::point{100, 0}));
+    auto* const ani = game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_ani>());
     std::vector<bool> told;
     ani->on_show_result = {screen, [&](bool in_is_succ) { told.push_back(in_is_succ); }};
     const loading_manager& circle = loading_manager::getInstance();

@@ -25,8 +25,8 @@ struct column_sizes {
 } // namespace
 
 info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-                       engine::point in_picture) {
-    add_info_ground(this, in_atlas, in_box);
+                       engine::point in_picture, bool in_has_ground) {
+    if (in_has_ground) add_info_ground(this, in_atlas, in_box);
     const engine::rect room = in_box.grown(-PADDING);
     in_style == banner ? init_banner(room, in_picture) : init_column(room, in_style == showcase, in_picture);
     pic_ = kit::add_pic(this, pic_box_);
@@ -98,7 +98,9 @@ void info_skill::fill(const skill_data& in_skill, int in_duration, double in_rat
 
 void info_skill::set_text_color(theme::color in_color) {
     for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_, txt_cooltime_}) {
-        if (text) text->set_color(in_color);
+        if (!text) continue;
+        text->set_color(in_color);
+        text->set_outline(std::nullopt);
     }
 }
 

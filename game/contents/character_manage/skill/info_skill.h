@@ -18,8 +18,9 @@ public:
     };
 
     /// A card may be given the size of its picture.
+    /// Without its ground it stands on the sheet itself.
     info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-               engine::point in_picture = {});
+               engine::point in_picture = {}, bool in_has_ground = true);
 
     /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
@@ -28,6 +29,7 @@ public:
     void set_info(const logic::skill::data::skill_data& in_skill, bool in_is_pvp = false);
     /// For a view that only looks: no last line, and a ratio of 0 or less reads as 1.
     void set_info_read_only(const logic::skill::data::skill_data& in_skill);
+    /// Plain texts of one colour.
     void set_text_color(theme::color in_color);
     void reset() { pic_->reset(); }
 

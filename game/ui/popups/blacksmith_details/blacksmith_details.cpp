@@ -131,11 +131,13 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
         const int type = types[position];
         const engine::rect cell{row.x + places[position], row.y, YIELD_ENTRY_WIDTH, row.height};
         const engine::rect icon = kit::centered({cell.x, cell.y, cell.width, ENTRY_ICON}, ENTRY_ICON, ENTRY_ICON);
-        // The picture is a button, darkened while pressed, that opens the ingredient's detail without a sound of its
-        // own.
+        // The picture is a button, darkened while pressed, that clicks and opens the ingredient's detail.
         if (engine::button* const picture = ui_util::init_btn_using_texture(
                 in_body, common_texture(ingredient_enum::get_tex_name(type)),
-                {in_body, [type] { obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true); }}))
+                {in_body, [type] {
+                     play_click();
+                     obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
+                 }}))
             kit::fit(picture, icon);
         const theme::text_style caption = theme::BODY_LIGHT.sized(18).colored(DESC_COLOR);
         kit::add_text(in_body, {cell.x - 8, icon.bottom() + 4, cell.width + 16, 26}, ingredient_enum::get_name(type),

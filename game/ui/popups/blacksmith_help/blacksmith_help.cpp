@@ -82,26 +82,25 @@ void add_point_buff_desc(engine::container* in_parent, const engine::texture_atl
                          int in_tier) {
     constexpr double TXT_DESC_START_Y = 27;
     constexpr double TXT_DESC_OFFSET_Y = 22;
-    /// The fill stands inside its ground's rim.
-    constexpr double GAUGE_RIM = 2;
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
-    engine::sprite* const block = ui_util::init_sprite(in_parent, in_place.x, in_place.y);
-    heading(block, {0, 0, 575, 32}, rules.str_point_type(in_tier), 20);
     const int lines = std::clamp(in_tier, 0, 4);
-    for (int benefit = 1; benefit <= lines; ++benefit)
-        heading(block, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
-                "- " + rules.set_point_buff(benefit, false), 18);
     const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * lines;
     const int target = rules.get_target_point(in_tier);
     const int point = reinforcement_info_manager::getInstance().point();
+    // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
+    engine::sprite* const block = ui_util::init_sprite(in_parent, in_place.x, in_place.y);
+    heading(block, {0, 0, 575, 32}, rules.str_point_type(in_tier), 20);
     put(block, {0, below, 575, 32},
         lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
-    ui_util::init_img(block, in_atlas, "point_gauge_bg", 2, below + 30);
-    engine::gauge* const gauge = block->add_child(engine::make<engine::gauge>(in_atlas->get_texture("point_gauge")));
-    gauge->set_position(2 + GAUGE_RIM, below + 30 + GAUGE_RIM);
-    gauge->set_ratio(static_cast<double>(point) / target);
     put(block, {0, below + 48, 258, 32},
         UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
+    ui_util::init_img(block, in_atlas, "point_gauge_bg", 2, below + 30);
+    engine::gauge* const gauge = block->add_child(engine::make<engine::gauge>(in_atlas->get_texture("point_gauge")));
+    gauge->set_position(2, below + 30);
+    gauge->set_ratio(static_cast<double>(point) / target);
+    for (int benefit = 1; benefit <= lines; ++benefit)
+        heading(block, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
+                "- " + rules.set_point_buff(benefit, false), 18);
 }
 
 std::string point_total() {

@@ -81,6 +81,7 @@ constexpr double PIECE_GAP_V = 6;
 constexpr int KEEPER_SAMPLE_FLOOR = 385;
 /// The pieces stand on the sheet itself: their lines in ink, the dual piece's help in a green that reads on paper.
 constexpr theme::color PIECE_COLOR = theme::TEXT_GOOD;
+constexpr double BACKING_ALPHA = 0.01;
 
 /// The duel's own hero wears the loadout of the full set in use.
 const obj::unit_inventory_data* own_loadout() {
@@ -180,7 +181,8 @@ void loadout_detail::build(engine::texture* in_background) {
     const manage::layout::fixed_frame frame;
     const double height = theme::MIN_SCREEN_HEIGHT;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::WHITE, 0, true);
+    // A nearly clear backing fixes the popup's area and catches every touch on it.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH, height}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     // The duel's view greys its ground and figure itself, and keeps its captions red.
@@ -191,10 +193,11 @@ void loadout_detail::build(engine::texture* in_background) {
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
-    build_parts(parts);
     if (parts_share() < 1) build_extra(room);
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &loadout_detail::onClose});
     complete_init();
+    // The lower parts come last, each hidden until it is chosen.
+    build_parts(parts);
 }
 
 void loadout_detail::build_parts(const engine::rect& in_room) {
@@ -202,8 +205,8 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     // The parts stand on the sheet itself, so their lines are written in ink, and the fixed reds of a piece read.
     auto* stats = ui_util::init_sprite(group_);
     engine::rect lines = in_room.grown(-theme::GAP);
-    // The name; the level, hit points and mana; attack and defence; critical ratio and attack speed. The rows
-    // beneath the name move up when there is none.
+    // The name; the level, hit points and mana; attack and defence; critical ratio and attack speed. The name's row
+    // stays in its place when it is empty.
     stat_lines_.emplace_back(
         kit::add_text(stats, kit::take_top(lines, LINE_HEIGHT, 2), "", theme::HEADING, text_align::left));
     stat_rows_ = ui_util::init_sprite(stats);
@@ -217,8 +220,8 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
             stat_lines_.emplace_back(kit::add_text(stat_rows_, kit::column(strip, column, COLUMN_COUNT, theme::GRID),
                                                    "", style, text_align::left));
     }
-    build_skill(in_room);
     build_gear(in_room);
+    build_skill(in_room);
     parts_ = {stats, gear_, skill_};
     for (auto& part : parts_) part->set_visible(false);
 }
@@ -251,6 +254,7 @@ void loadout_detail::refresh() {
     select(TYPE_STAT);
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    on_shown();
 }
 
 bool loadout_detail::hide(bool in_use_tween) {
@@ -277,7 +281,6 @@ void loadout_detail::fill(const fighter& in_fighter) {
     };
     if (in_fighter.has_stats) {
         for (size_t line = 0; line < stat_lines_.size(); ++line) stat_lines_[line]->set_text(texts[line]);
-        stat_rows_->set_y(in_fighter.name.empty() ? -(LINE_HEIGHT + 2) : 0);
     }
 
     const auto* loadout = in_fighter.loadout;
@@ -303,7 +306,9 @@ void loadout_detail::build_skill(const engine::rect& in_room) {
     // A short room, as beside the keeper's pieces, puts the texts beside the picture.
     constexpr double SHOWCASE_HEIGHT = 400;
     const auto style = room.height < SHOWCASE_HEIGHT ? manage::info_skill::banner : manage::info_skill::showcase;
-    info_skill_ = skill_->add_child(engine::make<manage::info_skill>(atlas_, room, style));
+    // The panel stands on the sheet: the picture at 117 x 111, the texts in ink.
+    info_skill_ = skill_->add_child(engine::make<manage::info_skill>(atlas_, room, style, SKILL_SLOT, false));
+    info_skill_->set_text_color(theme::TEXT);
     skill_slots_ = skill_->add_child(engine::make<manage::slot_row>());
     skill_slots_->takes_off = false;
     skill_slots_->on_select = {this, &loadout_detail::show_skill};
@@ -334,7 +339,8 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
     slots_ = gear_->add_child(engine::make<manage::slot_list>(atlas_, kit::centered(strip, strip.width, GEAR_SLOT),
                                                               has_armor, false,
                                                               (has_armor ? GEAR_PITCH : GEAR_PITCH_FEW) - GEAR_SLOT));
-    // A second touch on the selected slot describes its piece anew.
+    // Only a piece's picture takes a touch; a second touch on the selected slot describes its piece anew.
+    slots_->show_only();
     slots_->takes_off = false;
     slots_->reselects = true;
     slots_->on_select = {this, &loadout_detail::show_piece};
@@ -353,17 +359,16 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
                                            auto* piece =
                                                loadout_ ? loadout_->get_equipment_info(slots_->select_type()) : nullptr;
                                            if (!piece) return;
-                                           // Only to look at: the detail offers no equipping of what is not the
-                                           // player's own.
+                                           // The detail offers equipping only for a piece in the player's own bag.
                                            obj::reward_manager::getInstance().show_detail_popup_equipment(
-                                               piece->obj_index(), piece, false, false, false);
+                                               piece->obj_index(), piece, false, false, true, -1, -1);
                                        }});
     piece_top_ = room.y;
     txt_name_ = kit::add_text(piece_, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
                               text_align::left);
     kit::take_top(room, GRADE_HEIGHT, 0);
     // The view lists no set bonuses; should a ground for them ever show, it is the atlas's own.
-    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width, atlas_.get()));
+    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
     piece_lines_->set_position(room.x, room.y);
     piece_->set_visible(false);
 }
@@ -503,6 +508,9 @@ void rebirth_keeper_detail::refresh_extra() {
     for (size_t at = 0; at < kinds_.size(); ++at) positions.push_back(static_cast<int>(at));
     pieces_->make_list(std::move(positions));
     txt_help_->set_text(str_drop_count(arg_.floor));
+}
+
+void rebirth_keeper_detail::on_shown() {
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
 }
 

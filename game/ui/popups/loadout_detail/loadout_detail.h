@@ -66,6 +66,8 @@ protected:
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
     virtual void refresh_extra() {}
+    /// Runs last on every showing.
+    virtual void on_shown() {}
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
 
@@ -140,6 +142,7 @@ private:
     engine::ref<obj::unit> make_figure() const override;
     void build_extra(const engine::rect& in_room) override;
     void refresh_extra() override;
+    void on_shown() override;
     double parts_share() const override { return 0.47; }
     bool shows_piece_level() const override { return false; }
     theme::color piece_color() const override { return 0xCC0000; }

@@ -9,9 +9,11 @@
 #include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_events.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -58,9 +60,10 @@ void pet_view::build(engine::texture* in_background) {
     view_ = group_->add_child(engine::make<manage::character_view>(atlas_, false));
     view_->add_event_listener(manage::character_view::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
     view_->stand_at(feet_y());
-    build_parts(parts_room());
+    if (!builds_parts_last()) build_parts(parts_room());
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &pet_view::onClose});
     complete_init();
+    if (builds_parts_last()) build_parts(parts_room());
 }
 
 engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
@@ -71,8 +74,9 @@ void pet_view::start_listening() {
     remove_click_event();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
 }
+
+void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
 
 void pet_view::refresh() {
     const int pet = pet_index();
@@ -80,11 +84,12 @@ void pet_view::refresh() {
         hide(false);
         return;
     }
-    start_listening();
     // Without a pet the stage stays empty.
     pet_row(pet) ? view_->refresh(1, pet) : view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
+    start_listening();
+    play_music();
 }
 
 bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
@@ -152,8 +157,18 @@ void monster_pet_detail::build_parts(const engine::rect& in_room) {
     gear_ = ui_util::init_sprite(group_);
     slots_ =
         gear_->add_child(engine::make<manage::pet_slot_list>(atlas_, kit::centered(in_room, in_room.width, SLOT_SIZE)));
-    // The pet is not the player's: a touch only picks a slot, it never takes anything off.
-    slots_->takes_off = false;
+    // A second touch on a slot takes its piece off the player's own pet of that kind, as on the character screen.
+    slots_->on_take_off = {
+        this, [this](int in_type) {
+            const int pet = pet_index();
+            const bool took = in_type == manage::pet_slot_list::TYPE_CUBE
+                                  ? logic::cube::cube_manager::getInstance().set_equip(pet, -1, true, true)
+                                  : logic::equipment::equipment_manager::getInstance().set_equip(
+                                        in_type == manage::pet_slot_list::TYPE_ACC ? equipment_enum::TYPE_ACCESSORY
+                                                                                   : equipment_enum::TYPE_ACCESSORY2,
+                                        obj::unit_enum::UNIT_TYPE_PET, pet, -1, true, true);
+            if (took) refresh_gear();
+        }};
     slots_->on_select = {this, [this](int in_type) {
                              const logic::stat_obj::stat_obj_info* const worn = slots_->get_item(in_type);
                              game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
@@ -164,9 +179,13 @@ void monster_pet_detail::build_parts(const engine::rect& in_room) {
 
 void monster_pet_detail::refresh() {
     pet_panels_view::refresh();
-    // The slots show what the player's own pet of that kind wears; without one they stay empty.
-    const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(pet_index());
     slots_->unselect();
+    refresh_gear();
+}
+
+void monster_pet_detail::refresh_gear() {
+    // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
+    const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(pet_index());
     if (owned)
         slots_->refresh(owned->level(), owned->cube(),
                         owned->equipment_info().get_equipment_info(equipment_enum::TYPE_ACCESSORY),
@@ -198,8 +217,9 @@ void monster_pet_detail::show_skill(int /*in_pet_index*/) {
     gear_->set_visible(false);
     const obj::unit_base_stat& base = monster->base_stat;
     stat_->set_visible(false);
-    info_skill_->set_visible(
-        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
+    // An unknown skill leaves the panel as it was, shown.
+    info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+    info_skill_->set_visible(true);
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
@@ -213,6 +233,7 @@ void pet_select_take::refresh() {
     start_listening();
     pet_manage_->show();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    play_music();
 }
 
 bool pet_select_take::hide(bool in_use_tween) {

@@ -38,11 +38,14 @@ protected:
     /// unless a view says otherwise.
     virtual engine::rect parts_room() const;
     virtual double feet_y() const;
+    /// The parts are made after the close button, over all else, once the build is complete.
+    virtual bool builds_parts_last() const { return false; }
 
     void refresh() override;
     void onHide() override;
     /// Listens to the stage, and to touches on pets.
     void start_listening();
+    void play_music();
     /// A touch on the figure or on a pet's card brings the stats back.
     virtual void on_touch_unit(const character_id& in_unit);
     /// The equipment icon leads nowhere unless a view says otherwise.
@@ -98,6 +101,7 @@ private:
     void show_skill(int in_pet_index) override;
     /// What the player's own pet of that kind wears, to look at.
     void show_gear(int in_pet_index) override;
+    void refresh_gear();
 
     engine::ref<engine::sprite> gear_;
     engine::ref<contents::character_manage::pet_slot_list> slots_;
@@ -112,6 +116,7 @@ public:
 
 private:
     int pet_index() const override { return chosen_; }
+    bool builds_parts_last() const override { return true; }
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
     void show_stat(int in_pet_index) override;

@@ -44,6 +44,9 @@ constexpr engine::rect CELL_PIC{0, 4, 96, 96};
 constexpr engine::rect CELL_TITLE{104, 4, 190, 28};
 constexpr engine::point CELL_STATS{104, 32};
 constexpr theme::color STAT_COLOR = 0x07D48E;
+/// Where a panel's close button stands: its middle this far in from the top right corner.
+constexpr double CLOSE_INSET = 26;
+constexpr double CLOSE_CENTER_Y = 10;
 
 /// A picked piece's picture, in the screen's atlas beside its common one: "rebirth_piece/blue" becomes
 /// "rebirth_piece_compose/blue_select".
@@ -57,9 +60,8 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
 class piece_cell : public list_row<piece_ref> {
 public:
-    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection,
-               engine::callback<int> in_on_toggle)
-        : atlas_(in_atlas), selection_(in_selection), on_toggle_(std::move(in_on_toggle)) {}
+    piece_cell(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
+        : atlas_(in_atlas), selection_(in_selection) {}
 
 private:
     void init() override {
@@ -87,14 +89,18 @@ private:
 
     void on_click() override {}
 
+    /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
     void toggle() {
-        if (index() < 0) return;
-        on_toggle_(info()->index());
+        if (index() < 0 || !info()) return;
+        const bool is_selected = selection_->contains(info()->index());
+        if (!is_selected && std::ssize(selection_->indexes) >= rebirth_piece_enum::COMPOSE_COUNT) return;
+        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
+                                                   {!is_selected, info().get()});
+        play_click();
     }
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
-    engine::callback<int> on_toggle_;
     engine::ref<engine::image> img_pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
@@ -132,8 +138,12 @@ bool rebirth_piece_compose::selection::contains(int in_index) const {
 }
 
 void rebirth_piece_compose::init_contents() {
-    init_panel("");
-    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
+    // The close button comes last, over the grid, where the panel's own would stand.
+    init_panel("", false);
+    // The description ends short of the close button over its right end.
+    engine::rect desc = DESC_BOX;
+    desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
+    kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
                   theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align::left);
     kit::add_face(group_, level_up_tabs::art::card(atlas_, false), CONTROL_BOX);
     const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
@@ -157,14 +167,24 @@ void rebirth_piece_compose::init_contents() {
                                   .gap_v = 10,
                                   .pool_lines = 10},
                                  static_cast<const engine::texture_atlas*>(atlas_),
-                                 static_cast<const selection*>(&selection_),
-                                 engine::callback<int>{this, &rebirth_piece_compose::on_toggle});
+                                 static_cast<const selection*>(&selection_));
+    add_close_button(embed_image_common_name::btn_close,
+                     {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
 }
 
 void rebirth_piece_compose::refresh() {
-    remove_click_event();
     reset_selection();
+    remove_click_event();
+    auto& hub = game_manager::getInstance();
+    hub.remove_event_listeners(this);
+    hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
+    hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
+}
+
+void rebirth_piece_compose::onHide() {
+    game_manager::getInstance().remove_event_listeners(this);
+    popup_with::onHide();
 }
 
 void rebirth_piece_compose::reset_selection() {
@@ -176,17 +196,13 @@ void rebirth_piece_compose::reset_selection() {
     refresh_panel();
 }
 
-void rebirth_piece_compose::on_toggle(int in_piece_index) {
+void rebirth_piece_compose::on_item_select(const item_select& in_select) {
+    if (!in_select.info) return;
     auto& chosen = selection_.indexes;
-    const auto found = std::find(chosen.begin(), chosen.end(), in_piece_index);
-    if (found != chosen.end()) {
-        chosen.erase(found);
-    } else if (chosen.size() < static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) {
-        chosen.push_back(in_piece_index);
-    } else {
-        return;
-    }
-    sound_manager::getInstance().play_effect(sound_enum::SOUND_BUTTON);
+    const int index = in_select.info->index();
+    const auto found = std::find(chosen.begin(), chosen.end(), index);
+    if (in_select.is_select && found == chosen.end()) chosen.push_back(index);
+    if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
     grid_->refresh();
     refresh_panel();
 }
@@ -214,9 +230,9 @@ void rebirth_piece_compose::refresh_panel() {
 
 void rebirth_piece_compose::on_compose_btn() {
     play_click();
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                           lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
-                                                           {this, &rebirth_piece_compose::do_compose});
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
+        {this, [] { game_manager::getInstance().dispatch_event(EVENT_DO_COMPOSE); }});
 }
 
 void rebirth_piece_compose::do_compose() {

@@ -22,6 +22,15 @@ public:
         bool contains(int in_index) const;
     };
 
+    /// A piece picked or let go in the grid.
+    struct item_select {
+        bool is_select = false;
+        const logic::rebirth_piece::rebirth_piece_info* info = nullptr;
+    };
+    /// Both go through the game's hub: an entry's toggle, and the confirmed compose.
+    static constexpr engine::event<const item_select&> EVENT_ITEM_SELECT{"event_item_select"};
+    static constexpr engine::event<> EVENT_DO_COMPOSE{"event_do_compose"};
+
     static rebirth_piece_compose_arg sample_arg() { return {}; }
 
 private:
@@ -29,10 +38,11 @@ private:
     void init_contents() override;
     void refresh() override;
     void reset_selection();
-    void on_toggle(int in_piece_index);
+    void on_item_select(const item_select& in_select);
     void refresh_panel();
     void on_compose_btn();
     void do_compose();
+    void onHide() override;
 
     selection selection_;
     engine::ref<list_view<piece_ref>> grid_;

@@ -15,11 +15,14 @@ public:
     void set_info(stat_obj_info* in_item);
     void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
+    /// Only the picture takes a touch, and the outline stays under it.
+    void show_only();
 
 private:
     engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;
+    bool keeps_outline_ = false;
 };
 
 /// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
@@ -33,6 +36,10 @@ public:
     /// From the record of a full set or of a duel loadout.
     void set_shows_level(bool in_shows) {
         for (item_slot* const entry : slots_) entry->set_shows_level(in_shows);
+    }
+    /// For a view that only looks.
+    void show_only() {
+        for (item_slot* const entry : slots_) entry->show_only();
     }
 
     template <class Loadout> void refresh(const Loadout& in_loadout) {

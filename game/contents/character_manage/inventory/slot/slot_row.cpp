@@ -5,7 +5,8 @@ namespace packbound::contents::character_manage {
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
     : type_(in_type), face_{0, 0, in_box.width, in_box.height} {
     set_position(in_box.x, in_box.y);
-    kit::add_icon(this, face_, in_ground)->set_touchable(true);
+    ground_ = kit::add_icon(this, face_, in_ground);
+    ground_->set_touchable(true);
     contents_ = ui_util::init_sprite(this);
     contents_->set_touchable(false);
     mark_ = add_child(engine::make<select_mark>(face_));
@@ -18,7 +19,7 @@ engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int 
 
 void slot_row::add_slot(slot_abstract* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
-    ui_util::on_tap(in_slot, {this, [this, in_slot] { on_touch(*in_slot); }});
+    ui_util::on_tap(in_slot->touch_target(), {this, [this, in_slot] { on_touch(*in_slot); }});
 }
 
 void slot_row::select_using_type(int in_type) {
