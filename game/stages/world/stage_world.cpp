@@ -341,7 +341,10 @@ void stage_world::onTouchUnit(obj::unit* in_unit) {
     const bool is_new = is_hero ? arrows->select_hero(in_unit->center_x(), in_unit->center_y())
                                 : arrows->select_unit(pet_info_manager::getInstance().get_slot_index(in_unit->index()),
                                                       in_unit->center_x(), in_unit->center_y());
-    if (!is_new) return obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
+    if (!is_new) {
+        obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
+        return;
+    }
 
     set_selected(in_unit);
     if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);

@@ -186,6 +186,9 @@ TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
 
     obj::monster_table::getInstance().load_document(parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1}])"));
     EXPECT_EQ(monsters.get_boss_index_vec(), std::vector{20});
+    obj::monster_table::getInstance().load_document(parse("[]"));
+    EXPECT_FALSE(monsters.get_boss_index_vec());
+    EXPECT_EQ(monsters.last_monster_index(), -1);
 }
 
 } // namespace
