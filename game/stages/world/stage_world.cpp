@@ -30,6 +30,7 @@
 #include "game/stages/world/object/scenery.h"
 #include "game/stages/world/scene/character_scene.h"
 #include "game/stages/world/scene/ui_scene.h"
+#include "game/stages/world/state/world_states.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
@@ -148,19 +149,19 @@ void stage_world::setup() {
 
 void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
+    brain_ = engine::make<world::brain>(this);
     contents_ = ui_util::init_sprite(this);
-    bg_ = contents_->add_child(engine::make<bg>());
+    bg_ = contents_->add_child(engine::make<world::bg>());
     ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
     img_dark_ =
         ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
-    characters_ = contents_->add_child(engine::make<character_scene>());
-    roof_ = contents_->add_child(engine::make<roof>());
-    deco_ = contents_->add_child(engine::make<deco_scene>());
+    characters_ = contents_->add_child(engine::make<world::character_scene>());
+    roof_ = contents_->add_child(engine::make<world::roof>());
+    deco_ = contents_->add_child(engine::make<world::deco_scene>());
     ui_ = contents_->add_child(engine::make<ui_scene>());
     title_ = contents_->add_child(engine::make<ui_sprite>());
     ui_util::init_img_using_texture(title_, outgame_texture("title"), TITLE_PLACE.x, TITLE_PLACE.y);
-    brain_ = engine::make<brain>(characters_, roof_);
 
     for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) {
         piece->add_event_listener(map_piece::EVENT_LOADED, this, &stage_world::check_complete_load);
@@ -200,6 +201,7 @@ void stage_world::hide() {
     }
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     title_timer_.clear();
+    brain_->clear();
     brain_.dispose_and_reset();
     contents_.dispose_and_reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
@@ -262,7 +264,7 @@ void stage_world::reset() {
     characters_->set_visible(true);
     title_->hide(0, 0);
     hide_stat();
-    brain_->change_state(brain::state_idle);
+    state_machine()->change_state<state::state_idle>();
     set_touchable(true);
 }
 
@@ -278,10 +280,18 @@ void stage_world::refresh_infinite_bridge_mode() {
     ui_->refresh_stage();
 }
 
+packbound::state_machine<stage_world>* stage_world::state_machine() const { return brain_->state_machine(); }
+
+obj::hero* stage_world::hero() const { return characters_->hero(); }
+
+obj::pet_list* stage_world::pet_list() const { return characters_->pet_list(); }
+
+void stage_world::move_pet(double in_distance) { characters_->move_pet(in_distance); }
+
 void stage_world::on_frame() {
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return;
-    brain_->update(elapsed);
+    state_machine()->update(elapsed);
     engine::kinemo::world_clock::getInstance().advance_time(elapsed);
 }
 
@@ -367,18 +377,16 @@ void stage_world::hide_stat() {
 }
 
 void stage_world::on_enter_game() {
-    if (brain_->current_state() != brain::state_idle) return;
+    if (!state_machine()->is_in<state::state_idle>()) return;
     title_timer_.clear();
     title_->hide();
     hide_stat();
     ui_->hide();
     ui_btm_->hide();
-    set_touchable(false);
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     switch (game_manager::getInstance().game_type()) {
-    case game_enum::GAME_TYPE_PVP: return brain_->change_state(brain::state_enter_game);
-    case game_enum::GAME_TYPE_FIRE_MOUNTAIN: return brain_->change_state(brain::state_move_back);
-    default: return brain_->change_state(brain::state_move);
+    case game_enum::GAME_TYPE_PVP: return on_start();
+    case game_enum::GAME_TYPE_FIRE_MOUNTAIN: state_machine()->change_state<state::state_move_back>(); return;
+    default: state_machine()->change_state<state::state_move>(); return;
     }
 }
 
@@ -432,7 +440,7 @@ void stage_world::on_tutorial_request(int in_state) {
         break;
     case STATE_INTRO_CHARACTER_WALK:
         characters_->set_visible(true);
-        brain_->change_state(brain::state_intro_move);
+        state_machine()->change_state<state::state_intro_move>();
         break;
     case STATE_INTRO_TITLE_HIDE:
         title_->hide(0, INTRO_TITLE_OUT_SEC);
