@@ -18,6 +18,7 @@
 #include "game/logic/log/log.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
@@ -93,7 +94,8 @@ const route& current_route() {
 bool check_show_intro() {
     using namespace logic::story;
     const stage_data_manager& progress = stage_data_manager::getInstance();
-    if (story_data_manager::getInstance().is_exist(story_enum::INDEX_SCENE2) ||
+    if (!story_manager::getInstance().get_data(story_enum::INDEX_SCENE2) ||
+        story_data_manager::getInstance().is_exist(story_enum::INDEX_SCENE2) ||
         progress.current_level() != LEVEL_NORMAL || progress.current_stage() != 1)
         return false;
     story_manager::getInstance().reserved_show_index = story_enum::INDEX_SCENE2;
@@ -239,7 +241,9 @@ void stage_world::add_record_events() {
 
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_REFRESH, &stage_world::refresh_hero_stat);
     listen(rebirth_piece_manager::getInstance(), rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE,
-           &stage_world::refresh_hero_stat);
+           [this](const logic::rebirth_piece_use::rebirth_piece_use_info* in_use) {
+               if (in_use && in_use->unit_type() == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
+           });
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_BUY, [this] {
         if (ui_->arrows()->is_select_hero() && has_spare_costume()) ui_->arrows()->show();
     });
