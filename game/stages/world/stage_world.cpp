@@ -368,7 +368,13 @@ void stage_world::refresh_hero_stat() {
 
 void stage_world::set_selected(obj::unit* in_unit) {
     const bool is_any = in_unit != nullptr;
-    characters_->show_select(in_unit);
+    characters_->show_back_character();
+    if (is_any) {
+        in_unit->show_front();
+        characters_->show_select(in_unit->center_x(), in_unit->center_y());
+    } else {
+        characters_->set_visible_select(false);
+    }
     img_dark_->set_visible(is_any);
     roof_->set_dark(is_any);
     ui_->stat_panel()->set_visible(is_any);
