@@ -245,7 +245,8 @@ void stage_world::add_record_events() {
                if (in_use && in_use->unit_type() == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
            });
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_BUY, [this] {
-        if (ui_->arrows()->is_select_hero() && has_spare_costume()) ui_->arrows()->show();
+        if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
+            ui_->select_character_arrow()->show();
     });
 
     const auto refresh_cards = [this] { ui_btm_->refresh_menu(menu_enum::TYPE_CARD); };
@@ -338,7 +339,7 @@ void stage_world::onTouchUnit(obj::unit* in_unit) {
     // The figures of a screen above the hub report their touches too.
     if (!characters_->contains(in_unit)) return;
     const bool is_hero = in_unit == characters_->hero();
-    select_character_arrow* const arrows = ui_->arrows();
+    select_character_arrow* const arrows = ui_->select_character_arrow();
     const bool is_new = is_hero ? arrows->select_hero(in_unit->center_x(), in_unit->center_y())
                                 : arrows->select_unit(pet_info_manager::getInstance().get_slot_index(in_unit->index()),
                                                       in_unit->center_x(), in_unit->center_y());
@@ -347,7 +348,7 @@ void stage_world::onTouchUnit(obj::unit* in_unit) {
     set_selected(in_unit);
     if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);
     if (is_hero) return refresh_hero_stat();
-    ui_->stat_panel()->refresh_pet(in_unit->index());
+    ui_->stat()->refresh_pet(in_unit->index());
     tutorial_manager::getInstance().advance();
 }
 
@@ -355,15 +356,15 @@ void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
     obj::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
     if (!joined) return;
     joined->set_touchable(true);
-    if (!ui_->arrows()->is_select_slot(in_change.slot_index)) return;
+    if (!ui_->select_character_arrow()->is_select_slot(in_change.slot_index)) return;
     set_selected(joined);
-    ui_->stat_panel()->refresh_pet(in_change.new_index);
-    ui_->arrows()->set_pos(joined->center_x(), joined->center_y());
+    ui_->stat()->refresh_pet(in_change.new_index);
+    ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
 }
 
 void stage_world::refresh_hero_stat() {
-    if (ui_->arrows()->is_select_hero())
-        ui_->stat_panel()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
+    if (ui_->select_character_arrow()->is_select_hero())
+        ui_->stat()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
 }
 
 void stage_world::set_selected(obj::unit* in_unit) {
@@ -377,12 +378,12 @@ void stage_world::set_selected(obj::unit* in_unit) {
     }
     img_dark_->set_visible(is_any);
     roof_->set_dark(is_any);
-    ui_->stat_panel()->set_visible(is_any);
+    ui_->stat()->set_visible(is_any);
     is_any ? ui_->stat_item()->show() : ui_->stat_item()->hide();
 }
 
 void stage_world::hide_stat() {
-    ui_->arrows()->hide();
+    ui_->select_character_arrow()->hide();
     set_selected(nullptr);
 }
 
@@ -458,9 +459,9 @@ void stage_world::on_tutorial_request(int in_state) {
         break;
     case STATE_INTRO_UI_SHOW: show_ui(); break;
     case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->get_menu(menu_enum::TYPE_MAP)->btn()); break;
-    case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->get_menu(menu_enum::TYPE_DUNGEON)->btn()); break;
-    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->get_menu(menu_enum::TYPE_OPTION)->btn()); break;
-    case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->arrows()->btn_arrow_left()); break;
+    case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
+    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
+    case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->select_character_arrow()->btn_arrow_left()); break;
     case STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {
             const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
