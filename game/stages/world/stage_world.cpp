@@ -249,7 +249,9 @@ void stage_world::add_record_events() {
             ui_->select_character_arrow()->show();
     });
 
-    const auto refresh_cards = [this] { ui_btm_->refresh_menu(menu_enum::TYPE_CARD); };
+    const auto refresh_cards = [this] {
+        if (menu_abstract* const card = ui_btm_->card()) card->refresh();
+    };
     listen(deck_manager::getInstance(), deck_manager::EVENT_TAKE, refresh_cards);
     listen(deck_manager::getInstance(), deck_manager::EVENT_RECEIVE_REWARD, refresh_cards);
     listen(deck_manager::getInstance(), deck_manager::EVENT_REFRESH_NEW, refresh_cards);
@@ -275,6 +277,7 @@ void stage_world::reset() {
 
 void stage_world::refresh() {
     obj::hero_manager::getInstance().refresh_stat();
+    if (menu_abstract* const card = ui_btm_->card()) card->refresh();
     logic::deck::deck_manager::getInstance().take_boss_deck();
     refresh_infinite_bridge_mode();
 }
@@ -458,7 +461,7 @@ void stage_world::on_tutorial_request(int in_state) {
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
     case STATE_INTRO_UI_SHOW: show_ui(); break;
-    case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->get_menu(menu_enum::TYPE_MAP)->btn()); break;
+    case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
     case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
     case STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
     case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->select_character_arrow()->btn_arrow_left()); break;

@@ -57,7 +57,9 @@ void menu_scene::refresh_menu(int in_type) {
 
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
-        if (place.type == TYPE_PLUS_EVENT && !logic::event::event_manager::getInstance().is_exist_event()) continue;
+        if (place.type == TYPE_PLUS_EVENT &&
+            !(logic::event::event_manager::getInstance().is_exist_event() && outgame_texture("plus_icon")))
+            continue;
         add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
     }
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,

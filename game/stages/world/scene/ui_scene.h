@@ -24,7 +24,13 @@ public:
 /// The menus along the sides and the bottom, which dim while a character is selected.
 class ui_btm_scene : public menu_scene {
 public:
-    void reset() { show(0); }
+    /// Shows it at once; its menus stay as they are.
+    bool reset() {
+        show(0);
+        return true;
+    }
+    menu_abstract* btn_map() const { return get_menu(menu_enum::TYPE_MAP); }
+    menu_abstract* card() const { return get_menu(menu_enum::TYPE_CARD); }
 
 protected:
     void init() override;

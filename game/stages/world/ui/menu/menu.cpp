@@ -103,7 +103,11 @@ const menu_row& row_of(int in_type) {
 class menu_with_alarm : public menu_abstract {
 public:
     using menu_abstract::menu_abstract;
-    void refresh() override { alarm_->hide(); }
+    bool refresh() override {
+        if (!alarm_) return false;
+        alarm_->hide();
+        return true;
+    }
 
 private:
     void init() override {
@@ -120,7 +124,10 @@ private:
 class menu_plus_event : public menu_abstract {
 public:
     using menu_abstract::menu_abstract;
-    void refresh() override { set_visible(is_event_open()); }
+    bool refresh() override {
+        set_visible(is_event_open());
+        return true;
+    }
 
 private:
     void init() override {
@@ -133,8 +140,10 @@ private:
 class menu_event : public menu_abstract {
 public:
     using menu_abstract::menu_abstract;
-    void refresh() override {
-        if (badge_) badge_->set_visible(is_event_open());
+    bool refresh() override {
+        if (!badge_) return false;
+        badge_->set_visible(is_event_open());
+        return true;
     }
 
 private:
@@ -160,14 +169,16 @@ private:
 class menu_infinite_bridge : public menu_abstract {
 public:
     using menu_abstract::menu_abstract;
-    void refresh() override {
+    bool refresh() override {
         using namespace logic::dungeon_special;
         const auto* const row =
             data::local_data::getInstance().get_data_using_index(dungeon_special_enum::INDEX_INFINITE_BRIDGE);
         set_visible(row && !dungeon_special_manager::getInstance().is_locked(row) &&
                     stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
         const bool is_on = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode();
-        if (btn_) btn_->set_texture(outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn"));
+        engine::texture* const face = outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn");
+        if (btn_ && face) btn_->set_texture(face);
+        return true;
     }
 };
 
