@@ -226,8 +226,9 @@ void menu_abstract::init() {
     }
     const menu_caption& caption = row.caption;
     if (caption.text_id < 0) return;
-    kit::add_text(this, caption.box, lang_text(caption.text_id), theme::LABEL.sized(caption.size), caption.halign,
-                  text_align::top);
+    // Only the hopping gift's words carry an outline.
+    const theme::text_style style{caption.size, theme::LIGHT, type_ == TYPE_EVENT};
+    kit::add_text(this, caption.box, lang_text(caption.text_id), style, caption.halign, text_align::top);
 }
 
 void menu_abstract::on_touch() {
