@@ -256,7 +256,7 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     EXPECT_GT(shots, 10);
 }
 
-// The entrance hangs from its usual height, and lower on a screen too tall for that, so that it fills the screen.
+// The entrance hangs from its one height, and its pictures reach down to the foot of every screen.
 class dungeon_entrance_height : public journey_test, public testing::WithParamInterface<int> {};
 
 TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
@@ -268,38 +268,29 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
     const stages::dungeon::intro_picture& intro = *dungeon_stage().scenery().intro;
     EXPECT_LE(intro.y(), 0);
     EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
-    if (GetParam() <= 1365) EXPECT_EQ(intro.y(), -1500);
+    EXPECT_EQ(intro.y(), -1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, dungeon_entrance_height, testing::Values(1024, 1365, 1707));
 
-TEST_F(dungeon, the_note_and_the_deck_on_the_floor_bob_until_they_are_picked_up) {
+TEST_F(dungeon, the_note_and_the_deck_lie_on_the_floor_until_they_are_picked_up) {
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
     ASSERT_TRUE(mode);
     const auto taking = [] { return dungeon_stage().state_machine()->is_in<stages::dungeon::state_intro_item_take>(); };
     ASSERT_TRUE(game->run_until(taking, 30));
     const std::vector<obj::reward_abstract*> drops = dungeon_stage().reward_list()->data();
     ASSERT_EQ(drops.size(), 2U) << "the late profile owns neither the note nor the deck of this dungeon";
+    // Each is its picture alone, still where it was dropped, while the run waits on it.
+    std::vector<engine::point> places;
     for (obj::reward_abstract* const drop : drops) {
-        // Behind it a light that is brightest as the drop rises highest and dimmest as it lies lowest.
-        const engine::display_object* glow = nullptr;
-        for (const auto& child : drop->children()) {
-            const auto* const picture = dynamic_cast<const engine::image*>(child.get());
-            if (picture && picture->get_texture() && picture->get_texture()->name() == "reward_icon/beckon")
-                glow = picture;
-        }
-        ASSERT_TRUE(glow) << "type " << drop->type();
-        double lowest = drop->y(), highest = drop->y();
-        double glow_at_top = glow->alpha(), glow_at_bottom = glow->alpha();
-        for (int frame = 0; frame < 90; ++frame, game->run(1.0 / 60)) {
-            if (drop->y() < lowest) glow_at_top = glow->alpha();
-            if (drop->y() > highest) glow_at_bottom = glow->alpha();
-            lowest = std::min(lowest, drop->y());
-            highest = std::max(highest, drop->y());
-        }
-        EXPECT_GT(highest - lowest, 8) << "type " << drop->type();
-        EXPECT_LT(highest - lowest, 20) << "type " << drop->type();
-        EXPECT_GT(glow_at_top - glow_at_bottom, 0.4) << "type " << drop->type();
+        EXPECT_EQ(drop->num_children(), 1) << "type " << drop->type();
+        places.push_back({drop->x(), drop->y()});
+    }
+    game->run(1.5);
+    EXPECT_TRUE(taking());
+    for (std::size_t at = 0; at < drops.size(); ++at) {
+        EXPECT_EQ(drops[at]->x(), places[at].x) << "type " << drops[at]->type();
+        EXPECT_EQ(drops[at]->y(), places[at].y) << "type " << drops[at]->type();
     }
     // Touched, each is taken as before, and the run goes on through the gate.
     const auto pick_up = [&] {
@@ -832,9 +823,9 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
 
 // While the bridge is locked its entrance shows the bridge's picture whole, which opens the bridge's overview, and its
 // enter button lies under the lock; the first two services show their prices on dimmed buttons that take no touch; the
-// reservation, which the list scrolls up to, still answers, with its limit.
+// reservation, which stands with them in the page even on a short screen, still answers, with its limit.
 TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_reservation_answers) {
-    start({.profile = "early"});
+    start({.profile = "early", .device = {.screen_height = 1024}});
     ASSERT_TRUE(press("menu/dungeon"));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB3)));
@@ -861,9 +852,14 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     game->tap(price[0].box.center());
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    // The page holds still: a drag moves none of it.
     const engine::point from = price[0].box.center();
     game->drag(from, {from.x, from.y - 300}, 0.3);
     game->run(2);
+    const auto reserve = game->find_all("?????");
+    ASSERT_EQ(reserve.size(), 1u);
+    EXPECT_EQ(game->find_all(UserCurrency::thousandsSeperate(move_1f->cost))[0].box.y, price[0].box.y);
+    EXPECT_LE(reserve[0].box.bottom(), picture[0].box.y + 608) << "the last service whole in the page";
     ASSERT_TRUE(press("?????"));
     ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));

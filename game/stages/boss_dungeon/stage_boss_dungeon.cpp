@@ -81,20 +81,25 @@ void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 void stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
-    bridge_ = scene()->make_in<boss_dungeon::bridge>(scene_enum::SCENE_BG, mode_.bridge_folder);
-    bridge_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
-    skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(scene_enum::SCENE_DECORATION_BTM);
-    // The shadows pass over the print.
-    print_ = scene()->make_in<stages::magic_print>(scene_enum::SCENE_DECORATION);
-    print_->set_x((enums::WIDTH - stages::magic_print::WIDTH) / 2);
-    shadows_ = scene()->make_in<stages::shadow_list>(scene_enum::SCENE_DECORATION);
+    bg_scene_ = scene()->make_in<boss_dungeon::bg_scene>(scene_enum::SCENE_BG, mode_.bridge_folder);
+    bg_scene_->add_event_listener(boss_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] { check_complete_load(); });
+    deco_btm_scene_ = scene()->make_in<boss_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<boss_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     ui_scene_ =
         scene()->make_in<boss_dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), mode_.has_small_act_word);
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
 }
 
-bool stage_boss_dungeon::is_mode_loaded() const { return bridge_ && bridge_->is_loaded(); }
+bool stage_boss_dungeon::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }
+
+boss_dungeon::bg_list* stage_boss_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+
+stages::magic_print* stage_boss_dungeon::print() const { return deco_scene_ ? deco_scene_->magic_print() : nullptr; }
+
+stages::skill_bg_effect* stage_boss_dungeon::skill_bg_effect() const {
+    return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
+}
 
 void stage_boss_dungeon::on_complete_load() {
     ui_scene_->init_gold_ui();
@@ -110,26 +115,25 @@ bool stage_boss_dungeon::start_game_internal() {
 }
 
 void stage_boss_dungeon::reset() {
-    if (!bridge_) return;
+    if (!bg_scene_) return;
     stage_ingame_abstract::reset();
-    bridge_->reset_pos(0);
+    bg_scene_->reset();
     ui_scene_->reset(false);
-    shadows_->reset();
+    deco_scene_->reset();
 }
 
 void stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
-    if (in_move == 0 || !bridge_) return;
-    bridge_->move(in_move);
-    shadows_->update(in_move * SHADOW_PACE, in_need_make_new_item);
-    print_->move(in_move);
+    if (in_move == 0 || !bg_scene_) return;
+    bg_scene_->bg()->move(in_move);
+    deco_scene_->shadow_list()->update(in_move * SHADOW_PACE, in_need_make_new_item);
+    deco_scene_->magic_print()->move(in_move);
 }
 
 void stage_boss_dungeon::clear_contents() {
     load_owner_.reset();
-    bridge_.reset();
-    skill_bg_effect_.reset();
-    print_.reset();
-    shadows_.reset();
+    bg_scene_.reset();
+    deco_btm_scene_.reset();
+    deco_scene_.reset();
     atlas_dungeon_.reset();
     // What a run's end opens over the field goes with it: the revival question and the boss deck's prize.
     leave_side_mode({mode_.lobby_popup, mode_.result_popup, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM,

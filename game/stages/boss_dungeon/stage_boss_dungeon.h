@@ -15,7 +15,10 @@ class shadow_list;
 
 namespace packbound::stages::boss_dungeon {
 
-class bridge;
+class bg_list;
+class bg_scene;
+class deco_btm_scene;
+class deco_scene;
 class ui_scene;
 
 /// The boss dungeon's rules, and the stage that the fire mountain shares.
@@ -31,7 +34,7 @@ public:
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
     act_game_data& run() const { return static_cast<act_game_data&>(*game_data()); }
-    boss_dungeon::bridge* bg() const { return bridge_; }
+    boss_dungeon::bg_list* bg() const;
     boss_dungeon::ui_scene* act_ui() const;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
@@ -41,8 +44,8 @@ public:
     /// Scrolls the bridge, its side shadows and the magic print; a move of 0 changes nothing.
     void update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Hidden in these modes: nothing shows it, and it only passes with the ground.
-    stages::magic_print* print() const { return print_; }
-    stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
+    stages::magic_print* print() const;
+    stages::skill_bg_effect* skill_bg_effect() const override;
 
 protected:
     engine::ref<brain_abstract> make_brain() override;
@@ -59,10 +62,9 @@ private:
 
     const act_mode& mode_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
-    engine::ref<boss_dungeon::bridge> bridge_;
-    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
-    engine::ref<stages::magic_print> print_;
-    engine::ref<stages::shadow_list> shadows_;
+    engine::ref<boss_dungeon::bg_scene> bg_scene_;
+    engine::ref<boss_dungeon::deco_btm_scene> deco_btm_scene_;
+    engine::ref<boss_dungeon::deco_scene> deco_scene_;
     /// Only the loads of the current visit are answered.
     engine::ref<engine::object> load_owner_;
 };

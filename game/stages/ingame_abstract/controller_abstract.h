@@ -109,7 +109,7 @@ protected:
 
     // Revival.
     virtual void onRevival();
-    virtual void revival_all();
+    virtual bool revival_all();
     virtual bool revival_hero();
     virtual void onEventPetDead(const pet_death& in_death);
     virtual void onEventRevivalSceneShow() {}

@@ -52,13 +52,6 @@ obj::tomb* choose_tomb(const obj::tomb_list& in_tombs, const obj::pet_list& in_p
                                                                               : in_tombs.get_first_item_for_rebirth();
 }
 
-// The countdown stands below the boss's panel whenever the panel is up, from its first second on: the boss dungeon's
-// bosses have one in every act, not only in the boss's own wave.
-void place_countdown(const stage_ingame_abstract& in_stage) {
-    if (stages::ui_scene* const hud = in_stage.ui_scene())
-        hud->place_revival_time(in_stage.game_data()->is_boss_appear_phase());
-}
-
 } // namespace
 
 void controller_abstract::subscribe_revival() {
@@ -96,7 +89,7 @@ void controller_abstract::onRevival() {
     complete_revival_achievement();
 }
 
-void controller_abstract::revival_all() {
+bool controller_abstract::revival_all() {
     obj::hero& hero = *stage_->hero();
     hero.revival(stage_->game_data()->revival_hp_ratio());
     hero.check_unbeatable_after_revival();
@@ -114,6 +107,7 @@ void controller_abstract::revival_all() {
     onPlayBgm();
     onCheckUseSkillAll();
     check_show_boss_info();
+    return true;
 }
 
 void controller_abstract::onRevivalHero(double in_hp_ratio) {
@@ -158,7 +152,6 @@ bool controller_abstract::revival_hero_after_battle() {
 void controller_abstract::onRevivalRemainTimeUiSet(const revival_countdown& in_countdown) {
     if (in_countdown.revival_time <= 0) return;
     if (game_ui::revival_time* const word = stage_->revival_time()) {
-        place_countdown(*stage_);
         word->set_time(static_cast<int>(in_countdown.revival_time));
         word->show(COUNTDOWN_FADE_SECONDS);
     }
@@ -173,7 +166,7 @@ void controller_abstract::onRevivalTimeRefresh(double in_seconds) {
         word->hide();
         return;
     }
-    place_countdown(*stage_);
+    word->refresh_pos(stage_->game_data()->is_boss_appear_phase());
     word->set_time(static_cast<int>(in_seconds + 1));
     word->show(COUNTDOWN_FADE_SECONDS);
 }

@@ -68,16 +68,18 @@ TEST_F(ground_seams, the_rows_that_repeating_pictures_lay_over_each_other_show_t
         const std::uint8_t* const rgba = sheet.pixels(scratch);
         return std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(header->width) * header->height * 4);
     };
-    std::vector<std::vector<std::string>> loops;
-    for (int region = 1; region <= 10; ++region) loops.push_back({"full_img/game/" + std::to_string(region) + ".jpg"});
+    // Each loop's pictures, and the units after which each repeats; the dungeons' are drawn taller.
+    std::vector<std::pair<std::vector<std::string>, double>> loops;
+    for (int region = 1; region <= 10; ++region)
+        loops.push_back({{"full_img/game/" + std::to_string(region) + ".jpg"}, 1024});
     for (int dungeon = 0; dungeon <= 5; ++dungeon)
-        loops.push_back({"full_img/dungeon/" + std::to_string(dungeon) + ".jpg"});
+        loops.push_back({{"full_img/dungeon/" + std::to_string(dungeon) + ".jpg"}, 1068});
     for (const char* const one :
          {"full_img/game/blood/bg_btm.jpg", "full_img/infinite_bridge/bg.png", "full_img/infinite_bridge/bg_btm.jpg"})
-        loops.push_back({one});
+        loops.push_back({{one}, 1024});
     for (const std::string folder : {"full_img/boss_dungeon/", "full_img/fire_mountain/"})
-        loops.push_back({folder + "1.jpg", folder + "2.jpg", folder + "3.jpg"});
-    for (const std::vector<std::string>& loop : loops)
+        loops.push_back({{folder + "1.jpg", folder + "2.jpg", folder + "3.jpg"}, 1024});
+    for (const auto& [loop, repeat] : loops)
         for (const std::string& upper : loop)
             for (const std::string& lower : loop) {
                 int width = 0, height = 0, lower_width = 0, lower_height = 0;
@@ -86,7 +88,7 @@ TEST_F(ground_seams, the_rows_that_repeating_pictures_lay_over_each_other_show_t
                 const std::vector<std::uint8_t> b = pixels(lower, lower_width, lower_height, lower_ppu);
                 ASSERT_FALSE(a.empty() || b.empty());
                 ASSERT_EQ(width, lower_width);
-                const int period = static_cast<int>(std::lround(1024 * ppu)), rows = height - period;
+                const int period = static_cast<int>(std::lround(repeat * ppu)), rows = height - period;
                 ASSERT_GT(rows, 0) << upper;
                 // By bands of 16 units, so that one wall or one glow is not averaged away.
                 const int band = static_cast<int>(std::lround(16 * ppu));
@@ -182,7 +184,7 @@ TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
 
 TEST_F(ground_seams, the_ten_act_bridges_meet_at_each_turn_of_their_loop) {
     for (const std::string folder : {"full_img/boss_dungeon/", "full_img/fire_mountain/"}) {
-        auto* const loop = add<boss_dungeon::bridge>(folder);
+        auto* const loop = add<boss_dungeon::bg>(folder);
         ASSERT_TRUE(loop->reset_pos(0)) << folder;
         // Three pictures and more: every picture comes round to the top at least once.
         for (int phase = 0; phase < 4 * PHASES; ++phase, loop->move(STEP)) EXPECT_EQ(steps_of(loop, folder), "");

@@ -4,6 +4,9 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/game/game_manager.h"
+#include "game/stages/game/deco/magic_print.h"
+#include "game/stages/game/deco/side_pieces.h"
+#include "game/stages/game/effect/skill_bg_effect.h"
 
 #include <algorithm>
 
@@ -16,21 +19,21 @@ constexpr double STACK_OVERLAP = 2;
 
 } // namespace
 
-void bridge::init() {
+void bg::init() {
     set_touchable(false);
     load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"});
 }
 
-void bridge::arrange(const std::vector<engine::image*>& in_pictures) {
+void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     pictures_ = in_pictures;
     for (engine::image* const picture : pictures_) picture->set_x(0);
     reset_pos(0);
     loading_manager::getInstance().hide_circle();
 }
 
-double bridge::bottom_line() const { return enums::HEIGHT() + BELOW_BOTTOM; }
+double bg::bottom_line() const { return enums::HEIGHT() + BELOW_BOTTOM; }
 
-bool bridge::reset_pos(double in_start_y) {
+bool bg::reset_pos(double in_start_y) {
     bare_distance_ = 0;
     if (pictures_.empty()) return false;
     double cursor = enums::HEIGHT() + in_start_y;
@@ -42,7 +45,7 @@ bool bridge::reset_pos(double in_start_y) {
     return true;
 }
 
-bool bridge::move(double in_step) {
+bool bg::move(double in_step) {
     if (pictures_.empty()) {
         bare_distance_ += in_step;
         if (bare_distance_ < enums::HEIGHT()) return false;
@@ -62,6 +65,46 @@ bool bridge::move(double in_step) {
     double top = 0;
     for (const engine::image* const picture : pictures_) top = std::min(top, picture->y());
     recycled->set_y(top - recycled->height());
+    return true;
+}
+
+void bg_list::init() {
+    set_touchable(false);
+    bg_ = add_child(engine::make<bg>(folder_));
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::complete_load);
+}
+
+bool bg_list::reset(double in_start_y) {
+    set_y(0);
+    if (!bg_) return false;
+    bg_->set_y(0);
+    return bg_->reset_pos(in_start_y);
+}
+
+bool bg_list::move(double in_distance) { return bg_ && bg_->move(in_distance); }
+
+void bg_scene::init() {
+    bg_ = add_child(engine::make<bg_list>(folder_));
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_ = true;
+        dispatch_event(EVENT_COMPLETE_LOAD);
+    });
+}
+
+bool bg_scene::reset() { return bg_ && bg_->reset(0); }
+
+void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
+
+void deco_scene::init() {
+    magic_print_ = add_child(engine::make<stages::magic_print>());
+    magic_print_->set_position((enums::WIDTH - stages::magic_print::WIDTH) / 2, 0);
+    magic_print_->hide();
+    shadow_list_ = add_child(engine::make<stages::shadow_list>());
+}
+
+bool deco_scene::reset() {
+    if (!shadow_list_) return false;
+    shadow_list_->reset();
     return true;
 }
 

@@ -4,15 +4,24 @@
 
 #include <string>
 
+namespace engine {
+class texture_atlas;
+}
+namespace packbound::stages {
+class magic_print;
+class shadow_list;
+class skill_bg_effect;
+} // namespace packbound::stages
+
 namespace packbound::stages::boss_dungeon {
 
 /// The bridge of the ten-act modes: three pictures in a closed loop that scrolls down under the team. Each time the
 /// first picture's top edge comes down across the top of the screen, a walk over the bridge has ended,
 /// and game_enum::EVENT_MOVE_BRIDGE_END goes out game-wide inside that `move`.
-class bridge : public picture_stack {
+class bg : public picture_stack {
 public:
     /// Loads "1.jpg" to "3.jpg" of a folder below "images/". A picture that does not come is left out.
-    explicit bridge(std::string in_folder) : folder_(std::move(in_folder)) {}
+    explicit bg(std::string in_folder) : folder_(std::move(in_folder)) {}
 
     /// Stacks the pictures upward, the first one's bottom edge `in_start_y` below the screen. False without pictures.
     bool reset_pos(double in_start_y);
@@ -30,6 +39,84 @@ private:
     std::string folder_;
     std::vector<engine::image*> pictures_;
     double bare_distance_ = 0;
+};
+
+/// Holds the bridge, which it puts back in place and moves; it tells when the bridge's pictures are in. It takes no
+/// touches.
+class bg_list : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    explicit bg_list(std::string in_folder) : folder_(std::move(in_folder)) {}
+
+    /// The list and its bridge back at y 0, then the bridge stacked from `in_start_y` below the screen. False without
+    /// the bridge's pictures.
+    bool reset(double in_start_y);
+    bool move(double in_distance);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    void complete_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
+
+protected:
+    void init() override;
+
+private:
+    std::string folder_;
+    engine::ref<bg> bg_;
+};
+
+/// The field's lowest layer: the bridge's list. It tells, once, when the bridge is in.
+class bg_scene : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    explicit bg_scene(std::string in_folder) : folder_(std::move(in_folder)) {}
+
+    /// The bridge stacked from the screen's foot. False without the list.
+    bool reset();
+    bg_list* bg() const { return bg_; }
+    bool is_loaded() const { return is_loaded_; }
+
+protected:
+    void init() override;
+
+private:
+    std::string folder_;
+    engine::ref<bg_list> bg_;
+    bool is_loaded_ = false;
+};
+
+/// The layer under the fighters: the skills' ground effects.
+class deco_btm_scene : public engine::sprite {
+public:
+    /// Nothing of it changes between runs.
+    bool reset() { return true; }
+    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+};
+
+/// The layer over the fighters: the magic print, hidden in these modes, and the side shadows over it.
+class deco_scene : public engine::sprite {
+public:
+    /// The mode's atlas, which nothing of this layer draws from.
+    explicit deco_scene(const engine::texture_atlas* /*in_atlas*/) {}
+
+    /// The shadows start again. False without them.
+    bool reset();
+    stages::magic_print* magic_print() const { return magic_print_; }
+    stages::shadow_list* shadow_list() const { return shadow_list_; }
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<stages::magic_print> magic_print_;
+    engine::ref<stages::shadow_list> shadow_list_;
 };
 
 } // namespace packbound::stages::boss_dungeon

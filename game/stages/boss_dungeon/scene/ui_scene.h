@@ -10,8 +10,9 @@ namespace packbound::stages::boss_dungeon {
 class ui_scene : public stages::ui_scene {
 public:
     ui_scene(const engine::texture_atlas* in_atlas, bool in_has_small_act_word)
-        : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false}), atlas_(in_atlas),
-          has_small_act_word_(in_has_small_act_word) {}
+        : stages::ui_scene(
+              {.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = false, .has_start_word = false}),
+          atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
 
     void set_visible_ui(bool in_visible) override;
     void reset(bool in_is_boss_stage) override;

@@ -42,8 +42,7 @@ constexpr position BOSS_DECK_PLACE{460, 400};
 // Granted at once, so that a run that is left here keeps it; it waits on the field to be picked up.
 void drop_once(stage_ingame_abstract* in_stage, int in_type, int in_index, position in_place) {
     if (!obj::reward_manager::getInstance().take_reward(in_type, in_index, 1)) return;
-    if (in_stage->reward_list()->make({in_type, in_index, 1}, in_place, in_place))
-        in_stage->reward_list()->data().back()->beckon();
+    in_stage->reward_list()->make({in_type, in_index, 1}, in_place, in_place);
 }
 
 } // namespace
@@ -53,10 +52,7 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
     set_unit_pos(in_stage);
     stage.hero()->refresh();
     stage.scenery().bg->set_visible(false);
-    // On a screen taller than the entrance's pictures reach from there, it hangs lower, so that no black band
-    // shows under it before the walk begins.
-    intro_picture& intro = *stage.scenery().intro;
-    intro.set_y(std::max(ENTRANCE_Y, enums::HEIGHT() - intro.height()));
+    stage.scenery().intro->set_y(ENTRANCE_Y);
     stage.scenery().intro->set_visible(true);
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);

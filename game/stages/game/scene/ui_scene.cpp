@@ -55,7 +55,7 @@ void ui_scene::init() {
     add_own_parts(build_step::before_words);
     result_win_ = add<game_ui::result_win>();
     result_clear_ = add<game_ui::result_clear>();
-    game_start_ = add<game_ui::game_start>();
+    if (options_.has_start_word) game_start_ = add<game_ui::game_start>();
 }
 
 void ui_scene::init_gold_ui() {
@@ -70,14 +70,6 @@ void ui_scene::init_boss_info() {
     if (boss_info_) return;
     boss_info_ = add<game_ui::boss_info>();
     boss_info_->hide();
-    // A boss that enters while the hero lies in its tomb brings its panel over the countdown.
-    boss_info_->add_event_listener(game_ui::boss_info::EVENT_SHOWN, this, [this] { place_revival_time(false); });
-}
-
-void ui_scene::place_revival_time(bool in_is_boss_appear_phase) {
-    if (!revival_time_) return;
-    const bool is_panel_up = boss_info_ && boss_info_->visible();
-    revival_time_->refresh_pos(in_is_boss_appear_phase || is_panel_up, is_panel_up ? boss_info_->bounds().bottom() : 0);
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
@@ -106,7 +98,7 @@ void ui_scene::hide_messages() {
     if (revival_time_) revival_time_->hide();
     result_win_->hide();
     result_clear_->hide();
-    game_start_->hide();
+    if (game_start_) game_start_->hide();
     if (boss_stage_) boss_stage_->hide();
     if (boss_info_) boss_info_->hide();
 }

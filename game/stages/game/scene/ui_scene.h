@@ -25,6 +25,8 @@ struct hud_options {
     bool has_buff_dolls = true;
     /// The bottom bar, potions, pets' portraits, revival timer and gains; a duel has none of them.
     bool has_field_panels = true;
+    /// The floor's number as a run begins.
+    bool has_start_word = true;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
@@ -45,8 +47,6 @@ public:
     /// Prepares every widget for a new run, and leaves the panels shown or hidden as they are.
     virtual void reset(bool in_is_boss_stage);
     virtual void update(double in_elapsed_time, bool in_need_update_cooltime);
-    /// Puts the revival countdown where the boss's panel leaves it room, whenever that panel is up.
-    void place_revival_time(bool in_is_boss_appear_phase);
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
     virtual void refresh_usable(bool in_is_enable_state);
 

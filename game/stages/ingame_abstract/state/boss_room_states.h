@@ -61,6 +61,16 @@ protected:
 
 /// The gate slides open; the caller says what follows.
 class state_boss_gate_open : public hand_over_state, public engine::singleton<state_boss_gate_open> {
+public:
+    static constexpr double DEFAULT_DURATION = 1.5;
+
+    /// Back to the gate's own opening time.
+    bool reset_duration() {
+        set_duration(DEFAULT_DURATION);
+        return true;
+    }
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
 };
 

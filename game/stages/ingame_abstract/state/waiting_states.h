@@ -23,6 +23,11 @@ void resume_battle(stage_ingame_abstract* in_stage);
 class hand_over_state : public timed_state {
 public:
     void wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
+    void set_duration(double in_duration) { wait_time_ = in_duration; }
+    /// None leaves the state that was set.
+    void set_next_state(battle_step in_next) {
+        if (in_next) next_ = in_next;
+    }
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }

@@ -59,6 +59,13 @@ constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
 constexpr engine::rect PIECE_LIST_AREA{0, 0, 463, 173};
 constexpr double PIECE_LIST_TOP = 15;
+// A piece's legend mark, at the top right of its picture.
+constexpr engine::point PIECE_SYMBOL_PLACE{65, -15};
+// The pet ring deck's description: a box under its title, drawn 6 closer than the font's own leading.
+constexpr double DECK_TITLE_HEIGHT = 28;
+constexpr double DECK_DESC_WIDTH = 470;
+constexpr double DECK_DESC_HEIGHT = 250;
+constexpr double DECK_DESC_LEADING = -6;
 // The second page's two entries, the second 130 below the first; their lines 22 apart from 28 below the entry's
 // top, or from 75 below it under the help text.
 constexpr double SECOND_ENTRY_Y = 130;
@@ -147,14 +154,19 @@ void add_note(engine::container* in_parent, engine::rect& out_room, std::string_
                   theme::BODY_LIGHT.sized(LINE_SIZE).colored(TEAL), text_align::right);
 }
 
-/// The help's "slot" with a reward's picture on it, at a place.
-void add_slot_reward(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
-                     const obj::reward_data& in_reward) {
-    ui_util::init_img(in_parent, in_atlas, "slot", in_place.x, in_place.y);
+/// A reward's picture, which takes no touch, on the help's "slot" placed before it.
+void add_reward_picture(engine::container* in_parent, engine::point in_place, const obj::reward_data& in_reward) {
     if (const auto slot = reward_slot_factory::make(in_reward, false, SLOT_SIZE, SLOT_SIZE)) {
         slot->set_touchable(false);
         in_parent->add_child(slot)->set_position(in_place.x, in_place.y);
     }
+}
+
+/// The help's "slot" with a reward's picture on it, at a place.
+void add_slot_reward(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
+                     const obj::reward_data& in_reward) {
+    ui_util::init_img(in_parent, in_atlas, "slot", in_place.x, in_place.y);
+    add_reward_picture(in_parent, in_place, in_reward);
 }
 
 /// A thing told beside its picture: the picture at the top left, its lines to the right. The room keeps what is left
@@ -201,6 +213,7 @@ private:
         if (!row) return;
         if ((slot_ = reward_slot_factory::make({TYPE_EQUIPMENT, row->index, 1}, false, SLOT_SIZE, SLOT_SIZE))) {
             slot_->set_touchable(false);
+            slot_->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
             add_child(slot_.get());
         }
         const equipment_manager& equipment = equipment_manager::getInstance();
@@ -262,12 +275,24 @@ help_page::build unique_piece(const engine::texture_atlas* in_atlas, int in_piec
 constexpr int PET_RING_PIECES[] = {300, 302, 303, 202, 203, 204, 206, 153, 155,
                                    157, 159, 161, 162, 154, 179, 173, 177, 171};
 
+// The slot, the deck's title and its description beside it, the list's caption, then the deck's picture; the list
+// under the caption.
 void pet_ring_deck(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {
-    add_entry(in_page, in_atlas, in_box, {TYPE_DECK, 0, 1},
-              {text(lang_enum::PET_RING_DECK, ORANGE),
-               text(lang_enum::PET_RING_DECK_DESC1, GREEN, GROUP_GAP, REWARD_NOTE_SIZE)},
-              REWARD_SIZE);
+    const engine::point slot_place{in_box.x, in_box.y};
+    ui_util::init_img(in_page, in_atlas, "slot", slot_place.x, slot_place.y);
+    const double x = in_box.x + SLOT_SIZE + theme::MARGIN;
+    const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
+    kit::add_text(in_page, {x, in_box.y, DECK_DESC_WIDTH, DECK_TITLE_HEIGHT}, lang_text(lang_enum::PET_RING_DECK),
+                  style.colored(ORANGE), text_align::left, text_align::top);
+    engine::text_field* const desc =
+        kit::add_text(in_page, {x, in_box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
+                      lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
+                      text_align::left, text_align::top);
+    desc->set_leading(DECK_DESC_LEADING);
+    const double desc_bottom = in_box.y + DECK_TITLE_HEIGHT + desc->text_bounds().height;
+    kit::take_top(in_box, std::max(SLOT_SIZE, desc_bottom - in_box.y), ENTRY_GAP);
     add_lines(in_page, in_box, {text(lang_enum::PET_RING_DECK_DESC, ORANGE)}, REWARD_SIZE);
+    add_reward_picture(in_page, slot_place, {TYPE_DECK, 0, 1});
     std::vector<int> pieces;
     for (const int piece : PET_RING_PIECES)
         if (logic::equipment::data::local_data::getInstance().get_data_using_index(piece)) pieces.push_back(piece);
@@ -282,7 +307,7 @@ void pet_ring_deck(const engine::texture_atlas* in_atlas, help_page* in_page, en
 void add_placed_entry(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_top,
                       const obj::reward_data& in_reward, int in_title, int in_help,
                       std::initializer_list<int> in_lines) {
-    add_slot_reward(in_parent, in_atlas, in_top, in_reward);
+    ui_util::init_img(in_parent, in_atlas, "slot", in_top.x, in_top.y);
     const double x = in_top.x + SLOT_SIZE + theme::MARGIN;
     const theme::text_style style = theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE);
     kit::add_text(in_parent, {x, in_top.y, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
@@ -297,6 +322,7 @@ void add_placed_entry(engine::container* in_parent, const engine::texture_atlas*
                       text_align::left, text_align::top);
         y += ENTRY_LINE_PITCH;
     }
+    add_reward_picture(in_parent, in_top, in_reward);
 }
 
 void more_rewards(const engine::texture_atlas* in_atlas, help_page* in_page, engine::rect in_box) {

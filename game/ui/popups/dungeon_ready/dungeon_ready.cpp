@@ -70,9 +70,25 @@ struct page_rows {
     engine::point button{489, 12};
     const char* ground = nullptr;
     const char* icon = nullptr;
+    /// The size at which the row's badge and button are drawn, where the row is lower than they are.
+    double art_scale = 1;
 };
+// The bridge's entrance and its three services stand still, all four in the page: the services are as low as that
+// leaves them, on the plate drawn to their height, with their badge and button drawn smaller.
+constexpr double BRIDGE_ROW_HEIGHT = 106;
+constexpr double BRIDGE_ROW_GAP = 6;
+constexpr double BRIDGE_ART_SCALE = 0.82;
 constexpr page_rows PAGE_ROWS[] = {
-    {158, 11}, {158, 11}, {144, 10, {486, 10}, "shop/layer"}, {158, 11}, {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+    {158, 11},
+    {158, 11},
+    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, {514, 3}, "shop/layer", nullptr, BRIDGE_ART_SCALE},
+    {158, 11},
+    {144, 12, {486, 4}, "shop/layer", "shop/key"}};
+// Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
+constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
+// The services' name and what they do, at sizes that fit their lower rows.
+constexpr double BRIDGE_TITLE_SIZE = 26;
+constexpr double BRIDGE_DESC_SIZE = 19;
 constexpr engine::point KEY_PLACE{36, 39};
 constexpr double KEY_DEGREES = -60;
 constexpr double ROW_WIDTH = 636;
@@ -331,6 +347,8 @@ entrance service(lang_enum::text_id in_title, lang_enum::text_id in_desc, int in
     row.desc = lang_text(in_desc);
     row.title_color = BRIDGE_LINE_COLOR;
     row.desc_color = BRIDGE_LINE_COLOR;
+    row.title_size = BRIDGE_TITLE_SIZE;
+    row.desc_size = BRIDGE_DESC_SIZE;
     if (const auto* const price = logic::shop::shop_item_data::local_data::getInstance().get_item(in_goods)) {
         row.kind = entrance::offer::price;
         row.pay_type = price->pay_type;
@@ -490,7 +508,11 @@ public:
 
 private:
     void init() override {
-        if (rows_.ground) img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
+        engine::texture* const ground = rows_.ground && atlas_ ? atlas_->find_texture(rows_.ground) : nullptr;
+        if (ground && ground->height() == height_)
+            img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
+        else if (ground)
+            kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height_});
         if (engine::image* const icon = rows_.icon ? ui_util::init_img(this, atlas_, rows_.icon) : nullptr) {
             icon->center_pivot();
             icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
@@ -498,9 +520,12 @@ private:
             icon->set_touchable(false);
         }
         banner_ = add_child(engine::make<user_pic>().get());
-        img_badge_ =
-            ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - PICTURE_SIZE) / 2);
-        if (img_badge_) img_badge_->set_touchable(false);
+        const double badge = PICTURE_SIZE * rows_.art_scale;
+        img_badge_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, (height_ - badge) / 2);
+        if (img_badge_) {
+            img_badge_->set_touchable(false);
+            img_badge_->set_scale(rows_.art_scale);
+        }
         const kit::face face = buy_face(atlas_);
         const engine::rect button = buy_box(atlas_, rows_.button);
         // The picture and the texts take the touches left of the button; a locked row's button lets its touches fall
@@ -520,6 +545,10 @@ private:
         btn_price_ =
             add_child(engine::make<buy_btn>(button, clicks_unless_dragged({this, &entrance_row::press}), face).get());
         img_lock_ = add_lock(this, button);
+        for (engine::display_object* const drawn_smaller : {static_cast<engine::display_object*>(btn_free_.get()),
+                                                            static_cast<engine::display_object*>(btn_enter_.get()),
+                                                            static_cast<engine::display_object*>(btn_price_.get())})
+            drawn_smaller->set_scale(rows_.art_scale);
     }
 
     void refresh() override {
@@ -653,8 +682,9 @@ protected:
                                  button.height};
         btn_free_ = add_enter_button(this, atlas_, place, unless_dragged([this] {
                                          if (!door_ || door_->is_locked || !door_->press) return;
-                                         play_click();
+                                         // The question comes up with the click.
                                          door_->press(door_->index);
+                                         play_click();
                                      }));
         img_lock_ = add_lock(this, place);
     }
@@ -693,37 +723,25 @@ std::vector<entrance> dungeon_ready::rows_of(int in_tab) {
 }
 
 void dungeon_ready::init_contents() {
-    init_panel({});
-    if (btn_close_) {
-        btn_close_->set_texture(common_texture("btn/btn_close3"));
-        btn_close_->set_position(CLOSE_CENTER.x - kit::CLOSE_SIZE / 2, CLOSE_CENTER.y - kit::CLOSE_SIZE / 2);
-    }
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
-    txt_desc_->set_leading(CLOSE_LEADING);
-    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
-
-    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
-    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
-    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
-    txt_keys_ =
-        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
-                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
-    free_box_ = ui_util::init_sprite(group_);
-    // A touch on a token reaches the box, which tells the time until the next one.
-    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
-    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
-    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
-    tokens_ =
-        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    // The panel, the tab bar at its top and the close button; once built, what the pages show.
+    init_panel({}, false);
     tabs_ = group_->add_child(engine::make<tab_list_abstract>().get());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     const int count = static_cast<int>(std::size(TABS));
+    int placed = 0;
     for (int at = 0; at < count; ++at) {
-        const engine::rect box{at * TAB_PITCH, 0, TAB_WIDTH, TAB_HEIGHT};
-        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, TABS[at].icon, lang_text(TABS[at].caption), TAB_LOOK));
+        engine::rect box{0, 0, TAB_WIDTH, TAB_HEIGHT};
+        // The tab's own picture is its button; a tab whose picture is missing is not made, and the next ones close up.
+        if (!atlas_->find_texture(TABS[at].icon)) continue;
+        icon_tab::look look = TAB_LOOK;
+        look.face = TABS[at].icon;
+        box.x = placed++ * TAB_PITCH;
+        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, "", lang_text(TABS[at].caption), look));
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
     tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
+    if (engine::button* const close = add_close_button("btn/btn_close3", {}))
+        close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &dungeon_ready::on_tutorial_request);
     const auto refresh_rows = [this] { this->refresh_rows(); };
@@ -744,10 +762,40 @@ void dungeon_ready::init_contents() {
     infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
                                                                    refresh_rows);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                   [this](bool) { this->refresh_rows(); });
+                                                   &dungeon_ready::on_server_status);
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, refresh_rows);
-    tick();
     complete_init();
+
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(PAGE_DESC_SIZE), text_align::left);
+    txt_desc_->set_leading(CLOSE_LEADING);
+    txt_desc2_ = kit::add_text(group_, DESC2_BOX, "", theme::CAPTION_LIGHT, text_align::left);
+
+    key_box_ = ui_util::init_sprite(group_, KEY_BOX.x, KEY_BOX.y);
+    ui_util::init_img(key_box_, atlas_, "dungeon/key_bg");
+    kit::add_icon(key_box_, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
+    txt_keys_ =
+        kit::add_text(key_box_, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height}, "",
+                      theme::LABEL.sized(KEY_COUNT_SIZE), text_align::right);
+    free_box_ = ui_util::init_sprite(group_);
+    // A touch on a token reaches the box, which tells the time until the next one.
+    ui_util::init_rect(free_box_, FREE_BOX, theme::WHITE, 0, true);
+    ui_util::on_tap(free_box_, {this, &dungeon_ready::tell_refill});
+    txt_free_ = kit::add_text(free_box_, FREE_BOX, "", theme::LABEL.colored(TXT_COLOR_FREE), text_align::right);
+    tokens_ =
+        ui_util::init_sprite(free_box_, FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
+    // Every page's list waits hidden for its tab's first showing, which fills it.
+    for (int tab = 0; tab < TAB_COUNT; ++tab) {
+        const page_rows rows = PAGE_ROWS[tab];
+        // The bridge's services stand under its entrance, which scrolls with them.
+        const double head = tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
+        lists_[tab] = add_list<entrance_row>(
+            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
+            atlas_.get(), rows);
+        lists_[tab]->set_visible(false);
+    }
+    bridge_entrance_ = lists_[TAB_INFINITE_DUNGEON]->list()->content()->add_child(
+        engine::make<bridge_entrance>(atlas_.get(), lists_[TAB_INFINITE_DUNGEON]).get());
+    tick();
 }
 
 void dungeon_ready::refresh() {
@@ -786,26 +834,21 @@ void dungeon_ready::select(int in_tab) {
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     }
     refresh_band();
-    // Each tab has its list, made at its first showing, which keeps where it was scrolled to while the others show.
+    // Each tab's list is filled at its first showing, and keeps where it was scrolled to while the others show.
     if (list_) list_->set_visible(false);
     list_ = nullptr;
     if (in_tab < 0 || in_tab >= TAB_COUNT) return;
-    const bool is_new = !lists_[in_tab];
-    if (is_new) {
-        const page_rows rows = PAGE_ROWS[in_tab];
-        // The bridge's services stand under its entrance, which scrolls with them.
-        const double head = in_tab == TAB_INFINITE_DUNGEON ? ENTRANCE_HEIGHT + rows.gap : 0;
-        lists_[in_tab] = add_list<entrance_row>(
-            group_, LIST_BOX, {.item_width = ROW_WIDTH, .item_height = rows.height, .gap_v = rows.gap, .start_y = head},
-            atlas_.get(), rows);
-        if (in_tab == TAB_INFINITE_DUNGEON)
-            bridge_entrance_ = lists_[in_tab]->list()->content()->add_child(
-                engine::make<bridge_entrance>(atlas_.get(), lists_[in_tab]).get());
-    }
+    const bool is_new = !std::exchange(is_filled_[in_tab], true);
     list_ = lists_[in_tab];
     list_->set_visible(true);
     list_->make_list(rows_of(in_tab), !is_new);
     if (in_tab == TAB_INFINITE_DUNGEON) bridge_entrance_->set_info(bridge_door());
+}
+
+// Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
+void dungeon_ready::on_server_status(bool) {
+    if (tabs_->select_type() == TAB_SPECIAL_DUNGEON) is_refilling_ = false;
+    refresh_rows();
 }
 
 void dungeon_ready::on_tokens(double in_remain_sec) {

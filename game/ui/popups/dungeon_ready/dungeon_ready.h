@@ -78,6 +78,7 @@ private:
     void refresh_rows();
     void refresh_band();
     void refresh_tokens(bool in_shown);
+    void on_server_status(bool in_is_online);
     void on_tokens(double in_remain_sec);
     /// Counts the next token's wait down, and asks the server for the token once it is over.
     void tick();
@@ -107,6 +108,7 @@ private:
     std::pair<int, int> shown_tokens_{-1, -1};
     /// Each tab's list, made when the tab is first shown, and the one that shows.
     std::array<list_view<entrance>*, TAB_COUNT> lists_{};
+    std::array<bool, TAB_COUNT> is_filled_{};
     list_view<entrance>* list_ = nullptr;
     /// Over the bridge's services, once their list is made, which holds it.
     bridge_entrance* bridge_entrance_ = nullptr;

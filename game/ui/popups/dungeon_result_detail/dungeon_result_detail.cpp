@@ -46,6 +46,9 @@ constexpr double STAT_SIZE = 20;
 // The colours of a candidate's stat lines: its main stat and its random extra stats, and its random options.
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color ABILITY_COLOR = 0xF9680C;
+// A piece's legend mark on a row of pieces to win, at the top right of its picture.
+constexpr engine::point SYMBOL_PLACE{65, -15};
+constexpr double BACKDROP_ALPHA = 0.01;
 
 using namespace obj::reward_enum;
 
@@ -59,11 +62,21 @@ const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward
     return nullptr;
 }
 
-theme::color name_color(const obj::reward_data& in_reward) {
-    if (const auto* const row = equipment_row_of(in_reward))
+// The equipment row whose grade colours the name: a gained piece's own, or for a piece to win its table row.
+const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_data& in_reward,
+                                                            reward_name_row::kind in_kind) {
+    if (in_kind == reward_name_row::kind::to_win) return equipment_row_of(in_reward);
+    const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>();
+    return in_reward.type == TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
+}
+
+// None where the name keeps the colour it has: a piece whose row is missing.
+std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
+    if (const auto* const row = graded_row_of(in_reward, in_kind))
         return logic::equipment::equipment_enum::get_grade_color(row->grade);
     if (in_reward.type == TYPE_EQUIPMENT_CARD)
         return logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(in_reward.index);
+    if (in_reward.type == TYPE_EQUIPMENT) return std::nullopt;
     return theme::LIGHT;
 }
 
@@ -72,25 +85,26 @@ struct stat_line {
     theme::color color;
 };
 
-// A gained piece shows its stats as reinforced; a piece still to win shows its main stat's range, and "???" for
-// what is rolled when it drops.
-std::vector<stat_line> stat_lines(const obj::reward_data& in_reward) {
+// A gained piece shows its stats as reinforced, one a line; a piece still to win shows its main stat's range on the
+// first line, and "???" on the second and the third for what is rolled when it drops. An empty line stays hidden.
+std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     std::vector<stat_line> lines;
     const auto& stats = obj::stat_manager::getInstance();
-    if (const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>()) {
-        if (!piece->data()) return lines;
-        for (const obj::stat_data& stat : piece->stat_include_reinforcement_vec())
+    if (in_kind == reward_name_row::kind::gained) {
+        if (!graded_row_of(in_reward, in_kind)) return lines;
+        for (const obj::stat_data& stat :
+             in_reward.additional_as<logic::equipment::info::equipment_info>()->stat_include_reinforcement_vec())
             lines.push_back({stats.str_stat(stat.index, stat.value), theme::LIGHT});
         return lines;
     }
     const auto* const row = equipment_row_of(in_reward);
     if (!row) return lines;
-    if (row->stat)
-        lines.push_back({stats.str_name(row->stat->index) + " " +
-                             logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat),
-                         STAT_COLOR});
-    if (!row->add_stat_vec.empty()) lines.push_back({"???", STAT_COLOR});
-    if (!row->ability_vec.empty()) lines.push_back({"???", ABILITY_COLOR});
+    lines.push_back({row->stat ? stats.str_name(row->stat->index) + " " +
+                                     logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat)
+                               : std::string(),
+                     STAT_COLOR});
+    lines.push_back({row->add_stat_vec.empty() ? std::string() : "???", STAT_COLOR});
+    lines.push_back({row->ability_vec.empty() ? std::string() : "???", ABILITY_COLOR});
     return lines;
 }
 
@@ -123,6 +137,7 @@ void reward_name_row::refresh() {
         ui_util::init_btn_using_texture(group, face, open, 0, 0, false);
         if (const auto picture = reward_slot_factory::make(info(), false, SLOT_SIZE, SLOT_SIZE)) {
             picture->set_touchable(false);
+            if (kind_ == kind::to_win) picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
             group->add_child(picture);
         }
         slot_ = group;
@@ -131,14 +146,15 @@ void reward_name_row::refresh() {
         ui_util::on_tap(slot_, open);
     }
     txt_name_->set_text(obj::str_reward(info()));
-    txt_name_->set_color(name_color(info()));
-    const std::vector<stat_line> lines = stat_lines(info());
+    if (const std::optional<theme::color> color = name_color(info(), kind_)) txt_name_->set_color(*color);
+    const std::vector<stat_line> lines = stat_lines(info(), kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
     for (int at = 0; at < STAT_LINES; ++at) {
         engine::text_field* const line = txt_stats_[at].get();
-        line->set_visible(at < std::ssize(lines));
-        if (at >= std::ssize(lines)) continue;
+        const bool is_shown = at < std::ssize(lines) && !lines[at].text.empty();
+        line->set_visible(is_shown);
+        if (!is_shown) continue;
         line->set_text(lines[at].text);
         line->set_color(lines[at].color);
     }
@@ -188,6 +204,8 @@ void dungeon_result_detail::init_contents() {
         tabs_->add_tab(tab);
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
+    complete_init();
+    // The two views come once the rest is built, the rows first, and both wait hidden for their tab.
     detail_ = add_list<reward_name_row>(group_, DETAIL_AREA,
                                         {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP},
                                         DETAIL_AREA.width, atlas_.get());
@@ -199,7 +217,8 @@ void dungeon_result_detail::init_contents() {
                                              .gap_v = THUMB_GAP_V,
                                              .start_y = LIST_TOP},
                                             atlas_.get());
-    complete_init();
+    detail_->set_visible(false);
+    thumbnails_->set_visible(false);
 }
 
 void dungeon_result_detail::refresh() {
@@ -211,14 +230,19 @@ void dungeon_result_detail::refresh() {
     img_clear_->set_visible(arg_.clear_wave >= logic::dungeon::dungeon_enum::MAX_ACT);
     gold_->set_visible(arg_.gold >= 0);
     gold_->set_info(engine::to_int(arg_.gold));
-    detail_->make_list(arg_.reward_vec);
-    thumbnails_->make_list(arg_.reward_vec);
     tabs_->reset(TYPE_THUMBNAIL);
 }
 
 void dungeon_result_detail::select(int in_type) {
-    detail_->set_visible(in_type == TYPE_DETAIL);
-    thumbnails_->set_visible(in_type == TYPE_THUMBNAIL);
+    if (in_type != TYPE_DETAIL && in_type != TYPE_THUMBNAIL) return;
+    const bool is_detail = in_type == TYPE_DETAIL;
+    list_view<obj::reward_data>* const shown = is_detail ? detail_ : thumbnails_;
+    if (shown->visible()) return;
+    (is_detail ? thumbnails_ : detail_)->set_visible(false);
+    shown->set_visible(true);
+    if (!std::exchange(is_detail ? is_detail_filled_ : is_thumbnails_filled_, true)) shown->make_list(arg_.reward_vec);
 }
+
+dungeon_result_detail::dungeon_result_detail() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 } // namespace packbound::ui::popups

@@ -17,9 +17,20 @@ public:
     /// A piece with more stats shows its first ones.
     static constexpr int STAT_LINES = 4;
 
+    /// What the row tells of a piece of equipment.
+    enum class kind {
+        /// A piece gained in a run: its stats as rolled and reinforced. Without the piece, no lines.
+        gained,
+        /// A piece still to win, from the tables: its main stat's range on the first line, then "???" on the second
+        /// where it rolls extra stats and on the third where it rolls options. Its picture's legend mark stands at
+        /// the picture's top right.
+        to_win,
+    };
+
     /// With an atlas whose "slot" it stands on; without, on the kit's night ground.
-    explicit reward_name_row(double in_width, const engine::texture_atlas* in_atlas = nullptr)
-        : width_(in_width), atlas_(in_atlas) {}
+    explicit reward_name_row(double in_width, const engine::texture_atlas* in_atlas = nullptr,
+                             kind in_kind = kind::gained)
+        : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
 
 private:
     void init() override;
@@ -28,6 +39,7 @@ private:
 
     const double width_;
     const engine::texture_atlas* atlas_;
+    const kind kind_;
     engine::weak<engine::sprite> slot_;
     engine::ref<engine::text_field> txt_name_;
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
@@ -53,6 +65,9 @@ public:
     static constexpr int TYPE_DETAIL = 0;
     static constexpr int TYPE_THUMBNAIL = 1;
 
+    /// Over the result, which stays in full view; the backdrop only catches the touches.
+    dungeon_result_detail();
+
     static dungeon_result_detail_arg sample_arg();
 
 protected:
@@ -72,6 +87,9 @@ private:
     engine::ref<tab_list_abstract> tabs_;
     list_view<obj::reward_data>* detail_ = nullptr;
     list_view<obj::reward_data>* thumbnails_ = nullptr;
+    /// Each view is filled the first time it shows, and keeps its rows after.
+    bool is_detail_filled_ = false;
+    bool is_thumbnails_filled_ = false;
 };
 
 } // namespace packbound::ui::popups

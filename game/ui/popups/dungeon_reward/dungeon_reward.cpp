@@ -99,7 +99,7 @@ void dungeon_reward::init_contents() {
     rewards_ = add_list<reward_name_row>(
         group_, REWARD_AREA,
         {.item_height = reward_name_row::HEIGHT, .gap_v = REWARD_GAP, .start_x = REWARD_START, .start_y = REWARD_START},
-        REWARD_ROW_WIDTH, atlas_.get());
+        REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
     monsters_ = add_monster_list(group_, MONSTER_AREA);
     complete_init();
 }

@@ -10,8 +10,8 @@ namespace {
 
 class act_bridge : public game_test {
 protected:
-    bridge* add_bridge(const std::string& in_folder) {
-        bridge* const made = game_manager::getInstance().vexel_root->add_child(engine::make<bridge>(in_folder));
+    bg* add_bridge(const std::string& in_folder) {
+        bg* const made = game_manager::getInstance().vexel_root->add_child(engine::make<bg>(in_folder));
         game_manager::getInstance().add_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, made,
                                                        [this] { ++walks_ended_; });
         return made;
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_a_screen) {
-    bridge* const bare = add_bridge("full_img/no_such_bridge/");
+    bg* const bare = add_bridge("full_img/no_such_bridge/");
     run(1);
     // A picture that does not come is left out, and reported.
     EXPECT_TRUE(bare->is_loaded());
@@ -36,7 +36,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 }
 
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
-    bridge* const whole = add_bridge("full_img/boss_dungeon/");
+    bg* const whole = add_bridge("full_img/boss_dungeon/");
     run(1);
     ASSERT_TRUE(whole->is_loaded());
     EXPECT_EQ(engine::problems(), std::vector<std::string>{});

@@ -112,10 +112,7 @@ private:
 
 } // namespace
 
-void boss_info::show() {
-    set_visible(true);
-    dispatch_event(EVENT_SHOWN);
-}
+void boss_info::show() { set_visible(true); }
 
 template <class View> View* boss_info::use_view() {
     if (auto* const present = dynamic_cast<View*>(current_type_.get())) return present;

@@ -15,9 +15,6 @@ class type_abstract;
 /// The life of the boss being fought: one large bar under its name, or a small row for each of several.
 class boss_info : public engine::sprite {
 public:
-    /// Sent each time the panel comes up, so that what shares the top of the screen can make room.
-    static constexpr engine::event<> EVENT_SHOWN{"event_shown"};
-
     /// False for null.
     bool refresh(obj::unit* in_unit);
     /// False for an empty list.

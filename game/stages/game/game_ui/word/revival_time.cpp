@@ -8,9 +8,8 @@ namespace {
 
 constexpr double SIZE = 115;
 constexpr double USUAL_Y = 80;
-constexpr double BELOW_BOSS_PANEL_Y = 200;
-/// Room left between a tall boss panel (many bosses' rows) and the countdown.
-constexpr double PANEL_GAP = 8;
+/// Under the boss's panel while the boss is on the field.
+constexpr double BOSS_PHASE_Y = 200;
 constexpr engine::rect TITLE_BOX{0, 2, 116, 39};
 constexpr engine::rect TIME_BOX{0, 40, 116, 45};
 constexpr theme::color RED = 0xE40000;
@@ -27,11 +26,16 @@ void revival_time::init() {
     set_position((enums::WIDTH - SIZE) / 2, USUAL_Y);
 }
 
-void revival_time::refresh_pos(bool in_is_boss_appear_phase, double in_panel_bottom) {
-    set_y(in_is_boss_appear_phase ? std::max(BELOW_BOSS_PANEL_Y, in_panel_bottom + PANEL_GAP) : USUAL_Y);
+bool revival_time::refresh_pos(bool in_is_boss_appear_phase) {
+    set_y(in_is_boss_appear_phase ? BOSS_PHASE_Y : USUAL_Y);
+    return true;
 }
 
-void revival_time::set_time(int in_seconds) { txt_remain_time_->set_text(to_text(in_seconds)); }
+bool revival_time::set_time(int in_seconds) {
+    if (!txt_remain_time_ || txt_remain_time_->disposed()) return false;
+    txt_remain_time_->set_text(to_text(in_seconds));
+    return true;
+}
 
 void revival_time::reset() { txt_remain_time_->set_text({}); }
 

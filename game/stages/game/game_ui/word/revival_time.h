@@ -7,9 +7,10 @@ namespace packbound::stages::game_ui {
 /// Counts the seconds until the fallen hero rises.
 class revival_time : public word {
 public:
-    /// Lower in the boss's phase, and then also clear of a boss panel that reaches down to the bottom given.
-    void refresh_pos(bool in_is_boss_appear_phase, double in_panel_bottom = 0);
-    void set_time(int in_seconds);
+    /// Lower while the boss is on the field.
+    bool refresh_pos(bool in_is_boss_appear_phase);
+    /// False when the number's text is gone.
+    bool set_time(int in_seconds);
     void reset();
     bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION) override;
 
