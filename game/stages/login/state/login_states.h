@@ -122,7 +122,7 @@ class state_platform_login : public waiting_state {
 public:
     static constexpr double DURATION = 300;
 
-    state_platform_login() : waiting_state("state_platform_login", loading_gauge::LEVEL_ATLAS_LOAD, DURATION) {}
+    state_platform_login() : waiting_state("state_platform_login", std::nullopt, DURATION) {}
 
 private:
     void begin() override;
