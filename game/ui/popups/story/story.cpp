@@ -2,7 +2,7 @@
 
 #include "game/logic/story/story_manager.h"
 #include "game/stages/prologue/action_btn.h"
-#include "game/ui/popups/story/story_img.h"
+#include "game/stages/prologue/story_img.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -28,7 +28,7 @@ void story::init_contents() {
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
     ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
-    story_ = group_->add_child(engine::make<story_img>(*scene));
+    story_ = group_->add_child(engine::make<story_img>(scene->index, scene->full_img_path, scene->img_count));
     story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
     story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, &story::complete_init);
     init_controls();
@@ -74,7 +74,7 @@ void story::refresh_buttons() {
 }
 
 void story::turn_page(int in_offset) {
-    story_->set_page(story_->current_index() + in_offset);
+    in_offset < 0 ? story_->prev_page() : story_->next_page();
     refresh_buttons();
     play_click();
 }

@@ -2,7 +2,7 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
-#include "game/ui/popups/story/story_img.h"
+#include "game/ui/popups/story/story_texts.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
