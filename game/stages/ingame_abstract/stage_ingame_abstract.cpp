@@ -173,6 +173,7 @@ void stage_ingame_abstract::clear_contents() {
     skill_helper_.dispose_and_reset();
     item_helper_.dispose_and_reset();
     clear_brain();
+    if (controller_) controller_->clear();
     controller_.dispose_and_reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
