@@ -27,8 +27,8 @@ public:
     /// Stops listening, drops the reward utility and cancels every delayed call; the stage clears it on leaving.
     bool clear();
 
-    /// Starts the run, once the stage is shown.
-    virtual void start_game() = 0;
+    /// Starts the run, once the stage is shown; false when it gave way to something else first.
+    virtual bool start_game() = 0;
     virtual void set_visible_ui(bool in_visible);
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
