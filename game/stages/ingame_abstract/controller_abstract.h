@@ -104,7 +104,7 @@ protected:
     virtual exit_curtain leaving_curtain() const;
     virtual bool check_show_boss_info();
     virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
-    virtual void log_skill_use(int in_skill_index);
+    virtual bool log_skill_use(int in_skill_index);
 
     /// How far from its usual place the mode lines the team up for the result.
     virtual double result_offset_y() const { return 0; }

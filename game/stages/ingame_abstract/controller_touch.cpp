@@ -122,11 +122,13 @@ void controller_abstract::onUseSkill(int in_skill_index) {
     log_skill_use(in_skill_index);
 }
 
-void controller_abstract::log_skill_use(int in_skill_index) {
-    if (const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index))
-        logic::log::log::getInstance().track_event(
-            logic::log::log_enum::CATEGORY_SKILL_USE, row->name(),
-            logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+bool controller_abstract::log_skill_use(int in_skill_index) {
+    const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index);
+    if (!row) return false;
+    logic::log::log::getInstance().track_event(
+        logic::log::log_enum::CATEGORY_SKILL_USE, row->name(),
+        logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+    return true;
 }
 
 void controller_abstract::onCheckUseSkillHero() {

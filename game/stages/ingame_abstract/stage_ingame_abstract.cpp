@@ -170,6 +170,7 @@ void stage_ingame_abstract::clear_contents() {
     effect_scene_.reset();
     character_scene_.reset();
     reward_list_.reset();
+    if (skill_helper_) skill_helper_->clear();
     skill_helper_.dispose_and_reset();
     item_helper_.dispose_and_reset();
     clear_brain();
