@@ -172,6 +172,7 @@ void stage_ingame_abstract::clear_contents() {
     reward_list_.reset();
     if (skill_helper_) skill_helper_->clear();
     skill_helper_.dispose_and_reset();
+    if (item_helper_) item_helper_->clear();
     item_helper_.dispose_and_reset();
     clear_brain();
     if (controller_) controller_->clear();
