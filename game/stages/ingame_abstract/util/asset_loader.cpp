@@ -74,7 +74,7 @@ bool asset_loader::load() {
         if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index))
             visit_skill(pet->base_stat.skill_index, push_for_battle);
 
-    for (const char* const name : obj::effect_enum::PRELOADED_ARMATURE_NAMES)
+    for (const char* const name : obj::effect_enum::get_kinemo_effect_armature_name_vec)
         visit_file("effect", name, push_for_battle);
     for (const obj::buff_data& buff : obj::buff_table::getInstance().data())
         visit_file("buff", buff.filename, push_for_battle);
