@@ -30,14 +30,12 @@ bool effect_scene::make(const effect_request& in_request) {
 
 bool effect_scene::make_damage(const effect_string_request& in_request) {
     if (!damage_effect_) return false;
-    make_damage_effect(damage_effect_, in_request);
-    return true;
+    return make_damage_effect(damage_effect_, in_request);
 }
 
 bool effect_scene::make_buff(const buff_string_request& in_request) {
     if (!buff_effect_) return false;
-    make_buff_effect(buff_effect_, in_request);
-    return true;
+    return make_buff_effect(buff_effect_, in_request);
 }
 
 } // namespace packbound::stages
