@@ -117,12 +117,13 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
     return true;
 }
 
-void monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
+bool monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
     const obj::unit* const enemy = opponent();
-    if (!enemy) return;
+    if (!enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
     const bool has_mana = row && enemy->mp() >= row->need_mp;
     set_enabled(in_is_skill_enable_state && has_mana && !cooltime_->is_running());
+    return true;
 }
 
 bool monster_skill::make(int in_skill_index) {

@@ -88,7 +88,7 @@ public:
     bool start_cooltime(bool in_is_half) override;
 
 protected:
-    void refresh_btn(bool in_is_skill_enable_state) override;
+    bool refresh_btn(bool in_is_skill_enable_state) override;
 };
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.
