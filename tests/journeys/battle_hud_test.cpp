@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/game/save_data.h"
@@ -169,6 +170,11 @@ TEST_F(battle_hud_test, a_potion_asks_for_its_drinker_and_then_cools_down) {
     EXPECT_EQ(items().get_count(item_enum::TYPE_HP_POTION), owned - 1);
     game->tap(hp_potion);
     EXPECT_FALSE(shows("potion/select"));
+    // The count lies under the cooltime's shade, which lets it read.
+    game->run(0.5);
+    engine::clear_problems();
+    game->check_screen();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
 }
 
 TEST_F(battle_hud_test, a_refused_mp_potion_costs_nothing_and_leaves_the_others_usable) {

@@ -19,6 +19,9 @@ namespace {
 
 using namespace popup_enums;
 
+// The emblems on the ground take the touch; their captions do not.
+constexpr const char* EQUIPMENT_EMBLEM = "inventory_icon_equipment";
+constexpr const char* SKILL_EMBLEM = "inventory_icon_skill";
 constexpr int PLAIN_SWORD = 1;
 constexpr int PLAIN_RING = 104;
 
@@ -131,7 +134,7 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     EXPECT_TRUE(shows_attack_of_hero());
     const int old_attack = obj::hero_manager::getInstance().stat().attack();
 
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     const std::string worn_look = weapon_look();
     tap_cell(0);
     ASSERT_TRUE(gain.starts_with("(+"));
@@ -165,7 +168,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     const int kept = add_piece(INDEX_WEAPON_RICH);
     for (int copy = 0; copy < 4; ++copy) add_piece(PLAIN_SWORD);
     open();
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
 
     tap_cell(0);
     push("Lock");
@@ -179,7 +182,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
         tap_cell(1);
         push("Store");
     }
-    push("Warehouse");
+    push("equipment/btn_go_warehouse");
     EXPECT_TRUE(shows("2/100"));
     tap_cell(0);
     tap_cell(0);
@@ -212,16 +215,16 @@ TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_show
     empty_bag();
     const int index = add_piece(PLAIN_SWORD);
     open();
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     tap_cell(0);
     tap_unit();
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     EXPECT_TRUE(shows("Sell"));
 
     tap_unit();
     gear().sell(index);
     ASSERT_EQ(add_piece(INDEX_WEAPON_RICH), index);
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     EXPECT_FALSE(shows("Sell"));
 }
 
@@ -235,7 +238,7 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     const int ring = add_piece(PLAIN_RING);
     open();
     slide(1);
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
 
     // A ring that was chosen for one pet's second slot does not follow to the next pet.
     tap_slot(2);
@@ -275,7 +278,7 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     enter("early");
     open();
     slide(1);
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     tap_slot(2);
     EXPECT_TRUE(shows("Opens at level 10."));
 
@@ -321,7 +324,7 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     });
     const int first = slots()[0];
     open();
-    push("Skills");
+    push(SKILL_EMBLEM);
     EXPECT_FALSE(shows("Equip"));
     push("Support");
     // The skill's name takes no touch; its picture does.
@@ -351,7 +354,7 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     const int ring = add_piece(PLAIN_RING);
     open();
     slide(1);
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     tap_slot(0);
     tap_picture();
     ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE));
@@ -382,7 +385,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     ASSERT_TRUE(press_when_settled(embed_image_common_name::btn_inventory));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
     game->run(5);
-    push("Equipment");
+    push(EQUIPMENT_EMBLEM);
     tap_cell(0);
     tap_cell(0);
     ASSERT_EQ(hero().get_inventory_index(TYPE_WEAPON), sword);
@@ -410,7 +413,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
         options.device.screen_height = 1024;
         start(options);
         open();
-        push(lang_text(lang_enum::EQUIPMENT));
+        push(EQUIPMENT_EMBLEM);
         empty_bag();
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const int index = add_piece(row.index);
@@ -465,7 +468,7 @@ TEST_P(bag_rows, show_whole_under_the_slots_on_every_height) {
     start({.profile = "mid", .device = {.screen_height = GetParam()}});
     game->run(2);
     open();
-    push(lang_text(lang_enum::EQUIPMENT));
+    push(EQUIPMENT_EMBLEM);
     std::vector<double> rows;
     for (const engine::shown_node& node : game->nodes()) {
         if (node.description.name != "slot" && node.description.name != "btn_sell_all") continue;

@@ -1100,7 +1100,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     EXPECT_TRUE(is_red(ee::str_equipment(ee::TYPE_WEAPON)));
     EXPECT_FALSE(is_red(ee::str_equipment(ee::TYPE_SHIELD)));
     EXPECT_FALSE(shows(lang_text(lang_enum::SELL_ALL)));
-    EXPECT_FALSE(shows(lang_text(lang_enum::MANAGE_WAREHOUSE)));
+    EXPECT_TRUE(game->find_all("equipment/btn_go_warehouse").empty());
     // The bag offers what the hero wears, which may go into the duel loadout too, and hides what that holds.
     const auto listed = [&](int in_inventory_index) {
         const auto cells = game->find_all("slot");

@@ -273,33 +273,24 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
 
 INSTANTIATE_TEST_SUITE_P(heights, dungeon_entrance_height, testing::Values(1024, 1365, 1707));
 
-TEST_F(dungeon, the_note_and_the_deck_on_the_floor_bob_until_they_are_picked_up) {
+TEST_F(dungeon, the_note_and_the_deck_lie_on_the_floor_until_they_are_picked_up) {
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
     ASSERT_TRUE(mode);
     const auto taking = [] { return dungeon_stage().state_machine()->is_in<stages::dungeon::state_intro_item_take>(); };
     ASSERT_TRUE(game->run_until(taking, 30));
     const std::vector<obj::reward_abstract*> drops = dungeon_stage().reward_list()->data();
     ASSERT_EQ(drops.size(), 2U) << "the late profile owns neither the note nor the deck of this dungeon";
+    // Each is its picture alone, still where it was dropped, while the run waits on it.
+    std::vector<engine::point> places;
     for (obj::reward_abstract* const drop : drops) {
-        // Behind it a light that is brightest as the drop rises highest and dimmest as it lies lowest.
-        const engine::display_object* glow = nullptr;
-        for (const auto& child : drop->children()) {
-            const auto* const picture = dynamic_cast<const engine::image*>(child.get());
-            if (picture && picture->get_texture() && picture->get_texture()->name() == "reward_icon/beckon")
-                glow = picture;
-        }
-        ASSERT_TRUE(glow) << "type " << drop->type();
-        double lowest = drop->y(), highest = drop->y();
-        double glow_at_top = glow->alpha(), glow_at_bottom = glow->alpha();
-        for (int frame = 0; frame < 90; ++frame, game->run(1.0 / 60)) {
-            if (drop->y() < lowest) glow_at_top = glow->alpha();
-            if (drop->y() > highest) glow_at_bottom = glow->alpha();
-            lowest = std::min(lowest, drop->y());
-            highest = std::max(highest, drop->y());
-        }
-        EXPECT_GT(highest - lowest, 8) << "type " << drop->type();
-        EXPECT_LT(highest - lowest, 20) << "type " << drop->type();
-        EXPECT_GT(glow_at_top - glow_at_bottom, 0.4) << "type " << drop->type();
+        EXPECT_EQ(drop->num_children(), 1) << "type " << drop->type();
+        places.push_back({drop->x(), drop->y()});
+    }
+    game->run(1.5);
+    EXPECT_TRUE(taking());
+    for (std::size_t at = 0; at < drops.size(); ++at) {
+        EXPECT_EQ(drops[at]->x(), places[at].x) << "type " << drops[at]->type();
+        EXPECT_EQ(drops[at]->y(), places[at].y) << "type " << drops[at]->type();
     }
     // Touched, each is taken as before, and the run goes on through the gate.
     const auto pick_up = [&] {

@@ -124,6 +124,23 @@ TEST_F(hub, a_gate_that_leads_nowhere_gives_the_hub_back) {
     EXPECT_TRUE(await_stage(ID_FIELD));
 }
 
+// Another difficulty brings its own ground and roof, and the gate of the new roof still lets the team out.
+TEST_F(hub, a_change_of_difficulty_builds_the_ground_and_the_roof_of_its_folder) {
+    start({.profile = "late"});
+    EXPECT_TRUE(shows("images/full_img/worldmap/blood/bg.jpg"));
+    EXPECT_TRUE(shows("images/full_img/worldmap/blood/roof.png"));
+    ASSERT_TRUE(game->popup(POPUP_LEVEL_SELECT.value));
+    game->run(1);
+    ASSERT_TRUE(press("lv_normal/normal"));
+    game->back();
+    game->run(1);
+    EXPECT_TRUE(shows("images/full_img/worldmap/bg.jpg"));
+    EXPECT_TRUE(shows("images/full_img/worldmap/roof.png"));
+    EXPECT_FALSE(shows("images/full_img/worldmap/blood/bg.jpg"));
+    ASSERT_TRUE(press("start_btn"));
+    EXPECT_TRUE(await_stage(ID_FIELD));
+}
+
 // On the way out through the gate only the hero takes to its feet; the pets follow it in their rest.
 TEST_F(hub, only_the_hero_walks_out_of_the_gate) {
     start({.profile = "mid"});

@@ -205,7 +205,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     if (pet->ability_data) {
         EXPECT_FALSE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data)));
     }
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     const auto slots = game->find_all("btn_type1");
     ASSERT_EQ(slots.size(), 3U);
@@ -238,7 +238,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     const auto* const skill =
         logic::skill::data::local_data::getInstance().get_data_using_index(stranger->base_stat.skill_index);
     if (skill) {
-        ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+        ASSERT_TRUE(press("inventory_icon_skill"));
         game->run(0.5);
         EXPECT_TRUE(shows(skill->name()));
     }
@@ -258,7 +258,7 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_CHARACTER_DETAIL));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     const auto& loadout = obj::outfit::current_info()->pvp_data();
     const auto& words = logic::equipment::equipment_manager::getInstance();
@@ -387,7 +387,7 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     const std::string piece_title = lang_text(lang_enum::REBIRTH_PIECE_POINT);
     EXPECT_TRUE(shows_prefix("LV"));
     EXPECT_TRUE(shows_prefix(piece_title));
-    ASSERT_TRUE(press(lang_text(lang_enum::EQUIPMENT)));
+    ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("LV"));
     EXPECT_TRUE(shows_prefix(piece_title)) << "the pieces stay while the parts change";
@@ -399,7 +399,7 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
     EXPECT_TRUE(shows_prefix("MP "));
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("MP "));
     game->back();
@@ -494,7 +494,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     };
     // A ratio of 0 reads as 1.
     const_cast<logic::skill::data::skill_data*>(skill)->ratio = 0;
-    ASSERT_TRUE(press(lang_text(lang_enum::SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 0.5, 0.5}));
     EXPECT_TRUE(shows(skill->name()));
@@ -520,7 +520,7 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
     // The keeper's icons have captions of their own.
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_EQUIPMENT)));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
+    ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
     EXPECT_EQ(slot_alphas(), (std::vector<double>{1, 1, 1}));
 }

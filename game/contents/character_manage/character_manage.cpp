@@ -118,7 +118,9 @@ void character_manage::on_select_menu(int in_menu) {
     case menu_icon::MENU_ICON_INVENTORY: return select_part(TYPE_INVENTORY);
     case menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
-        return pet_part_->show_skill_info(view_->character_index());
+        // For the pet that stands there: after slides in the equipment view the part was last given another one.
+        pet_part_->show_skill_info(view_->character_index());
+        return;
     case menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
         // A pet that the player does not own has no equipment, and the part hides itself.
@@ -152,19 +154,30 @@ void character_manage::on_equip(int, int in_inventory_index) {
 
 void character_manage::on_tutorial_state(int in_state) {
     using namespace tutorial::tutorial_enum;
-    const engine::display_object* control = nullptr;
-    switch (in_state) {
-    case STATE_INVENTORY_ARROW_FIND: control = view_->btn_arrow_right(); break;
-    case STATE_PET_ACCESSORY_BTN_FIND: control = view_->get_icon(menu_icon::MENU_ICON_PET_INVENTORY); break;
-    case STATE_EQUIPMENT_BTN_FIND: control = view_->get_icon(menu_icon::MENU_ICON_INVENTORY); break;
-    case STATE_PET_ACCESSORY_FIND:
-    case STATE_PET_EQUIP_BTN_FIND: control = pet_inventory_part_->tuto_pet_inventory_find(in_state); break;
-    default: return;
-    }
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (!guide.is_playing(in_state == STATE_EQUIPMENT_BTN_FIND ? TYPE_EQUIPMENT_TAKE : TYPE_PET_TAKE)) return;
-    // By their bounds, since the arrow is mirrored.
-    control ? guide.next_step(0, control->global_bounds()) : guide.end();
+    bool found = false;
+    switch (in_state) {
+    case STATE_INVENTORY_ARROW_FIND:
+        // The arrow is mirrored, so it reaches one width to the left of its position.
+        if (const engine::display_object* const arrow = view_->btn_arrow_right()) {
+            const position root = ui_util::get_root_pos(arrow);
+            guide.next_step(0, engine::rect{root.x - arrow->width(), root.y, arrow->width(), arrow->height()});
+            found = true;
+        }
+        break;
+    case STATE_PET_ACCESSORY_BTN_FIND: found = view_->tuto_pet_accessory_btn_find(); break;
+    case STATE_EQUIPMENT_BTN_FIND: found = view_->tuto_equipment_btn_find(); break;
+    case STATE_PET_ACCESSORY_FIND:
+    case STATE_PET_EQUIP_BTN_FIND:
+        if (const engine::display_object* const control = pet_inventory_part_->tuto_pet_inventory_find(in_state)) {
+            found = true;
+            guide.next_step(0, control->global_bounds());
+        }
+        break;
+    default: return;
+    }
+    if (!found) guide.end();
 }
 
 } // namespace packbound::contents::character_manage

@@ -22,6 +22,8 @@ public:
     static constexpr double HERO_DEST_Y = -400;
 
     brain(character_scene* in_characters, roof* in_roof);
+    /// The roof of another difficulty takes the old one's place.
+    void set_roof(roof* in_roof) { roof_ = in_roof; }
 
     void change_state(state_id in_state);
     state_id current_state() const { return state_; }

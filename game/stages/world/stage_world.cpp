@@ -168,6 +168,20 @@ void stage_world::init_contents() {
     }
 }
 
+void stage_world::renew_map_pieces() {
+    // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
+    const int bg_at = contents_->child_index(bg_);
+    const int roof_at = contents_->child_index(roof_);
+    bg_->dispose();
+    roof_->dispose();
+    bg_ = engine::make<bg>();
+    contents_->add_child_at(bg_, bg_at);
+    roof_ = engine::make<roof>();
+    contents_->add_child_at(roof_, roof_at);
+    brain_->set_roof(roof_);
+    for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) piece->load();
+}
+
 void stage_world::check_complete_load() {
     if (loading_state() != LOADING || !bg_->is_loaded() || !roof_->is_loaded()) return;
     complete_load();
@@ -218,8 +232,7 @@ void stage_world::add_events() {
     listen(game, EVENT_TOTURIAL_END, &stage_world::on_tutorial_end);
     listen(game, EVENT_CURRENT_LEVEL_REFRESH, [this] {
         ui_->refresh_stage();
-        bg_->load();
-        roof_->load();
+        renew_map_pieces();
     });
     listen(tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
            &stage_world::on_tutorial_request);

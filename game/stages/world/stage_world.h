@@ -37,6 +37,7 @@ private:
     // Building and arriving.
     void init_contents();
     void check_complete_load();
+    void renew_map_pieces();
     void add_events();
     void add_record_events();
     /// Subscribes until the hub is hidden.

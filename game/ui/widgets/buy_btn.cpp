@@ -12,8 +12,8 @@ namespace shop_enum = logic::shop::shop_enum;
 
 constexpr theme::color GOLD_COLOR = 0xFFCC00;
 constexpr theme::color AQUA_COLOR = 0x00CCCC;
-constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR, true};
-constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT, true};
+constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR};
+constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT};
 constexpr double ALPHA_WHEN_DISABLED = 0.3;
 /// The shared price picture, for the screens whose atlas has none.
 constexpr const char* SHARED_FACE = "btn/btn_price";

@@ -118,8 +118,17 @@ bool card_frame_detail::set_info(int in_card_index, bool in_is_shown_as_held) {
 atlas_paths card_frame_front::big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
 
 void card_frame_front::init() {
+    if (builds_later_) {
+        building_.set_timeout({this, &card_frame_front::start}, 1);
+        return;
+    }
+    start();
+}
+
+void card_frame_front::start() {
     if (atlas_) {
         build(atlas_.get());
+        dispatch_event(EVENT_LOADED);
         return;
     }
     texture_atlas_loader::getInstance().load(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {

@@ -72,7 +72,9 @@ public:
     /// The atlas that screens showing many faces load once and hand to each.
     static atlas_paths big_card_atlas();
 
-    explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+    /// Built a moment after construction unless told to build at once; "event_loaded" says when it is ready.
+    explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr, bool in_builds_later = true)
+        : atlas_(in_atlas), builds_later_(in_builds_later) {}
 
     bool is_built() const { return txt_title_ != nullptr; }
     /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck. False, changing
@@ -83,9 +85,12 @@ public:
 
 private:
     void init() override;
+    void start();
     void build(engine::texture_atlas* in_atlas);
 
     engine::ref<engine::texture_atlas> atlas_;
+    bool builds_later_;
+    timeout_obj building_;
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_grade_;

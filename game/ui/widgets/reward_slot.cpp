@@ -6,11 +6,12 @@
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/card_frame.h"
-#include "game/ui/widgets/pet_figure.h"
 #include "game/ui/widgets/show_window.h"
 #include "game/ui/widgets/stat_obj_pic.h"
 
@@ -25,7 +26,7 @@ namespace equipment_card_enum = logic::equipment::equipment_card::equipment_card
 // A deck reward's amount and an item's count stand at these places whatever the slot's size.
 constexpr engine::rect AMOUNT_BOX{-21, 90, 145, 39};
 constexpr engine::rect COUNT_BOX{90, 29, 57, 39};
-constexpr theme::text_style AMOUNT_STYLE{30, 0x000000, true};
+constexpr theme::text_style AMOUNT_STYLE{30, 0x000000};
 constexpr double QUESTION_SIZE = 80;
 constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933, true};
 /// The label lies over the slot's upper left.
@@ -76,7 +77,9 @@ void reward_slot::add_contents() {
     case TYPE_PET_CARD: return add_random_prize<pet_show_window>();
     case TYPE_ITEM_CARD: return add_random_prize<item_show_window>();
     case TYPE_PET:
-        if (decoration* const figure = add_pet_figure(this, data_->index, box_)) figure->set_touchable(true);
+        // The pet's front view at the slot's corner, at its own size.
+        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index))
+            deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
         return;
     default:
         user_pic* const pic = kit::add_pic(this, box_);
@@ -89,11 +92,8 @@ void reward_slot::add_amount() {
     const bool is_item = data_->type == TYPE_ITEM;
     if (!is_item && !is_goods_type(data_->type)) return;
     const char* const format = is_item ? "x{0}" : is_gold_type(data_->type) ? "{0}G" : "{0}";
-    engine::text_field* const amount =
-        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
-                      is_item ? text_align::left : text_align::center);
-    // The black figures keep a light rim, so they read on the night rows as on the paper ones.
-    amount->set_outline(theme::LIGHT);
+    kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
+                  is_item ? text_align::left : text_align::center);
     set_touchable(false);
 }
 
@@ -103,7 +103,10 @@ void reward_slot::add_card(int in_card_index, int in_count, bool in_opens_card) 
         on_touch = {this, [in_card_index] {
                         logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
                     }};
-    add_child(engine::make<card_frame>(on_touch, box_.width, box_.height))->set_info(in_card_index, in_count);
+    // A boss deck's card keeps the small card's own size, whatever the slot's.
+    const double width = in_opens_card ? -1 : box_.width;
+    const double height = in_opens_card ? -1 : box_.height;
+    add_child(engine::make<card_frame>(on_touch, width, height))->set_info(in_card_index, in_count);
 }
 
 engine::ref<reward_slot> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable, double in_width,

@@ -7,12 +7,13 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/util/util.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/popup/args/equipment_pick_overview_arg.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/pet_figure.h"
+#include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/touch_area.h"
 
 namespace packbound {
@@ -67,7 +68,9 @@ void show_window::add_img_item(const std::string& in_path) {
 }
 
 void show_window::add_pet_item(int in_pet_index) {
-    if (decoration* const figure = add_pet_figure(this, in_pet_index, box_)) add_item(figure);
+    // At the showcase's origin and unscaled: the showcase's size does not size it.
+    const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (pet) add_item(deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0));
 }
 
 void show_window::add_item(engine::display_object* in_node) {

@@ -12,6 +12,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/sound/sound_manager.h"
@@ -260,6 +261,27 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
         window->show();
     }
     EXPECT_EQ(order, (ids{3, 2, 1, 0, 3}));
+}
+
+// A pet's front view stands at the slot's corner at its own size, so each pet is drawn to stand in a plain slot; its
+// feet and shadow reach a little below it.
+TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
+    constexpr double SLACK = 16;
+    for (const obj::pet_data& each : obj::pet_table::getInstance().data()) {
+        const obj::pet_data* const pet = &each;
+        SCOPED_TRACE(pet->armature_name_front);
+        reward_slot* const slot = put(reward_slot_factory::make({TYPE_PET, pet->index, 1}));
+        const auto nodes = screen->shown_nodes();
+        const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+            return in_node.description.name == pet->armature_name_front;
+        });
+        ASSERT_NE(figure, nodes.end());
+        const engine::rect room = engine::rect{0, 0, reward_slot::DEFAULT_SIZE, reward_slot::DEFAULT_SIZE}.grown(SLACK);
+        EXPECT_EQ(figure->box.clipped(room), figure->box);
+        EXPECT_GT(figure->box.width, reward_slot::DEFAULT_SIZE / 2);
+        EXPECT_GT(figure->box.height, reward_slot::DEFAULT_SIZE / 2);
+        slot->dispose();
+    }
 }
 
 TEST_F(reward_screens, badges_follow_grade_and_level) {

@@ -124,7 +124,6 @@ void gear_part::open_mode(bool in_is_bag) {
 }
 
 void gear_part::on_change_mode() {
-    play_click();
     open_mode(!is_bag_mode_);
     warehouse_manager::getInstance().show_enter_notice(!is_bag_mode_);
 }

@@ -118,31 +118,33 @@ void pet_manage::show() {
                                                {obj::unit_enum::UNIT_TYPE_PET, list_obj_->records()[0]->index});
 }
 
-void pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_scroll) {
-    select_pet(in_pet_index, in_need_scroll);
-    show_stat(in_pet_index, in_slot_index);
-}
-
-void pet_manage::show_skill_info(int in_pet_index) {
-    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
-    if (!pet) return;
-    select_pet(in_pet_index, false);
-    const obj::unit_base_stat& base = pet->base_stat;
-    stat_->set_visible(false);
-    info_skill_->set_visible(
-        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio));
-}
-
-void pet_manage::select_pet(int in_pet_index, bool in_need_scroll) {
+void pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
+    show_stat(in_pet_index, in_slot_index);
+    if (in_need_refresh_list) select_pet(in_pet_index);
+}
+
+bool pet_manage::show_skill_info() {
+    stat_->set_visible(false);
+    info_skill_->set_visible(true);
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
+    if (!pet) return false;
+    const obj::unit_base_stat& base = pet->base_stat;
+    return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+}
+
+bool pet_manage::show_skill_info(int in_pet_index) {
+    pet_index_ = in_pet_index;
+    return show_skill_info();
+}
+
+void pet_manage::select_pet(int in_pet_index) {
     const auto& listed = list_obj_->records();
     const auto found =
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index == in_pet_index; });
     if (found == listed.end()) return;
     const int position = static_cast<int>(found - listed.begin());
-    // A pet that came on stage while another part showed may be out of sight.
-    if (in_need_scroll || position != list_obj_->selected_index())
-        list_obj_->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
+    list_obj_->list()->set_offset(CENTRE_X - (PET_CARD.width + LIST.gap_h) * position);
     list_obj_->select(position);
 }
 

@@ -16,13 +16,17 @@ public:
 
     void show() override;
     /// Shows a pet's stats; its button puts it into that team slot.
-    void set_info(int in_pet_index, int in_slot_index, bool in_need_scroll);
-    void show_skill_info(int in_pet_index);
+    /// The stat panel of a pet for a team slot; with the flag, its row is selected and centred in the list.
+    void set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
+    /// The skill panel of the pet last given; false, with the panel shown and left as it was, for an unknown pet.
+    bool show_skill_info();
+    /// The same for another pet, as the pet choice screen asks.
+    bool show_skill_info(int in_pet_index);
 
 private:
     void init() override;
     void add_event() override;
-    void select_pet(int in_pet_index, bool in_need_scroll);
+    void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
     void on_refresh_slot(obj::pet_slot_change in_change);

@@ -31,11 +31,9 @@ user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    // The panel's white lines need a dark ground, the screen's own for its info panels; it is as tall as what it
-    // holds, in the middle of the room.
+    // The card's own ground lies under the picture; the lines stand in ink on the sheet, in the middle of the room.
     const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
     const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
-    add_info_ground(this, in_atlas, box);
     engine::rect room = box.grown(-PADDING);
 
     // The button stands at the top right, beside the name and over the free end of the first stat lines.
@@ -43,11 +41,11 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     const kit::face face{in_atlas->get_texture("btn_type3"), BUTTON_GRID, BUTTON_RIM};
     btn_ = kit::add_button(this, button, face, "", {this, [this] { action_(); }});
     btn_->text_field()->set_font_size(BUTTON_CAPTION_SIZE);
-    txt_name_ = kit::add_text(this, {room.x, room.y, PET_CARD.width, NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(TEXT_SIZE), text_align::center);
+    txt_name_ = kit::add_text(this, {room.x, room.y, PET_CARD.width, NAME_HEIGHT}, "", theme::BODY.sized(TEXT_SIZE),
+                              text_align::center);
     kit::take_top(room, NAME_HEIGHT, 0);
     txt_ability_ = kit::add_text(this, kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID), "",
-                                 theme::BODY_LIGHT.colored(theme::LIGHT_GOOD).sized(ABILITY_SIZE));
+                                 theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
 
     portrait_ = ui_util::init_sprite(this, room.x, room.y);
     pic_ = add_pet_card(portrait_, in_atlas);
@@ -55,8 +53,8 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     room.height = PET_CARD.height;
     room.width = button.x - theme::GRID - room.x;
     for (int at = 0; at < STAT_COUNT; ++at)
-        txt_stats_.emplace_back(kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "",
-                                              theme::BODY_LIGHT.sized(TEXT_SIZE), text_align::left));
+        txt_stats_.emplace_back(
+            kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE), text_align::left));
 }
 
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,

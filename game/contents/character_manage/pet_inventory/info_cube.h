@@ -20,6 +20,7 @@ private:
     void sell(const stat_obj_info& in_item) override;
     void toggle_lock() override { cube()->toggle_lock(); }
     void show_detail() override;
+    bool has_small_lock_caption() const override { return true; }
 
     int pet_index_ = -1;
 };

@@ -12,6 +12,11 @@ skill_slot::skill_slot(const engine::texture_atlas* in_atlas, int in_type, const
         kit::add_icon(contents(), face().grown(-face().width / 4), common_texture("lock"));
 }
 
+engine::display_object* skill_slot::touch_target() {
+    contents()->set_touchable(true);
+    return pic_;
+}
+
 void skill_slot::set_info(const logic::skill::data::skill_data* in_skill) {
     skill_ = in_skill;
     pic_->reset();

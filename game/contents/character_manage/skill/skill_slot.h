@@ -16,6 +16,9 @@ public:
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
     bool accept_touch() const override { return skill_ != nullptr; }
+    /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
+    /// under it swallows touches.
+    engine::display_object* touch_target() override;
 
 private:
     engine::ref<user_pic> pic_;

@@ -13,7 +13,6 @@
 namespace packbound::contents::character_manage {
 namespace {
 
-constexpr engine::rect BODY{-42, -104, 84, 112};
 constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
 constexpr double NAME_SIZE = 28;
 constexpr theme::color NAME_COLOR = 0xFF0000;
@@ -21,7 +20,7 @@ constexpr theme::color NAME_COLOR = 0xFF0000;
 } // namespace
 
 void character::init() {
-    ui_util::init_rect(this, BODY, theme::BLACK, 0, true);
+    // A touch on the figure reaches the holder.
     add_event_listener(engine::TOUCH, this, &character::on_touch);
     if (!is_pvp_mode_) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
@@ -57,7 +56,6 @@ void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
     unit_ = add_child(in_figure);
     unit_->set_position(0, 0);
     unit_->remove_touch_event();
-    unit_->set_touchable(false);
     unit_->hide_hp_gauge();
     if (is_hero()) unit_->hide_mp_gauge();
     unit_->show();

@@ -98,9 +98,10 @@ void character_view::show_unit(int in_pet_index) {
         layer_land_->refresh_character_pet(is_known ? in_pet_index : pet_for_slot(slot_index()));
     }
     if (current_view_type_ == VIEW_TYPE_INVENTORY) {
-        const int menu = is_hero ? menu_icon::MENU_ICON_INVENTORY : menu_icon::MENU_ICON_PET_INVENTORY;
-        select_menu(menu);
-        dispatch_event(EVENT_SELECT_MENU, menu);
+        // Only the pet's equipment emblem is selected on the way; the hero keeps the icon its ground gave it.
+        if (!is_hero) select_menu(menu_icon::MENU_ICON_PET_INVENTORY);
+        dispatch_event(EVENT_SELECT_MENU,
+                       is_hero ? menu_icon::MENU_ICON_INVENTORY : menu_icon::MENU_ICON_PET_INVENTORY);
     } else {
         select_menu(is_hero ? menu_icon::MENU_ICON_HERO_STAT : menu_icon::MENU_ICON_PET);
         dispatch_event(is_hero ? EVENT_SHOW_HERO_INFO : EVENT_SHOW_PET_INFO, character_index());

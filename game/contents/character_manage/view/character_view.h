@@ -40,7 +40,8 @@ public:
     int character_index() const { return layer_land_->character_index(); }
     character* figure() const { return layer_land_->figure(); }
     const engine::display_object* btn_arrow_right() const { return btn_arrow_right_; }
-    const engine::display_object* get_icon(int in_menu) const { return layer_land_->get_icon(in_menu); }
+    bool tuto_equipment_btn_find() const { return layer_land_ && layer_land_->tuto_equipment_btn_find(); }
+    bool tuto_pet_accessory_btn_find() const { return layer_land_ && layer_land_->tuto_pet_accessory_btn_find(); }
 
 private:
     void move(int in_step);

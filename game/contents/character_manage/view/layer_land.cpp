@@ -96,8 +96,22 @@ void layer_land::select_icon_using_type(int in_menu) {
     for (int menu = 0; menu < std::ssize(icons_); ++menu) icons_[menu]->set_selected(menu == in_menu);
 }
 
-const engine::display_object* layer_land::get_icon(int in_menu) const {
-    return icons_[in_menu]->parent()->visible() ? icons_[in_menu]->touch_area() : nullptr;
+bool layer_land::tuto_icon_find(int in_menu, const engine::rect& in_adjust) const {
+    const engine::display_object* const icon = icons_[in_menu]->touch_area();
+    if (!icon || !icons_[in_menu]->parent()->visible()) return false;
+    const position root = ui_util::get_root_pos(icon);
+    tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x + in_adjust.x, root.y + in_adjust.y,
+                                                                        icon->width() + in_adjust.width,
+                                                                        icon->height() + in_adjust.height});
+    return true;
+}
+
+bool layer_land::tuto_equipment_btn_find() const {
+    return tuto_icon_find(menu_icon::MENU_ICON_INVENTORY, {0, -80, -50, -40});
+}
+
+bool layer_land::tuto_pet_accessory_btn_find() const {
+    return tuto_icon_find(menu_icon::MENU_ICON_PET_INVENTORY, {0, -70, -35, -70});
 }
 
 void layer_land::show_icons_of_hero(bool in_is_hero) {

@@ -33,9 +33,12 @@ public:
         if (icons_[in_menu]) icons_[in_menu]->set_visible(false);
     }
     /// Where an icon takes touches; null while it does not show.
-    const engine::display_object* get_icon(int in_menu) const;
+    /// Hand the tutorial the hero's or the pet's equipment emblem; false when it is not there.
+    bool tuto_equipment_btn_find() const;
+    bool tuto_pet_accessory_btn_find() const;
 
 private:
+    bool tuto_icon_find(int in_menu, const engine::rect& in_adjust) const;
     void add_icon(engine::sprite* in_set, int in_menu, menu_icon* in_icon, double in_side);
     engine::callback<> toucher(int in_menu);
     void on_touch_icon(int in_menu);

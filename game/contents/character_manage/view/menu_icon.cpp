@@ -10,7 +10,6 @@ constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 constexpr double ICON_RING_SCALE = 1;
 constexpr engine::point RING_CENTER{60, 25};
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
-constexpr engine::rect TOUCH_AREA{-64, -108, 128, 164};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
 // Where the ring's skeleton has its middle.
 constexpr engine::point SKILL_RING_CENTER{60, 60};
@@ -21,7 +20,7 @@ menu_icon::menu_icon(double in_ring_scale) {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
     deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
     deco_select_->set_pivot(RING_CENTER.x, RING_CENTER.y);
-    txt_name_ = kit::add_text(this, CAPTION, "", theme::LABEL);
+    txt_name_ = kit::add_text(this, CAPTION, "", theme::BODY_LIGHT);
 }
 
 void menu_icon::set_caption_box(const engine::rect& in_box, double in_size) {
@@ -33,21 +32,22 @@ void menu_icon::set_caption_box(const engine::rect& in_box, double in_size) {
     txt_name_->set_outline(std::nullopt);
 }
 
-void menu_icon::add_touch(engine::callback<> in_callback) {
-    touch_area_ = add_touch_area(this, TOUCH_AREA, std::move(in_callback));
+void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {
+    touch_area_ = in_target;
+    ui_util::on_tap(in_target, std::move(in_callback));
 }
 
 void menu_icon::set_selected(bool in_selected) {
     if (deco_select_) deco_select_->set_shown(in_selected);
-    if (txt_name_) txt_name_->set_color(fixed_color_ ? *fixed_color_ : in_selected ? theme::LIGHT_GOLD : theme::LIGHT);
     if (touch_area_) touch_area_->set_touchable(!in_selected);
 }
 
 menu_icon_emblem::menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
     : menu_icon(ICON_RING_SCALE) {
+    // The emblem itself takes the touch.
     deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
     set_text(lang_text(in_caption_id));
-    add_touch(std::move(in_callback));
+    add_touch(deco_icon_, std::move(in_callback));
 }
 
 menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
@@ -57,7 +57,7 @@ menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
     ring_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                          SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
     ring_->set_touchable(false);
-    add_touch(std::move(in_callback));
+    add_touch(pic_, std::move(in_callback));
 }
 
 void menu_icon_emblem::set_emblem_place(engine::point in_place) {

@@ -2,8 +2,6 @@
 
 #include "game/contents/character_manage/widgets.h"
 
-#include <optional>
-
 namespace packbound::contents::character_manage {
 
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
@@ -24,9 +22,8 @@ public:
     void set_text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-    /// A caption of one colour, selected or not, and plain, as the duel's are.
+    /// A caption of another colour, plain, as the duel's are.
     void fix_caption_color(theme::color in_color) {
-        fixed_color_ = in_color;
         if (!txt_name_) return;
         txt_name_->set_color(in_color);
         txt_name_->set_outline(std::nullopt);
@@ -41,14 +38,13 @@ public:
 protected:
     /// One with neither ring nor caption, which brings its own marks.
     menu_icon() = default;
-    /// Makes it a button.
-    void add_touch(engine::callback<> in_callback);
+    /// Makes it a button: a touch that ends on the target calls back.
+    void add_touch(engine::display_object* in_target, engine::callback<> in_callback);
 
 private:
     engine::ref<decoration> deco_select_;
     engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::image> touch_area_;
-    std::optional<theme::color> fixed_color_;
+    engine::weak<engine::display_object> touch_area_;
 };
 
 /// An animated emblem on a pedestal.

@@ -16,13 +16,6 @@ namespace {
 constexpr double RISE_SECONDS = 1;
 constexpr double RISE_HEIGHT = 100;
 constexpr double RISEN_ALPHA = 0.4;
-constexpr double BOB_HEIGHT = 12;
-constexpr double BOB_SECONDS = 0.55;
-// The light behind a waiting drop swells as the drop rises and dims as it sinks, so the two read as one call.
-constexpr double GLOW_HIGH_ALPHA = 1;
-constexpr double GLOW_LOW_ALPHA = 0.35;
-constexpr double GLOW_HIGH_SCALE = 1.15;
-constexpr double GLOW_LOW_SCALE = 0.85;
 
 } // namespace
 
@@ -47,43 +40,10 @@ void reward_abstract::move_to(position in_dest) {
     engine::tween_to(this, game_util::rand_number(0.3, 0.1)).x(in_dest.x).y(in_dest.y).ease(engine::easing::sine_out);
 }
 
-void reward_abstract::beckon() {
-    rest_y_ = y();
-    const engine::rect picture = local_bounds();
-    if (engine::image* const light =
-            ui_util::init_img_using_texture(this, common_texture("reward_icon/beckon"), 0, 0, 0)) {
-        light->set_pivot(light->width() / 2, light->height() / 2);
-        light->set_position(picture.x + picture.width / 2, picture.y + picture.height / 2);
-        light->set_scale(GLOW_LOW_SCALE);
-        light->set_alpha(GLOW_LOW_ALPHA);
-        glow_ = light;
-    }
-    bob(true);
-}
-
-// Up and down for as long as it lies there; a touch kills the tween, and the pick-up rises from wherever it is.
-void reward_abstract::bob(bool in_is_up) {
-    if (is_hiding_) return;
-    engine::tween_to(this, BOB_SECONDS)
-        .y(in_is_up ? rest_y_ - BOB_HEIGHT : rest_y_)
-        .ease(engine::easing::sine_out)
-        .on_complete({this, [this, in_is_up] { bob(!in_is_up); }});
-    if (glow_) {
-        engine::tween_to(glow_.get(), BOB_SECONDS)
-            .alpha(in_is_up ? GLOW_HIGH_ALPHA : GLOW_LOW_ALPHA)
-            .scale(in_is_up ? GLOW_HIGH_SCALE : GLOW_LOW_SCALE)
-            .ease(engine::easing::sine_out);
-    }
-}
-
 bool reward_abstract::touch_reward(double in_delay, int in_take_reward_mode) {
     if (std::exchange(is_hiding_, true)) return false;
     set_touchable(false);
     engine::kill_tweens_of(this);
-    if (glow_) {
-        engine::kill_tweens_of(glow_.get());
-        glow_->set_visible(false);
-    }
     hide_effect(in_delay);
     show_notice();
     if (in_take_reward_mode != game_enum::TAKE_REWARD_MODE_TYPE_NONE && show_detail_popup(in_take_reward_mode))

@@ -25,8 +25,6 @@ public:
     // The two ways to arrive.
     void alpha_ani();
     void move_to(position in_dest);
-    /// For a drop that the run waits on: it bobs where it lies, in a light that pulses with it, until it is touched.
-    void beckon();
 
 protected:
     /// Answers whether there is anything to show.
@@ -44,13 +42,10 @@ protected:
 
 private:
     void init() final;
-    void bob(bool in_is_up);
 
     engine::weak<reward_list> owner_;
-    engine::weak<engine::image> glow_;
     bool is_init_ok_ = false;
     bool is_hiding_ = false;
-    double rest_y_ = 0;
 };
 
 } // namespace packbound::obj

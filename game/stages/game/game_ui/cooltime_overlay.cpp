@@ -11,6 +11,8 @@ constexpr double SHADE_ALPHA = 0.6;
 cooltime_overlay::cooltime_overlay(const engine::rect& in_box, const engine::rect& in_text_box) {
     gauge_cooltime_ = add_frame_gauge(this, frames::skill_cooltime_gauge, {}, engine::gauge_axis::vertical);
     gauge_cooltime_->set_alpha(SHADE_ALPHA);
+    // A shade: what lies under it still reads through it.
+    gauge_cooltime_->set_dimming(true);
     stretch(gauge_cooltime_, in_box);
     txt_cooltime_ = add_seconds_text(this, in_text_box);
     set_visible(false);

@@ -84,7 +84,7 @@ void field_scenery::hide_result() {
     result->set_visible(false);
     result->reward_box()->hide();
     gateway->hide();
-    gateway_door->hide();
+    // The door keeps its state; the field's own steps show, place and open it on the way to the result.
 }
 
 } // namespace packbound::stages

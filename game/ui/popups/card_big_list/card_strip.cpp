@@ -24,7 +24,8 @@ public:
 private:
     void init() override {
         add_child(engine::make<card_frame_back>())->set_x(CARD_X);
-        front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
+        // A row fills its face as soon as it is attached, so the face is built at once.
+        front_ = add_child(engine::make<card_frame_front>(atlas_.get(), false));
         front_->set_x(CARD_X);
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),

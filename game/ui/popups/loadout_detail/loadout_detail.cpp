@@ -368,7 +368,7 @@ void loadout_detail::build_gear(const engine::rect& in_room) {
                               text_align::left);
     kit::take_top(room, GRADE_HEIGHT, 0);
     // The view lists no set bonuses; should a ground for them ever show, it is the atlas's own.
-    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width, atlas_.get()));
+    piece_lines_ = piece_->add_child(engine::make<manage::info_stat>(room.width));
     piece_lines_->set_position(room.x, room.y);
     piece_->set_visible(false);
 }

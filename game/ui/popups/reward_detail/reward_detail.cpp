@@ -18,6 +18,7 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/widgets/pet_figure.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/unit_stats.h"
 
@@ -140,7 +141,8 @@ void reward_detail_skill::onHide() {
 }
 
 std::string reward_detail_pet::draw() {
-    place_reward(page_, add_stage(PET_STAGE_HEIGHT, PET_SIZE), {TYPE_PET, arg_.index, 1});
+    // The pet's figure fills its stage, where a reward slot would show it at its own size in a corner.
+    add_pet_figure(page_, arg_.index, add_stage(PET_STAGE_HEIGHT, PET_SIZE));
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(arg_.index);
     if (!pet) return {};
 

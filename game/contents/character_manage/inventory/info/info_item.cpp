@@ -15,31 +15,37 @@ constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
 constexpr double BUTTON_WIDTH = 140;
 constexpr double BUTTON_HEIGHT = 64;
-constexpr engine::rect ICON_CAPTION{-6, 60, 76, 26};
-constexpr double ICON_BUTTON_HEIGHT = ICON_CAPTION.y + ICON_CAPTION.height;
+constexpr double ICON_BUTTON_HEIGHT = icon_btn::CAPTION.y + icon_btn::CAPTION.height;
 
-constexpr double INTERVAL_SET = 23;
-constexpr double INTERVAL_MANY = 27;
-constexpr double INTERVAL_FEW = 31;
 constexpr int FEW_LINES = 3;
-/// How far below the name's top the lines begin.
-constexpr double SET_BELOW_NAME = 30;
-constexpr double MANY_BELOW_NAME = 32;
-constexpr double FEW_BELOW_NAME = 35;
+/// By what the piece holds: where the name line and the stat lines stand, from the panel's origin, and the lines'
+/// spacing.
+struct line_places {
+    double name_y;
+    double stat_y;
+    double interval;
+};
+constexpr line_places SET_MEMBER{-50, -20, 23};
+constexpr line_places MANY_LINES{2, 34, 27};
+constexpr line_places FEW_LINES_PLACES{32, 67, 31};
+/// The panel's origin lies this far below the top of the picture, so that a set's name stands over the panel's rim
+/// and not over the captions of the ground above it.
+constexpr double ORIGIN_BELOW_PICTURE = 22;
 constexpr engine::point DUEL_NAME_BOX{310, 27};
 constexpr engine::point DUEL_GRADE_BOX{145, 27};
 constexpr double DUEL_TITLE_SIZE = 20;
 
 } // namespace
 
-icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback)
+icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
+                   const engine::rect& in_caption)
     : atlas_(in_atlas) {
     btn_ = ui_util::init_btn(this, in_atlas, in_frame, {this, [in_callback] {
                                                             play_click();
                                                             in_callback();
                                                         }});
-    ui_util::init_rect(btn_->contents(), ICON_CAPTION, theme::BLACK, 0, true);
-    txt_ = kit::add_text(this, ICON_CAPTION, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
+    ui_util::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
+    txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 
 void icon_btn::set_face(std::string_view in_frame, int in_caption_id) {
@@ -72,15 +78,17 @@ void info_item::init() {
     for (kit::button* const button : {btn_equip_.get(), btn_sell_.get()})
         wear_light_face(button, atlas_->get_texture("btn_type2"));
     btn_lock_ =
-        add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock}));
+        add_child(engine::make<icon_btn>(atlas_, "equipment/btn_lock", engine::callback<>{this, &info_item::on_lock},
+                                         has_small_lock_caption() ? icon_btn::SMALL_CAPTION : icon_btn::CAPTION));
     btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
 
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                               text_align::left);
     // The one button stands at the top, beside the name, so the lines go on under it.
     if (only_equips_) room.width = box_.right() - PADDING - room.x;
-    zoom_ = layout::stretched(100, 115) / 100;
-    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom_, atlas_));
+    // The duel's lines grow with the screen; the character screen's keep their given spacing.
+    zoom_ = is_pvp() ? layout::stretched(100, 115) / 100 : 1;
+    stat_ = head_->add_child(engine::make<info_stat>(room.width / zoom_));
     stat_->set_scale(zoom_);
     stat_->set_position(room.x, room.y);
 }
@@ -121,14 +129,26 @@ void info_item::use_duel_look() {
 
 double info_item::place_lines(int in_line_count, bool in_is_set_member) {
     const bool is_many = in_line_count > FEW_LINES;
+    const line_places& places = in_is_set_member ? SET_MEMBER : is_many ? MANY_LINES : FEW_LINES_PLACES;
     // The duel editor keeps its own places.
-    if (!is_pvp())
-        stat_->set_y(txt_name_->y() + (in_is_set_member ? SET_BELOW_NAME : is_many ? MANY_BELOW_NAME : FEW_BELOW_NAME));
-    if (in_is_set_member) return INTERVAL_SET;
-    return is_many ? INTERVAL_MANY : INTERVAL_FEW;
+    if (!is_pvp()) {
+        const double origin = box_.y + PADDING + ORIGIN_BELOW_PICTURE;
+        txt_name_->set_y(origin + places.name_y);
+        stat_->set_y(origin + places.stat_y);
+    }
+    return places.interval;
 }
 
 void info_item::fit_lines(double in_height) {
+    if (!is_pvp()) {
+        // The name and the lines keep their places; the ground reaches round them.
+        const double top = std::min(box_.y, txt_name_->y() - PADDING);
+        const double bottom = std::max(box_.bottom(), std::ceil(stat_->y() + in_height + PADDING));
+        img_bg_->set_y(top);
+        img_bg_->set_height(bottom - top);
+        return;
+    }
+    // The duel editor keeps its own places: the panel rises under its picture and, past that, the lines shrink.
     double rise = std::max(0.0, std::ceil(stat_->y() + in_height * zoom_ + PADDING - box_.bottom()));
     const double room_above = box_.y - ceiling_;
     double zoom = zoom_;

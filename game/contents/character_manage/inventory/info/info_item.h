@@ -9,7 +9,12 @@ namespace packbound::contents::character_manage {
 /// A small picture button with a caption under it, whose face can change.
 class icon_btn : public engine::sprite {
 public:
-    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback);
+    /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
+    static constexpr engine::rect CAPTION{-6, 60, 76, 26};
+    static constexpr engine::rect SMALL_CAPTION{2, 60, 60, 22};
+
+    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
+             const engine::rect& in_caption = CAPTION);
     void set_face(std::string_view in_frame, int in_caption_id);
 
 private:
@@ -73,6 +78,8 @@ protected:
     virtual bool can_sell() const { return true; }
     /// Whether it works on the duel loadout.
     virtual bool is_pvp() const { return false; }
+    /// Whether the lock button's caption takes the smaller field, as the cube's does.
+    virtual bool has_small_lock_caption() const { return false; }
     virtual void show_detail() = 0;
 
     engine::ref<engine::texture_atlas> atlas_;

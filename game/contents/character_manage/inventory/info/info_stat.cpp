@@ -15,15 +15,10 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double LINE_HEIGHT = 38;
 constexpr double DIFFERENCE_WIDTH = 160;
-constexpr double DIFFERENCE_GAP = 6;
 /// The type size of a stat, as a share of the line spacing.
 constexpr double SIZE_SHARE = 0.8;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
-constexpr double SET_LINE_GAP = 3;
-constexpr double SET_PADDING = 8;
-constexpr double SET_LINE_SCALE = 0.9;
-constexpr engine::rect SET_GROUND_GRID{14, 14, 20, 20};
 constexpr double DIFFERENCE_STEP_PER_CHARACTER = 14;
 constexpr engine::point DUEL_STAT_BOX{210, 27};
 constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
@@ -44,7 +39,7 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, int in_equip
 
 } // namespace
 
-info_stat::info_stat(double in_width, const engine::texture_atlas* in_atlas) {
+info_stat::info_stat(double in_width) {
     const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
         return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align::left, text_align::top);
     };
@@ -56,14 +51,10 @@ info_stat::info_stat(double in_width, const engine::texture_atlas* in_atlas) {
             add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
         option->set_leading(OPTION_LEADING);
     }
-    // The bonuses' colours need a light ground.
-    const engine::rect ground{-SET_PADDING, 0, in_width + 2 * SET_PADDING, LINE_HEIGHT};
-    engine::texture* const own = in_atlas ? in_atlas->get_texture("set_bg") : nullptr;
-    set_ground_ = own ? ui_util::init_scale9_img(this, own, ground, SET_GROUND_GRID)
-                      : kit::add_surface(this, kit::surface::paper, ground);
+    // The bonuses are set in the options' size.
     for (auto& line : set_lines_) {
-        line = add_child(engine::make<set_obj>(in_width / SET_LINE_SCALE - set_obj::TITLE_WIDTH));
-        line->set_scale(SET_LINE_SCALE);
+        line = add_child(engine::make<set_obj>(in_width - set_obj::TITLE_WIDTH));
+        line->set_font_size(theme::SIZE_CAPTION);
     }
 }
 
@@ -78,7 +69,6 @@ void info_stat::set_duel_look() {
         resize(text, DUEL_STAT_BOX);
         resize(difference, DUEL_DIFFERENCE_BOX);
     }
-    set_ground_->set_visible(false);
 }
 
 double info_stat::set_info(const equipment_info& in_piece, const comparison& in_against, double in_interval_y,
@@ -87,9 +77,10 @@ double info_stat::set_info(const equipment_info& in_piece, const comparison& in_
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index))
         options.push_back(sub->str());
-    const double y =
-        fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
-                   in_interval_y);
+    fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_piece.grade())),
+               in_interval_y);
+    // The lines under the stats begin at the piece's number of stats, also past the four shown.
+    const double y = static_cast<double>(in_piece.stat_size()) * in_interval_y;
     return fill_set(&in_piece, in_against, fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD)));
 }
 
@@ -138,7 +129,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         difference->set_color(equipment_enum::get_diff_stat_color(gain));
         const double difference_x =
             difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER * static_cast<double>(character_count(text->text()))
-                                  : text->text_bounds().right() + DIFFERENCE_GAP;
+                                  : text->text_bounds().right();
         difference->set_position(difference_x, y);
         y += in_interval_y;
     }
@@ -166,12 +157,7 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
     for (set_obj* const line : set_lines_) line->reset();
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
-    // The duel's bonuses lie on the panel itself.
-    set_ground_->set_visible(set != nullptr && !is_duel_look_);
     if (!set) return in_y;
-
-    set_ground_->set_y(in_y);
-    in_y += SET_PADDING / 2;
     const auto [weapon, shield, accessory, armor] = in_against.hero_designs;
     const int worn_count = set->find_set_count(weapon, shield, accessory, armor);
     for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX;
@@ -179,10 +165,8 @@ double info_stat::fill_set(const equipment_info* in_piece, const comparison& in_
         set_obj* const line = set_lines_[count - equipment_enum::EQUIPMENT_SET_COUNT_MIN];
         if (!line->set_info(count, set->get_ability(count), worn_count >= count)) continue;
         line->set_y(in_y);
-        in_y += line->text_height() * SET_LINE_SCALE + SET_LINE_GAP;
+        in_y += line->text_height();
     }
-    in_y += SET_PADDING;
-    set_ground_->set_height(in_y - set_ground_->y());
     return in_y;
 }
 

@@ -21,7 +21,7 @@ struct comparison {
 class info_stat : public engine::sprite {
 public:
     /// The set's bonuses stand on the atlas's "set_bg" where it has one.
-    explicit info_stat(double in_width, const engine::texture_atlas* in_atlas = nullptr);
+    explicit info_stat(double in_width);
 
     // All three answer the height of the lines. A fixed colour, when given, writes the stats and options in place of
     // the grade's colours.
@@ -53,7 +53,6 @@ private:
 
     std::array<stat_line, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> options_;
-    engine::ref<scale9_image> set_ground_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
     bool difference_by_length_ = false;
     bool is_duel_look_ = false;

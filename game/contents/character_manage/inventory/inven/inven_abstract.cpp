@@ -10,8 +10,6 @@ using logic::equipment::equipment_manager;
 constexpr engine::rect BACKGROUND_GRID{24, 24, 16, 16};
 constexpr double CHANGE_HEIGHT = 64;
 constexpr double COUNT_HEIGHT = 30;
-/// Beside the emblem on the change button.
-constexpr engine::rect CHANGE_CAPTION{62, 4, 132, 50};
 
 } // namespace
 
@@ -19,10 +17,8 @@ void inven_abstract::build(const look& in_look) {
     engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
     const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
     if (in_look.change_frame)
-        ui_util::init_text_btn(this, atlas_->get_texture(in_look.change_frame),
-                               {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
-                               lang_text(in_look.change_caption_id), change.x, change.y,
-                               {.box = CHANGE_CAPTION, .size = theme::SIZE_SMALL});
+        ui_util::init_btn(this, atlas_, in_look.change_frame, {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }},
+                          change.x, change.y);
     kit::take_right(corner, theme::GRID, 0);
     txt_count_ = kit::add_text(
         this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION, text_align::right);

@@ -39,7 +39,6 @@ protected:
     struct look {
         const char* background;
         const char* change_frame;
-        int change_caption_id;
         std::vector<tab_entry> tabs;
         grid_options grid;
         /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.

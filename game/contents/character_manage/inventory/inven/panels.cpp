@@ -65,7 +65,7 @@ grid_listing list_cubes(int in_pet_index) {
 } // namespace
 
 void equipment::init() {
-    build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse", lang_enum::MANAGE_WAREHOUSE, tabs(),
+    build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse", tabs(),
            is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
            is_pvp_ ? std::optional(DUEL_RED) : std::nullopt, is_pvp_});
     grid()->on_touch_selected = {this, &equipment::equip};
@@ -143,7 +143,6 @@ void pet_equipment::request_sell_all() {
 void warehouse::init() {
     build({"warehouse_bg",
            "equipment/btn_go_inven",
-           lang_enum::MENU_INVENTORY,
            type_tabs(unit_type_),
            {.slot_frame = "slot_warehouse", .slot_rim = CRATE_RIM}});
 }

@@ -19,7 +19,7 @@ engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int 
 
 void slot_row::add_slot(slot_abstract* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
-    ui_util::on_tap(in_slot, {this, [this, in_slot] { on_touch(*in_slot); }});
+    ui_util::on_tap(in_slot->touch_target(), {this, [this, in_slot] { on_touch(*in_slot); }});
 }
 
 void slot_row::select_using_type(int in_type) {

@@ -13,6 +13,8 @@ public:
     void set_selected(bool in_selected) { mark_->set_selected(in_selected); }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool accept_touch() const { return true; }
+    /// What a touch must end on: the whole slot, unless the slot says otherwise.
+    virtual engine::display_object* touch_target() { return this; }
     /// The ground lets touches through: only what a subclass shows on it takes them.
     void set_ground_touchable(bool in_touchable) { ground_->set_touchable(in_touchable); }
 
