@@ -109,10 +109,7 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
         const double width = std::min(RIBBON_MAX_WIDTH, group_width_ - 2 * RIBBON_SIDE_ROOM);
         txt_title_ = kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
     }
-    if (in_has_close) {
-        btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
-                                           {this, &popup::on_close_press}, false);
-    }
+    if (in_has_close) add_panel_close_button();
     const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
     return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING - SHADOW_HEIGHT};
 }
@@ -182,6 +179,12 @@ void popup::onHide() {
 
 void popup::onClose() {
     if (claim_click()) hide();
+}
+
+engine::button* popup::add_panel_close_button() {
+    btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
+                                       {this, &popup::on_close_press}, false);
+    return btn_close_.get();
 }
 
 engine::button* popup::add_close_button(std::string_view in_frame, engine::point in_place) {

@@ -63,6 +63,8 @@ protected:
     engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
     /// The same on the frame "bg" of the screen's own atlas.
     engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
+    /// The close button that `init_panel` makes, for a screen that builds it later, after other parts of its panel.
+    engine::button* add_panel_close_button();
     /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
     engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
     /// Sizes and centres the panel, hides the circle and schedules the first show.
