@@ -31,8 +31,10 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/story_arg.h"
+#include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_obj_pic.h"
@@ -678,12 +680,13 @@ void album::build(engine::texture* in_backdrop) {
         picture->set_touchable(false);
     }
     ui_util::init_img(group_, atlas_, "bg_mid");
-    noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, NOEL_FEET.y);
+    noel_ = group_->add_child(engine::make<ui::popups::noel>());
+    noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
     talk_ = ui_util::init_rect(group_, TALK_BOX, theme::BLACK, 0.5, true);
     talk_->set_visible(false);
     ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
     ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
-    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y);
+    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
     init_frame();
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
         ui_util::init_text_btn(group_, close,
@@ -752,6 +755,8 @@ void album::init_frame() {
 
 void album::refresh() {
     remove_click_event();
+    book_->show();
+    noel_->show();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
     tab_->select_using_type(tab, false);
     select(tab, std::max(arg_.sub_tab, 0));
@@ -769,6 +774,8 @@ bool album::select(int in_tab, int in_sub_tab) {
 
 void album::onHide() {
     if (select_part_) select_part_->hide();
+    book_->hide();
+    noel_->hide();
     // The gear pictures still waiting in the queue are not wanted any more.
     file_loader_one_by_one::getInstance().reset_category(EQUIPMENT_CATEGORY);
     popup_with::onHide();
