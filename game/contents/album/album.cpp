@@ -139,6 +139,8 @@ private:
         contents_->set_scale(CARD_SCALE);
     }
     void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         ui_util::init_img(contents_, atlas_, "slot");
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
@@ -174,10 +176,7 @@ private:
         if (row->stat && row->stat->index >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
             kit::add_text(contents_, stat_row,
-                          fill_text("{0} {1}~{2}{3}", stats.str_name(row->stat->index),
-                                    stats.convert_value(row->stat->index, row->stat->min),
-                                    stats.convert_value(row->stat->index, row->stat->max),
-                                    stats.str_unit(row->stat->index)),
+                          fill_text("{0} {1}", stats.str_name(row->stat->index), words.str_stat_min_max(*row->stat)),
                           LINE_STYLE, text_align::left);
         }
         if (!row->add_stat_vec.empty())
