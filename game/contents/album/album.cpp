@@ -352,11 +352,13 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* pet = obj::pet_table::getInstance().get_data_using_index(info());
         if (!pet) return;
         add_plinth();
-        if (!is_strong_auto_move()) add_figure(pet->index);
+        add_figure(pet->index);
         add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
@@ -379,11 +381,13 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* row = obj::monster_table::getInstance().get_data_using_index(info());
         if (!row) return;
         add_plinth();
-        if (!is_strong_auto_move()) add_model();
+        add_model();
         add_caption(row->name(), row->desc(), MONSTER_DESC, MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
@@ -410,12 +414,10 @@ protected:
     user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
         user_pic* pic = contents_->add_child(engine::make<user_pic>());
         pic->set_position(0, STORY_TOP);
-        if (!is_strong_auto_move()) {
-            pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
-                pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
-            });
-            pic->set_pic_using_url("", enums::img_path(in_path));
-        }
+        pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
+            pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
+        });
+        pic->set_pic_using_url("", enums::img_path(in_path));
         if (!in_is_open) pic->set_gray_filter();
         pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
         return pic;
@@ -432,6 +434,8 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
@@ -463,6 +467,8 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
