@@ -10,7 +10,6 @@ namespace packbound {
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;
     img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * OVERHANG}, theme::WHITE);
-    img_ = add_child(engine::make<engine::image>(nullptr));
     set_touchable(false);
     set_visible(false);
 }
@@ -46,7 +45,7 @@ bool loading_curtain::hide(bool in_need_ani) {
 
 void loading_curtain::finish_hiding() {
     set_picture({});
-    img_->set_texture(nullptr);
+    img_ = ui_util::clear(img_);
     set_visible(false);
 }
 
@@ -55,12 +54,14 @@ void loading_curtain::set_picture(const std::string& in_path) {
     img_path_ = in_path;
     file_loader& files = file_loader::getInstance();
     files.reset_callback(this);
-    if (in_path.empty()) img_->set_visible(false);
+    if (in_path.empty() && img_) img_->set_visible(false);
     files.load_img(in_path, {this, &loading_curtain::on_picture});
 }
 
 void loading_curtain::on_picture(engine::texture* in_texture) {
     if (!in_texture) return;
+    // Made with the first picture, above the ground.
+    if (!img_) img_ = add_child(engine::make<engine::image>(nullptr));
     img_->set_texture(in_texture);
     img_->set_position((enums::WIDTH - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
     img_->set_visible(true);

@@ -201,9 +201,9 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
     EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DECK_HOME));
 }
 
-// The screens that the library's doors open show their own close button alone, and the currency bar that they
-// bring crosses none of the library's titles.
-TEST_F(cards, a_screen_over_the_library_shows_one_close_button_and_clear_titles) {
+// The screens that the library's doors open take the close with their own close button alone, the library's lying
+// under their backdrop, and the currency bar that they bring crosses none of the library's titles.
+TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_titles_clear) {
     for (const int height : {1024, 1365, 1707}) {
         start({.profile = "mid", .device = {.screen_height = height}});
         ASSERT_TRUE(game->popup(POPUP_DECK_HOME));
@@ -218,7 +218,7 @@ TEST_F(cards, a_screen_over_the_library_shows_one_close_button_and_clear_titles)
             std::vector<engine::rect> bar;
             for (const engine::shown_node& node : game->nodes()) {
                 const std::string& name = node.description.name;
-                if (name.starts_with("btn/btn_close")) ++closes;
+                if (name.starts_with("btn/btn_close") && node.touchable) ++closes;
                 if (name == "goods_more" || name == "ruby" || name == "gold") bar.push_back(node.box);
             }
             EXPECT_EQ(closes, 1) << height << " " << popup;
@@ -270,7 +270,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance()
                                  .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
-                                 .front();
+                                 ->front();
     const std::string row =
         lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));

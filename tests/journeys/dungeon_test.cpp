@@ -380,43 +380,6 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
     EXPECT_LE(frames_without_circle, 20) << "of " << frames;
 }
 
-// Each window of a won run's end is laid over the one before, which is wider or narrower than it and would otherwise
-// peek out at its sides: what lies under steps back, and comes back when the window over it closes.
-TEST_F(dungeon, each_window_of_the_results_steps_back_under_the_one_laid_over_it) {
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
-    ASSERT_TRUE(drive::fight_side_mode(*game, "dungeon", 0).won);
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_DECK_BOSS, 10)) << "the run completes the boss deck of the dungeon";
-    game->run(1);
-    const auto shows = [&](std::string_view in_name) {
-        return std::ranges::any_of(
-            game->nodes(), [&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
-    };
-    const auto expect_shown = [&](std::initializer_list<const char*> in_parts, bool in_is_shown) {
-        for (const char* const part : in_parts) EXPECT_EQ(shows(part), in_is_shown) << part;
-    };
-    // The result's board by its buttons: the detail's title is a "result" picture of its own atlas.
-    const auto board = {"btn_world", "menu/inventory", "menu/card"};
-    const auto detail = {"btn_detail", "btn_thumbnail_on"};
-    expect_shown(board, false);
-    expect_shown(detail, false);
-
-    game->back();
-    game->run(1);
-    ASSERT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_DECK_BOSS));
-    expect_shown(board, false);
-    expect_shown(detail, true);
-
-    game->back();
-    game->run(1);
-    ASSERT_FALSE(game->state().shows(POPUP_DUNGEON_RESULT_DETAIL));
-    expect_shown(board, true);
-
-    EXPECT_TRUE(press("arrow_up"));
-    EXPECT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
-    game->run(1);
-    expect_shown(board, false);
-}
-
 TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_run) {
     logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
     const drive::side_run first = drive::fight_side_mode(*game, "dungeon", 0);

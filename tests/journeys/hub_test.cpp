@@ -181,7 +181,7 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     std::ptrdiff_t last_arrow = -1;
     std::ptrdiff_t name = -1;
     for (std::ptrdiff_t at = 0; at < std::ssize(nodes); ++at) {
-        if (nodes[at].description.name.ends_with("choice_left")) last_arrow = at;
+        if (nodes[at].description.name.starts_with("character/choice_")) last_arrow = at;
         if (name < 0 &&
             nodes[at].description.text.find(obj::pet_manager::getInstance().get_name(first_pet())) != std::string::npos)
             name = at;

@@ -431,9 +431,9 @@ TEST_F(shop_journey, the_gold_list_asked_again_for_its_sub_tab_keeps_its_place) 
     EXPECT_EQ(game->find(last), before);
 }
 
-// The chosen tab's caption is outlined in its bright colour; the others are plain black on their light stone, and
-// every caption keeps clear of its tab's rim.
-TEST_F(shop_journey, the_tab_captions_read_plain_or_outlined_and_keep_off_the_rim) {
+// Only the colour tells the chosen tab's caption from the others, none of them outlined, and every caption keeps clear
+// of its tab's rim.
+TEST_F(shop_journey, the_tab_captions_read_plain_in_their_colours_and_keep_off_the_rim) {
     enter();
     ASSERT_TRUE(open(goods::TAB_ITEM, 0));
     int tabs = 0;
@@ -445,7 +445,7 @@ TEST_F(shop_journey, the_tab_captions_read_plain_or_outlined_and_keep_off_the_ri
             SCOPED_TRACE(txt->text());
             ++tabs;
             const bool chosen = caption == lang_enum::TXT_ITEM;
-            EXPECT_EQ(txt->outline().has_value(), chosen);
+            EXPECT_FALSE(txt->outline().has_value());
             EXPECT_EQ(txt->format().color, chosen ? 0x00CCCCu : 0x000000u);
             const engine::rect ink = txt->text_bounds();
             const double left = txt->local_to_global({ink.x, 0}).x;

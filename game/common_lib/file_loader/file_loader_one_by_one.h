@@ -13,9 +13,10 @@ public:
     /// Milliseconds between an answer and the next load.
     static constexpr double LOAD_INTERVAL = 20;
 
-    /// Queues a picture; a repeated request moves to the back. The callback gets null for one that cannot be loaded.
+    /// Queues a picture; a repeated request moves to the back. The callback gets null for one that cannot be loaded,
+    /// so that a scene waiting on it goes on. Unless asked to dispose it, the loader keeps the picture.
     bool add_load_img(const std::string& in_category, const std::string& in_url, file_loader::img_callback in_callback,
-                      bool in_is_dispose_after_complete = true);
+                      bool in_is_dispose_after_complete = false);
     bool remove_item(const std::string& in_url, const file_loader::img_callback& in_callback);
     void reset();
     /// Drops a view's pending pictures; false when the queue is empty.

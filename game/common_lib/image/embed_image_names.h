@@ -23,6 +23,7 @@ inline constexpr const char* ruby = "ruby";
 inline constexpr const char* ruby2 = "ruby2";
 inline constexpr const char* key = "key";
 inline constexpr const char* select_character_arrow_left = "character/choice_left";
+inline constexpr const char* select_character_arrow_right = "character/choice_right";
 inline constexpr const char* select_character_circle = "character/circle";
 inline constexpr const char* reward_icon_card_boss = "reward_icon/card_boss";
 inline constexpr const char* reward_icon_card = "reward_icon/card";

@@ -21,7 +21,7 @@ bool image_manager::init_game() {
 
 bool image_manager::require(const std::string& in_name) {
     if (get_atlas(in_name)) return true;
-    if (!loading_.insert(in_name).second) return false;
+    ++loading_count_;
     loading_manager::getInstance().show_circle();
     texture_atlas_loader::getInstance().load_required(
         atlas_paths::of("atlas/" + in_name),
@@ -31,8 +31,7 @@ bool image_manager::require(const std::string& in_name) {
 
 void image_manager::loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas) {
     store().add_atlas(in_name, in_atlas);
-    loading_.erase(in_name);
-    if (!loading_.empty()) return;
+    if (--loading_count_ > 0) return;
     loading_manager::getInstance().hide_circle();
     dispatch_event(EVENT_COMPLETE_LOAD);
 }

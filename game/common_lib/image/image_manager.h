@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -41,7 +40,8 @@ private:
     bool require(const std::string& in_name);
     void loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas);
 
-    std::set<std::string> loading_;
+    /// Loads started and not yet in; a name asked for again while on its way is started once more.
+    int loading_count_ = 0;
 };
 
 inline engine::texture_atlas* common_atlas() {

@@ -69,22 +69,35 @@ bool game_manager::load_data() {
 }
 
 void game_manager::queue_table(std::size_t in_position) {
-    if (in_position < std::size(embed_data_name::LOGIN_TABLES)) {
-        engine::set_timeout({this, [this, in_position] { read_table(in_position); }}, TABLE_INTERVAL_MS);
+    if (in_position >= std::size(LOGIN_TABLES)) {
+        set_state_data_load_complete();
+        dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
         return;
     }
-    set_state_data_load_complete();
-    dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
+    const auto& tables = registry::getInstance().tables;
+    const auto reader = tables.find(LOGIN_TABLES[in_position]);
+    if (reader == tables.end()) {
+        queue_table(in_position + 1);
+        return;
+    }
+    table_reader_base& table = *reader->second;
+    table.add_event_listener(EventIDManager::EVENT_LOADED_DATA, this,
+                             [this, in_position] { on_table_loaded(in_position); });
+    table.add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this, &table] {
+        table.remove_event_listeners(this);
+        load_failure::getInstance().offer_retry({this, &game_manager::retry_tables});
+    });
+    engine::set_timeout({this, [this, in_position] { read_table(in_position); }}, TABLE_INTERVAL_MS);
 }
 
 void game_manager::read_table(std::size_t in_position) {
     const auto& tables = registry::getInstance().tables;
-    const auto reader = tables.find(embed_data_name::LOGIN_TABLES[in_position]);
-    if (reader == tables.end() || reader->second->load_data()) {
-        queue_table(in_position + 1);
-    } else {
-        load_failure::getInstance().offer_retry({this, &game_manager::retry_tables});
-    }
+    tables.at(LOGIN_TABLES[in_position])->load_data();
+}
+
+void game_manager::on_table_loaded(std::size_t in_position) {
+    registry::getInstance().tables.at(LOGIN_TABLES[in_position])->remove_event_listeners(this);
+    queue_table(in_position + 1);
 }
 
 void game_manager::retry_tables() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
@@ -60,6 +61,38 @@ public:
     /// Makes the layers and the stages.
     void setup();
 
+    /// The tables that the start-up reads, one after another in this order.
+    static constexpr std::string_view LOGIN_TABLES[] = {"dress",
+                                                        "fullset",
+                                                        "monster",
+                                                        "hero",
+                                                        "pet",
+                                                        "stage_data_normal",
+                                                        "stage_data_hard",
+                                                        "stage_data_very_hard",
+                                                        "stage_data_blood",
+                                                        "card",
+                                                        "deck",
+                                                        "skill",
+                                                        "equipment_base",
+                                                        "equipment_appear_set",
+                                                        "equipment",
+                                                        "equipment_set",
+                                                        "equipment_sub",
+                                                        "item",
+                                                        "ability",
+                                                        "shop_item_data",
+                                                        "bullet",
+                                                        "stage_reward",
+                                                        "buff",
+                                                        "game_object",
+                                                        "dungeon_reward",
+                                                        "dungeon",
+                                                        "boss_dungeon",
+                                                        "dungeon_special",
+                                                        "blacksmith_reinforcement",
+                                                        "cube"};
+
     // The start-up steps. Each reports through its event, and answers false in a state that it does not serve.
     bool load_data();
     bool load_saved_data();
@@ -109,6 +142,7 @@ protected:
 private:
     void queue_table(std::size_t in_position);
     void read_table(std::size_t in_position);
+    void on_table_loaded(std::size_t in_position);
     void retry_tables();
     void on_atlas_loaded();
 

@@ -20,17 +20,16 @@ public:
     int index() const { return data_.index; }
     void reset_cooltime() { cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime, false, true); }
 
-    void update_cooltime(double in_elapsed_time) {
-        const auto event = cooltime_.update(in_elapsed_time);
-        if (!event || !event->is_end) return;
-        if (is_loaded()) start_ani(unit_enum::ANI_NAME_SKILL);
-        reset_cooltime();
-    }
+    void update_cooltime(double in_elapsed_time) { cooltime_.update(in_elapsed_time); }
 
 private:
     static constexpr double BULLET_INTERVAL = 0.05;
 
     void init() override {
+        cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, [this] {
+            if (is_loaded()) start_ani(unit_enum::ANI_NAME_SKILL);
+            reset_cooltime();
+        });
         set_position(data_.offset_x, -(data_.offset_y + data_.offset_height));
         start_ani(unit_enum::ANI_NAME_IDLE);
         setup();

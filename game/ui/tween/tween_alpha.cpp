@@ -4,7 +4,9 @@ namespace packbound {
 
 tween_alpha::tween_alpha(engine::display_object* in_target, double in_duration, double in_delay, double in_alpha_down,
                          double in_alpha_up)
-    : duration(in_duration), target_(in_target), delay_(in_delay), alpha_down_(in_alpha_down), alpha_up_(in_alpha_up) {}
+    : target_(in_target), delay_(in_delay), alpha_down_(in_alpha_down), alpha_up_(in_alpha_up) {
+    duration = in_duration;
+}
 
 bool tween_alpha::start_show(engine::callback<> in_callback) {
     if (!begin(tween_enum::STATE_PLAYING_SHOW, std::move(in_callback))) return false;

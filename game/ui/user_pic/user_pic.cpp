@@ -17,7 +17,7 @@ bool user_pic::set_pic_using_url(const std::string& in_category, const std::stri
     if (in_is_direct || files.find_img(in_url)) {
         files.load_img(in_url, {this, &user_pic::onLoadedPic});
     } else {
-        file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &user_pic::onLoadedPic});
+        file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &user_pic::onLoadedPic}, true);
     }
     return true;
 }

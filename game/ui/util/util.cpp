@@ -59,6 +59,10 @@ bool set_origin_scale(engine::display_object* in_obj, double in_ratio) {
     return true;
 }
 
+double convert_pos_using_ratio2(double in_value) { return convert_pos_using_ratio(in_value, get_proper_resolution()); }
+
+bool set_origin_scale2(engine::display_object* in_obj) { return set_origin_scale(in_obj, get_proper_resolution()); }
+
 double convert_pos_using_ratio3(double in_value) { return convert_pos_using_ratio(in_value, build_resolution()); }
 
 bool set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, build_resolution()); }

@@ -21,9 +21,12 @@ engine::display_object* set_mask(engine::display_object* in_clip);
 /// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
 double get_proper_resolution();
 /// Turn a length, or an object's scale, from the game's resolution to another.
-double convert_pos_using_ratio(double in_value, double in_ratio = get_proper_resolution());
+double convert_pos_using_ratio(double in_value, double in_ratio);
 /// False without the object.
-bool set_origin_scale(engine::display_object* in_obj, double in_ratio = get_proper_resolution());
+bool set_origin_scale(engine::display_object* in_obj, double in_ratio);
+/// The same to the resolution that suits this device.
+double convert_pos_using_ratio2(double in_value);
+bool set_origin_scale2(engine::display_object* in_obj);
 /// The same to the reference width of a device build, whatever the device can do.
 double convert_pos_using_ratio3(double in_value);
 bool set_origin_scale3(engine::display_object* in_obj);

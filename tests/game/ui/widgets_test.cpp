@@ -10,6 +10,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
+#include "game/ui/util/vexel/util.h"
 #include "tests/support/game_test.h"
 
 namespace packbound {
@@ -227,11 +228,27 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     press("C");
     press("C");
     EXPECT_THAT(seen, ElementsAre(3, 2));
+    // Only the colour tells them apart: no outline in either state.
     EXPECT_EQ(caption_of(bar, 2)->format().color, 0x10A8A3u);
-    EXPECT_TRUE(caption_of(bar, 2)->outline());
-    // Black words lie plain on their face.
+    EXPECT_FALSE(caption_of(bar, 2)->outline());
     EXPECT_EQ(caption_of(bar, 3)->format().color, theme::BLACK);
     EXPECT_FALSE(caption_of(bar, 3)->outline());
+}
+
+TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {
+    text_button* const button = ui_util::init_text_btn(root(), common_texture("kit/pill"),
+                                                       engine::callback<>{owner(), [this] { seen.push_back(1); }}, "Go",
+                                                       20, 30, {.box = {4, 8, 100, 40}, .size = 20});
+    ASSERT_NE(button, nullptr);
+    const engine::text_field* const label = button->text_field();
+    EXPECT_EQ(label->format().halign, text_align::center);
+    EXPECT_EQ(label->format().valign, text_align::top);
+    // A light label carries no outline of its own.
+    EXPECT_FALSE(label->outline());
+    EXPECT_EQ(label->x(), 4);
+    EXPECT_EQ(label->y(), 8);
+    press("Go");
+    EXPECT_THAT(seen, ElementsAre(1));
 }
 
 TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {

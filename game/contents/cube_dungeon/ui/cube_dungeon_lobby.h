@@ -35,7 +35,6 @@ protected:
     void setup() override;
     void init_contents() override;
     void refresh() override;
-    std::vector<engine::display_object*> parts_under_windows() const override { return panel_parts(); }
 
 private:
     void set_info();

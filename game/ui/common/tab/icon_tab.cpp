@@ -18,18 +18,13 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
     const engine::rect caption{in_look.caption_margin, face.height - in_look.caption_height - 6,
                                face.width - 2 * in_look.caption_margin, in_look.caption_height};
     if (in_look.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);
-    txt_ = kit::add_text(this, caption, in_caption, theme::LABEL.sized(in_look.caption_size));
+    txt_ = kit::add_text(this, caption, in_caption, theme::BODY_LIGHT.sized(in_look.caption_size));
     txt_->set_touchable(false);
     img_check_ = ui_util::init_img(this, in_atlas, "check");
     if (img_check_) {
         img_check_->set_position(face.width - img_check_->width() - 2, 2);
         img_check_->set_touchable(false);
     }
-}
-
-void icon_tab::set_selected(bool in_selected) {
-    tab_btn_abstract::set_selected(in_selected);
-    outline_light_caption(in_selected);
 }
 
 } // namespace packbound

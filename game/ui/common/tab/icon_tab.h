@@ -26,8 +26,6 @@ public:
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
              std::string_view in_caption, const look& in_look);
-
-    void set_selected(bool in_selected) override;
 };
 
 } // namespace packbound

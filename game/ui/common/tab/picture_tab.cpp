@@ -27,9 +27,4 @@ picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std
     img_check_->set_touchable(false);
 }
 
-void picture_tab::set_selected(bool in_selected) {
-    tab_btn_abstract::set_selected(in_selected);
-    outline_light_caption(in_selected);
-}
-
 } // namespace packbound

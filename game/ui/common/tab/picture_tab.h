@@ -25,8 +25,6 @@ public:
 
     picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                 std::string_view in_caption, const look& in_look);
-
-    void set_selected(bool in_selected) override;
 };
 
 } // namespace packbound

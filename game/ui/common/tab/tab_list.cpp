@@ -19,14 +19,10 @@ public:
         btn_ = face;
         if (is_dark(in_colors.normal)) kit::add_surface(face->contents(), kit::surface::paper, in_box);
         txt_ = face->text_field();
+        txt_->set_outline(std::nullopt);
         txt_->set_text(in_label);
         txt_->set_font_size(in_colors.size);
         txt_->parent()->set_child_index(txt_, -1);
-    }
-
-    void set_selected(bool in_selected) override {
-        tab_btn_abstract::set_selected(in_selected);
-        outline_light_caption(in_selected);
     }
 };
 
@@ -56,14 +52,9 @@ sub_tab_item::sub_tab_item(int in_type, engine::texture* in_face, std::string_vi
     : tab_btn_abstract(in_type, in_color_select, in_color_normal) {
     btn_ = ui_util::init_btn_using_texture(this, in_face, {this, &sub_tab_item::onClick});
     txt_ = kit::add_text(this, in_label.box.is_empty() ? sub_tab_caption_box(in_face) : in_label.box, in_caption,
-                         theme::LABEL.sized(in_label.size));
+                         theme::BODY_LIGHT.sized(in_label.size));
     if (in_label.leading != 0) txt_->set_leading(in_label.leading);
     txt_->set_touchable(false);
-}
-
-void sub_tab_item::set_selected(bool in_selected) {
-    tab_btn_abstract::set_selected(in_selected);
-    outline_light_caption(in_selected);
 }
 
 bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
@@ -75,12 +66,6 @@ bool sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_
     return true;
 }
 
-void tab_btn_abstract::outline_light_caption(bool in_selected) {
-    if (txt_)
-        txt_->set_outline(is_dark(in_selected ? txt_color_select_ : txt_color_normal_) ? std::nullopt
-                                                                                       : std::optional(theme::INK));
-}
-
 void tab_btn_abstract::onClick() {
     play_click();
     choose();
@@ -88,8 +73,7 @@ void tab_btn_abstract::onClick() {
 
 void tab_btn_abstract::choose() {
     if (!owner_) return;
-    tab_list_abstract* const owner = owner_.get();
-    if (owner->select(this)) owner->dispatch_event(tab_enum::EVENT_PRESS, type_);
+    owner_->select(this);
 }
 
 void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {

@@ -10,8 +10,6 @@ namespace packbound {
 namespace tab_enum {
 /// Sent by a bar with the type of the tab that was selected.
 inline constexpr engine::event<int> EVENT_SELECT{"event_select"};
-/// Sent after EVENT_SELECT when the player pressed the tab, not when a screen selected it.
-inline constexpr engine::event<int> EVENT_PRESS{"event_press_tab"};
 } // namespace tab_enum
 
 class tab_list_abstract;
@@ -31,8 +29,6 @@ protected:
     virtual void onClick();
     /// The same without the sound, for a button that plays its own.
     void choose();
-    /// Outlines the caption in ink while its colour is a light one; dark words lie plain on their light face.
-    void outline_light_caption(bool in_selected);
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;
@@ -96,8 +92,6 @@ public:
 
     sub_tab_item(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
                  theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
-
-    void set_selected(bool in_selected) override;
 };
 
 /// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added. A

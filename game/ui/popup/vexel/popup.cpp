@@ -18,7 +18,6 @@ namespace {
 constexpr double BACKDROP_FADE_DURATION = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr double FIRST_SHOW_DELAY_MS = 0.2;
-constexpr double STEP_BACK_SECONDS = 0.2;
 
 // The dress of a framed panel.
 constexpr double PANEL_PADDING = 36;
@@ -109,7 +108,10 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
         const double width = std::min(RIBBON_MAX_WIDTH, group_width_ - 2 * RIBBON_SIDE_ROOM);
         txt_title_ = kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
     }
-    if (in_has_close) add_panel_close_button();
+    if (in_has_close) {
+        btn_close_.reset();
+        if (!builds_close_later_) add_panel_close();
+    }
     const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
     return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING - SHADOW_HEIGHT};
 }
@@ -117,6 +119,7 @@ engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close) {
 void popup::complete_init() {
     set_group_rect();
     refresh_pos();
+    if (init_tween()) refresh_tween_pos();
     if (!is_kept_) release_circle();
     is_built_ = true;
     if (is_first_show_wanted_) first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
@@ -138,6 +141,12 @@ void popup::refresh_pos(double in_offset_x, double in_offset_y) {
     if (!group_) return;
     group_->set_position(std::trunc((enums::WIDTH / scale_x() - (group_width_ + in_offset_x)) * 0.5),
                          std::trunc((enums::HEIGHT() / scale_y() - (group_height_ + in_offset_y)) * 0.5));
+    refresh_tween_pos();
+}
+
+bool popup::refresh_tween_pos() {
+    if (!util_tween_ || !group_) return false;
+    return util_tween_->set_origin_info(group_->x(), group_->y(), group_width_, group_height_);
 }
 
 bool popup::show() {
@@ -151,7 +160,6 @@ bool popup::show() {
     set_visible(true);
     did_click_ = false;
     refresh();
-    if (!parts_under_windows().empty()) add_event_listener(engine::ENTER_FRAME, this, &popup::step_back_under_windows);
     return true;
 }
 
@@ -172,8 +180,6 @@ bool popup::hide(bool in_use_tween) {
 
 void popup::onHide() {
     set_visible(false);
-    remove_event_listener(engine::ENTER_FRAME, this, &popup::step_back_under_windows);
-    for (engine::display_object* const part : parts_under_windows()) part->set_alpha(1);
     if (!is_kept_ && !disposed()) popup_manager::getInstance().remove_item(id_);
 }
 
@@ -181,15 +187,16 @@ void popup::onClose() {
     if (claim_click()) hide();
 }
 
-engine::button* popup::add_panel_close_button() {
-    btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
-                                       {this, &popup::on_close_press}, false);
-    return btn_close_.get();
-}
-
 engine::button* popup::add_close_button(std::string_view in_frame, engine::point in_place) {
     btn_close_ =
         ui_util::init_btn(group_, common_atlas(), in_frame, {this, &popup::on_close_press}, in_place.x, in_place.y);
+    return btn_close_.get();
+}
+
+engine::button* popup::add_panel_close() {
+    if (!group_ || (btn_close_ && btn_close_->parent() == group_.get())) return btn_close_.get();
+    btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
+                                       {this, &popup::on_close_press}, false);
     return btn_close_.get();
 }
 
@@ -204,8 +211,14 @@ bool takes_clicks(const engine::display_object* in_part) {
     return true;
 }
 
+bool popup::init_tween() {
+    if (util_tween_ || !use_tween_ || !group_) return false;
+    util_tween_ = engine::make<tween_alpha>(group_, TWEEN_DURATION);
+    return true;
+}
+
 tween_alpha* popup::fade() {
-    if (!util_tween_ && use_tween_ && group_) util_tween_ = engine::make<tween_alpha>(group_, TWEEN_DURATION);
+    init_tween();
     return util_tween_;
 }
 
@@ -217,21 +230,6 @@ bool popup::show_tween() {
 bool popup::hide_tween() {
     if (fade()) fade()->start_hide({this, &popup::onHide});
     return fade() != nullptr;
-}
-
-std::vector<engine::display_object*> popup::panel_parts() const {
-    std::vector<engine::display_object*> parts;
-    if (group_) {
-        for (const auto& child : group_->children()) parts.push_back(child.get());
-    }
-    return parts;
-}
-
-void popup::step_back_under_windows(double in_seconds) {
-    const bool is_covered = popup_manager::getInstance().is_covered(id_);
-    const double step = (is_covered ? -in_seconds : in_seconds) / STEP_BACK_SECONDS;
-    for (engine::display_object* const part : parts_under_windows())
-        part->set_alpha(std::clamp(part->alpha() + step, 0.0, 1.0));
 }
 
 bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {

@@ -63,10 +63,11 @@ protected:
     engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
     /// The same on the frame "bg" of the screen's own atlas.
     engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
-    /// The close button that `init_panel` makes, for a screen that builds it later, after other parts of its panel.
-    engine::button* add_panel_close_button();
     /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
     engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
+    /// The close button of `init_panel` where `builds_close_later_` held it back: at its place on the panel, but above
+    /// what was built before it. Once only.
+    engine::button* add_panel_close();
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
     /// Takes the panel's size from `img_bg_`; without one, set `group_width_` and `group_height_`.
@@ -81,13 +82,12 @@ protected:
     void add_click_event() { closes_on_outside_touch_ = true; }
     void remove_click_event() { closes_on_outside_touch_ = false; }
     bool set_dark_alpha(double in_alpha, bool in_is_touchable);
+    /// Makes the panel's fade, once, for a screen that fades; true when made.
+    virtual bool init_tween();
+    /// Records the panel's place and size in its fade; false without either.
+    bool refresh_tween_pos();
     virtual bool show_tween();
     virtual bool hide_tween();
-    /// The parts that step back while another window is drawn over this screen, so that none of them peeks out
-    /// around it; they come back when it has gone. None by default.
-    virtual std::vector<engine::display_object*> parts_under_windows() const { return {}; }
-    /// Everything on the panel but the panel's own fade.
-    std::vector<engine::display_object*> panel_parts() const;
 
     void on_dispose() override;
 
@@ -107,6 +107,9 @@ protected:
     bool is_kept_ = false;
     /// Whether the close button of `init_panel` clicks.
     bool close_clicks_ = true;
+    /// Set before `init_panel` by a screen that builds its close button later in its order, with `add_panel_close`;
+    /// the room inside is the same.
+    bool builds_close_later_ = false;
 
 private:
     friend class popup_factory;
@@ -115,7 +118,6 @@ private:
     void on_backdrop_touch(const engine::touch_event& in_touch);
     /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
     void on_close_press();
-    void step_back_under_windows(double in_seconds);
     engine::rect dress_panel(std::string_view in_title, bool in_has_close);
     tween_alpha* fade();
     void release_circle();

@@ -18,7 +18,7 @@ struct character_manage_arg;
 struct deck_detail_arg;
 struct level_up_arg;
 struct reward_detail_arg;
-struct common_popup_data;
+class common_popup_data;
 struct common_confirm_arg;
 struct result_arg;
 struct revival_arg;

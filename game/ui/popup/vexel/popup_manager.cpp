@@ -88,14 +88,6 @@ std::vector<int> popup_manager::showing_ids() const {
     return ids;
 }
 
-bool popup_manager::is_covered(int in_id) const {
-    const std::vector<int> ids = showing_ids();
-    const auto own = std::find(ids.begin(), ids.end(), in_id);
-    return own != ids.end() && std::any_of(std::next(own), ids.end(), [](int in_over) {
-               return in_over != popup_enums::POPUP_STAT && in_over != popup_enums::POPUP_NOTICE;
-           });
-}
-
 int popup_manager::pop_showing_index() {
     if (show_popup_index_vec_.empty()) return -1;
     const int id = show_popup_index_vec_.back();

@@ -38,8 +38,6 @@ public:
     popup* get_popup(int in_id) const;
     /// The ids for which `is_show` holds, topmost last.
     std::vector<int> showing_ids() const;
-    /// Whether another window is drawn over this screen; the currency bar and the notices are no window.
-    bool is_covered(int in_id) const;
     /// Takes the newest id off the back-key stack; -1 when it is empty.
     int pop_showing_index();
 

@@ -44,9 +44,8 @@ fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()};
 
 void act_result::init_own_contents() {
     if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
-    // The arrow's label lies on the board, under everything after it; the list of rewards lies over all.
+    // The arrow's label lies on the board, under everything after it.
     group_->set_child_index(up_.text, group_->child_index(gold_line()));
-    group_->set_child_index(reward_list_, group_->num_children() - 1);
 }
 
 void act_result::refresh() {

@@ -32,30 +32,30 @@ void common_popup::init_contents() {
 }
 
 void common_popup::refresh() {
-    set_message(arg_.desc);
+    set_message(arg_.desc_data().desc());
     for (const auto& button : buttons_) button->hide();
     left_ = nullptr;
     left_callback_ = {};
     right_callback_ = {};
 
-    const auto count = std::ssize(arg_.btn_data_vec);
+    const auto count = std::ssize(arg_.btn_data_vec());
     if (count >= 2) remove_click_event();
     if (count == 0 || count > 2) return;
     const auto show_at = [this](const btn_data& in_record, button_place in_place) {
-        text_button* const button = buttons_[button_of(in_record.index)].get();
+        text_button* const button = buttons_[button_of(in_record.index())].get();
         place_button(button, in_place);
         button->show();
         return button;
     };
     if (count == 1) {
-        left_ = show_at(arg_.btn_data_vec[0], button_place::center);
-        left_callback_ = arg_.btn_data_vec[0].callback;
+        left_ = show_at(arg_.btn_data_vec()[0], button_place::center);
+        left_callback_ = arg_.btn_data_vec()[0].callback();
         return;
     }
-    left_ = show_at(arg_.btn_data_vec[0], button_place::left);
-    left_callback_ = arg_.btn_data_vec[0].callback;
-    show_at(arg_.btn_data_vec[1], button_place::right);
-    right_callback_ = arg_.btn_data_vec[1].callback;
+    left_ = show_at(arg_.btn_data_vec()[0], button_place::left);
+    left_callback_ = arg_.btn_data_vec()[0].callback();
+    show_at(arg_.btn_data_vec()[1], button_place::right);
+    right_callback_ = arg_.btn_data_vec()[1].callback();
 }
 
 void common_popup::on_press(const text_button* in_pressed) {
@@ -68,7 +68,7 @@ void common_popup::on_press(const text_button* in_pressed) {
 
 void common_popup::touch_outside() {
     did_click_ = true;
-    if (const btn_data* const only = arg_.get_btn_data(0)) only->callback();
+    if (const btn_data* const only = arg_.get_btn_data(0)) only->callback()();
     // The guard is down again when the callback has put up the next message, which must stay.
     if (did_click_) hide();
 }

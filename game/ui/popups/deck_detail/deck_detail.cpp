@@ -55,18 +55,20 @@ void deck_detail_abstract::init_contents() {
     complete_init();
 }
 
-bool deck_detail_abstract::set_info(const deck_data* in_deck, bool in_has_deck) {
+bool deck_detail_abstract::set_info(const deck_data* in_deck) {
     if (!in_deck) {
         hide(false);
         return false;
     }
     group_->remove_children(true);
-    // The title block names the deck; the panel has no title of its own.
+    btn_close_.reset();
+    // The title block names the deck; the panel has no title of its own. The close button follows it.
+    builds_close_later_ = true;
     init_panel({});
     refresh_pos(0, -BAR_ROOM);
     btn_box_ = BUTTON;
     add_header(HEADER, *in_deck);
-    add_cards(CARDS, *in_deck, in_has_deck);
+    add_panel_close();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
@@ -84,7 +86,8 @@ void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_d
                   TITLE_STYLE);
 }
 
-void deck_detail_abstract::add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck) {
+void deck_detail_abstract::add_cards(const deck_data& in_deck, bool in_has_deck) {
+    const engine::rect& in_box = CARDS;
     card_vec_.clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
@@ -111,7 +114,9 @@ void deck_detail::add_events() {
 
 void deck_detail::refresh() {
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(arg_.deck_index);
-    if (set_info(deck, false)) add_btn(*deck);
+    if (!set_info(deck)) return;
+    add_btn(*deck);
+    add_cards(*deck, false);
 }
 
 void deck_detail::add_btn(const deck_data& in_deck) {
@@ -170,12 +175,14 @@ void deck_detail_have::add_events() {
 
 void deck_detail_have::refresh() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
-    if (!set_info(is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index), true)) return;
+    const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index);
+    if (!set_info(deck)) return;
     btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", {this, &deck_detail_have::take_reward},
                                          btn_box_.x, btn_box_.y);
     if (btn_take_reward_)
         kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
                       lang_text(lang_enum::REWARD_TAKE), theme::LABEL);
+    add_cards(*deck, true);
     refresh_btn();
     if (!arg_.is_auto_equip) return;
     for (deck_card* const card : card_vec_) card->equip();

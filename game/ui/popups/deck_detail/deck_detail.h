@@ -19,16 +19,17 @@ protected:
     void init_contents() override;
     virtual void add_events() = 0;
 
-    /// Builds the panel anew, as tall as the deck needs. For a missing one it closes the screen at once and answers
-    /// false.
-    bool set_info(const deck_data* in_deck, bool in_has_deck);
+    /// Builds the panel anew, as tall as the deck needs, up to its close button. For a missing one it closes the
+    /// screen at once and answers false.
+    bool set_info(const deck_data* in_deck);
+    /// The deck's slots, over the panel's fixed parts and its button.
+    void add_cards(const deck_data& in_deck, bool in_has_deck);
 
     std::vector<engine::ref<deck_card>> card_vec_;
     engine::rect btn_box_;
 
 private:
     void add_header(engine::rect in_box, const deck_data& in_deck);
-    void add_cards(const engine::rect& in_box, const deck_data& in_deck, bool in_has_deck);
 };
 
 /// A deck that the player does not own, with its price while the shop offers it.

@@ -27,8 +27,6 @@ private:
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;
-    /// Its close button steps back while a screen it opened lies over it, whose own close button shows instead.
-    std::vector<engine::display_object*> parts_under_windows() const override { return {btn_close_.get()}; }
     void init_figures();
     void add_door(engine::ref<btn_abstract> in_door, engine::point in_place);
     void place_pets();

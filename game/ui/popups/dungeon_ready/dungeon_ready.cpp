@@ -640,6 +640,18 @@ private:
     engine::ref<engine::image> img_lock_;
 };
 
+/// A tab of the entrance: a press on it also moves any running tutorial on.
+class tutorial_tab : public icon_tab {
+public:
+    using icon_tab::icon_tab;
+
+protected:
+    void onClick() override {
+        icon_tab::onClick();
+        tutorial_manager::getInstance().advance();
+    }
+};
+
 } // namespace
 
 // The bridge's entrance, over its services and scrolling with them: the bridge's picture at its own size at the top
@@ -736,10 +748,9 @@ void dungeon_ready::init_contents() {
         icon_tab::look look = TAB_LOOK;
         look.face = TABS[at].icon;
         box.x = placed++ * TAB_PITCH;
-        tabs_->add_tab(engine::make<icon_tab>(at, atlas_, box, "", lang_text(TABS[at].caption), look));
+        tabs_->add_tab(engine::make<tutorial_tab>(at, atlas_, box, "", lang_text(TABS[at].caption), look));
     }
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
-    tabs_->add_event_listener(tab_enum::EVENT_PRESS, this, [](int) { tutorial_manager::getInstance().advance(); });
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,

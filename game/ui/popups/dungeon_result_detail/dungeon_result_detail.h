@@ -74,7 +74,6 @@ protected:
     void setup() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
     void init_contents() override;
     void refresh() override;
-    std::vector<engine::display_object*> parts_under_windows() const override { return panel_parts(); }
 
 private:
     void select(int in_type);

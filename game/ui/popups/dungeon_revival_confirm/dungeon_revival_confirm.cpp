@@ -35,11 +35,13 @@ int dungeon_revival_confirm::shop_type_of(int in_act) {
 void dungeon_revival_confirm::setup() { make_atlas(reward_detail_face::ATLAS); }
 
 void dungeon_revival_confirm::init_contents() {
+    builds_close_later_ = true;
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
-    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REVIVAL_CONFIRM), theme::BODY_LIGHT);
     price_ = add_price_line(group_, PRICE_BOX, theme::LABEL.sized(theme::SIZE_HEADING), PRICE_ICON);
+    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REVIVAL_CONFIRM), theme::BODY_LIGHT);
     kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::REVIVAL_WARNING), theme::CAPTION_LIGHT.sized(WARNING_SIZE));
+    add_panel_close();
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::REVIVAL),
                                    {this, &dungeon_revival_confirm::revive});
     complete_init();

@@ -41,7 +41,7 @@ private:
         // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
         name_->set_text("");
         pic_->reset();
-        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
+        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
         if (!row) return;
         name_->set_text(fill_text("<{0}>", row->name()));
         pic_->set_pic_using_url("", row->file_path);
@@ -105,9 +105,10 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     // The panel stands centred on the screen, no taller than the room under the currency bar.
     const bool is_own_ground = in_header.has_own_ground && atlas_ && atlas_->get_texture("bg");
     if (is_own_ground && in_header.places) return init_placed_header(in_header, std::move(in_labels));
+    // The close button comes after the tab bar, and the pages after the base's completion.
+    builds_close_later_ = true;
     engine::rect room =
         is_own_ground ? init_panel({}) : init_panel(PANEL_WIDTH, under_stat_bar::panel_height(PANEL_HEIGHT), {});
-    if (in_header.close_face && btn_close_) btn_close_->set_texture(common_texture(in_header.close_face));
     const bool is_above = in_header.is_text_above_picture;
     engine::rect top = kit::take_top(room, HEADER_HEIGHT + (is_above ? TITLE_HEIGHT : 0));
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, top);
@@ -135,8 +136,9 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
         tab_list_ = kit::add_tabs(group_, bar, in_labels, {this, &help_popup_abstract::show_part}, {}, TAB_COLORS);
     }
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
-    make_parts(room);
+    if (add_panel_close() && in_header.close_face) btn_close_->set_texture(common_texture(in_header.close_face));
     complete_init();
+    make_parts(room);
 }
 
 tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
@@ -168,8 +170,8 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     btn_close_ =
         ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
                           {this, &help_popup_abstract::onClose}, places.close.x, places.close.y);
-    make_parts({0, 0, group_width_, group_height_});
     complete_init();
+    make_parts({0, 0, group_width_, group_height_});
 }
 
 void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
@@ -177,7 +179,14 @@ void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
     parts_.emplace_back(group_->add_child(in_part));
 }
 
-void help_popup_abstract::refresh() { tab_list_->reset(first_tab()); }
+void help_popup_abstract::refresh() {
+    if (!opens_silently()) {
+        tab_list_->reset(first_tab());
+        return;
+    }
+    tab_list_->select_using_type(first_tab(), false);
+    show_part(first_tab());
+}
 
 void help_popup_abstract::show_part(int in_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;

@@ -144,6 +144,8 @@ protected:
     void add_part(ui::common::part_abstract* in_part);
     /// The tab that each showing opens on.
     virtual int first_tab() const { return 0; }
+    /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
+    virtual bool opens_silently() const { return false; }
     void refresh() override;
 
 private:

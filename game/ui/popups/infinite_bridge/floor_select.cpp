@@ -102,18 +102,20 @@ void floor_select::init_contents() {
                                               button->y() + MARK_PLACE.y));
         marks_.back()->set_visible(false);
     }
+    show_page(0);
     complete_init();
 }
 
 void floor_select::refresh() {
+    chosen_ = -1;
+    txt_chosen_->set_text("");
+    if (!read_price()) return;
     const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
     pic_mode_->set_visible(bridge != nullptr);
     if (bridge)
         pic_mode_->set_pic_using_url("",
                                      enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index)));
-    chosen_ = -1;
-    txt_chosen_->set_text("");
     show_page(0);
     // Both screens open on their first floor.
     choose(0);
@@ -172,14 +174,18 @@ int infinite_bridge_map_select::floor_at(int, int in_slot) const {
     return in_slot == 0 ? 101 : 100 * (in_slot + 1) + 2;
 }
 
+bool infinite_bridge_map_select::read_price() {
+    cost_data_ = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
+    return cost_data_.has_value();
+}
+
+// The button only shows the floor and the price; a touch that cannot move does nothing.
 void infinite_bridge_map_select::price(buy_btn& io_button) const {
-    const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
-    if (!cost) return io_button.hide();
+    if (!cost_data_) return;
     // The move is shown in Starstones whatever the goods are paid in.
     io_button.set_desc_color(MOVE_TEXT_COLOR);
-    io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost->cost,
+    io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_data_->cost,
                         chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
-    io_button.set_enabled(chosen() >= 0 && chosen() != progress().current_stage());
 }
 
 void infinite_bridge_map_select::on_buy() {
@@ -189,9 +195,8 @@ void infinite_bridge_map_select::on_buy() {
 
 // Checked again when the player confirms, and paid before the floor changes.
 void infinite_bridge_map_select::move() {
-    const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
-    if (!cost || !is_reached(chosen()) || chosen() == progress().current_stage()) return;
-    if (!logic::user::user_data::getInstance().sub_cost(cost->pay_type, cost->cost, "")) return;
+    if (!cost_data_ || !is_reached(chosen()) || chosen() == progress().current_stage()) return;
+    if (!logic::user::user_data::getInstance().sub_cost(cost_data_->pay_type, cost_data_->cost, "")) return;
     logic::shop::shop_connect_manager::getInstance().buy_goods(GOODS_MOVE, false, false);
     progress().move_stage(chosen());
     finish();

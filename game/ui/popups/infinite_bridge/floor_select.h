@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "game/logic/shop/cost_data.h"
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -24,6 +27,8 @@ protected:
     virtual void price(buy_btn& io_button) const = 0;
     /// The button was touched with a floor chosen that is not beyond the best one.
     virtual void on_buy() = 0;
+    /// Reads what the showing is priced from; without it the screen stays empty.
+    virtual bool read_price() { return true; }
     void setup() override;
     void init_contents() override;
     void refresh() override;
@@ -65,9 +70,13 @@ protected:
     int floor_at(int in_page, int in_slot) const override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;
+    bool read_price() override;
 
 private:
     void move();
+
+    /// The move's price, read once a showing.
+    std::optional<logic::shop::cost_data> cost_data_;
 };
 
 /// Chooses the floor at which the bridge stops going on by itself, for gold by the floor.

@@ -71,8 +71,15 @@ void infinite_bridge_result::init_own_contents() {
                           CONTROLS_X[2], CONTROLS_Y);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
-    group_->add_child(engine::make<exp_list>(atlas_));
+    exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_).get());
     timer_ = group_->add_child(engine::make<auto_start_timer>(theme::LIGHT_TEAL));
+    // Over the title and the board: the two texts, the gold line, the menus and the buttons, the arrow and the team,
+    // each above the one before.
+    for (engine::display_object* const part : std::initializer_list<engine::display_object*>{
+             up_.text.get(), timer_.get(), gold_line(), menu_platform_.get(), menu_sync_.get(), btn_world_.get(),
+             btn_inventory_.get(), rebirth_.get(), keeper_.get(), btn_control_.get(), btn_pause_.get(),
+             btn_speed_.get(), up_.arrow.get(), team})
+        if (part) group_->set_child_index(part, group_->num_children() - 1);
 }
 
 void infinite_bridge_result::refresh() {

@@ -14,6 +14,7 @@ protected:
     const char* icon() const override { return "option"; }
     /// Nothing is at stake between fights: every cleared floor is paid already.
     bool has_warning() const override { return false; }
+    bool hides_before_choice() const override { return true; }
 };
 
 } // namespace packbound::ui::popups

@@ -14,7 +14,6 @@ namespace rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 constexpr double HEADING_HEIGHT = 40;
 constexpr double STAT_ROW = 24;
 constexpr double STAT_SIZE = 20;
-constexpr double LINE_GAP = 8;
 // Two cells a row in a list area 620 wide: the pieces' cells 270 x 130, 60 across and -10 down; the keepers' 270 x
 // 108, 60 across and 11 down.
 constexpr double LIST_WIDTH = 620;
@@ -95,7 +94,7 @@ void pieces_page(help_page* in_page, engine::rect in_room) {
                           lang_text(lang_enum::RANDOM_SELECT), HELP_STYLE, text_align::left);
         auto* const stats =
             in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
-        stats->set_position(text_x, cell.y + (row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y) + LINE_GAP);
+        stats->set_position(text_x, cell.y + (row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y));
         stats->hide_all_item();
         for (int line = 0; line < std::ssize(row.ranges); ++line)
             stats->set_info2(line, row.ranges[line].first, row.ranges[line].second);

@@ -12,6 +12,7 @@ protected:
     void setup() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
+    bool opens_silently() const override { return true; }
 };
 
 } // namespace packbound::ui::popups

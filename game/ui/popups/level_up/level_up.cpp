@@ -75,7 +75,8 @@ constexpr picture_tab::look TAB_LOOK{.caption_width = TAB_STEP,
 } // namespace
 
 void level_up::init_contents() {
-    const engine::rect panel = init_panel("", false);
+    builds_close_later_ = true;
+    const engine::rect panel = init_panel("");
     tab_list_abstract* const bar = engine::make<tab_list_abstract>();
     int made = 0;
     for (int at = 0; at < static_cast<int>(std::size(TABS)); ++at) {
@@ -88,7 +89,7 @@ void level_up::init_contents() {
     }
     init_tab_bar(bar, TAB_PLACE);
     // The close button comes after the tabs, and the compose button after it.
-    add_panel_close_button();
+    add_panel_close();
     // It opens the merging in silence.
     if (engine::texture* const face = atlas_->get_texture("menu/rebirth_piece_compose"))
         ui_util::init_text_btn(group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE),

@@ -2,6 +2,7 @@
 
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -70,7 +71,14 @@ void pause::refresh() {
 
 void pause::choose(const engine::callback<>& in_callback) {
     if (!claim_click()) return;
+    if (hides_before_choice()) {
+        play_click();
+        hide();
+        in_callback();
+        return;
+    }
     in_callback();
+    play_click();
     hide();
 }
 

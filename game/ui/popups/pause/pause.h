@@ -25,6 +25,8 @@ protected:
     virtual const char* icon() const { return "icon"; }
     /// The line under the buttons that tells what leaving costs.
     virtual bool has_warning() const { return true; }
+    /// Whether a choice hides the box before its action runs, rather than after.
+    virtual bool hides_before_choice() const { return false; }
 
 private:
     void choose(const engine::callback<>& in_callback);

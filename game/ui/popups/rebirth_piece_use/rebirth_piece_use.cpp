@@ -165,14 +165,15 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 }
 
 void rebirth_piece_use::init_contents() {
-    init_panel("", false);
+    builds_close_later_ = true;
+    init_panel("");
     txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
     txt_stat_ =
         kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
     txt_point_ =
         kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
     // The close button follows the texts, and the list follows it.
-    add_panel_close_button();
+    add_panel_close();
     const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
     list_ = add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, static_cast<const engine::texture_atlas*>(atlas_),
                               static_cast<const use_state*>(&state_));

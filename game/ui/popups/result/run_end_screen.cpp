@@ -43,8 +43,6 @@ void run_end_screen::init_contents() {
         img_result_ = ui_util::init_img(group_, atlas_, "result", PANEL_PLACE.x, PANEL_PLACE.y);
         result_gold_ = group_->add_child(engine::make<result_gold>());
         result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
-        reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
-        reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
     }
     if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
 
@@ -106,6 +104,11 @@ engine::callback<> run_end_screen::opener(int in_popup_id) {
 void run_end_screen::on_arrow_loaded() {
     if (--arrows_loading_ > 0) return;
     complete_init();
+    // The list of rewards comes once the panel stands in its place, over all the rest.
+    if (layout_.has_panel) {
+        reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
+        reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
+    }
     if (buff_doll_list_)
         buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());
 }
@@ -154,13 +157,6 @@ void run_end_screen::hide_parts() {
         part->set_visible(false);
     }
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
-}
-
-std::vector<engine::display_object*> run_end_screen::parts_under_windows() const {
-    std::vector<engine::display_object*> parts{img_result_, result_gold_, reward_list_, up_.arrow,      up_.text,
-                                               down_.arrow, down_.text,   btn_world_,   btn_inventory_, btn_card_};
-    std::erase(parts, nullptr);
-    return parts;
 }
 
 void run_end_screen::show_status() {

@@ -34,6 +34,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    const run_end_layout& layout() const { return layout_; }
     /// One of the two ways on.
     struct offer {
         engine::ref<engine::sprite> arrow;
@@ -59,8 +60,6 @@ protected:
     virtual void hide_parts();
     /// Shows the currency bar and the buff dolls, where the screen has them.
     void show_status();
-    /// The panel, the ways on and the buttons: the battle stays in view around a window laid over the screen.
-    std::vector<engine::display_object*> parts_under_windows() const override;
     /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
     engine::callback<> awaited_load();
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.

@@ -45,7 +45,7 @@ void revival::init_own_contents() {
     tomb_ = group_->add_child(engine::make<tomb>());
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
-    if (reward_list_)
+    if (layout().has_panel)
         txt_warning_ = kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/util/vexel/text_button.h"
 
+#include "engine/vexel/text/text_layout.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -11,9 +12,9 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
     btn_->alpha_when_disabled = 1;
 
     const engine::rect box =
-        in_label.box.is_empty() ? face_of(in_texture->width(), in_texture->height()) : in_label.box;
+        in_label.box.is_empty() ? line_on_face(in_texture->width(), in_texture->height(), in_label.size) : in_label.box;
     txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, in_label.size, in_label.color,
-                              font_finder::string_font_vexel(), text_align::center, text_align::center);
+                              font_finder::string_font_vexel(), text_align::center);
     txt_->set_text(in_text);
     if (in_label.is_enable_touch) ui_util::on_tap(txt_, std::move(in_callback));
 }
@@ -22,6 +23,12 @@ engine::rect text_button::face_of(double in_width, double in_height) {
     constexpr double SIDE_MARGIN = 10;
     constexpr double LIP = 6; // the dark edge under a button's face
     return {SIDE_MARGIN, 0, in_width - 2 * SIDE_MARGIN, in_height - LIP};
+}
+
+engine::rect text_button::line_on_face(double in_width, double in_height, double in_size) {
+    const engine::rect face = face_of(in_width, in_height);
+    const double line = in_size * engine::LINE_HEIGHT;
+    return {face.x, face.y + (face.height - line) / 2, face.width, line};
 }
 
 bool text_button::set_texture(engine::texture* in_texture) {

@@ -8,11 +8,12 @@
 
 namespace packbound {
 
-/// A button of one picture with a centred label over it. Make it with ui_util::init_text_btn.
+/// A button of one picture with a label over it, centred across its box and set from the box's top. Make it with
+/// ui_util::init_text_btn.
 class text_button : public engine::sprite {
 public:
     struct label {
-        /// From the picture's top-left corner; left empty, the whole face.
+        /// From the picture's top-left corner; left empty, one line's height across the middle of the face.
         engine::rect box;
         double size = theme::SIZE_BUTTON;
         theme::color color = theme::LIGHT;
@@ -25,6 +26,8 @@ public:
 
     /// Where the label goes on a button of that size.
     static engine::rect face_of(double in_width, double in_height);
+    /// One line of type of that size, across the middle of that face.
+    static engine::rect line_on_face(double in_width, double in_height, double in_size);
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

@@ -21,12 +21,6 @@ engine::texture* frame(const engine::texture_atlas* in_atlas, std::string_view i
     return in_atlas ? in_atlas->get_texture(in_name) : nullptr;
 }
 
-/// Too light to read on paper without an outline.
-bool is_light(std::uint32_t in_color) {
-    const auto channel = [in_color](int in_shift) { return ((in_color >> in_shift) & 0xFF) / 255.0; };
-    return 0.2225 * channel(16) + 0.7169 * channel(8) + 0.0606 * channel(0) > 0.52;
-}
-
 bool is_touch(const engine::touch_event& in_touch, const engine::display_object* in_obj, engine::touch_phase in_phase) {
     return in_touch.phase == in_phase && !in_touch.cancelled && in_touch.is_on(in_obj);
 }
@@ -48,7 +42,8 @@ engine::image* init_img_using_texture(engine::container* in_parent, engine::text
 
 engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
                          double in_alpha, bool in_is_touch_img) {
-    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE);
+    // Every rectangle draws a white of its own, which goes with it.
+    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
     engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
     img->set_scale(in_box.width / white->width(), in_box.height / white->height());
     img->set_color(in_color);
@@ -88,7 +83,6 @@ engine::text_field* init_text(engine::container* in_parent, double in_x, double 
     engine::text_field* const text =
         place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
     text->set_touchable(false);
-    if (is_light(in_color)) text->set_outline(theme::INK);
     return text;
 }
 

@@ -25,7 +25,7 @@ engine::image* init_img(engine::container* in_parent, const engine::texture_atla
                         double in_x = 0, double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
 engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x = 0,
                                       double in_y = 0, int in_add_order = -1, bool in_is_touch_img = false);
-/// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher.
+/// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher, drawn from a white texture of its own.
 engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
                          double in_alpha = 1, bool in_is_touch_img = false);
 /// An empty container.

@@ -75,6 +75,23 @@ TEST(unit_stat, permanent_changes_start_from_the_buffed_value) {
     EXPECT_GT(stat.hp, 0) << "a damaged item must not wrap the hit points around";
 }
 
+TEST(unit_stat, a_cleared_record_reads_neutral_and_takes_nothing) {
+    unit_stat stat;
+    stat.set_origin_attack(50);
+    stat.clear();
+    EXPECT_EQ(stat.attack(), 0);
+    EXPECT_EQ(stat.skill_cooltime, -1);
+    EXPECT_EQ(stat.skill_index, -1);
+    EXPECT_EQ(stat.origin_attack_speed(), -1);
+    EXPECT_EQ(stat.origin_dodge_ratio(), -1);
+    EXPECT_FALSE(stat.buff_attack(0.5, 1));
+    EXPECT_FALSE(stat.buff_origin(stat_enum::INDEX_ATTACK, 10));
+    EXPECT_FALSE(stat.push_bullet_info(1, 0, 0));
+    stat.set_origin_defence(20);
+    EXPECT_EQ(stat.defence(), 0);
+    EXPECT_FALSE(stat.clone(unit_stat{}));
+}
+
 TEST(unit_stat, a_clone_keeps_its_own_timed_buffs) {
     unit_stat source, target;
     source.set_origin_attack(200);
