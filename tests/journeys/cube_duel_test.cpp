@@ -66,15 +66,6 @@
 namespace packbound {
 namespace {
 
-// The editor's menu emblems take the touch around their pictures; their captions stand below and take none.
-bool tap_emblem(packbound::drive::driver& io_game, const std::string& in_skeleton) {
-    const auto found = io_game.find_all(in_skeleton);
-    if (found.empty()) return false;
-    io_game.tap(found.front().box.center());
-    io_game.run(0.2);
-    return true;
-}
-
 using logic::cube_dungeon::cube_dungeon_manager;
 using namespace popup_enums;
 
@@ -1028,7 +1019,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     EXPECT_TRUE(shows(words.str_attack(stat->attack())));
 
     // A skill equipped from its panel goes into the first slot, and a single touch there takes it off again.
-    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_skill"));
+    ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[0].index);
@@ -1041,7 +1032,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     EXPECT_EQ(duel.skill_index, -1);
 
     // An empty gear slot takes the touch, and the panel keeps the piece that it showed.
-    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_equipment"));
+    ASSERT_TRUE(tap_emblem("inventory_icon_equipment"));
     const auto* const weapon =
         logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON).front();
     logic::equipment::equipment_manager::getInstance().dispatch_touch(weapon->inventory_index(),
@@ -1088,7 +1079,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
 
     ASSERT_TRUE(game->popup(POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
-    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_equipment"));
+    ASSERT_TRUE(tap_emblem("inventory_icon_equipment"));
     // The duel's bag counter and selected tab read red, and it neither sells nor leads to the warehouse.
     const auto is_red = [&](const std::string& in_text) {
         const auto found = game->find_all(in_text);
@@ -1129,7 +1120,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     EXPECT_TRUE(listed(spare->inventory_index()));
 
     // One skill slot; choosing another skill replaces the first.
-    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_skill"));
+    ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_GE(owned.size(), 2u);
     for (const auto& skill : {owned[0], owned[1]}) {

@@ -27,15 +27,6 @@
 namespace packbound {
 namespace {
 
-// The editor's menu emblems take the touch around their pictures; their captions stand below and take none.
-bool tap_emblem(packbound::drive::driver& io_game, const std::string& in_skeleton) {
-    const auto found = io_game.find_all(in_skeleton);
-    if (found.empty()) return false;
-    io_game.tap(found.front().box.center());
-    io_game.run(0.2);
-    return true;
-}
-
 using contents::pvp_hero::logic::ranking::ranking_list;
 using logic::pvp_hero::pvp_hero_manager;
 using strings = std::vector<std::string>;
@@ -204,7 +195,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
         return !found.empty() && dynamic_cast<const engine::text_field*>(found.front().node) &&
                static_cast<const engine::text_field*>(found.front().node)->format().color == 0xFF0000u;
     };
-    ASSERT_TRUE(tap_emblem(*game, "inventory_icon_skill"));
+    ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     // Three skill slots, the last two faded and the third locked; the selected tab reads red.
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_EQ(slots.size(), 3u);

@@ -32,6 +32,14 @@ testing::AssertionResult journey_test::press(const std::string& in_text_or_name,
                    in_text_or_name);
 }
 
+bool journey_test::tap_emblem(const std::string& in_name) {
+    const auto found = game->find_all(in_name);
+    if (found.empty()) return false;
+    game->tap(found.front().box.center());
+    game->run(0.2);
+    return true;
+}
+
 testing::AssertionResult journey_test::await_popup(int in_id, double in_limit_seconds) {
     const bool shows = game->run_until([&] { return game->state().shows(in_id); }, in_limit_seconds);
     game->run(FADE_SECONDS);

@@ -13,6 +13,9 @@ protected:
 
     // Waits for something touchable with that text or name, then taps it.
     testing::AssertionResult press(const std::string& in_text_or_name, double in_limit_seconds = 5);
+    // Taps the first visible thing of that name, as a menu emblem, which takes the touch around its picture while its
+    // caption below takes none.
+    bool tap_emblem(const std::string& in_name);
     // Whether anything visible has that text or name.
     bool shows(const std::string& in_text_or_name) const;
     // Waits until the popup shows and has faded in.
