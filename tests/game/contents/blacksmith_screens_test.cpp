@@ -9,6 +9,8 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -168,6 +170,36 @@ TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_l
     }
     EXPECT_GT(places[5] - places[4], places[4] - places[3]);
     panel->dispose();
+}
+
+TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
+    using contents::blacksmith::reinforcement_stone_list;
+    auto& items = obj::item_manager::getInstance();
+    auto* const row =
+        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone_list>(nullptr));
+    const auto count_of = [&](int in_cell) {
+        for (engine::display_object* child : dynamic_cast<engine::sprite*>(row->children()[in_cell].get())->children())
+            if (auto* line = dynamic_cast<engine::text_field*>(child)) return line->text();
+        return std::string{"?"};
+    };
+    ASSERT_TRUE(row->refresh());
+    EXPECT_EQ(count_of(0), "0");
+    // Not yet following: a change waits for the next refresh.
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 3);
+    EXPECT_EQ(count_of(0), "0");
+    EXPECT_TRUE(row->add_event());
+    EXPECT_FALSE(row->add_event());
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 12000);
+    EXPECT_EQ(count_of(0), "0");
+    EXPECT_EQ(count_of(1), "12000");
+    EXPECT_TRUE(row->refresh_using_type(obj::item_enum::TYPE_REINFORCEMENT_SAFE));
+    EXPECT_EQ(count_of(0), "3");
+    EXPECT_FALSE(row->refresh_using_type(obj::item_enum::TYPE_CARD));
+    EXPECT_TRUE(row->remove_event());
+    EXPECT_FALSE(row->remove_event());
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 1);
+    EXPECT_EQ(count_of(0), "3");
+    row->dispose();
 }
 
 TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already_shown_and_never_hangs) {
