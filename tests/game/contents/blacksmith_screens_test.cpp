@@ -8,11 +8,14 @@
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
@@ -170,6 +173,21 @@ TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_l
     }
     EXPECT_GT(places[5] - places[4], places[4] - places[3]);
     panel->dispose();
+}
+
+TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_is_open) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_A, true});
+    run(2);
+    EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
+    EXPECT_TRUE(shows("(0)"));
+    // Neither a new count nor another opening changes the card that is up.
+    logic::ingredient::ingredient_info_manager::getInstance().take_item(ingredient_enum::TYPE_A, 5, false, false);
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_D, false});
+    run(1);
+    EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
+    EXPECT_FALSE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
+    EXPECT_TRUE(shows("(0)"));
 }
 
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
