@@ -58,7 +58,9 @@ void blacksmith_reinforcement::init_contents() {
     etc_->on_item_add = {this, &blacksmith_reinforcement::on_item_add};
     etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
-    control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
+    control_->add_event_listener(
+        control::EVENT_SHOW_EQUIPMENT, this,
+        [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
     equipment_->set_position(0, CONTROL_Y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};

@@ -46,6 +46,7 @@ constexpr double SLOTS_TOP = reinforcement_ani::MAIN_POS_Y - (MAIN_SIZE - PIC_SI
 constexpr double SUB_SLOT_X = reinforcement_ani::SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
 constexpr engine::point BUTTON_SIZE{156, 136};
 constexpr double EMPTY_ALPHA = 0.5;
+constexpr double INVISIBLE_ALPHA = 0.01;
 constexpr double ITEM_LINE_SIZE = 18;
 // A column's name, at the size of its stat lines.
 constexpr double NAME_SIZE = 20;
@@ -175,8 +176,10 @@ equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::strin
       on_tap_(std::move(in_on_tap)) {}
 
 void equipment_slot::init() {
-    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y, -1, true);
-    if (img_slot_) ui_util::on_tap(img_slot_, {this, [this] { on_tap_(); }});
+    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y);
+    // An unseen button of the empty frame over the whole slot.
+    btn_ = ui_util::init_btn(this, atlas_, frame_, {this, [this] { on_tap_(); }}, box_.x, box_.y);
+    if (btn_) btn_->set_alpha(INVISIBLE_ALPHA);
     const double size = PIC_SIZE;
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
     pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
@@ -187,7 +190,9 @@ void equipment_slot::init() {
     set_info(nullptr);
 }
 
-void equipment_slot::set_info(equipment_info* in_piece) {
+void equipment_slot::reset() { set_info(nullptr); }
+
+bool equipment_slot::set_info(equipment_info* in_piece) {
     info_ = in_piece;
     equipment_index_ = in_piece ? in_piece->equipment_index() : -1;
     txt_placeholder_->set_visible(!in_piece);
@@ -198,12 +203,14 @@ void equipment_slot::set_info(equipment_info* in_piece) {
             img_slot_->set_texture(face);
     if (!in_piece) {
         pic_->reset();
-        return;
+        txt_name_->set_text("");
+        return true;
     }
     pic_->set_info(in_piece->equipment_index(), true);
     pic_->set_lv(in_piece->lv());
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    return true;
 }
 
 double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
@@ -244,7 +251,7 @@ void control::init() {
 
 void control::tap_main() {
     select_type_ = SELECT_TYPE_MAIN;
-    on_show_equipment(select_type_);
+    dispatch_event(EVENT_SHOW_EQUIPMENT, select_type_, slot_main_->info(), slot_sub_->info());
 }
 
 void control::tap_sub() {
@@ -253,7 +260,7 @@ void control::tap_sub() {
         return;
     }
     select_type_ = SELECT_TYPE_SUB;
-    on_show_equipment(select_type_);
+    dispatch_event(EVENT_SHOW_EQUIPMENT, select_type_, slot_main_->info(), slot_sub_->info());
 }
 
 bool control::set_equipment(equipment_info* in_piece) {
@@ -267,13 +274,14 @@ bool control::set_equipment(equipment_info* in_piece) {
     return true;
 }
 
-void control::reset() {
-    slot_main_->set_info(nullptr);
-    slot_sub_->set_info(nullptr);
+bool control::reset() {
+    slot_main_->reset();
+    slot_sub_->reset();
+    refresh_btn();
     select_type_ = -1;
     is_use_item_add = false;
     is_use_item_safe = false;
-    refresh_btn();
+    return true;
 }
 
 void control::refresh_btn() { btn_reinforcement_->set_enabled(slot_main_->info() && slot_sub_->info()); }

@@ -65,8 +65,10 @@ public:
     equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
                    int in_placeholder, engine::callback<> in_on_tap);
 
-    /// Null empties it.
-    void set_info(equipment_info* in_piece);
+    /// Null empties it. Always true.
+    bool set_info(equipment_info* in_piece);
+    /// Back to what it waits for.
+    void reset();
     equipment_info* info() const { return info_; }
     /// Kept from when the piece was set, so it stays after the piece has left the bag.
     int equipment_index() const { return equipment_index_; }
@@ -80,6 +82,8 @@ private:
     int placeholder_;
     engine::callback<> on_tap_;
     engine::ref<engine::image> img_slot_;
+    /// Takes the touch over the whole slot.
+    engine::ref<engine::button> btn_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_placeholder_;
@@ -98,14 +102,19 @@ engine::point control_sub_pic(const engine::rect& in_box);
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
 class control : public engine::sprite {
 public:
-    /// A slot is to be chosen: its select type.
-    engine::callback<int> on_show_equipment;
+    /// A slot is to be chosen: its select type, and the main and material pieces as they stand.
+    static constexpr engine::event<int, equipment_info*, equipment_info*> EVENT_SHOW_EQUIPMENT{"event_show_equipment"};
+    static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
+    static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
 
     control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
     bool set_equipment(equipment_info* in_piece);
-    void reset();
+    /// Always true.
+    bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
     int select_type() const { return select_type_; }
     equipment_info* equipment_info_slot_main() const { return slot_main_->info(); }
