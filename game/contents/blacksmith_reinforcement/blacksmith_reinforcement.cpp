@@ -55,8 +55,8 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect bottom = ETC_BOX;
     overview_ = group_->add_child(engine::make<overview>(top));
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
-    etc_->on_item_add = {this, &blacksmith_reinforcement::on_item_add};
-    etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
+    etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, &blacksmith_reinforcement::on_item_add);
+    etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, &blacksmith_reinforcement::on_item_safe);
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
     control_->add_event_listener(
         control::EVENT_SHOW_EQUIPMENT, this,
@@ -87,6 +87,7 @@ void blacksmith_reinforcement::refresh() {
     remove_click_event();
     ani_->hide(false);
     control_->reset();
+    etc_->add_event();
     show_choosing();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
@@ -117,7 +118,10 @@ bool blacksmith_reinforcement::hide(bool in_use_tween) {
     return true;
 }
 
-void blacksmith_reinforcement::onHide() { popup_base::onHide(); }
+void blacksmith_reinforcement::onHide() {
+    if (etc_) etc_->remove_event();
+    popup_base::onHide();
+}
 
 void blacksmith_reinforcement::show_equipment(int in_select_type) {
     blacksmith::equipment_offer::reinforcement_request request{
@@ -203,6 +207,7 @@ void blacksmith_reinforcement::check_achieve_point_type() {
 
 void blacksmith_reinforcement::on_continue() {
     control_->reset();
+    etc_->add_event();
     show_choosing();
 }
 

@@ -27,8 +27,6 @@ constexpr theme::color COLOR_BEFORE = 0x07D48E;
 constexpr theme::color COLOR_AFTER = 0x00FF00;
 constexpr theme::color COLOR_GOLD = 0xFFCC00;
 constexpr theme::color COLOR_ACTION = 0x0F9785;
-constexpr theme::color COLOR_ITEM_USE = 0x00FFCC;
-constexpr theme::color COLOR_ITEM_NOT_USE = 0x666666;
 constexpr theme::color COLOR_SUCC = 0xF9680C;
 constexpr theme::color COLOR_FAIL = 0x666666;
 constexpr double LINE_HEIGHT = 30;
@@ -309,67 +307,102 @@ void etc::init() {
     };
     txt_gold_ = add_line(COLOR_GOLD);
     txt_prob_ = add_line(COLOR_ACTION);
-    txt_item_safe_ = add_line(COLOR_ITEM_NOT_USE);
-    txt_item_add_ = add_line(COLOR_ITEM_NOT_USE);
+    txt_item_safe_ = add_line(TXT_COLOR_ITEM_NOT_USE);
+    txt_item_add_ = add_line(TXT_COLOR_ITEM_NOT_USE);
     const double top = items.y + (items.height - ITEM_SLOT_SIZE) / 2;
-    add_item_slot(obj::item_enum::TYPE_REINFORCEMENT_SAFE, {items.x, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE});
-    add_item_slot(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD,
-                  {items.right() - ITEM_SLOT_SIZE, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE});
-    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
-                                                        &etc::refresh_count);
-    reset();
+    slot_safe_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_SAFE,
+                                                   engine::rect{items.x, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}));
+    slot_safe_->add_event_listener(item_slot::EVENT_REFRESH, this,
+                                   [this](bool in_is_check) { dispatch_event(EVENT_ITEM_SAFE_REFRESH, in_is_check); });
+    slot_add_ = add_child(
+        engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD,
+                                engine::rect{items.right() - ITEM_SLOT_SIZE, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}));
+    slot_add_->add_event_listener(item_slot::EVENT_REFRESH, this,
+                                  [this](bool in_is_check) { dispatch_event(EVENT_ITEM_ADD_REFRESH, in_is_check); });
+    // The gold line waits for the first reset.
+    refresh_safe(false);
+    refresh_add(false);
+    set_prob(nullptr, nullptr, false);
 }
 
-void etc::add_item_slot(int in_index, const engine::rect& in_box) {
-    item_slot added{.index = in_index};
-    added.img_slot = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
-    added.pic = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
-    if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index))
-        added.pic->set_pic_using_url({}, row->icon_file_path);
-    added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
-                                    text_align::right);
-    const int slot = static_cast<int>(slots_.size());
-    if (added.img_slot) ui_util::on_tap(added.img_slot, {this, [this, slot] { tap(slot); }});
-    slots_.push_back(std::move(added));
+void etc::on_dispose() {
+    remove_event();
+    txt_gold_.dispose_and_reset();
+    txt_prob_.dispose_and_reset();
+    txt_item_safe_.dispose_and_reset();
+    txt_item_add_.dispose_and_reset();
+    slot_safe_.dispose_and_reset();
+    slot_add_.dispose_and_reset();
+    engine::sprite::on_dispose();
 }
 
-void etc::tap(int in_slot) {
-    item_slot& tapped = slots_[in_slot];
-    if (obj::item_manager::getInstance().get_count(tapped.index) <= 0) {
-        const int tab = tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
-                                                                                : blacksmith_shop_arg::TAB_PROB_ADD;
+bool etc::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this, &etc::on_count);
+    return true;
+}
+
+bool etc::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
+    return true;
+}
+
+void etc::on_count(int in_index, int) {
+    if (!slot_safe_ || !slot_add_) return;
+    if (in_index == slot_safe_->item_index()) slot_safe_->refresh_count();
+    if (in_index == slot_add_->item_index()) slot_add_->refresh_count();
+}
+
+item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, const engine::rect& in_box)
+    : atlas_(in_atlas), item_index_(in_item_index) {
+    // The background takes the touch.
+    img_slot_ = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
+    if (img_slot_) ui_util::on_tap(img_slot_, {this, &item_slot::tap});
+    pic_ = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
+    pic_->set_touchable(false);
+    if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
+        pic_->set_pic_using_url({}, row->icon_file_path);
+    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
+                               text_align::right);
+}
+
+void item_slot::tap() {
+    if (obj::item_manager::getInstance().get_count(item_index_) <= 0) {
+        const int tab = item_index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
+                                                                               : blacksmith_shop_arg::TAB_PROB_ADD;
         popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
         return;
     }
-    tapped.is_check = !tapped.is_check;
-    (tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? on_item_safe : on_item_add)(tapped.is_check);
+    set_is_check(!is_check_);
+    dispatch_event(EVENT_REFRESH, is_check_);
 }
 
-void etc::refresh_count(int in_index, int) {
-    for (item_slot& shown : slots_) {
-        if (in_index >= 0 && shown.index != in_index) continue;
-        const int count = obj::item_manager::getInstance().get_count(shown.index);
-        shown.pic->set_alpha(count > 0 ? 1 : EMPTY_ALPHA);
-        shown.txt_count->set_visible(count > 0);
-        shown.txt_count->set_text(std::to_string(count));
-    }
+void item_slot::refresh_count() {
+    const int count = obj::item_manager::getInstance().get_count(item_index_);
+    pic_->set_alpha(count > 0 ? 1 : EMPTY_ALPHA);
+    txt_count_->set_visible(count > 0);
+    txt_count_->set_text(std::to_string(count));
 }
 
-void etc::refresh_item_line(int in_slot, bool in_is_use) {
-    item_slot& shown = slots_[in_slot];
-    shown.is_check = in_is_use;
-    if (shown.img_slot)
-        if (engine::texture* const face = atlas_->get_texture(in_is_use ? "slot_sub_on" : "slot_sub"))
-            shown.img_slot->set_texture(face);
-    const bool is_safe = shown.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+void item_slot::set_is_check(bool in_is_check) {
+    is_check_ = in_is_check;
+    if (img_slot_)
+        if (engine::texture* const face = atlas_->get_texture(in_is_check ? "slot_sub_on" : "slot_sub"))
+            img_slot_->set_texture(face);
+}
+
+void etc::refresh_item_line(item_slot& in_slot, bool in_is_use) {
+    in_slot.set_is_check(in_is_use);
+    const bool is_safe = in_slot.item_index() == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
     line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
                              lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
-    line->set_color(in_is_use ? COLOR_ITEM_USE : COLOR_ITEM_NOT_USE);
+    line->set_color(in_is_use ? TXT_COLOR_ITEM_USE : TXT_COLOR_ITEM_NOT_USE);
 }
 
-void etc::refresh_add(bool in_is_use) { refresh_item_line(1, in_is_use); }
-void etc::refresh_safe(bool in_is_use) { refresh_item_line(0, in_is_use); }
+void etc::refresh_add(bool in_is_use) { refresh_item_line(*slot_add_, in_is_use); }
+void etc::refresh_safe(bool in_is_use) { refresh_item_line(*slot_safe_, in_is_use); }
 
 void etc::set_gold(const equipment_info* in_main) {
     txt_gold_->set_visible(true);
@@ -406,7 +439,8 @@ void etc::reset() {
     set_prob(nullptr, nullptr, false);
     refresh_safe(false);
     refresh_add(false);
-    refresh_count(-1);
+    slot_safe_->refresh_count();
+    slot_add_->refresh_count();
 }
 
 result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,

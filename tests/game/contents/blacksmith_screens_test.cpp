@@ -190,6 +190,36 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows("(0)"));
 }
 
+TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {
+    using contents::blacksmith_reinforcement::item_slot;
+    auto& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
+    run(2);
+    std::vector<item_slot*> slots;
+    const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
+        if (auto* found = dynamic_cast<item_slot*>(in_node)) slots.push_back(found);
+        if (auto* parent = dynamic_cast<engine::container*>(in_node))
+            for (const auto& child : parent->children()) walk(child.get());
+    };
+    walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_EQ(slots.size(), 2u);
+    item_slot* const safe = slots[0];
+    ASSERT_EQ(safe->item_index(), obj::item_enum::TYPE_REINFORCEMENT_SAFE);
+    tap_middle(*safe);
+    run(2);
+    EXPECT_TRUE(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    EXPECT_FALSE(safe->is_check());
+    popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
+    run(2);
+    // A count that arrives while the screen shows reaches the slot at once; a touch then switches the item on.
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 2);
+    EXPECT_TRUE(shows("2"));
+    tap_middle(*safe);
+    run(1);
+    EXPECT_TRUE(safe->is_check());
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
+}
+
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
     using contents::blacksmith::reinforcement_stone_list;
     auto& items = obj::item_manager::getInstance();
