@@ -70,7 +70,7 @@ void blacksmith_reinforcement::init_contents() {
     result_ = group_->add_child(engine::make<result>(atlas_.get(),
                                                      engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
                                                      meet, control_button_box(middle)));
-    result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
+    result_->add_event_listener(result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
 
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
@@ -186,7 +186,7 @@ void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
 }
 
 void blacksmith_reinforcement::on_show_result(bool in_is_succ) {
-    if (equipment_info* const main = control_->equipment_info_slot_main()) result_->set_info(*main, in_is_succ);
+    result_->set_info(control_->equipment_info_slot_main(), in_is_succ);
     result_->show();
     overview_->set_visible(false);
     control_->set_visible(false);

@@ -27,8 +27,7 @@ constexpr theme::color COLOR_BEFORE = 0x07D48E;
 constexpr theme::color COLOR_AFTER = 0x00FF00;
 constexpr theme::color COLOR_GOLD = 0xFFCC00;
 constexpr theme::color COLOR_ACTION = 0x0F9785;
-constexpr theme::color COLOR_SUCC = 0xF9680C;
-constexpr theme::color COLOR_FAIL = 0x666666;
+constexpr theme::color COLOR_PLUS = 0xF9680C;
 constexpr double LINE_HEIGHT = 30;
 constexpr double TITLE_HEIGHT = 44;
 constexpr double PIC_SIZE = 103;
@@ -231,7 +230,7 @@ control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_b
 void control::init() {
     const double top = control_slot_top(box_);
     kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
-                  "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
+                  "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_PLUS));
     slot_main_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_main", engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE},
         lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
@@ -471,13 +470,15 @@ void result::init() {
                                                       engine::callback<>{this, [this] {
                                                                              if (std::exchange(did_click_, true))
                                                                                  return;
-                                                                             on_continue();
+                                                                             dispatch_event(EVENT_CONTINUE);
                                                                          }}));
     hide();
 }
 
-void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
-    const theme::color color = in_is_succ ? COLOR_SUCC : COLOR_FAIL;
+bool result::set_info(const equipment_info* in_info, bool in_is_succ) {
+    if (!in_info) return false;
+    const equipment_info& in_piece = *in_info;
+    const theme::color color = in_is_succ ? TXT_COLOR_NAME_SUCC : TXT_COLOR_NAME_FAIL;
     for (engine::text_field* const name : {txt_name_.get(), txt_pic_name_.get()}) {
         name->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
         name->set_color(color);
@@ -488,6 +489,7 @@ void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
     txt_result_->set_color(color);
     pic_->set_info(in_piece.equipment_index(), true);
     pic_->set_lv(in_piece.lv());
+    return true;
 }
 
 void result::show() {

@@ -211,14 +211,19 @@ private:
 /// What an attempt came to: the piece at its new level, told in the colour of the outcome.
 class result : public engine::sprite {
 public:
-    engine::callback<> on_continue;
+    /// The first touch on the button after each show.
+    static constexpr engine::event<> EVENT_CONTINUE{"event_continue"};
+    /// Every text and line takes the first after a success and the second after a failure.
+    static constexpr theme::color TXT_COLOR_NAME_SUCC = 0xF9680C;
+    static constexpr theme::color TXT_COLOR_NAME_FAIL = 0x666666;
 
     /// `in_picture` is the top-left corner of the piece's picture and `in_button` the place of the button, in the
     /// same space as the box.
     result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
            const engine::rect& in_button);
 
-    void set_info(const equipment_info& in_piece, bool in_is_succ);
+    /// False, and nothing changed, without a piece.
+    bool set_info(const equipment_info* in_piece, bool in_is_succ);
     void show();
     void hide() { set_visible(false); }
 
