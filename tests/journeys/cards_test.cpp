@@ -251,7 +251,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance()
                                  .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
-                                 .front();
+                                 ->front();
     const std::string row =
         lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));

@@ -588,7 +588,7 @@ std::vector<int> equipment_of_type(int in_type) {
 std::vector<int> decks_of_type(int in_type) {
     const auto offer = logic::deck::deck_manager::getInstance().get_shop_item_vec_part(in_type, true);
     std::vector<int> indexes;
-    for (const auto* deck : logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
+    for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index == deck->index; });
         if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index) || is_offered)

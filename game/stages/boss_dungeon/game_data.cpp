@@ -55,7 +55,7 @@ void game_data::reserve_group(stage_boss_dungeon& in_stage) {
     }
     // Two acts share each level: the step is added every other act.
     const int level = static_cast<int>(played->start_level + played->level_add * (wave_phase - 1) / 2.0);
-    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec();
+    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     for (; made < count && !candidates.empty(); ++made) {
         const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
         monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL);

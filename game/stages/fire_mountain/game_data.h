@@ -16,7 +16,6 @@ using contents::fire_mountain::logic::data::fire_mountain_data;
 class game_data : public act_game_data {
 public:
     static constexpr int BOSS_INDEX = 74;
-    static constexpr int MAX_REWARD_COUNT = 1000;
     /// The monsters that fill up each group, in this order.
     static constexpr int ENABLE_MONSTERS[] = {21, 44, 46, 48, 49, 58, 61, 63};
 

@@ -242,7 +242,7 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
 
 // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or
 // the next run, makes the team anew from its slots.
-bool controller_abstract::is_team_held() const { return stage_->brain()->is_result_fail_mode(); }
+bool controller_abstract::is_team_held() const { return stage_->brain()->is_waiting_for_revival(); }
 
 void controller_abstract::onRefreshPet(int in_pet_index) {
     if (is_team_held() || !stage_->brain()->is_result_mode()) return;

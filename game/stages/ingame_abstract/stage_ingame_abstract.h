@@ -105,6 +105,9 @@ public:
     /// Whether a boss's change of form greys the HUD and leaves the skill or potion chosen before it for the fight
     /// that follows. Elsewhere the HUD stays as it was and the fight begins with nothing chosen.
     virtual bool holds_choice_through_change_of_form() const { return false; }
+    /// Whether the idle state also stands the hero still at the normal frame rate and refreshes the speed. Elsewhere
+    /// it only greys the HUD.
+    virtual bool idle_stands_team_still() const { return false; }
 
 protected:
     void init() override { set_visible(false); }

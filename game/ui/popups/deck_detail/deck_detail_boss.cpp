@@ -78,7 +78,7 @@ bool boss_poster::hide(bool in_use_tween) {
 }
 
 deck_detail_boss_arg deck_detail_boss::sample_arg() {
-    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS).front()->index};
+    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index};
 }
 
 void deck_detail_boss::init_contents() {
