@@ -23,8 +23,6 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 using logic::equipment::equipment_manager;
 
-constexpr theme::color COLOR_BEFORE = 0x07D48E;
-constexpr theme::color COLOR_AFTER = 0x00FF00;
 constexpr theme::color COLOR_GOLD = 0xFFCC00;
 constexpr theme::color COLOR_ACTION = 0x0F9785;
 constexpr theme::color COLOR_PLUS = 0xF9680C;
@@ -104,30 +102,39 @@ void stat_column::init() {
         line_vec_.push_back(std::move(line));
 }
 
-void stat_column::set_info(const equipment_info& in_piece, bool in_is_after) {
+bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
+                           const logic::blacksmith::reinforcement::data::reinforcement_data* in_row) {
+    if (!in_info) return false;
+    const equipment_info& in_piece = *in_info;
     const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(in_piece), lv));
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+    reset_stat();
     double ratio = in_piece.reinforcement_add_ratio();
     double percent = in_piece.reinforcement_add_ratio_percent();
-    if (in_is_after) {
-        const auto* const row =
-            logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(in_piece.grade(),
-                                                                                                      lv);
-        if (row) {
-            ratio += row->add_ratio;
-            percent += row->add_percent_ratio;
-        }
+    if (in_row) {
+        ratio += in_row->add_ratio;
+        percent += in_row->add_percent_ratio;
     }
     std::vector<obj::stat_data> shown = in_piece.stat_vec();
     for (obj::stat_data& stat : shown)
         stat.value = obj::stat_enum::is_percent_unit(stat.index) ? stat.value + percent : stat.value * (1 + ratio);
     fill_lines(line_vec_, shown, stat_color_);
+    return true;
 }
 
-void stat_column::reset() {
+bool stat_column::reset() {
     txt_name_->set_text("");
-    fill_lines(line_vec_, {}, stat_color_);
+    reset_stat();
+    return true;
+}
+
+stat_obj* stat_column::get_stat_obj(int in_index) const {
+    return in_index >= 0 && in_index < std::ssize(line_vec_) ? line_vec_[in_index].get() : nullptr;
+}
+
+void stat_column::reset_stat() {
+    for (const engine::ref<stat_obj>& line : line_vec_) line->hide();
 }
 
 overview::overview(const engine::rect& in_box) : box_(in_box) {}
@@ -135,36 +142,41 @@ overview::overview(const engine::rect& in_box) : box_(in_box) {}
 void overview::init() {
     txt_title_ =
         kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
-    const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
-    before_ = add_child(engine::make<stat_column>(
-        engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}, COLOR_BEFORE));
-    after_ = add_child(
-        engine::make<stat_column>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}, COLOR_AFTER));
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
-                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(COLOR_AFTER));
+                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
+    const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
+    before_ =
+        add_child(engine::make<stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
+    after_ =
+        add_child(engine::make<stat_after>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}));
     reset();
 }
 
-void overview::set_info(const equipment_info* in_piece, int in_select_type) {
-    if (!in_piece) {
-        txt_title_->set_text("");
-        txt_arrow_->set_visible(false);
-        before_->reset();
-        after_->reset();
-        return;
-    }
+bool overview::reset() {
+    txt_title_->set_text("");
+    txt_arrow_->set_visible(false);
+    before_->reset();
+    after_->reset();
+    return true;
+}
+
+bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
+    if (!in_piece) return reset();
     const bool is_main = in_select_type == SELECT_TYPE_MAIN;
     txt_title_->set_text(
         is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
                 : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
     txt_title_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
-    before_->set_info(*in_piece, false);
+    before_->set_info(in_piece, false, nullptr);
     txt_arrow_->set_visible(is_main);
     if (is_main) {
-        after_->set_info(*in_piece, true);
+        after_->set_info(in_piece, true,
+                         logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(
+                             in_piece->grade(), in_piece->lv() + 1));
     } else {
         after_->reset();
     }
+    return true;
 }
 
 equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,

@@ -9,6 +9,9 @@ class stat_obj;
 namespace logic::equipment::info {
 class equipment_info;
 }
+namespace logic::blacksmith::reinforcement::data {
+struct reinforcement_data;
+}
 } // namespace packbound
 
 namespace packbound::contents::blacksmith_reinforcement {
@@ -23,11 +26,19 @@ class stat_column : public engine::sprite {
 public:
     static constexpr int LINE_COUNT = 6;
 
+    /// With `in_is_after` the column names the next level and adds the bonus of `in_row`, that level's
+    /// reinforcement row (none leaves the present values). False without a piece.
+    bool set_info(const equipment_info* in_piece, bool in_is_after,
+                  const logic::blacksmith::reinforcement::data::reinforcement_data* in_row);
+    /// The name emptied and every line hidden.
+    bool reset();
+
+protected:
     stat_column(const engine::rect& in_box, theme::color in_stat_color);
 
-    /// With `in_is_after` the column shows the next level, adding that level's bonus.
-    void set_info(const equipment_info& in_piece, bool in_is_after);
-    void reset();
+    /// The line at a place; null past the sixth.
+    stat_obj* get_stat_obj(int in_index) const;
+    void reset_stat();
 
 private:
     void init() override;
@@ -38,14 +49,31 @@ private:
     std::vector<engine::ref<stat_obj>> line_vec_;
 };
 
+/// The piece as it is.
+class stat_before final : public stat_column {
+public:
+    static constexpr theme::color STAT_COLOR = 0x07D48E;
+    explicit stat_before(const engine::rect& in_box) : stat_column(in_box, STAT_COLOR) {}
+};
+
+/// The piece one level on.
+class stat_after final : public stat_column {
+public:
+    static constexpr theme::color STAT_COLOR = 0x00FF00;
+    explicit stat_after(const engine::rect& in_box) : stat_column(in_box, STAT_COLOR) {}
+};
+
 /// The piece in focus: its name and level change, and its stats before and after.
 class overview : public engine::sprite {
 public:
     explicit overview(const engine::rect& in_box);
 
     /// Null empties it. The main slot's view compares with the next level; the material's shows it as it is.
-    void set_info(const equipment_info* in_piece, int in_select_type);
-    void reset() { set_info(nullptr, SELECT_TYPE_MAIN); }
+    /// Always true.
+    bool set_info(const equipment_info* in_piece, int in_select_type);
+    bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     void init() override;
@@ -54,8 +82,8 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_arrow_;
     /// Says what to do while no piece is chosen.
-    engine::ref<stat_column> before_;
-    engine::ref<stat_column> after_;
+    engine::ref<stat_before> before_;
+    engine::ref<stat_after> after_;
 };
 
 /// One of the two slots: the piece chosen for it, or what it waits for.

@@ -220,6 +220,27 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
 }
 
+TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {
+    using namespace contents::blacksmith_reinforcement;
+    auto* const view =
+        game_manager::getInstance().vexel_root->add_child(engine::make<overview>(engine::rect{0, 0, 700, 300}));
+    const auto& children = view->children();
+    ASSERT_EQ(children.size(), 4u);
+    auto* const arrow = dynamic_cast<engine::text_field*>(children[1].get());
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->text(), "->");
+    EXPECT_TRUE(dynamic_cast<stat_before*>(children[2].get()));
+    EXPECT_TRUE(dynamic_cast<stat_after*>(children[3].get()));
+    equipment_info* const shown = piece(ROW_B, 3);
+    EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_MAIN));
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_SUB));
+    EXPECT_FALSE(arrow->visible());
+    EXPECT_TRUE(view->set_info(nullptr, SELECT_TYPE_MAIN));
+    EXPECT_FALSE(arrow->visible());
+    view->dispose();
+}
+
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
     using contents::blacksmith::reinforcement_stone_list;
     auto& items = obj::item_manager::getInstance();
