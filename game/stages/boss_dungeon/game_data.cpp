@@ -26,15 +26,16 @@ const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
     return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(current_index_);
 }
 
-void game_data::reset() {
-    act_game_data::reset();
+bool game_data::reset() {
+    if (!act_game_data::reset()) return false;
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
-    if (!played) return;
+    if (!played) return true;
     make_act_slots();
     appear_count = played->get_enmey_appear_count(1);
     boss_card_drop_count = 0;
     current_index_ = clear_count();
     set_gold_per_coin(played->coin_value);
+    return true;
 }
 
 bool game_data::reset_appear_count() {

@@ -106,9 +106,10 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
     return true;
 }
 
-void game_data::reset() {
-    act_game_data::reset();
+bool game_data::reset() {
+    if (!act_game_data::reset()) return false;
     set_dungeon_data(record_);
+    return true;
 }
 
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {

@@ -24,7 +24,7 @@ public:
     const fire_mountain_data* record() const { return record_; }
 
     /// Starts a run: the row's coin and groups, and a fresh roll of every act's rewards.
-    void reset() override;
+    bool reset() override;
     bool set_dungeon_data(const fire_mountain_data* in_record);
     bool reset_appear_count() override;
     void reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) override;

@@ -35,10 +35,11 @@ game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards)
 
 } // namespace
 
-void game_data::reset() {
-    game_data_abstract::reset();
+bool game_data::reset() {
+    if (!game_data_abstract::reset()) return false;
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
     did_gain_ad_reward = false;
+    return true;
 }
 
 bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table) {

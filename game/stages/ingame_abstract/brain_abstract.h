@@ -18,6 +18,8 @@ public:
     battle_state_machine& state_machine() { return state_machine_; }
     const battle_state_machine& state_machine() const { return state_machine_; }
     game_data_abstract* game_data() const { return game_data_; }
+    /// Ends the run's record; the brain goes with the visit right after. No state is exited.
+    bool clear() { return !game_data_ || game_data_->clear(); }
 
     /// The team runs on to its next fight.
     virtual bool is_ready_mode() const { return false; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/conf.h"
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
@@ -82,7 +83,8 @@ void fill_maxima(unit_stat& in_stat) {
 
 } // namespace
 
-int hero_manager::level() const { return calc_level(current_exp()); }
+// A test build plays every unit at the top level.
+int hero_manager::level() const { return conf::is_test() ? unit_enum::MAX_LEVEL : calc_level(current_exp()); }
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/conf.h"
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/ability/data/ability_stat_data.h"
 #include "game/logic/cube/cube_manager.h"
@@ -63,6 +64,8 @@ pet_info::pet_info(const pet_data& in_data) : index_(in_data.index) { stat_.set_
 const pet_data* pet_info::data() const { return pet_table::getInstance().get_data_using_index(index_); }
 
 int pet_info::level() const {
+    // A test build plays every unit at the top level.
+    if (conf::is_test()) return unit_enum::MAX_LEVEL;
     const pet_data* row = data();
     return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv : 0;
 }
