@@ -28,9 +28,12 @@ action_button::action_button(const engine::texture_atlas* in_atlas, const engine
             ui_util::init_img_using_texture(btn_->contents(), picture, (in_box.width - picture->width()) / 2, ICON_TOP);
         icon_->set_touchable(false);
     }
-    kit::add_text(btn_->contents(), {theme::GAP, ICON_TOP + icon_height, in_box.width - 2 * theme::GAP, LABEL_HEIGHT},
-                  in_label, theme::BODY.sized(LABEL_SIZE).colored(in_label_color));
+    txt_ = kit::add_text(btn_->contents(),
+                         {theme::GAP, ICON_TOP + icon_height, in_box.width - 2 * theme::GAP, LABEL_HEIGHT}, in_label,
+                         theme::BODY.sized(LABEL_SIZE).colored(in_label_color));
 }
+
+void action_button::set_text(std::string_view in_label) { txt_->set_text(in_label); }
 
 void action_button::set_enabled(bool in_enabled) {
     btn_->set_enabled(in_enabled);

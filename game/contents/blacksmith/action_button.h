@@ -13,10 +13,13 @@ public:
                   theme::color in_label_color, bool in_dims_icon, engine::callback<> in_action);
 
     void set_enabled(bool in_enabled);
+    /// Replaces the label.
+    void set_text(std::string_view in_label);
 
 private:
     engine::ref<engine::button> btn_;
     engine::ref<engine::image> icon_;
+    engine::ref<engine::text_field> txt_;
     bool dims_icon_;
 };
 

@@ -197,6 +197,7 @@ void blacksmith::refresh() {
     unit_->show();
     sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1);
     ingredient_->refresh();
+    reinforcement_stone_->add_event();
     reinforcement_stone_->refresh();
     refresh_pet();
     reinforcement_point_stat_->refresh();
@@ -226,6 +227,11 @@ bool blacksmith::hide(bool in_use_tween) {
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
     return true;
+}
+
+void blacksmith::on_dispose() {
+    if (reinforcement_stone_) reinforcement_stone_->remove_event();
+    popup_base::on_dispose();
 }
 
 void blacksmith::onHide() {

@@ -27,6 +27,7 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+    void on_dispose() override;
     void init_scene();
     void init_counters();
     void init_buttons();

@@ -36,70 +36,126 @@ constexpr theme::color TEAL = 0x00CCCC;
 
 } // namespace
 
+ingredient_list::item::item(int in_type) : type_(in_type) {
+    // The ingredient's own picture is the button, at its own size, and darkens while pressed.
+    btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type),
+                             {this, [in_type] {
+                                  play_click();
+                                  obj::reward_manager::getInstance().show_detail_popup_ingredient(in_type, true);
+                              }});
+    txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right);
+}
+
+void ingredient_list::item::refresh() {
+    txt_->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(type_)));
+}
+
+void ingredient_list::item::on_dispose() {
+    btn_.dispose_and_reset();
+    txt_.dispose_and_reset();
+    type_ = -1;
+    engine::sprite::on_dispose();
+}
+
 ingredient_list::ingredient_list() {
     for (const int type :
          {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
-        engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
-        // The ingredient's own picture is the button, at its own size, and darkens while pressed.
-        ui_util::init_btn(cell, common_atlas(), ingredient_enum::get_tex_name(type),
-                          {this, [type] {
-                               play_click();
-                               obj::reward_manager::getInstance().show_detail_popup_ingredient(type, true);
-                           }});
-        item_vec_.push_back({type, kit::add_text(cell, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right)});
+        item_vec_.emplace_back(add_child(engine::make<item>(type)));
+        item_vec_.back()->set_position((std::ssize(item_vec_) - 1) * CELL_WIDTH, 0);
     }
 }
 
-void ingredient_list::refresh() {
-    for (const counter& shown : item_vec_)
-        shown.txt->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(shown.type)));
+bool ingredient_list::refresh() {
+    for (const engine::ref<item>& shown : item_vec_) shown->refresh();
+    return !item_vec_.empty();
 }
 
 bool ingredient_list::refresh_using_type(int in_type) {
-    for (const counter& shown : item_vec_) {
-        if (shown.type != in_type) continue;
-        shown.txt->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(in_type)));
+    for (const engine::ref<item>& shown : item_vec_) {
+        if (shown->type() != in_type) continue;
+        shown->refresh();
         return true;
     }
     return false;
+}
+
+void ingredient_list::on_dispose() {
+    for (engine::ref<item>& shown : item_vec_) shown.dispose_and_reset();
+    item_vec_.clear();
+    engine::sprite::on_dispose();
+}
+
+reinforcement_stone_list::item::item(const engine::texture_atlas* in_atlas, int in_index) : type_(in_index) {
+    const int tab = in_index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
+    btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement",
+                             {this, [tab] {
+                                  play_click();
+                                  popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
+                              }});
+    const engine::point place = in_index == ITEM_SAFE ? SAFE_ICON_PLACE : PROB_ICON_PLACE;
+    pic_ = kit::add_pic(this, {place.x, place.y, ITEM_ICON_SIZE, ITEM_ICON_SIZE});
+    pic_->set_touchable(false);
+    if (const auto* row = obj::item_table::getInstance().get_data_using_index(in_index))
+        pic_->set_pic_using_url({}, row->icon_file_path);
+    txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align::right);
+}
+
+void reinforcement_stone_list::item::refresh() {
+    txt_->set_text(std::to_string(obj::item_manager::getInstance().get_count(type_)));
+}
+
+void reinforcement_stone_list::item::on_dispose() {
+    btn_.dispose_and_reset();
+    txt_.dispose_and_reset();
+    // Cancels an icon still on its way.
+    pic_.dispose_and_reset();
+    type_ = -1;
+    engine::sprite::on_dispose();
 }
 
 reinforcement_stone_list::reinforcement_stone_list(const engine::texture_atlas* in_atlas) {
     for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) {
-        engine::sprite* const cell = ui_util::init_sprite(this, std::ssize(item_vec_) * CELL_WIDTH);
-        const int tab = index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
-        ui_util::init_btn(cell, in_atlas, "slot_reinforcement",
-                          {this, [tab] {
-                               play_click();
-                               popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
-                           }});
-        const engine::point place = index == ITEM_SAFE ? SAFE_ICON_PLACE : PROB_ICON_PLACE;
-        user_pic* const pic = kit::add_pic(cell, {place.x, place.y, ITEM_ICON_SIZE, ITEM_ICON_SIZE});
-        pic->set_touchable(false);
-        if (const auto* row = obj::item_table::getInstance().get_data_using_index(index))
-            pic->set_pic_using_url({}, row->icon_file_path);
-        item_vec_.push_back({index, kit::add_text(cell, COUNT, "", ITEM_COUNT_STYLE, text_align::right)});
+        item_vec_.emplace_back(add_child(engine::make<item>(in_atlas, index)));
+        item_vec_.back()->set_position((std::ssize(item_vec_) - 1) * CELL_WIDTH, 0);
     }
 }
 
-void reinforcement_stone_list::init() {
+bool reinforcement_stone_list::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
                                                         &reinforcement_stone_list::on_count);
+    return true;
 }
 
-void reinforcement_stone_list::on_count(int in_index, int) { refresh_using_type(in_index); }
+bool reinforcement_stone_list::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
+    return true;
+}
 
-void reinforcement_stone_list::refresh() {
-    for (const counter& shown : item_vec_) refresh_using_type(shown.index);
+void reinforcement_stone_list::on_count(int in_index, int) {
+    if (in_index == ITEM_SAFE || in_index == ITEM_PROB_ADD) refresh_using_type(in_index);
+}
+
+bool reinforcement_stone_list::refresh() {
+    for (const engine::ref<item>& shown : item_vec_) shown->refresh();
+    return !item_vec_.empty();
 }
 
 bool reinforcement_stone_list::refresh_using_type(int in_index) {
-    for (const counter& shown : item_vec_) {
-        if (shown.index != in_index) continue;
-        shown.txt->set_text(std::to_string(obj::item_manager::getInstance().get_count(in_index)));
+    for (const engine::ref<item>& shown : item_vec_) {
+        if (shown->type() != in_index) continue;
+        shown->refresh();
         return true;
     }
     return false;
+}
+
+void reinforcement_stone_list::on_dispose() {
+    remove_event();
+    for (engine::ref<item>& shown : item_vec_) shown.dispose_and_reset();
+    item_vec_.clear();
+    engine::sprite::on_dispose();
 }
 
 reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) : box_(in_box) {}
@@ -122,11 +178,23 @@ void reinforcement_point_stat::init() {
         y += POINT_LINE_HEIGHT;
     }
     txt_point_->set_position(box_.x, y + POINT_GAP);
-    reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT, this,
-                                                                 &reinforcement_point_stat::refresh);
+    if (!std::exchange(did_add_event_, true))
+        reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT,
+                                                                     this, [this] { refresh(); });
 }
 
-void reinforcement_point_stat::refresh() {
+void reinforcement_point_stat::on_dispose() {
+    if (std::exchange(did_add_event_, false))
+        reinforcement_info_manager::getInstance().remove_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT,
+                                                                        this);
+    txt_title_.dispose_and_reset();
+    for (engine::ref<engine::text_field>& shown : txt_buff_vec_) shown.dispose_and_reset();
+    txt_buff_vec_.clear();
+    txt_point_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
+bool reinforcement_point_stat::refresh() {
     const int point = reinforcement_info_manager::getInstance().point();
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
     const int type = rules.get_point_type(point);
@@ -134,6 +202,7 @@ void reinforcement_point_stat::refresh() {
     txt_title_->set_text(rules.str_point_type(type));
     txt_title_->set_visible(type >= 1);
     for (int line = 0; line < std::ssize(txt_buff_vec_); ++line) txt_buff_vec_[line]->set_visible(line + 1 <= type);
+    return true;
 }
 
 } // namespace packbound::contents::blacksmith

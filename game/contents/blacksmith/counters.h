@@ -9,18 +9,34 @@ class ingredient_list : public engine::sprite {
 public:
     static constexpr double CELL_WIDTH = 125;
 
+    /// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
+    class item : public engine::sprite {
+    public:
+        explicit item(int in_type);
+
+        void refresh();
+        /// -1 once disposed.
+        int type() const { return type_; }
+
+    private:
+        void on_dispose() override;
+
+        int type_;
+        engine::ref<engine::button> btn_;
+        engine::ref<engine::text_field> txt_;
+    };
+
     ingredient_list();
 
-    void refresh();
+    /// False when there is no counter.
+    bool refresh();
     /// False when no counter shows that type.
     bool refresh_using_type(int in_type);
 
 private:
-    struct counter {
-        int type;
-        engine::ref<engine::text_field> txt;
-    };
-    std::vector<counter> item_vec_;
+    void on_dispose() override;
+
+    std::vector<engine::ref<item>> item_vec_;
 };
 
 /// How many safe and probability items the player holds; a touch opens the blacksmith shop on that item's tab. It
@@ -29,21 +45,41 @@ class reinforcement_stone_list : public engine::sprite {
 public:
     static constexpr double CELL_WIDTH = 110;
 
+    /// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
+    class item : public engine::sprite {
+    public:
+        item(const engine::texture_atlas* in_atlas, int in_index);
+
+        void refresh();
+        /// The item index; -1 once disposed.
+        int type() const { return type_; }
+
+    private:
+        void on_dispose() override;
+
+        int type_;
+        engine::ref<engine::button> btn_;
+        engine::ref<user_pic> pic_;
+        engine::ref<engine::text_field> txt_;
+    };
+
     /// Its slots are pictures of the forge's atlas.
     explicit reinforcement_stone_list(const engine::texture_atlas* in_atlas);
 
-    void refresh();
+    /// Follows the item counts until `remove_event`; false when it already does.
+    bool add_event();
+    /// False when it was not following them.
+    bool remove_event();
+    /// False when there is no counter.
+    bool refresh();
     bool refresh_using_type(int in_index);
 
 private:
-    void init() override;
+    void on_dispose() override;
     void on_count(int in_index, int in_count);
 
-    struct counter {
-        int index;
-        engine::ref<engine::text_field> txt;
-    };
-    std::vector<counter> item_vec_;
+    std::vector<engine::ref<item>> item_vec_;
+    bool did_add_event_ = false;
 };
 
 /// The reinforcement point total, the title it has earned and the benefits of every tier up to it.
@@ -51,16 +87,19 @@ class reinforcement_point_stat : public engine::sprite {
 public:
     explicit reinforcement_point_stat(const engine::rect& in_box);
 
-    void refresh();
+    /// Always true.
+    bool refresh();
 
 private:
     void init() override;
+    void on_dispose() override;
 
     /// The most room the panel takes; its lines stand one below the other, each in its own place.
     engine::rect box_;
     engine::ref<engine::text_field> txt_title_;
     std::vector<engine::ref<engine::text_field>> txt_buff_vec_;
     engine::ref<engine::text_field> txt_point_;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::contents::blacksmith

@@ -55,10 +55,12 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect bottom = ETC_BOX;
     overview_ = group_->add_child(engine::make<overview>(top));
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
-    etc_->on_item_add = {this, &blacksmith_reinforcement::on_item_add};
-    etc_->on_item_safe = {this, &blacksmith_reinforcement::on_item_safe};
+    etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, &blacksmith_reinforcement::on_item_add);
+    etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, &blacksmith_reinforcement::on_item_safe);
     control_ = group_->add_child(engine::make<control>(atlas_.get(), middle));
-    control_->on_show_equipment = {this, &blacksmith_reinforcement::show_equipment};
+    control_->add_event_listener(
+        control::EVENT_SHOW_EQUIPMENT, this,
+        [this](int in_select_type, equipment_info*, equipment_info*) { show_equipment(in_select_type); });
     equipment_ = group_->add_child(engine::make<blacksmith::equipment_picker>(atlas_, PICKER, true));
     equipment_->set_position(0, CONTROL_Y);
     equipment_->on_select = {this, &blacksmith_reinforcement::on_select};
@@ -68,7 +70,7 @@ void blacksmith_reinforcement::init_contents() {
     result_ = group_->add_child(engine::make<result>(atlas_.get(),
                                                      engine::rect{top.x, top.y, top.width, bottom.bottom() - top.y},
                                                      meet, control_button_box(middle)));
-    result_->on_continue = {this, &blacksmith_reinforcement::on_continue};
+    result_->add_event_listener(result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
 
     // The close button stays above every panel but the scene.
     btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", {this, &blacksmith_reinforcement::onClose},
@@ -85,6 +87,7 @@ void blacksmith_reinforcement::refresh() {
     remove_click_event();
     ani_->hide(false);
     control_->reset();
+    etc_->add_event();
     show_choosing();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
@@ -115,7 +118,10 @@ bool blacksmith_reinforcement::hide(bool in_use_tween) {
     return true;
 }
 
-void blacksmith_reinforcement::onHide() { popup_base::onHide(); }
+void blacksmith_reinforcement::onHide() {
+    if (etc_) etc_->remove_event();
+    popup_base::onHide();
+}
 
 void blacksmith_reinforcement::show_equipment(int in_select_type) {
     blacksmith::equipment_offer::reinforcement_request request{
@@ -180,7 +186,7 @@ void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
 }
 
 void blacksmith_reinforcement::on_show_result(bool in_is_succ) {
-    if (equipment_info* const main = control_->equipment_info_slot_main()) result_->set_info(*main, in_is_succ);
+    result_->set_info(control_->equipment_info_slot_main(), in_is_succ);
     result_->show();
     overview_->set_visible(false);
     control_->set_visible(false);
@@ -201,6 +207,7 @@ void blacksmith_reinforcement::check_achieve_point_type() {
 
 void blacksmith_reinforcement::on_continue() {
     control_->reset();
+    etc_->add_event();
     show_choosing();
 }
 

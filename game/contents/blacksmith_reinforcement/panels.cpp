@@ -23,14 +23,9 @@ namespace equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 using logic::equipment::equipment_manager;
 
-constexpr theme::color COLOR_BEFORE = 0x07D48E;
-constexpr theme::color COLOR_AFTER = 0x00FF00;
 constexpr theme::color COLOR_GOLD = 0xFFCC00;
 constexpr theme::color COLOR_ACTION = 0x0F9785;
-constexpr theme::color COLOR_ITEM_USE = 0x00FFCC;
-constexpr theme::color COLOR_ITEM_NOT_USE = 0x666666;
-constexpr theme::color COLOR_SUCC = 0xF9680C;
-constexpr theme::color COLOR_FAIL = 0x666666;
+constexpr theme::color COLOR_PLUS = 0xF9680C;
 constexpr double LINE_HEIGHT = 30;
 constexpr double TITLE_HEIGHT = 44;
 constexpr double PIC_SIZE = 103;
@@ -46,6 +41,7 @@ constexpr double SLOTS_TOP = reinforcement_ani::MAIN_POS_Y - (MAIN_SIZE - PIC_SI
 constexpr double SUB_SLOT_X = reinforcement_ani::SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
 constexpr engine::point BUTTON_SIZE{156, 136};
 constexpr double EMPTY_ALPHA = 0.5;
+constexpr double INVISIBLE_ALPHA = 0.01;
 constexpr double ITEM_LINE_SIZE = 18;
 // A column's name, at the size of its stat lines.
 constexpr double NAME_SIZE = 20;
@@ -106,30 +102,39 @@ void stat_column::init() {
         line_vec_.push_back(std::move(line));
 }
 
-void stat_column::set_info(const equipment_info& in_piece, bool in_is_after) {
+bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
+                           const logic::blacksmith::reinforcement::data::reinforcement_data* in_row) {
+    if (!in_info) return false;
+    const equipment_info& in_piece = *in_info;
     const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(in_piece), lv));
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+    reset_stat();
     double ratio = in_piece.reinforcement_add_ratio();
     double percent = in_piece.reinforcement_add_ratio_percent();
-    if (in_is_after) {
-        const auto* const row =
-            logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(in_piece.grade(),
-                                                                                                      lv);
-        if (row) {
-            ratio += row->add_ratio;
-            percent += row->add_percent_ratio;
-        }
+    if (in_row) {
+        ratio += in_row->add_ratio;
+        percent += in_row->add_percent_ratio;
     }
     std::vector<obj::stat_data> shown = in_piece.stat_vec();
     for (obj::stat_data& stat : shown)
         stat.value = obj::stat_enum::is_percent_unit(stat.index) ? stat.value + percent : stat.value * (1 + ratio);
     fill_lines(line_vec_, shown, stat_color_);
+    return true;
 }
 
-void stat_column::reset() {
+bool stat_column::reset() {
     txt_name_->set_text("");
-    fill_lines(line_vec_, {}, stat_color_);
+    reset_stat();
+    return true;
+}
+
+stat_obj* stat_column::get_stat_obj(int in_index) const {
+    return in_index >= 0 && in_index < std::ssize(line_vec_) ? line_vec_[in_index].get() : nullptr;
+}
+
+void stat_column::reset_stat() {
+    for (const engine::ref<stat_obj>& line : line_vec_) line->hide();
 }
 
 overview::overview(const engine::rect& in_box) : box_(in_box) {}
@@ -137,36 +142,41 @@ overview::overview(const engine::rect& in_box) : box_(in_box) {}
 void overview::init() {
     txt_title_ =
         kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE), text_align::left);
-    const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
-    before_ = add_child(engine::make<stat_column>(
-        engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}, COLOR_BEFORE));
-    after_ = add_child(
-        engine::make<stat_column>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}, COLOR_AFTER));
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
-                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(COLOR_AFTER));
+                               theme::HEADING_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat_after::STAT_COLOR));
+    const double lines_height = COLUMN_LINES_Y + stat_column::LINE_COUNT * stat_obj::HEIGHT;
+    before_ =
+        add_child(engine::make<stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
+    after_ =
+        add_child(engine::make<stat_after>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}));
     reset();
 }
 
-void overview::set_info(const equipment_info* in_piece, int in_select_type) {
-    if (!in_piece) {
-        txt_title_->set_text("");
-        txt_arrow_->set_visible(false);
-        before_->reset();
-        after_->reset();
-        return;
-    }
+bool overview::reset() {
+    txt_title_->set_text("");
+    txt_arrow_->set_visible(false);
+    before_->reset();
+    after_->reset();
+    return true;
+}
+
+bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
+    if (!in_piece) return reset();
     const bool is_main = in_select_type == SELECT_TYPE_MAIN;
     txt_title_->set_text(
         is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
                 : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
     txt_title_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
-    before_->set_info(*in_piece, false);
+    before_->set_info(in_piece, false, nullptr);
     txt_arrow_->set_visible(is_main);
     if (is_main) {
-        after_->set_info(*in_piece, true);
+        after_->set_info(in_piece, true,
+                         logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(
+                             in_piece->grade(), in_piece->lv() + 1));
     } else {
         after_->reset();
     }
+    return true;
 }
 
 equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
@@ -175,8 +185,10 @@ equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::strin
       on_tap_(std::move(in_on_tap)) {}
 
 void equipment_slot::init() {
-    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y, -1, true);
-    if (img_slot_) ui_util::on_tap(img_slot_, {this, [this] { on_tap_(); }});
+    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y);
+    // An unseen button of the empty frame over the whole slot.
+    btn_ = ui_util::init_btn(this, atlas_, frame_, {this, [this] { on_tap_(); }}, box_.x, box_.y);
+    if (btn_) btn_->set_alpha(INVISIBLE_ALPHA);
     const double size = PIC_SIZE;
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
     pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
@@ -187,7 +199,9 @@ void equipment_slot::init() {
     set_info(nullptr);
 }
 
-void equipment_slot::set_info(equipment_info* in_piece) {
+void equipment_slot::reset() { set_info(nullptr); }
+
+bool equipment_slot::set_info(equipment_info* in_piece) {
     info_ = in_piece;
     equipment_index_ = in_piece ? in_piece->equipment_index() : -1;
     txt_placeholder_->set_visible(!in_piece);
@@ -198,12 +212,14 @@ void equipment_slot::set_info(equipment_info* in_piece) {
             img_slot_->set_texture(face);
     if (!in_piece) {
         pic_->reset();
-        return;
+        txt_name_->set_text("");
+        return true;
     }
     pic_->set_info(in_piece->equipment_index(), true);
     pic_->set_lv(in_piece->lv());
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    return true;
 }
 
 double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
@@ -226,7 +242,7 @@ control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_b
 void control::init() {
     const double top = control_slot_top(box_);
     kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
-                  "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_SUCC));
+                  "+", theme::HEADING_LIGHT.sized(60).colored(COLOR_PLUS));
     slot_main_ = add_child(engine::make<equipment_slot>(
         atlas_, "slot_main", engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE},
         lang_enum::TXT_REINFORCEMENT_SRC_SELECT, engine::callback<>{this, &control::tap_main}));
@@ -244,7 +260,7 @@ void control::init() {
 
 void control::tap_main() {
     select_type_ = SELECT_TYPE_MAIN;
-    on_show_equipment(select_type_);
+    dispatch_event(EVENT_SHOW_EQUIPMENT, select_type_, slot_main_->info(), slot_sub_->info());
 }
 
 void control::tap_sub() {
@@ -253,7 +269,7 @@ void control::tap_sub() {
         return;
     }
     select_type_ = SELECT_TYPE_SUB;
-    on_show_equipment(select_type_);
+    dispatch_event(EVENT_SHOW_EQUIPMENT, select_type_, slot_main_->info(), slot_sub_->info());
 }
 
 bool control::set_equipment(equipment_info* in_piece) {
@@ -267,13 +283,14 @@ bool control::set_equipment(equipment_info* in_piece) {
     return true;
 }
 
-void control::reset() {
-    slot_main_->set_info(nullptr);
-    slot_sub_->set_info(nullptr);
+bool control::reset() {
+    slot_main_->reset();
+    slot_sub_->reset();
+    refresh_btn();
     select_type_ = -1;
     is_use_item_add = false;
     is_use_item_safe = false;
-    refresh_btn();
+    return true;
 }
 
 void control::refresh_btn() { btn_reinforcement_->set_enabled(slot_main_->info() && slot_sub_->info()); }
@@ -301,67 +318,102 @@ void etc::init() {
     };
     txt_gold_ = add_line(COLOR_GOLD);
     txt_prob_ = add_line(COLOR_ACTION);
-    txt_item_safe_ = add_line(COLOR_ITEM_NOT_USE);
-    txt_item_add_ = add_line(COLOR_ITEM_NOT_USE);
+    txt_item_safe_ = add_line(TXT_COLOR_ITEM_NOT_USE);
+    txt_item_add_ = add_line(TXT_COLOR_ITEM_NOT_USE);
     const double top = items.y + (items.height - ITEM_SLOT_SIZE) / 2;
-    add_item_slot(obj::item_enum::TYPE_REINFORCEMENT_SAFE, {items.x, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE});
-    add_item_slot(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD,
-                  {items.right() - ITEM_SLOT_SIZE, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE});
-    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
-                                                        &etc::refresh_count);
-    reset();
+    slot_safe_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_SAFE,
+                                                   engine::rect{items.x, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}));
+    slot_safe_->add_event_listener(item_slot::EVENT_REFRESH, this,
+                                   [this](bool in_is_check) { dispatch_event(EVENT_ITEM_SAFE_REFRESH, in_is_check); });
+    slot_add_ = add_child(
+        engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD,
+                                engine::rect{items.right() - ITEM_SLOT_SIZE, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}));
+    slot_add_->add_event_listener(item_slot::EVENT_REFRESH, this,
+                                  [this](bool in_is_check) { dispatch_event(EVENT_ITEM_ADD_REFRESH, in_is_check); });
+    // The gold line waits for the first reset.
+    refresh_safe(false);
+    refresh_add(false);
+    set_prob(nullptr, nullptr, false);
 }
 
-void etc::add_item_slot(int in_index, const engine::rect& in_box) {
-    item_slot added{.index = in_index};
-    added.img_slot = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
-    added.pic = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
-    if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index))
-        added.pic->set_pic_using_url({}, row->icon_file_path);
-    added.txt_count = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
-                                    text_align::right);
-    const int slot = static_cast<int>(slots_.size());
-    if (added.img_slot) ui_util::on_tap(added.img_slot, {this, [this, slot] { tap(slot); }});
-    slots_.push_back(std::move(added));
+void etc::on_dispose() {
+    remove_event();
+    txt_gold_.dispose_and_reset();
+    txt_prob_.dispose_and_reset();
+    txt_item_safe_.dispose_and_reset();
+    txt_item_add_.dispose_and_reset();
+    slot_safe_.dispose_and_reset();
+    slot_add_.dispose_and_reset();
+    engine::sprite::on_dispose();
 }
 
-void etc::tap(int in_slot) {
-    item_slot& tapped = slots_[in_slot];
-    if (obj::item_manager::getInstance().get_count(tapped.index) <= 0) {
-        const int tab = tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
-                                                                                : blacksmith_shop_arg::TAB_PROB_ADD;
+bool etc::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this, &etc::on_count);
+    return true;
+}
+
+bool etc::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
+    return true;
+}
+
+void etc::on_count(int in_index, int) {
+    if (!slot_safe_ || !slot_add_) return;
+    if (in_index == slot_safe_->item_index()) slot_safe_->refresh_count();
+    if (in_index == slot_add_->item_index()) slot_add_->refresh_count();
+}
+
+item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, const engine::rect& in_box)
+    : atlas_(in_atlas), item_index_(in_item_index) {
+    // The background takes the touch.
+    img_slot_ = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
+    if (img_slot_) ui_util::on_tap(img_slot_, {this, &item_slot::tap});
+    pic_ = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
+    pic_->set_touchable(false);
+    if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
+        pic_->set_pic_using_url({}, row->icon_file_path);
+    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::LABEL.sized(20),
+                               text_align::right);
+}
+
+void item_slot::tap() {
+    if (obj::item_manager::getInstance().get_count(item_index_) <= 0) {
+        const int tab = item_index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
+                                                                               : blacksmith_shop_arg::TAB_PROB_ADD;
         popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
         return;
     }
-    tapped.is_check = !tapped.is_check;
-    (tapped.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? on_item_safe : on_item_add)(tapped.is_check);
+    set_is_check(!is_check_);
+    dispatch_event(EVENT_REFRESH, is_check_);
 }
 
-void etc::refresh_count(int in_index, int) {
-    for (item_slot& shown : slots_) {
-        if (in_index >= 0 && shown.index != in_index) continue;
-        const int count = obj::item_manager::getInstance().get_count(shown.index);
-        shown.pic->set_alpha(count > 0 ? 1 : EMPTY_ALPHA);
-        shown.txt_count->set_visible(count > 0);
-        shown.txt_count->set_text(std::to_string(count));
-    }
+void item_slot::refresh_count() {
+    const int count = obj::item_manager::getInstance().get_count(item_index_);
+    pic_->set_alpha(count > 0 ? 1 : EMPTY_ALPHA);
+    txt_count_->set_visible(count > 0);
+    txt_count_->set_text(std::to_string(count));
 }
 
-void etc::refresh_item_line(int in_slot, bool in_is_use) {
-    item_slot& shown = slots_[in_slot];
-    shown.is_check = in_is_use;
-    if (shown.img_slot)
-        if (engine::texture* const face = atlas_->get_texture(in_is_use ? "slot_sub_on" : "slot_sub"))
-            shown.img_slot->set_texture(face);
-    const bool is_safe = shown.index == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+void item_slot::set_is_check(bool in_is_check) {
+    is_check_ = in_is_check;
+    if (img_slot_)
+        if (engine::texture* const face = atlas_->get_texture(in_is_check ? "slot_sub_on" : "slot_sub"))
+            img_slot_->set_texture(face);
+}
+
+void etc::refresh_item_line(item_slot& in_slot, bool in_is_use) {
+    in_slot.set_is_check(in_is_use);
+    const bool is_safe = in_slot.item_index() == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
     line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
                              lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
-    line->set_color(in_is_use ? COLOR_ITEM_USE : COLOR_ITEM_NOT_USE);
+    line->set_color(in_is_use ? TXT_COLOR_ITEM_USE : TXT_COLOR_ITEM_NOT_USE);
 }
 
-void etc::refresh_add(bool in_is_use) { refresh_item_line(1, in_is_use); }
-void etc::refresh_safe(bool in_is_use) { refresh_item_line(0, in_is_use); }
+void etc::refresh_add(bool in_is_use) { refresh_item_line(*slot_add_, in_is_use); }
+void etc::refresh_safe(bool in_is_use) { refresh_item_line(*slot_safe_, in_is_use); }
 
 void etc::set_gold(const equipment_info* in_main) {
     txt_gold_->set_visible(true);
@@ -398,7 +450,8 @@ void etc::reset() {
     set_prob(nullptr, nullptr, false);
     refresh_safe(false);
     refresh_add(false);
-    refresh_count(-1);
+    slot_safe_->refresh_count();
+    slot_add_->refresh_count();
 }
 
 result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
@@ -429,13 +482,15 @@ void result::init() {
                                                       engine::callback<>{this, [this] {
                                                                              if (std::exchange(did_click_, true))
                                                                                  return;
-                                                                             on_continue();
+                                                                             dispatch_event(EVENT_CONTINUE);
                                                                          }}));
     hide();
 }
 
-void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
-    const theme::color color = in_is_succ ? COLOR_SUCC : COLOR_FAIL;
+bool result::set_info(const equipment_info* in_info, bool in_is_succ) {
+    if (!in_info) return false;
+    const equipment_info& in_piece = *in_info;
+    const theme::color color = in_is_succ ? TXT_COLOR_NAME_SUCC : TXT_COLOR_NAME_FAIL;
     for (engine::text_field* const name : {txt_name_.get(), txt_pic_name_.get()}) {
         name->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
         name->set_color(color);
@@ -446,6 +501,7 @@ void result::set_info(const equipment_info& in_piece, bool in_is_succ) {
     txt_result_->set_color(color);
     pic_->set_info(in_piece.equipment_index(), true);
     pic_->set_lv(in_piece.lv());
+    return true;
 }
 
 void result::show() {

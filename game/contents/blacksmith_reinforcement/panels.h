@@ -9,6 +9,9 @@ class stat_obj;
 namespace logic::equipment::info {
 class equipment_info;
 }
+namespace logic::blacksmith::reinforcement::data {
+struct reinforcement_data;
+}
 } // namespace packbound
 
 namespace packbound::contents::blacksmith_reinforcement {
@@ -23,11 +26,19 @@ class stat_column : public engine::sprite {
 public:
     static constexpr int LINE_COUNT = 6;
 
+    /// With `in_is_after` the column names the next level and adds the bonus of `in_row`, that level's
+    /// reinforcement row (none leaves the present values). False without a piece.
+    bool set_info(const equipment_info* in_piece, bool in_is_after,
+                  const logic::blacksmith::reinforcement::data::reinforcement_data* in_row);
+    /// The name emptied and every line hidden.
+    bool reset();
+
+protected:
     stat_column(const engine::rect& in_box, theme::color in_stat_color);
 
-    /// With `in_is_after` the column shows the next level, adding that level's bonus.
-    void set_info(const equipment_info& in_piece, bool in_is_after);
-    void reset();
+    /// The line at a place; null past the sixth.
+    stat_obj* get_stat_obj(int in_index) const;
+    void reset_stat();
 
 private:
     void init() override;
@@ -38,14 +49,31 @@ private:
     std::vector<engine::ref<stat_obj>> line_vec_;
 };
 
+/// The piece as it is.
+class stat_before final : public stat_column {
+public:
+    static constexpr theme::color STAT_COLOR = 0x07D48E;
+    explicit stat_before(const engine::rect& in_box) : stat_column(in_box, STAT_COLOR) {}
+};
+
+/// The piece one level on.
+class stat_after final : public stat_column {
+public:
+    static constexpr theme::color STAT_COLOR = 0x00FF00;
+    explicit stat_after(const engine::rect& in_box) : stat_column(in_box, STAT_COLOR) {}
+};
+
 /// The piece in focus: its name and level change, and its stats before and after.
 class overview : public engine::sprite {
 public:
     explicit overview(const engine::rect& in_box);
 
     /// Null empties it. The main slot's view compares with the next level; the material's shows it as it is.
-    void set_info(const equipment_info* in_piece, int in_select_type);
-    void reset() { set_info(nullptr, SELECT_TYPE_MAIN); }
+    /// Always true.
+    bool set_info(const equipment_info* in_piece, int in_select_type);
+    bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     void init() override;
@@ -54,8 +82,8 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_arrow_;
     /// Says what to do while no piece is chosen.
-    engine::ref<stat_column> before_;
-    engine::ref<stat_column> after_;
+    engine::ref<stat_before> before_;
+    engine::ref<stat_after> after_;
 };
 
 /// One of the two slots: the piece chosen for it, or what it waits for.
@@ -65,8 +93,10 @@ public:
     equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
                    int in_placeholder, engine::callback<> in_on_tap);
 
-    /// Null empties it.
-    void set_info(equipment_info* in_piece);
+    /// Null empties it. Always true.
+    bool set_info(equipment_info* in_piece);
+    /// Back to what it waits for.
+    void reset();
     equipment_info* info() const { return info_; }
     /// Kept from when the piece was set, so it stays after the piece has left the bag.
     int equipment_index() const { return equipment_index_; }
@@ -80,6 +110,8 @@ private:
     int placeholder_;
     engine::callback<> on_tap_;
     engine::ref<engine::image> img_slot_;
+    /// Takes the touch over the whole slot.
+    engine::ref<engine::button> btn_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_placeholder_;
@@ -98,14 +130,19 @@ engine::point control_sub_pic(const engine::rect& in_box);
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
 class control : public engine::sprite {
 public:
-    /// A slot is to be chosen: its select type.
-    engine::callback<int> on_show_equipment;
+    /// A slot is to be chosen: its select type, and the main and material pieces as they stand.
+    static constexpr engine::event<int, equipment_info*, equipment_info*> EVENT_SHOW_EQUIPMENT{"event_show_equipment"};
+    static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
+    static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
 
     control(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
     bool set_equipment(equipment_info* in_piece);
-    void reset();
+    /// Always true.
+    bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
     int select_type() const { return select_type_; }
     equipment_info* equipment_info_slot_main() const { return slot_main_->info(); }
@@ -130,38 +167,63 @@ private:
     engine::ref<blacksmith::action_button> btn_reinforcement_;
 };
 
+/// One of the two items that can go with an attempt: its picture, the count held and whether it is switched on. A
+/// touch on the slot's background switches an item held, or opens the shop on an item not held.
+class item_slot : public engine::sprite {
+public:
+    /// The switch after a touch toggled it.
+    static constexpr engine::event<bool> EVENT_REFRESH{"event_refresh"};
+
+    item_slot(const engine::texture_atlas* in_atlas, int in_item_index, const engine::rect& in_box);
+
+    void refresh_count();
+    bool is_check() const { return is_check_; }
+    /// Sets the switch and its frame, and tells no one.
+    void set_is_check(bool in_is_check);
+    int item_index() const { return item_index_; }
+
+private:
+    void tap();
+
+    const engine::texture_atlas* atlas_;
+    const int item_index_;
+    bool is_check_ = false;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_count_;
+};
+
 /// The gold cost, the chance in words, and the two items that can go with an attempt.
 class etc : public engine::sprite {
 public:
     /// The player switched the probability item or the safe item on or off.
-    engine::callback<bool> on_item_add;
-    engine::callback<bool> on_item_safe;
+    static constexpr engine::event<bool> EVENT_ITEM_ADD_REFRESH{"event_item_add_refresh"};
+    static constexpr engine::event<bool> EVENT_ITEM_SAFE_REFRESH{"event_item_safe_refresh"};
+    static constexpr theme::color TXT_COLOR_ITEM_USE = 0x00FFCC;
+    static constexpr theme::color TXT_COLOR_ITEM_NOT_USE = 0x666666;
 
     etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
+    /// Follows the item counts until `remove_event`; false when it already does.
+    bool add_event();
+    /// False when it was not following them.
+    bool remove_event();
     void set_gold(const equipment_info* in_main);
     void set_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_add);
     void refresh_add(bool in_is_use);
     void refresh_safe(bool in_is_use);
     void reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
     /// The words for a chance of success.
     static std::string str_prob(double in_prob);
 
 private:
-    struct item_slot {
-        int index;
-        bool is_check = false;
-        engine::ref<engine::image> img_slot;
-        engine::ref<user_pic> pic;
-        engine::ref<engine::text_field> txt_count;
-    };
-
     void init() override;
-    void add_item_slot(int in_index, const engine::rect& in_box);
-    void tap(int in_slot);
-    void refresh_count(int in_index, int in_count = 0);
-    void refresh_item_line(int in_slot, bool in_is_use);
+    void on_dispose() override;
+    void on_count(int in_index, int in_count);
+    void refresh_item_line(item_slot& in_slot, bool in_is_use);
 
     const engine::texture_atlas* atlas_;
     engine::rect box_;
@@ -169,20 +231,27 @@ private:
     engine::ref<engine::text_field> txt_prob_;
     engine::ref<engine::text_field> txt_item_safe_;
     engine::ref<engine::text_field> txt_item_add_;
-    std::vector<item_slot> slots_;
+    engine::ref<item_slot> slot_safe_;
+    engine::ref<item_slot> slot_add_;
+    bool did_add_event_ = false;
 };
 
 /// What an attempt came to: the piece at its new level, told in the colour of the outcome.
 class result : public engine::sprite {
 public:
-    engine::callback<> on_continue;
+    /// The first touch on the button after each show.
+    static constexpr engine::event<> EVENT_CONTINUE{"event_continue"};
+    /// Every text and line takes the first after a success and the second after a failure.
+    static constexpr theme::color TXT_COLOR_NAME_SUCC = 0xF9680C;
+    static constexpr theme::color TXT_COLOR_NAME_FAIL = 0x666666;
 
     /// `in_picture` is the top-left corner of the piece's picture and `in_button` the place of the button, in the
     /// same space as the box.
     result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
            const engine::rect& in_button);
 
-    void set_info(const equipment_info& in_piece, bool in_is_succ);
+    /// False, and nothing changed, without a piece.
+    bool set_info(const equipment_info* in_piece, bool in_is_succ);
     void show();
     void hide() { set_visible(false); }
 

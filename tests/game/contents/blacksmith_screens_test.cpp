@@ -8,9 +8,14 @@
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
@@ -168,6 +173,102 @@ TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_l
     }
     EXPECT_GT(places[5] - places[4], places[4] - places[3]);
     panel->dispose();
+}
+
+TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_is_open) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_A, true});
+    run(2);
+    EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
+    EXPECT_TRUE(shows("(0)"));
+    // Neither a new count nor another opening changes the card that is up.
+    logic::ingredient::ingredient_info_manager::getInstance().take_item(ingredient_enum::TYPE_A, 5, false, false);
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_D, false});
+    run(1);
+    EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_A)));
+    EXPECT_FALSE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
+    EXPECT_TRUE(shows("(0)"));
+}
+
+TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {
+    using contents::blacksmith_reinforcement::item_slot;
+    auto& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
+    run(2);
+    std::vector<item_slot*> slots;
+    const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
+        if (auto* found = dynamic_cast<item_slot*>(in_node)) slots.push_back(found);
+        if (auto* parent = dynamic_cast<engine::container*>(in_node))
+            for (const auto& child : parent->children()) walk(child.get());
+    };
+    walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_EQ(slots.size(), 2u);
+    item_slot* const safe = slots[0];
+    ASSERT_EQ(safe->item_index(), obj::item_enum::TYPE_REINFORCEMENT_SAFE);
+    tap_middle(*safe);
+    run(2);
+    EXPECT_TRUE(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    EXPECT_FALSE(safe->is_check());
+    popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
+    run(2);
+    // A count that arrives while the screen shows reaches the slot at once; a touch then switches the item on.
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 2);
+    EXPECT_TRUE(shows("2"));
+    tap_middle(*safe);
+    run(1);
+    EXPECT_TRUE(safe->is_check());
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
+}
+
+TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {
+    using namespace contents::blacksmith_reinforcement;
+    auto* const view =
+        game_manager::getInstance().vexel_root->add_child(engine::make<overview>(engine::rect{0, 0, 700, 300}));
+    const auto& children = view->children();
+    ASSERT_EQ(children.size(), 4u);
+    auto* const arrow = dynamic_cast<engine::text_field*>(children[1].get());
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->text(), "->");
+    EXPECT_TRUE(dynamic_cast<stat_before*>(children[2].get()));
+    EXPECT_TRUE(dynamic_cast<stat_after*>(children[3].get()));
+    equipment_info* const shown = piece(ROW_B, 3);
+    EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_MAIN));
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_SUB));
+    EXPECT_FALSE(arrow->visible());
+    EXPECT_TRUE(view->set_info(nullptr, SELECT_TYPE_MAIN));
+    EXPECT_FALSE(arrow->visible());
+    view->dispose();
+}
+
+TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
+    using contents::blacksmith::reinforcement_stone_list;
+    auto& items = obj::item_manager::getInstance();
+    auto* const row =
+        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone_list>(nullptr));
+    const auto count_of = [&](int in_cell) {
+        for (engine::display_object* child : dynamic_cast<engine::sprite*>(row->children()[in_cell].get())->children())
+            if (auto* line = dynamic_cast<engine::text_field*>(child)) return line->text();
+        return std::string{"?"};
+    };
+    ASSERT_TRUE(row->refresh());
+    EXPECT_EQ(count_of(0), "0");
+    // Not yet following: a change waits for the next refresh.
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 3);
+    EXPECT_EQ(count_of(0), "0");
+    EXPECT_TRUE(row->add_event());
+    EXPECT_FALSE(row->add_event());
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 12000);
+    EXPECT_EQ(count_of(0), "0");
+    EXPECT_EQ(count_of(1), "12000");
+    EXPECT_TRUE(row->refresh_using_type(obj::item_enum::TYPE_REINFORCEMENT_SAFE));
+    EXPECT_EQ(count_of(0), "3");
+    EXPECT_FALSE(row->refresh_using_type(obj::item_enum::TYPE_CARD));
+    EXPECT_TRUE(row->remove_event());
+    EXPECT_FALSE(row->remove_event());
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 1);
+    EXPECT_EQ(count_of(0), "3");
+    row->dispose();
 }
 
 TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already_shown_and_never_hangs) {

@@ -29,15 +29,6 @@ constexpr double YIELD_ENTRY_WIDTH = 95;
 constexpr double ENTRY_ICON = 88;
 constexpr double YIELD_PLACES[3][3] = {{115}, {45, 179}, {0, 116, 232}};
 
-theme::color ingredient_color(int in_type) {
-    switch (in_type) {
-    case ingredient_enum::TYPE_A: return 0xDE0067;
-    case ingredient_enum::TYPE_B: return 0xFF9900;
-    case ingredient_enum::TYPE_C: return 0x11D9D9;
-    default: return theme::WHITE;
-    }
-}
-
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style) {
     return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
@@ -82,28 +73,66 @@ template <class Arg> void forge_card<Arg>::refresh() {
     make_body(body_, room_);
 }
 
-void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
-    const int type = arg_.type;
-    const std::string_view texture = ingredient_enum::get_tex_name(type);
-    if (texture.empty()) return;
-    const theme::color color = ingredient_color(type);
-    // The picture above four texts of one size.
-    const engine::rect picture = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    kit::add_icon(in_body, picture, common_texture(texture));
+namespace ingredient_type {
+
+type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type) {
+    // The picture above four texts of one size, each in its own place.
+    pic_box_ = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     const theme::text_style text = theme::BODY_LIGHT.sized(INGREDIENT_TEXT_SIZE);
-    add_line(in_body, in_room, 32, ingredient_enum::get_name(type), text.colored(color));
-    if (arg_.is_show_count) {
-        add_line(in_body, in_room, 32,
-                 "(" + std::to_string(logic::ingredient::ingredient_info_manager::getInstance().get_count(type)) + ")",
-                 text);
+    txt_name_ = add_line(this, in_room, 32, ingredient_enum::get_name(in_type), text);
+    txt_count_ = add_line(this, in_room, 32, "", text);
+    txt_desc_ = add_line(this, in_room, 72, "", text);
+    txt_help_ = add_line(this, in_room, 72, "", text);
+    pic_ = add_child(engine::make<user_pic>());
+    pic_->set_touchable(false);
+}
+
+void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
+    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) kit::fit(pic_, pic_box_);
+    txt_name_->set_color(in_color);
+    txt_desc_->set_text(lang_text(in_desc));
+    txt_desc_->set_color(in_color);
+    txt_help_->set_text(lang_text(in_help));
+    txt_count_->set_text(
+        "(" + std::to_string(logic::ingredient::ingredient_info_manager::getInstance().get_count(type_)) + ")");
+}
+
+bool type_abstract::set_visible_count(bool in_visible) {
+    if (!txt_count_) return false;
+    txt_count_->set_visible(in_visible);
+    return true;
+}
+
+type_a::type_a(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_A, in_room) {
+    fill(0xDE0067, lang_enum::INGREDIENT_A_DESC1, lang_enum::INGREDIENT_A_DESC2);
+}
+type_b::type_b(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_B, in_room) {
+    fill(0xFF9900, lang_enum::INGREDIENT_B_DESC1, lang_enum::INGREDIENT_B_DESC2);
+}
+type_c::type_c(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_C, in_room) {
+    fill(0x11D9D9, lang_enum::INGREDIENT_C_DESC1, lang_enum::INGREDIENT_C_DESC2);
+}
+type_d::type_d(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_D, in_room) {
+    fill(theme::WHITE, lang_enum::INGREDIENT_D_DESC1, lang_enum::INGREDIENT_D_DESC2);
+}
+
+} // namespace ingredient_type
+
+void ingredient::refresh() {
+    if (!type_obj_) make_body(body_, room_);
+}
+
+void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
+    using namespace ingredient_type;
+    switch (arg_.type) {
+    case ingredient_enum::TYPE_D: type_obj_ = engine::make<type_d>(in_room); break;
+    case ingredient_enum::TYPE_C: type_obj_ = engine::make<type_c>(in_room); break;
+    case ingredient_enum::TYPE_B: type_obj_ = engine::make<type_b>(in_room); break;
+    case ingredient_enum::TYPE_A: type_obj_ = engine::make<type_a>(in_room); break;
+    default: return;
     }
-    using namespace lang_enum;
-    constexpr int DESCS[][2] = {{INGREDIENT_D_DESC1, INGREDIENT_D_DESC2},
-                                {INGREDIENT_C_DESC1, INGREDIENT_C_DESC2},
-                                {INGREDIENT_B_DESC1, INGREDIENT_B_DESC2},
-                                {INGREDIENT_A_DESC1, INGREDIENT_A_DESC2}};
-    add_line(in_body, in_room, 72, lang_text(DESCS[type][0]), text.colored(color));
-    add_line(in_body, in_room, 72, lang_text(DESCS[type][1]), text);
+    type_obj_->set_visible_count(arg_.is_show_count);
+    in_body->add_child(type_obj_);
 }
 
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect in_room) {
