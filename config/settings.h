@@ -41,5 +41,11 @@ inline constexpr engine::setting UNITY_ADS_ZONE_ANDROID{"unity_ads_zone_android"
 inline constexpr engine::setting UNITY_ADS_ZONE_IOS{"unity_ads_zone_ios", "rewarded"};
 inline constexpr engine::setting GA_TRACK_ID{"ga_track_id", "local"};
 inline constexpr engine::setting GA_TRACK_ID_TEST{"ga_track_id_test", "local-test"};
+// Declared beside the others; the game opens none of them.
+inline constexpr engine::setting URL_CUSTOMER_CENTER{"url_customer_center", "http://localhost/support"};
+inline constexpr engine::setting URL_TERMS_DETAIL_SERVICE{"url_terms_detail_service", "http://localhost/terms"};
+inline constexpr engine::setting URL_TERMS_DETAIL_INFO{"url_terms_detail_info", "http://localhost/privacy"};
+inline constexpr engine::setting TNK_AD_ID_IOS{"tnk_ad_id_ios", "local-ios"};
+inline constexpr engine::setting BUNDLE_ID_IOS{"bundle_id_ios", "local.packbound"};
 
 } // namespace packbound::settings

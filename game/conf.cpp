@@ -48,6 +48,13 @@ struct configuration {
 
 configuration& current() { return engine::instance<configuration>(); }
 
+std::string info_base(const engine::setting& in_host) { return "http://" + in_host.value() + "/vr_global/"; }
+
+// The server-information bases of the three servers; the rows hold their own.
+[[maybe_unused]] std::string GAME_SERVER_LOCAL() { return info_base(settings::SERVER_HOST_LOCAL); }
+[[maybe_unused]] std::string GAME_SERVER_DEV() { return info_base(settings::SERVER_HOST_DEV); }
+[[maybe_unused]] std::string GAME_SERVER_RELEASE() { return info_base(settings::SERVER_HOST); }
+
 } // namespace
 
 std::string version() { return current().row.name; }
@@ -71,8 +78,10 @@ std::string server_info_ip() { return "http://" + current().row.server->value() 
 
 std::string gcm_url() {
     const bool is_local = current().row.server == &settings::SERVER_HOST_LOCAL;
-    return is_local ? "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/" : GCM_URL_RELEASE();
+    return is_local ? GCM_URL_LOCAL() : GCM_URL_RELEASE();
 }
+
+std::string GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 
 std::string GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 

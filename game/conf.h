@@ -41,10 +41,15 @@ void set_use_server(bool in_use_server);
 std::string server_info_ip();
 /// The base of the push server, with its closing slash.
 std::string gcm_url();
-/// The same for the release configuration, whatever this build is.
+/// The push bases of the local test and the release configurations, whatever this build is.
+std::string GCM_URL_LOCAL();
 std::string GCM_URL_RELEASE();
 /// The game server's folder.
 inline std::string domain_name() { return "vr_global"; }
+// The same folder under the name of each configuration; the rows hold their own.
+inline std::string DOMAIN_NAME_LOCAL() { return "vr_global"; }
+inline std::string DOMAIN_NAME_DEV() { return "vr_global"; }
+inline std::string DOMAIN_NAME_RELEASE() { return "vr_global"; }
 
 /// The prefix of every asset path.
 const std::string& cdnurl();

@@ -21,6 +21,8 @@ bool any_callback::expired() const { return !body_ || !body_->owner || body_->ow
 
 bool any_callback::belongs_to(const object* in_owner) const { return body_ && body_->owner.get() == in_owner; }
 
+object* any_callback::owner() const { return body_ ? body_->owner.get() : nullptr; }
+
 bool any_callback::is(const object* in_owner, const method_id& in_method) const {
     return belongs_to(in_owner) && body_->method.same_as(in_method);
 }

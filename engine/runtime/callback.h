@@ -80,6 +80,8 @@ public:
     bool is(const object* in_owner, const method_id& in_method) const;
     // Same owner and same method.
     bool same_as(const any_callback& in_other) const;
+    // Whom it belongs to; null when empty.
+    object* owner() const;
 
 protected:
     explicit any_callback(detail::callback_body* in_body) : body_(in_body) {}

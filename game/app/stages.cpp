@@ -9,6 +9,7 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/login/stage_login.h"
+#include "game/stages/prologue/stage_prologue.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/stages/story/stage_story.h"
 #include "game/stages/test/stage_test.h"

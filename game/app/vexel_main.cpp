@@ -30,8 +30,7 @@ void vexel_main::on_fonts_loaded() {
     // The clock subscribes before any stage does, so that stages read the time of the current frame.
     game_manager& game = game_manager::getInstance();
     add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
-    game.setup();
-    stage_manager::getInstance().change_stage(first_stage_id_);
+    game.setup(first_stage_id_);
 }
 
 } // namespace packbound::app

@@ -116,7 +116,7 @@ bool Session::initialize() {
 bool Session::connect() {
     if (!conf::use_server()) return false;
     const auto& platforms = platform::platform_mgr::getInstance();
-    if (platforms.current_platform()) platforms.current_platform()->setup();
+    if (platforms.current_platform()) platforms.current_platform()->init();
     if (platforms.current_platform_type() == platform::platform_enum::TYPE_NONE) login_req(player().uid());
     return true;
 }
@@ -209,6 +209,8 @@ void Session::close() {
 }
 
 void Session::reconnect() {
+    current_address_.clear();
+    current_port_ = 0;
     if (conf::is_mobile())
         initialize();
     else

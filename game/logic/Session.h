@@ -67,6 +67,8 @@ public:
     bool check_fb_connect() const { return false; }
     std::optional<double> maintenance_start() const { return std::nullopt; }
     std::optional<double> maintenance_end() const { return std::nullopt; }
+    /// Nothing writes it, and nothing reads it.
+    void set_app_id(std::string in_app_id) { app_id_ = std::move(in_app_id); }
 
 private:
     void on_server_ip(const network::reply& in_reply);
@@ -81,6 +83,10 @@ private:
     bool is_login_first_time_ = false;
     bool need_minor_update_ = false;
     int network_status_ = 0;
+    // The socket session's address, which only a reconnection clears.
+    [[maybe_unused]] std::string current_address_;
+    [[maybe_unused]] unsigned current_port_ = 0;
+    [[maybe_unused]] std::string app_id_;
 };
 
 } // namespace packbound::logic

@@ -9,8 +9,6 @@
 namespace packbound::enums {
 namespace {
 
-constexpr double NORMAL_WIDTH = 500;
-
 /// The usable screen in pixels.
 struct screen_size {
     double short_side = WIDTH;
@@ -29,11 +27,15 @@ void set_screen_size(double in_width, double in_height) {
 
 double HEIGHT() { return screen().long_side / RESOLUTION_RATIO(); }
 double RESOLUTION_RATIO() { return screen().short_side / WIDTH; }
-double RESOLUTION_RATIO_NORMAL() { return screen().short_side / NORMAL_WIDTH; }
+double RESOLUTION_RATIO_NORMAL() { return screen().short_side / PC_WIDTH; }
+double STAGE_WIDTH() { return screen().short_side; }
+double STAGE_HEIGHT() { return screen().long_side; }
 
 std::string img_path(std::string_view in_relative) { return (conf::cdnurl() + IMG_BASE_PATH).append(in_relative); }
 
-std::string market_url() { return (is_ios() ? settings::URL_APP_STORE : settings::URL_GOOGLE_PLAY).value(); }
+std::string URL_GOOGLE_PLAY() { return settings::URL_GOOGLE_PLAY.value(); }
+std::string URL_APP_STORE() { return settings::URL_APP_STORE.value(); }
+std::string market_url() { return is_ios() ? URL_APP_STORE() : URL_GOOGLE_PLAY(); }
 std::string URL_CAFE() { return settings::URL_CAFE.value(); }
 std::string URL_CAFE_NOTICE() { return settings::URL_CAFE_NOTICE.value(); }
 std::string URL_FACEBOOK() { return settings::URL_FACEBOOK.value(); }
@@ -43,9 +45,19 @@ std::string UNITY_ADS_ZONE() {
 }
 std::string GA_TRACK_ID() { return settings::GA_TRACK_ID.value(); }
 std::string GA_TRACK_ID_TEST() { return settings::GA_TRACK_ID_TEST.value(); }
+std::string URL_CUSTOMER_CENTER() { return settings::URL_CUSTOMER_CENTER.value(); }
+std::string URL_TERMS_DETAIL_SERVICE() { return settings::URL_TERMS_DETAIL_SERVICE.value(); }
+std::string URL_TERMS_DETAIL_INFO() { return settings::URL_TERMS_DETAIL_INFO.value(); }
+std::string TNK_AD_ID_IOS() { return settings::TNK_AD_ID_IOS.value(); }
+std::string BUNDLE_ID_IOS() { return settings::BUNDLE_ID_IOS.value(); }
 
 bool is_ios() { return device().platform == engine::platform_kind::ios; }
 bool is_android() { return device().platform == engine::platform_kind::android; }
 bool is_ipad1() { return device().os.find("iPad1") != std::string::npos; }
+bool is_ipad() { return device().os.find("Pad") != std::string::npos; }
+bool is_iphone4_resolution() {
+    const double shape = STAGE_WIDTH() / STAGE_HEIGHT();
+    return shape >= 0.66 && shape <= 0.67;
+}
 
 } // namespace packbound::enums

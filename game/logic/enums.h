@@ -25,6 +25,10 @@ inline constexpr double FPS_FAST = 36;
 inline constexpr double FPS_SLOW = 8;
 inline constexpr double FPS_VERY_SLOW = 0.001;
 
+/// The user id under which nothing is stored; nothing reads it.
+inline constexpr const char* UNIQUE_UID = "user";
+inline constexpr bool IS_VISIBLE_REVIEW_IOS = true;
+
 inline constexpr double WIDTH = 768;
 inline constexpr double CENTER_X = WIDTH * 0.5;
 inline constexpr double A_FRAME_SEC = 1.0 / 60;
@@ -37,6 +41,12 @@ double HEIGHT();
 double RESOLUTION_RATIO();
 inline double RESOLUTION_RATIO_PC() { return RESOLUTION_RATIO(); }
 double RESOLUTION_RATIO_NORMAL();
+/// The reference screen of RESOLUTION_RATIO_NORMAL.
+inline constexpr double PC_WIDTH = 500;
+inline constexpr double PC_HEIGHT = 667;
+/// The device's short and long screen side in pixels.
+double STAGE_WIDTH();
+double STAGE_HEIGHT();
 
 inline constexpr const char* SHARE_OBJECT_PATH = "/";
 inline constexpr const char* IMG_BASE_PATH = "images/";
@@ -47,6 +57,8 @@ inline constexpr const char* FILENAME_VERSION = "vr_ver";
 std::string img_path(std::string_view in_relative);
 
 // Outside links and service identifiers, all settings of the deployment.
+std::string URL_GOOGLE_PLAY();
+std::string URL_APP_STORE();
 std::string market_url();
 std::string URL_CAFE();
 std::string URL_CAFE_NOTICE();
@@ -55,9 +67,17 @@ std::string UNITY_ADS_ID();
 std::string UNITY_ADS_ZONE();
 std::string GA_TRACK_ID();
 std::string GA_TRACK_ID_TEST();
+std::string URL_CUSTOMER_CENTER();
+std::string URL_TERMS_DETAIL_SERVICE();
+std::string URL_TERMS_DETAIL_INFO();
+std::string TNK_AD_ID_IOS();
+std::string BUNDLE_ID_IOS();
 
 bool is_ios();
 bool is_android();
 bool is_ipad1();
+bool is_ipad();
+/// A screen of the shape 2 : 3.
+bool is_iphone4_resolution();
 
 } // namespace packbound::enums

@@ -1,32 +1,28 @@
 #pragma once
 
 #include "engine/runtime/json.h"
-#include "engine/runtime/object.h"
 
 #include <string>
 #include <vector>
 
 namespace packbound::platform {
 
-/// A post on a friend's feed.
-struct feed_post {
-    std::string pic, title, caption, desc, receiver;
-    int type = 0;
-    std::string info1, info2;
-};
-
 /// What the game may ask of a social platform. The answers given here are those of a platform that does nothing.
-class iplatform : public engine::object {
+class iplatform {
 public:
+    virtual ~iplatform() = default;
+
     virtual bool login() { return false; }
     virtual void logout() {}
     virtual void unregister() {}
     /// Starts the platform when the session connects.
-    virtual bool setup() { return true; }
+    virtual bool init() { return true; }
     /// Takes the start parameters of the hosting page.
     virtual bool retrieve_info_from_loader_info(const engine::json&) { return true; }
     virtual bool get_my_info() = 0;
-    virtual void feed(const feed_post&) {}
+    virtual void feed(const std::string& /*in_pic*/, const std::string& /*in_title*/, const std::string& /*in_caption*/,
+                      const std::string& /*in_desc*/, const std::string& /*in_receiver*/, int /*in_type*/,
+                      const std::string& /*in_info1*/, const std::string& /*in_info2*/) {}
     virtual void share(int /*in_type*/, const std::string& /*in_msg*/) {}
     virtual bool invite_friends() { return true; }
     virtual bool invite_friends2(const std::vector<std::string>& /*in_receiver*/) { return true; }

@@ -3,10 +3,10 @@
 /// The social platforms, and the kinds of post that the game can make on one.
 namespace packbound::platform::platform_enum {
 
-inline constexpr int TYPE_NONE = 0;
-inline constexpr int TYPE_FACEBOOK = 1;
-inline constexpr int TYPE_FACEBOOK_MOBILE = 2;
-inline constexpr int TYPE_KAKAO = 3;
+inline constexpr unsigned TYPE_NONE = 0;
+inline constexpr unsigned TYPE_FACEBOOK = 1;
+inline constexpr unsigned TYPE_FACEBOOK_MOBILE = 2;
+inline constexpr unsigned TYPE_KAKAO = 3;
 
 inline constexpr int FEED_TYPE_HEART = 0;
 inline constexpr int FEED_TYPE_INVITE = 1;

@@ -5,20 +5,22 @@
 
 namespace packbound::platform {
 
-engine::ref<iplatform> platform_factory::create(int in_type) {
-    if (in_type == platform_enum::TYPE_NONE) return engine::make<concrete_class::platform_none>();
-    if (in_type == platform_enum::TYPE_FACEBOOK) return engine::make<concrete_class::platform_fb>();
+std::unique_ptr<iplatform> platform_factory::create(unsigned in_type) const {
+    if (in_type == platform_enum::TYPE_NONE) return std::make_unique<concrete_class::platform_none>();
+    if (in_type == platform_enum::TYPE_FACEBOOK) return std::make_unique<concrete_class::platform_fb>();
     return nullptr;
 }
 
-bool platform_mgr::set_platform_using_factory(int in_type) {
-    current_platform_ = platform_factory::create(in_type);
-    return set_platform(in_type, current_platform_);
+bool platform_mgr::set_platform_using_factory(unsigned in_type) {
+    current_platform_ = factory_.create(in_type);
+    if (!current_platform_) return false;
+    current_platform_type_ = in_type;
+    return true;
 }
 
-bool platform_mgr::set_platform(int in_type, iplatform* in_platform) {
+bool platform_mgr::set_platform(unsigned in_type, std::unique_ptr<iplatform> in_platform) {
     if (!in_platform) return false;
-    current_platform_ = in_platform;
+    current_platform_ = std::move(in_platform);
     current_platform_type_ = in_type;
     return true;
 }

@@ -33,7 +33,7 @@ bool sound_item::play(double in_volumn, int in_loop_count) {
 }
 
 bool sound_item::start_pass() {
-    if (!game_manager::getInstance().is_vexel_started()) return false;
+    if (!sound_ || !game_manager::getInstance().is_vexel_started()) return false;
     std::erase_if(channels_, [](const engine::sound_channel* in_channel) { return !in_channel->is_playing(); });
     engine::sound_channel* const channel =
         sound_->play(volumn_, loop_count_ == ENDLESS ? engine::sound::ENDLESS : loop_count_);
@@ -52,10 +52,21 @@ void sound_item::set_volumn(double in_volumn) {
     for (engine::sound_channel* const channel : channels_) channel->set_gain(volumn_);
 }
 
-void sound_item::fade_in(double in_duration, double in_volumn) {
+void sound_item::fade_in(double in_duration, double in_volumn, engine::callback<> in_callback) {
     engine::kill_tweens_of(this);
     set_volumn(0);
-    engine::tween_to(this, in_duration).property(&sound_item::volumn, &sound_item::set_volumn, in_volumn);
+    engine::tween_to(this, in_duration)
+        .property(&sound_item::volumn, &sound_item::set_volumn, in_volumn)
+        .on_complete(std::move(in_callback));
+}
+
+void sound_item::clear() {
+    stop();
+    type_ = 0;
+    state_ = STATE_NOT_LOADED;
+    volumn_ = 1;
+    loop_count_ = 1;
+    if (sound_) sound_.dispose_and_reset();
 }
 
 void sound_item::fade_out(double in_duration, engine::callback<> in_callback) {

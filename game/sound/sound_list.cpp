@@ -48,12 +48,17 @@ constexpr sound_file EFFECTS[] = {
 };
 
 constexpr double EFFECT_FADE_DURATION = 0.5;
+/// A track's first pass starts this quietly, then its volume is set or faded in.
+constexpr double START_VOLUMN = 0.1;
 
 } // namespace
 
 bool sound_list_abstract::remove_item(int in_type) {
     const auto removed = items_.extract(in_type);
-    if (removed) removed.mapped()->dispose();
+    if (removed) {
+        removed.mapped()->clear();
+        removed.mapped()->dispose();
+    }
     return !removed.empty();
 }
 
@@ -102,16 +107,22 @@ bool sound_bgm_list::start(int in_type, bool in_use_fade) {
     // A track that comes back during its own fade-out is no longer the previous one.
     if (item == prev_bgm_) prev_bgm_.reset();
     item->stop();
-    if (!item->play(in_use_fade ? 0 : volumn_, sound_item::ENDLESS)) return false;
+    if (!item->play(START_VOLUMN, sound_item::ENDLESS)) return false;
     current_bgm_ = item;
     current_bgm_index_ = in_type;
-    if (in_use_fade) item->fade_in(FADE_DURATION, volumn_);
+    if (!in_use_fade) {
+        item->set_volumn(volumn_);
+    } else {
+        item->fade_in(FADE_DURATION, volumn_, {this, [this] {
+                                                   if (current_bgm_) current_bgm_->set_volumn(volumn_);
+                                               }});
+    }
     return true;
 }
 
 bool sound_bgm_list::stop(bool in_use_fade, double in_duration) {
-    const bool had_reserved = std::exchange(reserved_bgm_index_, BGM_NONE) != BGM_NONE;
-    if (!current_bgm_) return had_reserved;
+    reserved_bgm_index_ = BGM_NONE;
+    if (!current_bgm_) return false;
     if (prev_bgm_) prev_bgm_->stop();
     prev_bgm_ = std::exchange(current_bgm_, nullptr);
     current_bgm_index_ = BGM_NONE;

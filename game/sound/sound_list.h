@@ -11,7 +11,10 @@ namespace packbound {
 class sound_list_abstract : public engine::object {
 public:
     /// Replaces an earlier file of that id, whose passes go on.
-    void load_item(int in_type, const std::string& in_path) { items_[in_type] = engine::make<sound_item>(in_path); }
+    bool load_item(int in_type, const std::string& in_path) {
+        items_[in_type] = engine::make<sound_item>(in_type, in_path);
+        return true;
+    }
     bool remove_item(int in_type);
 
 protected:
@@ -35,7 +38,7 @@ class sound_bgm_list : public sound_list_abstract {
 public:
     void load_default();
     bool play(int in_type, double in_volumn, bool in_is_fade_current_bgm);
-    /// Also drops a track that waits. False when there was neither.
+    /// Also drops a track that waits, which would otherwise start after a stop. False when no track is current.
     bool stop(bool in_use_fade, double in_duration);
     int current_index() const { return current_bgm_index_; }
 

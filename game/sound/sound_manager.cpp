@@ -1,6 +1,5 @@
 #include "game/sound/sound_manager.h"
 
-#include "engine/runtime/clock.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/sound/sound_list.h"
@@ -24,9 +23,10 @@ void sound_manager::on_dispose() {
     effect_list_->dispose();
 }
 
-void sound_manager::load() {
+bool sound_manager::load() {
     bgm_list_->load_default();
     effect_list_->load_default();
+    return true;
 }
 
 bool sound_manager::play_bgm(int in_type, double in_volumn, bool in_is_fade_current_bgm) {
@@ -40,17 +40,16 @@ int sound_manager::current_bgm() const { return bgm_list_->current_index(); }
 
 bool sound_manager::play_effect(int in_type, double in_volumn, int in_loop_count) {
     if (!can_sound(in_volumn) || !player_settings().use_effect()) return false;
-    // A button and its handler may both ask for the click of one touch.
-    const double now = engine::get_timer();
-    if (in_type == sound_enum::SOUND_BUTTON && std::exchange(last_click_ms_, now) == now) return true;
     ++effects_started_;
     return effect_list_->play(in_type, in_volumn, in_loop_count);
 }
 
 bool sound_manager::stop_effect(int in_type, bool in_need_fade) { return effect_list_->stop(in_type, in_need_fade); }
 
-void sound_manager::load_bgm(int in_type, const std::string& in_path) { bgm_list_->load_item(in_type, in_path); }
-void sound_manager::load_effect(int in_type, const std::string& in_path) { effect_list_->load_item(in_type, in_path); }
+bool sound_manager::load_bgm(int in_type, const std::string& in_path) { return bgm_list_->load_item(in_type, in_path); }
+bool sound_manager::load_effect(int in_type, const std::string& in_path) {
+    return effect_list_->load_item(in_type, in_path);
+}
 bool sound_manager::remove_bgm(int in_type) { return bgm_list_->remove_item(in_type); }
 bool sound_manager::remove_effect(int in_type) { return effect_list_->remove_item(in_type); }
 

@@ -15,7 +15,7 @@ class sound_effect_list;
 class sound_manager : public engine::object, public engine::singleton<sound_manager> {
 public:
     /// Starts loading every track and effect.
-    void load();
+    bool load();
 
     /// Fades the old track out, then the new one in; it repeats until stopped. False for the current track.
     bool play_bgm(int in_type, double in_volumn = 1, bool in_is_fade_current_bgm = true);
@@ -24,12 +24,12 @@ public:
     int current_bgm() const;
 
     bool play_effect(int in_type, double in_volumn = 0.7, int in_loop_count = 1);
-    /// How many effects have been started, the clicks of one touch counted once.
+    /// How many effects have been asked for and let through.
     int effects_started() const { return effects_started_; }
     bool stop_effect(int in_type, bool in_need_fade = true);
 
-    void load_bgm(int in_type, const std::string& in_path);
-    void load_effect(int in_type, const std::string& in_path);
+    bool load_bgm(int in_type, const std::string& in_path);
+    bool load_effect(int in_type, const std::string& in_path);
     bool remove_bgm(int in_type);
     bool remove_effect(int in_type);
 
@@ -40,7 +40,6 @@ protected:
 private:
     engine::ref<sound_bgm_list> bgm_list_;
     engine::ref<sound_effect_list> effect_list_;
-    double last_click_ms_ = -1;
     int effects_started_ = 0;
 };
 

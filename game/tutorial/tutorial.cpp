@@ -22,6 +22,10 @@ constexpr engine::point ARROW_OFFSET{-30, -95};
 constexpr engine::point CIRCLE_OFFSET{-60, -60};
 constexpr double SKIP_MARGIN = 10;
 constexpr double TOUCH_DELAY_MS = 1;
+// Round a hole the covers darken from all but clear.
+constexpr double HOLE_CLEAR_ALPHA = 0.01;
+constexpr double HOLE_DARK_ALPHA = 0.6;
+constexpr double HOLE_DARKEN_SEC = 1;
 
 } // namespace
 
@@ -122,14 +126,15 @@ void tutorial::report_progress(int in_step) {
 }
 
 void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
-    if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->cover();
+    if (in_form == step_mask::cover || in_form == step_mask::touch) mask_->set_info();
     if (in_form == step_mask::touch) {
         mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
         awaited_touch_ = engine::rect{0, 0, enums::WIDTH, enums::HEIGHT()};
     }
     if ((in_form != step_mask::hole && in_form != step_mask::hole_arrow) || !in_target) return;
 
-    mask_->cut_hole(*in_target);
+    mask_->set_info(in_target->x, in_target->y, in_target->width, in_target->height, HOLE_DARK_ALPHA, HOLE_CLEAR_ALPHA,
+                    HOLE_DARKEN_SEC);
     awaited_touch_ = in_target;
     const engine::point center = in_target->center();
     guide_arrow_->set_position(center.x + ARROW_OFFSET.x, in_target->y + ARROW_OFFSET.y);

@@ -16,7 +16,7 @@ bool tutorial_manager::start(int in_type) {
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
     current_type_ = in_type;
-    mask_ = engine::make<vexel_mask>();
+    mask_ = engine::make<packbound::tutorial::vexel_mask>();
     view_ = engine::make<tutorial>(*script, mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
@@ -26,7 +26,7 @@ bool tutorial_manager::start(int in_type) {
 bool tutorial_manager::is_ready() const { return view_ && view_->is_complete_load(); }
 
 std::optional<engine::rect> tutorial_manager::awaited_touch() const {
-    return is_ready() && !delayed_step_.is_pending() ? view_->awaited_touch() : std::nullopt;
+    return is_ready() && !is_step_delayed_ ? view_->awaited_touch() : std::nullopt;
 }
 
 bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
@@ -35,14 +35,22 @@ bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect>
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
     delayed_step_.clear();
+    is_step_delayed_ = false;
     if (in_delay_ms <= 0) return show(step, in_target);
-    return delayed_step_.set_timeout({this, [this, step, in_target] { show(step, in_target); }}, in_delay_ms);
+    is_step_delayed_ = delayed_step_.set_timeout({this,
+                                                  [this, step, in_target] {
+                                                      is_step_delayed_ = false;
+                                                      show(step, in_target);
+                                                  }},
+                                                 in_delay_ms);
+    return is_step_delayed_;
 }
 
 bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
     current_step_ = in_step;
     view_->show(in_step, in_target);
+    if (mask_) mask_->show();
     return true;
 }
 
@@ -51,10 +59,11 @@ bool tutorial_manager::end() {
     tutorial_data_manager::getInstance().push_data(current_type_);
     current_type_ = tutorial_enum::TYPE_NONE;
     current_step_ = 0;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
     delayed_step_.clear();
+    is_step_delayed_ = false;
     view_.dispose_and_reset();
     mask_.dispose_and_reset();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "game/tutorial/vexel_mask.h"
 
 #include "engine/tween/tween.h"
+#include "engine/vexel/image.h"
+#include "engine/vexel/texture.h"
 #include "game/logic/enums.h"
 #include "game/ui/theme.h"
 #include "game/ui/util/vexel/util.h"
@@ -11,8 +13,6 @@ namespace packbound::tutorial {
 namespace {
 
 constexpr double CLEAR_ALPHA = 0.01;
-constexpr double DARK_ALPHA = 0.6;
-constexpr double DARKEN_SEC = 1;
 
 } // namespace
 
@@ -20,29 +20,52 @@ void vexel_mask::init() {
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, this)) dispatch_event(EVENT_TOUCH);
     });
-    cover();
+    for (engine::image*& cover : covers_) {
+        cover = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, CLEAR_ALPHA, true);
+    }
 }
 
-void vexel_mask::cover() {
-    reset();
-    ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, CLEAR_ALPHA, true);
+void vexel_mask::place(side in_side, double in_x, double in_y, double in_width, double in_height) {
+    engine::image* const cover = covers_[in_side];
+    cover->set_position(in_x, in_y);
+    const engine::texture* const face = cover->get_texture();
+    cover->set_scale(in_width / face->width(), in_height / face->height());
+    cover->set_visible(true);
 }
 
-void vexel_mask::cut_hole(const engine::rect& in_hole) {
-    reset();
-    const engine::rect hole{std::trunc(in_hole.x), std::trunc(in_hole.y), std::trunc(in_hole.width),
-                            std::trunc(in_hole.height)};
-    const engine::rect sides[] = {{0, 0, enums::WIDTH, hole.y},
-                                  {0, hole.y, hole.x, hole.height},
-                                  {hole.right(), hole.y, enums::WIDTH - hole.right(), hole.height},
-                                  {0, hole.bottom(), enums::WIDTH, enums::HEIGHT() - hole.bottom()}};
-    const auto darken = [](engine::display_object* in_cover) {
-        in_cover->set_dimming(true);
-        in_cover->set_alpha(CLEAR_ALPHA);
-        engine::tween_to(in_cover, DARKEN_SEC).alpha(DARK_ALPHA);
-    };
-    for (const engine::rect& side : sides) {
-        if (!side.is_empty()) darken(ui_util::init_rect(this, side, theme::BLACK, CLEAR_ALPHA, true));
+void vexel_mask::set_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha,
+                          double in_from_alpha, double in_duration) {
+    const double x = std::trunc(in_x), y = std::trunc(in_y);
+    const double width = std::trunc(in_width), height = std::trunc(in_height);
+    if (x == 0 && y == 0 && width == 0 && height == 0) {
+        reset();
+        place(TOP, 0, 0, enums::WIDTH, enums::HEIGHT());
+        covers_[TOP]->set_alpha(in_to_alpha);
+        return;
+    }
+    const double right = x + width, bottom = y + height;
+    place(TOP, 0, 0, enums::WIDTH, y);
+    place(LEFT, 0, y, x, height);
+    place(RIGHT, right, y, enums::WIDTH - right, height);
+    place(BOTTOM, 0, bottom, enums::WIDTH, enums::HEIGHT() - bottom);
+    for (engine::image* const cover : covers_) {
+        // It darkens what it covers, so nothing but the hole stays in play.
+        cover->set_dimming(true);
+        engine::kill_tweens_of(cover);
+        if (in_from_alpha < 0) {
+            cover->set_alpha(in_to_alpha);
+        } else {
+            cover->set_alpha(in_from_alpha);
+            engine::tween_to(cover, in_duration).alpha(in_to_alpha);
+        }
+    }
+}
+
+void vexel_mask::reset() {
+    for (engine::image* const cover : covers_) {
+        engine::kill_tweens_of(cover);
+        cover->set_visible(false);
+        cover->set_dimming(false);
     }
 }
 

@@ -2,23 +2,39 @@
 
 #include "engine/vexel/container.h"
 
+#include <array>
+
+namespace engine {
+class image;
+}
+
 namespace packbound::tutorial {
 
-/// Keeps touches from the screens beneath it, everywhere or around one hole. It starts covering everything.
+/// Keeps touches from the screens beneath it, everywhere or around one hole: four covers, left, top, right and
+/// bottom. It starts covering everything.
 class vexel_mask : public engine::sprite {
 public:
     /// A touch began on a covered place.
     static constexpr engine::event<> EVENT_TOUCH{"event_touch"};
 
-    /// Covers the whole screen without darkening it.
-    void cover();
-    /// Leaves a hole, in whole units, and darkens everything around it.
-    void cut_hole(const engine::rect& in_hole);
+    /// Leaves a hole, in whole units, and brings the covers round it to `in_to_alpha`, over `in_duration` seconds from
+    /// `in_from_alpha` unless that is -1. No hole at all: the top cover alone covers the whole screen.
+    void set_info(double in_x = 0, double in_y = 0, double in_width = 0, double in_height = 0,
+                  double in_to_alpha = 0.01, double in_from_alpha = -1, double in_duration = 1);
     /// Covers nothing.
-    void reset() { remove_children(true); }
+    void reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     void init() override;
+
+private:
+    enum side { LEFT, TOP, RIGHT, BOTTOM, SIDE_COUNT };
+
+    void place(side in_side, double in_x, double in_y, double in_width, double in_height);
+
+    std::array<engine::image*, SIDE_COUNT> covers_{};
 };
 
 } // namespace packbound::tutorial

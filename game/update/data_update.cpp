@@ -11,7 +11,6 @@
 namespace packbound {
 namespace {
 
-constexpr const char* CACHE_FOLDER = "cache";
 constexpr const char* KEY_VERSION = "version";
 constexpr int SHIPPED_VERSION = 1;
 constexpr int MAX_PART_COUNT = 10;
@@ -25,9 +24,21 @@ int stored_version() {
 
 } // namespace
 
-void data_update::update() { update_from(stored_version()); }
+bool data_update::update() {
+    update_from(stored_version());
+    return true;
+}
 
-void data_update::update_all() { update_from(0); }
+bool data_update::update_all() {
+    update_from(0);
+    return true;
+}
+
+bool data_update::clear() {
+    if (util_unzip_) util_unzip_->clear();
+    util_unzip_.reset();
+    return true;
+}
 
 void data_update::update_from(int in_version) {
     current_version_ = in_version;
@@ -50,8 +61,7 @@ void data_update::load_all_files() {
 
 void data_update::on_all_files(const std::string* in_bytes) {
     if (in_bytes) {
-        util_unzip::uncompress(*in_bytes, engine::data_path(CACHE_FOLDER));
-        finish();
+        if (util_unzip_) util_unzip_->uncompress(in_bytes, {this, &data_update::finish});
     } else if (++loaded_all_files_fail_count_ <= MAX_RETRY_COUNT) {
         engine::set_timeout({this, &data_update::load_all_files}, PAUSE_MS);
     }
@@ -64,8 +74,7 @@ void data_update::load_next_part() {
 
 void data_update::on_part(const std::string* in_bytes) {
     if (!in_bytes) return load_all_files();
-    util_unzip::uncompress(*in_bytes, engine::data_path(CACHE_FOLDER));
-    load_next_part();
+    if (util_unzip_) util_unzip_->uncompress(in_bytes, {this, &data_update::load_next_part});
 }
 
 void data_update::finish() {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/runtime/object.h"
+#include "game/update/util_unzip.h"
+
+#include <memory>
 
 namespace packbound {
 
@@ -13,10 +16,14 @@ public:
     static constexpr const char* VERSION_FILENAME = "version/version.json";
     static constexpr const char* TEST_ALL_FILENAME = "resource.zip";
 
-    /// From the stored version.
-    void update();
-    /// As if nothing were stored.
-    void update_all();
+    data_update() : util_unzip_(std::make_unique<util_unzip>()) {}
+
+    /// From the stored version; true.
+    bool update();
+    /// As if nothing were stored; true.
+    bool update_all();
+    /// Drops the archive reader; true.
+    bool clear();
     /// Updates to a version that a server named, by part archives unless the stored one is far behind.
     void onServerVersionInfoAns(int in_version, const std::string& in_all_basename);
 
@@ -28,11 +35,14 @@ private:
     void on_part(const std::string* in_bytes);
     void finish();
     void write_version();
+    // A fresh attempt would start its count here; nothing starts one.
+    void reset_loaded_all_files_fail_count() { loaded_all_files_fail_count_ = 0; }
 
     int current_version_ = 0;
     int server_version_ = 0;
     std::string all_filename_;
     int loaded_all_files_fail_count_ = 0;
+    std::unique_ptr<util_unzip> util_unzip_;
 };
 
 } // namespace packbound

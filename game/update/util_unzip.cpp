@@ -6,15 +6,17 @@
 #include "engine/runtime/crypto.h"
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
+#include "game/conf.h"
 #include "game/logic/game/game_manager.h"
 
-namespace packbound::util_unzip {
+namespace packbound {
 namespace {
 
 constexpr std::string_view SIGNATURE = "PK\3\4";
 constexpr std::size_t HEADER_SIZE = 30;
 constexpr std::size_t METHOD_DEFLATE = 8;
 constexpr std::size_t MAX_FILE_SIZE = 256 << 20;
+constexpr const char* CACHE_FOLDER = "cache";
 
 std::size_t little_endian(std::string_view in_bytes) {
     std::size_t value = 0;
@@ -35,6 +37,7 @@ void write_entry(const std::string& in_folder, std::string_view in_name, std::st
         in_is_deflated ? engine::inflate(in_data, MAX_FILE_SIZE) : std::string(in_data);
     if (content && stays_inside(in_name) && engine::write_file((in_folder + "/").append(in_name), *content)) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH);
+        if (conf::is_debug()) engine::log("[util_unzip]" + std::string(in_name));
     } else {
         engine::log("archive entry skipped: " + std::string(in_name));
     }
@@ -42,19 +45,24 @@ void write_entry(const std::string& in_folder, std::string_view in_name, std::st
 
 } // namespace
 
-void uncompress(std::string_view in_bytes, const std::string& in_folder) {
+bool util_unzip::uncompress(const std::string* in_archive, engine::callback<> in_callback) {
+    if (!in_archive || !in_callback) return false;
+    const std::string folder = engine::data_path(CACHE_FOLDER);
+    std::string_view in_bytes = *in_archive;
     while (in_bytes.size() >= HEADER_SIZE && in_bytes.starts_with(SIGNATURE)) {
         const std::size_t method = little_endian(in_bytes.substr(8, 2));
         const std::size_t packed_size = little_endian(in_bytes.substr(18, 4));
         const std::size_t name_size = little_endian(in_bytes.substr(26, 2));
         const std::size_t data_start = HEADER_SIZE + name_size + little_endian(in_bytes.substr(28, 2));
-        if (data_start + packed_size > in_bytes.size()) return;
+        if (data_start + packed_size > in_bytes.size()) break;
 
         const std::string_view name = in_bytes.substr(HEADER_SIZE, name_size);
         if (!name.ends_with('/'))
-            write_entry(in_folder, name, in_bytes.substr(data_start, packed_size), method == METHOD_DEFLATE);
+            write_entry(folder, name, in_bytes.substr(data_start, packed_size), method == METHOD_DEFLATE);
         in_bytes.remove_prefix(data_start + packed_size);
     }
+    in_callback();
+    return true;
 }
 
-} // namespace packbound::util_unzip
+} // namespace packbound

@@ -37,8 +37,9 @@ content_test::content_test() {
     const auto read = [this](std::string_view in_name) {
         documents[in_name] = embed_data::decode(in_name).value_or(engine::json());
     };
-    for (const std::string_view name : embed_data_name::LOGIN_TABLES) read(name);
-    for (const std::string_view name : embed_data_name::ON_DEMAND_TABLES) read(name);
+    for (const std::string_view name : embed_data::NAMES) {
+        if (!name.starts_with("lang_")) read(name);
+    }
     app::register_tables();
     for (const auto& [name, reader] : registry::getInstance().tables) EXPECT_TRUE(reader->load_data()) << name;
 }

@@ -366,16 +366,14 @@ TEST(shipped_documents, begin_with_a_byte_order_mark_where_the_game_expects_one)
                                                "monster",
                                                "pet",
                                                "skill"};
-    std::vector<std::string_view> names(std::begin(embed_data_name::LANGUAGES), std::end(embed_data_name::LANGUAGES));
-    names.insert(names.end(), std::begin(embed_data_name::LOGIN_TABLES), std::end(embed_data_name::LOGIN_TABLES));
-    names.insert(names.end(), std::begin(embed_data_name::ON_DEMAND_TABLES),
-                 std::end(embed_data_name::ON_DEMAND_TABLES));
+    const std::vector<std::string_view> names(std::begin(embed_data::NAMES), std::end(embed_data::NAMES));
     ASSERT_EQ(names.size(), 37);
     for (const std::string_view name : names) {
         const std::optional<std::string> text =
             engine::read_file(engine::asset_path("data/" + std::string(name) + ".json"));
         ASSERT_TRUE(text) << name;
         EXPECT_TRUE(text->starts_with(marked.contains(name) ? "\xEF\xBB\xBF[" : "[")) << name;
+        EXPECT_TRUE(embed_data::text(name).starts_with("[")) << name;
         EXPECT_TRUE(json::parse(*text)) << name;
     }
 }

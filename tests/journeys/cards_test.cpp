@@ -247,11 +247,30 @@ TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
     deck.cost_value = price;
 }
 
+TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_beyond) {
+    enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
+    game->run(1);
+    // The row's silent touch area runs from its left edge to its button; the row itself is 648 wide.
+    std::optional<engine::rect> area;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.touchable && std::abs(node.box.width - 492) < 0.5) {
+            area = node.box;
+            break;
+        }
+    }
+    ASSERT_TRUE(area);
+    game->tap({area->x + 648 - 4, area->y + area->height / 2});
+    game->run(1);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL));
+    game->tap({area->x + area->width / 2, area->y + area->height / 2});
+    EXPECT_TRUE(await_popup(POPUP_DECK_DETAIL));
+}
+
 TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     enter(lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance()
                                  .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
-                                 .front();
+                                 ->front();
     const std::string row =
         lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));

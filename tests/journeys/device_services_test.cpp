@@ -95,7 +95,7 @@ TEST_F(device_services, scores_and_achievements_are_recorded_only_where_allowed_
     EXPECT_EQ(service.best_score(leaderboard_enum::ID_STAGE()), 137);
     EXPECT_EQ(service.best_score(leaderboard_enum::ID_BOSS_DUNGEON()), 304);
     EXPECT_TRUE(service.is_unlocked(logic::achievement::achievement_enum::ID_STAGE_100_HARD_CLEAR));
-    EXPECT_EQ(achievements.str_condition(0, 30), "Defeat 30 monsters");
+    EXPECT_EQ(achievements.str_condition(0, 30), "몬스터 30마리 처치하기");
 
     boards.dispatch_show();
     EXPECT_TRUE(await_popup(popup_enums::POPUP_DEVICE_LEADERBOARDS));

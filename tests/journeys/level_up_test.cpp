@@ -266,6 +266,21 @@ TEST_F(level_up_screens, the_merge_button_of_a_test_build_first_adds_ten_pieces)
     }
 }
 
+// A test build plays every owned unit at the top level, so the level-up rows offer nothing to buy.
+TEST_F(level_up_screens, a_test_build_shows_every_owned_unit_at_the_top_level) {
+    ::setenv("PACKBOUND_BUILD_MODE", conf::MODE_LOCAL, 1);
+    start({.profile = "early", .server = "off"});
+    ::unsetenv("PACKBOUND_BUILD_MODE");
+    ASSERT_TRUE(conf::is_test());
+    EXPECT_EQ(obj::hero_manager::getInstance().level(), obj::unit_enum::MAX_LEVEL);
+    for (const auto& pet : pets().data()) EXPECT_EQ(pet->level(), obj::unit_enum::MAX_LEVEL) << pet->index();
+    ASSERT_TRUE(game->popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    game->run(1);
+    EXPECT_TRUE(shows(fill_text("LV{0}", obj::unit_enum::MAX_LEVEL)));
+    EXPECT_FALSE(shows("btn_buy"));
+}
+
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(POPUP_REBIRTH_PIECE_COMPOSE));

@@ -117,7 +117,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     expect_popup(offered.card_index_vec.back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE);
 
     const data::deck_data& boss =
-        *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS).front();
+        *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS)->front();
     decks.take(boss.index, false);
     for (const int card : boss.card_index_vec) {
         logic::card::info::card_info_manager::getInstance().add_item(card);

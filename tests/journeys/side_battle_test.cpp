@@ -131,6 +131,17 @@ TEST_P(act_battle, a_change_of_form_greys_the_hud_and_keeps_what_the_player_had_
     EXPECT_TRUE(has_enabled_button(field().potion()));
 }
 
+// Resting between runs greys the HUD and leaves the team, its frame rate and the speed as they were.
+TEST_P(act_battle, the_idle_state_only_greys_the_hud) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    int refreshes = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_SPEED, owner(), [&] { ++refreshes; });
+    field().change_state<stages::state_idle>();
+    EXPECT_FALSE(has_enabled_button(field().potion()));
+    EXPECT_FALSE(has_enabled_button(field().skill()));
+    EXPECT_EQ(refreshes, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(modes, act_battle, testing::Values("boss_dungeon", "fire_mountain"));
 
 class cube_battle : public journey_test {

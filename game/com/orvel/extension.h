@@ -4,18 +4,6 @@
 
 namespace packbound::com::orvel {
 
-/// What the native side is told about the server and the player.
-struct server_information {
-    std::string url;
-    std::string gcm_url;
-    std::string plat_form;
-    std::string uid;
-    int db_idx = -1;
-    bool is_debug = false;
-    std::string crypto_key;
-    std::string crypto_iv;
-};
-
 /// The common extension: the functions of the device itself.
 class extension : public extension_wrapper {
 public:
@@ -25,14 +13,17 @@ public:
     engine::device::native_value get_hash() const { return call("get_hash"); }
     engine::device::native_value network_status() const { return call("network_status"); }
     void vibrate(int in_millisec = 300) const { call("vibration", in_millisec); }
-    void notification(const std::string& in_title, const std::string& in_msg, int in_sec) const {
+    void notification(const std::string& in_title, const std::string& in_msg, unsigned in_sec) const {
         call("notification", in_title, in_msg, in_sec);
     }
     void noti_cancel() const { call("noti_cancel"); }
     void web_show(const std::string& in_url) const { call("web_show", in_url); }
-    void server_info(const server_information& in_info) const {
-        call("server_info", in_info.url, in_info.gcm_url, in_info.plat_form, in_info.uid, in_info.db_idx,
-             in_info.is_debug, in_info.crypto_key, in_info.crypto_iv, std::string());
+    /// Tells the native side about the server and the player; the last text is always empty.
+    void server_info(const std::string& in_url, const std::string& in_gcm_url, const std::string& in_plat_form,
+                     const std::string& in_uid, int in_db_idx, bool in_is_debug, const std::string& in_crypto_key,
+                     const std::string& in_crypto_iv, const std::string& in_blank = std::string()) const {
+        call("server_info", in_url, in_gcm_url, in_plat_form, in_uid, in_db_idx, in_is_debug, in_crypto_key,
+             in_crypto_iv, in_blank);
     }
 };
 

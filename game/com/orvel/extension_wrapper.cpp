@@ -13,7 +13,7 @@ void extension_wrapper::init() {
     if (!context_) return;
     context_->add_event_listener(engine::device::extension_context::STATUS, this,
                                  [this](const std::string& in_code, const std::string& in_level) {
-                                     dispatch_event(status_event(in_code.c_str()), in_level);
+                                     dispatch_event(status_event(in_code.c_str()), in_code, in_level);
                                  });
 }
 

@@ -8,8 +8,8 @@ namespace packbound::com::orvel {
 /// Where the extension is missing, every call does nothing.
 class extension_wrapper : public engine::event_dispatcher {
 public:
-    /// Carries the notice's level.
-    using status_event = engine::event<const std::string&>;
+    /// Carries the notice's code and its level.
+    using status_event = engine::event<const std::string&, const std::string&>;
 
 protected:
     explicit extension_wrapper(const char* in_extension_id);
@@ -22,7 +22,7 @@ protected:
 
 private:
     template <class T> static engine::device::native_value as_native(const T& in_value) {
-        if constexpr (std::is_same_v<T, int>)
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned>)
             return static_cast<double>(in_value);
         else
             return in_value;

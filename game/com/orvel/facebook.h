@@ -9,7 +9,10 @@ class facebook : public extension_wrapper {
 public:
     facebook() : extension_wrapper(engine::device::extensions::SOCIAL) {}
 
-    void setup(bool in_is_debug) const { call("init", in_is_debug); }
+    void init(bool in_is_debug) const { call("init", in_is_debug); }
+
+protected:
+    using extension_wrapper::init;
 };
 
 } // namespace packbound::com::orvel

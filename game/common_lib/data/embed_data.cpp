@@ -3,14 +3,32 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 
-namespace packbound::embed_data {
+namespace packbound {
 
-std::optional<engine::json> decode(std::string_view in_name) {
-    const std::string path = "data/" + std::string(in_name) + ".json";
-    const std::optional<std::string> text = engine::read_file(engine::asset_path(path));
-    std::optional<engine::json> document = text ? engine::json::parse(*text) : std::nullopt;
-    if (!document) engine::report_problem((text ? "malformed file: " : "missing file: ") + path);
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+std::string path_of(std::string_view in_name) { return "data/" + std::string(in_name) + ".json"; }
+
+} // namespace
+
+std::string embed_data::text(std::string_view in_name) {
+    std::optional<std::string> text = engine::read_file(engine::asset_path(path_of(in_name)));
+    if (!text) {
+        engine::report_problem("missing file: " + path_of(in_name));
+        return {};
+    }
+    if (text->starts_with(BYTE_ORDER_MARK)) text->erase(0, BYTE_ORDER_MARK.size());
+    return std::move(*text);
+}
+
+std::optional<engine::json> embed_data::decode(std::string_view in_name) {
+    const std::string document_text = text(in_name);
+    if (document_text.empty()) return std::nullopt;
+    std::optional<engine::json> document = engine::json::parse(document_text);
+    if (!document) engine::report_problem("malformed file: " + path_of(in_name));
     return document;
 }
 
-} // namespace packbound::embed_data
+} // namespace packbound

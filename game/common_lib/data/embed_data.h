@@ -8,53 +8,72 @@
 
 namespace packbound {
 
-/// The names of the 37 JSON documents that ship with the game.
-namespace embed_data_name {
+/// The 37 JSON documents that ship with the game, in their registry's order: the four languages, then the tables.
+#define PACKBOUND_EMBED_DOCUMENTS(X)                                                                                   \
+    X(lang_eng)                                                                                                        \
+    X(lang_jp)                                                                                                         \
+    X(lang_tw)                                                                                                         \
+    X(lang_cn)                                                                                                         \
+    X(equipment)                                                                                                       \
+    X(ability)                                                                                                         \
+    X(blacksmith_reinforcement)                                                                                        \
+    X(boss_dungeon)                                                                                                    \
+    X(buff)                                                                                                            \
+    X(bullet)                                                                                                          \
+    X(card)                                                                                                            \
+    X(cube)                                                                                                            \
+    X(deck)                                                                                                            \
+    X(dress)                                                                                                           \
+    X(dungeon_cube)                                                                                                    \
+    X(dungeon_reward)                                                                                                  \
+    X(dungeon_special)                                                                                                 \
+    X(dungeon)                                                                                                         \
+    X(equipment_appear_set)                                                                                            \
+    X(equipment_base)                                                                                                  \
+    X(equipment_set)                                                                                                   \
+    X(equipment_sub)                                                                                                   \
+    X(fire_mountain)                                                                                                   \
+    X(fullset)                                                                                                         \
+    X(game_object)                                                                                                     \
+    X(hero)                                                                                                            \
+    X(infinite_bridge_reward)                                                                                          \
+    X(item)                                                                                                            \
+    X(monster)                                                                                                         \
+    X(pet)                                                                                                             \
+    X(shop_item_data)                                                                                                  \
+    X(skill)                                                                                                           \
+    X(stage_data_blood)                                                                                                \
+    X(stage_data_hard)                                                                                                 \
+    X(stage_data_normal)                                                                                               \
+    X(stage_data_very_hard)                                                                                            \
+    X(stage_reward)
 
-/// By language id, from 1.
-inline constexpr std::string_view LANGUAGES[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
+/// Each document's name as a constant; the readers spell their names themselves.
+struct embed_data_name {
+#define PACKBOUND_EMBED_NAME(name) static constexpr std::string_view name = #name;
+    PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_NAME)
+#undef PACKBOUND_EMBED_NAME
+};
 
-/// The tables that the login reads, in its order.
-inline constexpr std::string_view LOGIN_TABLES[] = {"dress",
-                                                    "fullset",
-                                                    "monster",
-                                                    "hero",
-                                                    "pet",
-                                                    "stage_data_normal",
-                                                    "stage_data_hard",
-                                                    "stage_data_very_hard",
-                                                    "stage_data_blood",
-                                                    "card",
-                                                    "deck",
-                                                    "skill",
-                                                    "equipment_base",
-                                                    "equipment_appear_set",
-                                                    "equipment",
-                                                    "equipment_set",
-                                                    "equipment_sub",
-                                                    "item",
-                                                    "ability",
-                                                    "shop_item_data",
-                                                    "bullet",
-                                                    "stage_reward",
-                                                    "buff",
-                                                    "game_object",
-                                                    "dungeon_reward",
-                                                    "dungeon",
-                                                    "boss_dungeon",
-                                                    "dungeon_special",
-                                                    "blacksmith_reinforcement",
-                                                    "cube"};
+/// The documents themselves, one member each, and a look-up by name. Every look-up reads a fresh text, without a
+/// leading byte-order mark; nothing is kept.
+struct embed_data {
+#define PACKBOUND_EMBED_MEMBER(name)                                                                                   \
+    static std::string name() { return text(#name); }
+    PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_MEMBER)
+#undef PACKBOUND_EMBED_MEMBER
 
-/// The tables that their modes read when they need them.
-inline constexpr std::string_view ON_DEMAND_TABLES[] = {"dungeon_cube", "fire_mountain", "infinite_bridge_reward"};
+    /// Every name, in the registry's order.
+    static constexpr std::string_view NAMES[] = {
+#define PACKBOUND_EMBED_LISTED(name) #name,
+        PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_LISTED)
+#undef PACKBOUND_EMBED_LISTED
+    };
 
-} // namespace embed_data_name
+    /// A document's text; empty, and a reported problem, when the name has no document.
+    static std::string text(std::string_view in_name);
+    /// A document as strict JSON; nothing, and a reported problem, when it is missing or malformed.
+    static std::optional<engine::json> decode(std::string_view in_name);
+};
 
-namespace embed_data {
-
-/// A document as strict JSON; nothing, and a reported problem, when it is missing or malformed.
-std::optional<engine::json> decode(std::string_view in_name);
-
-} // namespace embed_data
 } // namespace packbound

@@ -1,34 +1,51 @@
 #include "game/common_lib/data/table_reader.h"
 
-#include <algorithm>
-
+#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "game/common_lib/data/embed_data.h"
+#include "game/conf.h"
 #include "game/logic/game/game_events.h"
+#include "game/logic/game/game_manager.h"
 
 namespace packbound {
 
+namespace {
+
+// How long an on-demand table waits before it says that it is read.
+constexpr double ON_DEMAND_ANSWER_MS = 1;
+
+} // namespace
+
 bool table_reader_base::load_data() {
-    const std::optional<engine::json> document = embed_data::decode(table_name_);
+    std::optional<engine::json> document = embed_data::decode(table_name_);
     if (!document || !load_document(*document)) {
-        dispatch_event(EventIDManager::EVENT_LOAD_DATA_FAIL);
-        return false;
+        report_failure(document ? "a null row" : "the document does not parse");
+        dispatch_event(EventIDManager::EVENT_LOAD_DATA_FAIL, engine::json::object());
+        return true;
     }
-    const engine::callback<> announce{this, [this] { dispatch_event(EventIDManager::EVENT_LOADED_DATA); }};
-    const auto& on_demand = embed_data_name::ON_DEMAND_TABLES;
-    if (std::count(std::begin(on_demand), std::end(on_demand), table_name_) > 0) {
-        engine::post(announce);
+    if (answer_ == answer::later) {
+        engine::set_timeout({this, [this] { dispatch_event(EventIDManager::EVENT_LOADED_DATA, engine::json()); }},
+                            ON_DEMAND_ANSWER_MS);
     } else {
-        announce();
+        engine::json payload = engine::json::object();
+        payload.set("data", std::move(*document));
+        dispatch_event(EventIDManager::EVENT_LOADED_DATA, payload);
     }
     return true;
 }
 
+void table_reader_base::report_failure(const std::string& in_reason) {
+    if (!conf::is_debug()) return;
+    const std::string tag = std::string(table_name_) + " local data";
+    engine::log(tag + ": " + in_reason);
+    if (shows_debug_message_) game_manager::getInstance().dispatch_debug_msg(tag + " error : " + in_reason);
+}
+
 bool table_reader_base::load_document(const engine::json& in_document) {
     if (!in_document.is_array()) return false;
-    read_rows(in_document.elements());
+    const bool is_whole = read_rows(in_document.elements());
     is_loaded_ = true;
-    return true;
+    return is_whole;
 }
 
 } // namespace packbound

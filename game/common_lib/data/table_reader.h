@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,10 +14,28 @@ namespace packbound {
 /// What the login's table queue needs of a reader, whatever its rows are.
 class table_reader_base : public engine::event_dispatcher {
 public:
-    /// Reads the table at once, then sends EventIDManager::EVENT_LOADED_DATA (a turn later for an on-demand table)
-    /// or EVENT_LOAD_DATA_FAIL.
+    /// When a reader says that its table is read.
+    enum class answer {
+        /// At once, with {"data": the document}: the tables of the start-up.
+        at_once,
+        /// A millisecond later, with nothing: the tables that a mode reads when it needs them.
+        later,
+    };
+    /// What a null row does.
+    enum class null_row {
+        /// It is left out.
+        skip,
+        /// It becomes a row of its own, whose record refuses it.
+        keep,
+        /// It ends the reading as a failure; the rows before it stay.
+        fail,
+    };
+
+    /// Reads the table at once and always answers true; the outcome goes out as EventIDManager::EVENT_LOADED_DATA or
+    /// EVENT_LOAD_DATA_FAIL (with an empty object).
     bool load_data();
-    /// Replaces the rows by those of a document; false, and no change, unless it is an array.
+    /// Replaces the rows by those of a document; false, and no change, unless it is an array; false too after a row
+    /// that fails.
     bool load_document(const engine::json& in_document);
 
     std::string_view table_name() const { return table_name_; }
@@ -24,11 +43,22 @@ public:
     virtual bool has_row(int in_index) const = 0;
 
 protected:
-    explicit table_reader_base(std::string_view in_table_name) : table_name_(in_table_name) {}
-    virtual void read_rows(const std::vector<engine::json>& in_records) = 0;
+    explicit table_reader_base(std::string_view in_table_name, answer in_answer = answer::at_once,
+                               null_row in_null_row = null_row::skip)
+        : table_name_(in_table_name), answer_(in_answer), null_row_(in_null_row) {}
+    /// False when a row ended the reading.
+    virtual bool read_rows(const std::vector<engine::json>& in_records) = 0;
+    null_row null_rows() const { return null_row_; }
+    /// In debug builds a failure is traced, and also shown as a debug message unless this is turned off.
+    void set_shows_debug_message(bool in_shows) { shows_debug_message_ = in_shows; }
 
 private:
+    void report_failure(const std::string& in_reason);
+
     std::string_view table_name_;
+    answer answer_;
+    null_row null_row_;
+    bool shows_debug_message_ = true;
     bool is_loaded_ = false;
 };
 
@@ -76,18 +106,25 @@ public:
     }
 
 protected:
-    explicit table_reader(std::string_view in_table_name) : table_reader_base(in_table_name) {}
+    explicit table_reader(std::string_view in_table_name, answer in_answer = answer::at_once,
+                          null_row in_null_row = null_row::skip)
+        : table_reader_base(in_table_name, in_answer, in_null_row) {}
 
     /// Runs after every reading, for a reader that drops, sorts or completes rows.
     virtual void prepare_rows(std::vector<Row>&) {}
 
 private:
-    void read_rows(const std::vector<engine::json>& in_records) final {
+    bool read_rows(const std::vector<engine::json>& in_records) final {
         by_index_.clear();
         rows_.clear();
         rows_.reserve(in_records.size());
+        bool is_whole = true;
         for (const engine::json& record : in_records) {
-            if (record.is_null()) continue;
+            if (record.is_null() && null_rows() == null_row::skip) continue;
+            if (record.is_null() && null_rows() == null_row::fail) {
+                is_whole = false;
+                break;
+            }
             if constexpr (requires { Row::from_json(record); }) {
                 rows_.push_back(Row::from_json(record));
             } else {
@@ -98,6 +135,7 @@ private:
         if constexpr (requires(Row row) { row.index + 0; }) {
             for (const Row& row : rows_) by_index_.emplace(row.index, &row);
         }
+        return is_whole;
     }
 
     std::vector<Row> rows_;

@@ -6,8 +6,9 @@ namespace packbound::common_lib::layer {
 
 void layer_stack::init() { set_scale(enums::RESOLUTION_RATIO()); }
 
-void layer_stack::init_layer() {
+bool layer_stack::init_layer() {
     while (num_children() < layer_enum::MAX_LAYER) add_child(engine::make<engine::sprite>().get());
+    return true;
 }
 
 bool layer_stack::add_obj(int in_layer, engine::display_object* in_obj, int in_index) {

@@ -8,7 +8,8 @@ namespace packbound::common_lib::layer {
 /// The 19 layers, scaled so that what hangs on them is laid out in logical units.
 class layer_stack : public engine::sprite {
 public:
-    void init_layer();
+    /// Makes the layers, 0 at the bottom; true.
+    bool init_layer();
 
     /// Puts an object on top of a layer, or at an index in it. False without the object or the layer.
     bool add_obj(int in_layer, engine::display_object* in_obj, int in_index = -1);

@@ -40,11 +40,12 @@ public:
 
     bool revert_to_prev_state() { return change_state(prev_state_); }
 
-    /// Exits the current state and forgets it and the previous one.
-    void reset() {
+    /// Exits the current state and forgets it and the previous one; always true.
+    bool reset() {
         if (current_state_) current_state_->exit(owner_);
         current_state_ = nullptr;
         prev_state_ = nullptr;
+        return true;
     }
 
     state_type* current_state() const { return current_state_; }

@@ -31,8 +31,10 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/popup/args/story_arg.h"
+#include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/reward_slot.h"
 #include "game/ui/widgets/stat_obj_pic.h"
@@ -137,6 +139,8 @@ private:
         contents_->set_scale(CARD_SCALE);
     }
     void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         ui_util::init_img(contents_, atlas_, "slot");
         const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
@@ -172,10 +176,7 @@ private:
         if (row->stat && row->stat->index >= 0) {
             const auto& stats = obj::stat_manager::getInstance();
             kit::add_text(contents_, stat_row,
-                          fill_text("{0} {1}~{2}{3}", stats.str_name(row->stat->index),
-                                    stats.convert_value(row->stat->index, row->stat->min),
-                                    stats.convert_value(row->stat->index, row->stat->max),
-                                    stats.str_unit(row->stat->index)),
+                          fill_text("{0} {1}", stats.str_name(row->stat->index), words.str_stat_min_max(*row->stat)),
                           LINE_STYLE, text_align::left);
         }
         if (!row->add_stat_vec.empty())
@@ -351,11 +352,13 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* pet = obj::pet_table::getInstance().get_data_using_index(info());
         if (!pet) return;
         add_plinth();
-        if (!is_strong_auto_move()) add_figure(pet->index);
+        add_figure(pet->index);
         add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
@@ -378,11 +381,13 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* row = obj::monster_table::getInstance().get_data_using_index(info());
         if (!row) return;
         add_plinth();
-        if (!is_strong_auto_move()) add_model();
+        add_model();
         add_caption(row->name(), row->desc(), MONSTER_DESC, MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
@@ -409,12 +414,10 @@ protected:
     user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
         user_pic* pic = contents_->add_child(engine::make<user_pic>());
         pic->set_position(0, STORY_TOP);
-        if (!is_strong_auto_move()) {
-            pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
-                pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
-            });
-            pic->set_pic_using_url("", enums::img_path(in_path));
-        }
+        pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
+            pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
+        });
+        pic->set_pic_using_url("", enums::img_path(in_path));
         if (!in_is_open) pic->set_gray_filter();
         pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
         return pic;
@@ -431,6 +434,8 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* scene = logic::story::story_manager::getInstance().get_data(info());
         if (!scene) return;
@@ -462,6 +467,8 @@ public:
 
 private:
     void refresh() override {
+        // A fast fling draws nothing; the list draws the cells in view once it ends.
+        if (is_strong_auto_move()) return;
         reset();
         const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
         if (!note) return;
@@ -588,7 +595,7 @@ std::vector<int> equipment_of_type(int in_type) {
 std::vector<int> decks_of_type(int in_type) {
     const auto offer = logic::deck::deck_manager::getInstance().get_shop_item_vec_part(in_type, true);
     std::vector<int> indexes;
-    for (const auto* deck : logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
+    for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index == deck->index; });
         if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index) || is_offered)
@@ -678,12 +685,13 @@ void album::build(engine::texture* in_backdrop) {
         picture->set_touchable(false);
     }
     ui_util::init_img(group_, atlas_, "bg_mid");
-    noel_ = deco_util::init_deco(group_, "kinemo/deck_home/noel", NOEL_FEET.x, NOEL_FEET.y);
+    noel_ = group_->add_child(engine::make<ui::popups::noel>());
+    noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
     talk_ = ui_util::init_rect(group_, TALK_BOX, theme::BLACK, 0.5, true);
     talk_->set_visible(false);
     ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
     ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
-    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y);
+    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
     init_frame();
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
         ui_util::init_text_btn(group_, close,
@@ -752,6 +760,8 @@ void album::init_frame() {
 
 void album::refresh() {
     remove_click_event();
+    book_->show();
+    noel_->show();
     const int tab = arg_.tab < 0 ? 0 : arg_.tab;
     tab_->select_using_type(tab, false);
     select(tab, std::max(arg_.sub_tab, 0));
@@ -769,6 +779,8 @@ bool album::select(int in_tab, int in_sub_tab) {
 
 void album::onHide() {
     if (select_part_) select_part_->hide();
+    book_->hide();
+    noel_->hide();
     // The gear pictures still waiting in the queue are not wanted any more.
     file_loader_one_by_one::getInstance().reset_category(EQUIPMENT_CATEGORY);
     popup_with::onHide();

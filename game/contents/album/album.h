@@ -9,6 +9,13 @@
 #include "game/ui/popup/args/album_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
+namespace packbound {
+class decoration;
+}
+namespace packbound::ui::popups {
+class noel;
+}
+
 namespace packbound::contents::album {
 
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
@@ -82,8 +89,9 @@ private:
 
     engine::ref<tab_list_abstract> tab_;
     engine::ref<engine::display_object> talk_;
-    engine::ref<engine::display_object> noel_;
-    engine::ref<engine::display_object> book_;
+    /// The card keeper, as she stands in her library.
+    engine::ref<ui::popups::noel> noel_;
+    engine::ref<decoration> book_;
     engine::ref<engine::texture> backdrop_;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;

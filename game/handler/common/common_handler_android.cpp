@@ -10,13 +10,9 @@
 namespace packbound::handler::common {
 
 bool common_handler_android::init_info() {
-    ane_->server_info({.gcm_url = conf::GCM_URL_RELEASE(),
-                       .plat_form = "android",
-                       .uid = logic::user::user_data::getInstance().uid(),
-                       .db_idx = logic::Session::getInstance().db_idx(),
-                       .is_debug = conf::is_debug(),
-                       .crypto_key = settings::NATIVE_KEY.value(),
-                       .crypto_iv = settings::NATIVE_IV.value()});
+    ane_->server_info("", conf::GCM_URL_RELEASE(), "android", logic::user::user_data::getInstance().uid(),
+                      logic::Session::getInstance().db_idx(), conf::is_debug(), settings::NATIVE_KEY.value(),
+                      settings::NATIVE_IV.value(), "");
     if (!std::exchange(did_add_event_, true)) add_events();
     return true;
 }
@@ -31,7 +27,7 @@ void common_handler_android::add_events() {
     game_manager& hub = game_manager::getInstance();
     hub.add_event_listener(game_enum::EVENT_VIBRATE, this, [this](int in_ms) { ane_->vibrate(in_ms); });
     hub.add_event_listener(game_enum::EVENT_PHONE_NOTI, this, [this](const phone_noti_request& in_notice) {
-        ane_->notification(in_notice.title, in_notice.msg, in_notice.sec);
+        ane_->notification(in_notice.title, in_notice.msg, static_cast<unsigned>(in_notice.sec));
     });
     hub.add_event_listener(game_enum::EVENT_PHONE_NOTI_CANCEL, this, [this] { ane_->noti_cancel(); });
     hub.add_event_listener(game_enum::EVENT_SHOW_WEBPAGE, this, [this](const std::string& in_url) {

@@ -11,7 +11,7 @@ public:
     bool setup() {
         if (ane_) return false;
         ane_ = engine::make<com::orvel::facebook>();
-        ane_->setup(true);
+        ane_->init(true);
         return true;
     }
 

@@ -112,7 +112,7 @@ void play_game_service_handler::send_login() {
     ane_->login(conf::is_debug());
 }
 
-void play_game_service_handler::on_login_ans(const std::string& in_level) {
+void play_game_service_handler::on_login_ans(const std::string& /*in_code*/, const std::string& in_level) {
     // Where no sign-in screen took the focus, nothing else would clear this and the next deactivation would not pause.
     if (hub().is_vexel_started()) DEACTIVATE_NOT_PAUSE() = false;
     if (login_state_ == LOGIN_STATE_FAIL) return;
@@ -183,7 +183,7 @@ void play_game_service_handler::on_save_ans() {
         hub().dispatch_event(EVENT_LOAD_DATA_COMPLETE);
 }
 
-void play_game_service_handler::on_load_ans(const std::string& in_level) {
+void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, const std::string& in_level) {
     const logic::network::reply answer(in_level);
     const std::string file = answer.size() >= 2 ? answer.text(0) : std::string();
     trace("load answer : " + file);

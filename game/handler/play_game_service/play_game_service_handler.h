@@ -40,7 +40,7 @@ private:
 
     void on_platform_login();
     void send_login();
-    void on_login_ans(const std::string& in_level);
+    void on_login_ans(const std::string& in_code, const std::string& in_level);
     void fail_login();
     void on_re_login();
 
@@ -48,7 +48,7 @@ private:
     void save(cloud_state in_state, const char* in_file, const std::string& in_content);
     void finish_cloud_operation();
     void on_save_ans();
-    void on_load_ans(const std::string& in_level);
+    void on_load_ans(const std::string& in_code, const std::string& in_level);
     void on_error();
 
     engine::weak<ane_handler_abstract> owner_;

@@ -37,7 +37,7 @@ bool unityads_handler::take_reserved_reward() {
     return false;
 }
 
-void unityads_handler::on_status(const std::string& in_level) {
+void unityads_handler::on_status(const std::string& /*in_code*/, const std::string& in_level) {
     loading_manager::getInstance().hide_circle();
     is_reserved_reward_ = false;
     const logic::network::reply answer(in_level);

@@ -15,7 +15,7 @@ protected:
     void init() override;
 
 private:
-    void on_status(const std::string& in_level);
+    void on_status(const std::string& in_code, const std::string& in_level);
     bool take_reward();
 
     engine::ref<com::orvel::unityads> ane_;

@@ -16,6 +16,20 @@ public:
     /// The same for a roll range, each range written as "min~max".
     std::string str_ability_minmax_using_data(const data::ability_stat_minmax_data& in_data,
                                               bool in_one_line = false) const;
+    /// The same lines from loose values.
+    std::string str_ability(int in_index, double in_ratio, double in_probability, double in_cooltime,
+                            double in_duration, int in_equipment_type = -1) const {
+        return str_ability_using_data({in_index, in_ratio, in_probability, in_cooltime, in_duration},
+                                      in_equipment_type);
+    }
+    std::string str_ability_minmax(int in_index, double in_ratio_min, double in_ratio_max, double in_probability_min,
+                                   double in_probability_max, double in_cooltime_min, double in_cooltime_max,
+                                   double in_duration_min, double in_duration_max, bool in_one_line = false) const {
+        return str_ability_minmax_using_data({in_index, in_ratio_min, in_ratio_max, in_probability_min,
+                                              in_probability_max, in_cooltime_min, in_cooltime_max, in_duration_min,
+                                              in_duration_max},
+                                             in_one_line);
+    }
 
     /// The hero's weapon, shield and armour, plus the single best accessory of the hero and the team's pets.
     double get_total_ratio(int in_ability_index) const;

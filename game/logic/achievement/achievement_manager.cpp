@@ -1,12 +1,14 @@
 #include "game/logic/achievement/achievement_manager.h"
 
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/text_format.h"
 
 namespace packbound::logic::achievement {
 namespace {
 
 constexpr int MILESTONE_STAGE = 100;
+/// The one condition text, the same in every language.
+constexpr const char* CONDITION_KILL_MONSTERS = "몬스터 {0}마리 처치하기";
 /// By difficulty; the hardest has none.
 constexpr const char* MILESTONES[] = {achievement_enum::ID_STAGE_100_NORMAL_CLEAR,
                                       achievement_enum::ID_STAGE_100_HARD_CLEAR,
@@ -31,7 +33,7 @@ bool achievement_manager::dispatch_show() {
 }
 
 std::string achievement_manager::str_condition(int, int in_condition_value) const {
-    return lang_text(lang_enum::TXT_ACHIEVEMENT_KILL_MONSTERS, in_condition_value);
+    return fill_text(CONDITION_KILL_MONSTERS, in_condition_value);
 }
 
 } // namespace packbound::logic::achievement

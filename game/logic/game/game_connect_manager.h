@@ -12,6 +12,10 @@ class game_connect_manager : public engine::event_dispatcher, public engine::sin
 public:
     static constexpr engine::event<> EVENT_RECEIVED_BASIC_INFO_PACKET{"event_received_basic_info_packet"};
     static constexpr engine::event<> EVENT_LOAD_DATA_COMPLETE{"event_load_data_complete"};
+    // Named with the others; the battle's revival goes through the game manager, and coupons are not offered.
+    static constexpr engine::event<> EVENT_REVIVAL{"event_revival"};
+    static constexpr engine::event<> EVENT_RECEIVED_COUPON_USE_PACKET{"event_received_coupon_use_packet"};
+    static constexpr engine::event<> EVENT_COUPON_VISIBLE{"event_coupon_visible"};
 
     /// True when it announced the step as finished.
     bool send_basic_info_req();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 #include "game/logic/util/position.h"
 
@@ -10,26 +11,26 @@ namespace packbound {
 
 /// Lets units, skills and popups ask for what other parts of the game carry out, without knowing them; and holds the
 /// few decisions that belong to the game as a whole.
-class game_etc_manager : public engine::object, public engine::singleton<game_etc_manager> {
+class game_etc_manager : public engine::event_dispatcher, public engine::singleton<game_etc_manager> {
 public:
     /// Set while the player is away on the social page, or on the community page.
     bool is_deactivate_for_like = false;
     bool is_deactivate_for_cafe = false;
 
-    // Each of these sends one event through game_manager.
-    void bubble_show(int in_type);
-    void skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
+    // Each of these sends one event through game_manager, and answers true.
+    bool bubble_show(int in_type);
+    bool skill_bg_effect_make(const std::string& in_filename, const std::string& in_armature_name,
                               position in_position);
-    void skill_bg_effect_alpha_ani(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
+    bool skill_bg_effect_alpha_ani(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
                                    double in_disappear_duration);
-    void make_effect(int in_type, double in_x, double in_y, int in_from_unit_type);
-    void make_effect_string(int in_damage, int in_damage_type, double in_x, double in_y, int in_dps_buff_type);
-    void make_buff_string(double in_x, double in_y, int in_value, std::uint32_t in_color, int in_size);
-    void make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_monster_index);
-    void show_tomb(int in_unit_type, int in_unit_index, double in_pos_x, double in_pos_y);
-    void dispatch_show_reward_take_popup();
-    void dispatch_result_auto_timer_stop();
-    void dispatch_character_dark_layer_visible(bool in_visible, bool in_force);
+    bool make_effect(int in_type, double in_x, double in_y, int in_from_unit_type);
+    bool make_effect_string(int in_damage, int in_damage_type, double in_x, double in_y, int in_dps_buff_type);
+    bool make_buff_string(double in_x, double in_y, int in_value, std::uint32_t in_color, int in_size);
+    bool make_reward(double in_x, double in_y, bool in_is_boss, bool in_is_last_monster, int in_monster_index);
+    bool show_tomb(int in_unit_type, int in_unit_index, double in_pos_x, double in_pos_y);
+    bool dispatch_show_reward_take_popup();
+    bool dispatch_result_auto_timer_stop();
+    bool dispatch_character_dark_layer_visible(bool in_visible, bool in_force);
     void exit_game();
 
     /// Whether a revival paid now would revive the fallen team; a popup asks before it takes the price.
@@ -40,11 +41,13 @@ public:
     /// True when the player is offline: the prompt to connect follows, and the caller stops what it was doing.
     bool check_show_online_connect_popup();
     /// Closes every popup and walks the login road again, keeping the tables and the saves.
-    void re_login();
+    bool re_login();
     /// Asks whether to save to the cloud now, and does.
-    void sync_manual();
+    bool sync_manual();
     /// Marks the end of a mode; the saves need no further syncing there.
-    void sync_game_mode() {}
+    bool sync_game_mode() { return true; }
+    /// Nothing to show: a failed load offers its own retry.
+    bool show_load_fail_popup() { return true; }
 
     /// Whether the current stage may report scores and achievements.
     bool is_play_service_use_enable_stage() const;

@@ -13,7 +13,7 @@ class unit;
 }
 
 // Defined by the code that sends them.
-struct log_data;
+class log_data;
 struct reward_detail_request;
 
 struct page_view {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/event.h"
+#include "engine/runtime/json.h"
 #include "game/logic/game/game_event_data.h"
 
 /// The events that travel through game_manager. Many objects also send EVENT_REFRESH and EVENT_COMPLETE_LOAD
@@ -172,8 +173,10 @@ namespace packbound::EventIDManager {
 /// Leaves the battle for the world hub.
 inline constexpr engine::event<> BACK{"back"};
 // Sent by every table reader on itself.
-inline constexpr engine::event<> EVENT_LOADED_DATA{"loaded_data"};
-inline constexpr engine::event<> EVENT_LOAD_DATA_FAIL{"load_data_fail"};
+/// A table reader's answers: {"data": the document} from a start-up table, nothing (null) from an on-demand one;
+/// an empty object on a failure.
+inline constexpr engine::event<const engine::json&> EVENT_LOADED_DATA{"loaded_data"};
+inline constexpr engine::event<const engine::json&> EVENT_LOAD_DATA_FAIL{"load_data_fail"};
 // Sent by the user record after an amount changed.
 inline constexpr engine::event<> REFRESH_RUBY{"refresh_ruby"};
 inline constexpr engine::event<> REFRESH_GOLD{"refresh_gold"};

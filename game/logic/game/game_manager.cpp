@@ -47,45 +47,56 @@ void game_manager::on_dispose() {
     event_dispatcher::on_dispose();
 }
 
-void game_manager::setup() {
-    reset_time();
+void game_manager::setup(int in_first_stage_id) {
+    frame_calculator_.emplace();
+    if (!asset_manager_) asset_manager_ = engine::make<engine::asset_store>();
     layer_manager& layers = layer_manager::getInstance();
     layers.init_layer();
     common_lib::layer::layer_manager::getInstance().init_layer();
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
     network_checker_ = engine::make<logic::network::network_checker>();
+    if (in_first_stage_id != 0) stage_manager::getInstance().change_stage(in_first_stage_id);
 }
 
 bool game_manager::load_data() {
     switch (init_state_) {
-    case STATE_INIT_ETC_NOT:
+    case STATE_INIT_ETC_NOT: {
+        for (table_reader_base* const reader : table_queue_) reader->remove_event_listeners(this);
+        table_queue_.clear();
+        const auto& tables = registry::getInstance().tables;
+        for (const std::string_view name : LOGIN_TABLES) {
+            if (const auto reader = tables.find(name); reader != tables.end()) table_queue_.push_back(reader->second);
+        }
         init_state_ = STATE_INIT_ETC_DATA_LOADING;
-        queue_table(0);
+        run_table_queue();
         return true;
+    }
     case STATE_INIT_ETC_DATA_LOAD_COMPLETE:
     case STATE_INIT_ETC_SAVE_DATA_LOAD_COMPLETE: dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE); return true;
     default: return false;
     }
 }
 
-void game_manager::queue_table(std::size_t in_position) {
-    if (in_position < std::size(embed_data_name::LOGIN_TABLES)) {
-        engine::set_timeout({this, [this, in_position] { read_table(in_position); }}, TABLE_INTERVAL_MS);
+void game_manager::run_table_queue() {
+    if (table_queue_.empty()) {
+        set_state_data_load_complete();
+        dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
         return;
     }
-    set_state_data_load_complete();
-    dispatch_event(game_enum::EVENT_DATA_LOAD_COMPLETE);
+    table_reader_base* const reader = table_queue_.front();
+    reader->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &game_manager::on_table_loaded);
+    reader->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &game_manager::on_table_failed);
+    table_timeout_.set_timeout({this, [reader] { reader->load_data(); }}, TABLE_INTERVAL_MS);
 }
 
-void game_manager::read_table(std::size_t in_position) {
-    const auto& tables = registry::getInstance().tables;
-    const auto reader = tables.find(embed_data_name::LOGIN_TABLES[in_position]);
-    if (reader == tables.end() || reader->second->load_data()) {
-        queue_table(in_position + 1);
-    } else {
-        load_failure::getInstance().offer_retry({this, &game_manager::retry_tables});
-    }
+void game_manager::on_table_loaded() {
+    if (table_queue_.empty()) return;
+    table_queue_.front()->remove_event_listeners(this);
+    table_queue_.erase(table_queue_.begin());
+    run_table_queue();
 }
+
+void game_manager::on_table_failed() { load_failure::getInstance().offer_retry({this, &game_manager::retry_tables}); }
 
 void game_manager::retry_tables() {
     init_state_ = STATE_INIT_ETC_NOT;
@@ -129,23 +140,23 @@ void game_manager::on_atlas_loaded() {
     dispatch_event(game_enum::EVENT_ATLAS_LOAD_COMPLETE);
 }
 
-void game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change_state) {
+bool game_manager::reset_saved_data(bool in_is_change_stage, bool in_need_change_state) {
     for (const auto& [step, reset] : registry::getInstance().resets) reset();
     if (in_need_change_state) {
         did_load_saved_data_ = false;
         set_state_data_load_complete();
     }
     if (in_is_change_stage) stage_manager::getInstance().change_stage(stage_enum::ID_LOGIN);
+    return true;
 }
 
 double game_manager::update_fps() {
-    const double now = engine::get_timer();
-    const double gap = (now - std::exchange(prev_frame_ms_, now)) * 0.001;
+    const double gap = frame_calculator_ ? frame_calculator_->update_fps() : 0;
     elapsed_time_ = gap > MAX_ELAPSED_TIME ? enums::A_FRAME_SEC : gap;
     return elapsed_time_;
 }
 
-void game_manager::reset_time() { prev_frame_ms_ = engine::get_timer(); }
+bool game_manager::reset_time() { return frame_calculator_ && frame_calculator_->reset_time(); }
 
 double game_manager::date_time() const { return engine::wall_clock_ms(); }
 

@@ -2,10 +2,17 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/game/frame_calculator.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/util/timeout_obj.h"
+
+#include <optional>
 
 namespace engine {
 class asset_store;
@@ -25,6 +32,8 @@ class pet_list;
 namespace logic::network {
 class network_checker;
 }
+
+class table_reader_base;
 
 /// The game-wide event hub, the frame clock and the server-corrected clock, and the start-up steps that the login
 /// stage drives one by one.
@@ -57,8 +66,41 @@ public:
     /// Milliseconds from the device's clock to the server's.
     double server_time_offset = 0;
 
-    /// Makes the layers and the stages.
-    void setup();
+    /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the first
+    /// stage, the login's unless a test asks for none (0).
+    void setup(int in_first_stage_id = stage_enum::ID_LOGIN);
+
+    /// The tables that the start-up reads, one after another in this order.
+    static constexpr std::string_view LOGIN_TABLES[] = {"dress",
+                                                        "fullset",
+                                                        "monster",
+                                                        "hero",
+                                                        "pet",
+                                                        "stage_data_normal",
+                                                        "stage_data_hard",
+                                                        "stage_data_very_hard",
+                                                        "stage_data_blood",
+                                                        "card",
+                                                        "deck",
+                                                        "skill",
+                                                        "equipment_base",
+                                                        "equipment_appear_set",
+                                                        "equipment",
+                                                        "equipment_set",
+                                                        "equipment_sub",
+                                                        "item",
+                                                        "ability",
+                                                        "shop_item_data",
+                                                        "bullet",
+                                                        "stage_reward",
+                                                        "buff",
+                                                        "game_object",
+                                                        "dungeon_reward",
+                                                        "dungeon",
+                                                        "boss_dungeon",
+                                                        "dungeon_special",
+                                                        "blacksmith_reinforcement",
+                                                        "cube"};
 
     // The start-up steps. Each reports through its event, and answers false in a state that it does not serve.
     bool load_data();
@@ -71,12 +113,12 @@ public:
     bool did_load_saved_data() const { return did_load_saved_data_; }
 
     /// Wipes the player's state; then, as asked, has the saves read again and returns to the login stage.
-    void reset_saved_data(bool in_is_change_stage, bool in_need_change_state);
+    bool reset_saved_data(bool in_is_change_stage, bool in_need_change_state);
 
     /// Measures the frame that has just begun; the root calls it before any stage's frame handler runs.
     double update_fps();
     /// Makes the next frame measure from now.
-    void reset_time();
+    bool reset_time();
     /// The seconds of the current frame.
     double elapsed_time() const { return elapsed_time_; }
 
@@ -107,8 +149,9 @@ protected:
     void on_dispose() override;
 
 private:
-    void queue_table(std::size_t in_position);
-    void read_table(std::size_t in_position);
+    void run_table_queue();
+    void on_table_loaded();
+    void on_table_failed();
     void retry_tables();
     void on_atlas_loaded();
 
@@ -117,8 +160,11 @@ private:
     init_step init_state_ = STATE_INIT_ETC_NOT;
     bool did_load_saved_data_ = false;
     int game_type_ = -1;
-    double prev_frame_ms_ = 0;
+    std::optional<frame_calculator> frame_calculator_;
     double elapsed_time_ = 0;
+    /// The readers still to run, the first one running.
+    std::vector<table_reader_base*> table_queue_;
+    timeout_obj table_timeout_;
 };
 
 } // namespace packbound

@@ -39,7 +39,8 @@ int lang_enum::idx_using_str(std::string_view in_name) {
 void lang_manager::set_lang(int in_lang_type) {
     lang_type_ = in_lang_type;
     if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return;
-    const auto document = embed_data::decode(embed_data_name::LANGUAGES[in_lang_type - lang_enum::LANG_ENG]);
+    static constexpr std::string_view DOCUMENTS[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
+    const auto document = embed_data::decode(DOCUMENTS[in_lang_type - lang_enum::LANG_ENG]);
     if (!document) return;
 
     texts_.assign(lang_enum::TEXT_COUNT, {});

@@ -16,30 +16,49 @@ constexpr double EVENT_INTERVAL_MS = 3000;
 } // namespace
 
 void ga_handler::init() {
+    ready_items_.clear();
+    state_ = STATE_IDLE;
     const bool is_development = conf::is_debug() || conf::is_test();
     ga_ = engine::make<engine::device::analytics_tracker>(
         is_development ? enums::GA_TRACK_ID_TEST() : enums::GA_TRACK_ID(), settings::ANALYTICS_HOST.value());
     on_track_page_view({"game init"});
+    add_events();
+}
+
+void ga_handler::add_events() {
+    if (std::exchange(did_add_event_, true)) return;
     game_manager& hub = game_manager::getInstance();
     hub.add_event_listener(game_enum::EVENT_TRACK_EVENT, this, &ga_handler::on_track_event);
     hub.add_event_listener(game_enum::EVENT_TRACK_PAGE_VIEW, this, &ga_handler::on_track_page_view);
 }
 
 void ga_handler::on_track_event(const log_data& in_data) {
-    ready_items_.push_back(in_data);
-    if (!is_sending_) send_next();
+    if (!ga_) return;
+    if (state_ == STATE_SENDING)
+        ready_items_.push_back(in_data);
+    else
+        send(in_data);
 }
 
-void ga_handler::on_track_page_view(const page_view& in_view) { ga_->page_view(in_view.path, in_view.title); }
+void ga_handler::on_track_page_view(const page_view& in_view) {
+    if (ga_) ga_->page_view(in_view.path, in_view.title);
+}
 
-void ga_handler::send_next() {
-    is_sending_ = !ready_items_.empty();
-    if (!is_sending_) return;
-    const log_data& data = ready_items_.front();
-    ga_->track_event(data.category, data.action, data.label, data.value);
-    if (conf::is_debug()) log::getInstance().print_trace("ga", "track event. " + data.describe());
+bool ga_handler::send(const log_data& in_data) {
+    if (state_ == STATE_SENDING || in_data.category().empty() || in_data.action().empty()) return false;
+    ga_->track_event(in_data.category(), in_data.action(), in_data.label(), in_data.value());
+    if (conf::is_debug()) log::getInstance().print_trace("ga", "track event. " + in_data.describe());
+    state_ = STATE_SENDING;
+    timeout_obj_.set_timeout({this, &ga_handler::on_timeout}, EVENT_INTERVAL_MS);
+    return true;
+}
+
+void ga_handler::on_timeout() {
+    state_ = STATE_IDLE;
+    if (ready_items_.empty()) return;
+    const log_data next = ready_items_.front();
     ready_items_.pop_front();
-    engine::set_timeout({this, &ga_handler::send_next}, EVENT_INTERVAL_MS);
+    send(next);
 }
 
 } // namespace packbound::logic::log

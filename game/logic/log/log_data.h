@@ -1,21 +1,33 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace packbound {
 
-/// One analytics event. An empty label and a value below 0 are left out of its hit.
-struct log_data {
-    std::string category;
-    std::string action;
-    std::string label = {};
-    int value = -1;
+/// One analytics event, fixed when made. An empty label and a value below 0 are left out of its hit.
+class log_data {
+public:
+    log_data(std::string in_category, std::string in_action, std::string in_label = {}, int in_value = -1)
+        : category_(std::move(in_category)), action_(std::move(in_action)), label_(std::move(in_label)),
+          value_(in_value) {}
+
+    const std::string& category() const { return category_; }
+    const std::string& action() const { return action_; }
+    const std::string& label() const { return label_; }
+    int value() const { return value_; }
 
     /// For the debug trace.
     std::string describe() const {
-        return "category : " + category + ", action : " + action + ", label : " + label +
-               ", value : " + std::to_string(value);
+        return "category : " + category_ + ", action : " + action_ + ", label : " + label_ +
+               ", value : " + std::to_string(value_);
     }
+
+private:
+    std::string category_;
+    std::string action_;
+    std::string label_;
+    int value_;
 };
 
 } // namespace packbound

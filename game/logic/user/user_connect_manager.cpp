@@ -32,7 +32,7 @@ void user_connect_manager::on_my_info(const network::reply& in_reply) {
     if (server_sec <= 0 || server_sec > LAST_READABLE_SEC) return;
     game_manager& game = game_manager::getInstance();
     game.server_time_offset = server_sec * 1000 - game.date_time();
-    log::log::getInstance().print_trace("user_data",
+    log::log::getInstance().print_trace(TAG_USER_DATA,
                                         fill_text("server time : {0}, date time : {1}, offset : {2}", server_sec * 1000,
                                                   game.date_time(), game.server_time_offset));
 }

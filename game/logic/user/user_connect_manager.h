@@ -15,6 +15,8 @@ namespace packbound::logic::user {
 class user_connect_manager : public engine::event_dispatcher, public engine::singleton<user_connect_manager> {
 public:
     static constexpr engine::event<> EVENT_MESSAGE_ENABLE{"event_message_enable"};
+    static constexpr const char* TAG_USER_DATA = "user_data";
+    static constexpr const char* TAG_KEY_SYNC = "key_sync";
 
     /// The reply sets the offset of the server-corrected clock.
     void send_my_info_req();

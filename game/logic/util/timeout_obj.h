@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/runtime/timer.h"
@@ -9,6 +11,8 @@ namespace packbound {
 /// Holds at most one delayed call; a new request replaces the pending one. Keep it as a plain member.
 class timeout_obj {
 public:
+    static constexpr std::size_t MAX_PARAMS = 10;
+
     timeout_obj() = default;
     timeout_obj(const timeout_obj&) = delete;
     timeout_obj& operator=(const timeout_obj&) = delete;
@@ -21,6 +25,29 @@ public:
         return true;
     }
 
+    /// The same, handing the values to the call when it runs, in the same order. More than ten are refused with an
+    /// error, after the pending call has been cancelled.
+    template <class... Args, class... Values>
+    requires(sizeof...(Values) > 0) bool set_timeout(engine::callback<Args...> in_func, double in_delay_ms,
+                                                     Values&&... in_values) {
+        if (!in_func) return false;
+        clear_timeout();
+        if constexpr (sizeof...(Values) > MAX_PARAMS) {
+            throw std::length_error("[timeout obj] Too many params!(max is 10)");
+        } else {
+            static_assert(sizeof...(Values) == sizeof...(Args), "the call takes exactly the values given");
+            engine::object* const owner = in_func.owner();
+            id_ = engine::set_timeout(
+                engine::callback<>(owner,
+                                   [call = std::move(in_func),
+                                    values = std::tuple<std::decay_t<Args>...>(std::forward<Values>(in_values)...)] {
+                                       std::apply([&call](const auto&... in_args) { call(in_args...); }, values);
+                                   }),
+                in_delay_ms);
+            return true;
+        }
+    }
+
     /// False when nothing was asked for since the last clearing.
     bool clear_timeout() {
         if (id_ == 0) return false;
@@ -28,8 +55,11 @@ public:
         return true;
     }
 
-    void clear() { clear_timeout(); }
-    bool is_pending() const { return engine::is_timer_pending(id_); }
+    /// Cancels as clear_timeout does, and always answers true.
+    bool clear() {
+        clear_timeout();
+        return true;
+    }
 
 private:
     engine::timer_id id_ = 0;

@@ -1,4 +1,5 @@
 #include "game/logic/util/util.h"
+#include "game/logic/util/timeout_obj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,15 +63,25 @@ double dot(position in_pt1, position in_pt2) {
     return first.x * second.x + first.y * second.y;
 }
 
-void set_center(engine::display_object* in_obj, const engine::rect& in_box, position in_origin_scale) {
-    in_obj->set_position(in_box.x + (in_origin_scale.x - in_obj->scale_x()) / 2 * in_box.width,
-                         in_box.y + (in_origin_scale.y - in_obj->scale_y()) / 2 * in_box.height);
+bool set_center(engine::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,
+                double in_origin_scale_x, double in_origin_scale_y) {
+    if (!in_obj) return false;
+    in_obj->set_position(in_x + (in_origin_scale_x - in_obj->scale_x()) / 2 * in_width,
+                         in_y + (in_origin_scale_y - in_obj->scale_y()) / 2 * in_height);
+    return true;
 }
 
-void set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale) {
-    const engine::rect box{in_x, in_y, in_obj->width(), in_obj->height()};
+bool set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale) {
+    if (!in_obj) return false;
+    const double width = in_obj->width();
+    const double height = in_obj->height();
     in_obj->set_scale(in_scale);
-    set_center(in_obj, box);
+    return set_center(in_obj, in_x, in_y, width, height);
+}
+
+timeout_obj* clear_timeout_obj(timeout_obj* in_obj) {
+    if (in_obj) in_obj->clear();
+    return nullptr;
 }
 
 double convert_pos_y_using_enum_height(double in_pos_y) { return in_pos_y + (enums::HEIGHT() - LAYOUT_HEIGHT); }

@@ -13,6 +13,10 @@ class display_object;
 class json;
 } // namespace engine
 
+namespace packbound {
+class timeout_obj;
+}
+
 namespace packbound::logic::util {
 
 /// Random rolls, geometry tests and small text tools. `game_util` names them from anywhere in the game.
@@ -34,12 +38,16 @@ position normalize(position in_pt);
 /// The cosine of the angle between two vectors.
 double dot(position in_pt1, position in_pt2);
 
-/// Keeps a scaled object centred on the box that it filled at its origin scale.
-void set_center(engine::display_object* in_obj, const engine::rect& in_box, position in_origin_scale = {1, 1});
-void set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale);
-/// The coordinate that centres a box within a base, corrected by an offset.
-constexpr double calc_proper_pos(double in_base_size, double in_offset, double in_size) {
-    return (in_base_size - in_size) * 0.5 - in_offset;
+/// Keeps a scaled object centred on the box at (in_x, in_y) that it filled at its origin scale; false without it.
+bool set_center(engine::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,
+                double in_origin_scale_x = 1, double in_origin_scale_y = 1);
+bool set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale);
+/// The x that centres a box within a base, corrected by an offset.
+constexpr double calc_proper_pos_x(double in_base_width, double in_offset_x, double in_offset_width) {
+    return (in_base_width - in_offset_width) * 0.5 - in_offset_x;
+}
+constexpr double calc_proper_pos_y(double in_base_height, double in_offset_y, double in_offset_height) {
+    return (in_base_height - in_offset_height) * 0.5 - in_offset_y;
 }
 /// Moves a y laid out for a screen 1024 units high to this screen's height.
 double convert_pos_y_using_enum_height(double in_pos_y);
@@ -62,6 +70,9 @@ struct calendar_day {
 };
 /// Reads "2026-03-07"; a time after it is ignored.
 calendar_day date_convert_string_to_number(std::string_view in_date);
+
+/// Cancels the pending call and answers null, for `t = clear_timeout_obj(t)`.
+timeout_obj* clear_timeout_obj(timeout_obj* in_obj);
 
 /// The path and the decoding of a table kept outside the application, which release and device builds encrypt.
 std::string make_local_data_path(std::string_view in_filename, int in_index = -1);

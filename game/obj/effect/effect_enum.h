@@ -24,7 +24,7 @@ inline constexpr int TYPE_BOMB_SMALL = 13;
 inline constexpr int TYPE_BOMB_BIG = 14;
 
 /// The effect skeletons that a battle loads before it starts.
-inline constexpr std::array<const char*, 8> PRELOADED_ARMATURE_NAMES = {
+inline constexpr std::array<const char*, 8> get_kinemo_effect_armature_name_vec = {
     "effect_critical",   "effect_attack1", "effect_attack2",      "effect_bomb",
     "effect_attack_gun", "effect_levelup", "effect_attack_akadi", "effect_blood_sucking"};
 

@@ -13,24 +13,27 @@ namespace packbound::obj {
 /// One companion: whenever its timer ends it winds up, and at the end of that it fires.
 class equipment_sub_item : public decoration {
 public:
-    equipment_sub_item(unit* in_wearer, const equipment_sub_data& in_data, double in_add_ratio)
-        : decoration("kinemo/equipment_sub/" + in_data.filename), wearer_(in_wearer), data_(in_data),
-          add_ratio_(in_add_ratio) {}
+    equipment_sub_item(equipment_sub_list* in_list, const equipment_sub_data& in_data)
+        : decoration("kinemo/equipment_sub/" + in_data.filename), list_(in_list), data_(in_data) {}
 
     int index() const { return data_.index; }
     void reset_cooltime() { cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime, false, true); }
 
-    void update_cooltime(double in_elapsed_time) {
-        const auto event = cooltime_.update(in_elapsed_time);
-        if (!event || !event->is_end) return;
-        if (is_loaded()) start_ani(unit_enum::ANI_NAME_SKILL);
-        reset_cooltime();
-    }
+    void update_cooltime(double in_elapsed_time) { cooltime_.update(in_elapsed_time); }
+
+protected:
+    /// The shot. One of no kind does nothing.
+    virtual bool use_skill() { return false; }
+
+    unit* wearer() const { return list_ ? list_->owner() : nullptr; }
+    const equipment_sub_data& data() const { return data_; }
 
 private:
-    static constexpr double BULLET_INTERVAL = 0.05;
-
     void init() override {
+        cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, [this] {
+            if (is_loaded()) start_ani(unit_enum::ANI_NAME_SKILL);
+            reset_cooltime();
+        });
         set_position(data_.offset_x, -(data_.offset_y + data_.offset_height));
         start_ani(unit_enum::ANI_NAME_IDLE);
         setup();
@@ -39,30 +42,58 @@ private:
     void onCompleteAni(const std::string& in_name) override {
         const bool is_wound_up = in_name == unit_enum::ANI_NAME_SKILL;
         start_ani(is_wound_up ? unit_enum::ANI_NAME_ATTACK_POINT : unit_enum::ANI_NAME_IDLE);
-        if (is_wound_up && data_.type == equipment_sub_enum::TYPE_ATTACK) use_skill();
+        if (is_wound_up) use_skill();
     }
 
-    void use_skill() {
+    engine::weak<equipment_sub_list> list_;
+    equipment_sub_data data_;
+    cooltime cooltime_;
+};
+
+/// A companion that shoots its bullets at one enemy with the wearer's attack.
+class equipment_sub_attack : public equipment_sub_item {
+public:
+    equipment_sub_attack(equipment_sub_list* in_list, const equipment_sub_data& in_data, double in_add_ratio)
+        : equipment_sub_item(in_list, in_data), add_ratio_(in_add_ratio) {}
+
+protected:
+    bool use_skill() override {
         using namespace skill_enum;
+        unit* from = wearer();
+        if (!from) return false;
         for (unit* target :
-             util_skill::find_target2(wearer_, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_ENEMY)) {
-            bullet_obj_data bullet{.from = wearer_.get(),
+             util_skill::find_target2(from, -1, ACTION_TYPE_ATTACK, TARGET_TYPE_ONE, TARGET_TEAM_ENEMY)) {
+            bullet_obj_data bullet{.from = from,
                                    .target = target,
-                                   .attack = wearer_->stat().attack(),
-                                   .damage_add_ratio = data_.ratio + add_ratio_};
-            for (const unit_bullet_info& info : data_.bullet_info_vec) {
+                                   .attack = from->stat().attack(),
+                                   .damage_add_ratio = data().ratio + add_ratio_};
+            for (const unit_bullet_info& info : data().bullet_info_vec) {
                 bullet.launch_from(info);
                 bullet_manager::getInstance().make_bullet(bullet);
                 bullet.delay += BULLET_INTERVAL;
             }
         }
+        return true;
     }
 
-    engine::weak<unit> wearer_;
-    equipment_sub_data data_;
+private:
+    static constexpr double BULLET_INTERVAL = 0.05;
+
     double add_ratio_;
-    cooltime cooltime_;
 };
+
+namespace equipment_sub_factory {
+
+/// An attacking companion for a kind of attack, else one that only shows.
+engine::ref<equipment_sub_item> make(equipment_sub_list* in_list, const equipment_sub_data* in_data,
+                                     double in_add_ratio) {
+    if (!in_data) return nullptr;
+    if (in_data->type == equipment_sub_enum::TYPE_ATTACK)
+        return engine::make<equipment_sub_attack>(in_list, *in_data, in_add_ratio);
+    return engine::make<equipment_sub_item>(in_list, *in_data);
+}
+
+} // namespace equipment_sub_factory
 
 equipment_sub_list::equipment_sub_list(unit* in_owner) : owner_(in_owner) {}
 equipment_sub_list::~equipment_sub_list() = default;
@@ -76,21 +107,24 @@ bool equipment_sub_list::add_item_using_index(int in_index, double in_add_ratio)
     const equipment_sub_data* kind = equipment_sub_table::getInstance().get_data_using_index(in_index);
     const auto is_of_kind = [in_index](const equipment_sub_item* in_item) { return in_item->index() == in_index; };
     if (!kind || std::any_of(items_.begin(), items_.end(), is_of_kind)) return false;
-    items_.emplace_back(add_child(engine::make<equipment_sub_item>(owner_.get(), *kind, in_add_ratio)));
+    items_.emplace_back(add_child(equipment_sub_factory::make(this, kind, in_add_ratio)));
     return true;
 }
 
-void equipment_sub_list::reset() {
+bool equipment_sub_list::reset() {
     remove_children(true);
     items_.clear();
+    return true;
 }
 
-void equipment_sub_list::reset_cooltime() {
+bool equipment_sub_list::reset_cooltime() {
     for (equipment_sub_item* item : items_) item->reset_cooltime();
+    return !items_.empty();
 }
 
-void equipment_sub_list::update_cooltime(double in_elapsed_time) {
+bool equipment_sub_list::update_cooltime(double in_elapsed_time) {
     for (equipment_sub_item* item : items_) item->update_cooltime(in_elapsed_time);
+    return !items_.empty();
 }
 
 } // namespace packbound::obj

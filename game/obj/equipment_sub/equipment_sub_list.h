@@ -22,10 +22,11 @@ public:
     /// False for an unknown kind and for one that is here. Its timer waits for `reset_cooltime`.
     bool add_item_using_index(int in_index, double in_add_ratio = 0);
     /// Removes them all.
-    void reset();
-    /// Starts every timer anew.
-    void reset_cooltime();
-    void update_cooltime(double in_elapsed_time);
+    bool reset();
+    /// Starts every timer anew; false when there is none.
+    bool reset_cooltime();
+    /// False when there is none.
+    bool update_cooltime(double in_elapsed_time);
 
 private:
     engine::weak<unit> owner_;

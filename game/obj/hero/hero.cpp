@@ -255,7 +255,11 @@ bool hero::revival(double in_hp_ratio) {
     return true;
 }
 
-void hero::reset_before_rebirth_battle() { restore(1); }
+bool hero::reset_before_rebirth_battle() {
+    if (disposed()) return false;
+    restore(1);
+    return true;
+}
 
 bool hero::check_unbeatable_after_revival() {
     return unbeatable_start(ability_data_.number(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));

@@ -45,7 +45,7 @@ public:
     bool revival_ani(double in_hp_ratio);
     bool revival(double in_hp_ratio) override;
     /// Restores it like a revival, dead or not, without showing or moving it.
-    void reset_before_rebirth_battle();
+    bool reset_before_rebirth_battle();
     bool check_unbeatable_after_revival();
     /// Its tomb is playing the rebirth.
     bool is_revival_ing() const { return is_revival_ing_; }

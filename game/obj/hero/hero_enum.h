@@ -31,6 +31,28 @@ inline constexpr int BONE_TYPE_5_DOLL = 17;
 inline constexpr int BONE_TYPE_7_CAPE = 18;
 inline constexpr int BONE_TYPE_8_CAPE = 19;
 
+// The bones' names in the skeleton.
+inline constexpr std::string_view BONE_WEAPON = "weapon";
+inline constexpr std::string_view BONE_WEAPON2 = "weapon2";
+inline constexpr std::string_view BONE_SHIELD = "shield";
+inline constexpr std::string_view BONE_HEAD = "head";
+inline constexpr std::string_view BONE_BODY = "body";
+inline constexpr std::string_view BONE_HAND_RIGHT = "hand_right";
+inline constexpr std::string_view BONE_HAND_LEFT = "hand_left";
+inline constexpr std::string_view BONE_LEG_RIGHT = "leg_right";
+inline constexpr std::string_view BONE_LEG_LEFT = "leg_left";
+inline constexpr std::string_view BONE_MUFFLER = "muffler";
+inline constexpr std::string_view BONE_2_WEAPON_BACK = "2_weapon_back";
+inline constexpr std::string_view BONE_2_MUFFLER = "2_muffler";
+inline constexpr std::string_view BONE_4_MUFFLER = "4_muffler";
+inline constexpr std::string_view BONE_3_CAPE = "3_cape";
+inline constexpr std::string_view BONE_3_WING_RIGHT = "3_wing_right";
+inline constexpr std::string_view BONE_3_WING_LEFT = "3_wing_left";
+inline constexpr std::string_view BONE_MAGIC_CIRCLE = "magic_circle";
+inline constexpr std::string_view BONE_5_DOLL = "5_doll";
+inline constexpr std::string_view BONE_7_CAPE = "7_cape";
+inline constexpr std::string_view BONE_8_CAPE = "8_cape";
+
 struct bone {
     std::string_view name;
     /// Where its pictures lie, below "parts/".
@@ -39,26 +61,26 @@ struct bone {
 
 /// By bone type.
 inline constexpr bone BONES[] = {
-    {"weapon", "attack/"},
-    {"weapon2", "attack/"},
-    {"shield", "defence/"},
-    {"head", "head/"},
-    {"body", "body/"},
-    {"hand_right", "hand_r/"},
-    {"hand_left", "hand_l/"},
-    {"leg_right", "leg_r/"},
-    {"leg_left", "leg_l/"},
-    {"muffler", ""},
-    {"2_weapon_back", ""},
-    {"2_muffler", ""},
-    {"4_muffler", "muffler/"},
-    {"3_cape", ""},
-    {"3_wing_right", ""},
-    {"3_wing_left", ""},
-    {"magic_circle", "magic_circle/"},
-    {"5_doll", ""},
-    {"7_cape", ""},
-    {"8_cape", ""},
+    {BONE_WEAPON, "attack/"},
+    {BONE_WEAPON2, "attack/"},
+    {BONE_SHIELD, "defence/"},
+    {BONE_HEAD, "head/"},
+    {BONE_BODY, "body/"},
+    {BONE_HAND_RIGHT, "hand_r/"},
+    {BONE_HAND_LEFT, "hand_l/"},
+    {BONE_LEG_RIGHT, "leg_r/"},
+    {BONE_LEG_LEFT, "leg_l/"},
+    {BONE_MUFFLER, ""},
+    {BONE_2_WEAPON_BACK, ""},
+    {BONE_2_MUFFLER, ""},
+    {BONE_4_MUFFLER, "muffler/"},
+    {BONE_3_CAPE, ""},
+    {BONE_3_WING_RIGHT, ""},
+    {BONE_3_WING_LEFT, ""},
+    {BONE_MAGIC_CIRCLE, "magic_circle/"},
+    {BONE_5_DOLL, ""},
+    {BONE_7_CAPE, ""},
+    {BONE_8_CAPE, ""},
 };
 
 constexpr bool is_bone(int in_type) { return in_type >= 0 && in_type < std::ssize(BONES); }

@@ -24,7 +24,7 @@ void show_use_notice(const unit& in_caster, int in_skill_index) {
     const std::string name = skill ? skill->name() : "";
     if (name.empty() || name == "-") return;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_USE_SKILL_NOTICE, in_caster.name(),
-                                                        util_lang::str_name_sub_type2(in_caster.data().name_sub_type),
+                                                        util_lang::str_name_sub_type2(in_caster.data().name_sub_type()),
                                                         name, util_lang::str_name_sub_type3(skill->name_sub_type)));
 }
 

@@ -23,9 +23,17 @@ void tomb::init() {
     set_visible_touch_point(false);
 }
 
-void tomb::ani_rebirth() {
+bool tomb::ani_rebirth() {
+    if (!picture_) return false;
     is_rising_ = true;
     picture_->start_ani("rebirth");
+    return true;
+}
+
+void tomb::on_dispose() {
+    unit_type_ = -1;
+    unit_index_ = -1;
+    sprite::on_dispose();
 }
 
 void tomb::on_complete_ani() {
@@ -88,8 +96,7 @@ tomb* tomb_list::get_last_item_for_rebirth() const {
 
 bool tomb_list::ani_rebirth(int in_unit_type, int in_unit_index) {
     tomb* grave = get_item(in_unit_type, in_unit_index);
-    if (grave) grave->ani_rebirth();
-    return grave != nullptr;
+    return grave && grave->ani_rebirth();
 }
 
 bool tomb_list::is_playing_revival_ani() const { return waiting_tombs().size() < children().size(); }

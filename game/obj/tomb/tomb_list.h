@@ -20,13 +20,14 @@ public:
     int unit_type() const { return unit_type_; }
     /// The pet's index; -1 for the hero.
     int unit_index() const { return unit_index_; }
-    void ani_rebirth();
+    bool ani_rebirth();
     bool is_playing_revival_ani() const { return is_rising_; }
     void set_visible_touch_point(bool in_visible);
     void hide();
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     void on_complete_ani();

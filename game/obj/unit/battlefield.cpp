@@ -68,7 +68,7 @@ void make_effect_at_center(int in_type, const unit& in_unit) {
 
 void announce_death(const unit& in_unit) {
     make_effect_at_center(effect_enum::TYPE_DEAD, in_unit);
-    const std::string particle = util_lang::str_name_sub_type2(in_unit.data().name_sub_type);
+    const std::string particle = util_lang::str_name_sub_type2(in_unit.data().name_sub_type());
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DEAD_IN_BATTLE_NOTICE, in_unit.name(), particle),
                                               notice_arg::POSITION_TOP, DEATH_NOTICE_COLOR);
 }

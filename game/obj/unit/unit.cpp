@@ -37,6 +37,10 @@ void unit::init() {
     ui_ = add_child(engine::make<ui_scene>());
 
     add_touch_event();
+    cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::end_cooltime);
+    cooltime_.add_event_listener(
+        cooltime::EVENT_COOLTIME_1SEC_PASSED, this,
+        [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, engine::to_int(in_remain_time)); });
     model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
     model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
     model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
@@ -47,7 +51,7 @@ void unit::init() {
 }
 
 void unit::on_dispose() {
-    cooltime_.reset();
+    cooltime_.dispose();
     stat_.clear();
     data_.clear();
     ability_data_.clear();
@@ -59,10 +63,7 @@ void unit::on_dispose() {
     sprite::on_dispose();
 }
 
-void unit::init_data(const std::string& in_name, int in_name_sub_type) {
-    data_.name = in_name;
-    data_.name_sub_type = in_name_sub_type;
-}
+void unit::init_data(const std::string& in_name, int in_name_sub_type) { data_ = unit_data(in_name, in_name_sub_type); }
 
 void unit::set_rect(double in_width, double in_height) {
     data_.offset_width = in_width;
@@ -125,23 +126,12 @@ int unit::add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bo
 
 bool unit::update_cooltime(double in_elapsed_time, int in_type) {
     if (!data_.need_update_cooltime) return false;
-    handle(cooltime_.update(in_elapsed_time, in_type));
+    cooltime_.update(in_elapsed_time, in_type);
     return true;
 }
 
 bool unit::update_cooltime_buff(double in_elapsed_time) {
-    if (!data_.need_update_cooltime || !cooltime_.has_buff_type()) return false;
-    handle(cooltime_.update_buff_type(in_elapsed_time));
-    return true;
-}
-
-void unit::handle(const std::optional<cooltime_event>& in_event) {
-    if (!in_event) return;
-    const cooltime_info& timer = in_event->timer;
-    if (in_event->is_end)
-        end_cooltime(timer.type, timer.id);
-    else
-        cooltime_1sec_passed(timer.type, engine::to_int(timer.remain_time()));
+    return data_.need_update_cooltime && cooltime_.update_buff_type(in_elapsed_time);
 }
 
 void unit::update_equipment_sub_cooltime(double in_elapsed_time) {

@@ -51,7 +51,7 @@ public:
     int id() const { return id_; }
     /// The row of its kind's table.
     int index() const { return index_; }
-    const std::string& name() const { return data_.name; }
+    const std::string& name() const { return data_.name(); }
     virtual int unit_type() const { return unit_enum::UNIT_TYPE_NONE; }
     virtual int lv() const { return 1; }
     bool did_init() const { return did_init_; }
@@ -97,8 +97,8 @@ public:
     double origin_y() const { return y() - data_.offset_height; }
     double center_x() const { return x(); }
     double center_y() const { return y() - data_.offset_height * 0.5; }
-    double home_x() const { return data_.home_x; }
-    double home_y() const { return data_.home_y; }
+    double home_x() const { return data_.home_x(); }
+    double home_y() const { return data_.home_y(); }
     void set_home_pos(double in_x, double in_y) { data_.set_home_pos(in_x, in_y); }
 
     // Life in a battle.
@@ -194,6 +194,9 @@ public:
 
     // What the skill state asks and tells.
     virtual bool is_dark_layer_skill() const { return skill_enum::is_dark_layer_visible_skill(skill_index()); }
+    /// Its cast holds a request for the dark layer open.
+    bool is_darkening_field() const { return is_darkening_field_; }
+    void set_darkening_field(bool in_is_darkening) { is_darkening_field_ = in_is_darkening; }
     virtual bool announces_skill() const { return false; }
     virtual void on_skill_state_started() { add_skill_cooltime(); }
     /// The skill state is being left, whether the cast came about or not.
@@ -335,7 +338,6 @@ private:
     void on_touch(const engine::touch_event& in_touch);
     void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void on_skill();
-    void handle(const std::optional<cooltime_event>& in_event);
     bool end_ability_cooltime(int in_type);
     void shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect);
     bool buff_shield_hurt();
@@ -350,6 +352,7 @@ private:
     int index_;
     bool did_init_ = false;
     cooltime cooltime_;
+    bool is_darkening_field_ = false;
     unit_state_machine brain_{this};
     std::vector<engine::ref<unit>> attack_target_vec_;
     engine::ref<effect_bright> effect_bright_;

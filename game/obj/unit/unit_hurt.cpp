@@ -152,7 +152,7 @@ bool unit::end_cooltime(int in_type, int in_id) {
 
 bool unit::cooltime_1sec_passed(int in_type, int) {
     if (!buff_enum::is_dps_attack(cooltime_enum::convert_buff_type_from_cooltime_type(in_type))) return false;
-    hurt({.damage = std::max(1, engine::to_int(data_.hurt_skill_dps)),
+    hurt({.damage = std::max(1, engine::to_int(data_.hurt_skill_dps())),
           .damage_type = unit_enum::DAMAGE_TYPE_SKILL_DPS,
           .dps_buff_type = data_.hurt_skill_dps_buff_type});
     return true;

@@ -23,8 +23,8 @@ const char* filter_of(int in_request_type) {
 
 } // namespace
 
-void platform_fb::init() {
-    page().add_callback("onAnsMyInfo", {this, &platform_fb::onAnsMyInfo});
+platform_fb::platform_fb() {
+    page().add_callback("onAnsMyInfo", {answers_, [this](const json& in_info) { onAnsMyInfo(in_info); }});
     // The page expects these to exist, but the game keeps nothing of what they bring.
     for (const char* name : {"onAnsFriends", "onAnsUser", "onAnsRequest", "onAnsRequests", "onAnsGetRequests",
                              "onAnsGetScore", "onAnsGetLikeOpenGraph"})
@@ -44,12 +44,14 @@ void platform_fb::onAnsMyInfo(const json& in_info) {
     logic::Session::getInstance().login_req(uid);
 }
 
-void platform_fb::feed(const feed_post& in_post) {
-    page().call("feed", json::object({{"pic", in_post.pic},
-                                      {"name", in_post.title},
-                                      {"caption", in_post.caption},
-                                      {"desc", in_post.desc},
-                                      {"receiver", in_post.receiver}}));
+void platform_fb::feed(const std::string& in_pic, const std::string& in_title, const std::string& in_caption,
+                       const std::string& in_desc, const std::string& in_receiver, int /*in_type*/,
+                       const std::string& /*in_info1*/, const std::string& /*in_info2*/) {
+    page().call("feed", json::object({{"pic", in_pic},
+                                      {"name", in_title},
+                                      {"caption", in_caption},
+                                      {"desc", in_desc},
+                                      {"receiver", in_receiver}}));
 }
 
 bool platform_fb::get_friends() {

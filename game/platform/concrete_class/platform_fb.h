@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/object.h"
 #include "game/platform/iplatform.h"
 
 namespace packbound::platform::concrete_class {
@@ -12,12 +13,17 @@ public:
     static constexpr int REQUEST_TYPE_APP_USER = 1;
     static constexpr int REQUEST_TYPE_APP_NONE_USER = 2;
 
-    bool setup() override { return get_my_info(); }
+    platform_fb();
+
+    /// Asks the page for the player's own information.
+    bool init() override { return get_my_info(); }
     bool retrieve_info_from_loader_info(const engine::json& in_parameters) override {
         return in_parameters.has("user_id");
     }
     bool get_my_info() override;
-    void feed(const feed_post& in_post) override;
+    void feed(const std::string& in_pic, const std::string& in_title, const std::string& in_caption,
+              const std::string& in_desc, const std::string& in_receiver, int in_type, const std::string& in_info1,
+              const std::string& in_info2) override;
     bool ask_heart() override { return true; }
     bool send_heart(const std::string&) override { return true; }
     bool send_hearts(const std::vector<std::string>&) override { return true; }
@@ -32,11 +38,11 @@ public:
     void send_request(const std::string& in_message, const std::string& in_data, const engine::json& in_receiver);
     void send_requests(const std::string& in_message, const std::string& in_data, int in_request_type);
 
-protected:
-    void init() override;
-
 private:
     void onAnsMyInfo(const engine::json& in_info);
+
+    // Owns the page's answers, which end with the platform.
+    engine::ref<engine::object> answers_ = engine::make<engine::object>();
 };
 
 } // namespace packbound::platform::concrete_class

@@ -16,11 +16,12 @@ constexpr const char* GRANT_REASON = "dungeon_end";
 
 } // namespace
 
-void act_game_data::reset() {
-    game_data_abstract::reset();
+bool act_game_data::reset() {
+    if (!game_data_abstract::reset()) return false;
     acts_.clear();
     granted_.clear();
     appear_count = 1;
+    return true;
 }
 
 void act_game_data::make_act_slots() { acts_.assign(MAX_ACT, {}); }

@@ -19,7 +19,7 @@ public:
     /// Groups of the current act still to come.
     int appear_count = 1;
 
-    void reset() override;
+    bool reset() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
     bool add_gain_gold(int in_wave, int in_gold) override;
     bool add_act_gold(int in_wave, int in_gold);

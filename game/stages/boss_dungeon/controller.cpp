@@ -38,11 +38,12 @@ void controller::subscribe() {
     listen(hub, game_enum::EVENT_RETRY_STAGE, this, &controller::onRetryStage);
 }
 
-void controller::start_game() {
+bool controller::start_game() {
     stage_->hide_internal();
     loading_manager::getInstance().hide_circle();
     loading_manager::getInstance().hide_curtain(true);
     stage().start_game_internal();
+    return true;
 }
 
 void controller::onRetryStage() {

@@ -13,7 +13,7 @@ public:
     controller(stage_ingame_abstract* in_stage, engine::ref<util_reward_abstract> in_util_reward)
         : controller_abstract(in_stage, std::move(in_util_reward)) {}
 
-    void start_game() override;
+    bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.
     bool is_failed() const override;
 

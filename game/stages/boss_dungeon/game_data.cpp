@@ -26,15 +26,16 @@ const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
     return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(current_index_);
 }
 
-void game_data::reset() {
-    act_game_data::reset();
+bool game_data::reset() {
+    if (!act_game_data::reset()) return false;
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
-    if (!played) return;
+    if (!played) return true;
     make_act_slots();
     appear_count = played->get_enmey_appear_count(1);
     boss_card_drop_count = 0;
     current_index_ = clear_count();
     set_gold_per_coin(played->coin_value);
+    return true;
 }
 
 bool game_data::reset_appear_count() {
@@ -55,7 +56,7 @@ void game_data::reserve_group(stage_boss_dungeon& in_stage) {
     }
     // Two acts share each level: the step is added every other act.
     const int level = static_cast<int>(played->start_level + played->level_add * (wave_phase - 1) / 2.0);
-    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec();
+    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     for (; made < count && !candidates.empty(); ++made) {
         const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
         monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL);

@@ -28,12 +28,13 @@ void controller::subscribe() {
     });
 }
 
-void controller::start_game() {
+bool controller::start_game() {
     stage_->hide_internal();
     loading_manager& loading = loading_manager::getInstance();
     loading.hide_circle();
     loading.hide_curtain(true);
     as_cube(stage_).start_game_internal();
+    return true;
 }
 
 void controller::onAllMonsterLoaded() {

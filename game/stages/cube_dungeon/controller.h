@@ -10,7 +10,7 @@ class controller : public controller_abstract {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 
-    void start_game() override;
+    bool start_game() override;
 
 private:
     void subscribe() override;

@@ -14,11 +14,12 @@ namespace packbound::stages::cube_dungeon {
 using logic::cube_dungeon::cube_dungeon_manager;
 using namespace logic::cube_dungeon::cube_dungeon_enum;
 
-void game_data::reset() {
-    game_data_abstract::reset();
+bool game_data::reset() {
+    if (!game_data_abstract::reset()) return false;
     gain_reward_vec_.clear();
     cube_dungeon_manager& rules = cube_dungeon_manager::getInstance();
     is_fix_cube_grade_a_ = rules.play_count_get(rules.dungeon_index) >= GRADE_A_51_FIX_PLAY_COUNT;
+    return true;
 }
 
 void game_data::begin() {

@@ -10,7 +10,7 @@ class brain;
 class game_data : public game_data_abstract {
 public:
     /// Readies a run: the seventh entry into a dungeon is marked for the certain grade-A cube.
-    void reset() override;
+    bool reset() override;
     /// The lobby's start, in one turn: the entry is spent, and so is the mark, whatever the run's outcome, so that its
     /// count starts again here and on the server. A run left in the lobby keeps both.
     void begin();

@@ -28,12 +28,13 @@ void controller::subscribe() {
     });
 }
 
-void controller::start_game() {
+bool controller::start_game() {
     loading_manager& loading = loading_manager::getInstance();
     stage_->hide_internal();
     loading.hide_circle();
     loading.hide_curtain(true);
     as_dungeon(stage_).start_game_internal();
+    return true;
 }
 
 void controller::onAllMonsterLoaded() {

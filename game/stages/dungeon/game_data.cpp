@@ -48,14 +48,15 @@ int count_equipment(const game_data::reward_vec& in_rewards) {
 
 } // namespace
 
-void game_data::reset() {
-    game_data_abstract::reset();
+bool game_data::reset() {
+    if (!game_data_abstract::reset()) return false;
     const auto* const dungeon = row();
-    if (!dungeon) return;
+    if (!dungeon) return true;
     roll_rewards();
     appear_count = dungeon->get_enmey_appear_count(1);
     stage_exp_ = dungeon->exp;
     set_gold_per_coin(dungeon->coin_value);
+    return true;
 }
 
 const logic::dungeon::data::dungeon_data* game_data::row() const {

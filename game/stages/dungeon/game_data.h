@@ -21,7 +21,7 @@ public:
     /// Waves of the current act still to be made.
     int appear_count = 1;
 
-    void reset() override;
+    bool reset() override;
     /// The row of the chosen dungeon, or null.
     const logic::dungeon::data::dungeon_data* row() const;
     bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/random.h"
 #include "game/contents/fire_mountain/logic/data/fire_mountain_data.h"
+#include "game/contents/fire_mountain/logic/fire_mountain_enum.h"
 #include "game/logic/Session.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
@@ -24,6 +25,7 @@ namespace packbound::stages::fire_mountain {
 namespace {
 
 using namespace obj::reward_enum;
+namespace fire_mountain_enum = contents::fire_mountain::logic::fire_mountain_enum;
 
 constexpr int FIRE_MOUNTAIN_ROW = 2;
 constexpr double EARLY_DROP_CHANCE = 0.5;
@@ -71,12 +73,14 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
                       int in_boss_deck_index) {
     if (!in_record || in_record->reward_vec.empty()) return false;
     int count = 0;
-    for (int slot = 0; slot < act_game_data::MAX_ACT; ++slot) {
+    for (int slot = 0; slot < static_cast<int>(fire_mountain_enum::MAX_ACT); ++slot) {
         act_game_data::reward_vec rolled;
         const int bag = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
         int made = 0;
         for (const auto& row : in_record->reward_vec) {
-            if (count >= game_data::MAX_REWARD_COUNT || std::ssize(rolled) >= game_data::MAX_REWARD_COUNT) break;
+            if (count >= static_cast<int>(fire_mountain_enum::TOTAL_REWARD_COUNT) ||
+                std::ssize(rolled) >= static_cast<int>(fire_mountain_enum::MAX_REWARD_COUNT_IN_ACT))
+                break;
             const double ratio = row.get_ratio(slot);
             if (ratio <= 0) continue;
             if (engine::random() > ratio) continue;
@@ -102,9 +106,10 @@ bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const f
     return true;
 }
 
-void game_data::reset() {
-    act_game_data::reset();
+bool game_data::reset() {
+    if (!act_game_data::reset()) return false;
     set_dungeon_data(record_);
+    return true;
 }
 
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {

@@ -16,7 +16,6 @@ using contents::fire_mountain::logic::data::fire_mountain_data;
 class game_data : public act_game_data {
 public:
     static constexpr int BOSS_INDEX = 74;
-    static constexpr int MAX_REWARD_COUNT = 1000;
     /// The monsters that fill up each group, in this order.
     static constexpr int ENABLE_MONSTERS[] = {21, 44, 46, 48, 49, 58, 61, 63};
 
@@ -25,7 +24,7 @@ public:
     const fire_mountain_data* record() const { return record_; }
 
     /// Starts a run: the row's coin and groups, and a fresh roll of every act's rewards.
-    void reset() override;
+    bool reset() override;
     bool set_dungeon_data(const fire_mountain_data* in_record);
     bool reset_appear_count() override;
     void reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) override;

@@ -52,7 +52,7 @@ void brain::init() {
 }
 
 void brain::on_table_answered() {
-    static_cast<fire_mountain::game_data*>(game_data())->set_record(table_ ? table_->record() : nullptr);
+    static_cast<fire_mountain::game_data*>(game_data())->set_record(table_ ? table_->data() : nullptr);
     dispatch_event(EVENT_LOADED);
 }
 

@@ -47,13 +47,14 @@ void controller::onStart() {
     loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
 }
 
-void controller::start_game() {
-    if (show_due_story()) return;
+bool controller::start_game() {
+    if (show_due_story()) return false;
     stage_->hide_internal();
     as_field(stage_).when_assets_ready({this, [this] {
                                             loading_manager::getInstance().hide_curtain(true);
                                             as_field(stage_).start_game_internal();
                                         }});
+    return true;
 }
 
 bool controller::show_due_story() {

@@ -52,18 +52,19 @@ game_data::reward_vec joined(game_data::reward_vec in_first, const game_data::re
 
 } // namespace
 
-void game_data::reset() {
-    game_data_abstract::reset();
+bool game_data::reset() {
+    if (!game_data_abstract::reset()) return false;
     stage_level = stage_data_manager::getInstance().current_stage();
     did_gain_ad_reward = false;
     gain_reward_vec_.clear();
     gain_reward_during_game_vec_.clear();
     gain_equipment_during_game_vec_.clear();
     gain_equipment_vec_.clear();
-    if (!row()) return;
+    if (!row()) return true;
     roll_rewards(row()->reward_index);
     stage_exp_ = row()->exp;
     set_gold_per_coin(row()->coin_value);
+    return true;
 }
 
 const logic::stage_data::data::stage_data* game_data::row() const {

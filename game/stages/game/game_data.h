@@ -17,7 +17,7 @@ public:
     int stage_level = 1;
     bool did_gain_ad_reward = false;
 
-    void reset() override;
+    bool reset() override;
     /// The stage's row in the current difficulty's table, or null.
     const logic::stage_data::data::stage_data* row() const;
     bool is_boss_stage() const;

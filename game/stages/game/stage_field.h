@@ -34,6 +34,7 @@ private:
     engine::ref<controller_abstract> make_controller() override;
     void init_contents() override;
     bool is_mode_loaded() const override;
+    bool idle_stands_team_still() const override { return true; }
     void on_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;

@@ -33,7 +33,7 @@ public:
                      state_rebirth_fail, state_go_to_retry>();
     }
     /// A paid revival answers only here, and the team is left lying while the screens over it change it.
-    bool is_result_fail_mode() const override { return is_in<state_stage_fail, state_rebirth_fail>(); }
+    bool is_waiting_for_revival() const override { return is_in<state_stage_fail, state_rebirth_fail>(); }
     bool is_idle_mode() const override { return is_in<state_idle>(); }
     bool is_origin_speed_mode() const override { return is_ready_mode() || is_result_mode() || is_idle_mode(); }
     bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }

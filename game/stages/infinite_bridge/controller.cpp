@@ -44,11 +44,12 @@ void controller::subscribe() {
     listen(hub, game_enum::EVENT_REBIRTH_BG_LOADED, this, &controller::onRebirthBgLoaded);
 }
 
-void controller::start_game() {
+bool controller::start_game() {
     stage_->hide_internal();
     loading_manager::getInstance().hide_circle();
     loading_manager::getInstance().hide_curtain(true);
     as_bridge(stage_).start_game_internal();
+    return true;
 }
 
 void controller::onDungeonStart() {

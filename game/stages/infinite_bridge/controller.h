@@ -9,7 +9,7 @@ class controller : public controller_abstract {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
 
-    void start_game() override;
+    bool start_game() override;
     bool make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
                      bool in_is_ad_reward) override;
     /// The pets count only while they take part.

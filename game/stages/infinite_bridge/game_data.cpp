@@ -35,10 +35,11 @@ game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards)
 
 } // namespace
 
-void game_data::reset() {
-    game_data_abstract::reset();
+bool game_data::reset() {
+    if (!game_data_abstract::reset()) return false;
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
     did_gain_ad_reward = false;
+    return true;
 }
 
 bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table) {
@@ -96,6 +97,7 @@ void game_data::record_result() {
             gain_equipment_info_vec_.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
     }
     stage_helper::take_exp(stage_exp(), false);
+    logic::save_data::save_data_manager::getInstance().sync();
     logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(stage_level);
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     progress.set_current_stage(progress.current_stage() + 1);
@@ -103,7 +105,6 @@ void game_data::record_result() {
         play_count_for_save = 0;
         game_etc_manager::getInstance().sync_game_mode();
     }
-    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {

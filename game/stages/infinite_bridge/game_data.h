@@ -20,7 +20,7 @@ public:
     /// Floors cleared in this visit, counted round to ten.
     int play_count_for_save = 0;
 
-    void reset() override;
+    bool reset() override;
     /// The bridge rolls its monsters' hiding on every wave.
     bool may_monsters_hide() const override { return true; }
 

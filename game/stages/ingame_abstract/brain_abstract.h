@@ -18,15 +18,19 @@ public:
     battle_state_machine& state_machine() { return state_machine_; }
     const battle_state_machine& state_machine() const { return state_machine_; }
     game_data_abstract* game_data() const { return game_data_; }
+    /// Ends the run's record; the brain goes with the visit right after. No state is exited.
+    bool clear() { return !game_data_ || game_data_->clear(); }
 
     /// The team runs on to its next fight.
     virtual bool is_ready_mode() const { return false; }
     /// The fight is on: only now do skills, potions and bullets work.
     virtual bool is_battle_mode() const { return false; }
     virtual bool is_result_mode() const { return false; }
-    /// The team has fallen and the run waits for a revival or for the player to give up: the team on the field is
-    /// held as it fell, and a paid revival always revives. Every mode that offers a revival answers true then.
+    /// The team has fallen and the run waits for a revival or for the player to give up.
     virtual bool is_result_fail_mode() const { return false; }
+    /// Whether the fallen team waits for a revival: it is held as it fell, and a paid revival always revives. Every
+    /// mode that offers a revival answers true then; by default that is its result-fail mode.
+    virtual bool is_waiting_for_revival() const { return is_result_fail_mode(); }
     /// The stage waits between two runs.
     virtual bool is_idle_mode() const { return false; }
     virtual bool is_monster_hiding_mode() const { return false; }

@@ -143,10 +143,20 @@ void controller_abstract::subscribe_fighters() {
     });
 }
 
-void controller_abstract::reset() {
+bool controller_abstract::clear() {
+    remove_event();
+    util_reward_.reset();
+    timeout_obj_.clear();
+    boss_drop_timer_.clear();
+    revival_check_timer_.clear();
+    return true;
+}
+
+bool controller_abstract::reset() {
     set_is_pause(false);
     set_fps(enums::FPS_NORMAL);
     onEventRefreshSpeed();
+    return true;
 }
 
 void controller_abstract::set_is_pause(bool in_is_pause) {
@@ -167,9 +177,10 @@ void controller_abstract::resume() {
     if (!is_pause_held()) set_is_pause(false);
 }
 
-void controller_abstract::set_pause() {
+bool controller_abstract::set_pause() {
     set_is_pause(true);
     show_pause_popup();
+    return true;
 }
 
 void controller_abstract::show_pause_popup() {
@@ -198,7 +209,9 @@ void controller_abstract::enter_worldmap_internal() {
     stage_manager::getInstance().change_stage(stage_enum::ID_WORLD);
 }
 
-void controller_abstract::set_fps(double in_fps) { stage_->character_scene()->set_fps(in_fps); }
+bool controller_abstract::set_fps(double in_fps) {
+    return stage_->character_scene() && stage_->character_scene()->set_fps(in_fps);
+}
 
 void controller_abstract::onPlayBgm() {
     sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME, sound_enum::BGM_VOLUMN_INGAME);
@@ -242,7 +255,7 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
 
 // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or
 // the next run, makes the team anew from its slots.
-bool controller_abstract::is_team_held() const { return stage_->brain()->is_result_fail_mode(); }
+bool controller_abstract::is_team_held() const { return stage_->brain()->is_waiting_for_revival(); }
 
 void controller_abstract::onRefreshPet(int in_pet_index) {
     if (is_team_held() || !stage_->brain()->is_result_mode()) return;
@@ -293,6 +306,7 @@ bool controller_abstract::make_reward_gold(position in_src, int in_count, double
 }
 
 bool controller_abstract::gain_all_reward() {
+    if (!stage_->reward_list()) return false;
     const std::vector<obj::reward_abstract*> drops = stage_->reward_list()->data();
     for (obj::reward_abstract* const drop : drops)
         drop->touch_reward(engine::random() * LONGEST_GAIN_DELAY, game_enum::TAKE_REWARD_MODE_TYPE_NONE);

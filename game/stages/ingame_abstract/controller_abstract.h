@@ -23,29 +23,31 @@ public:
     /// Both are false when there is nothing to do.
     bool add_event();
     bool remove_event();
-    virtual void reset();
+    virtual bool reset();
+    /// Stops listening, drops the reward utility and cancels every delayed call; the stage clears it on leaving.
+    bool clear();
 
-    /// Starts the run, once the stage is shown.
-    virtual void start_game() = 0;
+    /// Starts the run, once the stage is shown; false when it gave way to something else first.
+    virtual bool start_game() = 0;
     virtual void set_visible_ui(bool in_visible);
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
     void set_is_pause(bool in_is_pause);
     /// Pauses and opens the pause popup.
-    void set_pause();
+    bool set_pause();
     /// Whether something loads or an advert plays, which keeps a paused battle paused whatever the popups do.
     bool is_pause_held() const;
     /// Lifts the pause, unless it is held.
     void resume();
     /// The animation rate of the hero and the pets.
-    void set_fps(double in_fps);
+    bool set_fps(double in_fps);
 
     /// Hides every target marker and the potion picker, and lightens the field.
-    void reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh);
+    bool reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh);
     /// The same, and forgets the skill or item that waited for a target.
-    virtual void reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh);
+    virtual bool reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh);
     /// Darkens the field while the player picks a target.
-    void set_ready_state();
+    bool set_ready_state();
 
     /// Has every drop fly to the player; false when there is none.
     bool gain_all_reward();
@@ -102,7 +104,7 @@ protected:
     virtual exit_curtain leaving_curtain() const;
     virtual bool check_show_boss_info();
     virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
-    virtual void log_skill_use(int in_skill_index);
+    virtual bool log_skill_use(int in_skill_index);
 
     /// How far from its usual place the mode lines the team up for the result.
     virtual double result_offset_y() const { return 0; }

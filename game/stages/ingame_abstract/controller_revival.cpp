@@ -77,7 +77,7 @@ bool controller_abstract::is_failed() const {
 }
 
 bool controller_abstract::can_revive_team() const {
-    return stage_->brain()->is_result_fail_mode() && stage_->hero()->is_dead();
+    return stage_->brain()->is_waiting_for_revival() && stage_->hero()->is_dead();
 }
 
 // Paid for, so it goes by the state of the run and not by who stands on the field; the team comes back from its slots.

@@ -53,23 +53,27 @@ void controller_abstract::subscribe_touch() {
     listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onCheckUseSkillHero);
 }
 
-void controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh) {
+bool controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, false);
     stage_->character_scene()->reset_touch_point(in_my_team_touch_enable);
     stage_->tomb_list()->set_visible_touch_point(false);
     stage_->reward_list()->set_touchable(true);
     if (stage_->potion_select()) stage_->potion_select()->hide();
     if (in_potion_refresh && stage_->potion()) stage_->potion()->refresh(stage_->brain()->is_battle_mode());
+    return true;
 }
 
-void controller_abstract::reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh) {
+bool controller_abstract::reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh) {
+    if (!stage_->game_data()) return false;
     reset_touch_point(in_my_team_touch_enable, in_potion_refresh);
     stage_->game_data()->select_skill_index = -1;
     stage_->game_data()->select_item_index = -1;
+    return true;
 }
 
-void controller_abstract::set_ready_state() {
+bool controller_abstract::set_ready_state() {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, false);
+    return true;
 }
 
 void controller_abstract::onTouchSkill(int in_skill_index) {
@@ -77,7 +81,10 @@ void controller_abstract::onTouchSkill(int in_skill_index) {
     if (hero->is_dead() || hero->is_skill_ani_ing() || in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
     const game_data_abstract& run = *stage_->game_data();
-    if (run.select_skill_index == in_skill_index && run.select_src_unit.get() == hero) return reset_touch(true, false);
+    if (run.select_skill_index == in_skill_index && run.select_src_unit.get() == hero) {
+        reset_touch(true, false);
+        return;
+    }
     hero->set_skill_index(in_skill_index);
     select_skill(hero, in_skill_index);
 }
@@ -85,7 +92,10 @@ void controller_abstract::onTouchSkill(int in_skill_index) {
 void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
     if (!in_pet || in_pet->is_dead() || in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL) return;
     const game_data_abstract& run = *stage_->game_data();
-    if (run.select_skill_index != -1 && run.select_src_unit.get() == in_pet) return reset_touch(true, false);
+    if (run.select_skill_index != -1 && run.select_src_unit.get() == in_pet) {
+        reset_touch(true, false);
+        return;
+    }
     select_skill(in_pet, in_pet->skill_index());
 }
 
@@ -112,11 +122,13 @@ void controller_abstract::onUseSkill(int in_skill_index) {
     log_skill_use(in_skill_index);
 }
 
-void controller_abstract::log_skill_use(int in_skill_index) {
-    if (const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index))
-        logic::log::log::getInstance().track_event(
-            logic::log::log_enum::CATEGORY_SKILL_USE, row->name(),
-            logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+bool controller_abstract::log_skill_use(int in_skill_index) {
+    const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index);
+    if (!row) return false;
+    logic::log::log::getInstance().track_event(
+        logic::log::log_enum::CATEGORY_SKILL_USE, row->name(),
+        logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+    return true;
 }
 
 void controller_abstract::onCheckUseSkillHero() {
@@ -131,7 +143,10 @@ void controller_abstract::onCheckUseSkillAll() {
 
 void controller_abstract::onTouchItem(int in_item_index) {
     game_data_abstract& run = *stage_->game_data();
-    if (run.select_item_index != -1) return reset_touch(true, true);
+    if (run.select_item_index != -1) {
+        reset_touch(true, true);
+        return;
+    }
     run.select_skill_index = -1;
     run.select_src_unit = nullptr;
     stage_->item_helper()->touch_item(in_item_index);

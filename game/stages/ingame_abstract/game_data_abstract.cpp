@@ -34,7 +34,8 @@ bool may_drop_early(const obj::reward_data& in_reward) {
 
 } // namespace
 
-void game_data_abstract::reset() {
+bool game_data_abstract::reset() {
+    if (is_cleared_) return false;
     select_skill_index = -1;
     select_item_index = -1;
     wave_phase = 1;
@@ -45,6 +46,35 @@ void game_data_abstract::reset() {
     gain_ruby_ = 0;
     did_take_reward_ = false;
     reset_revival();
+    return true;
+}
+
+bool game_data_abstract::clear() {
+    is_cleared_ = true;
+    is_pause = false;
+    select_skill_index = -1;
+    select_item_index = -1;
+    select_src_unit = nullptr;
+    revival_count = -1;
+    stage_exp_ = 0;
+    gain_gold_ = 0;
+    gain_gold_using_gold_box_ = 0;
+    gain_ruby_ = 0;
+    did_take_reward_ = false;
+    reset_revival();
+    return true;
+}
+
+bool game_data_abstract::add_gain_gold_internal(int in_gold) {
+    if (is_cleared_) return false;
+    gain_gold_ += in_gold;
+    return true;
+}
+
+bool game_data_abstract::add_gain_ruby(int in_ruby) {
+    if (is_cleared_) return false;
+    gain_ruby_ += in_ruby;
+    return true;
 }
 
 bool game_data_abstract::pay_result() {
@@ -53,17 +83,19 @@ bool game_data_abstract::pay_result() {
     return true;
 }
 
-void game_data_abstract::reserve_revival(int in_type, double in_hp_ratio) {
+bool game_data_abstract::reserve_revival(int in_type, double in_hp_ratio) {
     revival_type_ = in_type;
     revival_hp_ratio_ = in_hp_ratio;
+    return true;
 }
 
-void game_data_abstract::set_gold_per_coin(double in_default_value) {
+bool game_data_abstract::set_gold_per_coin(double in_default_value) {
     double ratio =
         logic::ability::ability_manager::getInstance().get_total_ratio(logic::ability::ability_enum::TYPE_GOLD_ADD);
     if (obj::item_manager::getInstance().gold_doll_remain_time() > 0) ratio += obj::item_enum::BUFF_GOLD_RATIO;
     if (conf::is_korro()) ratio += game_enum::BUFF_GOLD_IN_KORRO_VERSION;
     gold_per_coin_ = engine::to_int(in_default_value + in_default_value * ratio);
+    return true;
 }
 
 std::optional<obj::reward_data> game_data_abstract::make_reward_equipment(int in_appear_set_index) {

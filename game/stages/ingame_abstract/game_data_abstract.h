@@ -35,14 +35,16 @@ public:
     /// Monsters hide at most once in a run.
     bool did_appear_special_type = false;
 
-    /// Starts a new run. A mode extends it to set the stage's experience and coin value.
-    virtual void reset();
+    /// Starts a new run. A mode extends it to set the stage's experience and coin value. False once cleared.
+    virtual bool reset();
+    /// Ends the record: its counters are dropped and it is not used again.
+    bool clear();
 
     /// One of game_enum::REVIVAL_TYPE_*, or -1.
     int revival_type() const { return revival_type_; }
     double revival_hp_ratio() const { return revival_hp_ratio_; }
-    void reserve_revival(int in_type, double in_hp_ratio);
-    void reset_revival() { reserve_revival(-1, 0); }
+    bool reserve_revival(int in_type, double in_hp_ratio);
+    bool reset_revival() { return reserve_revival(-1, 0); }
 
     int stage_exp() const { return stage_exp_; }
     int gold_per_coin() const { return gold_per_coin_; }
@@ -51,11 +53,9 @@ public:
     int gain_ruby() const { return gain_ruby_; }
     bool take_a_gold(int in_wave) { return add_gain_gold(in_wave, gold_per_coin_); }
     /// False where the mode counts gold by wave and has no such wave.
-    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) {
-        gain_gold_ += in_gold;
-        return true;
-    }
-    void add_gain_ruby(int in_ruby) { gain_ruby_ += in_ruby; }
+    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) { return add_gain_gold_internal(in_gold); }
+    /// False once cleared.
+    bool add_gain_ruby(int in_ruby);
 
     /// A reward rolled for a kill in that wave.
     virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
@@ -77,7 +77,9 @@ protected:
     virtual void record_result() {}
 
     /// Adds the team's gold bonuses to the stage's own coin value.
-    void set_gold_per_coin(double in_default_value);
+    bool set_gold_per_coin(double in_default_value);
+    /// False once cleared.
+    bool add_gain_gold_internal(int in_gold);
     /// For a mode that books coins apart and counts them as gained only once they are paid.
     void add_paid_gold(int in_gold) { gain_gold_ += in_gold; }
     /// Rolls an appear set; nothing when none of its pieces drops.
@@ -100,6 +102,7 @@ private:
     int gain_gold_ = 0;
     int gold_per_coin_ = 0;
     int gain_ruby_ = 0;
+    bool is_cleared_ = false;
 };
 
 } // namespace packbound::stages

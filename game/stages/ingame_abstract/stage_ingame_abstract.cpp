@@ -15,6 +15,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/obj/tomb/tomb_list.h"
 #include "game/stages/game/game_ui/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
@@ -114,10 +115,18 @@ void stage_ingame_abstract::init_contents() {
     hide_internal();
 }
 
-void stage_ingame_abstract::check_complete_load() {
-    if (did_report_load_ || !loaded_normal_ || !is_mode_loaded()) return;
+bool stage_ingame_abstract::check_complete_load() {
+    if (did_report_load_ || !loaded_normal_ || !is_mode_loaded()) return false;
     did_report_load_ = true;
     on_complete_load();
+    return true;
+}
+
+bool stage_ingame_abstract::clear_brain() {
+    if (!brain_) return false;
+    brain_->clear();
+    brain_.dispose_and_reset();
+    return true;
 }
 
 void stage_ingame_abstract::on_complete_load() {
@@ -155,14 +164,18 @@ void stage_ingame_abstract::leave() {
 }
 
 void stage_ingame_abstract::clear_contents() {
+    remove_event();
     scene_.dispose_and_reset();
     ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
     reward_list_.reset();
+    if (skill_helper_) skill_helper_->clear();
     skill_helper_.dispose_and_reset();
+    if (item_helper_) item_helper_->clear();
     item_helper_.dispose_and_reset();
-    brain_.dispose_and_reset();
+    clear_brain();
+    if (controller_) controller_->clear();
     controller_.dispose_and_reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
@@ -190,14 +203,20 @@ void stage_ingame_abstract::reset() {
     skill_helper_->reset();
 }
 
-void stage_ingame_abstract::add_event() {
+bool stage_ingame_abstract::add_event() {
+    if (did_add_event_) return false;
+    did_add_event_ = true;
     game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
     controller_->add_event();
+    return true;
 }
 
-void stage_ingame_abstract::remove_event() {
+bool stage_ingame_abstract::remove_event() {
+    if (!did_add_event_) return false;
+    did_add_event_ = false;
     game_manager::getInstance().vexel_root->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
-    controller_->remove_event();
+    if (controller_) controller_->remove_event();
+    return true;
 }
 
 bool stage_ingame_abstract::prepare_run() {
@@ -251,9 +270,49 @@ bool stage_ingame_abstract::onEnterFrame() {
 
 void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
     update_ui(in_elapsed_time, in_need_update_cooltime);
-    character_scene_->update_units(in_elapsed_time, in_need_update_cooltime, in_parts.pets);
-    if (in_parts.clouds) character_scene_->update_clouds(in_elapsed_time);
-    bullet_list()->update(in_elapsed_time);
+    update_hero(in_elapsed_time, in_need_update_cooltime);
+    if (in_parts.pets) update_pet(in_elapsed_time, in_need_update_cooltime);
+    update_monster(in_elapsed_time, in_need_update_cooltime);
+    update_my_game_obj(in_elapsed_time, in_need_update_cooltime);
+    update_enemy_game_obj(in_elapsed_time, in_need_update_cooltime);
+    if (in_parts.clouds) {
+        update_reward_maker(in_elapsed_time);
+        update_reward_ad_maker(in_elapsed_time);
+    }
+    update_bullet(in_elapsed_time);
+}
+
+bool stage_ingame_abstract::update_hero(double in_elapsed_time, bool in_need_update_cooltime) {
+    return character_scene_ && character_scene_->update_hero(in_elapsed_time, in_need_update_cooltime);
+}
+bool stage_ingame_abstract::update_pet(double in_elapsed_time, bool in_need_update_cooltime) {
+    return character_scene_ && character_scene_->update_pet(in_elapsed_time, in_need_update_cooltime);
+}
+bool stage_ingame_abstract::update_monster(double in_elapsed_time, bool in_need_update_cooltime) {
+    return character_scene_ && character_scene_->update_monster(in_elapsed_time, in_need_update_cooltime);
+}
+bool stage_ingame_abstract::update_my_game_obj(double in_elapsed_time, bool in_need_update_cooltime) {
+    return character_scene_ && character_scene_->update_my_game_obj(in_elapsed_time, in_need_update_cooltime);
+}
+bool stage_ingame_abstract::update_enemy_game_obj(double in_elapsed_time, bool in_need_update_cooltime) {
+    return character_scene_ && character_scene_->update_enemy_game_obj(in_elapsed_time, in_need_update_cooltime);
+}
+bool stage_ingame_abstract::update_reward_maker(double in_elapsed_time) {
+    return character_scene_ && character_scene_->update_reward_maker(in_elapsed_time);
+}
+bool stage_ingame_abstract::update_reward_ad_maker(double in_elapsed_time) {
+    return character_scene_ && character_scene_->update_reward_ad_maker(in_elapsed_time);
+}
+bool stage_ingame_abstract::update_bullet(double in_elapsed_time) {
+    return character_scene_ && character_scene_->update_bullet(in_elapsed_time);
+}
+bool stage_ingame_abstract::update_skill(double in_elapsed_time) {
+    return character_scene_ && character_scene_->update_skill(in_elapsed_time);
+}
+
+bool stage_ingame_abstract::move_tomb_list(double in_dy) {
+    obj::tomb_list* const tombs = tomb_list();
+    return tombs && tombs->move(in_dy);
 }
 
 void stage_ingame_abstract::update_ui(double in_elapsed_time, bool in_need_update_cooltime) {

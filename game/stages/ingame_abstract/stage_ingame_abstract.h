@@ -52,6 +52,19 @@ public:
     virtual void update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) {}
     /// Enters a state of the mode.
     template <class State> void change_state() { state_machine()->template change_state<State>(); }
+    // The field's share of a frame, in the order a battle step calls them; false where the part is missing.
+    bool update_hero(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_pet(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_monster(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_my_game_obj(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_enemy_game_obj(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_reward_maker(double in_elapsed_time);
+    bool update_reward_ad_maker(double in_elapsed_time);
+    bool update_bullet(double in_elapsed_time);
+    /// Not part of a frame: the skeletons' clock already moves the skill effects.
+    bool update_skill(double in_elapsed_time);
+    /// Moves the tombs with the field; false outside a visit.
+    bool move_tomb_list(double in_dy);
     /// Loads the skeletons of the monsters that the mode has reserved, then has them made.
     bool load_monster_db_data(const std::vector<int>& in_monster_indexes);
     /// Forgets a monster load that is still under way: its end makes nothing.
@@ -105,6 +118,9 @@ public:
     /// Whether a boss's change of form greys the HUD and leaves the skill or potion chosen before it for the fight
     /// that follows. Elsewhere the HUD stays as it was and the fight begins with nothing chosen.
     virtual bool holds_choice_through_change_of_form() const { return false; }
+    /// Whether the idle state also stands the hero still at the normal frame rate and refreshes the speed. Elsewhere
+    /// it only greys the HUD.
+    virtual bool idle_stands_team_still() const { return false; }
 
 protected:
     void init() override { set_visible(false); }
@@ -121,7 +137,10 @@ protected:
     /// A mode adds its layers after the base's, and calls `check_complete_load` whenever one of them has loaded.
     virtual void init_contents();
     virtual bool is_mode_loaded() const { return true; }
-    void check_complete_load();
+    /// True once everything was in and the start was reported.
+    bool check_complete_load();
+    /// Clears and drops the brain; false when there is none.
+    virtual bool clear_brain();
     /// Runs once everything is in. By default the battle starts at once.
     virtual void on_complete_load();
     /// A mode drops what it holds, then calls the base.
@@ -141,8 +160,10 @@ protected:
 private:
     void on_game_atlas_loaded();
     void on_assets_loaded(int in_load_type);
-    void add_event();
-    void remove_event();
+    /// Attaches the frame loop and the controller's events, once; false when they already are.
+    bool add_event();
+    /// The reverse; false when they are not attached.
+    bool remove_event();
 
     engine::ref<stages::scene> scene_;
     engine::ref<stages::character_scene> character_scene_;
@@ -156,6 +177,7 @@ private:
     bool loaded_normal_ = false;
     bool loaded_atlas_ = false;
     bool did_report_load_ = false;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages

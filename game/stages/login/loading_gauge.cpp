@@ -28,7 +28,8 @@ constexpr double TEXT_SIZE = 16;
 } // namespace
 
 loading_gauge::loading_gauge(const engine::texture_atlas* in_atlas) {
-    ui_util::init_img(this, in_atlas, "frame");
+    for (const int max_gauge : MAX_GAUGE) levels_.emplace_back(max_gauge);
+    frame_ = ui_util::init_img(this, in_atlas, "frame");
     if (engine::texture* const fill = in_atlas->get_texture("gauge")) {
         bar_ = engine::make<engine::gauge>(fill);
         bar_->set_position(BAR_INSET, BAR_INSET);
@@ -60,6 +61,19 @@ void loading_gauge::hide() {
     set_visible(false);
 }
 
+void loading_gauge::clear() {
+    remove_events();
+    txt_percent_.dispose_and_reset();
+    frame_.dispose_and_reset();
+    bar_.dispose_and_reset();
+    count_ = 0;
+    levels_.clear();
+    level_ = LEVEL_NETWORK_STATE_CHECK;
+    level_data_ = nullptr;
+    prev_frame_ms_ = 0;
+    total_ms_ = 0;
+}
+
 void loading_gauge::remove_events() {
     remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
@@ -67,7 +81,9 @@ void loading_gauge::remove_events() {
 }
 
 void loading_gauge::set_level(int in_level) {
-    if (in_level >= 0 && in_level < std::ssize(MAX_GAUGE)) level_ = in_level;
+    if (in_level < 0 || in_level >= std::ssize(levels_)) return;
+    level_ = in_level;
+    level_data_ = &levels_[in_level];
 }
 
 void loading_gauge::on_enter_frame() {
@@ -77,16 +93,16 @@ void loading_gauge::on_enter_frame() {
 void loading_gauge::on_work_done() { add_time(WORK_MS); }
 
 void loading_gauge::add_time(double in_ms) {
-    if (count_ > MAX_WAIT_COUNT) return;
+    if (count_ > MAX_WAIT_COUNT || !level_data_) return;
     total_ms_ += in_ms;
     if (total_ms_ < COUNT_ADD_INTERVAL) return;
     total_ms_ = 0;
-    set_count(std::min(count_ + 1, MAX_GAUGE[level_]));
+    set_count(std::min(count_ + 1, level_data_->max_gauge()));
 }
 
 void loading_gauge::set_count(int in_count) {
     count_ = in_count;
-    txt_percent_->set_text(fill_text("{0}%", count_));
+    if (txt_percent_) txt_percent_->set_text(fill_text("{0}%", count_));
     if (bar_) bar_->set_ratio(count_ * 0.01);
 }
 

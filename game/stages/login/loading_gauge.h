@@ -4,11 +4,23 @@
 
 namespace engine {
 class gauge;
+class image;
 class text_field;
 class texture_atlas;
 } // namespace engine
 
 namespace packbound::stages::login {
+
+/// How far the bar may go while one step of the login runs.
+class loading_level_data {
+public:
+    explicit constexpr loading_level_data(int in_max_gauge) : max_gauge_(in_max_gauge) {}
+    /// The highest percent.
+    constexpr int max_gauge() const { return max_gauge_; }
+
+private:
+    int max_gauge_;
+};
 
 /// The title screen's progress bar. It creeps on with time, but never past what the current step of the login allows.
 class loading_gauge : public engine::sprite {
@@ -40,6 +52,8 @@ public:
     bool start();
     bool complete();
     void hide();
+    /// Lets go of its pictures and starts again from nothing.
+    void clear();
 
     int count() const { return count_; }
     double width() const override { return WIDTH; }
@@ -52,10 +66,13 @@ private:
     void add_time(double in_ms);
     void set_count(int in_count);
 
+    std::vector<loading_level_data> levels_;
+    engine::ref<engine::image> frame_;
     engine::ref<engine::gauge> bar_;
     engine::ref<engine::text_field> txt_percent_;
     int count_ = 0;
     int level_ = LEVEL_NETWORK_STATE_CHECK;
+    const loading_level_data* level_data_ = nullptr;
     double total_ms_ = 0;
     double prev_frame_ms_ = 0;
 };

@@ -78,6 +78,7 @@ void stage_login::clear() {
     set_visible(false);
     if (loading_state() != COMPLETE_LOAD) return;
     reset_load();
+    if (loading_gauge_) loading_gauge_->clear();
     contents_.dispose_and_reset();
     loading_gauge_.reset();
     txt_debug_.reset();

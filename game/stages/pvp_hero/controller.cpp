@@ -53,7 +53,7 @@ void controller::subscribe() {
     });
 }
 
-void controller::start_game() {
+bool controller::start_game() {
     stage_->hide_internal();
     loading_manager& loading = loading_manager::getInstance();
     loading.hide_circle();
@@ -61,6 +61,7 @@ void controller::start_game() {
     logic::pvp_hero::pvp_hero_connect_manager::getInstance().user_info_get(logic::user::user_data::getInstance().uid(),
                                                                            logic::Session::getInstance().db_idx());
     as_duel(stage_).start_game_internal();
+    return true;
 }
 
 void controller::onAllMonsterLoaded() {

@@ -33,8 +33,11 @@ void stage_picture_book::init_internal() {
 
 void stage_picture_book::show() {
     if (check_loading()) return;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_PLAY_BGM, this, &stage_picture_book::onPlayBgm);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_STORY_END, this, &stage_picture_book::onStoryEnd);
+    if (!std::exchange(did_add_event_, true)) {
+        game_manager& hub = game_manager::getInstance();
+        hub.add_event_listener(game_enum::EVENT_PLAY_BGM, this, &stage_picture_book::onPlayBgm);
+        hub.add_event_listener(game_enum::EVENT_STORY_END, this, &stage_picture_book::onStoryEnd);
+    }
     onPlayBgm();
     set_visible(true);
     did_action_ = false;
@@ -42,9 +45,14 @@ void stage_picture_book::show() {
 
 void stage_picture_book::hide() {
     set_visible(false);
+    // Left before the book opened: the next visit opens it anew.
+    const bool was_loaded = loading_state() == COMPLETE_LOAD;
     opening_.clear();
     reset_load();
+    if (!was_loaded) return;
     game_manager::getInstance().remove_event_listeners(this);
+    did_add_event_ = false;
+    did_action_ = false;
     popup_manager::getInstance().remove_item(popup_enums::POPUP_STORY);
 }
 
@@ -57,10 +65,6 @@ void stage_picture_book::onStoryEnd() {
     logic::story::story_data_manager::getInstance().push_data(scene_index());
     loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::next_stage}, CURTAIN_SEC);
 }
-
-int stage_prologue::scene_index() const { return logic::story::story_enum::INDEX_SCENE1; }
-
-void stage_prologue::next_stage() { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }
 
 void stage_story::show() {
     stage_picture_book::show();

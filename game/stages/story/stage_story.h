@@ -23,14 +23,8 @@ private:
     void onStoryEnd();
 
     timeout_obj opening_;
+    bool did_add_event_ = false;
     bool did_action_ = false;
-};
-
-/// The opening scene of a new game.
-class stage_prologue : public stage_picture_book {
-protected:
-    int scene_index() const override;
-    void next_stage() override;
 };
 
 /// The scene that story_manager has reserved.

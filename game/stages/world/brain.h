@@ -1,51 +1,25 @@
 #pragma once
 
 #include "engine/runtime/object.h"
+#include "game/common_lib/state/state_machine.h"
 
 namespace packbound::stages::world {
 
-class character_scene;
-class roof;
+class stage_world;
 
-/// Walks the hero and the pets across the hub: in at the start of a new game, and out to a battle.
+using world_state_machine = packbound::state_machine<stage_world>;
+
+/// Runs the hub's walks: in at the start of a new game, and out to a battle.
 class brain : public engine::object {
 public:
-    enum state_id {
-        state_idle,
-        state_move,      ///< up through the door
-        state_move_back, ///< down the road
-        state_enter_game,
-        state_intro_move,
-        state_intro_move_to_start_pos,
-    };
+    explicit brain(stage_world* in_owner) : state_machine_(in_owner) {}
 
-    static constexpr double HERO_DEST_Y = -400;
-
-    brain(character_scene* in_characters, roof* in_roof);
-    /// The roof of another difficulty takes the old one's place.
-    void set_roof(roof* in_roof) { roof_ = in_roof; }
-
-    void change_state(state_id in_state);
-    state_id current_state() const { return state_; }
-    void update(double in_elapsed_time);
+    world_state_machine* state_machine() { return &state_machine_; }
+    /// Leaves the current state and forgets it.
+    void clear() { state_machine_.reset(); }
 
 private:
-    /// One straight walk, after a wait; a negative speed goes up the screen.
-    struct walk {
-        double speed = 0;
-        double dest_y = 0;
-        double wait = 0;
-        state_id next = state_idle;
-    };
-
-    void arrive();
-
-    engine::ref<character_scene> characters_;
-    engine::ref<roof> roof_;
-    state_id state_ = state_idle;
-    walk walk_;
-    bool is_walking_ = false;
-    bool is_door_open_ = false;
+    world_state_machine state_machine_;
 };
 
 } // namespace packbound::stages::world

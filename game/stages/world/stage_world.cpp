@@ -18,6 +18,7 @@
 #include "game/logic/log/log.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
@@ -30,6 +31,7 @@
 #include "game/stages/world/object/scenery.h"
 #include "game/stages/world/scene/character_scene.h"
 #include "game/stages/world/scene/ui_scene.h"
+#include "game/stages/world/state/world_states.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
@@ -92,7 +94,8 @@ const route& current_route() {
 bool check_show_intro() {
     using namespace logic::story;
     const stage_data_manager& progress = stage_data_manager::getInstance();
-    if (story_data_manager::getInstance().is_exist(story_enum::INDEX_SCENE2) ||
+    if (!story_manager::getInstance().get_data(story_enum::INDEX_SCENE2) ||
+        story_data_manager::getInstance().is_exist(story_enum::INDEX_SCENE2) ||
         progress.current_level() != LEVEL_NORMAL || progress.current_stage() != 1)
         return false;
     story_manager::getInstance().reserved_show_index = story_enum::INDEX_SCENE2;
@@ -148,19 +151,19 @@ void stage_world::setup() {
 
 void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
+    brain_ = engine::make<world::brain>(this);
     contents_ = ui_util::init_sprite(this);
-    bg_ = contents_->add_child(engine::make<bg>());
+    bg_ = contents_->add_child(engine::make<world::bg>());
     ui_btm_ = contents_->add_child(engine::make<ui_btm_scene>());
     img_dark_ =
         ui_util::init_rect(contents_, {0, 0, enums::WIDTH, enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
-    characters_ = contents_->add_child(engine::make<character_scene>());
-    roof_ = contents_->add_child(engine::make<roof>());
-    deco_ = contents_->add_child(engine::make<deco_scene>());
+    characters_ = contents_->add_child(engine::make<world::character_scene>());
+    roof_ = contents_->add_child(engine::make<world::roof>());
+    deco_ = contents_->add_child(engine::make<world::deco_scene>());
     ui_ = contents_->add_child(engine::make<ui_scene>());
     title_ = contents_->add_child(engine::make<ui_sprite>());
     ui_util::init_img_using_texture(title_, outgame_texture("title"), TITLE_PLACE.x, TITLE_PLACE.y);
-    brain_ = engine::make<brain>(characters_, roof_);
 
     for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) {
         piece->add_event_listener(map_piece::EVENT_LOADED, this, &stage_world::check_complete_load);
@@ -174,11 +177,10 @@ void stage_world::renew_map_pieces() {
     const int roof_at = contents_->child_index(roof_);
     bg_->dispose();
     roof_->dispose();
-    bg_ = engine::make<bg>();
+    bg_ = engine::make<world::bg>();
     contents_->add_child_at(bg_, bg_at);
-    roof_ = engine::make<roof>();
+    roof_ = engine::make<world::roof>();
     contents_->add_child_at(roof_, roof_at);
-    brain_->set_roof(roof_);
     for (map_piece* piece : std::initializer_list<map_piece*>{bg_, roof_}) piece->load();
 }
 
@@ -214,6 +216,7 @@ void stage_world::hide() {
     }
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     title_timer_.clear();
+    brain_->clear();
     brain_.dispose_and_reset();
     contents_.dispose_and_reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
@@ -250,12 +253,17 @@ void stage_world::add_record_events() {
 
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_REFRESH, &stage_world::refresh_hero_stat);
     listen(rebirth_piece_manager::getInstance(), rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE,
-           &stage_world::refresh_hero_stat);
+           [this](const logic::rebirth_piece_use::rebirth_piece_use_info* in_use) {
+               if (in_use && in_use->unit_type() == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
+           });
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_BUY, [this] {
-        if (ui_->arrows()->is_select_hero() && has_spare_costume()) ui_->arrows()->show();
+        if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
+            ui_->select_character_arrow()->show();
     });
 
-    const auto refresh_cards = [this] { ui_btm_->refresh_menu(menu_enum::TYPE_CARD); };
+    const auto refresh_cards = [this] {
+        if (menu_abstract* const card = ui_btm_->card()) card->refresh();
+    };
     listen(deck_manager::getInstance(), deck_manager::EVENT_TAKE, refresh_cards);
     listen(deck_manager::getInstance(), deck_manager::EVENT_RECEIVE_REWARD, refresh_cards);
     listen(deck_manager::getInstance(), deck_manager::EVENT_REFRESH_NEW, refresh_cards);
@@ -275,12 +283,13 @@ void stage_world::reset() {
     characters_->set_visible(true);
     title_->hide(0, 0);
     hide_stat();
-    brain_->change_state(brain::state_idle);
+    state_machine()->change_state<state::state_idle>();
     set_touchable(true);
 }
 
 void stage_world::refresh() {
     obj::hero_manager::getInstance().refresh_stat();
+    if (menu_abstract* const card = ui_btm_->card()) card->refresh();
     logic::deck::deck_manager::getInstance().take_boss_deck();
     refresh_infinite_bridge_mode();
 }
@@ -291,10 +300,18 @@ void stage_world::refresh_infinite_bridge_mode() {
     ui_->refresh_stage();
 }
 
+packbound::state_machine<stage_world>* stage_world::state_machine() const { return brain_->state_machine(); }
+
+obj::hero* stage_world::hero() const { return characters_->hero(); }
+
+obj::pet_list* stage_world::pet_list() const { return characters_->pet_list(); }
+
+void stage_world::move_pet(double in_distance) { characters_->move_pet(in_distance); }
+
 void stage_world::on_frame() {
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return;
-    brain_->update(elapsed);
+    state_machine()->update(elapsed);
     engine::kinemo::world_clock::getInstance().advance_time(elapsed);
 }
 
@@ -337,16 +354,19 @@ void stage_world::onTouchUnit(obj::unit* in_unit) {
     // The figures of a screen above the hub report their touches too.
     if (!characters_->contains(in_unit)) return;
     const bool is_hero = in_unit == characters_->hero();
-    select_character_arrow* const arrows = ui_->arrows();
+    select_character_arrow* const arrows = ui_->select_character_arrow();
     const bool is_new = is_hero ? arrows->select_hero(in_unit->center_x(), in_unit->center_y())
                                 : arrows->select_unit(pet_info_manager::getInstance().get_slot_index(in_unit->index()),
                                                       in_unit->center_x(), in_unit->center_y());
-    if (!is_new) return obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
+    if (!is_new) {
+        obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
+        return;
+    }
 
     set_selected(in_unit);
     if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);
     if (is_hero) return refresh_hero_stat();
-    ui_->stat_panel()->refresh_pet(in_unit->index());
+    ui_->stat()->refresh_pet(in_unit->index());
     tutorial_manager::getInstance().advance();
 }
 
@@ -354,44 +374,48 @@ void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
     obj::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
     if (!joined) return;
     joined->set_touchable(true);
-    if (!ui_->arrows()->is_select_slot(in_change.slot_index)) return;
+    if (!ui_->select_character_arrow()->is_select_slot(in_change.slot_index)) return;
     set_selected(joined);
-    ui_->stat_panel()->refresh_pet(in_change.new_index);
-    ui_->arrows()->set_pos(joined->center_x(), joined->center_y());
+    ui_->stat()->refresh_pet(in_change.new_index);
+    ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
 }
 
 void stage_world::refresh_hero_stat() {
-    if (ui_->arrows()->is_select_hero())
-        ui_->stat_panel()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
+    if (ui_->select_character_arrow()->is_select_hero())
+        ui_->stat()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
 }
 
 void stage_world::set_selected(obj::unit* in_unit) {
     const bool is_any = in_unit != nullptr;
-    characters_->show_select(in_unit);
+    characters_->show_back_character();
+    if (is_any) {
+        in_unit->show_front();
+        characters_->show_select(in_unit->center_x(), in_unit->center_y());
+    } else {
+        characters_->set_visible_select(false);
+    }
     img_dark_->set_visible(is_any);
     roof_->set_dark(is_any);
-    ui_->stat_panel()->set_visible(is_any);
+    ui_->stat()->set_visible(is_any);
     is_any ? ui_->stat_item()->show() : ui_->stat_item()->hide();
 }
 
 void stage_world::hide_stat() {
-    ui_->arrows()->hide();
+    ui_->select_character_arrow()->hide();
     set_selected(nullptr);
 }
 
 void stage_world::on_enter_game() {
-    if (brain_->current_state() != brain::state_idle) return;
+    if (!state_machine()->is_in<state::state_idle>()) return;
     title_timer_.clear();
     title_->hide();
     hide_stat();
     ui_->hide();
     ui_btm_->hide();
-    set_touchable(false);
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     switch (game_manager::getInstance().game_type()) {
-    case game_enum::GAME_TYPE_PVP: return brain_->change_state(brain::state_enter_game);
-    case game_enum::GAME_TYPE_FIRE_MOUNTAIN: return brain_->change_state(brain::state_move_back);
-    default: return brain_->change_state(brain::state_move);
+    case game_enum::GAME_TYPE_PVP: return on_start();
+    case game_enum::GAME_TYPE_FIRE_MOUNTAIN: state_machine()->change_state<state::state_move_back>(); return;
+    default: state_machine()->change_state<state::state_move>(); return;
     }
 }
 
@@ -445,17 +469,17 @@ void stage_world::on_tutorial_request(int in_state) {
         break;
     case STATE_INTRO_CHARACTER_WALK:
         characters_->set_visible(true);
-        brain_->change_state(brain::state_intro_move);
+        state_machine()->change_state<state::state_intro_move>();
         break;
     case STATE_INTRO_TITLE_HIDE:
         title_->hide(0, INTRO_TITLE_OUT_SEC);
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
     case STATE_INTRO_UI_SHOW: show_ui(); break;
-    case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->get_menu(menu_enum::TYPE_MAP)->btn()); break;
-    case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->get_menu(menu_enum::TYPE_DUNGEON)->btn()); break;
-    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->get_menu(menu_enum::TYPE_OPTION)->btn()); break;
-    case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->arrows()->btn_arrow_left()); break;
+    case STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
+    case STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
+    case STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
+    case STATE_PET_CHANGE_ARROW_FIND: guide.point_at(ui_->select_character_arrow()->btn_arrow_left()); break;
     case STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {
             const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common_lib/stage/stage_abstract.h"
+#include "game/common_lib/state/state_machine.h"
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/common/ui_sprite.h"
 
@@ -9,6 +10,8 @@ class image;
 }
 
 namespace packbound::obj {
+class hero;
+class pet_list;
 class unit;
 struct pet_slot_change;
 } // namespace packbound::obj
@@ -29,6 +32,18 @@ class stage_world : public stage_abstract {
 public:
     void show() override;
     void hide() override;
+
+    /// Moves every pet of the team up or down the screen by the distance.
+    void move_pet(double in_distance);
+
+    world::brain* brain() const { return brain_; }
+    packbound::state_machine<stage_world>* state_machine() const;
+    obj::hero* hero() const;
+    obj::pet_list* pet_list() const;
+    world::bg* bg() const { return bg_; }
+    world::deco_scene* deco_scene() const { return deco_; }
+    world::roof* roof() const { return roof_; }
+    world::character_scene* character_scene() const { return characters_; }
 
 protected:
     void setup() override;
@@ -70,15 +85,15 @@ private:
     void on_tutorial_end();
 
     engine::ref<engine::sprite> contents_;
-    engine::weak<bg> bg_;
+    engine::weak<world::bg> bg_;
     engine::weak<ui_btm_scene> ui_btm_;
     engine::weak<engine::image> img_dark_;
-    engine::weak<character_scene> characters_;
-    engine::weak<roof> roof_;
-    engine::weak<deco_scene> deco_;
+    engine::weak<world::character_scene> characters_;
+    engine::weak<world::roof> roof_;
+    engine::weak<world::deco_scene> deco_;
     engine::weak<ui_scene> ui_;
     engine::weak<ui_sprite> title_;
-    engine::ref<brain> brain_;
+    engine::ref<world::brain> brain_;
     std::vector<engine::weak<engine::event_dispatcher>> sources_;
     timeout_obj title_timer_;
     /// The intro has hidden the controls and not yet brought them back.

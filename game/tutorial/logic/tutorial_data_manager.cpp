@@ -13,10 +13,12 @@ bool tutorial_data_manager::push_data(int in_id, bool in_need_save, bool in_need
     return true;
 }
 
-void tutorial_data_manager::load_info_from_server(const logic::network::reply& in_reply) {
+bool tutorial_data_manager::load_info_from_server(const logic::network::reply& in_reply) {
+    if (in_reply.size() == 0) return false;
     reset(false);
     for (std::size_t field = 1; field < in_reply.size(); ++field) push_data(in_reply.integer(field), false, false);
     save_record();
+    return true;
 }
 
 void tutorial_data_manager::save_record() { save_data::getInstance().save(); }

@@ -73,9 +73,12 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
     return {bar, height};
 }
 
-void tabbed_popup::add_part(part_abstract* in_part) {
+void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(parts_.size())); }
+
+void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
     in_part->hide();
-    parts_.emplace_back(group_->add_child(in_part));
+    if (in_tab >= std::ssize(parts_)) parts_.resize(in_tab + 1);
+    parts_[in_tab] = group_->add_child(in_part);
 }
 
 void tabbed_popup::refresh() {
@@ -95,7 +98,7 @@ bool tabbed_popup::hide(bool in_use_tween) {
 }
 
 void tabbed_popup::show_part(int in_tab) {
-    if (in_tab < 0 || in_tab >= std::ssize(parts_) || current_part_ == parts_[in_tab]) return;
+    if (in_tab < 0 || in_tab >= std::ssize(parts_) || !parts_[in_tab] || current_part_ == parts_[in_tab]) return;
     if (current_part_) current_part_->hide();
     current_part_ = parts_[in_tab];
     current_part_->show();

@@ -46,6 +46,8 @@ protected:
                                 engine::point in_bar_place, bool in_has_close = true);
     /// Appends the part of the next tab.
     void add_part(part_abstract* in_part);
+    /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.
+    void add_part(part_abstract* in_part, int in_tab);
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
     /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought.

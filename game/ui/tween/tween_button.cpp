@@ -29,7 +29,7 @@ bool tween_button::update() {
         std::abs(scale.x - rest_scale_.x) < STOP_VALUE && std::abs(scale.y - rest_scale_.y) < STOP_VALUE;
     if (is_at_rest) scale = rest_scale_;
     target_->set_scale(scale.x, scale.y);
-    game_util::set_center(target_, box_, {rest_scale_.x, rest_scale_.y});
+    game_util::set_center(target_, box_.x, box_.y, box_.width, box_.height, rest_scale_.x, rest_scale_.y);
     if (is_at_rest) target_.reset();
     return !is_at_rest;
 }

@@ -30,7 +30,9 @@ bool tween_scale::start(engine::display_object* in_target, engine::point in_star
     target_ = in_target;
     callback_ = std::move(in_callback);
 
-    const auto keep_centred = [in_target, box = box_of(in_target)] { game_util::set_center(in_target, box); };
+    const auto keep_centred = [in_target, box = box_of(in_target)] {
+        game_util::set_center(in_target, box.x, box.y, box.width, box.height);
+    };
     in_target->set_scale(in_start_scale.x, in_start_scale.y);
     keep_centred();
     tween_ = engine::tween_to(in_target, in_duration)

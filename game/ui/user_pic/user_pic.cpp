@@ -1,6 +1,7 @@
 #include "game/ui/user_pic/user_pic.h"
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/logic/util/util_image.h"
 
 namespace packbound {
 
@@ -58,7 +59,7 @@ void user_pic::reset() {
 }
 
 bool user_pic::set_gray_filter() {
-    img_pic_->set_filter(engine::GRAY_FILTER);
+    img_pic_->set_filter(logic::util::util_image::make_gray_filter_vexel());
     return img_pic_->get_texture() != nullptr;
 }
 

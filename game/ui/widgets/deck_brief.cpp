@@ -27,7 +27,7 @@ constexpr action_look ACTIONS[] = {
     {lang_enum::REWARD_TAKE, 0xFF9900},
 };
 
-constexpr theme::text_style HELD_MARK{32, 0xFFCC00, true};
+constexpr theme::text_style HELD_MARK{32, 0xFFCC00};
 constexpr double ACTION_WIDTH = 160;
 constexpr double REWARD_RIM = 8;
 constexpr double TUTORIAL_DELAY_MS = 100;

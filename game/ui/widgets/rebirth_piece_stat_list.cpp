@@ -14,7 +14,7 @@ constexpr double LINE_HEIGHT = 40;
 
 rebirth_piece_stat_list::rebirth_piece_stat_list(double in_row_spacing, double in_text_size,
                                                  theme::color in_text_color) {
-    const theme::text_style style{in_text_size, in_text_color, in_text_color != theme::TEXT};
+    const theme::text_style style{in_text_size, in_text_color};
     for (int row = 0; row < LINE_COUNT; ++row) {
         const double y = row * in_row_spacing;
         lines_.push_back({kit::add_text(this, {0, y, NAME_WIDTH, LINE_HEIGHT}, "", style, text_align::left),

@@ -58,8 +58,8 @@ TEST_F(application_test, the_device_chooses_the_language) {
 
 TEST_F(application_test, every_table_save_object_and_reset_is_registered) {
     const registry& rows = registry::getInstance();
-    EXPECT_EQ(std::size(embed_data_name::LOGIN_TABLES), 30U);
-    for (const std::string_view name : embed_data_name::LOGIN_TABLES) EXPECT_TRUE(rows.tables.contains(name)) << name;
+    EXPECT_EQ(std::size(game_manager::LOGIN_TABLES), 30U);
+    for (const std::string_view name : game_manager::LOGIN_TABLES) EXPECT_TRUE(rows.tables.contains(name)) << name;
 
     std::string stores;
     for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items())

@@ -38,5 +38,19 @@ TEST_F(data_update_test, an_archive_unpacks_only_whole_entries_and_only_into_the
     EXPECT_EQ(completions, 2) << "the stored version needs no archive";
 }
 
+TEST_F(data_update_test, an_archive_without_entries_still_reports_its_end) {
+    util_unzip unzip;
+    int ends = 0;
+    const engine::callback<> on_end(owner(), [&] { ++ends; });
+    for (const std::string& archive : {std::string(), std::string("not an archive")})
+        EXPECT_TRUE(unzip.uncompress(&archive, on_end));
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(unzip.uncompress(nullptr, on_end));
+    const std::string archive = stored_entry("art/good", "fine");
+    EXPECT_FALSE(unzip.uncompress(&archive, {}));
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(engine::file_exists(data_dir + "/cache/art/good"));
+}
+
 } // namespace
 } // namespace packbound

@@ -24,7 +24,7 @@ struct ability_data {
 /// The ability table.
 class local_data : public table_reader<ability_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("ability") {}
+    local_data() : table_reader("ability", answer::at_once, null_row::keep) {}
 };
 
 } // namespace packbound::logic::ability::data

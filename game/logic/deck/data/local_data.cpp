@@ -1,16 +1,15 @@
 #include "game/logic/deck/data/local_data.h"
 
 #include <algorithm>
-#include <span>
 #include <tuple>
 
 #include "game/logic/deck/deck_enum.h"
 
 namespace packbound::logic::deck::data {
 
-std::span<const deck_data* const> local_data::get_data_vec_using_type(int in_type) const {
-    if (in_type < 0 || in_type >= deck_enum::TYPE_COUNT) return {};
-    return by_type_[in_type];
+const std::vector<const deck_data*>* local_data::get_data_vec_using_type(int in_type) const {
+    if (in_type < 0 || in_type >= deck_enum::TYPE_COUNT) return nullptr;
+    return &by_type_[in_type];
 }
 
 const deck_data* local_data::get_data_include_card(int in_card_index) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "game/common_lib/data/table_reader.h"
@@ -15,8 +14,8 @@ class local_data : public table_reader<deck_data>, public engine::singleton<loca
 public:
     local_data() : table_reader("deck") {}
 
-    /// The decks of a type in the order in which they become available.
-    std::span<const deck_data* const> get_data_vec_using_type(int in_type) const;
+    /// The decks of a type in the order in which they become available; null for a type that is none.
+    const std::vector<const deck_data*>* get_data_vec_using_type(int in_type) const;
     const deck_data* get_data_include_card(int in_card_index) const;
     const deck_data* get_data_include_reward(int in_reward_type, int in_reward_index) const;
 

@@ -8,7 +8,7 @@ namespace packbound::logic::equipment::appear_set_data {
 /// The groups of equipment that stages drop.
 class local_data : public table_reader<equipment_appear_set_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("equipment_appear_set") {}
+    local_data() : table_reader("equipment_appear_set") { set_shows_debug_message(false); }
 };
 
 } // namespace packbound::logic::equipment::appear_set_data

@@ -72,8 +72,12 @@ engine::json skill_info_manager::save_info() const {
 bool skill_info_manager::load_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     items_.clear();
-    for (const auto& member : in_data.members()) add_item(util::index_of_key(member.key), false);
-    return true;
+    // A skill that the table lacks answers false, but the owned skills after it are still read, so that the next
+    // save does not drop them.
+    bool is_whole = true;
+    for (const auto& member : in_data.members())
+        is_whole = add_item(util::index_of_key(member.key), false) != nullptr && is_whole;
+    return is_whole;
 }
 
 bool skill_info_manager::load_info_from_server(const engine::json& in_list) {

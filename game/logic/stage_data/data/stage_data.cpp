@@ -23,9 +23,9 @@ void stage_data::load(const engine::json& in_row) {
     };
     for (int number = 1; number <= ENEMY_COLUMNS; ++number) {
         const obj::unit_index_lv_data enemy = read_enemy("e" + to_text(number));
-        if (enemy.index >= 0 && enemy.lv >= 0) enemy_data.push_back(enemy);
+        if (enemy.index() >= 0 && enemy.lv() >= 0) enemy_data.push_back(enemy);
     }
-    if (const obj::unit_index_lv_data boss = read_enemy("b"); boss.index != -1 && boss.lv != -1) boss_data = boss;
+    if (const obj::unit_index_lv_data boss = read_enemy("b"); boss.index() != -1 && boss.lv() != -1) boss_data = boss;
 }
 
 } // namespace packbound::logic::stage_data::data

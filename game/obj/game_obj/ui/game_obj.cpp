@@ -112,9 +112,10 @@ bool game_obj::set_skill_state() {
     return true;
 }
 
-void game_obj::reset_opponent_target() const {
+bool game_obj::reset_opponent_target() const {
     for (unit* const opponent : is_monster_side() ? battlefield::my_side() : battlefield::enemy_side())
         opponent->reset_target();
+    return true;
 }
 
 void game_obj::puff() const { battlefield::make_effect(effect_enum::TYPE_DEAD, x(), y()); }

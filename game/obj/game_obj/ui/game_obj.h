@@ -51,7 +51,7 @@ protected:
     virtual void appear();
 
     /// Has everyone on the other side choose a target anew, with this newcomer among the first choices.
-    void reset_opponent_target() const;
+    bool reset_opponent_target() const;
     void puff() const;
     /// Calls back after that many seconds of battle at the present speed. The timer is real, so a pause does not stop
     /// it.

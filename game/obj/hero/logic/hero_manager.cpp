@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/conf.h"
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
@@ -82,7 +83,8 @@ void fill_maxima(unit_stat& in_stat) {
 
 } // namespace
 
-int hero_manager::level() const { return calc_level(current_exp()); }
+// A test build plays every unit at the top level.
+int hero_manager::level() const { return conf::is_test() ? unit_enum::MAX_LEVEL : calc_level(current_exp()); }
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();
@@ -141,7 +143,7 @@ bool hero_manager::rebirth_buff(unit_stat& in_stat) const {
     return full_set && stat_manager::getInstance().rebirth_buff(in_stat, full_set->rebirth_stat_vec());
 }
 
-void hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const {
+bool hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const {
     stat_sums sums;
     sums.add(in_full_set.buff_index, in_full_set.buff_ratio);
     if (const auto* owned = full_set_info_manager::getInstance().get_item(in_full_set.index)) {
@@ -150,6 +152,7 @@ void hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::d
                                                             owned->equipment_info().get_equipment_info(slot));
     }
     sums.apply_flat(in_stat);
+    return true;
 }
 
 bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
@@ -159,12 +162,13 @@ bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
     return true;
 }
 
-void hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const {
+bool hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const {
     in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.number(ability_enum::TYPE_DEF_ADD_ALL));
     in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.number(ability_enum::TYPE_ATK_ADD_ALL));
     in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO, in_ability_data.number(ability_enum::TYPE_DODGE_RATIO_ADD));
     if (!game_manager::getInstance().is_game_type_pvp()) add_pet_passives(in_stat);
     fill_maxima(in_stat);
+    return true;
 }
 
 std::optional<unit_stat> hero_manager::duel_stat() const {
@@ -218,9 +222,10 @@ bool hero_manager::check_enough_level(int in_level) const {
     return false;
 }
 
-void hero_manager::show_manage_popup(bool in_is_hero, int in_pet_index) const {
+bool hero_manager::show_manage_popup(bool in_is_hero, int in_pet_index) const {
     popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE,
                                       character_manage_arg{in_is_hero, in_pet_index});
+    return true;
 }
 
 bool hero_manager::rebirth_stat_reset(bool in_need_refresh) {
@@ -230,9 +235,10 @@ bool hero_manager::rebirth_stat_reset(bool in_need_refresh) {
     return true;
 }
 
-void hero_manager::reset() {
+bool hero_manager::reset() {
     refresh_stat();
     full_set_save::getInstance().save();
+    return true;
 }
 
 } // namespace packbound::obj

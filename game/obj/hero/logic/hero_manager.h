@@ -32,9 +32,9 @@ public:
     // The steps of that composition, for screens that show it in parts.
     std::optional<unit_stat> base_stat(bool in_include_rebirth = true) const;
     bool rebirth_buff(unit_stat& in_stat) const;
-    void stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const;
+    bool stat_buff(unit_stat& in_stat, const logic::dress::full_set::data::full_set_data& in_full_set) const;
     bool stat_buff_equipment_pvp(unit_stat& in_stat) const;
-    void stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const;
+    bool stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const;
 
     /// The hero's own duel stats: its base at its level with the full set's rebirth bonuses, and the duel loadout's
     /// pieces in place of what it wears; nothing without a current full set.
@@ -47,10 +47,13 @@ public:
     bool level_up();
     /// Tells the player when the hero's level is too low.
     bool check_enough_level(int in_level) const;
-    void show_manage_popup(bool in_is_hero, int in_pet_index) const;
+    bool show_manage_popup(bool in_is_hero, int in_pet_index) const;
     bool rebirth_stat_reset(bool in_need_refresh);
-    void dispatch_refresh() { dispatch_event(EVENT_REFRESH); }
-    void reset();
+    bool dispatch_refresh() {
+        dispatch_event(EVENT_REFRESH);
+        return true;
+    }
+    bool reset();
 
 private:
     unit_stat stat_;

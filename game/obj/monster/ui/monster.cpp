@@ -120,9 +120,9 @@ bool monster::is_moving() const {
 
 bool monster::set_backstep() {
     if (is_dead()) return false;
-    // Above the top edge nothing could aim at it.
+    // Above the top edge nothing could aim at it, and an idle monster would stand there for ever.
     if (y() > 0) set_y(std::max(0.0, y() - KNOCK_BACK_DISTANCE));
-    if (is_moving() || is_in<enemy_team::state_attack>() || is_in<state_use_skill>()) set_move();
+    set_idle();
     return true;
 }
 

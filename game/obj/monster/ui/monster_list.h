@@ -40,7 +40,10 @@ public:
                               const unit_inventory_data* in_inventory = nullptr);
     /// Makes the reserved monsters off screen.
     bool make_reserved_item();
-    void clear_reserve_data() { reserve_.clear(); }
+    bool clear_reserve_data() {
+        reserve_.clear();
+        return true;
+    }
     const std::vector<monster_reserve_data>& reserve_data() const { return reserve_; }
     /// Makes one monster. Unless it was reserved, it joins the fight as soon as it has loaded.
     bool make_item(int in_index, int in_level, int in_type, double in_x, double in_y,

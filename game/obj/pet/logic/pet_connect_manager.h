@@ -14,6 +14,7 @@ public:
     static constexpr int CUBE_TYPE = 0;
 
     bool add(int /*in_pet_index*/) { return true; }
+    bool get_info() { return true; }
     bool equipment_set(int /*in_pet_index*/, int /*in_type*/, int /*in_inventory_index*/) { return true; }
     bool use_set(int /*in_slot*/, int /*in_pet_index*/) { return true; }
     bool cube_set(int /*in_pet_index*/, int /*in_type*/, int /*in_inventory_index*/) { return true; }

@@ -40,8 +40,8 @@ void commit_change(pet_info& in_pet) {
 bool pet_manager::take(int in_pet_index) {
     const pet_data* row = pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!row || owned().get_item(in_pet_index)) return false;
-    pet_info* taken = owned().add_item(*row, false);
-    owned().add_use_index(in_pet_index, false);
+    pet_info* taken = owned().add_item(*row);
+    owned().add_use_index(in_pet_index);
     commit_change(*taken);
 
     if (in_pet_index == pet_enum::INDEX_MORGAN)
@@ -70,9 +70,7 @@ bool pet_manager::rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece
 
 bool pet_manager::rebirth_stat_reset(int in_pet_index, bool in_need_refresh) {
     pet_info* target = owned().get_item(in_pet_index);
-    if (!target) return false;
-    target->rebirth_stat_reset(in_need_refresh);
-    return true;
+    return target && target->rebirth_stat_reset(in_need_refresh);
 }
 
 std::vector<int> pet_manager::pick_enable_index_vec() const {

@@ -46,12 +46,22 @@ public:
     int pick_enable_count() const { return static_cast<int>(pick_enable_index_vec().size()); }
     std::string get_name(int in_pet_index) const;
 
-    void dispatch_refresh(int in_pet_index) { dispatch_event(EVENT_REFRESH, in_pet_index); }
-    void dispatch_refresh_slot(const pet_slot_change& in_change) { dispatch_event(EVENT_REFRESH_SLOT, in_change); }
-    void dispatch_refresh_sub_slot(const pet_slot_change& in_change) {
-        dispatch_event(EVENT_REFRESH_SUB_SLOT, in_change);
+    bool dispatch_refresh(int in_pet_index) {
+        dispatch_event(EVENT_REFRESH, in_pet_index);
+        return true;
     }
-    void dispatch_refresh_sub_pet_pos() { dispatch_event(EVENT_REFRESH_SUB_PET_POS); }
+    bool dispatch_refresh_slot(const pet_slot_change& in_change) {
+        dispatch_event(EVENT_REFRESH_SLOT, in_change);
+        return true;
+    }
+    bool dispatch_refresh_sub_slot(const pet_slot_change& in_change) {
+        dispatch_event(EVENT_REFRESH_SUB_SLOT, in_change);
+        return true;
+    }
+    bool dispatch_refresh_sub_pet_pos() {
+        dispatch_event(EVENT_REFRESH_SUB_PET_POS);
+        return true;
+    }
     bool dispatch_touch_skill(pet* in_pet);
 };
 

@@ -35,15 +35,14 @@ void pet::init() {
     set_y(enums::HEIGHT());
     init_data(kind->name(), kind->name_sub_type);
     set_rect(kind->base_stat.offset_width, kind->base_stat.offset_height);
-    init_overlays();
-    reset_stat();
-    set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
-    refresh_equipment_sub();
-
     model_front_->init_armature_set(
         SKELETON_FOLDER, kind->armature_name_front,
         {kind->offset_x_front, kind->offset_y_front, kind->offset_width_front, kind->offset_height_front});
+    init_overlays();
+    reset_stat();
     model_->init_armature_set(SKELETON_FOLDER, kind->armature_name_back, model_box::of(kind->base_stat));
+    set_equipment_sub_list_pos(-kind->base_stat.offset_x, -height());
+    refresh_equipment_sub();
 }
 
 void pet::on_dispose() {
@@ -107,7 +106,8 @@ void pet::stat_buff_passive() {
 bool pet::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     restore(in_hp_ratio);
-    set_idle(); // so that it sets off afresh even if it fell while walking
+    // One that fell while walking would stay in its fallen pose, as a change to the same state does nothing.
+    if (is_moving()) set_idle();
     show();
     set_move();
     return true;

@@ -9,25 +9,25 @@ namespace packbound::obj::pet_factory {
 engine::ref<pet> make(int in_id, int in_index) {
     using namespace pet_enum;
     switch (in_index) {
-    case INDEX_SCARLET:
-    case INDEX_ELLY:
-    case INDEX_PRING:
-    case INDEX_LANCE:
-    case INDEX_ALICE:
-    case INDEX_GUNBEAR:
-    case INDEX_TIME_MASTER: return engine::make<pet_gifted>(in_id, in_index);
-    case INDEX_POCHI: return engine::make<pet_pochi>(in_id, in_index);
-    case INDEX_MORGAN: return engine::make<pet_morgan>(in_id, in_index);
-    case INDEX_DARK_ARRON: return engine::make<pet_dark_arron>(in_id, in_index);
-    case INDEX_MAY: return engine::make<pet_may>(in_id, in_index);
-    case INDEX_AKADI: return engine::make<pet_akadi>(in_id, in_index);
-    case INDEX_UNDERTAKER: return engine::make<pet_undertaker>(in_id, in_index);
-    case INDEX_ARINA: return engine::make<pet_arina>(in_id, in_index);
-    case INDEX_LENA: return engine::make<pet_lena>(in_id, in_index);
-    case INDEX_MIU: return engine::make<pet_miu>(in_id, in_index);
-    case INDEX_MOMO: return engine::make<pet_momo>(in_id, in_index);
-    case INDEX_MUMU: return engine::make<pet_mumu>(in_id, in_index);
-    case INDEX_SKELETON_MASTER: return engine::make<pet_skeleton_master>(in_id, in_index);
+    case INDEX_SCARLET: return engine::make<pet_scarlet>(in_id);
+    case INDEX_ELLY: return engine::make<pet_elly>(in_id);
+    case INDEX_PRING: return engine::make<pet_pring>(in_id);
+    case INDEX_POCHI: return engine::make<pet_pochi>(in_id);
+    case INDEX_LANCE: return engine::make<pet_lance>(in_id);
+    case INDEX_MORGAN: return engine::make<pet_morgan>(in_id);
+    case INDEX_ALICE: return engine::make<pet_alice>(in_id);
+    case INDEX_DARK_ARRON: return engine::make<pet_dark_arron>(in_id);
+    case INDEX_GUNBEAR: return engine::make<pet_gunbear>(in_id);
+    case INDEX_MAY: return engine::make<pet_may>(in_id);
+    case INDEX_AKADI: return engine::make<pet_akadi>(in_id);
+    case INDEX_UNDERTAKER: return engine::make<pet_undertaker>(in_id);
+    case INDEX_ARINA: return engine::make<pet_arina>(in_id);
+    case INDEX_LENA: return engine::make<pet_lena>(in_id);
+    case INDEX_MIU: return engine::make<pet_miu>(in_id);
+    case INDEX_MOMO: return engine::make<pet_momo>(in_id);
+    case INDEX_MUMU: return engine::make<pet_mumu>(in_id);
+    case INDEX_TIME_MASTER: return engine::make<pet_time_master>(in_id);
+    case INDEX_SKELETON_MASTER: return engine::make<pet_skeleton_master>(in_id);
     default: return engine::make<pet>(in_id, in_index);
     }
 }

@@ -172,10 +172,9 @@ bool pet_list::remove_dead(pet& in_pet) {
     return true;
 }
 
-void pet_list::send_in(pet& in_pet) {
+void pet_list::place_at_revival_line(pet& in_pet) {
     refresh_pos_in_range(in_pet.range());
     in_pet.set_position(in_pet.home_x(), game_enum::revival_pos_y());
-    in_pet.start_move();
 }
 
 int pet_list::participate_sub_pet() {
@@ -184,19 +183,22 @@ int pet_list::participate_sub_pet() {
     items_.emplace_back(joining);
     sub_items_.erase(sub_items_.begin());
     layer_->add_child(joining);
+    place_at_revival_line(*joining);
     joining->reset();
     joining->show();
     joining->show_hp_gauge();
-    send_in(*joining);
+    joining->start_move();
     return joining->index();
 }
 
 bool pet_list::revival(int in_pet_index) {
     pet* revived = get_sub_pet(in_pet_index) ? nullptr : make_item(in_pet_index);
     if (!revived) return false;
+    refresh_pos_in_range(revived->range());
     revived->reset();
     revived->reset_after_revival();
-    send_in(*revived);
+    revived->set_position(revived->home_x(), game_enum::revival_pos_y());
+    revived->start_move();
     --dead_count_;
     return true;
 }

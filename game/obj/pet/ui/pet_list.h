@@ -89,8 +89,8 @@ private:
     /// Spreads one row's homes over the screen's width and answers who stands in it.
     unit_vec lay_out_row(int in_range, double in_top);
     void refresh_pos_in_range(int in_range);
-    /// Gives a pet that joins a running fight its place, and starts it from below the screen.
-    void send_in(pet& in_pet);
+    /// Gives a pet that joins a running fight its place in its row, on the line below the screen.
+    void place_at_revival_line(pet& in_pet);
     /// False when it revived itself instead.
     bool remove_dead(pet& in_pet);
 

@@ -20,12 +20,11 @@ constexpr skill_effect_data heal_effect(double in_ratio) {
 }
 
 /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
-void use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);
+bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);
 bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage);
 /// The effect that rides on an ordinary attack this time, if any.
 optional_effect use_ability_attack(const unit& in_unit);
 bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets);
-bool use_ability_skeleton_appear(unit& in_unit);
 
 /// An ability that is tried whenever a timer of its own ends.
 struct timed_ability {
@@ -38,5 +37,31 @@ std::span<const timed_ability> timed_abilities();
 
 /// Tries one of them now; false when the fighter lacks it.
 bool use_timed_ability(unit& in_unit, int in_ability_index);
+
+// Each of them by name.
+bool use_ability_skill_dragons_claw_all(unit& in_unit);
+bool use_ability_skill_sword_judge_all(unit& in_unit);
+bool use_ability_berserker_mode(unit& in_unit);
+bool use_ability_martin_mini_appear(unit& in_unit);
+bool use_ability_skill_sonata(unit& in_unit);
+bool use_ability_skill_bleeding_all(unit& in_unit);
+bool use_ability_skill_heal_wood(unit& in_unit);
+bool use_ability_skill_dragons_claw(unit& in_unit);
+bool use_ability_martin_appear(unit& in_unit);
+bool use_ability_heal_self_cooltime(unit& in_unit);
+bool use_ability_skill_dragon_fire_varid(unit& in_unit);
+bool use_ability_skill_time_slow(unit& in_unit);
+bool use_ability_skeleton_appear(unit& in_unit);
+bool use_ability_varid_ghost_appear(unit& in_unit);
+bool use_ability_skill_time_stop_all(unit& in_unit);
+bool use_ability_skill_fireball(unit& in_unit);
+bool use_ability_skill_pink_plare(unit& in_unit);
+bool use_ability_skeleton_berserker_mode(unit& in_unit);
+bool use_ability_bomb_appear(unit& in_unit);
+bool use_ability_heal_self_cooltime2(unit& in_unit);
+bool use_ability_judice_appear(unit& in_unit);
+bool use_ability_elly_berserker_mode(unit& in_unit);
+bool use_ability_skill_bubble_prison(unit& in_unit);
+bool use_ability_skill_attack_speed_up_all(unit& in_unit);
 
 } // namespace packbound::obj::ability_triggers

@@ -47,54 +47,78 @@ skill_effect_data status(int in_skill_index, double in_duration, int in_buff_typ
 }
 
 /// An effect that did not begin keeps its ability for a later hit.
-void save_self(unit& in_unit) {
+bool save_self(unit& in_unit) {
+    bool did_fire = false;
     if (when_low(in_unit, TYPE_HEAL_SELF) &&
-        in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO)))
+        in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO))) {
         spend(in_unit, TYPE_HEAL_SELF);
+        did_fire = true;
+    }
     if (const fired shield = when_low(in_unit, TYPE_SHIELD);
-        shield && in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration, buff_enum::TYPE_SHIELD)))
+        shield && in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration, buff_enum::TYPE_SHIELD))) {
         spend(in_unit, TYPE_SHIELD);
+        did_fire = true;
+    }
     if (const fired cloak = when_low(in_unit, TYPE_CLOCKING);
-        cloak && in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration, buff_enum::TYPE_CLOCKING)))
+        cloak &&
+        in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration, buff_enum::TYPE_CLOCKING))) {
         spend(in_unit, TYPE_CLOCKING);
+        did_fire = true;
+    }
+    return did_fire;
 }
 
-void strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
+bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
+    bool did_fire = false;
     // A swing would replace the skill animation, whose end the skill state waits for.
     const double counter_prob = in_unit.ability_data().counter_attack_prob();
-    if (counter_prob > 0 && !in_unit.is_skill_ani_ing() && engine::random() <= counter_prob)
+    if (counter_prob > 0 && !in_unit.is_skill_ani_ing() && engine::random() <= counter_prob) {
         in_unit.attack(&in_attacker);
+        did_fire = true;
+    }
 
-    if (const fired reflect = roll(in_unit, TYPE_REFLECT))
+    if (const fired reflect = roll(in_unit, TYPE_REFLECT)) {
         in_attacker.hurt(
             {.damage = engine::to_int(in_damage * reflect->ratio), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+        did_fire = true;
+    }
 
-    if (in_attacker.is_clocking()) return;
-    if (const fired dazzle = roll(in_unit, TYPE_DAZZLE_HURT))
+    if (in_attacker.is_clocking()) return did_fire;
+    if (const fired dazzle = roll(in_unit, TYPE_DAZZLE_HURT)) {
         in_attacker.do_skill_effect(status(skill_enum::INDEX_SONATA, dazzle->duration, buff_enum::TYPE_SONATA));
+        did_fire = true;
+    }
 
     game_obj_list_abstract* summons = battlefield::objs_of(in_unit);
     if (summons && roll(in_unit, TYPE_MARTIN_MINI_COUNTER_ATTACK)) {
         summons->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x(),
                            y_behind(in_unit, MINI_MARTIN_DISTANCE), summoner_stat::of(in_unit),
                            {.target = &in_attacker});
+        did_fire = true;
     }
+    return did_fire;
 }
 
-void follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
+bool follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
+    bool did_fire = false;
     // The bomb joins the victim's side, right behind the victim.
     game_obj_list_abstract* far_side = in_attacker.is_monster() ? battlefield::my_objs() : battlefield::enemy_objs();
     if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, TYPE_BOMB_A_UNIT); bomb && far_side) {
         far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
                             in_victim.y() + (in_attacker.is_monster() ? BOMB_DISTANCE : -BOMB_DISTANCE),
                             summoner_stat::of(in_attacker), {.damage_add_ratio = bomb->ratio});
+        did_fire = true;
     }
     if (const fired claw = roll_alive(in_attacker, TYPE_DRAGONS_CLAW_A_UNIT)) {
         in_attacker.use_skill_using_target(skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
                                            skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio - 1, 1});
+        did_fire = true;
     }
-    if (in_skill_index == skill_enum::INDEX_BIG_SWORD && roll(in_attacker, TYPE_ELLY_SKILL_BACKSTEP))
+    if (in_skill_index == skill_enum::INDEX_BIG_SWORD && roll(in_attacker, TYPE_ELLY_SKILL_BACKSTEP)) {
         in_victim.set_backstep();
+        did_fire = true;
+    }
+    return did_fire;
 }
 
 } // namespace
@@ -103,12 +127,12 @@ double y_behind(const unit& in_unit, double in_distance) {
     return in_unit.y() + (in_unit.is_monster() ? -in_distance : in_distance);
 }
 
-void use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index) {
-    if (in_unit.is_dead()) return;
-    save_self(in_unit);
-    if (!in_from) return;
-    strike_back(in_unit, *in_from, in_damage);
-    follow_up(*in_from, in_unit, in_skill_index);
+bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index) {
+    if (in_unit.is_dead()) return false;
+    bool did_fire = save_self(in_unit);
+    if (!in_from) return did_fire;
+    did_fire = strike_back(in_unit, *in_from, in_damage) || did_fire;
+    return follow_up(*in_from, in_unit, in_skill_index) || did_fire;
 }
 
 bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage) {

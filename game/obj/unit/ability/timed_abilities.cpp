@@ -285,6 +285,37 @@ bool use_timed_ability(unit& in_unit, int in_ability_index) {
     return false;
 }
 
+bool use_ability_skill_dragons_claw_all(unit& in_unit) {
+    return use_timed_ability(in_unit, TYPE_SKILL_DRAGONS_CLAW_ALL);
+}
+bool use_ability_skill_sword_judge_all(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_SWORD_JUDGE_ALL); }
+bool use_ability_berserker_mode(unit& in_unit) { return use_timed_ability(in_unit, TYPE_BERSERKER_MODE); }
+bool use_ability_martin_mini_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_MARTIN_MINI_APPEAR); }
+bool use_ability_skill_sonata(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_SONATA); }
+bool use_ability_skill_bleeding_all(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_BLEEDING); }
+bool use_ability_skill_heal_wood(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_HEAL_WOOD); }
+bool use_ability_skill_dragons_claw(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_DRAGONS_CLAW); }
+bool use_ability_martin_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_MARTIN_APPEAR); }
+bool use_ability_heal_self_cooltime(unit& in_unit) { return use_timed_ability(in_unit, TYPE_HEAL_SELF_COOLTIME); }
+bool use_ability_skill_dragon_fire_varid(unit& in_unit) {
+    return use_timed_ability(in_unit, TYPE_SKILL_DRAGON_FIRE_VARID);
+}
+bool use_ability_skill_time_slow(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_TIME_SLOW); }
 bool use_ability_skeleton_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKELETON_APPEAR); }
+bool use_ability_varid_ghost_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_VARID_GHOST_APPEAR); }
+bool use_ability_skill_time_stop_all(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_TIME_STOP_ALL); }
+bool use_ability_skill_fireball(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_FIREBALL); }
+bool use_ability_skill_pink_plare(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_PINK_FLARE); }
+bool use_ability_skeleton_berserker_mode(unit& in_unit) {
+    return use_timed_ability(in_unit, TYPE_SKELETON_BERSERKER_MODE);
+}
+bool use_ability_bomb_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_BOMB_APPEAR); }
+bool use_ability_heal_self_cooltime2(unit& in_unit) { return use_timed_ability(in_unit, TYPE_HEAL_SELF_COOLTIME2); }
+bool use_ability_judice_appear(unit& in_unit) { return use_timed_ability(in_unit, TYPE_JUDICE_APPEAR); }
+bool use_ability_elly_berserker_mode(unit& in_unit) { return use_timed_ability(in_unit, TYPE_ELLY_BERSERKER_MODE); }
+bool use_ability_skill_bubble_prison(unit& in_unit) { return use_timed_ability(in_unit, TYPE_SKILL_BUBBLE_PRISON); }
+bool use_ability_skill_attack_speed_up_all(unit& in_unit) {
+    return use_timed_ability(in_unit, TYPE_SKILL_ATTACK_SPEED_UP_ALL);
+}
 
 } // namespace packbound::obj::ability_triggers

@@ -14,7 +14,7 @@ template <class Timers> auto find_type(Timers& in_timers, int in_type) {
 } // namespace
 
 int cooltime::add_item(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
-    if (in_type < 0 || in_duration <= 0) return -1;
+    if (disposed() || in_type < 0 || in_duration <= 0) return -1;
     if (const auto running = find_type(items_, in_type); in_is_unique && running != items_.end()) {
         running->duration = in_duration;
         running->current_time = 0;
@@ -35,40 +35,62 @@ double cooltime::remain_time(int in_type) const {
 }
 
 bool cooltime::remove_item(int in_type) {
+    if (disposed()) return false;
     const auto found = find_type(items_, in_type);
     if (found == items_.end()) return false;
     items_.erase(found);
     return true;
 }
 
-bool cooltime::has_buff_type() const {
-    return std::any_of(items_.begin(), items_.end(),
-                       [](const cooltime_info& in_timer) { return in_timer.is_buff_type; });
+bool cooltime::reset() {
+    if (disposed()) return false;
+    items_.clear();
+    next_id_ = 0;
+    return true;
 }
 
-template <class Filter> std::optional<cooltime_event> cooltime::advance(double in_elapsed_time, Filter in_runs) {
-    for (auto timer = items_.begin(); timer != items_.end(); ++timer) {
-        if (!in_runs(*timer)) continue;
-        const double seconds_before = std::floor(timer->current_time);
-        timer->current_time += in_elapsed_time;
-        if (timer->current_time >= timer->duration) {
-            const cooltime_event ended{.is_end = true, .timer = *timer};
-            items_.erase(timer);
-            return ended;
+void cooltime::on_dispose() {
+    items_.clear();
+    next_id_ = 0;
+    event_dispatcher::on_dispose();
+}
+
+template <class Filter> void cooltime::advance(double in_elapsed_time, Filter in_runs) {
+    // Only the timers present at the start are visited, and the walk ends with the first report.
+    const std::size_t count = items_.size();
+    for (std::size_t at = 0; at < count && at < items_.size(); ++at) {
+        cooltime_info& timer = items_[at];
+        if (!in_runs(timer)) continue;
+        const double seconds_before = std::floor(timer.current_time);
+        timer.current_time += in_elapsed_time;
+        if (timer.current_time >= timer.duration) {
+            const cooltime_info ended = timer;
+            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+            dispatch_event(EVENT_COOLTIME_END, ended.type, ended.id);
+            return;
         }
-        if (std::floor(timer->current_time) != seconds_before) return cooltime_event{.timer = *timer};
+        if (std::floor(timer.current_time) != seconds_before) {
+            const cooltime_info ticked = timer;
+            dispatch_event(EVENT_COOLTIME_1SEC_PASSED, ticked.type, ticked.remain_time());
+            return;
+        }
     }
-    return std::nullopt;
 }
 
-std::optional<cooltime_event> cooltime::update(double in_elapsed_time, int in_type) {
-    return advance(in_elapsed_time, [in_type](const cooltime_info& in_timer) {
+bool cooltime::update(double in_elapsed_time, int in_type) {
+    if (disposed() || items_.empty()) return false;
+    advance(in_elapsed_time, [in_type](const cooltime_info& in_timer) {
         return in_type == cooltime_enum::TYPE_NONE || in_timer.type == in_type;
     });
+    return true;
 }
 
-std::optional<cooltime_event> cooltime::update_buff_type(double in_elapsed_time) {
-    return advance(in_elapsed_time, [](const cooltime_info& in_timer) { return in_timer.is_buff_type; });
+bool cooltime::update_buff_type(double in_elapsed_time) {
+    if (disposed()) return false;
+    const bool has_buff_type =
+        std::any_of(items_.begin(), items_.end(), [](const cooltime_info& in_timer) { return in_timer.is_buff_type; });
+    if (has_buff_type) advance(in_elapsed_time, [](const cooltime_info& in_timer) { return in_timer.is_buff_type; });
+    return has_buff_type;
 }
 
 } // namespace packbound::obj

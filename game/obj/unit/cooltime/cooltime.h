@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
+#include "engine/runtime/event.h"
 #include "game/obj/unit/cooltime/cooltime_enum.h"
 
 namespace packbound::obj {
@@ -19,32 +19,35 @@ struct cooltime_info {
     double remain_time() const { return duration - current_time; }
 };
 
-/// A timer that has just ended or passed a whole second.
-struct cooltime_event {
-    bool is_end = false;
-    cooltime_info timer;
-};
-
 /// The timers of one fighter or sub-equipment, in the order in which they were started. An update stops at the first
-/// timer that has something to report, so its owner is free to change the list in answer.
-class cooltime {
+/// timer that has something to report, so its listeners are free to change the list in answer.
+class cooltime : public engine::event_dispatcher {
 public:
+    /// A timer has ended and left the list: its type and id.
+    static constexpr engine::event<int, int> EVENT_COOLTIME_END{"event_cooltime_end"};
+    /// A running timer has passed a whole second: its type and the seconds left, with their fraction.
+    static constexpr engine::event<int, double> EVENT_COOLTIME_1SEC_PASSED{"event_cooltime_1sec_passed"};
+
     /// The timer's id, or -1 for a negative type or no duration. A unique timer that runs already starts over.
     int add_item(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
     /// The oldest timer of a type, or null; valid until the list changes.
     const cooltime_info* get_item(int in_type) const;
     double remain_time(int in_type) const;
     bool remove_item(int in_type);
-    bool has_buff_type() const;
     /// Drops every timer unreported; ids start again at 0.
-    void reset() { *this = {}; }
+    bool reset();
 
-    /// Advances the timers of one type, or all. A timer that ends has left the list when it is reported.
-    std::optional<cooltime_event> update(double in_elapsed_time, int in_type = cooltime_enum::TYPE_NONE);
-    std::optional<cooltime_event> update_buff_type(double in_elapsed_time);
+    /// Advances the timers of one type, or all; false when there is none. A timer that ends has left the list when
+    /// it is reported.
+    bool update(double in_elapsed_time, int in_type = cooltime_enum::TYPE_NONE);
+    /// Advances only the timers that run while stunned; false when there was none.
+    bool update_buff_type(double in_elapsed_time);
+
+protected:
+    void on_dispose() override;
 
 private:
-    template <class Filter> std::optional<cooltime_event> advance(double in_elapsed_time, Filter in_runs);
+    template <class Filter> void advance(double in_elapsed_time, Filter in_runs);
 
     std::vector<cooltime_info> items_;
     int next_id_ = 0;

@@ -147,6 +147,7 @@ protected:
     static constexpr int SKILL_COUNT = 2;
 
     void refill_skill_count(int in_extra) { skill_remain_count_ = SKILL_COUNT + in_extra; }
+    void empty_skill_count() { skill_remain_count_ = 0; }
     /// False when none was left.
     bool spend_skill_count() { return has_enough_skill_count() && skill_remain_count_-- > 0; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/runtime/log.h"
+#include "game/conf.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
 
 namespace packbound::obj {
@@ -21,6 +23,8 @@ bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_u
             stat_vec.push_back(gain);
         else
             known->value += gain.value;
+        if (conf::is_debug())
+            engine::log("rebirth piece stat " + std::to_string(gain.index) + " + " + std::to_string(gain.value));
     }
     point += in_piece->point();
     return true;

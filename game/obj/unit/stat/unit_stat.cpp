@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
+#include "game/conf.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
 
@@ -31,20 +33,40 @@ double unit_stat::add_dodge(double in_origin, double in_total) {
 void unit_stat::buffed_stat::recompute() {
     double total = 0;
     for (const auto& buff : buffs) total += buff.ratio;
+    const double before = current;
     current = rule(origin, total);
+    if (conf::is_debug()) engine::log("stat recomputed: " + std::to_string(before) + " -> " + std::to_string(current));
 }
 
-void unit_stat::set_origin_attack(double in_value) { attack_.set(engine::to_int(in_value)); }
+void unit_stat::set_origin_attack(double in_value) {
+    if (!is_cleared_) attack_.set(engine::to_int(in_value));
+}
 
-void unit_stat::set_origin_defence(double in_value) { defence_.set(engine::to_int(in_value)); }
+void unit_stat::set_origin_defence(double in_value) {
+    if (!is_cleared_) defence_.set(engine::to_int(in_value));
+}
 
-void unit_stat::set_origin_attack_speed(double in_value) { attack_speed_.set(std::max(MIN_ATTACK_INTERVAL, in_value)); }
+void unit_stat::set_origin_attack_speed(double in_value) {
+    if (!is_cleared_) attack_speed_.set(std::max(MIN_ATTACK_INTERVAL, in_value));
+}
 
-void unit_stat::set_origin_critical_ratio(double in_value) { critical_ratio_.set(in_value); }
+void unit_stat::set_origin_critical_ratio(double in_value) {
+    if (!is_cleared_) critical_ratio_.set(in_value);
+}
 
-void unit_stat::set_origin_dodge_ratio(double in_value) { dodge_ratio_.set(in_value); }
+void unit_stat::set_origin_dodge_ratio(double in_value) {
+    if (!is_cleared_) dodge_ratio_.set(in_value);
+}
+
+void unit_stat::clear() {
+    *this = {};
+    skill_index = skill_cooltime = skill_duration = -1;
+    attack_speed_.origin = critical_ratio_.origin = dodge_ratio_.origin = -1;
+    is_cleared_ = true;
+}
 
 void unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
+    if (is_cleared_) return;
     range = in_base.range;
     range_offset = in_base.range_offset;
     move_speed = in_base.move_speed;
@@ -63,35 +85,40 @@ std::array<unit_stat::buffed_stat*, 5> unit_stat::buffed_stats() {
     return {&attack_, &defence_, &attack_speed_, &critical_ratio_, &dodge_ratio_};
 }
 
-void unit_stat::clone(const unit_stat& in_source) {
+bool unit_stat::clone(const unit_stat& in_source) {
+    if (is_cleared_) return false;
     unit_stat copy = in_source;
     const auto own = buffed_stats();
     const auto copied = copy.buffed_stats();
     for (std::size_t i = 0; i < own.size(); ++i) copied[i]->buffs = std::move(own[i]->buffs);
     *this = std::move(copy);
+    is_cleared_ = false;
+    return true;
 }
 
 bool unit_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y) {
-    if (in_bullet_type == -1) return false;
+    if (is_cleared_ || in_bullet_type == -1) return false;
     bullet_info_vec.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
     return true;
 }
 
 bool unit_stat::push_buff(buffed_stat& in_stat, double in_ratio, int in_id) {
     const auto has_id = [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id == in_id; };
-    if (in_id < 0 || std::any_of(in_stat.buffs.begin(), in_stat.buffs.end(), has_id)) return false;
+    if (is_cleared_ || in_id < 0 || std::any_of(in_stat.buffs.begin(), in_stat.buffs.end(), has_id)) return false;
     in_stat.buffs.push_back({in_id, in_ratio});
     in_stat.recompute();
     return true;
 }
 
 bool unit_stat::remove_buff(buffed_stat& in_stat, int in_id) {
+    if (is_cleared_) return false;
     if (std::erase_if(in_stat.buffs, [in_id](const auto& in_buff) { return in_buff.id == in_id; }) == 0) return false;
     in_stat.recompute();
     return true;
 }
 
 void unit_stat::reset() {
+    if (is_cleared_) return;
     for (buffed_stat* stat : buffed_stats()) {
         stat->buffs.clear();
         stat->recompute();
@@ -107,7 +134,7 @@ bool unit_stat::buff_origin_ratio(int in_stat_index, double in_value) {
 }
 
 bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_ratio) {
-    if (in_value == 0) return false;
+    if (is_cleared_ || in_value == 0) return false;
     const auto raised = [&](double in_amount) {
         return engine::to_int(in_amount + (in_is_ratio ? in_amount * in_value : in_value));
     };
@@ -122,6 +149,8 @@ bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_rat
     case stat_enum::INDEX_CRITICAL_DAMAGE: break;
     default: return false;
     }
+    if (conf::is_debug())
+        engine::log("stat " + std::to_string(in_stat_index) + " raised by " + std::to_string(in_value));
     return true;
 }
 

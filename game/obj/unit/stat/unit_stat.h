@@ -58,7 +58,7 @@ public:
     /// Takes from the base whatever does not grow with the level.
     void set_using_base_stat(const unit_base_stat& in_base);
     /// Copies every value but keeps this record's own timed buffs.
-    void clone(const unit_stat& in_source);
+    bool clone(const unit_stat& in_source);
     /// Refuses the bullet type -1.
     bool push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y);
 
@@ -77,7 +77,9 @@ public:
 
     /// Drops every timed buff.
     void reset();
-    void clear() { *this = {}; }
+    /// Ends the record: it reads neutral values (-1 for the skill's cooltime, duration and index and for three
+    /// origins) and its operations change nothing.
+    void clear();
 
     /// Raises a stat for good by a flat amount. False for a value of 0 or an unknown stat.
     bool buff_origin(int in_stat_index, double in_value);
@@ -103,8 +105,8 @@ private:
     static double add_chance(double in_origin, double in_total);
     static double add_dodge(double in_origin, double in_total);
 
-    static bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
-    static bool remove_buff(buffed_stat& in_stat, int in_id);
+    bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
+    bool remove_buff(buffed_stat& in_stat, int in_id);
     bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
     std::array<buffed_stat*, 5> buffed_stats();
 
@@ -113,6 +115,7 @@ private:
     buffed_stat attack_speed_{shorten_interval};
     buffed_stat critical_ratio_{add_chance};
     buffed_stat dodge_ratio_{add_dodge};
+    bool is_cleared_ = false;
 };
 
 } // namespace packbound::obj

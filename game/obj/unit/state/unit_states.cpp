@@ -42,7 +42,7 @@ void state_return_home::enter(unit* in_unit) {
         in_unit->state_machine().change_state<state_idle>();
         return;
     }
-    data.set_return_home_velocity((data.home_x - in_unit->x()) / seconds, (data.home_y - in_unit->y()) / seconds);
+    data.set_return_home_velocity((data.home_x() - in_unit->x()) / seconds, (data.home_y() - in_unit->y()) / seconds);
     as_actor(in_unit).ani_return_home();
 }
 
@@ -50,11 +50,11 @@ void state_return_home::execute(unit* in_unit, double in_elapsed_time) {
     unit_data& data = in_unit->data();
     data.return_home_total_time += in_elapsed_time;
     if (data.return_home_total_time < data.return_home_duration) {
-        in_unit->set_position(in_unit->x() + data.return_home_velocity_x * in_elapsed_time,
-                              in_unit->y() + data.return_home_velocity_y * in_elapsed_time);
+        in_unit->set_position(in_unit->x() + data.return_home_velocity_x() * in_elapsed_time,
+                              in_unit->y() + data.return_home_velocity_y() * in_elapsed_time);
         return;
     }
-    in_unit->set_position(data.home_x, data.home_y);
+    in_unit->set_position(data.home_x(), data.home_y());
     in_unit->state_machine().change_state<state_idle>();
 }
 
@@ -68,8 +68,8 @@ void state_use_skill::enter(unit* in_unit) {
         if (in_unit->is_in_state(*this)) in_unit->set_move();
         return;
     }
-    in_unit->data().is_darkening_field = in_unit->is_dark_layer_skill();
-    if (in_unit->data().is_darkening_field) request_dark_layer(true);
+    in_unit->set_darkening_field(in_unit->is_dark_layer_skill());
+    if (in_unit->is_darkening_field()) request_dark_layer(true);
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_LAST, in_unit);
     if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
@@ -83,7 +83,9 @@ void state_use_skill::execute(unit* in_unit, double in_elapsed_time) {
 
 void state_use_skill::exit(unit* in_unit) {
     // The requests are counted, so one that was never made must not close another caster's.
-    if (std::exchange(in_unit->data().is_darkening_field, false)) request_dark_layer(false);
+    const bool was_darkening = in_unit->is_darkening_field();
+    in_unit->set_darkening_field(false);
+    if (was_darkening) request_dark_layer(false);
     in_unit->on_skill_state_exit();
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);

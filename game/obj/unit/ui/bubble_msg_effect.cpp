@@ -7,11 +7,12 @@ void bubble_msg_effect::init() {
     setup();
 }
 
-void bubble_msg_effect::show_type(int in_type) {
-    if (!is_loaded()) return;
+bool bubble_msg_effect::show_type(int in_type) {
+    if (!is_loaded()) return false;
     type_ = in_type;
     set_texture("icon", in_type == TYPE_SURPRISE ? "icon_point" : "icon_question");
     show("surprise");
+    return true;
 }
 
 void bubble_msg_effect::onCompleteAni(const std::string&) {

@@ -16,8 +16,8 @@ public:
     bubble_msg_effect()
         : decoration("kinemo/game_ui/bubble_msg", {.is_enable_touch_ani = true, .play_after_init = false}) {}
 
-    /// Lost when the skeleton has not loaded yet.
-    void show_type(int in_type);
+    /// Lost, and false, when the skeleton has not loaded yet.
+    bool show_type(int in_type);
 
 protected:
     void init() override;

@@ -110,7 +110,7 @@ bool heal(unit& in_target, double in_ratio) {
 }
 
 void start_damage_over_time(unit& in_target, const skill_effect_data& in_effect) {
-    in_target.data().hurt_skill_dps = in_effect.dps;
+    in_target.data().set_hurt_skill_dps(in_effect.dps);
     in_target.data().hurt_skill_dps_buff_type = in_effect.buff_index;
 }
 

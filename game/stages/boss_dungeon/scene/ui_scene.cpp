@@ -33,11 +33,12 @@ void ui_scene::set_visible_ui(bool in_visible) {
     if (!in_visible) hide_words();
 }
 
-void ui_scene::reset(bool in_is_boss_stage) {
-    stages::ui_scene::reset(in_is_boss_stage);
+bool ui_scene::reset(bool in_is_boss_stage) {
+    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
     hide_words();
     // This mode has no stage repeat.
     hud_btm()->repeat_hide();
+    return true;
 }
 
 void ui_scene::hide_words() {

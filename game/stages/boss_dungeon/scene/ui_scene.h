@@ -15,7 +15,7 @@ public:
           atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
 
     void set_visible_ui(bool in_visible) override;
-    void reset(bool in_is_boss_stage) override;
+    bool reset(bool in_is_boss_stage) override;
 
     game_ui::act* act() const { return act_; }
     /// Null in the boss dungeon.

@@ -147,11 +147,26 @@ void state_intro::enter(stage_boss_dungeon& in_stage) {
 
 void state_intro::exit(stage_boss_dungeon& in_stage) { in_stage.pet_pic()->reset(); }
 
-void state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max) {
-    controller_abstract::move_unit_force(in_stage.hero(), {enums::CENTER_X, WALK_HERO_Y}, in_min, in_max);
+bool state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max,
+                                        bool in_need_reset) {
+    obj::hero& hero = *in_stage.hero();
+    if (in_need_reset) {
+        hero.hide_hp_gauge();
+        hero.hide_mp_gauge();
+        hero.reset_cooltime();
+        hero.reset_buff();
+    }
+    if (!hero.is_dead()) controller_abstract::move_unit_force(&hero, {enums::CENTER_X, WALK_HERO_Y}, in_min, in_max);
     int position = 0;
     in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
-        controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X, WALK_PET_Y + WALK_PITCH * position++}, in_min,
+        const int place = position++;
+        if (in_pet.is_dead()) return;
+        if (in_need_reset) {
+            in_pet.hide_hp_gauge();
+            in_pet.reset_cooltime();
+            in_pet.reset_buff();
+        }
+        controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X, WALK_PET_Y + WALK_PITCH * place}, in_min,
                                              in_max);
     });
     position = 0;
@@ -159,11 +174,12 @@ void state_move_bridge::reset_character(stage_boss_dungeon& in_stage, double in_
         pet->set_visible(true);
         controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max);
     }
+    return true;
 }
 
 void state_move_bridge::enter(stage_boss_dungeon& in_stage) {
     vel_ = VEL / speed_factor();
-    reset_character(in_stage, WALK_MIN, WALK_MAX);
+    reset_character(in_stage, WALK_MIN, WALK_MAX, false);
     act_game_data& run = in_stage.run();
     if (in_stage.mode().shows_stage_text)
         in_stage.act_ui()->hud_btm()->set_stage(std::to_string(run.current_row() + 1) + "-" +
@@ -208,8 +224,6 @@ void state_go_to_battle::enter(stage_boss_dungeon& in_stage) {
     const double walk = DISTANCE / vel_;
     in_stage.hero()->return_home(walk);
     in_stage.pet_list()->return_home(walk);
-    // Out of the file the pets take their size again on the way.
-    in_stage.pet_list()->for_each([walk](obj::unit& in_pet) { engine::tween_to(&in_pet, walk).scale(1); });
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
     monsters.for_each([](obj::unit& in_monster) {

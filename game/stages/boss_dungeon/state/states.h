@@ -59,7 +59,7 @@ class state_move_bridge : public act_state, public engine::singleton<state_move_
 public:
     static constexpr double VEL = 500;
     /// Sends the living hero and pets to their walking places.
-    static void reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max);
+    static bool reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max, bool in_need_reset);
 
 private:
     void enter(stage_boss_dungeon& in_stage) override;
@@ -106,6 +106,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
+    bool hides_boss_panel_at_its_end() const override { return false; }
+    bool calls_clouds() const override { return false; }
 };
 
 /// Between two acts: the drops are gathered and the living team is healed.

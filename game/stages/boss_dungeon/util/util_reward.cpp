@@ -72,7 +72,7 @@ std::optional<obj::reward_data> card_reward(int in_card) {
 /// A card instead of a deck that the player holds: mostly a boss's own, sometimes one of the dungeon's.
 std::optional<obj::reward_data> random_card() {
     if (engine::random() > DUNGEON_CARD_SHARE) return card_reward(dungeon_card());
-    const std::vector<int> bosses = obj::monster_table::getInstance().get_boss_index_vec();
+    const std::vector<int> bosses = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     if (bosses.empty()) return std::nullopt;
     const auto* const boss = obj::monster_table::getInstance().get_data_using_index(pick(bosses));
     return boss ? card_reward(boss->card_index) : std::nullopt;

@@ -43,11 +43,12 @@ void ui_scene::set_visible_ui(bool in_visible) {
     title_->set_shown(false);
 }
 
-void ui_scene::reset(bool in_is_boss_stage) {
-    stages::ui_scene::reset(in_is_boss_stage);
+bool ui_scene::reset(bool in_is_boss_stage) {
+    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
     act_->hide(0, 0);
     act_small_->hide(0, 0);
     title_->hide(0, 0);
+    return true;
 }
 
 } // namespace packbound::stages::dungeon

@@ -21,7 +21,7 @@ public:
           dungeon_index_(in_dungeon_index) {}
 
     void set_visible_ui(bool in_visible) override;
-    void reset(bool in_is_boss_stage) override;
+    bool reset(bool in_is_boss_stage) override;
 
     act_word* act() const { return act_; }
     act_word* act_small() const { return act_small_; }

@@ -32,8 +32,10 @@ void bg_boss_stage::hide() {
     set_visible(false);
 }
 
-void bg_boss_stage::set_visible_torch(bool in_is_visible) {
+bool bg_boss_stage::set_visible_torch(bool in_is_visible) {
+    if (torches_.empty()) return false;
     for (decoration* const torch : torches_) torch->set_shown(in_is_visible);
+    return true;
 }
 
 } // namespace packbound::stages

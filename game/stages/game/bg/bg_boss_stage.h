@@ -13,7 +13,8 @@ class bg_boss_stage : public picture_stack {
 public:
     void show(double in_pos_y);
     void hide();
-    void set_visible_torch(bool in_is_visible);
+    /// False until the pictures and the torches are in.
+    bool set_visible_torch(bool in_is_visible);
 
 private:
     void init() override;

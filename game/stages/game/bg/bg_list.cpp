@@ -22,6 +22,13 @@ constexpr double RIVER_VEL = 50;
 constexpr int NO_STAGE = -1;
 constexpr int MAX_STAGE_IN_FLOOR = logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
 
+void place_at_start(scrolling_strip& io_strip, double in_intro_pos_y) {
+    if (in_intro_pos_y == 0)
+        io_strip.reset_pos();
+    else
+        io_strip.set_y(enums::HEIGHT() - in_intro_pos_y);
+}
+
 // A region's ground, darkened along both edges.
 class region_strip : public scrolling_strip {
 public:
@@ -65,16 +72,33 @@ class field_bg_list : public bg_list_abstract {
         return false;
     }
 
-    void reset() override {
-        ground_->reset_pos();
+    bool reset(double in_intro_pos_y) override {
+        if (!floor_) return false;
+        set_y(0);
+        place_at_start(*ground_, in_intro_pos_y);
         set_visible_light(true);
+        return true;
     }
 
-    void move(double in_step) override { ground_->move(in_step); }
+    bool move(double in_step) override {
+        if (!floor_) return false;
+        ground_->move(in_step);
+        return true;
+    }
 
-    void set_visible_light(bool in_is_visible) override {
+    bool set_visible_light(bool in_is_visible) override {
+        if (!light_) return false;
+        if (in_is_visible ? light_->visible() && light_->alpha() == 1 : !light_->visible()) return true;
+        light_->set_visible(true);
         engine::kill_tweens_of(light_);
-        engine::tween_to(light_, LIGHT_FADE_SECONDS).alpha(in_is_visible ? 1 : 0);
+        engine::sprite* const light = light_.get();
+        if (in_is_visible)
+            engine::tween_to(light, LIGHT_FADE_SECONDS).alpha(1);
+        else
+            engine::tween_to(light, LIGHT_FADE_SECONDS).alpha(0).on_complete({light, [light] {
+                                                                                  light->set_visible(false);
+                                                                              }});
+        return true;
     }
 
     engine::ref<scrolling_strip> ground_;
@@ -100,12 +124,20 @@ class blood_bg_list : public bg_list_abstract {
 
     bool is_loaded() const { return river_->is_loaded() && bridge_->is_loaded(); }
     bool set_bg(int) override { return is_loaded(); }
-    void reset() override {
-        river_->reset_pos();
-        bridge_->reset_pos();
+    bool reset(double in_intro_pos_y) override {
+        set_y(0);
+        place_at_start(*bridge_, in_intro_pos_y);
+        place_at_start(*river_, in_intro_pos_y);
+        return true;
     }
-    void move(double in_step) override { bridge_->move(in_step); }
-    void move_btm(double in_seconds) override { river_->move(RIVER_VEL * in_seconds); }
+    bool move(double in_step) override {
+        bridge_->move(in_step);
+        return true;
+    }
+    bool move_btm(double in_seconds) override {
+        river_->move(RIVER_VEL * in_seconds);
+        return true;
+    }
 
     engine::ref<scrolling_strip> river_;
     engine::ref<scrolling_strip> bridge_;

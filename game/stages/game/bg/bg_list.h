@@ -10,14 +10,17 @@ public:
     /// Follows every `set_bg` that answered false.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
+    // Each answers false where the ground has no such part, or has not got it yet.
+
     /// Chooses the picture of a stage; false while that is still loading.
-    virtual bool set_bg(int in_stage_level) = 0;
-    virtual void reset() = 0;
-    virtual void move(double in_step) = 0;
+    virtual bool set_bg(int /*in_stage_level*/) { return false; }
+    /// Back to the start: the ground's bottom on the screen's bottom, or that far above it.
+    virtual bool reset(double /*in_intro_pos_y*/ = 0) { return false; }
+    virtual bool move(double /*in_step*/) { return false; }
     /// Lets whatever flows beneath the ground flow for that many real seconds.
-    virtual void move_btm(double /*in_seconds*/) {}
+    virtual bool move_btm(double /*in_seconds*/) { return false; }
     /// Fades the light at the end of the corridor in or out.
-    virtual void set_visible_light(bool /*in_is_visible*/) {}
+    virtual bool set_visible_light(bool /*in_is_visible*/) { return false; }
 
 protected:
     void init() override { set_touchable(false); }

@@ -12,12 +12,16 @@ void scrolling_strip::arrange(const std::vector<engine::image*>& in_pictures) {
     stack_upward(in_pictures, in_pictures.front()->height());
 }
 
-void scrolling_strip::reset_pos() { set_y(enums::HEIGHT() - img_height_); }
+bool scrolling_strip::reset_pos(double in_intro_y) {
+    set_y(enums::HEIGHT() - (in_intro_y == 0 ? img_height_ : in_intro_y));
+    return true;
+}
 
-void scrolling_strip::move(double in_step) {
+bool scrolling_strip::move(double in_step) {
     set_y(rounds_steps_ ? std::floor(y() + in_step + 0.5) : y() + in_step);
     // A wrap starts the copies over from the first position; whatever passed the bottom is let go.
     if (y() >= enums::HEIGHT() && img_height_ > 0) reset_pos();
+    return true;
 }
 
 } // namespace packbound::stages

@@ -11,10 +11,10 @@ public:
     explicit scrolling_strip(bool in_rounds_steps = false) : rounds_steps_(in_rounds_steps) {}
 
     void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
-    /// Puts the first copy's bottom edge on the screen's.
-    void reset_pos();
+    /// Puts the first copy's bottom edge on the screen's, or with an intro y its top edge that far above the bottom.
+    bool reset_pos(double in_intro_y = 0);
     /// Moves down by the step, to the nearest whole unit (a half up) where it rounds.
-    void move(double in_step);
+    bool move(double in_step);
     /// The height of one copy, 0 until it has loaded.
     double img_height() const { return img_height_; }
 

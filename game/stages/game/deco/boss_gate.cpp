@@ -35,22 +35,27 @@ void boss_gate::reset(double in_pos_y) {
     set_visible_light(false);
 }
 
-void boss_gate::set_visible_light(bool in_is_visible) {
-    if (light_->visible() == in_is_visible) return;
+bool boss_gate::set_visible_light(bool in_is_visible) {
+    if (!light_ || light_->visible() == in_is_visible) return false;
     engine::kill_tweens_of(light_);
     light_->set_visible(in_is_visible);
     light_->set_alpha(0);
     if (in_is_visible) engine::tween_to(light_, LIGHT_FADE_SECONDS).alpha(1);
+    return true;
 }
 
-void boss_gate::set_eyes(bool in_is_blue) {
+bool boss_gate::set_eyes(bool in_is_blue) {
+    engine::kill_tweens_of(eye_blue_);
     eye_red_->set_visible(!in_is_blue);
     eye_blue_->set_visible(in_is_blue);
+    if (in_is_blue) eye_blue_->set_alpha(1);
+    return true;
 }
 
-void boss_gate::slide_to(double in_y) {
+bool boss_gate::slide_to(double in_y) {
     engine::kill_tweens_of(door_);
     engine::tween_to(door_, MOVE_DURATION).y(in_y);
+    return true;
 }
 
 } // namespace packbound::stages

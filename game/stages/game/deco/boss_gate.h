@@ -15,15 +15,16 @@ public:
 
     /// Closed, red-eyed and unlit, at that height.
     void reset(double in_pos_y);
-    void set_visible_light(bool in_is_visible);
-    void set_eye_red() { set_eyes(false); }
-    void set_eye_blue() { set_eyes(true); }
-    void open() { slide_to(-door_->height()); }
-    void close() { slide_to(0); }
+    /// False, and nothing changes, when the light already is as asked.
+    bool set_visible_light(bool in_is_visible);
+    bool set_eye_red() { return set_eyes(false); }
+    bool set_eye_blue() { return set_eyes(true); }
+    bool open() { return slide_to(-door_->height()); }
+    bool close() { return slide_to(0); }
 
 private:
-    void set_eyes(bool in_is_blue);
-    void slide_to(double in_y);
+    bool set_eyes(bool in_is_blue);
+    bool slide_to(double in_y);
 
     engine::ref<engine::sprite> light_;
     engine::ref<engine::sprite> door_;

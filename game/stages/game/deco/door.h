@@ -10,11 +10,15 @@ namespace packbound::stages {
 /// The double door in a gateway, which swings open as the team walks up to it.
 class door : public engine::sprite {
 public:
-    void ani_open() { deco_->show("open"); }
-    void ani_open_fast() { deco_->show("open_fast"); }
-    void ani_close() { deco_->show("close"); }
+    // False without its skeleton. One asked for before the skeleton has loaded plays when it loads.
+    bool ani_open() { return play("open"); }
+    bool ani_open_fast() { return play("open_fast"); }
+    bool ani_close() { return play("close"); }
     /// Stands it in the arch of a gateway whose picture begins at that place.
-    void set_pos_using_gate(position in_gate_pos) { set_position(in_gate_pos.x + 205, in_gate_pos.y + 82); }
+    bool set_pos_using_gate(position in_gate_pos) {
+        set_position(in_gate_pos.x + 205, in_gate_pos.y + 82);
+        return true;
+    }
 
     /// Hangs a light and a name plate from that atlas on it, where a mode's door has them; a missing frame is left out.
     void add_plate(const engine::texture_atlas* in_atlas) {
@@ -23,13 +27,15 @@ public:
     }
 
     /// Shows it closed.
-    void show() {
+    bool show() {
         deco_->show("idle");
         set_visible(true);
+        return true;
     }
-    void hide() {
+    bool hide() {
         deco_->hide();
         set_visible(false);
+        return true;
     }
 
 protected:
@@ -40,6 +46,12 @@ protected:
 
 private:
     static constexpr position LIGHT_PLACE{-100, 67};
+
+    bool play(const char* in_name) {
+        if (!deco_) return false;
+        deco_->show(in_name);
+        return true;
+    }
 
     engine::ref<decoration> deco_;
 };

@@ -32,10 +32,11 @@ class wall_vec : public side_column {
     }
 
     // Walls that have not come into view yet would stand in the middle of whatever comes next.
-    void set_enable_make_new_item(bool in_is_enable) override {
+    bool set_enable_make_new_item(bool in_is_enable) override {
         side_column::set_enable_make_new_item(in_is_enable);
         while (!in_is_enable && !children().empty() && children().back()->y() + children().back()->height() <= 0)
             children().back()->dispose();
+        return true;
     }
 };
 
@@ -63,34 +64,49 @@ engine::image* add_side_shadow(engine::container* in_parent, std::string_view in
     return shadow;
 }
 
-void side_column::update(double in_step, bool in_need_make_new_item) {
+bool side_column::move(double in_step) {
+    if (children().empty()) return false;
     for (engine::display_object* const piece : children()) piece->set_y(piece->y() + in_step);
+    return true;
+}
+
+bool side_column::update(double in_step, bool in_need_make_new_item) {
+    if (disposed()) return false;
+    move(in_step);
     if (!children().empty() && children().front()->y() >= enums::HEIGHT() + OFF_SCREEN) children().front()->dispose();
-    if (!in_need_make_new_item || !is_gathering() || (gathered_ += in_step) < interval_) return;
+    if (!in_need_make_new_item || !is_gathering() || (gathered_ += in_step) < interval_) return true;
 
     gathered_ = 0;
     interval_ = draw_interval();
-    if (!wants_piece() || !is_enable_make_new_item_) return;
+    if (!wants_piece() || !is_enable_make_new_item_) return true;
     if (engine::display_object* const piece = add_piece()) piece->set_y(-OFF_SCREEN - piece->height());
+    return true;
 }
 
-void side_column::reset() {
+bool side_column::reset() {
     remove_children(true);
     gathered_ = 0;
     interval_ = draw_interval();
     is_enable_make_new_item_ = true;
+    return true;
 }
 
-void side_list::update(double in_step, bool in_need_make_new_item) {
+bool side_list::update(double in_step, bool in_need_make_new_item) {
+    if (disposed()) return false;
     for (side_column* const column : columns_) column->update(in_step, in_need_make_new_item);
+    return true;
 }
 
-void side_list::reset() {
+bool side_list::reset() {
+    if (disposed()) return false;
     for (side_column* const column : columns_) column->reset();
+    return true;
 }
 
-void side_list::set_enable_make_new_item(bool in_is_enable) {
+bool side_list::set_enable_make_new_item(bool in_is_enable) {
+    if (disposed()) return false;
     for (side_column* const column : columns_) column->set_enable_make_new_item(in_is_enable);
+    return true;
 }
 
 void wall_list::init() { add_columns<wall_vec>(); }

@@ -21,9 +21,14 @@ class side_column : public engine::sprite {
 public:
     explicit side_column(bool in_is_left) : is_left_(in_is_left) {}
 
-    void update(double in_step, bool in_need_make_new_item);
-    void reset();
-    virtual void set_enable_make_new_item(bool in_is_enable) { is_enable_make_new_item_ = in_is_enable; }
+    bool update(double in_step, bool in_need_make_new_item);
+    /// Moves every piece down; false when the column is empty.
+    bool move(double in_step);
+    bool reset();
+    virtual bool set_enable_make_new_item(bool in_is_enable) {
+        is_enable_make_new_item_ = in_is_enable;
+        return true;
+    }
 
 protected:
     virtual double draw_interval() const = 0;
@@ -44,9 +49,10 @@ private:
 /// The same kind of column on both sides.
 class side_list : public engine::sprite {
 public:
-    void update(double in_step, bool in_need_make_new_item);
-    void reset();
-    void set_enable_make_new_item(bool in_is_enable);
+    // Each passes to the left column, then the right; false once the list is gone.
+    bool update(double in_step, bool in_need_make_new_item);
+    bool reset();
+    bool set_enable_make_new_item(bool in_is_enable);
 
 protected:
     template <class Column> void add_columns() {

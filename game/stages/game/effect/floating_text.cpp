@@ -70,22 +70,23 @@ engine::text_field* add_number(engine::container* in_layer, position in_place, i
     return number;
 }
 
-void make_miss(engine::container* in_layer, position in_target) {
+bool make_miss(engine::container* in_layer, position in_target) {
     const position origin = jittered({in_target.x - MISS_WIDTH / 2, in_target.y - BOX_HEIGHT / 2});
     engine::image* const mark =
         ui_util::init_img(in_layer, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
                           "game/miss", origin.x, origin.y);
-    if (!mark) return;
+    if (!mark) return false;
     const auto shake = [mark, origin] {
         const position place = jittered(origin);
         mark->set_position(place.x, place.y);
     };
     linear(mark, SHAKE_SECONDS).on_update({mark, shake}).on_complete({mark, [mark] { fade_away(mark); }});
+    return true;
 }
 
 } // namespace
 
-void make_damage_effect(engine::container* in_layer, const effect_string_request& in_request) {
+bool make_damage_effect(engine::container* in_layer, const effect_string_request& in_request) {
     const position target{in_request.x, in_request.y};
     if (in_request.damage == 0) return make_miss(in_layer, target);
     engine::text_field* const number = add_number(in_layer, target, in_request.damage, style_of(in_request));
@@ -94,9 +95,10 @@ void make_damage_effect(engine::container* in_layer, const effect_string_request
     };
     number->set_scale(0);
     linear(number, SWELL_SECONDS).scale(SWELL_SCALE).on_complete({number, settle});
+    return true;
 }
 
-void make_buff_effect(engine::container* in_layer, const buff_string_request& in_request) {
+bool make_buff_effect(engine::container* in_layer, const buff_string_request& in_request) {
     engine::text_field* const number = add_number(in_layer, {in_request.x, in_request.y}, in_request.value,
                                                   {static_cast<double>(in_request.size), in_request.color, "+"});
     const auto rise = [number] {
@@ -104,9 +106,10 @@ void make_buff_effect(engine::container* in_layer, const buff_string_request& in
     };
     number->set_alpha(0);
     linear(number, 0.3).alpha(1).on_complete({number, rise});
+    return true;
 }
 
-void gain_item_effect::make(int in_reward_type, int in_amount, position in_src, double in_delay) {
+bool gain_item_effect::make(int in_reward_type, int in_amount, position in_src, double in_delay) {
     engine::sprite* const item = ui_util::init_sprite(this, in_src.x, in_src.y);
     engine::image* const icon =
         ui_util::init_img_using_texture(item, obj::get_reward_icon_texture_ingame(in_reward_type));
@@ -116,6 +119,7 @@ void gain_item_effect::make(int in_reward_type, int in_amount, position in_src, 
                            text_align::center)
             ->set_text(fill_text("{0}G", in_amount));
     linear(item, 1).delay(in_delay).y(in_src.y - 100).alpha(0.4).on_complete(removal(item));
+    return true;
 }
 
 } // namespace packbound::stages

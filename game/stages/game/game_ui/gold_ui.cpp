@@ -17,14 +17,16 @@ void gold_ui::init() {
     line_->set_spinning(false);
 }
 
-void gold_ui::add_gold(int in_gold) {
+bool gold_ui::add_gold(int in_gold) {
     gold_ += in_gold;
     line_->count_to(gold_);
+    return true;
 }
 
-void gold_ui::reset() {
+bool gold_ui::reset() {
     gold_ = 0;
     line_->reset();
+    return true;
 }
 
 bool gold_ui::show(double in_duration) {

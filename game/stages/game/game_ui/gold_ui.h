@@ -15,8 +15,8 @@ public:
     static constexpr double POS_X = 10;
     static constexpr double POS_Y = 45;
 
-    void add_gold(int in_gold);
-    void reset();
+    bool add_gold(int in_gold);
+    bool reset();
     bool show(double in_duration = TWEEN_DURATION) override;
     bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION) override;
 

@@ -34,9 +34,17 @@ void gateway_scene::hide() {
     set_visible(false);
 }
 
-void gateway_scene::show_gabriel() { gabriel_->show(); }
+bool gateway_scene::show_gabriel() {
+    if (!gabriel_) return false;
+    gabriel_->show();
+    return true;
+}
 
-void gateway_scene::hide_gabriel() { gabriel_->hide(); }
+bool gateway_scene::hide_gabriel() {
+    if (!gabriel_) return false;
+    gabriel_->hide();
+    return true;
+}
 
 position gateway_scene::get_gateway_pos() const { return ui_util::get_root_pos(this); }
 

@@ -15,8 +15,9 @@ public:
     void show(double in_y);
     /// Hides the angel too.
     void hide();
-    void show_gabriel();
-    void hide_gabriel();
+    /// False before the angel is made.
+    bool show_gabriel();
+    bool hide_gabriel();
     /// Where its picture begins on the screen.
     position get_gateway_pos() const;
 

@@ -70,4 +70,15 @@ void result_scene::show(double in_y) {
     set_visible(true);
 }
 
+bool result_scene::reset(double in_y) {
+    set_y(in_y);
+    return true;
+}
+
+bool result_scene::set_visible_reward_box(bool in_visible) {
+    if (!reward_box_) return false;
+    in_visible ? reward_box_->show() : reward_box_->hide();
+    return true;
+}
+
 } // namespace packbound::stages

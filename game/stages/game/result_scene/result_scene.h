@@ -34,6 +34,11 @@ public:
     result_scene(bool in_is_blood, bool in_has_reward_box);
 
     void show(double in_y);
+    void hide() { set_visible(false); }
+    /// Puts the strip at that height, seen or not.
+    bool reset(double in_y);
+    /// Shows or hides the chest; false when the strip has none.
+    bool set_visible_reward_box(bool in_visible);
     /// Null when it was made without one.
     stages::reward_box* reward_box() const { return reward_box_; }
 

@@ -52,21 +52,26 @@ void character_scene::on_dispose() {
     game.monster_game_obj_list = nullptr;
 }
 
-void character_scene::set_fps(double in_fps) {
+bool character_scene::set_fps(double in_fps) {
+    if (!hero_) return false;
     hero_->set_fps(in_fps);
     pet_list_->set_fps(in_fps);
+    return true;
 }
 
-void character_scene::reset_touch_point(bool in_is_my_team_touch_enable) {
+bool character_scene::reset_touch_point(bool in_is_my_team_touch_enable) {
+    if (!hero_) return false;
     monster_list_->set_visible_touch_point(false, true);
     pet_list_->set_visible_touch_point(false, true);
     hero_->set_visible_select(false, true);
-    if (!in_is_my_team_touch_enable) return;
+    if (!in_is_my_team_touch_enable) return true;
     hero_->set_touchable(true);
     pet_list_->set_touch(true);
+    return true;
 }
 
-void character_scene::reset() {
+bool character_scene::reset() {
+    if (!hero_) return false;
     hero_->reset();
     pet_list_->reset();
     monster_list_->reset();
@@ -75,22 +80,27 @@ void character_scene::reset() {
     skill_obj_list_->reset();
     character_layer_->reset();
     reset_clouds();
+    return true;
 }
 
-void character_scene::start_game() {
+bool character_scene::start_game() {
+    if (!hero_) return false;
     hero_->reset();
     hero_->reset_buff();
     monster_list_->clear_items();
     bullet_list_->reset();
     if (!game_manager::getInstance().is_game_type_pvp()) pet_list_->refresh(true, true, false);
+    return true;
 }
 
-void character_scene::start_game_consecutively() {
+bool character_scene::start_game_consecutively() {
+    if (!hero_) return false;
     monster_list_->clear_items();
     tomb_list_->reset();
     hero_->reset();
     bullet_list_->reset();
     reset_clouds();
+    return true;
 }
 
 void character_scene::reset_clouds() {
@@ -98,20 +108,47 @@ void character_scene::reset_clouds() {
     if (reward_ad_maker_) reward_ad_maker_->reset();
 }
 
+bool character_scene::update_hero(double in_elapsed_time, bool in_need_update_cooltime) {
+    return hero_ && hero_->update(in_elapsed_time, in_need_update_cooltime);
+}
+bool character_scene::update_pet(double in_elapsed_time, bool in_need_update_cooltime) {
+    return pet_list_ && pet_list_->update(in_elapsed_time, in_need_update_cooltime);
+}
+bool character_scene::update_monster(double in_elapsed_time, bool in_need_update_cooltime) {
+    return monster_list_ && monster_list_->update(in_elapsed_time, in_need_update_cooltime);
+}
+bool character_scene::update_my_game_obj(double in_elapsed_time, bool in_need_update_cooltime) {
+    return my_game_obj_list_ && my_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
+}
+bool character_scene::update_enemy_game_obj(double in_elapsed_time, bool in_need_update_cooltime) {
+    return enemy_game_obj_list_ && enemy_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
+}
+bool character_scene::update_reward_maker(double in_elapsed_time) {
+    return reward_maker_ && reward_maker_->update(in_elapsed_time);
+}
+bool character_scene::update_reward_ad_maker(double in_elapsed_time) {
+    return reward_ad_maker_ && reward_ad_maker_->update(in_elapsed_time);
+}
+bool character_scene::update_bullet(double in_elapsed_time) {
+    return bullet_list_ && bullet_list_->update(in_elapsed_time);
+}
+
 void character_scene::update_units(double in_elapsed_time, bool in_need_update_cooltime, bool in_with_pets) {
-    hero_->update(in_elapsed_time, in_need_update_cooltime);
-    if (in_with_pets) pet_list_->update(in_elapsed_time, in_need_update_cooltime);
-    monster_list_->update(in_elapsed_time, in_need_update_cooltime);
-    my_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
-    enemy_game_obj_list_->update(in_elapsed_time, in_need_update_cooltime);
+    update_hero(in_elapsed_time, in_need_update_cooltime);
+    if (in_with_pets) update_pet(in_elapsed_time, in_need_update_cooltime);
+    update_monster(in_elapsed_time, in_need_update_cooltime);
+    update_my_game_obj(in_elapsed_time, in_need_update_cooltime);
+    update_enemy_game_obj(in_elapsed_time, in_need_update_cooltime);
 }
 
 void character_scene::update_clouds(double in_elapsed_time) {
-    if (reward_maker_) reward_maker_->update(in_elapsed_time);
-    if (reward_ad_maker_) reward_ad_maker_->update(in_elapsed_time);
+    update_reward_maker(in_elapsed_time);
+    update_reward_ad_maker(in_elapsed_time);
 }
 
-void character_scene::update_skill(double in_elapsed_time) { skill_obj_list_->update(in_elapsed_time); }
+bool character_scene::update_skill(double in_elapsed_time) {
+    return skill_obj_list_ && skill_obj_list_->update(in_elapsed_time);
+}
 
 bool character_scene::is_skill_ing() const {
     const auto is_casting = [](const obj::unit& in_unit) { return !in_unit.is_dead() && in_unit.is_skill_ani_ing(); };

@@ -9,23 +9,36 @@ namespace packbound::stages {
 /// points at its hero and its lists.
 class character_scene : public engine::sprite {
 public:
+    // Each of these answers false, and does nothing, before the scene is built or after it is gone.
+
     /// The animation rate of the hero and the pets; monsters keep theirs.
-    void set_fps(double in_fps);
+    bool set_fps(double in_fps);
     /// Hides every target marker and makes every unit untouchable, or all but the player's.
-    void reset_touch_point(bool in_is_my_team_touch_enable);
+    bool reset_touch_point(bool in_is_my_team_touch_enable);
 
     /// For a fresh run. The field objects are left to the battle's states.
-    void reset();
+    bool reset();
     /// For the first start of a visit.
-    void start_game();
+    bool start_game();
     /// For the next stage without leaving the field: pets and buffs stay as they are.
-    void start_game_consecutively();
+    bool start_game_consecutively();
 
+    // One frame of the field, called in this order; each answers what its hero or list answers.
+    bool update_hero(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_pet(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_monster(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_my_game_obj(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update_enemy_game_obj(double in_elapsed_time, bool in_need_update_cooltime);
+    /// False in the modes without the clouds.
+    bool update_reward_maker(double in_elapsed_time);
+    bool update_reward_ad_maker(double in_elapsed_time);
+    bool update_bullet(double in_elapsed_time);
     /// Hero, pets, monsters, then both sides' field objects.
     void update_units(double in_elapsed_time, bool in_need_update_cooltime, bool in_with_pets = true);
+    /// Both clouds, where the mode has them.
     void update_clouds(double in_elapsed_time);
     /// Not part of a frame: the skeletons' clock already moves the skill effects.
-    void update_skill(double in_elapsed_time);
+    bool update_skill(double in_elapsed_time);
     /// Whether any living fighter plays its skill animation.
     bool is_skill_ing() const;
 

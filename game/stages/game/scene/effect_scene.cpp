@@ -22,15 +22,20 @@ void effect_scene::init() {
 }
 
 bool effect_scene::make(const effect_request& in_request) {
+    if (!kinemo_effect_) return false;
     if (in_request.type == obj::effect_enum::TYPE_DEAD)
         return make_dead_effect(sprite_effect_, {in_request.x, in_request.y});
     return make_kinemo_effect(kinemo_effect_, in_request);
 }
 
-void effect_scene::make_damage(const effect_string_request& in_request) {
-    make_damage_effect(damage_effect_, in_request);
+bool effect_scene::make_damage(const effect_string_request& in_request) {
+    if (!damage_effect_) return false;
+    return make_damage_effect(damage_effect_, in_request);
 }
 
-void effect_scene::make_buff(const buff_string_request& in_request) { make_buff_effect(buff_effect_, in_request); }
+bool effect_scene::make_buff(const buff_string_request& in_request) {
+    if (!buff_effect_) return false;
+    return make_buff_effect(buff_effect_, in_request);
+}
 
 } // namespace packbound::stages

@@ -12,13 +12,14 @@ class pop_effect;
 /// The layer of short-lived effects: hits, puffs and floating numbers. Nobody holds one; each removes itself.
 class effect_scene : public engine::sprite {
 public:
-    /// False for a type that shows nothing.
+    // Each is false for a type that shows nothing, or before the layer has joined the field.
     bool make(const effect_request& in_request);
     /// A damage number, or the miss mark for no damage.
-    void make_damage(const effect_string_request& in_request);
+    bool make_damage(const effect_string_request& in_request);
     /// The "+" number of a heal.
-    void make_buff(const buff_string_request& in_request);
+    bool make_buff(const buff_string_request& in_request);
 
+    engine::sprite* sprite_effect() const { return sprite_effect_; }
     stages::particle_effect* particle_effect() const { return particle_effect_; }
     stages::pop_effect* pop_effect() const { return pop_effect_; }
     stages::gain_item_effect* gain_item_effect() const { return gain_item_effect_; }

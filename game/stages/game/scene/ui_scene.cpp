@@ -72,6 +72,18 @@ void ui_scene::init_boss_info() {
     boss_info_->hide();
 }
 
+bool ui_scene::clear_boss_stage() {
+    if (!boss_stage_) return false;
+    boss_stage_.dispose_and_reset();
+    return true;
+}
+
+bool ui_scene::clear_boss_info() {
+    if (!boss_info_) return false;
+    boss_info_.dispose_and_reset();
+    return true;
+}
+
 void ui_scene::set_visible_ui(bool in_visible) {
     const std::initializer_list<ui_sprite*> panels{hud_btm_, skill_,       potion_,  minimap_,
                                                    gold_ui_, gain_reward_, pet_pic_, buff_doll_list_};
@@ -81,7 +93,8 @@ void ui_scene::set_visible_ui(bool in_visible) {
     if (!in_visible) hide_messages();
 }
 
-void ui_scene::reset(bool in_is_boss_stage) {
+bool ui_scene::reset(bool in_is_boss_stage) {
+    if (!skill_) return false;
     if (hud_btm_) hud_btm_->reset();
     skill_->reset(false);
     if (potion_) potion_->reset(false);
@@ -91,6 +104,8 @@ void ui_scene::reset(bool in_is_boss_stage) {
     if (pet_pic_) pet_pic_->reset();
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     hide_messages();
+    if (boss_info_) boss_info_->reset();
+    return true;
 }
 
 void ui_scene::hide_messages() {
@@ -103,10 +118,12 @@ void ui_scene::hide_messages() {
     if (boss_info_) boss_info_->hide();
 }
 
-void ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    if (!in_need_update_cooltime) return;
+bool ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
+    if (!skill_) return false;
+    if (!in_need_update_cooltime) return true;
     skill_->update(in_elapsed_time);
     if (potion_) potion_->update(in_elapsed_time);
+    return true;
 }
 
 void ui_scene::refresh_usable(bool in_is_enable_state) {

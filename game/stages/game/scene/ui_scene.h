@@ -39,14 +39,16 @@ public:
     void init_gold_ui();
     void init_boss_stage();
     void init_boss_info();
-    void clear_boss_stage() { boss_stage_.dispose_and_reset(); }
-    void clear_boss_info() { boss_info_.dispose_and_reset(); }
+    /// False when there is none.
+    bool clear_boss_stage();
+    bool clear_boss_info();
 
     /// Fades the panels in or out. Words, the potion picker and the boss panel are only ever hidden by it.
     virtual void set_visible_ui(bool in_visible);
     /// Prepares every widget for a new run, and leaves the panels shown or hidden as they are.
-    virtual void reset(bool in_is_boss_stage);
-    virtual void update(double in_elapsed_time, bool in_need_update_cooltime);
+    virtual bool reset(bool in_is_boss_stage);
+    /// Both are false before the build.
+    virtual bool update(double in_elapsed_time, bool in_need_update_cooltime);
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
     virtual void refresh_usable(bool in_is_enable_state);
 

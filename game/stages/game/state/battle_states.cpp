@@ -61,12 +61,13 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
     for (const obj::unit* const monster : in_monsters.data()) {
         if (!counts_as_company(monster->index())) continue;
         ++company;
-        std::erase_if(
-            in_pool, [monster](const obj::unit_index_lv_data& in_entry) { return in_entry.index == monster->index(); });
+        std::erase_if(in_pool, [monster](const obj::unit_index_lv_data& in_entry) {
+            return in_entry.index() == monster->index();
+        });
     }
     for (; company < HELPED_COMPANY && !in_pool.empty(); ++company) {
         const auto picked = in_pool.begin() + random_place(in_pool.size());
-        in_monsters.make_item(picked->index, picked->lv, TYPE_NORMAL, obj::monster_list::AT_HOME,
+        in_monsters.make_item(picked->index(), picked->lv(), TYPE_NORMAL, obj::monster_list::AT_HOME,
                               obj::monster_list::AT_HOME);
         in_pool.erase(picked);
     }
@@ -82,7 +83,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         return engine::report_problem("[game state_make_monster] make monster error!");
 
     if (const auto& boss = run.row()->boss_data; boss && run.wave_phase == game_enum::MAX_WAVE) {
-        monsters.reserve_item_to_make(boss->index, boss->lv,
+        monsters.reserve_item_to_make(boss->index(), boss->lv(),
                                       run.is_boss_stage() ? TYPE_BOSS : TYPE_BOSS_IN_NORMAL_STAGE);
         --missing;
     }
@@ -90,8 +91,8 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     int last_level = -1;
     for (monster_pool pool = run.row()->enemy_data; missing > 0 && !pool.empty(); --missing) {
         const auto picked = pool.begin() + random_place(pool.size());
-        last_level = picked->lv;
-        monsters.reserve_item_to_make(picked->index, last_level, TYPE_NORMAL);
+        last_level = picked->lv();
+        monsters.reserve_item_to_make(picked->index(), last_level, TYPE_NORMAL);
         if (difficulty != LEVEL_BLOOD) continue;
         pool.erase(picked);
         reserve_blood_bombs(monsters, last_level);

@@ -73,7 +73,7 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     hide_ui_ = open_door_ = {};
     has_reward_ = !as_field(in_stage).run().gain_reward_vec().empty();
-    has_reward_ ? scenery.result->reward_box()->show() : scenery.result->reward_box()->hide();
+    scenery.result->set_visible_reward_box(has_reward_);
     scroll_ = plan(APPROACH_SECONDS);
     in_stage->ui_scene()->minimap()->set_stage_clear();
     start_walking(in_stage, enums::FPS_FAST);
@@ -122,7 +122,7 @@ void state_take_reward::finish(stage_ingame_abstract* in_stage) {
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
     scroll_ = {CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance(), LAST_STEPS_SECONDS, 0};
     in_stage->hero()->ani_walk();
-    as_field(in_stage).scenery().result->reward_box()->hide();
+    as_field(in_stage).scenery().result->set_visible_reward_box(false);
     return LAST_STEPS_SECONDS;
 }
 

@@ -96,12 +96,13 @@ void ui_scene::set_visible_ui(bool in_visible) {
     if (!in_visible) title_->set_shown(false);
 }
 
-void ui_scene::reset(bool in_is_boss_stage) {
-    stages::ui_scene::reset(in_is_boss_stage);
+bool ui_scene::reset(bool in_is_boss_stage) {
+    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
     hud_btm()->repeat_hide();
     rebirth_icon_->hide();
     title_->set_visible(false);
     txt_reserved_->set_visible(false);
+    return true;
 }
 
 void ui_scene::show_ui_when_rebirth_battle() {

@@ -58,10 +58,19 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
-    const double base_y = result_places::get_hero_base_pos(*in_stage->hero()).y;
-    const double step = std::min(APPEAR_VEL * real_elapsed_time(), in_stage->hero()->y() - base_y);
-    move_team(in_stage, -step);
-    if (in_stage->hero()->y() <= base_y) in_stage->change_state<state_intro_title_show>();
+    obj::hero* const hero = in_stage->hero();
+    if (!hero) return in_stage->change_state<state_intro_title_show>();
+    const double base_y = result_places::get_hero_base_pos(*hero).y;
+    const double step = -APPEAR_VEL * real_elapsed_time();
+    hero->set_y(hero->y() + step);
+    if (hero->y() > base_y) {
+        in_stage->pet_list()->move_pet(step);
+        return;
+    }
+    // The last step of the hero is cut to the line, and the pets stand where they are for that frame.
+    hero->set_y(base_y);
+    hero->ani_idle();
+    in_stage->change_state<state_intro_title_show>();
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {

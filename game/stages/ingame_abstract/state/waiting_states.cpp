@@ -30,6 +30,7 @@ void forbid_skills(stage_ingame_abstract* in_stage) {
 } // namespace
 
 void state_idle::enter(stage_ingame_abstract* in_stage) {
+    if (!in_stage->idle_stands_team_still()) return forbid_skills(in_stage);
     stand_still(in_stage);
     forbid_skills(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);

@@ -62,9 +62,9 @@ void hide_some(obj::monster_list& in_monsters) {
     });
 }
 
-void end_fight(stage_ingame_abstract* in_stage) {
+void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
     in_stage->controller()->reset_touch(false, false);
-    if (in_stage->boss_info()) in_stage->boss_info()->hide();
+    if (in_hides_boss_panel && in_stage->boss_info()) in_stage->boss_info()->hide();
 }
 
 } // namespace
@@ -81,9 +81,12 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= WATCHDOG_SECONDS)
-        return scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
-                             !in_stage->game_data()->is_boss_appear_phase());
+    if (watchdog_time_ <= WATCHDOG_SECONDS) {
+        if (scroll_velocity() != 0)
+            scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
+                          !in_stage->game_data()->is_boss_appear_phase());
+        return;
+    }
 
     logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
     watchdog_time_ = 0;
@@ -101,7 +104,7 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
     const obj::unit* const first = monsters.get_item(0);
     const double duration = first ? std::abs(first->home_y() - first->y()) / WALK_IN_VEL : EMPTY_WALK_IN_SECONDS;
     monsters.return_home(duration);
-    scroll_velocity_ = first ? first->data().return_home_velocity_y : RUN_VEL;
+    scroll_velocity_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
     return duration;
@@ -137,7 +140,7 @@ bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstrac
         return false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
                                                         first->name(),
-                                                        util_lang::str_name_sub_type2(first->data().name_sub_type)),
+                                                        util_lang::str_name_sub_type2(first->data().name_sub_type())),
                                               notice_arg::POSITION_TOP, in_stage->telling().boss_notice_color);
     return true;
 }
@@ -239,7 +242,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
         !in_stage->state_machine()->was_in<state_change_mode_ready>())
         in_stage->controller()->reset_touch(true, true);
 
-    if (in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
+    if (!calls_clouds() || in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
     in_stage->reward_maker()->check_appear();
     in_stage->reward_ad_maker()->check_appear();
 }
@@ -247,7 +250,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
 void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_game(in_elapsed_time, true);
     if (in_stage->controller()->is_failed()) {
-        end_fight(in_stage);
+        end_fight(in_stage, hides_boss_panel_at_its_end());
         return on_failed(in_stage);
     }
     if (!in_stage->monster_list()->is_exist() &&
@@ -260,7 +263,7 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         }
         if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
         on_wave_cleared(in_stage);
-        return end_fight(in_stage);
+        return end_fight(in_stage, hides_boss_panel_at_its_end());
     }
     pet_skill_check_time_ += real_elapsed_time();
     if (pet_skill_check_time_ >= PET_SKILL_CHECK_SECONDS) {

@@ -80,6 +80,10 @@ protected:
     virtual void on_wave_cleared(stage_ingame_abstract* in_stage) = 0;
     /// Every frame in which the fight goes on.
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
+    /// Whether a wipe or the wave's end hides the boss panel.
+    virtual bool hides_boss_panel_at_its_end() const { return true; }
+    /// Whether entering the fight lets the reward clouds come by.
+    virtual bool calls_clouds() const { return true; }
 
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;

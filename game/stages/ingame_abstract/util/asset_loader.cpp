@@ -23,8 +23,17 @@ void asset_loader::init() {
 }
 
 void asset_loader::on_dispose() {
-    kinemo_loader_->clear(true);
+    clear();
     event_dispatcher::on_dispose();
+}
+
+bool asset_loader::clear() {
+    if (!kinemo_loader_) return true;
+    kinemo_loader_->remove_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, this);
+    kinemo_loader_->clear(true);
+    kinemo_loader_.reset();
+    load_type_ = -1;
+    return true;
 }
 
 namespace {
@@ -53,7 +62,7 @@ template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit)
 
 } // namespace
 
-void asset_loader::load() {
+bool asset_loader::load() {
     const auto push_for_battle = [this](const std::string& in_folder, const std::string& in_name) {
         push(in_folder, in_name);
     };
@@ -65,7 +74,7 @@ void asset_loader::load() {
         if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index))
             visit_skill(pet->base_stat.skill_index, push_for_battle);
 
-    for (const char* const name : obj::effect_enum::PRELOADED_ARMATURE_NAMES)
+    for (const char* const name : obj::effect_enum::get_kinemo_effect_armature_name_vec)
         visit_file("effect", name, push_for_battle);
     for (const obj::buff_data& buff : obj::buff_table::getInstance().data())
         visit_file("buff", buff.filename, push_for_battle);
@@ -74,10 +83,11 @@ void asset_loader::load() {
     if (pets.is_using_pet(obj::pet_enum::INDEX_MIU)) visit_file("skill", "skill_magic_circle_miu", push_for_battle);
     if (pets.is_using_pet(obj::pet_enum::INDEX_LUNA)) visit_file("skill", "skill_dragon_fire_opening", push_for_battle);
     start(LOAD_TYPE_NORMAL);
+    return true;
 }
 
 bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes) {
-    if (in_monster_indexes.empty()) return false;
+    if (!kinemo_loader_ || in_monster_indexes.empty()) return false;
     const auto push_it = [this](const std::string& in_folder, const std::string& in_name) { push(in_folder, in_name); };
     for (const int index : in_monster_indexes) visit_monster(index, push_it);
     start(LOAD_TYPE_MONSTER);

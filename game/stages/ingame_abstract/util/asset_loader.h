@@ -20,9 +20,11 @@ public:
     static constexpr engine::event<int> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     /// The team's skills, the shared effects, the buffs and the magic circles.
-    void load();
+    bool load();
     /// These monsters' bodies, skills and bullets; false for none.
     bool load_monster_info(const std::vector<int>& in_monster_indexes);
+    /// Frees every skeleton this battle loaded, whoever else holds it, and forgets the load under way.
+    bool clear();
     /// A load of that type that is under way ends without its report.
     void abandon(int in_load_type);
 

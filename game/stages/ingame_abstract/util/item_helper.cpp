@@ -33,6 +33,7 @@ int restored_share(int in_item_index, int in_maximum) {
 } // namespace
 
 bool item_helper::touch_item(int in_item_index) {
+    if (!stage_) return false;
     stage_->controller()->reset_touch_point(false, false);
     if (!stage_->brain()->is_use_obj_state()) return false;
     if (in_item_index == TYPE_MP_POTION) {
@@ -57,6 +58,7 @@ void item_helper::use_mp_potion() {
 }
 
 bool item_helper::use_item(obj::unit* in_target) {
+    if (!stage_) return false;
     const int item_index = stage_->game_data()->select_item_index;
     if (!in_target || in_target->is_dead() || in_target->is_monster() || !needs_target(item_index)) return false;
 

@@ -14,12 +14,17 @@ public:
     bool touch_item(int in_item_index);
     /// Uses the selected item on the hero or a pet. True when that ends the selection, even if nothing was spent.
     bool use_item(obj::unit* in_target);
+    /// Forgets the stage; every use is refused afterwards.
+    bool clear() {
+        stage_ = nullptr;
+        return true;
+    }
 
 private:
     void use_mp_potion();
     void spend(int in_item_index, obj::unit* in_target);
 
-    stage_ingame_abstract* const stage_;
+    stage_ingame_abstract* stage_;
 };
 
 } // namespace packbound::stages

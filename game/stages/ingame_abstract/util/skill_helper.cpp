@@ -38,7 +38,7 @@ void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& i
 } // namespace
 
 bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
-    if (in_src->is_dead()) return false;
+    if (!in_src || in_src->is_dead()) return false;
     stage_->controller()->reset_touch_point(false, false);
     const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index);
     if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
@@ -58,7 +58,7 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
 }
 
 bool skill_helper::reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_skill_index) {
-    if (in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
+    if (!in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
     const obj::unit_vec targets =
         in_dest ? obj::unit_vec{in_dest} : obj::util_skill::find_target(in_skill_index, in_src);
     if (!targets.empty()) {
@@ -70,6 +70,7 @@ bool skill_helper::reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_s
 }
 
 bool skill_helper::use_skill(obj::unit* in_src) {
+    if (!in_src) return false;
     const skill_target_info reserved = take_reservation(in_src);
     obj::unit_vec targets(reserved.target_vec.begin(), reserved.target_vec.end());
     int skill_index = in_src->skill_index();

@@ -19,7 +19,13 @@ public:
     bool reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_skill_index);
     /// The cast itself, on the reserved targets.
     bool use_skill(obj::unit* in_src);
-    void reset() { target_info_vec_.clear(); }
+    /// Forgets every reservation.
+    bool reset() {
+        target_info_vec_.clear();
+        return true;
+    }
+    /// The same, for good: the stage is leaving.
+    bool clear() { return reset(); }
 
 private:
     struct skill_target_info {

@@ -33,6 +33,7 @@ double scatter() { return engine::round(engine::random()) * 2 * SCATTER - SCATTE
 bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src,
                                                           double in_offset, bool, int in_monster_index) {
     using namespace obj::monster_enum;
+    if (!in_stage) return false;
     if (in_monster_index == INDEX_MARTIN_MINI || in_monster_index == INDEX_MARTIN_MINI_MID_RANGE ||
         in_monster_index == INDEX_MARTIN_BOMB)
         return false;
@@ -40,6 +41,7 @@ bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract*
 }
 
 bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
+    if (!in_stage) return false;
     const int last_ring_count = random_gold_count();
     const int wave = boss_coin_wave(in_stage);
     for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset, wave);
@@ -49,8 +51,8 @@ bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in
 
 bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count,
                                             double in_offset, int in_wave) {
-    game_data_abstract* const run = in_stage->game_data();
-    if (!run || in_count <= 0) return false;
+    game_data_abstract* const run = in_stage ? in_stage->game_data() : nullptr;
+    if (!run || !in_stage->reward_list() || in_count <= 0) return false;
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin())};
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
         make_reward(in_stage, coin, in_src, spot, in_offset, false);
@@ -61,7 +63,7 @@ bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, pos
 
 bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
                                        position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani) {
-    if (!in_stage->reward_list()) return false;
+    if (!in_stage || !in_stage->reward_list()) return false;
     const position spot = landing_spot(in_dest_index, in_offset);
     const position dest{in_src.x + spot.x + scatter(), in_src.y + spot.y + scatter()};
     return in_stage->reward_list()->make(in_reward, in_is_alpha_ani ? dest : in_src, dest);

@@ -11,7 +11,7 @@ using logic::Session;
 void login_state::enter(stage_login*) {
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_debug_msg(std::string(name_) + " enter");
-    hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, level_);
+    if (level_) hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, static_cast<int>(*level_));
     begin();
 }
 

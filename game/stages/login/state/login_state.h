@@ -3,6 +3,8 @@
 #include "game/common_lib/state/state_machine.h"
 #include "game/stages/login/loading_gauge.h"
 
+#include <optional>
+
 namespace packbound::stages::login {
 
 class stage_login;
@@ -13,14 +15,15 @@ public:
     void enter(stage_login* in_owner) override;
 
 protected:
-    login_state(const char* in_name, loading_gauge::level in_level) : name_(in_name), level_(in_level) {}
+    /// With no level the gauge keeps the one it has.
+    login_state(const char* in_name, std::optional<loading_gauge::level> in_level) : name_(in_name), level_(in_level) {}
 
     /// May end the state before it returns.
     virtual void begin() = 0;
 
 private:
     const char* name_;
-    loading_gauge::level level_;
+    std::optional<loading_gauge::level> level_;
 };
 
 /// A step that waits for the outside world, but not for ever.
@@ -30,7 +33,7 @@ public:
     void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 protected:
-    waiting_state(const char* in_name, loading_gauge::level in_level, double in_limit_sec)
+    waiting_state(const char* in_name, std::optional<loading_gauge::level> in_level, double in_limit_sec)
         : login_state(in_name, in_level), limit_sec_(in_limit_sec) {}
 
     /// Moves the login on without the answer.

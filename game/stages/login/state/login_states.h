@@ -9,8 +9,10 @@ namespace packbound::stages::login {
 /// Finds out whether the server answers, and whether the device has a network.
 class state_network_state_check : public waiting_state {
 public:
+    static constexpr double DURATION = 30;
+
     state_network_state_check()
-        : waiting_state("state_network_state_check", loading_gauge::LEVEL_NETWORK_STATE_CHECK, 30) {}
+        : waiting_state("state_network_state_check", loading_gauge::LEVEL_NETWORK_STATE_CHECK, DURATION) {}
 
 private:
     void begin() override;
@@ -29,8 +31,10 @@ private:
 /// Asks for the game servers' addresses.
 class state_server_ip_get : public request_state {
 public:
+    static constexpr double DURATION = 30;
+
     state_server_ip_get()
-        : request_state("state_server_ip_get", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, 30,
+        : request_state("state_server_ip_get", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, DURATION,
                         logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET) {}
 
 private:
@@ -40,8 +44,10 @@ private:
 /// Asks for the newest version. Running out of time here does not by itself end online play.
 class state_server_maintenance_check : public request_state {
 public:
+    static constexpr double DURATION = 60;
+
     state_server_maintenance_check()
-        : request_state("state_server_maintenance_check", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, 60,
+        : request_state("state_server_maintenance_check", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, DURATION,
                         logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK) {}
 
 private:
@@ -70,8 +76,10 @@ private:
 /// Gives the player a uid, and has the server register one that was made offline.
 class state_account_make : public request_state {
 public:
+    static constexpr double DURATION = 30;
+
     state_account_make()
-        : request_state("state_account_make", loading_gauge::LEVEL_ACCOUNT_MAKE, 30,
+        : request_state("state_account_make", loading_gauge::LEVEL_ACCOUNT_MAKE, DURATION,
                         logic::Session::EVENT_ACCOUNT_REGISTER_COMPLETE) {}
 
 private:
@@ -90,8 +98,10 @@ private:
 /// Logs in to the game server.
 class state_server_login : public request_state {
 public:
+    static constexpr double DURATION = 60;
+
     state_server_login()
-        : request_state("state_server_login", loading_gauge::LEVEL_SERVER_LOGIN, 60,
+        : request_state("state_server_login", loading_gauge::LEVEL_SERVER_LOGIN, DURATION,
                         logic::Session::EVENT_SERVER_LOGIN_COMPLETE) {}
 
 private:
@@ -110,7 +120,9 @@ private:
 /// Signs in to the game service.
 class state_platform_login : public waiting_state {
 public:
-    state_platform_login() : waiting_state("state_platform_login", loading_gauge::LEVEL_ATLAS_LOAD, 300) {}
+    static constexpr double DURATION = 300;
+
+    state_platform_login() : waiting_state("state_platform_login", std::nullopt, DURATION) {}
 
 private:
     void begin() override;
@@ -120,7 +132,9 @@ private:
 /// Compares the saves with their cloud copy.
 class state_sync_check : public waiting_state {
 public:
-    state_sync_check() : waiting_state("state_sync_check", loading_gauge::LEVEL_SYNC, 100) {}
+    static constexpr double DURATION = 100;
+
+    state_sync_check() : waiting_state("state_sync_check", loading_gauge::LEVEL_SYNC, DURATION) {}
 
     void execute(stage_login* in_owner, double in_elapsed_time) override;
 

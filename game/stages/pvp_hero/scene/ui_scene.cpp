@@ -117,12 +117,13 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
     return true;
 }
 
-void monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
+bool monster_skill_item::refresh_btn(bool in_is_skill_enable_state) {
     const obj::unit* const enemy = opponent();
-    if (!enemy) return;
+    if (!enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
     const bool has_mana = row && enemy->mp() >= row->need_mp;
     set_enabled(in_is_skill_enable_state && has_mana && !cooltime_->is_running());
+    return true;
 }
 
 bool monster_skill::make(int in_skill_index) {
@@ -172,9 +173,10 @@ void ui_scene::set_visible_ui(bool in_visible) {
         word->hide();
 }
 
-void ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    stages::ui_scene::update(in_elapsed_time, in_need_update_cooltime);
+bool ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
+    if (!stages::ui_scene::update(in_elapsed_time, in_need_update_cooltime)) return false;
     if (in_need_update_cooltime) monster_skill_->update(in_elapsed_time);
+    return true;
 }
 
 void ui_scene::refresh_usable(bool in_is_enable_state) {
@@ -182,14 +184,15 @@ void ui_scene::refresh_usable(bool in_is_enable_state) {
     monster_skill_->refresh(in_is_enable_state);
 }
 
-void ui_scene::reset(bool in_is_boss_stage) {
-    stages::ui_scene::reset(in_is_boss_stage);
+bool ui_scene::reset(bool in_is_boss_stage) {
+    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
     // The opponent's button comes back only with the next opponent.
     monster_skill_->make(-1);
     hud_->reset();
     ready_time_->hide();
     title_->hide();
     result_fail_->hide();
+    return true;
 }
 
 } // namespace packbound::stages::pvp_hero

@@ -88,7 +88,7 @@ public:
     bool start_cooltime(bool in_is_half) override;
 
 protected:
-    void refresh_btn(bool in_is_skill_enable_state) override;
+    bool refresh_btn(bool in_is_skill_enable_state) override;
 };
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.
@@ -111,8 +111,8 @@ public:
     explicit ui_scene(const engine::texture_atlas* in_atlas);
 
     void set_visible_ui(bool in_visible) override;
-    void reset(bool in_is_boss_stage) override;
-    void update(double in_elapsed_time, bool in_need_update_cooltime) override;
+    bool reset(bool in_is_boss_stage) override;
+    bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
     void refresh_usable(bool in_is_enable_state) override;
 
     pvp_hero::hud* hud() const { return hud_; }

@@ -26,6 +26,7 @@ void character_scene::init() {
     hero_->hide_hp_gauge();
     hero_->hide_mp_gauge();
     hero_->show();
+    hero_->show_back();
     hero_->set_touchable(true);
     pet_list_ = engine::make<obj::pet_list>(layer, true);
     mark_ = deco_util::init_deco(this, "kinemo/worldmap/select_mark", 0, 0);
@@ -36,14 +37,16 @@ void character_scene::on_dispose() {
     sprite::on_dispose();
 }
 
-void character_scene::reset(double in_hero_x, double in_hero_y) {
+bool character_scene::reset(double in_hero_x, double in_hero_y) {
     hero_->set_position(in_hero_x, in_hero_y);
     refresh_pet();
-    show_select(nullptr);
+    set_visible_select(false);
     set_touchable(true);
+    return true;
 }
 
-void character_scene::refresh_pet() {
+bool character_scene::refresh_pet() {
+    if (!pet_list_) return false;
     pet_list_->refresh(false, false, false);
     const engine::point* place = PET_PLACES;
     for (obj::pet* member : pet_list_->items()) {
@@ -52,20 +55,28 @@ void character_scene::refresh_pet() {
         member->set_touchable(true);
         ++place;
     }
+    return !pet_list_->items().empty();
 }
 
-void character_scene::move_pet(double in_distance) { pet_list_->move_pet(in_distance); }
+bool character_scene::move_pet(double in_distance) { return pet_list_ && pet_list_->move_pet(in_distance); }
 
-void character_scene::show_select(obj::unit* in_unit) {
+bool character_scene::show_select(double in_x, double in_y) {
+    if (!mark_) return false;
+    set_visible_select(true);
+    const engine::point place{std::trunc(in_x), std::trunc(in_y)};
+    mark_->set_rect_info(place.x + MARK_OFFSET.x, place.y + MARK_OFFSET.y);
+    circle_->set_position(place.x + CIRCLE_OFFSET.x, place.y + CIRCLE_OFFSET.y);
+    return true;
+}
+
+void character_scene::set_visible_select(bool in_visible) {
+    circle_->set_visible(in_visible);
+    mark_->set_shown(in_visible);
+}
+
+void character_scene::show_back_character() {
     hero_->show_back();
     pet_list_->show_back();
-    circle_->set_visible(in_unit != nullptr);
-    mark_->set_shown(in_unit != nullptr);
-    if (!in_unit) return;
-    in_unit->show_front();
-    const engine::point center{std::trunc(in_unit->center_x()), std::trunc(in_unit->center_y())};
-    mark_->set_rect_info(center.x + MARK_OFFSET.x, center.y + MARK_OFFSET.y);
-    circle_->set_position(center.x + CIRCLE_OFFSET.x, center.y + CIRCLE_OFFSET.y);
 }
 
 } // namespace packbound::stages::world

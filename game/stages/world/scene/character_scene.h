@@ -23,13 +23,17 @@ namespace packbound::stages::world {
 class character_scene : public engine::sprite {
 public:
     /// Puts the hero there and the pets behind, with nobody selected.
-    void reset(double in_hero_x = stage_world_enum::HERO_DEFAULT_POS_X,
+    bool reset(double in_hero_x = stage_world_enum::HERO_DEFAULT_POS_X,
                double in_hero_y = stage_world_enum::HERO_DEFAULT_POS_Y);
-    /// Makes the team's pets anew.
-    void refresh_pet();
-    void move_pet(double in_distance);
-    /// Marks one character and turns it to the player, and everybody else away. Null selects nobody.
-    void show_select(obj::unit* in_unit);
+    /// Makes the team's pets anew; false without any.
+    bool refresh_pet();
+    /// False without pets.
+    bool move_pet(double in_distance);
+    /// Shows the circle and the mark on the character whose middle is there; false without a mark.
+    bool show_select(double in_x, double in_y);
+    void set_visible_select(bool in_visible);
+    /// Everybody turns away from the player.
+    void show_back_character();
 
     obj::hero* hero() const { return hero_; }
     obj::pet_list* pet_list() const { return pet_list_; }

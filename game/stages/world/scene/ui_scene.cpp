@@ -38,7 +38,7 @@ constexpr engine::point ITEMS_PLACE{500, 207};
 
 // The floor in the number font, unoutlined, on the map's own ground.
 constexpr theme::color CAMPAIGN_COLOR = 0xFFDC1A;
-constexpr theme::text_style FLOOR_STYLE{32, CAMPAIGN_COLOR};
+constexpr double FLOOR_SIZE = 32;
 constexpr theme::color BRIDGE_COLOR = 0x00CCCC;
 constexpr double DOLLS_FADE_SEC = 0.1;
 
@@ -57,7 +57,9 @@ void menu_scene::refresh_menu(int in_type) {
 
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
-        if (place.type == TYPE_PLUS_EVENT && !logic::event::event_manager::getInstance().is_exist_event()) continue;
+        if (place.type == TYPE_PLUS_EVENT &&
+            !(logic::event::event_manager::getInstance().is_exist_event() && outgame_texture("plus_icon")))
+            continue;
         add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
     }
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
@@ -69,12 +71,14 @@ void ui_scene::init() {
     deco_start_arrow_ =
         deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, START_ARROW_PLACE.y);
     ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
-    txt_stage_ = kit::add_text(this, FLOOR_BOX, "", FLOOR_STYLE);
+    txt_stage_ =
+        ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,
+                           CAMPAIGN_COLOR, font_finder::number_font_vexel(), text_align::center, text_align::center);
 
     // The arrows stand under the stat panel and the item slots, which are added after them.
-    arrows_ = add_child(engine::make<select_character_arrow>());
+    arrows_ = add_child(engine::make<world::select_character_arrow>());
     arrows_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
-    stat_ = add_child(engine::make<stat>());
+    stat_ = add_child(engine::make<world::stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
@@ -84,7 +88,13 @@ void ui_scene::init() {
                                                    [this] { refresh_menu(TYPE_EVENT); });
 }
 
-void ui_scene::reset() {
+engine::button* ui_scene::btn_option() const {
+    const menu_abstract* const option = get_menu(TYPE_OPTION);
+    return option ? option->btn() : nullptr;
+}
+
+bool ui_scene::reset() {
+    if (!stat_) return false;
     buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
     buff_doll_list_->show(DOLLS_FADE_SEC);
     arrows_->hide();
@@ -95,13 +105,16 @@ void ui_scene::reset() {
     deco_start_arrow_->start_ani("normal");
     is_start_ = false;
     show(0);
+    return true;
 }
 
-void ui_scene::refresh_stage() {
+bool ui_scene::refresh_stage() {
+    if (!txt_stage_) return false;
     const infinite_bridge_info_manager& bridge = infinite_bridge_info_manager::getInstance();
     const int floor = bridge.is_mode() ? bridge.current_stage() : stage_data_manager::getInstance().current_stage();
     txt_stage_->set_text(std::to_string(floor) + "F");
     txt_stage_->set_color(bridge.is_mode() ? BRIDGE_COLOR : CAMPAIGN_COLOR);
+    return true;
 }
 
 void ui_scene::on_touch_start() {

@@ -24,7 +24,13 @@ public:
 /// The menus along the sides and the bottom, which dim while a character is selected.
 class ui_btm_scene : public menu_scene {
 public:
-    void reset() { show(0); }
+    /// Shows it at once; its menus stay as they are.
+    bool reset() {
+        show(0);
+        return true;
+    }
+    menu_abstract* btn_map() const { return get_menu(menu_enum::TYPE_MAP); }
+    menu_abstract* card() const { return get_menu(menu_enum::TYPE_CARD); }
 
 protected:
     void init() override;
@@ -33,13 +39,19 @@ protected:
 /// The upper menus, the start arrow under the floor sign, and the panels of a selected character.
 class ui_scene : public menu_scene {
 public:
-    /// Readies it for a new start.
-    void reset();
-    void refresh_stage();
+    /// Readies it for a new start; false once its parts are gone.
+    bool reset();
+    /// False once the floor text is gone.
+    bool refresh_stage();
 
-    select_character_arrow* arrows() const { return arrows_; }
-    stat* stat_panel() const { return stat_; }
+    world::select_character_arrow* select_character_arrow() const { return arrows_; }
+    world::stat* stat() const { return stat_; }
     stat_item_list* stat_item() const { return stat_item_; }
+    decoration* deco_start_arrow() const { return deco_start_arrow_; }
+    menu_abstract* menu_dungeon() const { return get_menu(menu_enum::TYPE_DUNGEON); }
+    menu_abstract* menu_infinite_bridge() const { return get_menu(menu_enum::TYPE_INFINITE_BRIDGE); }
+    /// Null when its picture is missing.
+    engine::button* btn_option() const;
 
 protected:
     void init() override;
@@ -49,8 +61,8 @@ private:
 
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<engine::text_field> txt_stage_;
-    engine::ref<select_character_arrow> arrows_;
-    engine::ref<stat> stat_;
+    engine::ref<world::select_character_arrow> arrows_;
+    engine::ref<world::stat> stat_;
     engine::ref<stat_item_list> stat_item_;
     engine::ref<buff_doll_list> buff_doll_list_;
     bool is_start_ = false;

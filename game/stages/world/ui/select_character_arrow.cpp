@@ -35,7 +35,7 @@ void select_character_arrow::set_pos(double in_center_x, double in_center_y) {
 }
 
 void select_character_arrow::hide(bool in_need_reset) {
-    if (in_need_reset) selected_ = NOBODY;
+    if (in_need_reset) reset();
     set_visible(false);
 }
 

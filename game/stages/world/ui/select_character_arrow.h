@@ -11,6 +11,8 @@ public:
     bool select_hero(double in_x, double in_y) { return select(HERO, in_x, in_y); }
     bool select_unit(int in_slot, double in_x, double in_y) { return select(in_slot, in_x, in_y); }
     void set_pos(double in_center_x, double in_center_y);
+    /// Nobody selected.
+    void reset() { selected_ = NOBODY; }
 
     void show() { set_visible(true); }
     /// With `in_need_reset` it forgets the selection too.

@@ -122,7 +122,13 @@ void popup::complete_init() {
     if (init_tween()) refresh_tween_pos();
     if (!is_kept_) release_circle();
     is_built_ = true;
-    if (is_first_show_wanted_) first_show_.set_timeout({this, &popup::show}, FIRST_SHOW_DELAY_MS);
+    if (!is_first_show_wanted_) return;
+    is_first_show_pending_ = first_show_.set_timeout({this,
+                                                      [this] {
+                                                          is_first_show_pending_ = false;
+                                                          show();
+                                                      }},
+                                                     FIRST_SHOW_DELAY_MS);
 }
 
 void popup::set_group_rect() {
@@ -153,6 +159,7 @@ bool popup::show() {
     is_first_show_wanted_ = true;
     if (!is_built_ || !group_ || disposed()) return false;
     first_show_.clear();
+    is_first_show_pending_ = false;
     set_dark_alpha(bg_alpha_, true);
     add_click_event();
     if (is_hiding()) util_tween_->stop();
@@ -169,6 +176,7 @@ bool popup::hide(bool in_use_tween) {
     if (is_opening()) {
         is_first_show_wanted_ = false;
         first_show_.clear();
+        is_first_show_pending_ = false;
     }
     if (is_hiding() || !visible() || disposed()) return false;
     if (util_tween_) util_tween_->stop();

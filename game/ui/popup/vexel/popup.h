@@ -28,7 +28,7 @@ public:
     int id() const { return id_; }
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
     /// It has been asked for, and its first show is still to come.
-    bool is_opening() const { return !is_built_ || first_show_.is_pending(); }
+    bool is_opening() const { return !is_built_ || is_first_show_pending_; }
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
     /// Where the panel stands on the screen: its group's place, at the group's size.
     engine::rect panel_bounds() const;
@@ -128,6 +128,8 @@ private:
     bool use_tween_;
     bool is_built_ = false;
     bool is_first_show_wanted_ = true;
+    /// Built, and waiting for the first show's delay.
+    bool is_first_show_pending_ = false;
     bool holds_circle_ = false;
     bool closes_on_outside_touch_ = false;
 };

@@ -39,6 +39,11 @@ constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
 constexpr double ENTRY_GAP = 24;
 constexpr double NOTE_HEIGHT = 30;
+constexpr double NOTE_SIZE = 18;
+// The fire mountain's equipment entry: its stat, ability and set lines stand at these pitches.
+constexpr double STAT_LINE_PITCH = 23;
+constexpr double ABILITY_LINE_PITCH = 25;
+constexpr double SET_LINE_PITCH = 42;
 constexpr double LINE_HEIGHT_FACTOR = 1.4;
 // A unique piece's description: lines 500 wide in boxes 60 high, drawn 5 closer than the font's own leading.
 constexpr double DESC_LINE_WIDTH = 500;
@@ -87,12 +92,14 @@ constexpr theme::color TEAL = 0x009999;
 constexpr theme::color WHITE = theme::LIGHT;
 constexpr theme::color ABILITY = help_style::BODY_COLOR;
 
-/// One line of a page: a text and its colour, after a gap; a size of 0 is the block's own.
+/// One line of a page: a text and its colour, after a gap; a size of 0 is the block's own. A pitch places the next
+/// line that far below this one's top, however it wraps.
 struct line {
     std::string text;
     theme::color color = ORANGE;
     double gap = 0;
     double size = 0;
+    double pitch = 0;
 };
 
 line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0, double in_size = 0) {
@@ -112,7 +119,10 @@ void add_lines(engine::container* in_parent, engine::rect& out_room, const std::
         engine::text_field* const shown =
             kit::add_text(in_parent, out_room, each.text, theme::BODY_LIGHT.sized(size).colored(each.color),
                           text_align::left, text_align::top);
-        kit::take_top(out_room, std::max(shown->text_bounds().height, size), LINE_GAP);
+        if (each.pitch > 0)
+            kit::take_top(out_room, each.pitch, 0);
+        else
+            kit::take_top(out_room, std::max(shown->text_bounds().height, size), LINE_GAP);
     }
 }
 
@@ -151,7 +161,7 @@ void add_segments(engine::container* in_parent, engine::rect& out_room, const st
 /// A short note against the right edge at the top of a room.
 void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
     kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
-                  theme::BODY_LIGHT.sized(LINE_SIZE).colored(TEAL), text_align::right);
+                  theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align::right);
 }
 
 /// A reward's picture, which takes no touch, on the help's "slot" placed before it.
@@ -386,12 +396,12 @@ std::vector<line> piece_lines(int in_piece) {
     for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(ranges)); ++at)
         lines.push_back(
             {obj::stat_manager::getInstance().str_name(ranges[at].index) + " " + equipment.str_stat_min_max(ranges[at]),
-             GREEN, at == 0 ? GROUP_GAP : 0});
+             GREEN, at == 0 ? GROUP_GAP : 0, 0, STAT_LINE_PITCH});
     constexpr int ABILITY_LINES = 2;
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec)); ++at)
         lines.push_back(
             {logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec[at], base->type),
-             ABILITY, at == 0 ? GROUP_GAP : 0});
+             ABILITY, at == 0 ? GROUP_GAP : 0, 0, ABILITY_LINE_PITCH});
     lines.push_back({SET_HEADING, PURPLE, GROUP_GAP});
     using namespace logic::equipment::equipment_enum;
     if (const auto* const set =
@@ -400,7 +410,7 @@ std::vector<line> piece_lines(int in_piece) {
             if (const auto* const bonus = set->get_ability(count))
                 lines.push_back({lang_text(lang_enum::EQUIPMENT_SET2, count) + " " +
                                      logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus),
-                                 PURPLE});
+                                 PURPLE, 0, 0, SET_LINE_PITCH});
     return lines;
 }
 
@@ -408,17 +418,17 @@ help_page::build fire_mountain_piece(const engine::texture_atlas* in_atlas, int 
     return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
         add_note(in_page, in_box, UNIQUE_NOTE);
         add_entry(in_page, in_atlas, in_box, {TYPE_EQUIPMENT, in_piece, 1}, piece_lines(in_piece));
-        add_lines(in_page, in_box, {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL}});
+        add_lines(in_page, in_box,
+                  {{"*액트 10 화염의 기사 '드로이'에게서 낮은 확률로 드랍됩니다.", TEAL, 0, NOTE_SIZE}});
     };
 }
 
 /// A stone of the forge, with its picture from the shared atlas when it has one.
-void add_stone(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::rect& out_room, int in_type,
-               std::vector<line> in_lines) {
+void add_stone(engine::container* in_parent, const engine::texture_atlas* /*in_atlas*/, engine::rect& out_room,
+               int in_type, std::vector<line> in_lines) {
     namespace ingredient_enum = logic::ingredient::ingredient_enum;
     engine::rect beside = out_room;
     const engine::rect slot = kit::take_left(beside, SLOT_SIZE, theme::MARGIN);
-    ui_util::init_img(in_parent, in_atlas, "slot", slot.x, slot.y);
     if (const std::string_view frame = ingredient_enum::get_tex_name(in_type); !frame.empty())
         kit::add_icon(in_parent, engine::rect{slot.x, slot.y, SLOT_SIZE, SLOT_SIZE}.grown(-theme::GRID),
                       common_texture(frame));

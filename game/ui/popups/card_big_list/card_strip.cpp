@@ -10,6 +10,8 @@ namespace {
 
 constexpr double ITEM_WIDTH = 409;
 constexpr double ITEM_GAP = -1;
+/// Rows recycled as the strip scrolls.
+constexpr int POOL_ROWS = 4;
 /// The grade mark juts out on the card's left.
 constexpr double CARD_X = ITEM_WIDTH - card_frame_front::WIDTH;
 constexpr engine::rect TAKE_BUTTON{CARD_X + 24, HEIGHT + theme::GAP, card_frame_front::WIDTH - 48, kit::BUTTON_HEIGHT};
@@ -45,8 +47,10 @@ private:
 list_view<int>* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
                     engine::callback<int> in_on_take) {
     const engine::rect box{0, in_y, enums::WIDTH, in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
-    return add_list<item>(in_parent, box, {.axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP},
-                          in_atlas, in_on_take);
+    return add_list<item>(
+        in_parent, box,
+        {.axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP, .pool_lines = POOL_ROWS}, in_atlas,
+        in_on_take);
 }
 
 void fill(list_view<int>* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {

@@ -36,9 +36,10 @@ void card_manage::init_contents() {
     };
     if (engine::button* const button = ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", {this, close}))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
+    // The inventory is built first, the shop above it; each stays on its own tab.
+    add_part(engine::make<card_inventory>(atlas_), TYPE_INVENTORY);
     card_shop_ = engine::make<card_shop>(atlas_);
-    add_part(card_shop_);
-    add_part(engine::make<card_inventory>(atlas_));
+    add_part(card_shop_, TYPE_SHOP);
     complete_init();
 }
 

@@ -9,6 +9,8 @@ class card_shop;
 /// The card shop and the player's cards, on two tabs.
 class card_manage : public tabbed_popup {
 public:
+    enum tab { TYPE_SHOP, TYPE_INVENTORY };
+
     card_manage();
     ~card_manage() override;
 

@@ -1,5 +1,6 @@
 #include "game/ui/popups/card_manage/card_shop.h"
 
+#include "game/logic/card/card_connect_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popups/card_manage/pick_panels.h"
 #include "game/ui/screen.h"
@@ -21,12 +22,25 @@ void card_shop::init() {
     ui_util::init_img(this, atlas_, "shop/layer_btm", BAND.x, BAND.y);
     pick_normal_ = add_child(engine::make<pick_normal>(atlas_, NORMAL_PICK));
     pick_3_ = add_child(engine::make<pick_3>(atlas_, PICK_3));
+}
+
+// Heard only while the shop is shown, which also asks for the select offer's time at every showing. The select
+// offer's own events concern panels that this shop does not place, and change nothing here.
+bool card_shop::add_event() {
+    if (!part_abstract::add_event()) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this,
                                                    &card_shop::turn_cards_back);
+    logic::card::card_connect_manager::getInstance().card_shop_cooltime_refresh();
+    return true;
+}
+
+bool card_shop::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    game_manager::getInstance().remove_event_listeners(this);
+    return true;
 }
 
 void card_shop::turn_cards_back() {
-    if (!visible()) return;
     pick_normal_->card_reset();
     pick_3_->card_reset();
 }

@@ -18,6 +18,8 @@ public:
 
 private:
     void init() override;
+    bool add_event() override;
+    bool remove_event() override;
     void turn_cards_back();
 
     engine::ref<pick_normal> pick_normal_;

@@ -18,7 +18,6 @@ using logic::card::card_enum::PICK_NORMAL_MULTI_COUNT;
 
 constexpr engine::rect CARD{0, 0, pick_card::SIZE, pick_card::SIZE};
 constexpr double QUESTION_SIZE = 64;
-constexpr double CARD_ANI_DURATION = 0.2;
 constexpr double TURN_INTERVAL_SEC = 0.1;
 
 constexpr double TITLE_HEIGHT = 44;
@@ -45,9 +44,9 @@ pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas
 pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
     : turning_card(make_card_back(in_atlas), in_face, SIZE), face_(in_face) {}
 
-void pick_card::set_ani(int in_card_index, double in_delay, engine::callback<> in_on_turned) {
+void pick_card::set_ani(int in_card_index, double in_delay) {
     face_->set_info(in_card_index, 1);
-    turn(in_delay, CARD_ANI_DURATION, std::move(in_on_turned));
+    turn(in_delay, CARD_ANI_DURATION, {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
 }
 
 void pick_card::reset() {
@@ -90,14 +89,16 @@ buy_btn* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> 
     return button;
 }
 
-void pick_panel::card_reset() {
+bool pick_panel::card_reset() {
     for (pick_card* const card : card_vec_) card->reset();
+    return !card_vec_.empty();
 }
 
 void pick_normal::init() {
     engine::rect row =
         init_plate("shop/layer_top", lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
     add_card(row);
+    card_vec_.front()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, &pick_normal::on_card_turned);
     const auto ask_ten = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
     };
@@ -110,13 +111,15 @@ void pick_normal::init() {
 void pick_normal::pick_one() {
     const int index = card_manager::getInstance().pick_normal();
     if (index < 0) return;
-    const auto show_card = [this, index] {
-        btn_pick_one_->set_enabled(true);
-        card_manager::getInstance().show_pick_card(index, false, true);
-        card_shop_util::show_take_notice(index);
-    };
+    pick_index_ = index;
+    card_vec_.front()->set_ani(index, 0);
     btn_pick_one_->set_enabled(false);
-    card_vec_.front()->set_ani(index, 0, {this, show_card});
+}
+
+void pick_normal::on_card_turned() {
+    btn_pick_one_->set_enabled(true);
+    card_manager::getInstance().show_pick_card(pick_index_, false, true);
+    card_shop_util::show_take_notice(pick_index_);
 }
 
 void pick_normal::pick_ten() {
@@ -132,7 +135,10 @@ void pick_3::init() {
     engine::rect row =
         init_plate("shop/layer_mid", lang_text(lang_enum::CARD_PICK_PREMIUM),
                    lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
-    for (int count = 0; count < CARD_COUNT; ++count) add_card(row);
+    for (int count = 0; count < CARD_COUNT; ++count) {
+        add_card(row);
+        card_vec_.back()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, &pick_3::on_card_turned);
+    }
     const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
     btn_buy_ = add_buy_btn(row, {this, ask});
     show_price(btn_buy_, shop_enum::TYPE_CARD_PICK3_1);
@@ -145,11 +151,12 @@ void pick_3::pick() {
     if (!drawn) return;
     pick_index_vec_ = *drawn;
     btn_buy_->hide();
-    for (int at = 0; at < CARD_COUNT; ++at) {
-        const bool is_last = at == CARD_COUNT - 1;
-        card_vec_[at]->set_ani(pick_index_vec_[at], at * TURN_INTERVAL_SEC,
-                               is_last ? engine::callback<>{this, &pick_3::open_choice} : engine::callback<>{});
-    }
+    turned_count_ = 0;
+    for (int at = 0; at < CARD_COUNT; ++at) card_vec_[at]->set_ani(pick_index_vec_[at], at * TURN_INTERVAL_SEC);
+}
+
+void pick_3::on_card_turned() {
+    if (++turned_count_ == CARD_COUNT) open_choice();
 }
 
 void pick_3::open_choice() {

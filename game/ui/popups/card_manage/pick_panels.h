@@ -12,10 +12,15 @@ namespace packbound::ui::popups {
 class pick_card : public turning_card {
 public:
     static constexpr double SIZE = card_frame::DEFAULT_PIC_WIDTH;
+    /// Sent on the card when a turn is over.
+    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
+    /// Each half of a turn.
+    static constexpr double CARD_ANI_DURATION = 0.2;
 
     explicit pick_card(const engine::texture_atlas* in_atlas);
 
-    void set_ani(int in_card_index, double in_delay, engine::callback<> in_on_turned);
+    /// Puts the card on the face and, after the delay, turns it over.
+    void set_ani(int in_card_index, double in_delay);
     /// Face down again, unless it is just turning to a newer card.
     void reset();
 
@@ -30,7 +35,8 @@ class pick_panel : public engine::sprite {
 public:
     pick_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
-    void card_reset();
+    /// Every card face down again; false when the panel has none.
+    bool card_reset();
 
 protected:
     /// Answers the row that is left for cards and buttons.
@@ -57,8 +63,11 @@ private:
     void init() override;
     void pick_one();
     void pick_ten();
+    void on_card_turned();
 
     engine::ref<buy_btn> btn_pick_one_;
+    /// The card of the last single pick.
+    int pick_index_ = -1;
 };
 
 /// Three different cards for rubies, of which the player keeps one.
@@ -74,9 +83,12 @@ public:
 private:
     void init() override;
     void pick();
+    void on_card_turned();
 
     engine::ref<buy_btn> btn_buy_;
     std::vector<int> pick_index_vec_;
+    /// The cards of this pick that have finished their turn.
+    int turned_count_ = 0;
 };
 
 } // namespace packbound::ui::popups

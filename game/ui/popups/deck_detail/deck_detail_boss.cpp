@@ -26,7 +26,8 @@ constexpr engine::rect DESC{36, 432, 616, 96};
 constexpr double DISABLED_ALPHA = 0.5;
 constexpr engine::point INFO_BUTTON{56, 578};
 constexpr engine::rect INFO_TITLE{132, 544, 424, 36};
-constexpr engine::rect BOUNTY{132, 584, 424, 88};
+/// The reward's picture is 103 units square.
+constexpr engine::rect BOUNTY{132, 576, 424, 103};
 constexpr double AMOUNT_SIZE = 36;
 constexpr double NAME_SIZE = 26;
 
@@ -78,7 +79,7 @@ bool boss_poster::hide(bool in_use_tween) {
 }
 
 deck_detail_boss_arg deck_detail_boss::sample_arg() {
-    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS).front()->index};
+    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index};
 }
 
 void deck_detail_boss::init_contents() {

@@ -3,11 +3,10 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/loading/loading_manager.h"
-#include "game/logic/deck/deck_enum.h"
-#include "game/logic/deck/deck_manager.h"
 #include "game/logic/log/log.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/ui/popups/deck_home/btn.h"
 #include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
 
@@ -30,23 +29,12 @@ constexpr engine::point PET_PLACES[] = {{384, 724}, {384, 848}, {384, 972}};
 constexpr engine::point MANAGE_DOOR{32, 408};
 constexpr engine::point ALBUM_DOOR{528, 560};
 constexpr engine::point SHOP_DOOR{32, 716};
-constexpr engine::rect DOOR_LABEL{0, 196, 208, 48};
-constexpr double DOOR_LABEL_SIZE = 18;
-/// The label's lines stand closer than the font's own spacing.
-constexpr double DOOR_LABEL_LEADING = -7;
-
-constexpr int TAB_DECK_SHOP = 0;
 
 engine::callback<> opening(engine::object* in_owner, int in_popup_id) {
     return {in_owner, [in_popup_id] {
                 play_click();
                 popup_manager::getInstance().show(in_popup_id);
             }};
-}
-
-void open_deck_manage() {
-    play_click();
-    logic::deck::deck_manager::getInstance().show_deck_manage(TAB_DECK_SHOP, logic::deck::deck_enum::TYPE_BOSS);
 }
 
 } // namespace
@@ -103,9 +91,9 @@ void deck_home::init_contents() {
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2);
     ui_util::init_btn(scene_, atlas_, "btn_question", opening(this, popup_enums::POPUP_DECK_HOME_HELP), HELP_PLACE.x,
                       HELP_PLACE.y);
-    add_door("btn_inventory", MANAGE_DOOR, lang_enum::CARD_MANAGE, {this, [] { open_deck_manage(); }});
-    add_door("btn_album", ALBUM_DOOR, lang_enum::DECK_ALBUM, opening(this, popup_enums::POPUP_ALBUM));
-    add_door("btn_card_market", SHOP_DOOR, lang_enum::CARD_SHOP, opening(this, popup_enums::POPUP_CARD_MANAGE));
+    add_door(engine::make<btn_manage>(atlas_->get_texture("btn_inventory")), MANAGE_DOOR);
+    add_door(engine::make<btn_album>(atlas_->get_texture("btn_album")), ALBUM_DOOR);
+    add_door(engine::make<btn_card_shop>(atlas_->get_texture("btn_card_market")), SHOP_DOOR);
     complete_init();
 }
 
@@ -122,13 +110,8 @@ void deck_home::init_figures() {
     pet_list_ = engine::make<obj::pet_list>(party_, false);
 }
 
-void deck_home::add_door(std::string_view in_frame, engine::point in_place, int in_label_id,
-                         engine::callback<> in_open) {
-    engine::button* const door =
-        ui_util::init_btn(scene_, atlas_, in_frame, std::move(in_open), in_place.x, in_place.y);
-    if (door)
-        kit::add_text(door->contents(), DOOR_LABEL, lang_text(in_label_id), theme::LABEL.sized(DOOR_LABEL_SIZE))
-            ->set_leading(DOOR_LABEL_LEADING);
+void deck_home::add_door(engine::ref<btn_abstract> in_door, engine::point in_place) {
+    scene_->add_child(in_door)->set_position(in_place.x, in_place.y);
 }
 
 void deck_home::place_pets() {

@@ -9,6 +9,7 @@ class pet_list;
 
 namespace packbound::ui::popups {
 
+class btn_abstract;
 class noel;
 
 /// Noel's card library, whose doors lead to the decks, the album and the card shop.
@@ -27,7 +28,7 @@ private:
     void refresh() override;
     void on_dispose() override;
     void init_figures();
-    void add_door(std::string_view in_frame, engine::point in_place, int in_label_id, engine::callback<> in_open);
+    void add_door(engine::ref<btn_abstract> in_door, engine::point in_place);
     void place_pets();
 
     /// The part of the picture that the shortest screen shows, with everything that stands in it.

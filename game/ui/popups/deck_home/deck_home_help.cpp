@@ -22,11 +22,29 @@ const header_places HEADER{.icon = {},
                            .close = {615, -33}};
 constexpr engine::rect PAGE_ROOM{21, 331, 625, 450};
 
-/// A heading over a body of text.
-page::build text_page(std::string in_heading, std::string in_body) {
-    return [in_heading = std::move(in_heading), in_body = std::move(in_body)](page* in_page, engine::rect in_box) {
-        add_line(in_page, in_box, 40, in_heading, HEADING);
-        kit::add_text(in_page, in_box, in_body, BODY, text_align::left, text_align::top);
+constexpr double HEADING_HEIGHT = 40;
+/// Between a heading and the subtitle after it on its line, and between two texts of a page.
+constexpr double GAP = 12;
+
+/// A heading, with a subtitle after it on its line when there is one, over texts that stand one under the other.
+page::build text_page(std::string in_heading, std::string in_subtitle, std::vector<std::string> in_texts) {
+    return [in_heading = std::move(in_heading), in_subtitle = std::move(in_subtitle),
+            in_texts = std::move(in_texts)](page* in_page, engine::rect in_box) {
+        engine::text_field* const heading = add_line(in_page, in_box, HEADING_HEIGHT, in_heading, HEADING);
+        if (!in_subtitle.empty()) {
+            const engine::rect line{heading->x(), heading->y(), heading->width(), heading->height()};
+            const double x = line.x + heading->text_bounds().right() + GAP;
+            // The smaller subtitle sits on the heading's baseline.
+            const double drop = HEADING.size - SUBHEADING.size;
+            kit::add_text(in_page, {x, line.y + drop, line.right() - x, line.height - drop}, in_subtitle, SUBHEADING,
+                          text_align::left, text_align::top);
+        }
+        for (const std::string& text : in_texts) {
+            engine::text_field* const field =
+                kit::add_text(in_page, in_box, text, BODY, text_align::left, text_align::top);
+            const double used = field->text_bounds().bottom() + GAP;
+            kit::take_top(in_box, std::min(used, in_box.height), 0);
+        }
     };
 }
 
@@ -47,15 +65,15 @@ void deck_home_help::init_contents() {
 void deck_home_help::make_parts(const engine::rect&) {
     using namespace lang_enum;
     add_part(engine::make<paged_part>(
-        atlas_, PAGE_ROOM, std::vector<page::build>{text_page(lang_text(DECK_HOME), lang_text(DECK_HOME_DESC1))}));
-    add_part(
-        engine::make<paged_part>(atlas_, PAGE_ROOM,
-                                 std::vector<page::build>{text_page(
-                                     lang_text(TXT_ALBUM_DECK) + "  " + lang_text(DECK_DESC), lang_text(DECK_DESC1))}));
+        atlas_, PAGE_ROOM,
+        std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}));
     add_part(engine::make<paged_part>(
         atlas_, PAGE_ROOM,
-        std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC),
-                                           lang_text(CARD_SHOP_DESC1) + "\n\n" + lang_text(CARD_SHOP_DESC6))}));
+        std::vector<page::build>{text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}));
+    add_part(engine::make<paged_part>(
+        atlas_, PAGE_ROOM,
+        std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
+                                           {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}));
 }
 
 } // namespace packbound::ui::popups

@@ -8,6 +8,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/buy_btn.h"
 #include "game/ui/widgets/deck_brief.h"
+#include "game/ui/widgets/touch_area.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -45,6 +46,9 @@ void add_ground(engine::container* in_parent, const engine::texture_atlas* in_at
 void deck_shop_row::init() {
     add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
     contents_ = ui_util::init_sprite(this);
+    // Left of the buttons the row opens the deck's detail, silently; the strip right of them does nothing.
+    add_touch_area(this, {0, 0, SHOP_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
+    set_click_area(nullptr);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index); }});
@@ -92,6 +96,9 @@ void deck_shop_row::on_click() { deck_manager::getInstance().show_detail_popup(i
 
 void deck_inventory_row::init() {
     contents_ = ui_util::init_sprite(this);
+    // Left of the action button the row opens the deck's detail, silently; the strip right of the button does nothing.
+    add_touch_area(this, {0, 0, OWNED_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
+    set_click_area(nullptr);
     btn_action_ = add_child(engine::make<deck_action_btn>(
         OWNED_BUTTON, clicks_unless_dragged({this, [this] { btn_action_->act(info()->index); }}), false));
 }

@@ -41,7 +41,7 @@ private:
         // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
         name_->set_text("");
         pic_->reset();
-        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
+        const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
         if (!row) return;
         name_->set_text(fill_text("<{0}>", row->name()));
         pic_->set_pic_using_url("", row->file_path);

@@ -75,6 +75,7 @@ constexpr picture_tab::look TAB_LOOK{.caption_width = TAB_STEP,
 } // namespace
 
 void level_up::init_contents() {
+    builds_close_later_ = true;
     const engine::rect panel = init_panel("");
     tab_list_abstract* const bar = engine::make<tab_list_abstract>();
     int made = 0;
@@ -87,6 +88,8 @@ void level_up::init_contents() {
         bar->add_tab(tab);
     }
     init_tab_bar(bar, TAB_PLACE);
+    // The close button comes after the tabs, and the compose button after it.
+    add_panel_close();
     // It opens the merging in silence.
     if (engine::texture* const face = atlas_->get_texture("menu/rebirth_piece_compose"))
         ui_util::init_text_btn(group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE),

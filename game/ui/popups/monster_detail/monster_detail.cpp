@@ -45,19 +45,19 @@ private:
         reset();
         img_bg_->set_texture(atlas_->get_texture(index() % 2 == 0 ? "btm_monster1" : "btm_monster2"));
         img_chain_->set_visible(index() + 1 < std::ssize(static_cast<list_view<record_type>*>(owner())->records()));
-        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index);
+        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
         if (!row) return;
         add_model();
-        kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv),
+        kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
                       theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
-        add_unit_stats(contents_, STATS_BOX, row->base_stat, info().lv, obj::unit_enum::UNIT_TYPE_MONSTER, 1,
+        add_unit_stats(contents_, STATS_BOX, row->base_stat, info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
                        theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
     }
 
     void add_model() {
         engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x, FEET.y);
         stand->set_touchable(false);
-        obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info().index}));
+        obj::monster* const model = stand->add_child(obj::monster_factory::make({.index = info().index()}));
         model->remove_touch_event();
         model->hide_hp_gauge();
         model->show();

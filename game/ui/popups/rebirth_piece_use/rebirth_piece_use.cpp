@@ -147,8 +147,7 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
     std::string joined;
     for (const obj::stat_data& stat : in_piece.stat_vec()) {
         if (!joined.empty()) joined += ", ";
-        joined += fill_text("{0}+{1}", obj::stat_manager::getInstance().str_name(stat.index),
-                            static_cast<long long>(stat.value));
+        joined += fill_text("{0}+{1}", obj::stat_manager::getInstance().str_name(stat.index), stat.value);
     }
     return joined.empty() ? std::string() : "- " + lang_text(lang_enum::REBIRTH_PIECE) + " " + joined;
 }
@@ -166,12 +165,15 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 }
 
 void rebirth_piece_use::init_contents() {
+    builds_close_later_ = true;
     init_panel("");
     txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align::left);
     txt_stat_ =
         kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
     txt_point_ =
         kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR), text_align::left);
+    // The close button follows the texts, and the list follows it.
+    add_panel_close();
     const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
     list_ = add_list<use_row>(group_, area, rebirth_unit_row::LAYOUT, static_cast<const engine::texture_atlas*>(atlas_),
                               static_cast<const use_state*>(&state_));

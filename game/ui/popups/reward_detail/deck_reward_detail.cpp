@@ -146,8 +146,8 @@ void deck_reward_detail::onHide() {
 
 void open_deck_reward_sample(int in_id) {
     const bool is_boss = in_id == POPUP_REWARD_DETAIL_DECK_BOSS;
-    const auto decks =
-        deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
+    const auto& decks =
+        *deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
     const auto unowned = std::find_if(decks.begin(), decks.end() - 1, [](const deck_data* in_deck) {
         deck_info_manager& records = deck_info_manager::getInstance();
         return !records.get_item(in_deck->index) && !records.is_complete(in_deck->index);

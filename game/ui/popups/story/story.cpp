@@ -1,7 +1,8 @@
 #include "game/ui/popups/story/story.h"
 
 #include "game/logic/story/story_manager.h"
-#include "game/ui/popups/story/story_img.h"
+#include "game/stages/prologue/action_btn.h"
+#include "game/stages/prologue/story_img.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -16,9 +17,6 @@ constexpr engine::rect PAGE_BOX{360, 80, 45, 74};
 constexpr double PAGE_SIZE = 40;
 constexpr double SHEET_ALPHA = 0.01;
 
-constexpr double PULSE_SEC = 1.5;
-constexpr double PULSE_ALPHA = 0.3;
-
 } // namespace
 
 void story::init_contents() {
@@ -30,7 +28,7 @@ void story::init_contents() {
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
     ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
-    story_ = group_->add_child(engine::make<story_img>(*scene));
+    story_ = group_->add_child(engine::make<story_img>(scene->index, scene->full_img_path, scene->img_count));
     story_->set_position((enums::WIDTH - story_img::WIDTH) / 2, (enums::HEIGHT() - story_img::HEIGHT) / 2);
     story_->add_event_listener(story_img::EVENT_COMPLETE_LOAD, this, &story::complete_init);
     init_controls();
@@ -42,28 +40,32 @@ void story::init_controls() {
         return ui_util::init_btn(this, atlas_, in_frame, {this, [this, in_offset] { turn_page(in_offset); }},
                                  in_place.x, bottom - in_place.y);
     };
-    const auto add_action = [&](const char* in_frame, engine::point in_place, void (story::*in_act)()) {
-        const auto press = [this, in_act] {
-            play_click();
-            (this->*in_act)();
-        };
-        return ui_util::init_text_btn(this, atlas_->get_texture(in_frame), {this, press}, "", in_place.x,
-                                      bottom - in_place.y);
+    const auto add_action = [&](const char* in_frame, engine::point in_place, bool in_need_tween) {
+        stages::action_btn* const made =
+            add_child(engine::make<stages::action_btn>(atlas_->get_texture(in_frame), in_need_tween));
+        made->set_position(in_place.x, bottom - in_place.y);
+        return made;
     };
     txt_page_ = ui_util::init_text(this, PAGE_BOX.x, bottom - PAGE_BOX.y, PAGE_BOX.width, PAGE_BOX.height, PAGE_SIZE,
                                    theme::WHITE, font_finder::floor_font(), text_align::center, text_align::center);
     btn_arrow_left_ = add_arrow("prev", PREV_PLACE, -1);
     btn_arrow_right_ = add_arrow("next", NEXT_PLACE, 1);
-    skip_ = add_action("skip", SKIP_PLACE, &story::ask_to_skip);
-    start_ = add_action("start", START_PLACE, &story::finish);
-    pulse_ = engine::make<tween_alpha>(start_, PULSE_SEC, 0, PULSE_ALPHA);
-    pulse_->start();
+    skip_ = add_action("skip", SKIP_PLACE, false);
+    start_ = add_action("start", START_PLACE, true);
 }
 
 void story::refresh() {
     if (!story_) return finish();
+    refresh_buttons();
+    if (!std::exchange(did_add_event_, true)) {
+        skip_->add_event_listener(stages::action_btn::EVENT_CLICK, this, &story::ask_to_skip);
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_SKIP, this, &story::ask_to_skip);
+        start_->add_event_listener(stages::action_btn::EVENT_CLICK, this, &story::finish);
+    }
     remove_click_event();
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SKIP, this, &story::ask_to_skip);
+}
+
+void story::refresh_buttons() {
     btn_arrow_left_->set_visible(!story_->is_first_page());
     btn_arrow_right_->set_visible(!story_->is_last_page());
     skip_->set_visible(!story_->is_last_page());
@@ -72,8 +74,8 @@ void story::refresh() {
 }
 
 void story::turn_page(int in_offset) {
-    story_->set_page(story_->current_index() + in_offset);
-    refresh();
+    in_offset < 0 ? story_->prev_page() : story_->next_page();
+    refresh_buttons();
     play_click();
 }
 

@@ -3,8 +3,8 @@
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
-namespace packbound {
-class text_button;
+namespace packbound::stages {
+class action_btn;
 }
 
 namespace packbound {
@@ -27,6 +27,7 @@ private:
     void init_contents() override;
     void init_controls();
     void refresh() override;
+    void refresh_buttons();
     void onHide() override;
     void turn_page(int in_offset);
     void ask_to_skip();
@@ -36,9 +37,9 @@ private:
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
     engine::ref<engine::text_field> txt_page_;
-    engine::ref<text_button> skip_;
-    engine::ref<text_button> start_;
-    engine::ref<tween_alpha> pulse_;
+    engine::ref<stages::action_btn> skip_;
+    engine::ref<stages::action_btn> start_;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::ui::popups

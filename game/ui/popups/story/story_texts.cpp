@@ -1,5 +1,7 @@
 #include "game/ui/popups/story/story_texts.h"
 
+#include "engine/runtime/numbers.h"
+#include "game/ui/screen.h"
 #include "lang_enum.h"
 
 namespace packbound {
@@ -122,5 +124,18 @@ constexpr story_page_text TEXTS[] = {
 } // namespace
 
 std::span<const story_page_text> story_page_texts() { return TEXTS; }
+
+engine::text_field* add_story_text(engine::container* in_parent, const story_text& in_text) {
+    const story_text::look& style = in_text.style;
+    const engine::rect& box = in_text.box;
+    engine::text_field* const field =
+        ui_util::init_text(in_parent, box.x, box.y, box.width, box.height, in_text.size, style.color,
+                           style.is_block_line ? font_finder::title_font_vexel() : font_finder::string_font_vexel(),
+                           style.halign, style.valign, style.leading);
+    field->set_text(in_text.id == story_text::SILENCE ? ".........." : lang_text(in_text.id));
+    field->set_rotation(style.degrees * engine::PI / 180);
+    if (style.has_white_outline) field->set_outline(theme::WHITE);
+    return field;
+}
 
 } // namespace packbound

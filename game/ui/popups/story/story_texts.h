@@ -6,6 +6,11 @@
 
 #include <span>
 
+namespace engine {
+class container;
+class text_field;
+} // namespace engine
+
 namespace packbound {
 
 /// Words laid over a picture of the story, or over a note.
@@ -39,5 +44,8 @@ struct story_page_text {
 };
 
 std::span<const story_page_text> story_page_texts();
+
+/// Lays one text over a page or a note, in the current language.
+engine::text_field* add_story_text(engine::container* in_parent, const story_text& in_text);
 
 } // namespace packbound

@@ -2,8 +2,9 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
-#include "game/ui/popups/story/story_img.h"
+#include "game/ui/popups/story/story_texts.h"
 #include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -12,6 +13,8 @@ using namespace lang_enum;
 using enum engine::text_align;
 
 constexpr double BACKDROP_ALPHA = 0.8;
+constexpr double SHEET_ALPHA = 0.01;
+constexpr const char* PIC_CATEGORY = "story_note";
 
 // The boxes that several notes share.
 constexpr engine::rect BOSS_TITLE{100, 573, 356, 32};
@@ -97,22 +100,31 @@ story_note::story_note() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void story_note::init_contents() {
     init_group();
+    // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.
+    ui_util::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
+    pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
+    pic_->set_touchable(true);
+    ui_util::on_tap(pic_, {this, &story_note::onClose});
     group_width_ = WIDTH;
     group_height_ = HEIGHT;
     complete_init();
 }
 
 void story_note::refresh() {
-    if (arg_.note_index >= logic::story_note::story_note_manager::getInstance().item_length()) {
+    note_index_ = arg_.note_index;
+    need_show_arrow_ = arg_.need_show_arrow;
+    note_index_last_ = logic::story_note::story_note_manager::getInstance().item_length() - 1;
+    if (note_index_ > note_index_last_) {
         hide(false);
         return;
     }
-    group_->remove_children(true);
-    if (arg_.note_index < 0) return;
-    const std::string path = enums::img_path("full_img/story/note/" + std::to_string(arg_.note_index) + ".png");
-    ui_util::on_tap(kit::add_pic(group_, {0, 0, WIDTH, HEIGHT}, path), {this, &story_note::onClose});
+    for (engine::text_field* text : txt_vec_) text->dispose();
+    txt_vec_.clear();
+    if (note_index_ < 0) return;
+    pic_->set_pic_using_url(PIC_CATEGORY,
+                            enums::img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_text& row : TEXTS) {
-        if (row.note_index == arg_.note_index) add_story_text(group_, row.text);
+        if (row.note_index == note_index_) txt_vec_.emplace_back(add_story_text(group_, row.text));
     }
 }
 

@@ -3,6 +3,10 @@
 #include "game/ui/popup/args/story_note_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 
+namespace packbound {
+class user_pic;
+}
+
 namespace packbound::ui::popups {
 
 /// One note about the game's world: an old sheet with the words laid over it. Any touch closes it.
@@ -20,6 +24,13 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+
+    engine::ref<user_pic> pic_;
+    std::vector<engine::ref<engine::text_field>> txt_vec_;
+    int note_index_ = -1;
+    int note_index_last_ = -1;
+    /// Kept, though a note never leads to another.
+    bool need_show_arrow_ = false;
 };
 
 } // namespace packbound::ui::popups

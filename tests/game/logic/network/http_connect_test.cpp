@@ -8,6 +8,8 @@
 #include "game/logic/network/server_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
+#include "game/platform/concrete_class/platform_none.h"
+#include "game/platform/platform_mgr.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/mutate.h"
 #include "tests/support/scripted_server.h"
@@ -79,6 +81,26 @@ TEST_F(http_connect_test, requests_leave_one_at_a_time_as_one_encrypted_variable
     EXPECT_THAT(request, testing::StartsWith("POST /vr_global/handler/first_req.php "));
     const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
     EXPECT_EQ(util_crypt::getInstance().decrypt(data), "uid=a%26b");
+}
+
+TEST_F(http_connect_test, without_a_social_platform_the_stored_uid_signs_in_once) {
+    auto& platforms = platform::platform_mgr::getInstance();
+    ASSERT_TRUE(platforms.set_platform_using_factory(platform::platform_enum::TYPE_NONE));
+    EXPECT_NE(dynamic_cast<platform::concrete_class::platform_none*>(platforms.current_platform()), nullptr);
+    EXPECT_FALSE(platforms.set_platform_using_factory(platform::platform_enum::TYPE_KAKAO));
+    EXPECT_EQ(platforms.current_platform_type(), platform::platform_enum::TYPE_NONE);
+
+    const scripted_server server(signing_in_and_answering("x|ok"));
+    logic::user::user_data::getInstance().set_uid("u7");
+    go_online(server);
+    EXPECT_TRUE(platform::concrete_class::platform_none().get_my_info());
+    run(0.2);
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string request = server.requests()[0];
+    EXPECT_THAT(request, testing::StartsWith("POST /vr_global/handler/login_req.php "));
+    const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+    EXPECT_THAT(util_crypt::getInstance().decrypt(data), testing::HasSubstr("uid=u7"));
+    EXPECT_TRUE(logic::Session::getInstance().did_login());
 }
 
 TEST_F(http_connect_test, an_unanswered_request_takes_the_session_offline_and_frees_the_queue) {

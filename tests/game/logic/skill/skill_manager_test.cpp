@@ -95,6 +95,9 @@ TEST_F(skills, an_unknown_skill_in_a_save_costs_none_of_the_others) {
     skill_table::getInstance().load_document(parse(R"([{"i":10}])"));
     save.load_using_obj(save.make_info());
     EXPECT_TRUE(owned().get_item(10)) << "it stands behind a skill that the table has lost";
+    EXPECT_FALSE(owned().load_info(parse(R"({"4":{"i":4},"10":{"i":10}})"))) << "the lost skill is reported";
+    EXPECT_TRUE(owned().get_item(10));
+    EXPECT_TRUE(owned().load_info(parse(R"({"10":{"i":10}})")));
 }
 
 } // namespace

@@ -73,5 +73,24 @@ TEST_F(util_test, a_timeout_holds_only_its_latest_call) {
     EXPECT_EQ(calls, "g");
 }
 
+TEST_F(util_test, a_timeout_hands_its_values_to_the_call_and_refuses_more_than_ten) {
+    timeout_obj timeout;
+    EXPECT_TRUE(timeout.clear());
+    std::string calls;
+    timeout.set_timeout(
+        engine::callback<int, std::string>(
+            owner(), [&](int in_count, const std::string& in_name) { calls += in_name + std::to_string(in_count); }),
+        10, 4, std::string("d"));
+    run(0.05);
+    EXPECT_EQ(calls, "d4");
+    EXPECT_TRUE(timeout.clear_timeout());
+
+    timeout.set_timeout({owner(), [&] { calls += "f"; }}, 10);
+    EXPECT_THROW(timeout.set_timeout(engine::callback<>(owner(), [] {}), 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11),
+                 std::length_error);
+    run(0.05);
+    EXPECT_EQ(calls, "d4");
+}
+
 } // namespace
 } // namespace packbound

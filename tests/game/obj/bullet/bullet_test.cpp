@@ -64,7 +64,7 @@ TEST_F(shots, ADodgedPoisonBulletStillPoisons) {
     bullet_manager::getInstance().attack(
         {.from = leader, .target = target, .attack = 105, .buff_type = buff_enum::TYPE_POISON});
     EXPECT_TRUE(target->is_max_hp());
-    EXPECT_EQ(target->data().hurt_skill_dps, 10.5);
+    EXPECT_EQ(target->data().hurt_skill_dps(), 10.5);
 }
 
 } // namespace

@@ -59,19 +59,19 @@ TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
     EXPECT_EQ(was_last, (std::vector{false, false, true}));
 }
 
-TEST_F(monsters_in_battle, AKnockBackNeitherIdlesAMonsterNorPushesItOffTheField) {
+TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
     monster* dummy = add_dummy();
     dummy->start_move();
     ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_attack>(); }));
     const double y = dummy->y();
-    dummy->set_backstep();
+    EXPECT_TRUE(dummy->set_backstep());
     EXPECT_EQ(dummy->y(), y - 50);
-    EXPECT_TRUE(dummy->is_moving());
+    EXPECT_TRUE(dummy->is_in<state_idle>());
 
-    afflict(dummy, buff_enum::TYPE_STUN, 2);
     for (int pushes = 0; pushes < 30; ++pushes) dummy->set_backstep();
     EXPECT_EQ(dummy->y(), 0);
-    EXPECT_TRUE(dummy->is_in<state_stun>());
+    dummy->dead();
+    EXPECT_FALSE(dummy->set_backstep());
 }
 
 TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {

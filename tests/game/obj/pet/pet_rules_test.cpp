@@ -181,6 +181,18 @@ TEST_F(pet_rules, a_ring_that_the_hero_wears_too_comes_off_the_pet) {
     EXPECT_TRUE(hero().is_equipped_equipment(ring));
 }
 
+TEST_F(pet_rules, the_start_up_repairs_answer_whether_any_pet_is_owned) {
+    EXPECT_FALSE(pets().check_equipment_duplicate());
+    EXPECT_FALSE(pets().check_equip_exception());
+    EXPECT_FALSE(pets().check_exception_use_index());
+    take_first(1);
+    EXPECT_TRUE(pets().check_equipment_duplicate());
+    EXPECT_TRUE(pets().check_equip_exception());
+    EXPECT_TRUE(pets().check_exception_use_index());
+    EXPECT_TRUE(pets().reset());
+    EXPECT_EQ(pets().data_length(), 0);
+}
+
 } // namespace
 
 } // namespace packbound

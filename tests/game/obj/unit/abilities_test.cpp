@@ -22,6 +22,14 @@ TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
     EXPECT_EQ(leader->hp(), full / 5);
 }
 
+TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
+    EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
+    leader->hurt({.damage = leader->hp() * 3 / 4, .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+    give(leader, {TYPE_HEAL_SELF, 0.5, 1});
+    EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
+    EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1)) << "it was spent";
+}
+
 TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
     give(leader, {TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
     give(leader, {TYPE_CLOCKING, 0.5, 1, -1, 5});

@@ -2,14 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "tests/support/engine_test.h"
+
 namespace packbound::obj {
 namespace {
 
 using namespace cooltime_enum;
 
-TEST(cooltime, UniqueTimersRestartInPlaceAndOthersStack) {
+struct cooltime_test : engine_test {
+    cooltime_test() {
+        timers.add_event_listener(cooltime::EVENT_COOLTIME_END, owner(), [this](int in_type, int in_id) {
+            heard.push_back("end " + std::to_string(in_type) + "#" + std::to_string(in_id));
+        });
+        timers.add_event_listener(cooltime::EVENT_COOLTIME_1SEC_PASSED, owner(), [this](int in_type, double in_left) {
+            char left[16];
+            std::snprintf(left, sizeof left, "%.1f", in_left);
+            heard.push_back("tick " + std::to_string(in_type) + " " + left);
+        });
+    }
+
     cooltime timers;
+    std::vector<std::string> heard;
+};
+
+TEST_F(cooltime_test, unique_timers_restart_in_place_and_others_stack) {
     EXPECT_EQ(timers.add_item(TYPE_ATTACK, 0, false, true), -1);
+    EXPECT_EQ(timers.add_item(TYPE_NONE, 1, false, true), -1);
     const int skill = timers.add_item(TYPE_SKILL, 5, false, true);
     timers.update(0.5);
     EXPECT_EQ(timers.add_item(TYPE_SKILL, 4, false, true), skill);
@@ -19,23 +39,50 @@ TEST(cooltime, UniqueTimersRestartInPlaceAndOthersStack) {
     const int younger = timers.add_item(TYPE_ATTACK_UP, 2, true, false);
     timers.remove_item(TYPE_ATTACK_UP);
     EXPECT_EQ(timers.get_item(TYPE_ATTACK_UP)->id, younger);
+    EXPECT_TRUE(timers.reset());
+    EXPECT_EQ(timers.add_item(TYPE_SKILL, 1, false, true), 0);
 }
 
-TEST(cooltime, AnUpdateStopsAtItsFirstReport) {
-    cooltime timers;
+TEST_F(cooltime_test, a_timer_ticks_once_a_second_at_most_and_ends_out_of_the_list) {
+    timers.add_item(TYPE_POISON, 3.5, true, true);
+    for (int step = 0; step < 9; ++step) timers.update(0.4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tick 9 2.3", "tick 9 1.5", "tick 9 0.3", "end 9#0"}));
+    EXPECT_FALSE(timers.update(0.4));
+
+    heard.clear();
+    timers.add_item(TYPE_SKILL, 10, false, true);
+    timers.update(0.9);
+    timers.update(2.5);
+    EXPECT_EQ(heard, std::vector<std::string>{"tick 1 6.6"});
+}
+
+TEST_F(cooltime_test, an_update_stops_at_its_first_report) {
     timers.add_item(TYPE_ATTACK, 0.5, false, true);
     timers.add_item(TYPE_POISON, 10, true, true);
 
-    EXPECT_TRUE(timers.update(0.9)->is_end);
+    EXPECT_TRUE(timers.update(0.9));
+    EXPECT_EQ(heard, std::vector<std::string>{"end 0#0"});
     EXPECT_EQ(timers.get_item(TYPE_ATTACK), nullptr);
     EXPECT_EQ(timers.remain_time(TYPE_POISON), 10);
 
+    heard.clear();
     timers.add_item(TYPE_SKILL, 1, false, true);
-    const auto tick = timers.update_buff_type(2.5);
-    EXPECT_FALSE(tick->is_end);
-    EXPECT_EQ(tick->timer.remain_time(), 7.5);
+    EXPECT_TRUE(timers.update_buff_type(2.5));
+    EXPECT_EQ(heard, std::vector<std::string>{"tick 9 7.5"});
+    EXPECT_EQ(timers.remain_time(TYPE_SKILL), 1);
+    timers.remove_item(TYPE_POISON);
     EXPECT_FALSE(timers.update_buff_type(0.25));
     EXPECT_EQ(timers.remain_time(TYPE_SKILL), 1);
+}
+
+TEST_F(cooltime_test, a_disposed_list_takes_and_answers_nothing) {
+    timers.add_item(TYPE_SKILL, 1, false, true);
+    timers.dispose();
+    EXPECT_EQ(timers.add_item(TYPE_SKILL, 1, false, true), -1);
+    EXPECT_EQ(timers.get_item(TYPE_SKILL), nullptr);
+    EXPECT_FALSE(timers.update(2));
+    EXPECT_FALSE(timers.reset());
+    EXPECT_TRUE(heard.empty());
 }
 
 } // namespace

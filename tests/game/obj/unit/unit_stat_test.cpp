@@ -75,6 +75,23 @@ TEST(unit_stat, permanent_changes_start_from_the_buffed_value) {
     EXPECT_GT(stat.hp, 0) << "a damaged item must not wrap the hit points around";
 }
 
+TEST(unit_stat, a_cleared_record_reads_neutral_and_takes_nothing) {
+    unit_stat stat;
+    stat.set_origin_attack(50);
+    stat.clear();
+    EXPECT_EQ(stat.attack(), 0);
+    EXPECT_EQ(stat.skill_cooltime, -1);
+    EXPECT_EQ(stat.skill_index, -1);
+    EXPECT_EQ(stat.origin_attack_speed(), -1);
+    EXPECT_EQ(stat.origin_dodge_ratio(), -1);
+    EXPECT_FALSE(stat.buff_attack(0.5, 1));
+    EXPECT_FALSE(stat.buff_origin(stat_enum::INDEX_ATTACK, 10));
+    EXPECT_FALSE(stat.push_bullet_info(1, 0, 0));
+    stat.set_origin_defence(20);
+    EXPECT_EQ(stat.defence(), 0);
+    EXPECT_FALSE(stat.clone(unit_stat{}));
+}
+
 TEST(unit_stat, a_clone_keeps_its_own_timed_buffs) {
     unit_stat source, target;
     source.set_origin_attack(200);
@@ -169,6 +186,9 @@ TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
 
     obj::monster_table::getInstance().load_document(parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1}])"));
     EXPECT_EQ(monsters.get_boss_index_vec(), std::vector{20});
+    obj::monster_table::getInstance().load_document(parse("[]"));
+    EXPECT_FALSE(monsters.get_boss_index_vec());
+    EXPECT_EQ(monsters.last_monster_index(), -1);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
 TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last) {
     contents::fire_mountain::logic::data::local_data table;
     table.load_data();
-    const auto* const record = table.record();
+    const auto* const record = table.data();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->get_enmey_count(8), 2);
     EXPECT_EQ(record->get_enmey_appear_count(8), 2);

@@ -8,10 +8,10 @@ namespace packbound::contents::fire_mountain::logic::data {
 /// The fire mountain's table, read anew whenever its stage is built; one reader for each visit.
 class local_data : public table_reader<fire_mountain_data> {
 public:
-    local_data() : table_reader("fire_mountain") {}
+    local_data() : table_reader("fire_mountain", answer::later) {}
 
     /// The row that the mode plays, or null.
-    const fire_mountain_data* record() const { return get_data_at(0); }
+    const fire_mountain_data* data() const { return get_data_at(0); }
 };
 
 } // namespace packbound::contents::fire_mountain::logic::data

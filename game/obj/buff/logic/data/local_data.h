@@ -28,10 +28,18 @@ struct buff_data {
     std::string file_path() const { return "kinemo/buff/" + filename; }
 };
 
+} // namespace packbound::obj
+
+namespace packbound::obj::buff::logic::data {
+
 /// The icons of the statuses.
-class buff_table : public table_reader<buff_data>, public engine::singleton<buff_table> {
+class local_data : public table_reader<buff_data>, public engine::singleton<local_data> {
 public:
-    buff_table() : table_reader("buff") {}
+    local_data() : table_reader("buff") {}
 };
 
+} // namespace packbound::obj::buff::logic::data
+
+namespace packbound::obj {
+using buff_table = buff::logic::data::local_data;
 } // namespace packbound::obj

@@ -35,10 +35,18 @@ struct bullet_data {
     }
 };
 
+} // namespace packbound::obj
+
+namespace packbound::obj::bullet::logic::data {
+
 /// The kinds of bullet.
-class bullet_table : public table_reader<bullet_data>, public engine::singleton<bullet_table> {
+class local_data : public table_reader<bullet_data>, public engine::singleton<local_data> {
 public:
-    bullet_table() : table_reader("bullet") {}
+    local_data() : table_reader("bullet") {}
 };
 
+} // namespace packbound::obj::bullet::logic::data
+
+namespace packbound::obj {
+using bullet_table = bullet::logic::data::local_data;
 } // namespace packbound::obj

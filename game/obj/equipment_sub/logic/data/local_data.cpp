@@ -12,8 +12,10 @@ void equipment_sub_data::load(const engine::json& in_row) {
     filename = in_row["f"].as_string();
     ratio = in_row["r"].as_number();
     cooltime = in_row["c"].as_number();
+    critical_ratio = in_row["c_r"].as_number();
     offset_x = in_row["o_x"].as_number();
     offset_y = in_row["o_y"].as_number();
+    offset_width = in_row["o_w"].as_number();
     offset_height = in_row["o_h"].as_number();
     for (const std::string slot : {"1", "2", "3", "4"}) {
         const int bullet_type = in_row["bu" + slot + "_i"].as_int(-1);

@@ -27,8 +27,11 @@ struct equipment_sub_data {
     /// What its bullets add to the wearer's damage.
     double ratio = 0;
     double cooltime = 0;
+    /// Read, but its shots never hit critically.
+    double critical_ratio = 0;
     double offset_x = 0;
     double offset_y = 0;
+    double offset_width = 0;
     double offset_height = 0;
     std::vector<unit_bullet_info> bullet_info_vec;
 

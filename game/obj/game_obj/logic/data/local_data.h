@@ -20,7 +20,9 @@ struct game_obj_data {
     double hp_ratio = 0;
     unit_base_stat base_stat;
 
-    void load(const engine::json& in_row) {
+    /// False for a null row, which fills nothing.
+    bool load(const engine::json& in_row) {
+        if (in_row.is_null()) return false;
         index = in_row["i"].as_int();
         name = in_row["n"].as_string();
         name_sub_type = in_row["n_s_t"].as_int();
@@ -30,6 +32,7 @@ struct game_obj_data {
         hp_ratio = in_row["h_r"].as_number();
         base_stat.load_growth(in_row);
         base_stat.load_combat(in_row);
+        return true;
     }
 };
 

@@ -15,7 +15,8 @@ bool is_special_boss(int in_index) {
 
 } // namespace
 
-std::vector<int> monster_table::get_boss_index_vec() const {
+std::optional<std::vector<int>> monster_table::get_boss_index_vec() const {
+    if (data().empty()) return std::nullopt;
     std::vector<int> indexes;
     for (const monster_data& row : data())
         if (row.sort_order != -1 && !is_special_boss(row.index)) indexes.push_back(row.index);

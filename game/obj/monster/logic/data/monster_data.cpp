@@ -6,7 +6,8 @@
 
 namespace packbound::obj {
 
-void monster_data::load(const engine::json& in_row) {
+bool monster_data::load(const engine::json& in_row) {
+    if (in_row.is_null()) return false;
     index = in_row["i"].as_int();
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
@@ -19,6 +20,7 @@ void monster_data::load(const engine::json& in_row) {
     card_index = in_row["c_i"].as_int(-1);
     sort_order = in_row["s_o"].as_int(-1);
     is_album_enable = in_row["al_e"].as_bool();
+    return true;
 }
 
 std::string monster_data::name() const { return lang_text(name_id); }

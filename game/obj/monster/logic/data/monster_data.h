@@ -24,7 +24,8 @@ struct monster_data {
     int sort_order = -1;
     bool is_album_enable = true;
 
-    void load(const engine::json& in_row);
+    /// False for a null row, which fills nothing.
+    bool load(const engine::json& in_row);
     std::string name() const;
     std::string desc() const;
 };

@@ -9,7 +9,8 @@ namespace packbound::obj {
 
 using logic::ability::data::ability_stat_data;
 
-void pet_data::load(const engine::json& in_row) {
+bool pet_data::load(const engine::json& in_row) {
+    if (in_row.is_null()) return false;
     index = in_row["i"].as_int();
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
@@ -34,6 +35,7 @@ void pet_data::load(const engine::json& in_row) {
     pick_enable = in_row["p_e"].as_bool();
     pay_type = in_row["c_t"].as_int(-1);
     cost = in_row["c"].as_number(-1);
+    return true;
 }
 
 std::string pet_data::name() const { return lang_text(name_id); }

@@ -32,7 +32,8 @@ struct pet_data {
     int pay_type = -1;
     double cost = -1;
 
-    void load(const engine::json& in_row);
+    /// False for a null row, which fills nothing.
+    bool load(const engine::json& in_row);
     std::string name() const;
     std::string job() const;
     std::string desc() const;

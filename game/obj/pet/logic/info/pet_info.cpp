@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/conf.h"
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/ability/data/ability_stat_data.h"
 #include "game/logic/cube/cube_manager.h"
@@ -63,6 +64,8 @@ pet_info::pet_info(const pet_data& in_data) : index_(in_data.index) { stat_.set_
 const pet_data* pet_info::data() const { return pet_table::getInstance().get_data_using_index(index_); }
 
 int pet_info::level() const {
+    // A test build plays every unit at the top level.
+    if (conf::is_test()) return unit_enum::MAX_LEVEL;
     const pet_data* row = data();
     return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv : 0;
 }
@@ -190,10 +193,11 @@ int pet_info::cube_equip(int in_inventory_index) {
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
-void pet_info::cube_unequip() {
+bool pet_info::cube_unequip() {
     cube_index_ = -1;
     refresh_and_announce();
     pet_connect_manager::getInstance().cube_set(index_, pet_connect_manager::CUBE_TYPE, -1);
+    return true;
 }
 
 void pet_info::refresh_and_announce() {
@@ -201,7 +205,7 @@ void pet_info::refresh_and_announce() {
     pet_manager::getInstance().dispatch_refresh(index_);
 }
 
-void pet_info::check_equip_exception() {
+bool pet_info::check_equip_exception() {
     auto& equipment = equipment_manager::getInstance();
     for (const int slot : ACCESSORY_SLOTS) {
         const int worn = get_inventory_index(slot);
@@ -213,6 +217,7 @@ void pet_info::check_equip_exception() {
     if (cube_index_ >= 0 &&
         cubes.is_enable_equip(index_, level(), cube_index_, false) != equipment_enum::EQUIP_RESULT_OK)
         cubes.set_equip(index_, -1, true, false);
+    return true;
 }
 
 bool pet_info::rebirth_buff(unit_stat& in_stat) const {
@@ -226,9 +231,16 @@ bool pet_info::rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_us
     return true;
 }
 
-void pet_info::rebirth_stat_reset(bool in_need_refresh) {
+bool pet_info::rebirth_stat_reset(bool in_need_refresh) {
     rebirth_.reset();
     if (in_need_refresh) refresh_stat();
+    return true;
+}
+
+void pet_info::reset() {
+    exp_.load(0);
+    for (int slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
+    cube_index_ = -1;
 }
 
 engine::json pet_info::save() const {

@@ -54,16 +54,18 @@ public:
     const logic::ability::data::ability_stat_data* cube_ability(int in_ability_index) const;
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
     int cube_equip(int in_inventory_index);
-    void cube_unequip();
+    bool cube_unequip();
 
     /// Takes off whatever the equip rules no longer allow.
-    void check_equip_exception();
+    bool check_equip_exception();
 
     int rebirth_point() const { return rebirth_.point; }
     const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec; }
     bool rebirth_buff(unit_stat& in_stat) const;
     bool rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
-    void rebirth_stat_reset(bool in_need_refresh);
+    bool rebirth_stat_reset(bool in_need_refresh);
+    /// Back to a pet just taken: no experience, nothing worn.
+    void reset();
 
     engine::json save() const;
     /// The bag must be loaded first. False for null.

@@ -173,11 +173,12 @@ bool pet_info_manager::rebirth_stat_reset(bool in_need_refresh) {
     return !pets_.empty();
 }
 
-void pet_info_manager::reset() {
+bool pet_info_manager::reset() {
     pets_.clear();
     repair_slots();
     save_pets();
     pet_manager::getInstance().dispatch_refresh(-1);
+    return true;
 }
 
 bool pet_info_manager::is_equipped_cube(int in_inventory_index) const {
@@ -204,7 +205,8 @@ bool pet_info_manager::is_equipped_equipment_using_index(int in_pet_index, int i
             owned->get_equipment_index(equipment_enum::TYPE_ACCESSORY2) == in_equipment_index);
 }
 
-void pet_info_manager::check_equipment_duplicate() {
+bool pet_info_manager::check_equipment_duplicate() {
+    if (pets_.empty()) return false;
     std::set<int> on_pets;
     for (const pet_info* owned : pets_) {
         for (int slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) {
@@ -218,15 +220,18 @@ void pet_info_manager::check_equipment_duplicate() {
                                                            false);
         }
     }
+    return true;
 }
 
-void pet_info_manager::check_equip_exception() {
+bool pet_info_manager::check_equip_exception() {
     for (pet_info* owned : pets_) owned->check_equip_exception();
+    return !pets_.empty();
 }
 
-void pet_info_manager::check_exception_use_index() {
+bool pet_info_manager::check_exception_use_index() {
     for (const pet_info* owned : pets_)
         if (!is_using_pet(owned->index())) add_use_index(owned->index());
+    return !pets_.empty();
 }
 
 engine::json pet_info_manager::save_info() const {

@@ -53,19 +53,19 @@ public:
     bool change_use_pet_using_index(int in_pet_index, int in_new_pet_index);
     bool add_exp(int in_pet_index, double in_exp, bool in_need_save);
     bool rebirth_stat_reset(bool in_need_refresh);
-    void reset();
+    bool reset();
 
     bool is_equipped_cube(int in_inventory_index) const;
     /// For an accessory, both accessory slots count.
     bool is_equipped_equipment(int in_type, int in_inventory_index) const;
     bool is_equipped_equipment_using_index(int in_pet_index, int in_equipment_index) const;
 
-    // The repairs made on entering the game, in this order.
+    // The repairs made on entering the game, in this order; each is false when no pet is owned.
     /// Takes off the pets what the hero or an earlier pet wears too, and whatever is no accessory.
-    void check_equipment_duplicate();
-    void check_equip_exception();
+    bool check_equipment_duplicate();
+    bool check_equip_exception();
     /// Fills empty team slots.
-    void check_exception_use_index();
+    bool check_exception_use_index();
 
     engine::json save_info() const;
     engine::json save_use_data() const;

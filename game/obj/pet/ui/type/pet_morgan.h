@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// Badly hurt, he may fly into a rage, once in his life.
 class pet_morgan : public pet_gifted {
 public:
-    using pet_gifted::pet_gifted;
+    explicit pet_morgan(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MORGAN) {}
 
     bool reset() override;
     bool hurt(const hit& in_hit) override;

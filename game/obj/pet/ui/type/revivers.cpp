@@ -67,7 +67,7 @@ bool pet_momo::use_skill() {
     return true;
 }
 
-pet_undertaker::pet_undertaker(int in_id, int in_index) : pet_reviver(in_id, in_index) {}
+pet_undertaker::pet_undertaker(int in_id) : pet_reviver(in_id, pet_enum::INDEX_UNDERTAKER) {}
 pet_undertaker::~pet_undertaker() = default;
 
 void pet_undertaker::init() {
@@ -78,8 +78,9 @@ void pet_undertaker::init() {
 }
 
 bool pet_undertaker::reset() {
+    const bool is_reset = pet::reset();
     coffin_->hide();
-    return pet::reset();
+    return is_reset;
 }
 
 void pet_undertaker::show() {

@@ -21,7 +21,7 @@ protected:
 /// It gives its own life for the hero's.
 class pet_momo : public pet_reviver {
 public:
-    using pet_reviver::pet_reviver;
+    explicit pet_momo(int in_id) : pet_reviver(in_id, pet_enum::INDEX_MOMO) {}
 
 protected:
     bool is_revival_wanted() const override;
@@ -31,7 +31,7 @@ protected:
 /// It revives the hero or a pet out of its coffin, which shows while the skill is ready.
 class pet_undertaker : public pet_reviver {
 public:
-    pet_undertaker(int in_id, int in_index);
+    explicit pet_undertaker(int in_id);
     ~pet_undertaker() override;
 
     bool reset() override;

@@ -150,7 +150,7 @@ bool pet_mumu::use_skill() {
 
 bool pet_mumu::check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
-    if (skill_reflect_count_ < 1 || !in_from || is_dead() || !skill ||
+    if (skill_reflect_count_ < 1 || skill_reflect_ratio_ <= 0 || !in_from || is_dead() || !skill ||
         skill->trigger_type == skill_enum::TRIGGER_TYPE_BULLET)
         return false;
     --skill_reflect_count_;
@@ -161,6 +161,13 @@ bool pet_mumu::check_skill_reflect(int in_skill_index, int in_damage, unit* in_f
                                        .damage = engine::to_int(in_damage * skill_reflect_ratio_)};
     use_skill_using_target(in_skill_index, {in_from}, false, reflection);
     return true;
+}
+
+void pet_mumu::on_dispose() {
+    empty_skill_count();
+    skill_reflect_count_ = 0;
+    skill_reflect_ratio_ = 0;
+    decoy::on_dispose();
 }
 
 bool pet_akadi::refresh_equipment_sub() {

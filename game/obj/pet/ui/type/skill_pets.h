@@ -18,10 +18,24 @@ protected:
     void stat_buff_passive() override;
 };
 
+/// A gifted pet of one row of the table, made from its unit id alone.
+template <int Index> class gifted_pet : public pet_gifted {
+public:
+    explicit gifted_pet(int in_id) : pet_gifted(in_id, Index) {}
+};
+
+using pet_scarlet = gifted_pet<pet_enum::INDEX_SCARLET>;
+using pet_elly = gifted_pet<pet_enum::INDEX_ELLY>;
+using pet_pring = gifted_pet<pet_enum::INDEX_PRING>;
+using pet_lance = gifted_pet<pet_enum::INDEX_LANCE>;
+using pet_alice = gifted_pet<pet_enum::INDEX_ALICE>;
+using pet_gunbear = gifted_pet<pet_enum::INDEX_GUNBEAR>;
+using pet_time_master = gifted_pet<pet_enum::INDEX_TIME_MASTER>;
+
 /// Its shield may bring a heal with it.
 class pet_pochi : public pet {
 public:
-    using pet::pet;
+    explicit pet_pochi(int in_id) : pet(in_id, pet_enum::INDEX_POCHI) {}
 
 protected:
     bool use_skill_auto() override;
@@ -30,7 +44,7 @@ protected:
 /// Fire skills cannot touch her, and abilities turn her skill into a stunning one and her bullets into ice.
 class pet_may : public pet_gifted {
 public:
-    using pet_gifted::pet_gifted;
+    explicit pet_may(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MAY) {}
 
 protected:
     bool reset_stat() override;
@@ -40,7 +54,7 @@ protected:
 /// A healer whose attack goes to two enemies, or twice to the only one.
 class pet_miu : public pet_gifted {
 public:
-    using pet_gifted::pet_gifted;
+    explicit pet_miu(int in_id) : pet_gifted(in_id, pet_enum::INDEX_MIU) {}
 
 protected:
     void stat_buff_passive() override;
@@ -50,7 +64,7 @@ protected:
 /// The team's guard. It casts only when an enemy's skill makes it, and may throw that skill back.
 class pet_mumu : public decoy<pet> {
 public:
-    using decoy::decoy;
+    explicit pet_mumu(int in_id) : decoy(in_id, pet_enum::INDEX_MUMU) {}
 
     bool check_use_skill() override { return false; }
     bool set_skill_state() override { return spend_skill_count() && pet::set_skill_state(); }
@@ -59,6 +73,7 @@ protected:
     bool reset_stat() override;
     bool use_skill() override;
     bool check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) override;
+    void on_dispose() override;
 
 private:
     int skill_reflect_count_ = 0;
@@ -68,15 +83,30 @@ private:
 /// A tower builder whose cube may add a double arrow launcher.
 class pet_akadi : public tower_builder<pet> {
 public:
-    using tower_builder::tower_builder;
+    explicit pet_akadi(int in_id) : tower_builder(in_id, pet_enum::INDEX_AKADI) {}
 
 protected:
     bool refresh_equipment_sub() override;
 };
 
-using pet_arina = ghost_caller<pet>;
-using pet_lena = slime_thrower<pet>;
-using pet_skeleton_master = skeleton_master<pet>;
-using pet_dark_arron = volley_shooter<pet>;
+class pet_arina : public ghost_caller<pet> {
+public:
+    explicit pet_arina(int in_id) : ghost_caller(in_id, pet_enum::INDEX_ARINA) {}
+};
+
+class pet_lena : public slime_thrower<pet> {
+public:
+    explicit pet_lena(int in_id) : slime_thrower(in_id, pet_enum::INDEX_LENA) {}
+};
+
+class pet_skeleton_master : public skeleton_master<pet> {
+public:
+    explicit pet_skeleton_master(int in_id) : skeleton_master(in_id, pet_enum::INDEX_SKELETON_MASTER) {}
+};
+
+class pet_dark_arron : public volley_shooter<pet> {
+public:
+    explicit pet_dark_arron(int in_id) : volley_shooter(in_id, pet_enum::INDEX_DARK_ARRON) {}
+};
 
 } // namespace packbound::obj

@@ -8,9 +8,11 @@ boss_gauge::boss_gauge(const look& in_look) {
     gauge_blue_ = add_frame_gauge(this, in_look.blue, in_look.fill_place);
 }
 
-void boss_gauge::set_ratio(double in_ratio) {
+bool boss_gauge::set_ratio(double in_ratio) {
+    if (!gauge_red_ || !gauge_blue_) return false;
     gauge_red_->set_ratio(in_ratio * 2);
     gauge_blue_->set_ratio(in_ratio * 2 - 1);
+    return true;
 }
 
 } // namespace packbound::stages::game_ui

@@ -15,7 +15,8 @@ public:
     };
 
     explicit boss_gauge(const look& in_look);
-    void set_ratio(double in_ratio);
+    /// False when its frames are missing.
+    bool set_ratio(double in_ratio);
 
 private:
     engine::ref<engine::gauge> gauge_red_;

@@ -23,7 +23,7 @@ constexpr boss_gauge::look SINGLE_GAUGE{
 constexpr engine::point MULTI_PLACE{111, 39};
 constexpr double ROW_STEP = 50;
 constexpr engine::rect ROW_NAME_BOX{-3, 0, 498, 22};
-constexpr theme::text_style ROW_NAME_STYLE{16, theme::LIGHT_BAD, true};
+constexpr theme::text_style ROW_NAME_STYLE{16, 0xFF0000};
 constexpr double ROW_GAUGE_Y = 22;
 constexpr boss_gauge::look ROW_GAUGE{
     frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {0, 0}};

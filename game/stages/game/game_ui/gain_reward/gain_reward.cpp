@@ -41,10 +41,11 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
     return true;
 }
 
-void gain_reward::reset() {
+bool gain_reward::reset() {
     remove_children(true);
     shown_records_.clear();
     is_reset_ = true;
+    return true;
 }
 
 } // namespace packbound::stages::game_ui

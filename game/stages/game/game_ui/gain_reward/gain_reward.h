@@ -12,7 +12,7 @@ class gain_reward : public ui_sprite {
 public:
     /// Adds a cell; false before the first reset, for null and for a rolled piece or cube that a cell already shows.
     bool add_item(const obj::reward_data* in_reward);
-    void reset();
+    bool reset();
 
 private:
     bool is_reset_ = false;

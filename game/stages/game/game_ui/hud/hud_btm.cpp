@@ -28,21 +28,37 @@ void hud_btm::init() {
     reset();
 }
 
-bool hud_btm::refresh_speed() { return btn_speed_->refresh(); }
-bool hud_btm::refresh_control() { return btn_control_->refresh(); }
-bool hud_btm::refresh_repeat() { return btn_repeat_->refresh(); }
+bool hud_btm::refresh_speed() { return btn_speed_ && btn_speed_->refresh(); }
+bool hud_btm::refresh_control() { return btn_control_ && btn_control_->refresh(); }
+bool hud_btm::refresh_repeat() { return btn_repeat_ && btn_repeat_->refresh(); }
 
-void hud_btm::repeat_hide() { btn_repeat_->set_visible(false); }
-void hud_btm::control_hide() { btn_control_->set_visible(false); }
-void hud_btm::speed_hide() { btn_speed_->set_visible(false); }
+namespace {
 
-void hud_btm::set_stage(std::string_view in_text) { txt_stage_->set_text(in_text); }
+bool hide_button(btn_abstract* in_button) {
+    if (!in_button) return false;
+    in_button->set_visible(false);
+    return true;
+}
 
-void hud_btm::reset() {
+} // namespace
+
+bool hud_btm::repeat_hide() { return hide_button(btn_repeat_); }
+bool hud_btm::control_hide() { return hide_button(btn_control_); }
+bool hud_btm::speed_hide() { return hide_button(btn_speed_); }
+
+bool hud_btm::set_stage(std::string_view in_text) {
+    if (!txt_stage_) return false;
+    txt_stage_->set_text(in_text);
+    return true;
+}
+
+bool hud_btm::reset() {
+    if (!txt_stage_) return false;
     set_stage({});
     refresh_speed();
     refresh_control();
     refresh_repeat();
+    return true;
 }
 
 } // namespace packbound::stages::game_ui

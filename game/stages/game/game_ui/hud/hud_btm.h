@@ -18,14 +18,15 @@ public:
     /// The stage text, centred at the top of the screen.
     static constexpr engine::rect STAGE_BOX{250, 0, 268, 43};
 
+    // Each is false before the bar has been built.
     bool refresh_speed();
     bool refresh_control();
     bool refresh_repeat();
-    void repeat_hide();
-    void control_hide();
-    void speed_hide();
-    void set_stage(std::string_view in_text);
-    void reset();
+    bool repeat_hide();
+    bool control_hide();
+    bool speed_hide();
+    bool set_stage(std::string_view in_text);
+    bool reset();
 
 protected:
     void init() override;

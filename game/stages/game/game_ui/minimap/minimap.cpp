@@ -37,9 +37,10 @@ bool minimap::set_wave_clear(int in_wave) {
     return is_wave(in_wave);
 }
 
-void minimap::set_stage_clear() {
+bool minimap::set_stage_clear() {
     img_boss_->set_visible(false);
     walk_to(END_X);
+    return true;
 }
 
 void minimap::reset(bool in_is_boss_stage) {

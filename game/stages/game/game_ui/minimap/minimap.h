@@ -15,7 +15,7 @@ public:
     /// Both are false for anything but waves 1 to 3.
     bool set_wave(int in_wave);
     bool set_wave_clear(int in_wave);
-    void set_stage_clear();
+    bool set_stage_clear();
     void reset(bool in_is_boss_stage);
 
 protected:

@@ -37,7 +37,8 @@ public:
         return true;
     }
 
-    void refresh(bool in_is_enable_state) {
+    /// True only when the skill is ready.
+    bool refresh(bool in_is_enable_state) {
         const obj::pet* const pet = find_pet();
         if (!pet || pet->is_dead())
             set_look(look::spent);
@@ -45,16 +46,25 @@ public:
             set_look(look::waiting);
         else
             set_look(pet->has_enough_skill_count() ? look::ready : look::spent);
+        return btn_->enabled();
     }
 
-    void set_remain_time(double in_seconds) {
+    /// False for a pet that is gone or has no uses left.
+    bool set_remain_time(double in_seconds) {
         const obj::pet* const pet = find_pet();
-        if (!pet || !pet->has_enough_skill_count()) return set_look(look::spent);
+        if (!pet || !pet->has_enough_skill_count()) {
+            set_look(look::spent);
+            return false;
+        }
         set_look(in_seconds > 0 ? look::waiting : look::ready);
         txt_cooltime_->set_text(in_seconds > 0 ? to_text(engine::round(in_seconds)) : std::string());
+        return true;
     }
 
-    void set_dead() { set_look(look::spent); }
+    bool set_dead() {
+        set_look(look::spent);
+        return true;
+    }
 
 protected:
     void init() override {
@@ -100,7 +110,7 @@ private:
     engine::ref<engine::text_field> txt_cooltime_;
 };
 
-void pet_pic::reset() {
+bool pet_pic::reset() {
     remove_children(true);
     item_vec_.clear();
     for (const int pet_index : obj::pet_info_manager::getInstance().use_index_data()) {
@@ -109,10 +119,11 @@ void pet_pic::reset() {
         add_child(item)->set_x(STEP * std::ssize(item_vec_));
         item_vec_.push_back(item);
     }
+    return true;
 }
 
 bool pet_pic::reset_after_revival(obj::pet_list* in_pet_list, int in_new_pet_index) {
-    if (!in_pet_list || in_new_pet_index < 0) return false;
+    if (!in_pet_list || in_new_pet_index < 0 || item_vec_.empty()) return false;
     for (pet_pic_item* item : item_vec_) {
         if (in_pet_list->get_pet(item->pet_index())) continue;
         item->reset(in_new_pet_index);
@@ -122,22 +133,24 @@ bool pet_pic::reset_after_revival(obj::pet_list* in_pet_list, int in_new_pet_ind
     return false;
 }
 
-void pet_pic::refresh(bool in_is_enable_state) {
+bool pet_pic::refresh(bool in_is_enable_state) {
     for (pet_pic_item* item : item_vec_) item->refresh(in_is_enable_state);
+    return !item_vec_.empty();
 }
 
-void pet_pic::refresh_visible() { ui_sprite::set_shown(control_type() != game_enum::CONTROL_TYPE_AUTO); }
+bool pet_pic::refresh_visible() {
+    ui_sprite::set_shown(control_type() != game_enum::CONTROL_TYPE_AUTO);
+    return true;
+}
 
 bool pet_pic::set_remain_time(int in_pet_index, double in_remain_time) {
     pet_pic_item* const item = get_item(in_pet_index);
-    if (item) item->set_remain_time(in_remain_time);
-    return item != nullptr;
+    return item && item->set_remain_time(in_remain_time);
 }
 
 bool pet_pic::set_dead(int in_pet_index) {
     pet_pic_item* const item = get_item(in_pet_index);
-    if (item) item->set_dead();
-    return item != nullptr;
+    return item && item->set_dead();
 }
 
 void pet_pic::set_shown(bool in_shown) {

@@ -16,12 +16,12 @@ class pet_pic_item;
 class pet_pic : public ui_sprite {
 public:
     /// Makes a portrait for each pet of the team.
-    void reset();
+    bool reset();
     /// Gives the place of the first pet that has left the list to one that joins; false when none has left.
     bool reset_after_revival(obj::pet_list* in_pet_list, int in_new_pet_index);
-    void refresh(bool in_is_enable_state);
+    bool refresh(bool in_is_enable_state);
     /// Shows or hides the row as the control mode asks.
-    void refresh_visible();
+    bool refresh_visible();
     /// Both are false for a pet without a portrait.
     bool set_remain_time(int in_pet_index, double in_remain_time);
     bool set_dead(int in_pet_index);

@@ -52,15 +52,16 @@ bool skill_item::start_cooltime(bool in_is_half) {
     return true;
 }
 
-void skill_item::reset(bool in_is_skill_enable_state) {
+bool skill_item::reset(bool in_is_skill_enable_state) {
     stop_cooltime(false);
     if (index() == skill_enum::INDEX_DRAGON_FIRE_VARID) start_cooltime(true);
     refresh(in_is_skill_enable_state);
+    return true;
 }
 
-void skill_item::refresh_btn(bool in_is_skill_enable_state) {
+bool skill_item::refresh_btn(bool in_is_skill_enable_state) {
     obj::hero* const hero = game_manager::getInstance().hero;
-    if (!hero) return;
+    if (!hero) return false;
     const int need_mp = skill_info_manager::getInstance().get_need_mp(index());
     const bool is_usable = in_is_skill_enable_state && !hero->is_dead() && hero->is_action_enable_state() &&
                            hero->mp() >= need_mp && !cooltime_->is_running();
@@ -68,6 +69,7 @@ void skill_item::refresh_btn(bool in_is_skill_enable_state) {
         cast_if_possible(*hero, index(), need_mp);
     else
         set_enabled(is_usable);
+    return true;
 }
 
 void skill_item::onClick() {

@@ -10,10 +10,10 @@ public:
     using skill_item_abstract::skill_item_abstract;
 
     bool start_cooltime(bool in_is_half) override;
-    void reset(bool in_is_skill_enable_state) override;
+    bool reset(bool in_is_skill_enable_state) override;
 
 protected:
-    void refresh_btn(bool in_is_skill_enable_state) override;
+    bool refresh_btn(bool in_is_skill_enable_state) override;
     void onClick() override;
 };
 

@@ -25,23 +25,28 @@ void skill_item_abstract::make_btn(engine::texture* in_icon) {
     refresh(is_skill_enable_state_);
 }
 
-void skill_item_abstract::update(double in_elapsed_time) {
+bool skill_item_abstract::update(double in_elapsed_time) {
+    if (!cooltime_ || !cooltime_->is_running()) return false;
     if (cooltime_->advance(in_elapsed_time)) refresh(true);
+    return true;
 }
 
-void skill_item_abstract::refresh(bool in_is_skill_enable_state) {
+bool skill_item_abstract::refresh(bool in_is_skill_enable_state) {
     is_skill_enable_state_ = in_is_skill_enable_state;
-    if (btn_) refresh_btn(in_is_skill_enable_state);
+    return btn_ && refresh_btn(in_is_skill_enable_state);
 }
 
-void skill_item_abstract::reset(bool in_is_skill_enable_state) {
+bool skill_item_abstract::reset(bool in_is_skill_enable_state) {
     stop_cooltime(false);
     refresh(in_is_skill_enable_state);
+    return true;
 }
 
-void skill_item_abstract::stop_cooltime(bool in_need_refresh) {
+bool skill_item_abstract::stop_cooltime(bool in_need_refresh) {
+    if (!cooltime_ || disposed()) return false;
     cooltime_->stop();
     if (in_need_refresh) refresh(true);
+    return true;
 }
 
 void skill_item_abstract::set_enabled(bool in_enabled) {
@@ -50,18 +55,21 @@ void skill_item_abstract::set_enabled(bool in_enabled) {
     btn_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
 }
 
-void skill_abstract::reset(bool in_is_skill_enable_state) {
+bool skill_abstract::reset(bool in_is_skill_enable_state) {
     clear_item_vec();
     init_item_vec();
     reset_item(in_is_skill_enable_state);
+    return true;
 }
 
-void skill_abstract::reset_item(bool in_is_skill_enable_state) {
+bool skill_abstract::reset_item(bool in_is_skill_enable_state) {
     for (skill_item_abstract* item : item_vec_) item->reset(in_is_skill_enable_state);
+    return !item_vec_.empty();
 }
 
-void skill_abstract::stop_cooltime() {
+bool skill_abstract::stop_cooltime() {
     for (skill_item_abstract* item : item_vec_) item->stop_cooltime(false);
+    return !item_vec_.empty();
 }
 
 bool skill_abstract::update(double in_elapsed_time) {
@@ -70,8 +78,9 @@ bool skill_abstract::update(double in_elapsed_time) {
     return true;
 }
 
-void skill_abstract::refresh(bool in_is_skill_enable_state) {
+bool skill_abstract::refresh(bool in_is_skill_enable_state) {
     for (skill_item_abstract* item : item_vec_) item->refresh(in_is_skill_enable_state);
+    return !item_vec_.empty();
 }
 
 bool skill_abstract::start_cooltime(int in_skill_index) {
@@ -79,8 +88,9 @@ bool skill_abstract::start_cooltime(int in_skill_index) {
     return item && item->start_cooltime(false);
 }
 
-void skill_abstract::start_cooltime_when_pvp_start() {
+bool skill_abstract::start_cooltime_when_pvp_start() {
     for (skill_item_abstract* item : item_vec_) item->start_cooltime(true);
+    return !item_vec_.empty();
 }
 
 skill_item_abstract* skill_abstract::get_item(int in_skill_index) const {

@@ -20,16 +20,18 @@ public:
     skill_item_abstract(int in_index, std::string in_icon_path);
 
     int index() const { return index_; }
-    virtual void update(double in_elapsed_time);
+    /// False while no cooltime runs.
+    virtual bool update(double in_elapsed_time);
     virtual bool start_cooltime(bool in_is_half) = 0;
-    /// The flag says whether the battle allows skills now. It takes effect once the icon is there.
-    void refresh(bool in_is_skill_enable_state);
-    virtual void reset(bool in_is_skill_enable_state);
-    void stop_cooltime(bool in_need_refresh);
+    /// The flag says whether the battle allows skills now. It takes effect once the icon is there: false before.
+    bool refresh(bool in_is_skill_enable_state);
+    virtual bool reset(bool in_is_skill_enable_state);
+    /// False once the button is gone.
+    bool stop_cooltime(bool in_need_refresh);
 
 protected:
     void init() override;
-    virtual void refresh_btn(bool in_is_skill_enable_state) = 0;
+    virtual bool refresh_btn(bool in_is_skill_enable_state) = 0;
     virtual void onClick() {}
     void set_enabled(bool in_enabled);
 
@@ -48,15 +50,16 @@ private:
 class skill_abstract : public ui_sprite {
 public:
     /// Makes the buttons anew.
-    void reset(bool in_is_skill_enable_state);
-    void reset_item(bool in_is_skill_enable_state);
-    void stop_cooltime();
+    bool reset(bool in_is_skill_enable_state);
+    // These are false for a row without buttons.
+    bool reset_item(bool in_is_skill_enable_state);
+    bool stop_cooltime();
     bool update(double in_elapsed_time);
-    void refresh(bool in_is_skill_enable_state);
+    bool refresh(bool in_is_skill_enable_state);
     /// False for a skill without a button.
     bool start_cooltime(int in_skill_index);
     /// Every skill begins a duel half-way through its cooltime.
-    void start_cooltime_when_pvp_start();
+    bool start_cooltime_when_pvp_start();
 
 protected:
     virtual void init_item_vec() = 0;

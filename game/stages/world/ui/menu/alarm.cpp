@@ -13,22 +13,30 @@ constexpr const char* FRAMES[] = {embed_image_common_name::alarm_normal, embed_i
 } // namespace
 
 alarm::alarm(engine::callback<> in_callback)
-    : btn_(ui_util::init_btn(this, common_atlas(), FRAMES[TYPE_NORMAL], std::move(in_callback))) {}
-
-void alarm::set_type(kind in_kind) {
-    if (btn_) btn_->set_texture(common_texture(FRAMES[in_kind]));
+    : btn_(ui_util::init_btn(this, common_atlas(), FRAMES[TYPE_NORMAL], std::move(in_callback))) {
+    set_normal();
 }
 
-void alarm::set_inverse() {
-    if (!btn_) return;
+bool alarm::set_type(int in_kind) {
+    if (!btn_ || in_kind < TYPE_NORMAL || in_kind > TYPE_SUCCESS) return false;
+    engine::texture* const face = common_texture(FRAMES[in_kind]);
+    if (!face) return false;
+    btn_->set_texture(face);
+    return true;
+}
+
+bool alarm::set_inverse() {
+    if (!btn_) return false;
     btn_->set_scale_x(-1);
     btn_->set_x(btn_->width());
+    return true;
 }
 
-void alarm::set_normal() {
-    if (!btn_) return;
+bool alarm::set_normal() {
+    if (!btn_) return false;
     btn_->set_scale_x(1);
     btn_->set_x(0);
+    return true;
 }
 
 } // namespace packbound::stages::world

@@ -11,10 +11,11 @@ public:
 
     explicit alarm(engine::callback<> in_callback);
 
-    void set_type(kind in_kind);
+    /// False for an unknown kind, or without its picture.
+    bool set_type(int in_kind);
     /// Mirrors it within its own box.
-    void set_inverse();
-    void set_normal();
+    bool set_inverse();
+    bool set_normal();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

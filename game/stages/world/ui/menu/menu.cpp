@@ -103,7 +103,11 @@ const menu_row& row_of(int in_type) {
 class menu_with_alarm : public menu_abstract {
 public:
     using menu_abstract::menu_abstract;
-    void refresh() override { alarm_->hide(); }
+    bool refresh() override {
+        if (!alarm_) return false;
+        alarm_->hide();
+        return true;
+    }
 
 private:
     void init() override {
@@ -119,8 +123,11 @@ private:
 /// Leads to the list of events while one is open.
 class menu_plus_event : public menu_abstract {
 public:
-    using menu_abstract::menu_abstract;
-    void refresh() override { set_visible(is_event_open()); }
+    menu_plus_event() : menu_abstract(TYPE_PLUS_EVENT) {}
+    bool refresh() override {
+        set_visible(is_event_open());
+        return true;
+    }
 
 private:
     void init() override {
@@ -132,9 +139,11 @@ private:
 /// The hopping gift that leads to the free goods.
 class menu_event : public menu_abstract {
 public:
-    using menu_abstract::menu_abstract;
-    void refresh() override {
-        if (badge_) badge_->set_visible(is_event_open());
+    menu_event() : menu_abstract(TYPE_EVENT) {}
+    bool refresh() override {
+        if (!badge_) return false;
+        badge_->set_visible(is_event_open());
+        return true;
     }
 
 private:
@@ -159,22 +168,24 @@ private:
 /// Switches the gate between the campaign and the infinite bridge, once that is open.
 class menu_infinite_bridge : public menu_abstract {
 public:
-    using menu_abstract::menu_abstract;
-    void refresh() override {
+    menu_infinite_bridge() : menu_abstract(TYPE_INFINITE_BRIDGE) {}
+    bool refresh() override {
         using namespace logic::dungeon_special;
         const auto* const row =
             data::local_data::getInstance().get_data_using_index(dungeon_special_enum::INDEX_INFINITE_BRIDGE);
         set_visible(row && !dungeon_special_manager::getInstance().is_locked(row) &&
                     stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
         const bool is_on = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode();
-        if (btn_) btn_->set_texture(outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn"));
+        engine::texture* const face = outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn");
+        if (btn_ && face) btn_->set_texture(face);
+        return true;
     }
 };
 
 /// Unfolds the game service's lists beside it.
 class menu_platform : public menu_abstract {
 public:
-    using menu_abstract::menu_abstract;
+    menu_platform() : menu_abstract(TYPE_PLATFORM) {}
 
 private:
     void init() override {
@@ -193,14 +204,42 @@ private:
     engine::ref<engine::sprite> lists_;
 };
 
+// The menus that only lead somewhere.
+#define PLAIN_MENU(name, base, type)                                                                                   \
+    class name : public base {                                                                                         \
+    public:                                                                                                            \
+        name() : base(type) {}                                                                                         \
+    };
+PLAIN_MENU(menu_card, menu_with_alarm, TYPE_CARD)
+PLAIN_MENU(menu_blacksmith, menu_with_alarm, TYPE_BLACKSMITH)
+PLAIN_MENU(menu_dungeon, menu_abstract, TYPE_DUNGEON)
+PLAIN_MENU(menu_inventory, menu_abstract, TYPE_INVENTORY)
+PLAIN_MENU(menu_levelup, menu_abstract, TYPE_LEVELUP)
+PLAIN_MENU(menu_map, menu_abstract, TYPE_MAP)
+PLAIN_MENU(menu_shop, menu_abstract, TYPE_SHOP)
+PLAIN_MENU(menu_ranking, menu_abstract, TYPE_RANKING)
+PLAIN_MENU(menu_achievement, menu_abstract, TYPE_ACHIEVEMENT)
+PLAIN_MENU(menu_sync, menu_abstract, TYPE_SYNC)
+PLAIN_MENU(menu_option, menu_abstract, TYPE_OPTION)
+#undef PLAIN_MENU
+
 engine::ref<menu_abstract> make_menu(int in_type) {
     switch (in_type) {
-    case TYPE_CARD:
-    case TYPE_BLACKSMITH: return engine::make<menu_with_alarm>(in_type);
-    case TYPE_PLUS_EVENT: return engine::make<menu_plus_event>(in_type);
-    case TYPE_EVENT: return engine::make<menu_event>(in_type);
-    case TYPE_INFINITE_BRIDGE: return engine::make<menu_infinite_bridge>(in_type);
-    case TYPE_PLATFORM: return engine::make<menu_platform>(in_type);
+    case TYPE_CARD: return engine::make<menu_card>();
+    case TYPE_BLACKSMITH: return engine::make<menu_blacksmith>();
+    case TYPE_DUNGEON: return engine::make<menu_dungeon>();
+    case TYPE_INVENTORY: return engine::make<menu_inventory>();
+    case TYPE_LEVELUP: return engine::make<menu_levelup>();
+    case TYPE_MAP: return engine::make<menu_map>();
+    case TYPE_SHOP: return engine::make<menu_shop>();
+    case TYPE_RANKING: return engine::make<menu_ranking>();
+    case TYPE_ACHIEVEMENT: return engine::make<menu_achievement>();
+    case TYPE_SYNC: return engine::make<menu_sync>();
+    case TYPE_OPTION: return engine::make<menu_option>();
+    case TYPE_PLUS_EVENT: return engine::make<menu_plus_event>();
+    case TYPE_EVENT: return engine::make<menu_event>();
+    case TYPE_INFINITE_BRIDGE: return engine::make<menu_infinite_bridge>();
+    case TYPE_PLATFORM: return engine::make<menu_platform>();
     default: return engine::make<menu_abstract>(in_type);
     }
 }
@@ -215,8 +254,9 @@ void menu_abstract::init() {
     }
     const menu_caption& caption = row.caption;
     if (caption.text_id < 0) return;
-    kit::add_text(this, caption.box, lang_text(caption.text_id), theme::LABEL.sized(caption.size), caption.halign,
-                  text_align::top);
+    // Only the hopping gift's words carry an outline.
+    const theme::text_style style{caption.size, theme::LIGHT, type_ == TYPE_EVENT};
+    kit::add_text(this, caption.box, lang_text(caption.text_id), style, caption.halign, text_align::top);
 }
 
 void menu_abstract::on_touch() {

@@ -11,8 +11,8 @@ public:
     explicit menu_abstract(int in_type) : type_(in_type) {}
 
     int type() const { return type_; }
-    /// Brings its look in line with the game's state.
-    virtual void refresh() {}
+    /// Brings its look in line with the game's state; false for a menu that has nothing to bring.
+    virtual bool refresh() { return false; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     /// What a tutorial points at; null for a menu that is drawn without a button.

@@ -49,8 +49,6 @@ void stat::init() {
         lines_[line] = ui_util::init_text(this, 0, line * POS_Y_OFFSET, WIDTH,
                                           line == LINE_LAVA_SET ? LAVA_SET_HEIGHT : LINE_HEIGHT, theme::SIZE_SMALL,
                                           theme::WHITE, font_finder::title_font_vexel());
-        // An ink rim lets the lines read over the scenery behind them.
-        lines_[line]->set_outline(theme::INK);
     }
     lines_[LINE_LAVA_SET]->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
     lines_[LINE_LAVA_SET]->set_text(lang_text(lang_enum::TXT_BERSERKER_START,

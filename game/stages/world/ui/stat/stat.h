@@ -28,8 +28,12 @@ public:
     bool refresh_hero(int in_full_set_index);
     /// Shows the panel too. False, and no change, for a pet that is not owned.
     bool refresh_pet(int in_pet_index);
-    /// Without a name or experience.
-    void refresh_using_stat(int in_level, const obj::unit_stat& in_stat) { fill(in_level, in_stat, {}, {}, false); }
+    /// Without a name or experience; false without a record.
+    bool refresh_using_stat(int in_level, const obj::unit_stat* in_stat) {
+        if (!in_stat) return false;
+        fill(in_level, *in_stat, {}, {}, false);
+        return true;
+    }
     void set_color(std::uint32_t in_color);
 
 protected:

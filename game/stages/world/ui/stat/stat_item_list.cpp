@@ -12,7 +12,6 @@ namespace {
 
 using obj::item_manager;
 
-constexpr int SLOT_COUNT = 6;
 constexpr int COLUMNS = 3;
 constexpr engine::point PITCH{84, 91};
 /// A slot's button: the empty frame until the item's icon comes, which then is the button's face at this size.
@@ -22,18 +21,35 @@ constexpr engine::rect COUNT_BOX{5, 5, 78, 29};
 /// One slot: the item's icon as a button, its count over the icon's corner.
 class stat_item_item : public engine::sprite {
 public:
-    stat_item_item(int in_item_index, engine::callback<> in_on_touch) : item_index_(in_item_index) {
+    explicit stat_item_item(engine::callback<> in_on_touch) {
         btn_ = ui_util::init_btn_using_texture(this, outgame_texture("item/empty"), std::move(in_on_touch));
         if (btn_) kit::fit(btn_, FACE_BOX);
         txt_count_ =
             ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, theme::SIZE_SMALL,
                                theme::WHITE, font_finder::title_font_vexel(), text_align::right);
-        const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item_index);
-        if (item && btn_) file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon});
     }
 
+    bool set_info(int in_item_index, int in_count) {
+        item_index_ = in_item_index;
+        const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item_index);
+        if (item && btn_) file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon});
+        set_count(in_count);
+        return true;
+    }
+    /// False, and the text left as it was, for a negative count.
+    bool set_count(int in_count) {
+        if (in_count < 0) return false;
+        txt_count_->set_text("x" + std::to_string(in_count));
+        return true;
+    }
     int item_index() const { return item_index_; }
-    void set_count(int in_count) { txt_count_->set_text("x" + std::to_string(in_count)); }
+
+protected:
+    void on_dispose() override {
+        file_loader::getInstance().reset_callback(this);
+        item_index_ = -1;
+        sprite::on_dispose();
+    }
 
 private:
     void on_icon(engine::texture* in_icon) {
@@ -42,7 +58,7 @@ private:
         kit::fit(btn_, FACE_BOX);
     }
 
-    int item_index_;
+    int item_index_ = -1;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_count_;
 };
@@ -55,28 +71,36 @@ void stat_item_list::init() {
         this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const int row = slot / COLUMNS;
-        // The sixth slot stays empty.
-        auto* const cell = add_child(engine::make<stat_item_item>(slot < ITEM_COUNT ? slot : -1, open_shop));
+        auto* const cell = add_child(engine::make<stat_item_item>(open_shop));
         cell->set_position(slot % COLUMNS * PITCH.x, row * PITCH.y);
-        if (slot < ITEM_COUNT) cells_[slot] = cell;
+        cells_[slot] = cell;
     }
 }
 
 void stat_item_list::show() {
     item_manager& stock = item_manager::getInstance();
-    stock.add_event_listener(item_manager::EVENT_REFRESH_COUNT, this, &stat_item_list::set_count);
-    for (int item = 0; item < ITEM_COUNT; ++item) set_count(item, stock.get_count(item));
+    if (!std::exchange(did_add_event_, true))
+        stock.add_event_listener(item_manager::EVENT_REFRESH_COUNT, this, &stat_item_list::set_count);
+    for (int item = 0; item < ITEM_COUNT; ++item) {
+        static_cast<stat_item_item*>(cells_[item].get())->set_info(item, stock.get_count(item));
+    }
     set_visible(true);
 }
 
 void stat_item_list::hide() {
     item_manager::getInstance().remove_event_listeners(this);
+    did_add_event_ = false;
     set_visible(false);
 }
 
 void stat_item_list::set_count(int in_item_index, int in_count) {
-    if (in_item_index < 0 || in_item_index >= ITEM_COUNT || in_count < 0) return;
-    static_cast<stat_item_item*>(cells_[in_item_index].get())->set_count(in_count);
+    for (const engine::ref<engine::sprite>& cell : cells_) {
+        auto* const item = static_cast<stat_item_item*>(cell.get());
+        if (item->item_index() == in_item_index) {
+            item->set_count(in_count);
+            return;
+        }
+    }
 }
 
 } // namespace packbound::stages::world

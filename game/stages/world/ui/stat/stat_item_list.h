@@ -25,7 +25,11 @@ private:
 
     void set_count(int in_item_index, int in_count);
 
-    std::array<engine::ref<engine::sprite>, ITEM_COUNT> cells_;
+    static constexpr int SLOT_COUNT = 6;
+
+    /// The sixth stays empty.
+    std::array<engine::ref<engine::sprite>, SLOT_COUNT> cells_;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages::world

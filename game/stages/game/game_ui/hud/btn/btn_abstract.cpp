@@ -32,7 +32,9 @@ engine::button* btn_abstract::init_btn(engine::callback<> in_press) {
 
 bool btn_abstract::set_face(std::span<const char* const> in_faces, int in_setting) {
     if (!btn_ || in_setting < 0 || in_setting >= std::ssize(in_faces)) return false;
-    btn_->set_texture(ingame_texture(in_faces[in_setting]));
+    engine::texture* const face = ingame_texture(in_faces[in_setting]);
+    if (!face) return false;
+    btn_->set_texture(face);
     return true;
 }
 

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "engine/vexel/container.h"
-#include "game/ui/popups/story/story_texts.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class image;
 class texture;
+class text_field;
 } // namespace engine
 
-namespace packbound::logic::story {
-struct story_data;
-}
-
 namespace packbound {
-
-/// Lays one text over a page or a note, in the current language.
-void add_story_text(engine::container* in_parent, const story_text& in_text);
 
 /// The pages of one scene: it loads their pictures one after another, and shows one of them with its words.
 class story_img : public engine::sprite {
@@ -26,13 +20,19 @@ public:
     static constexpr double WIDTH = 768;
     static constexpr double HEIGHT = 1024;
 
-    explicit story_img(const logic::story::story_data& in_scene) : scene_(in_scene) {}
+    /// The folder is the scene's own under the pictures, ending in "/".
+    story_img(int in_story_index, std::string in_temp_path, int in_img_count);
 
     /// False when there is no such page.
     bool set_page(int in_index);
+    /// False on the first page.
+    bool prev_page();
+    bool next_page();
     int current_index() const { return current_index_; }
     bool is_first_page() const { return current_index_ == 0; }
-    bool is_last_page() const { return current_index_ == std::ssize(pictures_) - 1; }
+    bool is_last_page() const { return current_index_ == std::ssize(img_vec_) - 1; }
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
 
 protected:
     void init() override;
@@ -41,10 +41,17 @@ protected:
 private:
     void load_next();
     void on_loaded(engine::texture* in_picture);
+    void set_text(int in_page);
 
-    const logic::story::story_data& scene_;
-    std::vector<engine::ref<engine::texture>> pictures_;
+    int story_index_ = -1;
+    std::string temp_path_;
+    std::string path_;
+    int img_count_ = 0;
+    /// The last name is taken first.
+    std::vector<std::string> loading_vec_;
+    std::vector<engine::ref<engine::image>> img_vec_;
     int current_index_ = 0;
+    std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 
 } // namespace packbound

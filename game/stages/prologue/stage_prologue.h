@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/stages/story/stage_story.h"
+
+namespace packbound::stages {
+
+/// The opening scene of a new game.
+class stage_prologue : public stage_picture_book {
+protected:
+    int scene_index() const override;
+    void next_stage() override;
+};
+
+} // namespace packbound::stages

@@ -1,0 +1,69 @@
+#include "game/ui/popups/deck_home/btn.h"
+
+#include "game/logic/deck/deck_enum.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+/// Under the picture's door, within its frame.
+constexpr engine::rect CAPTION{0, 196, 208, 48};
+constexpr double CAPTION_SIZE = 18;
+/// The caption's lines stand closer than the font's own spacing.
+constexpr double CAPTION_LEADING = -7;
+
+constexpr int TAB_DECK_SHOP = 0;
+
+} // namespace
+
+void btn_abstract::init(engine::texture* in_texture) {
+    if (in_texture) btn_ = ui_util::init_btn_using_texture(this, in_texture, {this, [this] { onClick(); }});
+    txt_ = kit::add_text(this, CAPTION, "", theme::LABEL.sized(CAPTION_SIZE));
+    txt_->set_leading(CAPTION_LEADING);
+}
+
+void btn_abstract::text(const std::string& in_text) {
+    if (txt_) txt_->set_text(in_text);
+}
+
+void btn_abstract::on_dispose() {
+    btn_ = nullptr;
+    txt_ = nullptr;
+    sprite::on_dispose();
+}
+
+void btn_manage::init(engine::texture* in_texture) {
+    btn_abstract::init(in_texture);
+    text(lang_text(lang_enum::CARD_MANAGE));
+}
+
+void btn_manage::onClick() {
+    play_click();
+    logic::deck::deck_manager::getInstance().show_deck_manage(TAB_DECK_SHOP, logic::deck::deck_enum::TYPE_BOSS);
+}
+
+void btn_album::init(engine::texture* in_texture) {
+    btn_abstract::init(in_texture);
+    text(lang_text(lang_enum::DECK_ALBUM));
+}
+
+void btn_album::onClick() {
+    play_click();
+    popup_manager::getInstance().show(popup_enums::POPUP_ALBUM);
+}
+
+void btn_card_shop::init(engine::texture* in_texture) {
+    btn_abstract::init(in_texture);
+    text(lang_text(lang_enum::CARD_SHOP));
+}
+
+void btn_card_shop::onClick() {
+    play_click();
+    popup_manager::getInstance().show(popup_enums::POPUP_CARD_MANAGE);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,26 @@
+#include "game/ui/popups/deck_home/noel.h"
+
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::ui::popups {
+
+noel::noel() {
+    deco_ = deco_util::init_deco(this, "kinemo/deck_home/noel", 0, 0);
+    // It takes a touch, and a touch on it does nothing.
+    deco_->set_touchable(true);
+}
+
+void noel::show() {
+    deco_->show();
+    show_msg();
+    set_visible(true);
+}
+
+void noel::hide() {
+    deco_->hide();
+    hide_msg();
+    set_visible(false);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,96 @@
+#include "engine/runtime/log.h"
+#include "game/common_lib/data/embed_data.h"
+#include "game/common_lib/data/table_reader.h"
+#include "game/logic/game/game_events.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/own_assets.h"
+
+namespace packbound {
+namespace {
+
+struct row {
+    int index = -1;
+    void load(const engine::json& in_record) { index = in_record["i"].as_int(-1); }
+};
+
+struct probe : table_reader<row> {
+    probe(answer in_answer, null_row in_null_row) : table_reader("probe", in_answer, in_null_row) {}
+};
+
+struct table_reader_test : engine_test {
+    table_reader_test() : assets(data_dir) {}
+    ~table_reader_test() override { engine::clear_problems(); }
+
+    // What the reader said, as "loaded:<data's row count>", "loaded:nothing" or "failed".
+    void listen(probe& in_reader) {
+        in_reader.add_event_listener(
+            EventIDManager::EVENT_LOADED_DATA, owner(), [this](const engine::json& in_payload) {
+                heard.push_back(in_payload.is_null() ? "loaded:nothing"
+                                                     : "loaded:" + std::to_string(in_payload["data"].size()));
+            });
+        in_reader.add_event_listener(
+            EventIDManager::EVENT_LOAD_DATA_FAIL, owner(), [this](const engine::json& in_payload) {
+                heard.push_back(in_payload.is_object() && in_payload.size() == 0 ? "failed"
+                                                                                 : "failed:" + in_payload.dump());
+            });
+    }
+
+    own_assets assets;
+    std::vector<std::string> heard;
+};
+
+TEST_F(table_reader_test, a_start_up_table_answers_at_once_with_its_document_and_a_late_one_a_moment_later) {
+    assets.write("data/probe.json", "\xEF\xBB\xBF[{\"i\": 4}, {\"i\": 7}]");
+    EXPECT_EQ(embed_data::text("probe"), "[{\"i\": 4}, {\"i\": 7}]");
+    EXPECT_EQ(embed_data::text("probe"), embed_data::text("probe"));
+
+    const auto at_once = engine::make<probe>(probe::answer::at_once, probe::null_row::skip);
+    listen(*at_once);
+    EXPECT_TRUE(at_once->load_data());
+    EXPECT_EQ(heard, std::vector<std::string>{"loaded:2"});
+    EXPECT_EQ(at_once->get_data_using_index(7)->index, 7);
+
+    heard.clear();
+    const auto later = engine::make<probe>(probe::answer::later, probe::null_row::skip);
+    listen(*later);
+    EXPECT_TRUE(later->load_data());
+    EXPECT_TRUE(heard.empty());
+    run(0.1);
+    EXPECT_EQ(heard, std::vector<std::string>{"loaded:nothing"});
+}
+
+TEST_F(table_reader_test, a_null_row_is_left_out_kept_or_ends_the_reading_as_its_table_says) {
+    assets.write("data/probe.json", "[{\"i\": 4}, null, {\"i\": 7}]");
+    for (const auto& [rule, rows, said] : {std::tuple{probe::null_row::skip, 2, "loaded:3"},
+                                           {probe::null_row::keep, 3, "loaded:3"},
+                                           {probe::null_row::fail, 1, "failed"}}) {
+        heard.clear();
+        const auto reader = engine::make<probe>(probe::answer::at_once, rule);
+        listen(*reader);
+        EXPECT_TRUE(reader->load_data());
+        EXPECT_EQ(std::ssize(reader->data()), rows);
+        EXPECT_EQ(heard, std::vector<std::string>{said});
+    }
+}
+
+TEST_F(table_reader_test, a_document_that_does_not_parse_fails_and_keeps_the_rows_read_before) {
+    const auto reader = engine::make<probe>(probe::answer::at_once, probe::null_row::skip);
+    assets.write("data/probe.json", "[{\"i\": 4}]");
+    reader->load_data();
+    assets.write("data/probe.json", "[{");
+    listen(*reader);
+    EXPECT_TRUE(reader->load_data());
+    EXPECT_EQ(heard, std::vector<std::string>{"failed"});
+    ASSERT_EQ(reader->data().size(), 1U);
+    EXPECT_EQ(reader->data()[0].index, 4);
+}
+
+TEST(embedded_documents, every_name_is_its_own_constant) {
+    EXPECT_EQ(std::size(embed_data::NAMES), 37U);
+    EXPECT_EQ(embed_data::NAMES[0], embed_data_name::lang_eng);
+    EXPECT_EQ(embed_data::NAMES[36], embed_data_name::stage_reward);
+    EXPECT_EQ(embed_data_name::infinite_bridge_reward, "infinite_bridge_reward");
+}
+
+} // namespace
+} // namespace packbound
