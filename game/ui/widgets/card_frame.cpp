@@ -179,13 +179,29 @@ void card_frame_front::reset() {
     card_index_ = -1;
 }
 
-card_frame_back::card_frame_back(int in_card_index) {
-    user_pic* const pic = kit::add_pic(this, FACE);
-    pic->set_touchable(true);
-    pic->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this] { dispatch_event(EVENT_LOADED); });
+card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
+    pic_ = kit::add_pic(this, FACE);
+    pic_->set_touchable(true);
+    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this] { dispatch_event(EVENT_LOADED); });
     const std::string path = enums::img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
                                                                                : "full_img/card_frame/back_bg.png");
-    start_.set_timeout({pic, [pic, path] { pic->set_pic_using_url({}, path, true); }}, 1);
+    const engine::ref<engine::texture> ready = in_ready;
+    start_.set_timeout({this,
+                        [this, ready, path] {
+                            if (!pic_) return;
+                            if (ready)
+                                pic_->set_pic_using_texture(ready);
+                            else
+                                pic_->set_pic_using_url({}, path, true);
+                        }},
+                       1);
+}
+
+void card_frame_back::clear() {
+    start_.clear_timeout();
+    if (!pic_) return;
+    pic_->remove_from_parent(true);
+    pic_.reset();
 }
 
 } // namespace packbound

@@ -100,15 +100,21 @@ private:
     int card_index_ = -1;
 };
 
-/// The back of a big card; a boss card has its own.
+/// The back of a big card; a boss card has its own. A screen that holds the back's picture already can hand it in.
 class card_frame_back : public engine::sprite {
 public:
     /// Sent once the picture is in place, never on the turn in which the card was made.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    explicit card_frame_back(int in_card_index = -1);
+    explicit card_frame_back(engine::texture* in_ready = nullptr, int in_card_index = -1);
+
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Drops a load still on its way, so that it never arrives, and frees the picture.
+    void clear();
 
 private:
+    engine::ref<user_pic> pic_;
     timeout_obj start_;
 };
 

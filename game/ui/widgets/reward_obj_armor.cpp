@@ -31,12 +31,31 @@ void reward_obj_armor::on_figure_loaded() {
     hero_->hide_mp_gauge();
     hero_->set_is_refresh_full_set_auto(false);
     hero_->set_position(hero_->width(), hero_->height());
-    add_touch_area(this, TOUCH_BOX, {this, [this] {
-                                         if (equipment_index_ < 0) return;
-                                         obj::reward_manager::getInstance().show_detail_popup(
-                                             obj::reward_enum::TYPE_EQUIPMENT, equipment_index_, 1);
-                                     }});
+    btn_ = add_touch_area(this, TOUCH_BOX, {this, [this] {
+                                                if (equipment_index_ < 0) return;
+                                                obj::reward_manager::getInstance().show_detail_popup(
+                                                    obj::reward_enum::TYPE_EQUIPMENT, equipment_index_, 1);
+                                            }});
     dressing_.set_timeout({this, &reward_obj_armor::dress}, 1);
+}
+
+bool reward_obj_armor::set_question_pos(double in_x, double in_y) {
+    if (!img_question_) return false;
+    img_question_->set_position(in_x, in_y);
+    return true;
+}
+
+void reward_obj_armor::on_dispose() {
+    dressing_.clear_timeout();
+    const auto free = [](auto& in_part) {
+        if (in_part) in_part->remove_from_parent(true);
+        in_part.reset();
+    };
+    free(hero_);
+    free(img_question_);
+    free(btn_);
+    equipment_index_ = -1;
+    reward_obj_abstract::on_dispose();
 }
 
 void reward_obj_armor::dress() {

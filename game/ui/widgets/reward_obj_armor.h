@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/vexel/button.h"
 #include "engine/vexel/image.h"
-#include "engine/vexel/sprite.h"
 #include "game/logic/util/timeout_obj.h"
+#include "game/ui/widgets/reward_obj_abstract.h"
 
 namespace packbound {
 
@@ -11,20 +12,24 @@ class hero;
 }
 
 /// An armour on offer, shown on the player's hero. A touch opens its details. It covers about (0, -30) to (180, 130).
-class reward_obj_armor : public engine::sprite {
+class reward_obj_armor : public reward_obj_abstract {
 public:
     explicit reward_obj_armor(int in_equipment_index) : equipment_index_(in_equipment_index) {}
 
-    void set_question_pos(double in_x, double in_y) { img_question_->set_position(in_x, in_y); }
+    /// False once the question mark is gone.
+    bool set_question_pos(double in_x, double in_y);
 
 private:
     void init() override;
+    // Frees the figure, the question mark and the touch area, drops the pending dressing and forgets the index.
+    void on_dispose() override;
     void on_figure_loaded();
     void dress();
 
     int equipment_index_;
     engine::ref<obj::hero> hero_;
     engine::ref<engine::image> img_question_;
+    engine::ref<engine::button> btn_;
     timeout_obj dressing_;
 };
 

@@ -65,9 +65,13 @@ void stat_obj_pic::set_lv(int in_lv) {
     if (img_lv_->visible()) img_lv_->set_texture(common_texture("equipment/plus" + std::to_string(in_lv)));
 }
 
-void stat_obj_pic::reset() {
+bool stat_obj_pic::reset() {
+    if (!pic_) return false;
     pic_->reset();
-    for (engine::image* const badge : {img_grade_lv_, img_symbol_, img_lv_}) badge->set_visible(false);
+    for (engine::image* const badge : {img_grade_lv_, img_symbol_, img_lv_}) {
+        if (badge) badge->set_visible(false);
+    }
+    return true;
 }
 
 void stat_obj_pic::set_touchable(bool in_touchable) {
@@ -111,9 +115,10 @@ bool equipment_pic::set_info_using_info(const logic::equipment::info::equipment_
     return true;
 }
 
-void equipment_pic::reset() {
-    stat_obj_pic::reset();
-    pic_set_symbol_->reset();
+bool equipment_pic::reset() {
+    const bool done = stat_obj_pic::reset();
+    if (pic_set_symbol_) pic_set_symbol_->reset();
+    return done;
 }
 
 bool cube_pic::set_info(int in_cube_index, bool in_is_direct) {

@@ -27,16 +27,18 @@ public:
     explicit stat_obj_pic(std::string in_category = {}, double in_width = DEFAULT_SIZE,
                           double in_height = DEFAULT_SIZE);
 
-    /// Shows a table row, leaving the plus badge alone. False for an unknown one, which changes nothing shown.
-    virtual bool set_info(int in_index, bool in_is_direct = false) = 0;
+    /// Shows a table row, leaving the plus badge alone. False for an unknown one, which changes nothing shown; the
+    /// plain picture knows no table and shows nothing.
+    virtual bool set_info(int /*in_index*/, bool /*in_is_direct*/ = false) { return false; }
     /// The plus badge: shown for the reinforcement levels 2 to 5.
     void set_lv(int in_lv);
-    virtual void reset();
+    /// Hides the picture and every badge; false without a picture.
+    virtual bool reset();
 
-    // Places from the picture's top-left corner.
-    void set_lv_pos(double in_x, double in_y) { img_lv_->set_position(in_x, in_y); }
-    void set_grade_lv_pos(double in_x, double in_y) { img_grade_lv_->set_position(in_x, in_y); }
-    void set_symbol_pos(double in_x, double in_y) { img_symbol_->set_position(in_x, in_y); }
+    // Places from the picture's top-left corner; false when that badge is not there.
+    bool set_lv_pos(double in_x, double in_y) { return place(img_lv_, in_x, in_y); }
+    bool set_grade_lv_pos(double in_x, double in_y) { return place(img_grade_lv_, in_x, in_y); }
+    bool set_symbol_pos(double in_x, double in_y) { return place(img_symbol_, in_x, in_y); }
 
     void set_touchable(bool in_touchable) override;
     double pic_width() const { return pic_->pic_width; }
@@ -44,6 +46,11 @@ public:
 
 protected:
     void show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51);
+    static bool place(engine::image* in_badge, double in_x, double in_y) {
+        if (!in_badge) return false;
+        in_badge->set_position(in_x, in_y);
+        return true;
+    }
 
     engine::ref<engine::sprite> badges_;
     engine::ref<engine::image> img_symbol_;
@@ -64,7 +71,7 @@ public:
     bool set_info(int in_equipment_index, bool in_is_direct = false) override;
     /// An owned piece, with its plus badge.
     bool set_info_using_info(const logic::equipment::info::equipment_info* in_piece, bool in_is_direct = false);
-    void reset() override;
+    bool reset() override;
     int equipment_index() const { return index_; }
 
 private:

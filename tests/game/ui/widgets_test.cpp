@@ -11,6 +11,7 @@
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
 #include "game/ui/util/vexel/util.h"
+#include "game/ui/widgets/card_frame.h"
 #include "tests/support/game_test.h"
 
 namespace packbound {
@@ -264,6 +265,22 @@ TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_
     EXPECT_THAT(box_of(caption_of(bar, 1)), ElementsAre(1, 4, 136, 32));
     EXPECT_EQ(caption_of(bar, 1)->format().size, 18);
     EXPECT_EQ(caption_of(bar, 1)->format().leading, -5);
+}
+
+// A back handed its picture shows that one; a back cleared before its picture came never reports it.
+TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_loads) {
+    engine::texture* const ready = common_atlas()->get_texture("slot_bg");
+    ASSERT_NE(ready, nullptr);
+    int loaded = 0;
+    const engine::callback<> count{owner(), [&loaded] { ++loaded; }};
+    auto* const handed = root()->add_child(engine::make<card_frame_back>(ready));
+    handed->add_event_listener(card_frame_back::EVENT_LOADED, count);
+    auto* const cleared = root()->add_child(engine::make<card_frame_back>());
+    cleared->add_event_listener(card_frame_back::EVENT_LOADED, count);
+    EXPECT_EQ(loaded, 0);
+    cleared->clear();
+    run(0.5);
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(widgets_test, a_part_flips_within_its_pages_and_remembers_the_page) {

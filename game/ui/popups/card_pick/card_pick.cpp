@@ -59,8 +59,8 @@ void card_pick::refresh() {
     front_ = engine::make<card_frame_front>();
     // The face fills itself once its atlas is there.
     front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this, picked] { front_->set_info(picked); });
-    card_ = group_->add_child(
-        engine::make<turning_card>(engine::make<card_frame_back>(arg_.pick_idx), front_, card_frame_front::WIDTH));
+    card_ = group_->add_child(engine::make<turning_card>(engine::make<card_frame_back>(nullptr, arg_.pick_idx), front_,
+                                                         card_frame_front::WIDTH));
     card_->set_scale(CARD_SCALE);
 
     // No card is bought before the last one has been seen.

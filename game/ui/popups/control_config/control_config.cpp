@@ -7,19 +7,6 @@ namespace packbound::ui::popups {
 
 namespace {
 
-struct mode {
-    const char* icon;
-    int name_id;
-    int desc_id;
-};
-
-// By control type.
-constexpr mode MODES[] = {
-    {"hud/control/type1", lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC},
-    {"hud/control/type2", lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC},
-    {"hud/control/type3", lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC},
-};
-
 constexpr double BACKDROP_ALPHA = 0.1;
 constexpr engine::point PANEL_PLACE{180, 150};
 constexpr engine::point TITLE_PLACE{90, -34};
@@ -41,25 +28,53 @@ logic::game::save_data& settings() { return logic::game::save_data::getInstance(
 } // namespace
 
 /// One control mode. The current one is marked and takes no touches.
-class control_entry : public engine::sprite {
+class type_abstract : public engine::sprite {
 public:
-    control_entry(const engine::texture_atlas* in_atlas, int in_type) {
-        const auto choose = [in_type] {
+    int type() const { return type_; }
+
+    /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
+    void set_enabled(bool in_enabled) {
+        btn_->set_enabled(in_enabled);
+        mark_->set_visible(!in_enabled);
+        txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+        txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+    }
+
+protected:
+    type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { build(in_atlas); }
+
+    /// Each mode's picture comes from the battle's own atlas, as on its control button.
+    virtual void init_icon() = 0;
+    /// The icon stands between the texts and the marks.
+    void init_icon_internal(engine::texture* in_texture) {
+        if (engine::image* const icon = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y))
+            set_child_index(icon, icon_at_);
+    }
+    void set_texts(int in_name_id, int in_desc_id) {
+        txt_name_->set_text(lang_text(in_name_id));
+        txt_desc_->set_text(lang_text(in_desc_id));
+    }
+
+    void on_dispose() override {
+        type_ = -1;
+        sprite::on_dispose();
+    }
+
+private:
+    void build(const engine::texture_atlas* in_atlas) {
+        const auto choose = [this] {
+            if (type_ == -1) return;
             play_click();
-            settings().set_control_type(in_type);
+            settings().set_control_type(type_);
         };
         btn_ = ui_util::init_btn(this, in_atlas, "choice", {this, choose});
         btn_->set_width(ENTRY_SIZE.x);
         btn_->set_height(ENTRY_SIZE.y);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        const mode& shown = MODES[in_type];
-        txt_name_ = kit::add_text(this, NAME_BOX, lang_text(shown.name_id), theme::BODY_LIGHT.sized(theme::SIZE_TAB),
-                                  text_align::left);
-        txt_desc_ = kit::add_text(this, DESC_BOX, lang_text(shown.desc_id), theme::BODY_LIGHT.sized(theme::SIZE_SMALL),
-                                  text_align::left);
-        // The battle's own pictures of the modes, as on its control button.
-        ui_util::init_img(this, ingame_atlas(), shown.icon, ICON_PLACE.x, ICON_PLACE.y);
+        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_TAB), text_align::left);
+        txt_desc_ = kit::add_text(this, DESC_BOX, "", theme::BODY_LIGHT.sized(theme::SIZE_SMALL), text_align::left);
+        icon_at_ = num_children();
         // The frame and the tick lie over the chosen entry.
         mark_ = ui_util::init_sprite(this);
         // The frame draws only its rim, so the words show through it.
@@ -70,27 +85,68 @@ public:
         ui_util::init_img(mark_, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
     }
 
-    void set_enabled(bool in_enabled) {
-        btn_->set_enabled(in_enabled);
-        mark_->set_visible(!in_enabled);
-        txt_name_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
-        txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
-    }
-
-private:
+    int type_;
+    int icon_at_ = 0;
     engine::ref<engine::button> btn_;
     engine::ref<engine::sprite> mark_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
 };
 
+class type_auto : public type_abstract {
+public:
+    explicit type_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 0) {
+        init_icon();
+        set_texts(lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC);
+    }
+
+private:
+    void init_icon() override { init_icon_internal(ingame_texture("hud/control/type1")); }
+};
+
+class type_semi_auto : public type_abstract {
+public:
+    explicit type_semi_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 1) {
+        init_icon();
+        set_texts(lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC);
+    }
+
+private:
+    void init_icon() override { init_icon_internal(ingame_texture("hud/control/type2")); }
+};
+
+class type_manual : public type_abstract {
+public:
+    explicit type_manual(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 2) {
+        init_icon();
+        set_texts(lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC);
+    }
+
+private:
+    void init_icon() override { init_icon_internal(ingame_texture("hud/control/type3")); }
+};
+
+namespace {
+
+constexpr int MODE_COUNT = 3;
+
+} // namespace
+
+engine::ref<type_abstract> control_config::make_entry(int in_type) const {
+    switch (in_type) {
+    case 0: return engine::make<type_auto>(atlas_);
+    case 1: return engine::make<type_semi_auto>(atlas_);
+    default: return engine::make<type_manual>(atlas_);
+    }
+}
+
 control_config::control_config() : popup_base(true, false, BACKDROP_ALPHA) {}
 
 void control_config::init_contents() {
     init_panel({}, false);
     ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
-    for (int type = 0; type < std::ssize(MODES); ++type) {
-        control_entry* const entry = group_->add_child(engine::make<control_entry>(atlas_, type));
+    for (int type = 0; type < MODE_COUNT; ++type) {
+        type_abstract* const entry = group_->add_child(make_entry(type));
         entry->set_position(FIRST_ENTRY.x, FIRST_ENTRY.y + ENTRY_STEP * type);
         type_vec_.emplace_back(entry);
     }
@@ -110,13 +166,14 @@ void control_config::refresh() {
 }
 
 void control_config::refresh_entries() {
-    for (int type = 0; type < std::ssize(type_vec_); ++type)
-        type_vec_[type]->set_enabled(type != settings().control_type());
+    for (type_abstract* const entry : type_vec_) entry->set_enabled(entry->type() != settings().control_type());
 }
 
 void control_config::onHide() {
     game_manager& game = game_manager::getInstance();
+    set_visible(false);
     if (settings().control_type() != origin_type_) game.dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_ALL);
+    game.remove_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this);
     popup_base::onHide();
     game.dispatch_event(game_enum::EVENT_RESUME);
 }

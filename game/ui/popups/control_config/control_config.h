@@ -4,7 +4,7 @@
 
 namespace packbound::ui::popups {
 
-class control_entry;
+class type_abstract;
 
 /// Lets the player choose how much of a battle plays by itself. It stands beside the HUD's button.
 class control_config : public popup_base {
@@ -20,9 +20,10 @@ protected:
 
 private:
     void refresh_entries();
+    engine::ref<type_abstract> make_entry(int in_type) const;
 
-    /// By control type.
-    std::vector<engine::ref<control_entry>> type_vec_;
+    /// Auto, semi-auto and manual, from the top.
+    std::vector<engine::ref<type_abstract>> type_vec_;
     int origin_type_ = -1;
 };
 

@@ -1,6 +1,5 @@
 #include "game/ui/popups/notice/notice.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/logic/enums.h"
@@ -13,13 +12,6 @@ constexpr double EDGE_DISTANCE = 70;
 constexpr double BOTTOM_LINE_SHARE = 0.9;
 constexpr double HIDE_STEP_MS = 10;
 constexpr double TEXT_SIZE = 24;
-
-/// Whether words of this colour would be lost on the night-blue strip without a light rim.
-bool is_dark(theme::color in_color) {
-    constexpr double DARK_BELOW = 100;
-    const double luma = 0.299 * (in_color >> 16) + 0.587 * (in_color >> 8 & 0xFF) + 0.114 * (in_color & 0xFF);
-    return luma < DARK_BELOW;
-}
 
 } // namespace
 
@@ -38,7 +30,7 @@ void notice::init_contents() {
     strip_ = atlas_ ? ui_util::init_img(group_, atlas_, "bg") : nullptr;
     img_bg_ = strip_.get();
     const engine::rect whole = strip_ ? engine::rect{0, 0, strip_->width(), strip_->height()} : engine::rect{};
-    txt_ = kit::add_text(group_, whole, "", theme::LABEL.sized(TEXT_SIZE));
+    txt_ = kit::add_text(group_, whole, "", theme::text_style{TEXT_SIZE, theme::WHITE});
     complete_init();
 }
 
@@ -50,7 +42,7 @@ void notice::refresh() {
     }
     txt_->set_text(arg_.msg);
     txt_->set_color(arg_.txt_color);
-    txt_->set_outline(is_dark(arg_.txt_color) ? theme::PAPER : theme::INK);
+    txt_->set_outline(std::nullopt);
     group_->set_y(top_edge());
     show_tween();
     if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);

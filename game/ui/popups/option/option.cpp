@@ -32,7 +32,7 @@ constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TY
                                            BTN_TYPE_FACEBOOK};
 
 /// The options screen's frames: a face of its own, and the music's icon named for the sound.
-constexpr btn_select_look LOOK{"btn_buy", "x", {25, 18}, "sound", {13, 30}, {13, 30}, {11, 51}};
+constexpr btn_select_look LOOK{"btn_buy", {10, 137, 130, 32}, "x", {25, 18}, "sound", {13, 30}, {13, 30}, {11, 51}};
 
 /// A button that leads to a screen or a web page.
 class btn_link : public btn_select {
@@ -99,17 +99,17 @@ engine::ref<btn_select> option::make_btn(btn_type in_type) const {
     case BTN_TYPE_SAVE: return engine::make<btn_select_sync>(atlas_, LOOK);
     // The level select and the community page are pictures of their own, with no icon on the common face.
     case BTN_TYPE_LEVEL_SELECT:
-        return link({"btn_level"}, lang_enum::LEVEL_SELECT,
+        return link({"btn_level", LOOK.caption}, lang_enum::LEVEL_SELECT,
                     [] { popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT); });
     case BTN_TYPE_REVIEW:
-        return link({LOOK.face, "review"}, lang_enum::REVIEW,
+        return link({LOOK.face, LOOK.caption, "review"}, lang_enum::REVIEW,
                     [] { game_manager::getInstance().show_webpage(enums::market_url()); });
     case BTN_TYPE_CREDIT:
-        return link({LOOK.face, "credit"}, lang_enum::CREDIT,
+        return link({LOOK.face, LOOK.caption, "credit"}, lang_enum::CREDIT,
                     [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER); });
     case BTN_TYPE_FACEBOOK: break;
     }
-    return link({"btn_facebook"}, lang_enum::FACEBOOK,
+    return link({"btn_facebook", LOOK.caption}, lang_enum::FACEBOOK,
                 [] { game_manager::getInstance().show_webpage(enums::URL_FACEBOOK()); });
 }
 

@@ -11,9 +11,10 @@ inline constexpr int TYPE_SYNC = 2;
 inline constexpr int TYPE_INFINITE_BRIDGE_RESET = 3;
 } // namespace btn_select_enum
 
-/// The frames of one screen's square buttons, and where each picture stands on the face.
+/// The frames of one screen's square buttons, where each picture stands on the face, and the caption's box under it.
 struct btn_select_look {
     const char* face;
+    engine::rect caption;
     const char* off_mark;
     engine::point off_at;
     const char* music_icon;
@@ -23,7 +24,8 @@ struct btn_select_look {
 };
 
 /// The pause screens' buttons; the options screen has its own frames on the same family.
-inline constexpr btn_select_look PAUSE_LOOK{"btn2", "not_use", {20, 18}, "bgm", {16, 29}, {16, 29}, {11, 52}};
+inline constexpr btn_select_look PAUSE_LOOK{"btn2", {-5, 134, 159, 60}, "not_use", {20, 18},
+                                            "bgm",  {16, 29},           {16, 29},  {11, 52}};
 
 /// A square button with a caption under it. One that is a setting is crossed out while that is off.
 class btn_select : public engine::sprite {
@@ -34,6 +36,7 @@ public:
     /// Without an icon the face is the whole picture; without an off mark the button is no setting.
     struct parts {
         const char* face;
+        engine::rect caption;
         const char* icon = nullptr;
         engine::point icon_at{};
         const char* off_mark = nullptr;
@@ -43,13 +46,13 @@ public:
     btn_select(int in_type, const engine::texture_atlas* in_atlas, const parts& in_parts, int in_caption_id);
 
     int type() const { return type_; }
-    void refresh() {
-        if (img_x_) img_x_->set_visible(is_off());
-    }
+    /// Shows the setting as it stands now; false for a button that shows none.
+    virtual bool refresh() { return false; }
+    /// Shows or hides the crossed-out mark; false without one.
+    bool set_visible_x(bool in_visible);
 
 protected:
     virtual void onClick() = 0;
-    virtual bool is_off() const { return false; }
 
 private:
     int type_;
@@ -60,18 +63,20 @@ class btn_select_bgm : public btn_select {
 public:
     explicit btn_select_bgm(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
 
+    bool refresh() override;
+
 protected:
     void onClick() override;
-    bool is_off() const override;
 };
 
 class btn_select_sound : public btn_select {
 public:
     explicit btn_select_sound(const engine::texture_atlas* in_atlas, const btn_select_look& in_look = PAUSE_LOOK);
 
+    bool refresh() override;
+
 protected:
     void onClick() override;
-    bool is_off() const override;
 };
 
 /// Saves to the cloud, after asking.

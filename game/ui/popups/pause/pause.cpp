@@ -27,15 +27,10 @@ void pause::init_contents() {
                   theme::TITLE, text_align::left);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
-    btn_select_vec_ = make_toggles();
-    const int count = static_cast<int>(btn_select_vec_.size());
-    for (int at = 0; at < count; ++at) {
-        const engine::rect place =
-            kit::centered(kit::column(toggles, at, count), btn_select::WIDTH, btn_select::HEIGHT);
-        group_->add_child(btn_select_vec_[at])->set_position(place.x, place.y);
-    }
-
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);
+    // The warning takes what is left between the toggles and the buttons; it is built with the title, before them.
+    if (has_warning()) txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
+
     engine::texture* const face = atlas_->get_texture("btn_type2");
     const engine::rect leave = kit::column(buttons, 0, 2);
     const engine::rect resume = kit::column(buttons, 1, 2);
@@ -43,7 +38,14 @@ void pause::init_contents() {
                            lang_text(lang_enum::TXT_GO_TO_WORLD), leave.x, leave.y);
     ui_util::init_text_btn(group_, face, {this, [this] { choose(arg_.callback1); }}, lang_text(lang_enum::TXT_RESUME),
                            resume.x, resume.y);
-    if (has_warning()) txt_warning_ = kit::add_text(group_, room, "", theme::BODY);
+
+    btn_select_vec_ = make_toggles();
+    const int count = static_cast<int>(btn_select_vec_.size());
+    for (int at = 0; at < count; ++at) {
+        const engine::rect place =
+            kit::centered(kit::column(toggles, at, count), btn_select::WIDTH, btn_select::HEIGHT);
+        group_->add_child(btn_select_vec_[at])->set_position(place.x, place.y);
+    }
     complete_init();
 }
 

@@ -11,40 +11,79 @@ namespace {
 namespace shop_enum = logic::shop::shop_enum;
 using logic::user::user_data;
 
-constexpr double COUNT_SIZE = 26;
-/// Each half's shop button stands in the lower right of its frame, clear of the count.
-constexpr stat::counter_layout RUBY{
-    .place = {6, 13}, .icon = "ruby", .icon_place = {0, 0}, .count_box = {50, 11, 122, 34}, .more_place = {155, -15}};
-constexpr stat::counter_layout GOLD{
-    .place = {250, 18}, .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}};
+constexpr theme::text_style COUNT_STYLE{26, 0xFFFFFF};
+constexpr engine::point GOLD_PLACE{250, 18};
+constexpr engine::point RUBY_PLACE{6, 13};
+constexpr stat_counter::layout GOLD{
+    .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}};
+constexpr stat_counter::layout RUBY{
+    .icon = "ruby", .icon_place = {0, 0}, .count_box = {50, 11, 122, 34}, .more_place = {155, -15}};
 
 constexpr int SHOP_FIRST_GOODS = 0;
 
+void show_shop(int in_sub_tab) { logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_sub_tab); }
+
 } // namespace
+
+stat_counter::stat_counter(const layout& in_layout) {
+    const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
+    img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
+    ui_util::on_tap(img_, touch_end);
+    txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align::right);
+    ui_util::on_tap(txt_, touch_end);
+    btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", {this, [this] { on_button(); }},
+                             in_layout.more_place.x, in_layout.more_place.y);
+}
+
+bool stat_counter::refresh() {
+    if (!txt_) return false;
+    txt_->set_text(std::to_string(engine::to_int64(amount())));
+    return true;
+}
+
+void stat_counter::on_dispose() {
+    const auto release = [](auto& in_part) {
+        if (in_part) in_part->remove_from_parent(true);
+        in_part.reset();
+    };
+    release(img_);
+    release(txt_);
+    release(btn_);
+    sprite::on_dispose();
+}
+
+stat_gold::stat_gold() : stat_counter(GOLD) {}
+
+double stat_gold::amount() const { return user_data::getInstance().gold(); }
+
+void stat_gold::on_button() {
+    play_click();
+    show_shop(shop_enum::SUB_TAB_GOLD);
+}
+
+void stat_gold::on_touch_end() {
+    show_shop(shop_enum::SUB_TAB_GOLD);
+    play_click();
+}
+
+stat_ruby::stat_ruby() : stat_counter(RUBY) {}
+
+double stat_ruby::amount() const { return user_data::getInstance().ruby(); }
+
+void stat_ruby::on_button() {
+    play_click();
+    show_shop(SHOP_FIRST_GOODS);
+}
+
+void stat_ruby::on_touch_end() { on_button(); }
 
 void stat::init_contents() {
     init_group();
-    txt_gold_ = add_counter(GOLD, shop_enum::SUB_TAB_GOLD);
-    txt_ruby_ = add_counter(RUBY, SHOP_FIRST_GOODS);
+    stat_gold_ = group_->add_child(engine::make<stat_gold>());
+    stat_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
+    stat_ruby_ = group_->add_child(engine::make<stat_ruby>());
+    stat_ruby_->set_position(RUBY_PLACE.x, RUBY_PLACE.y);
     complete_init();
-}
-
-engine::text_field* stat::add_counter(const counter_layout& in_layout, int in_shop_sub_tab) {
-    engine::sprite* const counter = ui_util::init_sprite(group_, in_layout.place.x, in_layout.place.y);
-    const auto press = [in_shop_sub_tab] {
-        play_click();
-        logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_shop_sub_tab);
-    };
-    // The icon and the count lead to the shop as the button does.
-    ui_util::on_tap(
-        ui_util::init_img(counter, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y),
-        {this, press});
-    engine::text_field* const count =
-        kit::add_text(counter, in_layout.count_box, "", theme::LABEL.sized(COUNT_SIZE), text_align::right);
-    ui_util::on_tap(count, {this, press});
-    ui_util::init_btn(counter, common_atlas(), "goods_more", {this, press}, in_layout.more_place.x,
-                      in_layout.more_place.y);
-    return count;
 }
 
 bool stat::show() {
@@ -56,13 +95,20 @@ bool stat::show() {
 }
 
 void stat::refresh() {
-    txt_ruby_->set_text(std::to_string(engine::to_int64(user_data::getInstance().ruby())));
-    txt_gold_->set_text(std::to_string(engine::to_int64(user_data::getInstance().gold())));
+    if (stat_gold_) stat_gold_->refresh();
+    if (stat_ruby_) stat_ruby_->refresh();
 }
 
 void stat::onHide() {
     user_data::getInstance().remove_event_listeners(this);
     popup::onHide();
+}
+
+void stat::on_dispose() {
+    user_data::getInstance().remove_event_listeners(this);
+    stat_gold_.dispose_and_reset();
+    stat_ruby_.dispose_and_reset();
+    popup_base::on_dispose();
 }
 
 } // namespace packbound::ui::popups

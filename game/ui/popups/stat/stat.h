@@ -4,6 +4,57 @@
 
 namespace packbound::ui::popups {
 
+/// One half of the currency bar: an icon, the amount held, and a button to the shop. A touch that ends on the icon or
+/// the amount leads to the shop as the button does.
+class stat_counter : public engine::sprite {
+public:
+    /// Where the parts stand, from the half's own corner.
+    struct layout {
+        const char* icon;
+        engine::point icon_place;
+        engine::rect count_box;
+        engine::point more_place;
+    };
+
+    explicit stat_counter(const layout& in_layout);
+
+    /// Writes the amount held in plain digits; false once the text is gone.
+    bool refresh();
+
+protected:
+    virtual double amount() const = 0;
+    virtual void on_button() = 0;
+    virtual void on_touch_end() = 0;
+    void on_dispose() override;
+
+private:
+    engine::ref<engine::image> img_;
+    engine::ref<engine::text_field> txt_;
+    engine::ref<engine::button> btn_;
+};
+
+/// The gold half; it leads to the shop's gold packs.
+class stat_gold : public stat_counter {
+public:
+    stat_gold();
+
+private:
+    double amount() const override;
+    void on_button() override;
+    void on_touch_end() override;
+};
+
+/// The ruby half; it leads to the shop's goods.
+class stat_ruby : public stat_counter {
+public:
+    stat_ruby();
+
+private:
+    double amount() const override;
+    void on_button() override;
+    void on_touch_end() override;
+};
+
 /// The bar along the top of the out-game screens that shows the player's starstones and gold. It is made once and kept.
 class stat : public popup_base {
 public:
@@ -11,25 +62,15 @@ public:
 
     bool show() override;
 
-    /// Where one half's parts stand, from the half's own corner.
-    struct counter_layout {
-        engine::point place;
-        const char* icon;
-        engine::point icon_place;
-        engine::rect count_box;
-        engine::point more_place;
-    };
-
 private:
     void init_contents() override;
-    /// Answers the text of the amount.
-    engine::text_field* add_counter(const counter_layout& in_layout, int in_shop_sub_tab);
     void refresh_pos(double, double) override {}
     void refresh() override;
     void onHide() override;
+    void on_dispose() override;
 
-    engine::ref<engine::text_field> txt_ruby_;
-    engine::ref<engine::text_field> txt_gold_;
+    engine::ref<stat_gold> stat_gold_;
+    engine::ref<stat_ruby> stat_ruby_;
 };
 
 } // namespace packbound::ui::popups
