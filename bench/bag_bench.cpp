@@ -30,7 +30,7 @@ void full_bag_scrolls(benchmark::State& in_state) {
     fill_bag_with_weapons();
     game.popup(popup_enums::POPUP_CHARACTER_MANAGE);
     game.run(2);
-    if (!game.press("Equipment")) return in_state.SkipWithError("the bag did not open");
+    if (!game.press("inventory_icon_equipment")) return in_state.SkipWithError("the bag did not open");
 
     // The first drawing of a screen sets its glyphs and uploads its atlas.
     game.measure(0.5);

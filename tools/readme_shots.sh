@@ -11,7 +11,7 @@ out=docs/screenshots
 # NAME PROFILE QUALITY SAMPLING COMMANDS: the commands run after the login, and the shot ends them.
 declare -A recipes=(
     [hub]="mid 74 1x1 run 2"
-    [bag]="late 74 1x1 press Bag;run 2;press Equipment;run 2;tap 565 1173;run 1"
+    [bag]="late 74 1x1 press Bag;run 2;press inventory_icon_equipment;run 2;tap 565 1173;run 1"
     [dungeon]="late 85 2x2 mode dungeon 2;run 24"
     [bridge]="late 85 2x2 mode bridge;run 25"
     [shop]="late 85 2x2 press Shop;run 2"
