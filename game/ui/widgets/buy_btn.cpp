@@ -162,12 +162,10 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
     caption->set_width(TAKE_CAPTION_BOX.width);
     caption->set_height(TAKE_CAPTION_BOX.height);
     caption->set_font_size(TAKE_STYLE.size);
-    // The lock stands behind the caption it overlaps, so the word stays whole, but over the face: the face is the
-    // bottom picture, swapped in again whenever the button's state changes.
+    // Over the button and its caption: a locked take is out of play.
     engine::texture* const lock = common_texture("lock");
-    img_lock_ = kit::add_icon(btn_->contents(),
-                              {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
-    btn_->contents()->set_child_index(img_lock_, 1);
+    img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
+    img_lock_->set_dimming(true);
 }
 
 void take_btn::set_info(bool in_is_locked) {
