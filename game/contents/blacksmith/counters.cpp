@@ -36,7 +36,16 @@ constexpr theme::color TEAL = 0x00CCCC;
 
 } // namespace
 
-ingredient_list::item::item(int in_type) : type_(in_type) {
+void counter_item::refresh() { txt_->set_text(std::to_string(count())); }
+
+void counter_item::on_dispose() {
+    btn_.dispose_and_reset();
+    txt_.dispose_and_reset();
+    type_ = -1;
+    engine::sprite::on_dispose();
+}
+
+ingredient_list::item::item(int in_type) : counter_item(in_type) {
     // The ingredient's own picture is the button, at its own size, and darkens while pressed.
     btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type),
                              {this, [in_type] {
@@ -46,16 +55,7 @@ ingredient_list::item::item(int in_type) : type_(in_type) {
     txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align::right);
 }
 
-void ingredient_list::item::refresh() {
-    txt_->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(type_)));
-}
-
-void ingredient_list::item::on_dispose() {
-    btn_.dispose_and_reset();
-    txt_.dispose_and_reset();
-    type_ = -1;
-    engine::sprite::on_dispose();
-}
+int ingredient_list::item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
 
 ingredient_list::ingredient_list() {
     for (const int type :
@@ -85,7 +85,7 @@ void ingredient_list::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-reinforcement_stone_list::item::item(const engine::texture_atlas* in_atlas, int in_index) : type_(in_index) {
+reinforcement_stone_list::item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(in_index) {
     const int tab = in_index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
     btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement",
                              {this, [tab] {
@@ -100,17 +100,12 @@ reinforcement_stone_list::item::item(const engine::texture_atlas* in_atlas, int 
     txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align::right);
 }
 
-void reinforcement_stone_list::item::refresh() {
-    txt_->set_text(std::to_string(obj::item_manager::getInstance().get_count(type_)));
-}
+int reinforcement_stone_list::item::count() const { return obj::item_manager::getInstance().get_count(type_); }
 
 void reinforcement_stone_list::item::on_dispose() {
-    btn_.dispose_and_reset();
-    txt_.dispose_and_reset();
     // Cancels an icon still on its way.
     pic_.dispose_and_reset();
-    type_ = -1;
-    engine::sprite::on_dispose();
+    counter_item::on_dispose();
 }
 
 reinforcement_stone_list::reinforcement_stone_list(const engine::texture_atlas* in_atlas) {

@@ -4,26 +4,35 @@
 
 namespace packbound::contents::blacksmith {
 
+/// A counter of the forge: a button that takes the touch, and how many the player holds of its type.
+class counter_item : public engine::sprite {
+public:
+    void refresh();
+    /// The ingredient or item type; -1 once disposed.
+    int type() const { return type_; }
+
+protected:
+    explicit counter_item(int in_type) : type_(in_type) {}
+    virtual int count() const = 0;
+    void on_dispose() override;
+
+    int type_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_;
+};
+
 /// How many of each of the four ingredients the player holds. A touch explains the ingredient.
 class ingredient_list : public engine::sprite {
 public:
     static constexpr double CELL_WIDTH = 125;
 
     /// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
-    class item : public engine::sprite {
+    class item : public counter_item {
     public:
         explicit item(int in_type);
 
-        void refresh();
-        /// -1 once disposed.
-        int type() const { return type_; }
-
     private:
-        void on_dispose() override;
-
-        int type_;
-        engine::ref<engine::button> btn_;
-        engine::ref<engine::text_field> txt_;
+        int count() const override;
     };
 
     ingredient_list();
@@ -46,21 +55,15 @@ public:
     static constexpr double CELL_WIDTH = 110;
 
     /// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
-    class item : public engine::sprite {
+    class item : public counter_item {
     public:
         item(const engine::texture_atlas* in_atlas, int in_index);
 
-        void refresh();
-        /// The item index; -1 once disposed.
-        int type() const { return type_; }
-
     private:
+        int count() const override;
         void on_dispose() override;
 
-        int type_;
-        engine::ref<engine::button> btn_;
         engine::ref<user_pic> pic_;
-        engine::ref<engine::text_field> txt_;
     };
 
     /// Its slots are pictures of the forge's atlas.

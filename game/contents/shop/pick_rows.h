@@ -64,12 +64,15 @@ private:
     engine::ref<free_btn> btn_free_;
 };
 
-/// The members of the pick family, each by the item type of its row.
-template <int Kind> class pick_member : public pick_contents {
+/// A member of a row family, named by the item type of its row, which it finds in its family's table.
+template <class Family, int Kind> class family_member : public Family {
 public:
-    pick_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
-        : pick_contents(in_owner, in_atlas, in_offer, *find(Kind)) {}
+    family_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : Family(in_owner, in_atlas, in_offer, *Family::find(Kind)) {}
 };
+
+template <int Kind> using pick_member = family_member<pick_contents, Kind>;
+template <int Kind> using cube_member = family_member<cube_contents, Kind>;
 
 namespace equipment::list::contents {
 using contents_premium = pick_member<offer_kind::PICK_PREMIUM>;
@@ -85,13 +88,6 @@ using contents_top10 = pick_member<offer_kind::PICK_TOP10>;
 using contents_top20 = pick_member<offer_kind::PICK_TOP20>;
 using contents_grade_a_lv61 = pick_member<offer_kind::PICK_GRADE_A_LV61>;
 } // namespace equipment::list::contents
-
-/// The members of the cube family, each by the item type of its row.
-template <int Kind> class cube_member : public cube_contents {
-public:
-    cube_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
-        : cube_contents(in_owner, in_atlas, in_offer, *find(Kind)) {}
-};
 
 namespace equipment::cube_list::contents {
 using contents_normal = cube_member<offer_kind::CUBE_PICK_NORMAL>;

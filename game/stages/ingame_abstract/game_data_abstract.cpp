@@ -41,11 +41,7 @@ bool game_data_abstract::reset() {
     wave_phase = 1;
     revival_count = 0;
     did_appear_special_type = false;
-    gain_gold_ = 0;
-    gain_gold_using_gold_box_ = 0;
-    gain_ruby_ = 0;
-    did_take_reward_ = false;
-    reset_revival();
+    forget_gains();
     return true;
 }
 
@@ -57,12 +53,16 @@ bool game_data_abstract::clear() {
     select_src_unit = nullptr;
     revival_count = -1;
     stage_exp_ = 0;
+    forget_gains();
+    return true;
+}
+
+void game_data_abstract::forget_gains() {
     gain_gold_ = 0;
     gain_gold_using_gold_box_ = 0;
     gain_ruby_ = 0;
     did_take_reward_ = false;
     reset_revival();
-    return true;
 }
 
 bool game_data_abstract::add_gain_gold_internal(int in_gold) {

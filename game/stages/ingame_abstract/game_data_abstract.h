@@ -97,6 +97,8 @@ protected:
     bool did_take_reward_ = false;
 
 private:
+    // The run's gold, rubies, taken reward and reserved revival, which both a reset and the end drop.
+    void forget_gains();
     int revival_type_ = -1;
     double revival_hp_ratio_ = 0;
     int gain_gold_ = 0;

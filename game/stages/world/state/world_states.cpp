@@ -80,14 +80,18 @@ void state_move_back::enter(stage_world* in_owner) {
     in_owner->pet_list()->show_front();
 }
 
-void state_move_back::execute(stage_world* in_owner, double in_elapsed_time) {
-    const double distance = BACK_SPEED * in_elapsed_time;
+void state_walk::execute(stage_world* in_owner, double in_elapsed_time) {
+    const double distance = velocity() * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
-        in_owner->state_machine()->change_state<state_enter_game>();
+        arrive(in_owner);
         return;
     }
     in_owner->move_pet(distance);
 }
+
+double state_move_back::velocity() const { return BACK_SPEED; }
+
+void state_move_back::arrive(stage_world* in_owner) { in_owner->state_machine()->change_state<state_enter_game>(); }
 
 void state_enter_game::enter(stage_world*) { game_manager::getInstance().dispatch_event(game_enum::EVENT_START); }
 
@@ -98,13 +102,10 @@ void state_intro_move::enter(stage_world* in_owner) {
     in_owner->hero()->ani_walk();
 }
 
-void state_intro_move::execute(stage_world* in_owner, double in_elapsed_time) {
-    const double distance = -INTRO_SPEED * in_elapsed_time;
-    if (move_hero(in_owner, dest_y_, distance)) {
-        in_owner->state_machine()->change_state<state_intro_move_to_start_pos>();
-        return;
-    }
-    in_owner->move_pet(distance);
+double state_intro_move::velocity() const { return -INTRO_SPEED; }
+
+void state_intro_move::arrive(stage_world* in_owner) {
+    in_owner->state_machine()->change_state<state_intro_move_to_start_pos>();
 }
 
 void state_intro_move_to_start_pos::enter(stage_world* in_owner) {
