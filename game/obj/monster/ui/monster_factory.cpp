@@ -16,8 +16,8 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_JUDICE:
     case INDEX_JUDICE_ANGRY: return engine::make<monster_judice>(in_args);
     case INDEX_KNIFE_BEAR: return engine::make<monster_knife_bear>(in_args);
-    case INDEX_DUST_KING:
-    case INDEX_SLIME_KING: return engine::make<monster_king>(in_args);
+    case INDEX_DUST_KING: return engine::make<monster_dust_king>(in_args);
+    case INDEX_SLIME_KING: return engine::make<monster_slime_king>(in_args);
     case INDEX_SKELETON_ROBOT: return engine::make<monster_skeleton_robot>(in_args);
     case INDEX_GOLD_CHEST: return engine::make<monster_chest>(in_args);
     case INDEX_MARTIN:

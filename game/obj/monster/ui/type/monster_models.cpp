@@ -31,10 +31,21 @@ struct king_form {
     const char* hurt;
 };
 
-constexpr king_form BIG{"bridge01",    "normal_big01",      "attack_big01", "attack_big01_point",
-                        "skill_big01", "skill_big01_point", "damaged_big01"};
-constexpr king_form BIG_BIG{"bridge02",    "normal_big02",      "attack_big02", "attack_big02_point",
-                            "skill_big02", "skill_big02_point", "damaged_big02"};
+using king = unit_model_dust_king;
+constexpr king_form BIG{"bridge01",
+                        king::ANI_NAME_BIG_IDLE,
+                        king::ANI_NAME_BIG_ATTACK_START,
+                        king::ANI_NAME_BIG_ATTACK_POINT,
+                        king::ANI_NAME_BIG_SKILL,
+                        king::ANI_NAME_BIG_SKILL_POINT,
+                        king::ANI_NAME_BIG_HURT};
+constexpr king_form BIG_BIG{"bridge02",
+                            king::ANI_NAME_BIG_BIG_IDLE,
+                            king::ANI_NAME_BIG_BIG_ATTACK_START,
+                            king::ANI_NAME_BIG_BIG_ATTACK_POINT,
+                            king::ANI_NAME_BIG_BIG_SKILL,
+                            king::ANI_NAME_BIG_BIG_SKILL_POINT,
+                            king::ANI_NAME_BIG_BIG_HURT};
 constexpr king_form KING_FORMS[] = {
     {"", ANI_NAME_IDLE, ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, ANI_NAME_SKILL, ANI_NAME_SKILL_POINT,
      ANI_NAME_HURT},
@@ -65,11 +76,8 @@ std::span<const ani_step> double_attack_steps() { return umparu_steps().first(DO
 
 unit_model_dust_king::unit_model_dust_king() : unit_model(KING_STEPS) {}
 
-bool unit_model_dust_king::grow() {
-    if (state_ == STATE_BIG_BIG) return false;
-    start_ani(KING_FORMS[++state_].growth);
-    return true;
-}
+bool unit_model_dust_king::ani_big() { return start_ani(BIG.growth); }
+bool unit_model_dust_king::ani_big_big() { return start_ani(BIG_BIG.growth); }
 
 bool unit_model_dust_king::ani_idle() { return start_ani(KING_FORMS[state_].idle); }
 bool unit_model_dust_king::ani_attack_start() { return start_ani(KING_FORMS[state_].attack); }
