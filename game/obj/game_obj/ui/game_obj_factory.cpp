@@ -136,7 +136,7 @@ private:
     }
     bool start_move() override {
         if (is_dead()) return false;
-        model_->start_ani(unit_model_martin_mini::ANI_NAME_RUN_READY);
+        model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
         after_battle_seconds(CROUCH_SECONDS, {this, &game_obj::set_move});
         return true;
     }

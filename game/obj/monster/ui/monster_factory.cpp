@@ -39,8 +39,8 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_SKELETON5:
     case INDEX_SKELETON6:
     case INDEX_SKELETON7:
-    case INDEX_SKELETON_ARCHER: return engine::make<monster_voiced>(in_args, sound_enum::SOUND_MONSTER_SKELETON_NORMAL);
-    case INDEX_BRANNOX: return engine::make<monster_voiced>(in_args, sound_enum::SOUND_MONSTER_BRANNOX_NORMAL);
+    case INDEX_SKELETON_ARCHER: return engine::make<monster_skeleton>(in_args);
+    case INDEX_BRANNOX: return engine::make<monster_brannox>(in_args);
     case INDEX_BEAST:
     case INDEX_BEAST2:
     case INDEX_BEAST_FIRE: return engine::make<monster_beast>(in_args);

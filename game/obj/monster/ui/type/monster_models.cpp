@@ -5,16 +5,17 @@ namespace {
 
 using namespace unit_enum;
 
+using umparu = unit_model_umparu;
 constexpr ani_step UMPARU_STEPS[] = {
     {ANI_NAME_ATTACK_START, ani_kind::attack, ANI_NAME_ATTACK_POINT, ani_signal::attack},
-    {ANI_NAME_ATTACK_POINT, ani_kind::attack, "point2", ani_signal::last_attack},
-    {"point2", ani_kind::attack},
-    {ANI_NAME_SKILL_POINT, ani_kind::skill, "skill point2", ani_signal::skill},
-    {"skill point2", ani_kind::skill, "skill point3", ani_signal::skill},
-    {"skill point3", ani_kind::skill, "skill point4", ani_signal::skill},
-    {"skill point4", ani_kind::skill, "skill point5", ani_signal::skill},
-    {"skill point5", ani_kind::skill, "skill point6", ani_signal::skill},
-    {"skill point6", ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
+    {ANI_NAME_ATTACK_POINT, ani_kind::attack, umparu::ANI_NAME_ATTACK2, ani_signal::last_attack},
+    {umparu::ANI_NAME_ATTACK2, ani_kind::attack},
+    {ANI_NAME_SKILL_POINT, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT2, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT2, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT3, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT3, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT4, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT4, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT5, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT5, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT6, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT6, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
     {ANI_NAME_READY},
 };
 /// The umparu's swing is that of every monster that hits twice.

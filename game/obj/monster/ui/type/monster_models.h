@@ -59,6 +59,19 @@ private:
     int state_ = STATE_SMALL;
 };
 
+/// The umparu's figure: two hits to a swing and six to a skill.
+class unit_model_umparu : public unit_model {
+public:
+    static constexpr const char* ANI_NAME_ATTACK2 = "point2";
+    static constexpr const char* ANI_NAME_SKILL_POINT2 = "skill point2";
+    static constexpr const char* ANI_NAME_SKILL_POINT3 = "skill point3";
+    static constexpr const char* ANI_NAME_SKILL_POINT4 = "skill point4";
+    static constexpr const char* ANI_NAME_SKILL_POINT5 = "skill point5";
+    static constexpr const char* ANI_NAME_SKILL_POINT6 = "skill point6";
+
+    unit_model_umparu() : unit_model(umparu_steps()) {}
+};
+
 /// It plays its idle once, reports the end of it, and casts four times to a skill.
 class unit_model_skeleton_king : public unit_model {
 public:
