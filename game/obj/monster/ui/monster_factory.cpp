@@ -59,7 +59,11 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_PET_RIA: return engine::make<monster_pet_skeleton_master>(in_args);
     case INDEX_PET_LENA: return engine::make<monster_pet_lena>(in_args);
     case INDEX_PET_UNDERTAKER: return engine::make<monster_pet_undertaker>(in_args);
-    default: return engine::make<monster>(in_args);
+    case INDEX_PET_MORGAN: return engine::make<monster_pet_morgan>(in_args);
+    case INDEX_PET_MIU: return engine::make<monster_pet_miu>(in_args);
+    default:
+        if (convert_monster_index_to_pet_index(in_args.index) != -1) return engine::make<monster_pet>(in_args);
+        return engine::make<monster>(in_args);
     }
 }
 
