@@ -131,7 +131,7 @@ private:
         puff();
         game_obj::appear();
         const unit* const target = first_target_;
-        if (target && (is_monster_side() ? !target->is_monster_side() : target->is_monster()))
+        if (target && !target->is_dead() && (is_monster_side() ? !target->is_monster_side() : target->is_monster()))
             set_attack_target(target);
     }
     bool start_move() override {
