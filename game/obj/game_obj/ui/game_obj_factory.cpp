@@ -15,13 +15,21 @@
 namespace packbound::obj {
 namespace {
 
+// The tower's figure, which asks it to move once it has unfolded.
+class model_game_obj_akadi_obj : public unit_model {
+public:
+    model_game_obj_akadi_obj() : unit_model(STEPS) {}
+
+private:
+    static constexpr ani_step STEPS[] = {
+        {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
+};
+
 // A tower, which unfolds before it shoots.
 class akadi_obj_kind : public game_obj {
     using game_obj::game_obj;
-    static constexpr ani_step STEPS[] = {
-        {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
 
-    engine::ref<unit_model> make_model() const override { return engine::make<unit_model>(STEPS); }
+    engine::ref<unit_model> make_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
     void appear() override {
         set_idle();
         ani_ready();
