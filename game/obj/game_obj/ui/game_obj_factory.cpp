@@ -46,9 +46,10 @@ class silhouette_kind : public game_obj {
         return summons_.info.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
                                                                         : unit_enum::UNIT_TYPE_HERO;
     }
+    // No index given stands for the arina; an index the table lacks gives no look.
     template <class Table> auto* look_row(int in_default_index) const {
-        const auto* const row = Table::getInstance().get_data_using_index(summons_.info.look_unit_index);
-        return row ? row : Table::getInstance().get_data_using_index(in_default_index);
+        const int index = summons_.info.look_unit_index;
+        return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
     }
 
     void init() override {
