@@ -51,8 +51,10 @@ void brain::init() {
     table_->load_data();
 }
 
+const fire_mountain_data* brain::dungeon_data() const { return table_ ? table_->data() : nullptr; }
+
 void brain::on_table_answered() {
-    static_cast<fire_mountain::game_data*>(game_data())->set_record(table_ ? table_->data() : nullptr);
+    static_cast<fire_mountain::game_data*>(game_data())->set_record(dungeon_data());
     dispatch_event(EVENT_LOADED);
 }
 

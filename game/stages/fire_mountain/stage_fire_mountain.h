@@ -5,7 +5,8 @@
 
 namespace packbound::contents::fire_mountain::logic::data {
 class local_data;
-}
+struct fire_mountain_data;
+} // namespace packbound::contents::fire_mountain::logic::data
 
 namespace packbound::stages::fire_mountain {
 
@@ -19,6 +20,9 @@ public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     explicit brain(stage_ingame_abstract* in_stage);
+
+    /// The table's row that the runs of this visit play; null without the table or its row.
+    const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
 
 protected:
     void init() override;
