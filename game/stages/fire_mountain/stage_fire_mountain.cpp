@@ -74,7 +74,7 @@ engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
 }
 
 engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
-    return engine::make<boss_dungeon::controller>(this, engine::make<fire_mountain::util_reward>());
+    return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
 }
 
 void stage_fire_mountain::clear_contents() {

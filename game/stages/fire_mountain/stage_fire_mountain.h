@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/boss_dungeon/brain.h"
+#include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
@@ -32,6 +33,14 @@ private:
     void on_table_answered();
 
     engine::ref<contents::fire_mountain::logic::data::local_data> table_;
+};
+
+/// The fire mountain's switchboard: the boss dungeon's, except that a run's end is reported nowhere.
+class controller : public boss_dungeon::controller {
+public:
+    using boss_dungeon::controller::controller;
+
+    bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) override { return true; }
 };
 
 /// The fire mountain: ten acts up a lava road, with its own row, fixed monster sets and rewards rolled ahead.

@@ -8,6 +8,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
+#include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -98,7 +99,8 @@ void state_result::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->set_visible_ui(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    run.report_end(cleared);
+    static_cast<controller*>(in_stage.controller())
+        ->game_end(cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
 }
 
 void state_go_to_next::enter(stage_boss_dungeon& in_stage) {
