@@ -30,10 +30,14 @@ constexpr double WALK_OFF_PER_PET = 80;
 // The pets' column stands this much higher than behind the campaign's result, under the taller result popup.
 constexpr double PET_SHIFT_Y = -180;
 
-/// Brings everyone back and walks them to the places of the result.
-void gather_team(stage_boss_dungeon& in_stage) {
+/// Takes the tombs away and lets the figures move at their usual pace.
+void settle_field(stage_boss_dungeon& in_stage) {
     in_stage.tomb_list()->reset();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
+}
+
+/// Brings the pets back and walks everyone to the places of the result.
+void bring_team_back(stage_boss_dungeon& in_stage) {
     result_places::revival_pet(*in_stage.hero(), *in_stage.pet_list());
     result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
@@ -58,7 +62,8 @@ void state_boss_stage_clear::execute(stage_boss_dungeon& in_stage, double in_ela
 void state_dungeon_clear::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     in_stage.controller()->gain_all_reward();
-    gather_team(in_stage);
+    settle_field(in_stage);
+    bring_team_back(in_stage);
 }
 
 void state_dungeon_clear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
@@ -68,13 +73,15 @@ void state_dungeon_clear::execute(stage_boss_dungeon& in_stage, double in_elapse
 
 void state_dungeon_fail::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
+    settle_field(in_stage);
     in_stage.monster_list()->clear_items();
     in_stage.reward_list()->reset_item_vec();
     obj::hero& hero = *in_stage.hero();
     hero.revival(1);
     hero.reset();
+    hero.ani_walk();
     hero.set_position(game_enum::HERO_CENTER_POS_X, game_enum::hero_btm_pos_y());
-    gather_team(in_stage);
+    bring_team_back(in_stage);
 }
 
 void state_dungeon_fail::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
