@@ -11,7 +11,7 @@ using namespace obj::reward_enum;
 
 const obj::reward_data* find_reward(const std::vector<obj::reward_data>& in_rewards, int in_type, int in_index) {
     for (const obj::reward_data& reward : in_rewards)
-        if (reward.type == in_type && (is_goods_type(in_type) || reward.index == in_index)) return &reward;
+        if (reward.type() == in_type && (is_goods_type(in_type) || reward.index() == in_index)) return &reward;
     return nullptr;
 }
 
@@ -30,7 +30,7 @@ void stage_reward_data::load(const engine::json& in_row) {
     offer(TYPE_GOLD_BOX, 0, whole("r_g_v"), "r_g_r");
     offer(TYPE_EQUIPMENT_SET, whole("r_e_i"), 1, "r_e_r");
     std::stable_sort(reward_data.begin(), reward_data.end(), [](const auto& in_left, const auto& in_right) {
-        return engine::to_int(in_left.ratio) > engine::to_int(in_right.ratio);
+        return engine::to_int(in_left.ratio()) > engine::to_int(in_right.ratio());
     });
 }
 

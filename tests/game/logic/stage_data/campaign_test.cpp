@@ -101,8 +101,8 @@ TEST_F(campaign, a_rest_never_has_more_than_half_an_hour_left) {
 
 TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {
     const auto* row = logic::stage_reward::local_data::getInstance().get_data_using_index(9);
-    EXPECT_EQ(row->reward_data.at(0).index, 16);
-    EXPECT_EQ(row->reward_data.at(1).index, 34);
+    EXPECT_EQ(row->reward_data.at(0).index(), 16);
+    EXPECT_EQ(row->reward_data.at(1).index(), 34);
     EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value, 500);
 
     const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
@@ -128,7 +128,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
         run->reset();
         std::vector<int> rolled;
-        for (const obj::reward_data& reward : run->gain_reward_vec()) rolled.push_back(reward.type);
+        for (const obj::reward_data& reward : run->gain_reward_vec()) rolled.push_back(reward.type());
         return rolled;
     };
     EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
@@ -162,7 +162,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
         EXPECT_EQ(rolled, in_rolled);
         std::vector<int> dropped;
         for (int kill = 0; kill < 200; ++kill)
-            if (const auto reward = run->get_random_reward_during_game(1)) dropped.push_back(reward->type);
+            if (const auto reward = run->get_random_reward_during_game(1)) dropped.push_back(reward->type());
         EXPECT_EQ(run->gain_reward_vec().size() + dropped.size(), rolled);
         return dropped;
     };
