@@ -175,7 +175,9 @@ int infinite_bridge_map_select::floor_at(int, int in_slot) const {
 }
 
 bool infinite_bridge_map_select::read_price() {
-    cost_data_ = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
+    cost_data_.reset();
+    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE))
+        cost_data_.emplace(*price);
     return cost_data_.has_value();
 }
 
