@@ -151,7 +151,7 @@ void clear_stage(int in_level, int in_stage) {
     auto& records = stage_data::info::stage_data_info_manager::getInstance();
     auto& rewards = obj::reward_manager::getInstance();
     if (const auto* row = stage_reward::local_data::getInstance().get_data_using_index(
-            progress.get_data_using_level(in_level, in_stage)->reward_index)) {
+            progress.get_data_using_level(in_level, in_stage)->reward_index())) {
         for (const obj::reward_data& reward : row->reward_data) {
             if (reward.ratio() >= 1 && rewards.is_enable_take(in_level, in_stage, reward) &&
                 rewards.take_reward(reward))

@@ -128,8 +128,9 @@ std::vector<const data::stage_data*>
 stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
     const stage_table* table = stage_table::of_level(in_level);
     if (!table) return {};
-    return table->filter(
-        [=](const data::stage_data& in_row) { return in_row.stage >= in_start_stage && in_row.stage <= in_end_stage; });
+    return table->filter([=](const data::stage_data& in_row) {
+        return in_row.stage() >= in_start_stage && in_row.stage() <= in_end_stage;
+    });
 }
 
 bool stage_data_manager::is_boss_stage(int in_stage) {
@@ -151,7 +152,7 @@ stage_data_manager::get_min_stage_level_data_include_reward(int in_reward_type, 
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         const data::stage_data* row = stage_table::of_level(level)->get_min_stage_level_data_include_reward(
             in_reward_type, in_reward_index, in_is_except_already_have_stage);
-        if (row) return stage_data_level{level, row->stage};
+        if (row) return stage_data_level{level, row->stage()};
     }
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ using stage_data::stage_data_manager;
 template <class Test> std::vector<reward_data> candidates(const stage_data::data::stage_data* in_stage, Test in_test) {
     std::vector<reward_data> found;
     const stage_reward_data* const row =
-        in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index) : nullptr;
+        in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index()) : nullptr;
     if (!row) return found;
     for (const reward_data& reward : row->reward_data) {
         if (reward.type() != reward_enum::TYPE_EQUIPMENT_SET) {

@@ -61,9 +61,9 @@ bool game_data::reset() {
     gain_equipment_during_game_vec_.clear();
     gain_equipment_vec_.clear();
     if (!row()) return true;
-    roll_rewards(row()->reward_index);
-    stage_exp_ = row()->exp;
-    set_gold_per_coin(row()->coin_value);
+    roll_rewards(row()->reward_index());
+    stage_exp_ = row()->exp();
+    set_gold_per_coin(row()->coin_value());
     return true;
 }
 

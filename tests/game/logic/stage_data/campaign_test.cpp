@@ -120,7 +120,7 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
 // At most two cards, and no equipment beyond the bag's room, however well the candidates roll.
 TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag) {
     logic::stage_reward::local_data& table = logic::stage_reward::local_data::getInstance();
-    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     const auto roll = [&](std::string_view in_candidates) {
         EXPECT_TRUE(table.load_document(
             parse(R"([{"i": )" + std::to_string(row_index) + ", " + std::string(in_candidates) + "}]")));
@@ -151,7 +151,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     constexpr int CARD = 0;
     ASSERT_EQ(logic::card::data::local_data::getInstance().get_data_using_index(BOSS_CARD)->type,
               logic::card::card_enum::TYPE_BOSS);
-    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
     const auto early_drops = [&](const std::string& in_candidates, std::size_t in_rolled) {
         EXPECT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
@@ -175,7 +175,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
 }
 
 TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {
-    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     ASSERT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
         parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r_g_v": 500, "r_g_r": 1}])")));
     progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
