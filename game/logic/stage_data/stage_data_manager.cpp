@@ -129,10 +129,10 @@ const data::stage_data* stage_data_manager::get_data_using_level(int in_level, i
     return table ? table->get_data_using_level(in_stage) : nullptr;
 }
 
-std::vector<const data::stage_data*>
+std::optional<std::vector<const data::stage_data*>>
 stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
     const stage_table* table = stage_table::of_level(in_level);
-    if (!table) return {};
+    if (!table) return std::nullopt;
     return table->filter([=](const data::stage_data& in_row) {
         return in_row.stage() >= in_start_stage && in_row.stage() <= in_end_stage;
     });

@@ -14,8 +14,8 @@ namespace packbound::logic::stage_data {
 
 /// One stage of one difficulty.
 struct stage_data_level {
-    int level = 0;
-    int stage_level = 0;
+    const int level = 0;
+    const int stage_level = 0;
 
     bool operator==(const stage_data_level&) const = default;
 };
@@ -71,8 +71,9 @@ public:
     bool reset();
 
     const data::stage_data* get_data_using_level(int in_level, int in_stage) const;
-    std::vector<const data::stage_data*> get_stage_data_vec_using_range(int in_level, int in_start_stage,
-                                                                        int in_end_stage) const;
+    /// The rows of those stages in table order; none for a level that is none.
+    std::optional<std::vector<const data::stage_data*>> get_stage_data_vec_using_range(int in_level, int in_start_stage,
+                                                                                       int in_end_stage) const;
     static bool is_boss_stage(int in_stage);
     /// The first and the last of the ten stages of a stage's floor.
     static int get_stage_lv_floor_start(int in_stage);

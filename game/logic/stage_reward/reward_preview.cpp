@@ -57,8 +57,9 @@ std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
 std::vector<floor_drop> floor_drops(int in_level, int in_first_stage) {
     std::vector<floor_drop> drops;
     const int last_stage = stage_data_manager::get_stage_lv_floor_end(in_first_stage);
-    for (const auto* stage :
-         stage_data_manager::getInstance().get_stage_data_vec_using_range(in_level, in_first_stage, last_stage)) {
+    const auto rows =
+        stage_data_manager::getInstance().get_stage_data_vec_using_range(in_level, in_first_stage, last_stage);
+    for (const auto* stage : rows.value_or(std::vector<const logic::stage_data::data::stage_data*>{})) {
         for (const reward_data& reward : candidates(stage, [](const reward_data&) { return true; })) {
             const auto is_listed = [&](const floor_drop& in_drop) { return is_same_drop(in_drop.reward, reward); };
             if (std::any_of(drops.begin(), drops.end(), is_listed)) continue;
