@@ -94,7 +94,7 @@ TEST_F(campaign, a_rest_never_has_more_than_half_an_hour_left) {
     EXPECT_TRUE(progress().check_enable_start2(LEVEL_NORMAL, 10, false));
 
     const double a_day_ahead = game_manager::getInstance().current_date_sec() + 86'400;
-    ASSERT_TRUE(records().load_info(
+    ASSERT_TRUE(records().load_info2(
         LEVEL_NORMAL, parse(R"({"20": {"s_l": 20, "c": )" + std::to_string(a_day_ahead) + R"(, "t_r": {}}})")));
     EXPECT_EQ(records().get_cooltime_remain_sec(LEVEL_NORMAL, 20), 1800);
 }
@@ -112,7 +112,7 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
     EXPECT_FALSE(records().take_reward(LEVEL_NORMAL, 10, TYPE_GOLD_BOX, 3, 800));
     EXPECT_NE(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
     EXPECT_EQ(
-        records().save_info(LEVEL_NORMAL),
+        records().save_info2(LEVEL_NORMAL),
         parse(
             R"({"10": {"s_l": 10, "c": -1, "t_r": {"0": {"t": 2, "i": 16, "v": 1, "r": 1}, "1": {"t": 0, "i": 0, "v": 500, "r": 1}}}})"));
 }
