@@ -63,7 +63,7 @@ private:
 };
 
 /// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or
-/// `void load(const engine::json&)`; one with a field `index` can be looked up by it. Pointers to rows stay good
+/// a `load(const engine::json&)` member; one with a field `index` can be looked up by it. Pointers to rows stay good
 /// until the table is read again.
 ///
 ///     class local_data : public table_reader<card_data>, public engine::singleton<local_data> {
