@@ -240,7 +240,7 @@ const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in
 }
 
 util_pick::rows util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
-    rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
+    rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade).value_or(rows());
     std::erase_if(found, [](const data::equipment_data* in_row) {
         return !in_row->pick_enable ||
                (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));
