@@ -81,7 +81,7 @@ void loadout_test::wear_set(int in_set_index, int in_count) {
         const int type = obj::unit_inventory_data::SLOTS[i];
         wear({.type = type,
               .stat = {obj::stat_enum::INDEX_MP, 1},
-              .base_index = set->get_equipment_base_index_vec(type).front()});
+              .base_index = set->get_equipment_base_index_vec(type)->front()});
     }
 }
 
