@@ -131,7 +131,7 @@ constexpr profile PROFILES[] = {
 };
 
 int add_piece(int in_equipment_index) {
-    return equipment_info_manager::getInstance().add_item_using_data_index(in_equipment_index, true, false);
+    return equipment_info_manager::getInstance().add_item_using_data_index(in_equipment_index, -1, 0, true, false);
 }
 
 int add_any_piece(int in_type, int in_grade) {

@@ -1,6 +1,8 @@
 #include "game/stages/boss_dungeon/game_data.h"
 
+#include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
+#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/card/card_enum.h"
@@ -77,6 +79,11 @@ void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_cle
 
 void game_data::report_end(int in_clear_act) {
     logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_, in_clear_act);
+    double ruby = 0;
+    for (const obj::reward_data& reward : granted_reward_vec())
+        if (reward.type == obj::reward_enum::TYPE_RUBY) ruby += reward.value;
+    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(current_index_, in_clear_act,
+                                                                              total_gain_gold(), engine::to_int(ruby));
 }
 
 } // namespace packbound::stages::boss_dungeon
