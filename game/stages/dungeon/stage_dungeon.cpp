@@ -87,8 +87,10 @@ void stage_dungeon::reset() {
     hud().reset(false);
 }
 
-void stage_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+bool stage_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+    if (in_move == 0) return false;
     scenery_->update_bg(in_move, in_need_make_new_item);
+    return true;
 }
 
 void stage_dungeon::update_intro(double in_move) {

@@ -25,7 +25,7 @@ public:
     bool start_game_internal();
 
     void reset() override;
-    void update_bg(double in_move, bool in_need_make_new_item = true) override;
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Scrolls the entrance picture while it shows.
     void update_intro(double in_move);
     /// Moves the gateway, its door and the magic print down.

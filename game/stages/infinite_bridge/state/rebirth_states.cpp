@@ -55,8 +55,8 @@ void end_duel(stage_ingame_abstract* in_stage) {
 void state_rebirth_change_bg::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     in_stage->hero()->show_back();
-    bridge.clouds().set_visible(false);
-    bridge.bg().result()->set_rebirth();
+    bridge.deco_top_scene()->cloud()->hide();
+    bridge.bg_scene()->result_scene()->set_rebirth();
     announce(game_enum::EVENT_PLAY_BGM);
 }
 
@@ -174,7 +174,7 @@ void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
     hero.ani_idle();
     hero.berserker_mode_end(-1);
     hero.unclocking();
-    game_data& run = as_bridge(in_stage).run();
+    game_data& run = *as_bridge(in_stage).game_data();
     run.take_rebirth_piece();
     logic::infinite_bridge::infinite_bridge_info_manager::getInstance().revival(run.stage_level);
     announce(game_enum::EVENT_REFRESH_SPEED);

@@ -17,6 +17,7 @@
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/obj/reward_maker/reward_maker.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/ui_scene.h"
@@ -105,6 +106,8 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
     const double duration = first ? std::abs(first->home_y() - first->y()) / WALK_IN_VEL : EMPTY_WALK_IN_SECONDS;
     monsters.return_home(duration);
     scroll_velocity_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
+    const std::string floor_label = in_stage->telling().floor_label;
+    if (!floor_label.empty() && in_stage->ui_scene()) in_stage->ui_scene()->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
     return duration;
@@ -290,7 +293,7 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_ui(in_elapsed_time, false);
+    in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
     if (walk_home_.when(true)) walk_team_home(in_stage, RUN_SECONDS);
     scroll_ground(in_stage, velocity_ * in_elapsed_time, true);
