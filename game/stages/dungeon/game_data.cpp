@@ -70,10 +70,10 @@ bool game_data::reset_appear_count() {
     return true;
 }
 
-void game_data::clear() {
+bool game_data::clear() {
     acts_ = {};
     appear_count = 1;
-    game_data_abstract::reset();
+    return game_data_abstract::clear();
 }
 
 void game_data::roll_rewards() {

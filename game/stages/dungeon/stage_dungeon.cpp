@@ -69,7 +69,6 @@ void stage_dungeon::clear_contents() {
     logic::dungeon::dungeon_manager::getInstance().reset();
     leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
                      popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
-    if (brain()) static_cast<dungeon::game_data&>(*game_data()).clear();
     stage_ingame_abstract::clear_contents();
 }
 
