@@ -46,7 +46,7 @@ obj::unit* keeper(stage_ingame_abstract* in_stage) { return in_stage->monster_li
 
 void end_duel(stage_ingame_abstract* in_stage) {
     in_stage->controller()->reset_touch(false, false);
-    as_bridge(in_stage).hud().rebirth()->hide_ani();
+    as_bridge(in_stage).hud().rebirth_icon()->hide_ani();
     if (in_stage->boss_info()) in_stage->boss_info()->hide();
 }
 
@@ -62,7 +62,7 @@ void state_rebirth_change_bg::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
-    as_bridge(in_stage).hud().rebirth()->show();
+    as_bridge(in_stage).hud().rebirth_icon()->show();
     in_stage->hero()->reset_before_rebirth_battle();
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::TXT_REBIRTH_KEEPER_COMING,
