@@ -51,7 +51,7 @@ int count_equipment(const game_data::reward_vec& in_rewards) {
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     const auto* const dungeon = row();
-    if (!dungeon) return true;
+    if (!dungeon) return false;
     roll_rewards();
     appear_count = dungeon->get_enmey_appear_count(1);
     stage_exp_ = dungeon->exp;
