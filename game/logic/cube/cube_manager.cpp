@@ -49,7 +49,11 @@ stat_obj::stat_obj_info* cube_manager::find_owned(int in_inventory_index) const 
     return inventory().get_item_using_inventory_index(in_inventory_index);
 }
 
-void cube_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
+void cube_manager::unequip_owned(const stat_obj::stat_obj_info& in_item) { unequip_all(in_item.inventory_index()); }
+
+bool cube_manager::remove_owned(int in_inventory_index, bool in_save) {
+    return inventory().remove_item(in_inventory_index, in_save);
+}
 
 void cube_manager::save_inventory() { inventory().save(); }
 

@@ -42,7 +42,8 @@ public:
 
 private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
-    void remove_owned(int in_inventory_index) override;
+    void unequip_owned(const stat_obj::stat_obj_info& in_item) override;
+    bool remove_owned(int in_inventory_index, bool in_save) override;
     void save_inventory() override;
     const char* sell_reason() const override { return log::log_enum::GOODS_REASON_CUBE_SELL; }
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
