@@ -19,16 +19,6 @@ using info::cube_info;
 
 namespace {
 
-using namespace obj::pet_enum;
-
-/// The cube table holds three rows for each pet, in this order.
-constexpr std::array PETS_IN_TABLE_ORDER{
-    INDEX_MORGAN, INDEX_MIU,     INDEX_AKADI,   INDEX_ARINA,           INDEX_TIME_MASTER, INDEX_ROEN,
-    INDEX_MUMU,   INDEX_SCARLET, INDEX_RON,     INDEX_SKELETON_MASTER, INDEX_DARK_ARRON,  INDEX_ALICE,
-    INDEX_LENA,   INDEX_MAY,     INDEX_GUNBEAR, INDEX_LANCE,           INDEX_LUNA,        INDEX_LENE,
-    INDEX_PRING,  INDEX_MOMO,    INDEX_ELLY,    INDEX_UNDERTAKER,      INDEX_POCHI,       INDEX_MUSICIAN};
-constexpr int ROWS_PER_PET = 3;
-
 info::cube_info_manager& inventory() { return info::cube_info_manager::getInstance(); }
 
 } // namespace
@@ -78,12 +68,8 @@ int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) c
     return owned ? owned->obj_index() : -1;
 }
 
-std::optional<data::cube_pet_data> cube_manager::get_cube_pet_data(int in_pet_index) const {
-    const auto found = std::find(PETS_IN_TABLE_ORDER.begin(), PETS_IN_TABLE_ORDER.end(), in_pet_index);
-    if (found == PETS_IN_TABLE_ORDER.end()) return std::nullopt;
-    const int first = static_cast<int>(found - PETS_IN_TABLE_ORDER.begin()) * ROWS_PER_PET;
-    return data::cube_pet_data{first + cube_enum::GRADE_NORMAL, first + cube_enum::GRADE_NORMAL_51,
-                               first + cube_enum::GRADE_A_51};
+const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {
+    return info_.get_data_using_pet_index(in_pet_index);
 }
 
 bool cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {

@@ -80,7 +80,8 @@ int util_pick::get_pick_cost_index(int in_grade_type) const {
 }
 
 std::vector<const data::cube_data*> util_pick::get_pick_enable_vec(int in_grade) const {
-    return data::local_data::getInstance().get_data_vec_using_grade(in_grade);
+    return data::local_data::getInstance().get_data_vec_using_grade(in_grade).value_or(
+        std::vector<const data::cube_data*>{});
 }
 
 } // namespace packbound::logic::cube::util
