@@ -23,7 +23,7 @@ info::cube_info_manager& inventory() { return info::cube_info_manager::getInstan
 
 } // namespace
 
-bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, true) >= 0; }
+bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, -1, 0, true, true) >= 0; }
 
 bool cube_manager::sell_all_confirm() {
     std::vector<engine::ref<stat_obj::stat_obj_info>> cubes;

@@ -42,7 +42,7 @@ int roll_grade(int in_grade_type) {
 int hand_over(const data::cube_data& in_row, int in_grade_type) {
     info::cube_info_manager& inventory = info::cube_info_manager::getInstance();
     info::cube_info* picked =
-        inventory.get_item_using_inventory_index(inventory.add_item_using_data_index(in_row.index, true));
+        inventory.get_item_using_inventory_index(inventory.add_item_using_data_index(in_row.index, -1, 0, true, true));
     obj::reward_manager::getInstance().show_detail_popup_cube(in_row.index, picked, true, in_grade_type);
     cube_manager::getInstance().dispatch_refresh_pick();
     return enums::BUY_OK;

@@ -72,7 +72,7 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     ASSERT_EQ(rows->index_cube_grade_normal, 63);
     EXPECT_EQ(rows->index_cube_grade_a_51, 65);
     EXPECT_EQ(cubes().get_cube_pet_data(24), nullptr);
-    const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, true); };
+    const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, -1, 0, true, false); };
     EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(rows->index_cube_grade_a_51), true),
               EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
     EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);
