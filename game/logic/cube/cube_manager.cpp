@@ -6,6 +6,7 @@
 #include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube/util/util_stat.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -66,6 +67,14 @@ bool cube_manager::show_pick_confirm_popup(int in_grade_type, engine::callback<>
 int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) const {
     const stat_obj::stat_obj_info* owned = find_owned(in_inventory_index);
     return owned ? owned->obj_index() : -1;
+}
+
+std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::cube_data* in_data) const {
+    return in_data ? util::util_stat::stat_make(*in_data) : std::nullopt;
+}
+
+std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
+    return in_data ? util::util_stat::ability_make(*in_data) : std::vector<ability::data::ability_stat_data>{};
 }
 
 const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {

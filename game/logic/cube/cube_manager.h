@@ -39,7 +39,14 @@ public:
     std::string str_name(int in_cube_index, bool in_with_level) const;
     std::string str_name_using_data(const data::cube_data* in_data, bool in_with_level) const;
 
-    void dispatch_equip(int in_inventory_index) { dispatch_event(EVENT_EQUIP, in_inventory_index); }
+    /// The rolled stats and options of a new cube of the row; none for no row.
+    std::optional<std::vector<obj::stat_data>> stat_make(const data::cube_data* in_data) const;
+    std::vector<ability::data::ability_stat_data> ability_make(const data::cube_data* in_data) const;
+
+    bool dispatch_equip(int in_inventory_index) {
+        dispatch_event(EVENT_EQUIP, in_inventory_index);
+        return true;
+    }
 
 private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
