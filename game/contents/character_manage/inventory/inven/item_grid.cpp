@@ -84,8 +84,8 @@ private:
 
     void make_action() {
         const engine::callback<> act{this, [this] {
-                                         play_click();
                                          grid_->on_action();
+                                         play_click();
                                      }};
         btn_action_ =
             ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame), unless_dragged(act),
