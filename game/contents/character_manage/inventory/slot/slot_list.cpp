@@ -42,13 +42,10 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
 void item_slot::set_info(stat_obj_info* in_item) {
     item_ = in_item;
     icon_->set_item(in_item);
-    // The outline marks an empty slot only; a filled one shows its piece alone, but where the slot only shows.
-    if (outline_) outline_->set_visible(keeps_outline_ || !in_item);
+    // The outline of what belongs there stays under the piece.
 }
 
 void item_slot::show_only() {
-    keeps_outline_ = true;
-    if (outline_) outline_->set_visible(true);
     set_ground_touchable(false);
     contents()->set_touchable(true);
     icon_->set_touchable(true);

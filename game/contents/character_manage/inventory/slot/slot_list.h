@@ -15,14 +15,13 @@ public:
     void set_info(stat_obj_info* in_item);
     void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
-    /// Only the picture takes a touch, and the outline stays under it.
+    /// Only the picture takes a touch.
     void show_only();
 
 private:
     engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;
-    bool keeps_outline_ = false;
 };
 
 /// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
@@ -42,11 +41,13 @@ public:
         for (item_slot* const entry : slots_) entry->show_only();
     }
 
-    template <class Loadout> void refresh(const Loadout& in_loadout) {
+    /// Always true: a slot whose piece is missing or of another type shows empty.
+    template <class Loadout> bool refresh(const Loadout& in_loadout) {
         for (item_slot* const entry : slots_) {
             equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
             entry->set_info(piece && piece->type() == entry->type() ? piece : nullptr);
         }
+        return true;
     }
 
 private:
