@@ -80,11 +80,7 @@ void pet_inventory::set_target(int in_slot_type) {
     panel_->set_unit_info(target());
 }
 
-void pet_inventory::refresh_slots() {
-    const obj::pet_info& pet = *obj::pet_info_manager::getInstance().get_item(pet_index_);
-    slot_->refresh(pet.level(), pet.cube(), pet.equipment_info().get_equipment_info(TYPE_ACCESSORY),
-                   pet.equipment_info().get_equipment_info(TYPE_ACCESSORY2));
-}
+void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
 
 void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
     show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);

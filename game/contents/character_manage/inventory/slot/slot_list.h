@@ -3,6 +3,10 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
+namespace packbound::obj {
+class pet_info;
+}
+
 namespace packbound::contents::character_manage {
 
 /// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
@@ -61,14 +65,20 @@ public:
 
     pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
 
-    void refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory, equipment_info* in_accessory2);
+    /// Redraws the three slots from the pet's record; false without a pet.
+    bool refresh(const obj::pet_info* in_pet);
+    /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
+    bool refresh_current_item(const obj::pet_info* in_pet);
     /// Null for an empty slot.
     stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
 
 private:
     class slot_acc2;
 
+    void refresh_slot(int in_type, const obj::pet_info& in_pet);
+
     std::vector<engine::ref<item_slot>> slots_;
+    int pet_index_ = -1;
     engine::ref<slot_acc2> acc2_;
 };
 
