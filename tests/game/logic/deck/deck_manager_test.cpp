@@ -158,7 +158,8 @@ TEST_F(decks, a_cloud_copy_keeps_a_deck_that_the_replaced_state_had_completed) {
     owned.complete(GOLD_DECK);
     owned.load_info(parse(R"({"0":{"e":{"0":7,"1":7,"2":99,"3":"x"}},"1":{},"2":null,"777":{}})"));
     owned.load_complete_info(parse(R"({"1":1,"x":1})"));
-    EXPECT_EQ(owned.save_info(), parse(R"({"0":{"i":0,"r":false,"e":{"0":7}}})"));
+    // A saved card is taken once, whether or not the deck's row lists it.
+    EXPECT_EQ(owned.save_info(), parse(R"({"0":{"i":0,"r":false,"e":{"0":7,"1":99}}})"));
     EXPECT_EQ(owned.complete_index_dic(), std::set<int>{PET_DECK});
 }
 
