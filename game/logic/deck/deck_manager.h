@@ -61,7 +61,7 @@ public:
     /// Whether the deck cannot be bought, for want of a price or of a cleared stage.
     bool is_locked(const data::deck_data* in_data) const;
     util_deck_shop::deck_list get_shop_item_vec() const { return util_deck_shop::get_shop_item_vec(); }
-    util_deck_shop::deck_list get_shop_item_vec_part(int in_type, bool in_need_sort) const {
+    std::optional<util_deck_shop::deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) const {
         return util_deck_shop::get_shop_item_vec_part(in_type, in_need_sort);
     }
 

@@ -148,7 +148,8 @@ TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_prog
     held.add_item(7);
     manager.take(12, false);
     EXPECT_EQ(indexes(manager.get_shop_item_vec()), (std::vector{30, 20, 11}));
-    EXPECT_TRUE(manager.get_shop_item_vec_part(deck_enum::TYPE_HAMMER, false).empty());
+    EXPECT_EQ(manager.get_shop_item_vec_part(deck_enum::TYPE_HAMMER, false), std::nullopt);
+    EXPECT_EQ(manager.get_shop_item_vec_part(deck_enum::TYPE_BOSS, false), std::nullopt);
     EXPECT_TRUE(deck_table::getInstance().get_data_vec_using_type(deck_enum::TYPE_SHORT_SWORD)->empty());
     EXPECT_EQ(deck_table::getInstance().get_data_vec_using_type(6), nullptr);
     EXPECT_EQ(deck_table::getInstance().get_data_vec_using_type(-1), nullptr);
