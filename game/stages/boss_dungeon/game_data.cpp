@@ -69,7 +69,7 @@ bool game_data::grant(const obj::reward_data& in_reward) {
     if (in_reward.type != obj::reward_enum::TYPE_CARD || in_reward.index == logic::card::card_enum::INDEX_BOSS_ANDURIEL)
         return act_game_data::grant(in_reward);
     if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index)) return false;
-    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index, true, false, -1, 0);
+    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index, -1, 0, true, false);
 }
 
 void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_clear(); }
