@@ -86,6 +86,7 @@ int card_manager::pick_normal() {
 }
 
 bool card_manager::pick_normal_multi(int in_count) {
+    if (in_count < 1) return false;
     std::vector<int> gained;
     while (std::ssize(gained) < in_count) {
         const int index = buy_normal_card(*this, false);
@@ -134,9 +135,10 @@ bool card_manager::show_pick_card(int in_index, bool in_need_ani, bool in_is_pic
     return true;
 }
 
-void card_manager::show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const {
+bool card_manager::show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const {
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_BIG_LIST,
                                       card_big_list_arg{in_index_vec, in_select_index});
+    return true;
 }
 
 bool card_manager::show_card_big_list_using_deck(int in_deck_index, int in_select_index) const {
