@@ -72,7 +72,7 @@ bool game_data::grant(const obj::reward_data& in_reward) {
         in_reward.index() == logic::card::card_enum::INDEX_BOSS_ANDURIEL)
         return act_game_data::grant(in_reward);
     if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index())) return false;
-    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index(), true, false, -1, 0);
+    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index(), -1, 0, true, false) != nullptr;
 }
 
 void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_clear(); }
