@@ -71,6 +71,11 @@ TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     EXPECT_EQ(list.offset(), -1650);
     EXPECT_TRUE(shows("19"));
 
+    seen.clear();
+    view->make_list(std::vector<int>(12, 3));
+    list.move(-160);
+    EXPECT_THAT(seen, ElementsAre(1, 20)) << "the rows of the longer fill are still held";
+
     view->make_list({7, 8, 9, 10}, true);
     EXPECT_EQ(list.offset(), -50);
     EXPECT_FALSE(shows("19"));
