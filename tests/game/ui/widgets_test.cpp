@@ -179,6 +179,16 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
 }
 
+TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
+    list_view<int>* const view = make_numbers(100);
+    drag({50, 300}, {50, 180}, 0.2);
+    run(0.1);
+    view->make_list(std::vector<int>(50, 1));
+    EXPECT_EQ(view->list()->offset(), 0);
+    run(0.3);
+    EXPECT_LT(view->list()->offset(), -50);
+}
+
 TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again) {
     tab_list_abstract* const tabs = kit::add_tabs(root(), {0, 0, 600, 64}, {"A", "B", "C"}, note(), {4, 5, 6});
     EXPECT_EQ(tabs->select_type(), -1);

@@ -58,6 +58,8 @@ public:
 
     /// Scrolls by whole units along the axis; it stops hard at both ends.
     move_result move(int in_distance);
+    /// The same by a shift of the plane, of which the list takes only its own axis.
+    move_result move(int in_x, int in_y) { return move(is_vertical() ? in_y : in_x); }
     /// 0 at the start, negative toward the end.
     double offset() const;
     void set_offset(double in_offset);
