@@ -28,6 +28,9 @@ buff_abstract::buff_abstract(const buff_data& in_data) : decoration(in_data.file
 void buff_abstract::init() {
     appear();
     setup();
+}
+
+void buff_abstract::init_contents() {
     if (type_ == buff_enum::TYPE_TIME_SLOW) add_child(make_time_slow_text());
 }
 

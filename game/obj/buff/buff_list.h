@@ -22,6 +22,8 @@ public:
 
 protected:
     void init() override;
+    /// The slowing's words stand over its picture.
+    void init_contents() override;
     void onCompleteAni(const std::string& in_name) override;
 
 private:

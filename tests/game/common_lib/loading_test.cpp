@@ -137,6 +137,9 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     run(2);
     EXPECT_EQ(reads, armature_set::MAX_LOAD_TRIES);
     EXPECT_EQ(reports, 1);
+    deco_util::init_deco(root(), "kinemo/absent", 0, 0, {}, {owner(), [&] { ++reports; }});
+    run(1);
+    EXPECT_EQ(reports, 1) << "a file that cannot be read calls nobody back";
 
     const auto queue = engine::make<kinemo_loader_queue>();
     queue->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
