@@ -184,7 +184,7 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
     // Nothing is kept once the last user has let go: the next request reads the file again.
     load({"effect_bomb"})->clear(false);
     EXPECT_EQ(reads, 1);
-    EXPECT_TRUE(factory.remove_data("effect_bomb"));
+    EXPECT_TRUE(factory.remove_data("effect_bomb", "effect_bomb"));
 }
 
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {

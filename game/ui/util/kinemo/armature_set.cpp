@@ -41,12 +41,12 @@ void armature_set::on_built(engine::kinemo::armature* in_armature) {
         if (armature_name_.empty() || armature_) return;
         if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
         logic::log::log::getInstance().print_trace("armature set", "set armature error! remake");
-        factory.remove_data(armature_name_, true);
+        factory.remove_data(armature_name_, armature_name_, true);
         is_load_force_ = true;
         return read_file();
     }
     if (armature_ || in_armature->name() != armature_name_) {
-        factory.remove_data(in_armature->name()); // the answer to a request from before a clearing
+        factory.remove_data(in_armature->name(), in_armature->name()); // the answer to a request from before a clearing
         return;
     }
     armature_ = in_armature;
@@ -64,7 +64,7 @@ bool armature_set::clear(bool in_remove_from_cache) {
     if (!armature_) {
         file_loader::getInstance().reset_callback(this);
     } else if (in_remove_from_cache) {
-        kinemo_factory::getInstance().remove_data(armature_name_);
+        kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     }
     armature_.dispose_and_reset();
     armature_name_.clear();
