@@ -38,9 +38,10 @@ bool buff_abstract::hide_ani() {
     return false;
 }
 
-void buff_abstract::clear(bool in_remove_from_cache) {
+bool buff_abstract::clear(bool in_remove_from_cache) {
     decoration::clear(in_remove_from_cache);
     type_ = buff_enum::TYPE_NONE;
+    return true;
 }
 
 void buff_abstract::onCompleteAni(const std::string& in_name) {
@@ -54,15 +55,12 @@ bool buff_shield::hurt_ani() {
     return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
 }
 
-void buff_time_slow::init() {
-    txt_ = add_child(make_time_slow_text());
-    buff_abstract::init();
-}
+void buff_time_slow::init_contents() { txt_ = add_child(make_time_slow_text()); }
 
-void buff_time_slow::clear(bool in_remove_from_cache) {
+bool buff_time_slow::clear(bool in_remove_from_cache) {
     if (txt_) remove_child(txt_.get(), true);
     txt_.reset();
-    buff_abstract::clear(in_remove_from_cache);
+    return buff_abstract::clear(in_remove_from_cache);
 }
 
 engine::ref<buff_abstract> buff_factory::make(int in_type, const std::string& in_path,

@@ -21,7 +21,7 @@ public:
     void show(std::string_view in_name = {}, bool in_force = false) override;
     /// False when it cannot fade and so is done at once.
     bool hide_ani();
-    void clear(bool in_remove_from_cache = true) override;
+    bool clear(bool in_remove_from_cache = true) override;
 
 protected:
     void init() override;
@@ -45,10 +45,11 @@ class buff_time_slow : public buff_abstract {
 public:
     using buff_abstract::buff_abstract;
 
-    void clear(bool in_remove_from_cache = true) override;
+    bool clear(bool in_remove_from_cache = true) override;
 
 protected:
-    void init() override;
+    /// The slowing's words stand over its picture.
+    void init_contents() override;
 
 private:
     engine::ref<engine::display_object> txt_;

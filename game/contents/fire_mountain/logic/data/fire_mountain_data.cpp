@@ -33,7 +33,7 @@ bool fire_mountain_data::load(const engine::json& in_row) {
         reward.reward_value_min = in_row[fill_text("r{0}_min", row)].as_int();
         reward.reward_value_max = in_row[fill_text("r{0}_max", row)].as_int();
         for (int act = 1; act <= MAX_ACT; ++act)
-            reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
+            reward.push_ratio(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
         reward_vec.push_back(std::move(reward));
     }
     return true;
