@@ -29,8 +29,8 @@ struct bullet_obj_data {
     /// Takes the bullet type and the starting point of one of the attacker's bullets.
     void launch_from(const unit_bullet_info& in_info) {
         bullet_type = in_info.bullet_type;
-        start_pos_offset_x = in_info.attack_pos_x;
-        start_pos_offset_y = in_info.attack_pos_y;
+        start_pos_offset_x = in_info.attack_pos_x();
+        start_pos_offset_y = in_info.attack_pos_y();
     }
 };
 

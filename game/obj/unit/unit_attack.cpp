@@ -90,7 +90,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
                            .damage_add_ratio = ratio};
     // Without bullets of its own, a fighter lands one blow from which nothing flies.
     std::vector<unit_bullet_info> volley = stat_.bullet_info_vec;
-    if (volley.empty()) volley.emplace_back();
+    if (volley.empty()) volley.emplace_back(-1, 0, 0);
     for (const unit_bullet_info& info : volley) {
         bullet.launch_from(info);
         bullet.is_critical = is_critical();
