@@ -38,7 +38,7 @@ struct unit_inventory_data {
     equipment_info* get_equipment_info(int in_slot) const;
     int get_equipment_inventory_index(int in_slot) const;
 
-    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info.stat_vec; }
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info.stat_vec(); }
     /// The piece need not be one of the player's.
     bool rebirth_piece_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece) {
         return rebirth_info.stat_add(in_piece, true);
