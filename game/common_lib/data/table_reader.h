@@ -63,7 +63,7 @@ private:
 };
 
 /// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or
-/// `void load(const engine::json&)`; one with a field `index` can be looked up by it. Pointers to rows stay good
+/// `load(const engine::json&)`; one with a field or getter `index` can be looked up by it. Pointers to rows stay good
 /// until the table is read again.
 ///
 ///     class local_data : public table_reader<card_data>, public engine::singleton<local_data> {
@@ -134,6 +134,8 @@ private:
         prepare_rows(rows_);
         if constexpr (requires(Row row) { row.index + 0; }) {
             for (const Row& row : rows_) by_index_.emplace(row.index, &row);
+        } else if constexpr (requires(const Row& row) { row.index() + 0; }) {
+            for (const Row& row : rows_) by_index_.emplace(row.index(), &row);
         }
         return is_whole;
     }
