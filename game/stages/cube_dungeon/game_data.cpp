@@ -56,10 +56,11 @@ bool game_data::take_reward() {
     return true;
 }
 
-void game_data::clear() {
+bool game_data::clear() {
     gain_reward_vec_.clear();
     is_fix_cube_grade_a_ = false;
     cube_monster_index_ = -1;
+    return game_data_abstract::clear();
 }
 
 } // namespace packbound::stages::cube_dungeon

@@ -51,7 +51,7 @@ int count_equipment(const game_data::reward_vec& in_rewards) {
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     const auto* const dungeon = row();
-    if (!dungeon) return true;
+    if (!dungeon) return false;
     roll_rewards();
     appear_count = dungeon->get_enmey_appear_count(1);
     stage_exp_ = dungeon->exp;
@@ -70,10 +70,10 @@ bool game_data::reset_appear_count() {
     return true;
 }
 
-void game_data::clear() {
+bool game_data::clear() {
     acts_ = {};
     appear_count = 1;
-    game_data_abstract::reset();
+    return game_data_abstract::clear();
 }
 
 void game_data::roll_rewards() {

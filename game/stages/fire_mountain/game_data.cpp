@@ -120,12 +120,12 @@ bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
     make_act_slots();
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(FIRE_MOUNTAIN_ROW);
-    return row && roll_act_rewards(rolled_, in_record, row->boss_deck_index);
+    return row && util_reward_make_.set_info(rolled_, in_record, row->boss_deck_index);
 }
 
-bool game_data::reset_appear_count() {
-    if (!record_) return false;
-    appear_count = record_->get_enmey_appear_count(wave_phase);
+bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
+    if (!in_record) return false;
+    appear_count = in_record->get_enmey_appear_count(wave_phase);
     return true;
 }
 

@@ -78,7 +78,8 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
         user_data::getInstance().ruby_add(in_value, logic::log::log_enum::GOODS_REASON_RUBY_TAKE);
         return true;
     case reward_enum::TYPE_KEY: return user_data::getInstance().key_add(in_value, "take");
-    case reward_enum::TYPE_CARD: return card_info_manager::getInstance().add_item(in_index, true, true) != nullptr;
+    case reward_enum::TYPE_CARD:
+        return card_info_manager::getInstance().add_item(in_index, -1, 0, true, true) != nullptr;
     case reward_enum::TYPE_DECK: return deck_manager::getInstance().take(in_index, false);
     case reward_enum::TYPE_PET: return pet_manager::getInstance().take(in_index);
     case reward_enum::TYPE_PET_CARD: return take_random_pet();
