@@ -22,7 +22,8 @@ constexpr double TITLE_SIZE = 24;
 constexpr engine::point POSTER{208, 80};
 constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
 constexpr engine::point TAKE_BUTTON{492, 200};
-constexpr engine::rect DESC{36, 432, 616, 96};
+/// Across the whole panel, on the band of paper that crosses its frame.
+constexpr engine::rect DESC{0, 432, 688, 96};
 constexpr double DISABLED_ALPHA = 0.5;
 constexpr engine::point INFO_BUTTON{56, 578};
 constexpr engine::rect INFO_TITLE{132, 544, 424, 36};
@@ -40,7 +41,7 @@ void boss_poster::init_contents() {
         plate->set_position(std::trunc((group_width_ - plate->width()) / 2), TITLE_TOP);
         txt_title_ = kit::add_text(
             group_, {plate->x() + TITLE_SIDE, plate->y() + 2, plate->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT}, "",
-            theme::TITLE.sized(TITLE_SIZE));
+            theme::text_style{TITLE_SIZE, theme::LIGHT});
     }
     ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
     contents_ = ui_util::init_sprite(group_);
@@ -66,7 +67,8 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
 }
 
 void boss_poster::add_info_reward(const deck_data& in_deck) {
-    kit::add_text(contents_, INFO_TITLE, lang_text(lang_enum::DECK_BOSS), theme::HEADING_LIGHT.sized(theme::SIZE_BODY));
+    kit::add_text(contents_, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
+                  theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
     deck_reward::add_bounty(contents_, BOUNTY, in_deck, AMOUNT_SIZE, NAME_SIZE, text_align::center);
     ui_util::init_btn(contents_, atlas_, "info", {this, [&in_deck] { deck_reward::show_detail(in_deck); }},
                       INFO_BUTTON.x, INFO_BUTTON.y);
