@@ -195,7 +195,7 @@ private:
         obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
         // A test build hands the tester one piece of the kind.
         if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
-                                   info(), true, true) >= 0)
+                                   info(), -1, 0, true, true) >= 0)
             notice_manager::getInstance().show_notice(
                 logic::equipment::equipment_manager::getInstance().str_name(
                     logic::equipment::base_data::local_data::getInstance().get_data_using_index(

@@ -77,7 +77,8 @@ const data::equipment_data* equipment_shop_info::draw_row() const {
     const int grade = chance::roll(
         {{odds.shop_random_prob_a, GRADE_A}, {odds.shop_random_prob_b, GRADE_B}, {odds.shop_random_prob_c, GRADE_C}},
         GRADE_D);
-    const auto* row = chance::choose(data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade));
+    const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade);
+    const auto* row = rows ? chance::choose(*rows) : nullptr;
     return row && row->pick_enable ? row : nullptr;
 }
 
