@@ -70,11 +70,13 @@ int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) c
 }
 
 std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::cube_data* in_data) const {
-    return in_data ? util::util_stat::stat_make(*in_data) : std::nullopt;
+    if (!in_data) return std::nullopt;
+    return util::util_stat::stat_make(in_data->stat_vec, in_data->stat_count_min, in_data->stat_count_max);
 }
 
 std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
-    return in_data ? util::util_stat::ability_make(*in_data) : std::vector<ability::data::ability_stat_data>{};
+    if (!in_data) return {};
+    return util::util_stat::ability_make(in_data->ability_vec, in_data->ability_count_min, in_data->ability_count_max);
 }
 
 const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {
