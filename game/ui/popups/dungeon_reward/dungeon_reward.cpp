@@ -37,6 +37,7 @@ constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr double REWARD_ROW_WIDTH = 608;
 constexpr engine::rect MONSTER_AREA{48, 318, 608, 440};
+constexpr int POOL_ROWS = 5;
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -96,10 +97,13 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
-    rewards_ = add_list<reward_name_row>(
-        group_, REWARD_AREA,
-        {.item_height = reward_name_row::HEIGHT, .gap_v = REWARD_GAP, .start_x = REWARD_START, .start_y = REWARD_START},
-        REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
+    rewards_ = add_list<reward_name_row>(group_, REWARD_AREA,
+                                         {.item_height = reward_name_row::HEIGHT,
+                                          .gap_v = REWARD_GAP,
+                                          .start_x = REWARD_START,
+                                          .start_y = REWARD_START,
+                                          .pool_lines = POOL_ROWS},
+                                         REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
     monsters_ = add_monster_list(group_, MONSTER_AREA);
     complete_init();
 }
@@ -125,12 +129,16 @@ void dungeon_reward::refresh() {
 void dungeon_reward::select(int in_type) {
     const auto* const dungeon = row_of(arg_.dungeon_index);
     if (!dungeon) return;
-    rewards_->set_visible(in_type != TYPE_MONSTER);
-    monsters_->set_visible(in_type == TYPE_MONSTER);
-    if (in_type == TYPE_MONSTER)
+    // Only the list shown scrolls.
+    if (in_type == TYPE_MONSTER) {
+        rewards_->hide();
         monsters_->make_list(monsters_of(*dungeon));
-    else
+        monsters_->show();
+    } else {
+        monsters_->hide();
         rewards_->make_list(rewards_of(*dungeon, in_type));
+        rewards_->show();
+    }
 }
 
 } // namespace packbound::ui::popups
