@@ -25,6 +25,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
@@ -392,7 +393,8 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
         game->run(1);
     }
     // The server holds no free entry, so the retry pays a key.
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(0, 0);
+    const logic::network::reply no_free_entry("0|0|0");
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(&no_free_entry);
     const double keys = logic::user::user_data::getInstance().key();
     ASSERT_TRUE(press("arrow_up", 10));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));

@@ -31,7 +31,7 @@ constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
     game_data::reward_vec kept;
     for (const obj::reward_data& reward : in_rewards)
-        if (reward.type != TYPE_EQUIPMENT) kept.push_back(reward);
+        if (reward.type() != TYPE_EQUIPMENT) kept.push_back(reward);
     return kept;
 }
 
@@ -116,9 +116,9 @@ void game_data::record_result() {
     for (const obj::reward_data& reward : granted) {
         if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
         const int value = engine::to_int(reward.value);
-        if (reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-        if (reward.type == TYPE_RUBY) add_gain_ruby(value);
-        if (reward.type != TYPE_EQUIPMENT) continue;
+        if (reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+        if (reward.type() == TYPE_RUBY) add_gain_ruby(value);
+        if (reward.type() != TYPE_EQUIPMENT) continue;
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_info_vec_.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});

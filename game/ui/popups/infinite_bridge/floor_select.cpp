@@ -270,7 +270,9 @@ void infinite_bridge_map_select::open_list() {
 }
 
 bool infinite_bridge_map_select::read_price() {
-    cost_data_ = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
+    cost_data_.reset();
+    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE))
+        cost_data_.emplace(*price);
     return cost_data_.has_value();
 }
 

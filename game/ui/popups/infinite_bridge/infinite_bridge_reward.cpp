@@ -181,8 +181,10 @@ void rebirth_piece::init_list() {
     list_obj_ = list_;
 }
 
-void rebirth_piece::make_list() {
-    if (list_) list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+bool rebirth_piece::make_list() {
+    if (!list_) return false;
+    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+    return true;
 }
 
 void rebirth_keeper::init() {
@@ -199,8 +201,10 @@ void rebirth_keeper::init_list() {
 }
 
 // Without its atlas the page keeps its texts alone.
-void rebirth_keeper::make_list() {
-    if (list_ && atlas_) list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+bool rebirth_keeper::make_list() {
+    if (!list_ || !atlas_) return false;
+    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+    return true;
 }
 
 } // namespace infinite_bridge_reward_tabs

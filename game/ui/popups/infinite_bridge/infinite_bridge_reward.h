@@ -36,7 +36,7 @@ public:
 
 private:
     void init() override;
-    void make_list() override;
+    bool make_list() override;
 
     engine::rect list_area_;
     list_view<int>* list_ = nullptr;
@@ -50,7 +50,7 @@ public:
 
 private:
     void init() override;
-    void make_list() override;
+    bool make_list() override;
 
     engine::rect list_area_;
     list_view<int>* list_ = nullptr;
