@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/vexel/texture_atlas.h"
+#include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 
 namespace packbound {
@@ -8,6 +10,38 @@ class decoration;
 
 namespace packbound::stages::cube_dungeon {
 
+/// Holds the vault's one still backdrop, which never scrolls.
+class bg_list : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    bool show();
+    bool hide();
+    stages::stacked_backdrop* bg() const { return bg_; }
+
+private:
+    void init() override;
+
+    engine::ref<stages::stacked_backdrop> bg_;
+};
+
+/// The vault's background layer.
+class bg_scene : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    /// Nothing to put back; true while the backdrop exists.
+    bool reset() const { return bg_ != nullptr; }
+    cube_dungeon::bg_list* bg() const { return bg_; }
+
+private:
+    void init() override;
+
+    engine::ref<cube_dungeon::bg_list> bg_;
+};
+
 /// The magic circle on the vault's floor, with the skills' ground effects above it.
 class deco_btm_scene : public engine::sprite {
 public:
@@ -15,6 +49,7 @@ public:
     static constexpr double CIRCLE_HEIGHT = 107;
 
     stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
+    bool reset() { return true; }
 
 protected:
     void init() override;
@@ -22,6 +57,13 @@ protected:
 private:
     engine::ref<decoration> circle_;
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+};
+
+/// The layer over the fighters, which the vault leaves empty.
+class deco_scene : public engine::sprite {
+public:
+    explicit deco_scene(const engine::texture_atlas*) {}
+    bool reset() { return true; }
 };
 
 } // namespace packbound::stages::cube_dungeon
