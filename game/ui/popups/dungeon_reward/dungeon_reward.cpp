@@ -27,9 +27,7 @@ constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
 constexpr engine::point TAB_PLACE{36, 234};
-constexpr double TAB_PITCH = 144;
-// The shown tab's label is cyan, the others' black, in the middle of the face.
-constexpr theme::color TAB_SELECTED = 0x07DEE6;
+// The label in the middle of the face.
 constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20};
 constexpr engine::rect REWARD_AREA{40, 318, 623, 440};
 constexpr double REWARD_START = 15;
@@ -88,7 +86,7 @@ void dungeon_reward::init_contents() {
         kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                       theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
-    auto* const bar = group_->add_child(engine::make<sub_tab_list>(TAB_PITCH, TAB_SELECTED, theme::BLACK));
+    auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
     engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
     for (const auto& [type, caption] : {std::pair{TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
