@@ -245,9 +245,12 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     in_stage->hero()->set_skill_index(-1);
     send_in(in_stage->pet_list());
     send_in(in_stage->monster_list());
-    send_in(in_stage->my_game_obj_list());
-    send_in(in_stage->enemy_game_obj_list());
+    if (sends_in_field_objects()) {
+        send_in(in_stage->my_game_obj_list());
+        send_in(in_stage->enemy_game_obj_list());
+    }
     if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
+    on_sent_in(in_stage);
     // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
     if (!in_stage->holds_choice_through_change_of_form() ||
         !in_stage->state_machine()->was_in<state_change_mode_ready>())

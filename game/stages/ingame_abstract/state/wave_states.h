@@ -86,6 +86,10 @@ protected:
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether a wipe or the wave's end hides the boss panel.
     virtual bool hides_boss_panel_at_its_end() const { return true; }
+    /// Whether entering the fight lets either side's summoned objects pick their targets anew and move.
+    virtual bool sends_in_field_objects() const { return true; }
+    /// What the mode does on entering, once the fighters are sent in and the HUD is usable, before the touch resets.
+    virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight lets the reward clouds come by.
     virtual bool calls_clouds() const { return true; }
 
