@@ -23,8 +23,6 @@ namespace {
 
 /// The field settles behind the curtain before the run begins.
 constexpr double SHOW_DELAY_MS = 1500;
-constexpr const char* TITLE_FRAME = "word/title/0";
-constexpr double TITLE_ABOVE_CENTER = 100;
 /// With no gold counter above it.
 constexpr engine::point GAIN_REWARD_PLACE{5, 120};
 constexpr hud_options HUD{.has_repeat_btn = false,
@@ -68,7 +66,7 @@ void stage_cube_dungeon::init_contents() {
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, HUD);
     ui_scene_->gain_reward()->set_position(GAIN_REWARD_PLACE.x, GAIN_REWARD_PLACE.y);
     // The title lies under the clear word.
-    title_ = engine::make<game_ui::atlas_word>(atlas_dungeon_, TITLE_FRAME, TITLE_ABOVE_CENTER);
+    title_ = engine::make<cube_dungeon::title>(atlas_dungeon_.get(), 0);
     ui_scene_->add_child_at(title_, ui_scene_->child_index(ui_scene_->result_clear()));
     deco_btm_scene_ = scene()->make_in<cube_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/cube_dungeon/game_data.h"
+#include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class bg_list;
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
+class title;
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
 class stage_cube_dungeon : public stage_ingame_abstract {
@@ -57,7 +59,7 @@ private:
     engine::ref<cube_dungeon::bg_scene> bg_scene_;
     engine::ref<cube_dungeon::deco_btm_scene> deco_btm_scene_;
     engine::ref<cube_dungeon::deco_scene> deco_scene_;
-    engine::ref<game_ui::atlas_word> title_;
+    engine::ref<cube_dungeon::title> title_;
     bool is_loaded_brain_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 
+#include "engine/runtime/timer.h"
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
 
@@ -34,8 +35,10 @@ void bg_scene::init() {
 
 void deco_btm_scene::init() {
     set_touchable(false);
-    circle_ = deco_util::init_deco(this, "kinemo/cube_dungeon/cube_dungeon_circle", (enums::WIDTH - CIRCLE_WIDTH) / 2,
-                                   (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
+    circle_ = add_child(engine::make<cube_dungeon_circle>().get());
+    circle_->set_rect_info((enums::WIDTH - CIRCLE_WIDTH) / 2,
+                           (enums::HEIGHT() - CIRCLE_HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
+    engine::post({circle_.get(), &decoration::setup});
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }
 

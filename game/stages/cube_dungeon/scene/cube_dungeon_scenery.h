@@ -4,9 +4,8 @@
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 
-namespace packbound {
-class decoration;
-}
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages::cube_dungeon {
 
@@ -42,11 +41,32 @@ private:
     engine::ref<cube_dungeon::bg_list> bg_;
 };
 
+/// The magic circle on the vault's floor: of a fixed size, so that it can be placed before its skeleton is in.
+class cube_dungeon_circle : public decoration {
+public:
+    static constexpr double WIDTH = 127;
+    static constexpr double HEIGHT = 107;
+
+    cube_dungeon_circle() : decoration("kinemo/cube_dungeon/cube_dungeon_circle") {}
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
+};
+
+/// The vault's name over the field: the one title picture of every weekday.
+class title : public game_ui::atlas_word {
+public:
+    title(const engine::texture_atlas* in_atlas, int /*in_dungeon_index*/)
+        : atlas_word(in_atlas, "word/title/0", ABOVE_CENTER) {}
+
+private:
+    static constexpr double ABOVE_CENTER = 100;
+};
+
 /// The magic circle on the vault's floor, with the skills' ground effects above it.
 class deco_btm_scene : public engine::sprite {
 public:
-    static constexpr double CIRCLE_WIDTH = 127;
-    static constexpr double CIRCLE_HEIGHT = 107;
+    static constexpr double CIRCLE_WIDTH = cube_dungeon_circle::WIDTH;
+    static constexpr double CIRCLE_HEIGHT = cube_dungeon_circle::HEIGHT;
 
     stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
     bool reset() { return true; }
@@ -55,7 +75,7 @@ protected:
     void init() override;
 
 private:
-    engine::ref<decoration> circle_;
+    engine::ref<cube_dungeon_circle> circle_;
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
 };
 
