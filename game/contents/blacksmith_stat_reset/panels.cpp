@@ -8,6 +8,7 @@
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/data/equipment_stat_minmax_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
@@ -240,6 +241,7 @@ bool control::reset_stat(bool in_is_all) {
     } else {
         piece->stat_reset();
     }
+    logic::equipment::equipment_connect_manager::getInstance().update(piece);
     logic::equipment::info::equipment_info_manager::getInstance().save_to_client(piece->type());
     logic::save_data::save_data_manager::getInstance().sync();
     on_show_result();
