@@ -256,7 +256,10 @@ void result::init() {
     set_visible(false);
 }
 
-void result::set_info(const equipment_info* in_piece) { shown_lines_ = stats_->set_info(in_piece); }
+bool result::set_info(const equipment_info* in_piece) {
+    shown_lines_ = stats_->set_info(in_piece);
+    return true;
+}
 
 void result::stop() {
     pause_.clear_timeout();

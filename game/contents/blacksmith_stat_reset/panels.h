@@ -90,7 +90,10 @@ public:
 
     explicit result(const engine::rect& in_box);
 
-    void set_info(const equipment_info* in_piece);
+    /// Null empties it; true.
+    bool set_info(const equipment_info* in_piece);
+    /// Empties the name and hides every line.
+    void reset() { set_info(nullptr); }
     void play_ani();
     /// Calls a running reveal off, without telling the screen.
     void stop();
