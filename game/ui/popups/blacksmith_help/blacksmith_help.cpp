@@ -201,16 +201,17 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& in_room) {
     };
     add_part(engine::make<paged_part>(atlas, in_room, std::vector<page::build>{titles1, titles2}, ARROWS));
 
-    // The point table has no heading: the player's total, what the table tells, then the two grades.
+    // The point table has no heading: the player's total and what the table tells stand over both pages, which hold
+    // two grades each.
+    const auto totals = [](engine::container* in_part) {
+        put(in_part, {20, 336, 575, 40}, point_total(), 20);
+        heading(in_part, {18, 375, 630, 60}, lang_text(REINFORCEMENT_POINT_HELP1), 18);
+    };
     const auto points = [](int in_first, int in_second) {
-        return [in_first, in_second](page* in_page, engine::rect) {
-            put(in_page, {20, 336, 575, 40}, point_total(), 20);
-            heading(in_page, {18, 375, 630, 60}, lang_text(REINFORCEMENT_POINT_HELP1), 18);
-            add_point_lines(in_page, in_first, in_second);
-        };
+        return [in_first, in_second](page* in_page, engine::rect) { add_point_lines(in_page, in_first, in_second); };
     };
     add_part(
-        engine::make<paged_part>(atlas, in_room,
+        engine::make<paged_part>(atlas, in_room, totals,
                                  std::vector<page::build>{points(equipment_enum::GRADE_D, equipment_enum::GRADE_C),
                                                           points(equipment_enum::GRADE_B, equipment_enum::GRADE_A)},
                                  ARROWS));
