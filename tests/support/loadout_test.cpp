@@ -102,7 +102,7 @@ void loadout_test::wear_cube(obj::pet_info& in_pet, obj::stat_data in_stat, cons
             .set("op1_r" + bound, in_option.ratio)
             .set("op1_p" + bound, in_option.probability);
     logic::cube::data::local_data::getInstance().load_document(cubes_.push(row));
-    EXPECT_EQ(
-        in_pet.cube_equip(logic::cube::info::cube_info_manager::getInstance().add_item_using_data_index(index, true)),
-        0);
+    EXPECT_EQ(in_pet.cube_equip(logic::cube::info::cube_info_manager::getInstance().add_item_using_data_index(
+                  index, -1, 0, true, false)),
+              0);
 }

@@ -593,7 +593,9 @@ std::vector<int> equipment_of_type(int in_type) {
 }
 
 std::vector<int> decks_of_type(int in_type) {
-    const auto offer = logic::deck::deck_manager::getInstance().get_shop_item_vec_part(in_type, true);
+    const auto offer = logic::deck::deck_manager::getInstance()
+                           .get_shop_item_vec_part(in_type, true)
+                           .value_or(logic::deck::util_deck_shop::deck_list{});
     std::vector<int> indexes;
     for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =

@@ -74,6 +74,7 @@ bool equipment_manager::add_basic_equipment(int in_full_set_index) {
 }
 
 bool equipment_manager::sell_all_confirm(int in_type) {
+    sell_all_reserve_type_ = in_type;
     std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
     bool has_rare_piece = false;
     for (equipment_info* piece : inventory().get_item_vec(in_type)) {
@@ -81,7 +82,7 @@ bool equipment_manager::sell_all_confirm(int in_type) {
         if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) || is_equipped_using_info(piece))
             continue;
         pieces.emplace_back(piece);
-        if (get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
+        if (piece->data() && get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
     }
     const std::string type_name = in_type == TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT) : str_equipment(in_type);
     std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
@@ -93,9 +94,19 @@ stat_obj::stat_obj_info* equipment_manager::find_owned(int in_inventory_index) c
     return inventory().get_item_using_inventory_index(in_inventory_index);
 }
 
-void equipment_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
+bool equipment_manager::has_rows(const stat_obj::stat_obj_info& in_item) const {
+    return static_cast<const equipment_info&>(in_item).base_data() != nullptr;
+}
 
-void equipment_manager::save_inventory() { inventory().save_to_client(TYPE_ALL); }
+void equipment_manager::unequip_owned(const stat_obj::stat_obj_info& in_item) {
+    unequip_all(static_cast<const equipment_info&>(in_item).type(), in_item.inventory_index());
+}
+
+bool equipment_manager::remove_owned(int in_inventory_index, bool in_save) {
+    return inventory().remove_item(in_inventory_index, in_save);
+}
+
+void equipment_manager::save_inventory() { inventory().save_to_client(sell_all_reserve_type_); }
 
 void equipment_manager::report_sell(int in_inventory_index) {
     equipment_connect_manager::getInstance().sell(in_inventory_index);

@@ -33,7 +33,7 @@ int equipment_appear_set_data::random_index() const {
     std::iota(untried.begin(), untried.end(), 0);
     while (!untried.empty()) {
         const int position = chance::take(untried);
-        if (engine::random() <= reward_vec[position].ratio) return position;
+        if (engine::random() <= reward_vec[position].ratio()) return position;
     }
     return -1;
 }

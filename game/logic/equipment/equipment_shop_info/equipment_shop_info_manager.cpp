@@ -49,10 +49,11 @@ int equipment_shop_info::slot_count() const {
     return std::clamp(static_cast<int>(slots_.size()), SHOP_MIN_COUNT, SHOP_MAX_COUNT);
 }
 
-void equipment_shop_info::refresh() {
+bool equipment_shop_info::refresh() {
     const int count = slot_count();
     slots_.clear();
     for (int slot = 0; slot < count; ++slot) make_offer();
+    return true;
 }
 
 bool equipment_shop_info::slot_add() { return is_enable_slot_add() && make_offer(); }
@@ -102,8 +103,7 @@ equipment_shop_info* equipment_shop_info_manager::get_info_using_type(int in_typ
 
 bool equipment_shop_info_manager::refresh(int in_type) {
     equipment_shop_info* shop = get_info_using_type(in_type);
-    if (!shop) return false;
-    shop->refresh();
+    if (!shop || !shop->refresh()) return false;
     equipment_manager::getInstance().dispatch_refresh_shop(in_type);
     return true;
 }

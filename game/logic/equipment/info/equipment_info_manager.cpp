@@ -57,9 +57,10 @@ int equipment_info_manager::add_item_using_data_index(int in_equipment_index, in
 }
 
 bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
-    if (!get_item_using_inventory_index(in_inventory_index)) return false;
+    const equipment_info* piece = get_item_using_inventory_index(in_inventory_index);
+    if (!piece) return false;
     equipment_manager& facade = equipment_manager::getInstance();
-    facade.unequip_all(in_inventory_index);
+    facade.unequip_all(piece->type(), in_inventory_index);
     facade.unequip_all_pvp(in_inventory_index);
     return equipment_store::remove_item(in_inventory_index, in_is_save);
 }

@@ -99,6 +99,10 @@ std::optional<util_rebirth_piece::drop_plan> util_rebirth_piece::plan_of(int in_
     return drop_plan{TOP_POINT, std::move(pieces)};
 }
 
+int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) {
+    return logic::rebirth_piece::get_random_type(in_include_mp, in_excepted);
+}
+
 int util_rebirth_piece::value(int in_type, int in_point, int in_position) const {
     const auto found = tables_.find(in_type);
     return found == tables_.end() ? -1 : found->second.get_stat_value(in_point, in_position);

@@ -249,7 +249,10 @@ bool part_level_up::reset() {
     return true;
 }
 
-void part_level_up::make_list() { list_->make_list(listed_units(true)); }
+bool part_level_up::make_list() {
+    list_->make_list(listed_units(true));
+    return true;
+}
 
 void part_level_up::refresh_unit(unit_ref in_unit) {
     if (in_unit.pet_index < -1) return;

@@ -21,7 +21,7 @@ private:
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
-    void make_list() override;
+    bool make_list() override;
 
     void refresh_unit(unit_ref in_unit);
     void on_hero_refresh() { refresh_unit({}); }

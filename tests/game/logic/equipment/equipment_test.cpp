@@ -105,12 +105,12 @@ TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes)
     bag().remove_item(1, true);
     EXPECT_EQ(add_piece(UNIQUE_WEAPON), -1);
     EXPECT_EQ(add_piece(INDEX_CROONG_HAMMER_GRADE_C), 1);
-    EXPECT_EQ(cube_bag().add_item_using_data_index(0, true), 0);
+    EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), 0);
 
     int added = 0;
     while (bag().add_item_using_data_index(PLAIN_RING, -1, 0, false, false) >= 0) ++added;
     EXPECT_EQ(added, 150 - 4);
-    EXPECT_EQ(cube_bag().add_item_using_data_index(0, true), -1);
+    EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), -1);
     EXPECT_EQ(gear().pick_normal(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
 }
 
