@@ -96,6 +96,22 @@ TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     EXPECT_TRUE(stays_open());
 }
 
+TEST_F(result, the_ways_on_are_written_beneath_the_gold_and_the_arrows) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+    const std::vector<engine::shown_node> shown = game->nodes();
+    const auto at = [&](auto in_test) { return std::find_if(shown.begin(), shown.end(), in_test) - shown.begin(); };
+    const auto next = at([](const engine::shown_node& in_node) { return in_node.description.text == "13F"; });
+    const auto gold = at([](const engine::shown_node& in_node) {
+        return in_node.description.kind == engine::node_kind::text && in_node.description.text.starts_with("x");
+    });
+    const auto arrow = at([](const engine::shown_node& in_node) { return in_node.description.name == "arrow_up"; });
+    ASSERT_LT(arrow, std::ssize(shown));
+    EXPECT_LT(next, gold);
+    EXPECT_LT(gold, arrow);
+}
+
 TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     using namespace logic::deck;
     start({.profile = "early"});
