@@ -19,10 +19,10 @@ public:
 
     /// Makes sure that the current stage's ground and boss pieces are in, then calls back. A newer request replaces it.
     void when_assets_ready(engine::callback<> in_callback);
-    /// Starts the current stage with the team below the screen.
-    void start_game_internal();
-    /// Goes on to the current stage without leaving the field; the team keeps walking.
-    void start_game_consecutively();
+    /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
+    bool start_game_internal();
+    /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
+    bool start_game_consecutively();
 
     void reset() override;
     void update_bg(double in_move, bool in_need_make_new_item) override;
