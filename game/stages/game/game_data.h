@@ -16,6 +16,8 @@ public:
 
     int stage_level = 1;
     bool did_gain_ad_reward = false;
+    /// The run was or will be begun by walking on from the last stage.
+    bool is_start_consecutively = false;
 
     bool reset() override;
     /// The stage's row in the current difficulty's table, or null.

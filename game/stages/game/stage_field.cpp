@@ -62,17 +62,18 @@ void stage_field::clear_contents() {
     stage_ingame_abstract::clear_contents();
 }
 
-void stage_field::when_assets_ready(engine::callback<> in_callback) {
+bool stage_field::when_assets_ready(engine::callback<> in_callback) {
     waiting_start_ = std::move(in_callback);
-    check_complete_load_start();
+    return check_complete_load_start();
 }
 
-void stage_field::check_complete_load_start() {
-    if (!waiting_start_) return;
+bool stage_field::check_complete_load_start() {
+    if (!waiting_start_) return false;
     scenery_->intro->set_visible(false);
-    if (!scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return;
+    if (!scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return false;
     loading_manager::getInstance().hide_circle();
     waiting_start_.take()();
+    return true;
 }
 
 bool stage_field::init_boss_stage() {
