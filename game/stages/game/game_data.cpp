@@ -60,7 +60,9 @@ bool game_data::reset() {
     gain_reward_during_game_vec_.clear();
     gain_equipment_during_game_vec_.clear();
     gain_equipment_vec_.clear();
-    if (!row()) return true;
+    is_abusing_ = false;
+    start_time_ = 0;
+    if (!row()) return false;
     roll_rewards(row()->reward_index);
     stage_exp_ = row()->exp;
     set_gold_per_coin(row()->coin_value);

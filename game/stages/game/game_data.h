@@ -45,13 +45,18 @@ public:
     reward_vec chest_drops() const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
+    /// The pieces that really went into the bag, each carrying its record.
+    const reward_vec& gain_equipment_info_vec() const { return gain_equipment_vec_; }
+    bool did_gain_equipment_during_game(int in_equipment_index) const;
+    /// Counted clears since the mode last synced; kept from run to run.
+    int play_count_for_save() const { return play_count_for_save_; }
+    void set_play_count_for_save(int in_count) { play_count_for_save_ = in_count; }
 
 private:
     void roll_rewards(int in_reward_index);
     void record_result() override;
     void take_reward();
     void grant(const obj::reward_data& in_reward);
-    bool did_gain_equipment_during_game(int in_equipment_index) const;
 
     reward_vec gain_reward_vec_;
     reward_vec gain_reward_during_game_vec_;
