@@ -22,6 +22,8 @@ namespace {
 
 using logic::stage_data::stage_data_manager;
 
+constexpr int FIRST_WORLD = 1;
+
 int current_stage() { return stage_data_manager::getInstance().current_stage(); }
 
 } // namespace
@@ -36,6 +38,7 @@ void stage_field::init_contents() {
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
     scenery_ = engine::make<field_scenery>(scene(), is_blood);
     scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
+    scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
 }
 
@@ -69,12 +72,15 @@ bool stage_field::when_assets_ready(engine::callback<> in_callback) {
 
 bool stage_field::check_complete_load_start() {
     if (!waiting_start_) return false;
-    scenery_->intro->set_visible(false);
-    if (!scenery_->bg->set_bg(current_stage()) || !init_boss_stage()) return false;
+    // The field always walks in past the first world's band.
+    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) || !init_boss_stage())
+        return false;
     loading_manager::getInstance().hide_circle();
     waiting_start_.take()();
     return true;
 }
+
+bool stage_field::complete_load_intro() { return check_complete_load_start(); }
 
 bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;

@@ -25,6 +25,9 @@ public:
     /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
     bool start_game_consecutively();
 
+    /// The band of the walk in has built itself: the start waiting for it is asked again.
+    bool complete_load_intro();
+
     void reset() override;
     void update_bg(double in_move, bool in_need_make_new_item) override;
     stages::skill_bg_effect* skill_bg_effect() const override;

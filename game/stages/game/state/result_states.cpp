@@ -146,7 +146,8 @@ void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     scenery.show_gateway(scenery.result->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
     scenery.gateway->show_gabriel();
-    scenery.intro->show(scenery.gateway->y() - intro_list::TOTAL_Y - INTRO_GAP);
+    scenery.intro->show();
+    scenery.intro->reset(scenery.gateway->y() - (scenery.intro->total_y() + INTRO_GAP));
 }
 
 void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) {
