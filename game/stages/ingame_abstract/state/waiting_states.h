@@ -31,6 +31,13 @@ public:
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
+    /// Forgets what follows, so that every use says it again.
+    void forget_next() { next_ = enter_state<state_idle>; }
+    /// Forgets the length too.
+    void forget() {
+        wait_time_ = 0;
+        forget_next();
+    }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
@@ -39,13 +46,16 @@ private:
     battle_step next_ = enter_state<state_idle>;
 };
 
-/// A wait in which nothing moves.
-class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {};
+/// A wait in which nothing moves. Every use sets its length and what follows anew.
+class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {
+    void exit(stage_ingame_abstract*) override { forget(); }
+};
 
 /// The breath between two fights: skills and potions are off, and only the clouds move.
 class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract*) override { forget_next(); }
 };
 
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
