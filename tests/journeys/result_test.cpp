@@ -81,6 +81,16 @@ TEST_F(result, going_on_to_a_boss_stage_marks_the_boss_and_after_it_comes_the_st
     EXPECT_FALSE(shows("minimap/boss"));
 }
 
+// The boss's fall and the line-up after the gate each keep the clear's books; the run is paid only once.
+TEST_F(result, a_boss_stage_counts_its_clear_at_the_fall_and_again_at_the_line_up) {
+    start({.profile = "early"});
+    ASSERT_TRUE(fight(10));
+    const int gold_before = game->state().gold;
+    ASSERT_TRUE(win());
+    EXPECT_EQ(field().run().play_count_for_save(), 2);
+    EXPECT_EQ(game->state().gold - gold_before, field().run().total_gain_gold());
+}
+
 TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     start({.profile = "mid"});
     ASSERT_TRUE(fight());

@@ -38,9 +38,11 @@ public:
     bool add_reawrd_during_game(obj::reward_data& io_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    /// Grants the run and records the clear, progress, experience and a boss's rest with it; nothing for a run that
-    /// was too fast, or that was paid already.
+    /// The clear's bookkeeping: grants the run once, records the clear and a boss's rest, and counts it; false for a
+    /// run that was too fast. A boss stage runs it twice, at the boss's fall and at the line-up.
     bool clear_stage();
+    /// At the result: saves the stage records; false for a run that was too fast.
+    bool record_progress();
     /// What flies out of the chest.
     reward_vec chest_drops() const;
     /// What the result lists.
