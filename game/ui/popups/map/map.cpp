@@ -40,15 +40,6 @@ stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 void map::init_contents() {
     init_panel({});
     ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    add_menu(0, atlas_->get_texture("menu_item"), lang_enum::APPEAR_INFO, game_enum::TXT_COLOR_RUBY, &map::show_drops);
-    btn_difficulty_ =
-        add_menu(1, atlas_->get_texture("menu_level"), lang_enum::LEVEL_SELECT, theme::LIGHT, &map::show_difficulties);
-    add_menu(2, atlas_->get_texture("menu_last_floor"), lang_enum::LAST_FLOOR, theme::LIGHT,
-             &map::go_to_challenge_stage);
-    engine::button* const ok = add_menu(3, common_texture(embed_image_common_name::slot_bg), lang_enum::SELECT_OK,
-                                        theme::LIGHT, &map::check_select_stage);
-    if (ok) kit::add_text(ok, {0, 0, ok->width(), ok->height()}, "OK", OK_STYLE);
-    group_->add_child(btn_close_);
     txt_level_ = add_label(0);
     txt_floor_ = add_label(1);
     txt_stage_ = add_label(2);
@@ -58,6 +49,17 @@ void map::init_contents() {
     constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
+
+    add_menu(0, atlas_->get_texture("menu_item"), lang_enum::APPEAR_INFO, game_enum::TXT_COLOR_RUBY,
+             [](map& in_map) { in_map.show_drops(); });
+    btn_difficulty_ = add_menu(1, atlas_->get_texture("menu_level"), lang_enum::LEVEL_SELECT, theme::LIGHT,
+                               [](map& in_map) { in_map.show_difficulties(); });
+    add_menu(2, atlas_->get_texture("menu_last_floor"), lang_enum::LAST_FLOOR, theme::LIGHT,
+             [](map& in_map) { in_map.go_to_challenge_stage(); });
+    engine::button* const ok = add_menu(3, common_texture(embed_image_common_name::slot_bg), lang_enum::SELECT_OK,
+                                        theme::LIGHT, [](map& in_map) { in_map.check_select_stage(); });
+    if (ok) kit::add_text(ok, {0, 0, ok->width(), ok->height()}, "OK", OK_STYLE);
+    group_->add_child(btn_close_);
     panels_ = group_->add_child(engine::make<stage_panels>());
     panels_->set_position(LEFT, PANELS_Y);
 
@@ -72,12 +74,12 @@ void map::init_contents() {
 }
 
 engine::button* map::add_menu(int in_place, engine::texture* in_face, int in_name_id, theme::color in_color,
-                              void (map::*in_action)()) {
+                              void (*in_action)(map&)) {
     engine::sprite* const menu = ui_util::init_sprite(group_);
     const auto press = [this, in_action] {
         if (did_click_) return;
         play_click();
-        (this->*in_action)();
+        in_action(*this);
     };
     engine::button* const btn = ui_util::init_btn_using_texture(menu, in_face, {this, press});
     if (!btn) return nullptr;
@@ -154,14 +156,15 @@ void map::go_to_challenge_stage() {
         select_stage(challenge);
 }
 
-void map::check_select_stage() {
-    if (!progress().check_enter_stage(select_level_, select_stage_)) return;
+bool map::check_select_stage() {
+    if (!progress().check_enter_stage(select_level_, select_stage_)) return false;
     did_click_ = true;
     hide();
     progress().set_current_stage_using_level(select_level_, select_stage_, true);
-    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) return;
+    if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode()) return true;
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::FLOOR_SELECT_OK, stage_data_enum::str_lv(select_level_), select_stage_));
+    return true;
 }
 
 } // namespace packbound::ui::popups

@@ -17,7 +17,7 @@ protected:
 
 private:
     engine::button* add_menu(int in_place, engine::texture* in_face, int in_name_id, theme::color in_color,
-                             void (map::*in_action)());
+                             void (*in_action)(map&));
     engine::text_field* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.
     void reset();
@@ -27,7 +27,8 @@ private:
     void show_drops();
     void show_difficulties();
     void go_to_challenge_stage();
-    void check_select_stage();
+    /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
+    bool check_select_stage();
 
     int select_level_ = 0;
     int select_stage_ = -1;
