@@ -115,7 +115,7 @@ engine::button* stage_view::add_arrow(const engine::rect& in_box, const engine::
     return arrow;
 }
 
-void stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {
+bool stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {
     const stage_data_manager& progress = stage_data_manager::getInstance();
     const int next = progress.get_last_clear_stage_using_level(in_level) + 1;
     int stage = in_floor_start;
@@ -126,6 +126,7 @@ void stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage
     }
     btn_left_->set_visible(is_exist_floor(in_level, in_floor_start - MAX_STAGE_IN_FLOOR));
     btn_right_->set_visible(is_exist_floor(in_level, in_floor_start + MAX_STAGE_IN_FLOOR));
+    return true;
 }
 
 bool stage_view::is_exist_floor(int in_level, int in_floor_start) {

@@ -14,7 +14,7 @@ public:
 
     explicit stage_view(engine::texture_atlas* in_atlas);
 
-    void refresh(int in_level, int in_floor_start, int in_selected_stage);
+    bool refresh(int in_level, int in_floor_start, int in_selected_stage);
     static bool is_exist_floor(int in_level, int in_floor_start);
 
 private:
