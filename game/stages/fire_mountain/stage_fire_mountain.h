@@ -21,7 +21,7 @@ public:
     explicit brain(stage_ingame_abstract* in_stage);
 
 protected:
-    void init() override;
+    void setup() override;
     void on_dispose() override;
 
 private:
