@@ -113,7 +113,7 @@ void controller::onEventRevivalSceneShow() {
 bool controller::make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
                              bool in_is_ad_reward) {
     if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
-    game::util_reward::make_reward_during_game(stage_, in_reward, in_src, in_offset);
+    static_cast<game::util_reward*>(util_reward())->make_reward_during_game(stage_, in_reward, in_src, in_offset);
     return true;
 }
 
