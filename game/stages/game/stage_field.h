@@ -29,7 +29,7 @@ public:
     bool complete_load_intro();
 
     void reset() override;
-    void update_bg(double in_move, bool in_need_make_new_item) override;
+    bool update_bg(double in_move, bool in_need_make_new_item) override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
 
