@@ -8,6 +8,7 @@ namespace packbound::stages {
 class gain_item_effect;
 class particle_effect;
 class pop_effect;
+class sprite_effect;
 
 /// The layer of short-lived effects: hits, puffs and floating numbers. Nobody holds one; each removes itself.
 class effect_scene : public engine::sprite {
@@ -19,7 +20,7 @@ public:
     /// The "+" number of a heal.
     bool make_buff(const buff_string_request& in_request);
 
-    engine::sprite* sprite_effect() const { return sprite_effect_; }
+    stages::sprite_effect* sprite_effect() const { return sprite_effect_; }
     stages::particle_effect* particle_effect() const { return particle_effect_; }
     stages::pop_effect* pop_effect() const { return pop_effect_; }
     stages::gain_item_effect* gain_item_effect() const { return gain_item_effect_; }
@@ -29,7 +30,7 @@ protected:
 
 private:
     // Bottom first.
-    engine::ref<engine::sprite> sprite_effect_;
+    engine::ref<stages::sprite_effect> sprite_effect_;
     engine::ref<stages::particle_effect> particle_effect_;
     engine::ref<stages::pop_effect> pop_effect_;
     engine::ref<stages::gain_item_effect> gain_item_effect_;
