@@ -35,8 +35,8 @@ protected:
     void forget_next() { next_ = enter_state<state_idle>; }
     /// Forgets the length too.
     void forget() {
-        wait_time_ = 0;
         forget_next();
+        wait_time_ = 0;
     }
 
 private:
@@ -51,8 +51,17 @@ class state_bridge : public hand_over_state, public engine::singleton<state_brid
     void exit(stage_ingame_abstract*) override { forget(); }
 };
 
-/// The breath between two fights: skills and potions are off, and only the clouds move.
+/// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
+/// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
 class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
+public:
+    void set_next_state(battle_step in_next) {
+        if (!in_next) return;
+        hand_over_state::set_next_state(in_next);
+        set_duration(0);
+    }
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract*) override { forget_next(); }
