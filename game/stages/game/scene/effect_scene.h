@@ -5,6 +5,8 @@
 
 namespace packbound::stages {
 
+class buff_effect;
+class damage_effect;
 class gain_item_effect;
 class particle_effect;
 class pop_effect;
@@ -34,9 +36,9 @@ private:
     engine::ref<stages::particle_effect> particle_effect_;
     engine::ref<stages::pop_effect> pop_effect_;
     engine::ref<stages::gain_item_effect> gain_item_effect_;
-    engine::ref<engine::sprite> buff_effect_;
+    engine::ref<stages::buff_effect> buff_effect_;
     engine::ref<engine::sprite> kinemo_effect_;
-    engine::ref<engine::sprite> damage_effect_;
+    engine::ref<stages::damage_effect> damage_effect_;
 };
 
 } // namespace packbound::stages
