@@ -276,7 +276,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     game->tap(box_of(row).value().center());
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
-    card_info_manager::getInstance().add_item(deck.card_index_vec.front(), true, true);
+    card_info_manager::getInstance().add_item(deck.card_index_vec.front(), -1, 0, true, true);
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_BOSS));
 

@@ -259,7 +259,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(SATURDAY));
         if (each == ending::cleared_with_a_full_bag) {
             while (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
-                cubes().add_item_using_data_index(1, true);
+                cubes().add_item_using_data_index(1, -1, 0, true, false);
         }
         const int legends = legend_cubes();
         ASSERT_TRUE(open_confirmation(SATURDAY));

@@ -61,7 +61,9 @@ public:
 
 private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
-    void remove_owned(int in_inventory_index) override;
+    bool has_rows(const stat_obj::stat_obj_info& in_item) const override;
+    void unequip_owned(const stat_obj::stat_obj_info& in_item) override;
+    bool remove_owned(int in_inventory_index, bool in_save) override;
     void save_inventory() override;
     const char* sell_reason() const override { return log::log_enum::GOODS_REASON_EQUIPMENT_SELL; }
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
@@ -69,6 +71,8 @@ private:
     void report_sell_all(int in_gold, const std::string& in_indexes) override;
 
     std::array<bool, 3> is_new_{};
+    /// The type that the last sell-all confirmation gathered, or -1.
+    int sell_all_reserve_type_ = -1;
 };
 
 } // namespace packbound::logic::equipment

@@ -22,7 +22,8 @@ public:
     bool take_item(int in_type, int in_count, bool in_need_save = true, bool in_need_send_server = true);
     /// False for a count below 1 or above what is held.
     bool use_item(int in_type, int in_count);
-    void reset();
+    /// Removes every holding and saves; true.
+    bool reset();
 
     engine::json save_info() const { return holdings_.save(); }
     /// Every saved holding comes back, whatever it holds.

@@ -48,18 +48,19 @@ bool game_data::take_reward() {
     if (!did_clear() || did_take_reward_) return false;
     obj::reward_manager& rewards = obj::reward_manager::getInstance();
     for (const obj::reward_data& reward : gain_reward_vec_) {
-        if (!rewards.take_reward(reward) || reward.type != obj::reward_enum::TYPE_CUBE) continue;
-        rewards.show_detail_popup_cube(reward.index, reward.additional_as<logic::cube::info::cube_info>(), true);
+        if (!rewards.take_reward(reward) || reward.type() != obj::reward_enum::TYPE_CUBE) continue;
+        rewards.show_detail_popup_cube(reward.index(), reward.additional_as<logic::cube::info::cube_info>(), true);
     }
     did_take_reward_ = true;
     logic::save_data::save_data_manager::getInstance().sync();
     return true;
 }
 
-void game_data::clear() {
+bool game_data::clear() {
     gain_reward_vec_.clear();
     is_fix_cube_grade_a_ = false;
     cube_monster_index_ = -1;
+    return game_data_abstract::clear();
 }
 
 } // namespace packbound::stages::cube_dungeon

@@ -49,7 +49,7 @@ bool reward_slot_abstract::set_symbol_pos(double in_x, double in_y) {
 
 template <class Picture> void reward_slot_abstract::add_stat_obj() {
     stat_obj_pic_ = add_child(engine::make<Picture>("", box_.width, box_.height));
-    stat_obj_pic_->set_info(data_->index);
+    stat_obj_pic_->set_info(data_->index());
 }
 
 template <class Showcase> void reward_slot_abstract::add_random_prize() {
@@ -59,7 +59,7 @@ template <class Showcase> void reward_slot_abstract::add_random_prize() {
 }
 
 void reward_slot_abstract::add_equipment_card() {
-    const int card = data_->index;
+    const int card = data_->index();
     add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
     ui_util::init_img(this, common_atlas(), "equipment/question");
@@ -71,14 +71,14 @@ void reward_slot_abstract::add_equipment_card() {
 
 void reward_slot_abstract::add_pet() {
     // The pet's front view at the slot's corner, at its own size.
-    if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index))
+    if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
         deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
 }
 
 void reward_slot_abstract::add_picture() {
     user_pic* const pic = kit::add_pic(this, box_);
     pic->set_touchable(true);
-    obj::set_reward_pic(pic, data_->type, data_->index);
+    obj::set_reward_pic(pic, data_->type(), data_->index());
 }
 
 void reward_slot_equipment::init() { add_stat_obj<equipment_pic>(); }
@@ -87,9 +87,9 @@ void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(); }
 void reward_slot_item_card::init() { add_random_prize<item_show_window>(); }
 
 void reward_slot_abstract::add_amount() {
-    const bool is_item = data_->type == TYPE_ITEM;
-    if (!is_item && !is_goods_type(data_->type)) return;
-    const char* const format = is_item ? "x{0}" : is_gold_type(data_->type) ? "{0}G" : "{0}";
+    const bool is_item = data_->type() == TYPE_ITEM;
+    if (!is_item && !is_goods_type(data_->type())) return;
+    const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
     kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
                   is_item ? text_align::left : text_align::center);
     set_touchable(false);
@@ -116,14 +116,14 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
     const auto made = [&]<class Slot>(const reward_data& in_made) -> engine::ref<reward_slot_abstract> {
         return engine::make<Slot>(in_made, in_touchable, in_width, in_height);
     };
-    switch (in_reward.type) {
+    switch (in_reward.type()) {
     case TYPE_PET: return made.operator()<reward_slot_pet>(in_reward);
     case TYPE_EQUIPMENT_CARD: return made.operator()<reward_slot_equipment_card>(in_reward);
     case TYPE_EQUIPMENT: return made.operator()<reward_slot_equipment>(in_reward);
     case TYPE_PET_CARD: return made.operator()<reward_slot_pet_card>(in_reward);
     case TYPE_ITEM_CARD: return made.operator()<reward_slot_item_card>(in_reward);
     case TYPE_EQUIPMENT_USING_BASE_INDEX: {
-        const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index);
+        const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
         if (!row) return nullptr;
         return made.operator()<reward_slot_equipment>({TYPE_EQUIPMENT, row->index, 1});
     }
@@ -136,7 +136,7 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& i
 engine::ref<reward_slot_abstract> reward_slot_factory::make_for_appear_info(const reward_data& in_reward,
                                                                             bool in_touchable, double in_width,
                                                                             double in_height) const {
-    if (in_reward.type != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
+    if (in_reward.type() != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
     return engine::make<reward_slot_card>(in_reward, in_touchable, in_width, in_height);
 }
 
@@ -148,22 +148,22 @@ engine::ref<reward_slot_abstract> reward_slot_factory::make_for_deck(const logic
         return engine::make<reward_slot_deck_boss>(in_deck, in_touchable, in_boss_card_count, in_width, in_height);
     }
     const reward_data reward{in_deck->reward_type, in_deck->reward_index, in_deck->reward_value};
-    if (is_goods_type(reward.type)) return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
-    if (reward.type == TYPE_ITEM) return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
+    if (is_goods_type(reward.type())) return engine::make<reward_slot_goods>(reward, in_touchable, in_width, in_height);
+    if (reward.type() == TYPE_ITEM) return engine::make<reward_slot_item>(reward, in_touchable, in_width, in_height);
     return make(reward, in_touchable, in_width, in_height);
 }
 
 kit::hue reward_hue(const reward_data& in_reward) {
-    if (is_equipment_type(in_reward.type)) {
+    if (is_equipment_type(in_reward.type())) {
         const equipment_table& table = equipment_table::getInstance();
-        const auto* const row = in_reward.type == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index)
-                                                                 : table.get_data_using_base_index(in_reward.index);
+        const auto* const row = in_reward.type() == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index())
+                                                                   : table.get_data_using_base_index(in_reward.index());
         return equipment_grade_hue(row ? row->grade : -1);
     }
-    switch (in_reward.type) {
+    switch (in_reward.type()) {
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: {
-        const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index);
+        const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index());
         return cube_grade_hue(row ? row->grade : -1);
     }
     case TYPE_PET:

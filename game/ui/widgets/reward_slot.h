@@ -131,7 +131,7 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { add_card(data_->index, 1, false); }
+    void init() override { add_card(data_->index(), 1, false); }
 };
 
 /// A boss deck: its card, grey at a count of 0, which opens the card when touched.

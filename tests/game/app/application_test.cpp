@@ -65,7 +65,7 @@ TEST_F(application_test, every_table_save_object_and_reset_is_registered) {
 
     std::string stores;
     for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items())
-        stores += item.key + "=" + item.instance->data_name() + " ";
+        stores += item.key() + "=" + item.instance()->data_name() + " ";
     EXPECT_EQ(stores,
               "u=user_data g=game_data c=card_data d=deck_data d_c=deck_complete_data e_w=equipment_weapon_data "
               "e_a=equipment_armor_data e_s=equipment_shield_data e_ac=equipment_acc_data e_e=equipment_etc_data "

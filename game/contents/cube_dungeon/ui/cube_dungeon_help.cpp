@@ -184,7 +184,7 @@ void cube_dungeon_help::make_parts(const engine::rect& /*in_panel*/) {
             monsters.push_back({monster, dungeon->monster_lv});
             const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
             const auto cubes =
-                pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : std::nullopt;
+                pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
             if (!cubes) continue;
             cube_pages.push_back([cubes, atlas](help_page* in_page, engine::rect in_box) {
                 add_cube_entry(in_page, atlas, in_box, cubes->index_cube_grade_normal_51, false);

@@ -36,7 +36,9 @@ rebirth_piece_data make_table(int in_type, const value_run (*in_runs)[TOP_POINT]
     rebirth_piece_data table{.type = in_type};
     for (int point = 1; point <= TOP_POINT; ++point) {
         const value_run run = in_runs ? (*in_runs)[point - 1] : value_run{point, 1, 1};
-        for (int n = 0; n < run.count; ++n) table.stats[point].values.push_back(run.start + run.step * n);
+        rebirth_piece_stat_data values;
+        for (int n = 0; n < run.count; ++n) values.push(run.start + run.step * n);
+        table.add_stat(point, std::move(values));
     }
     return table;
 }
@@ -97,6 +99,10 @@ std::optional<util_rebirth_piece::drop_plan> util_rebirth_piece::plan_of(int in_
     return drop_plan{TOP_POINT, std::move(pieces)};
 }
 
+int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) {
+    return logic::rebirth_piece::get_random_type(in_include_mp, in_excepted);
+}
+
 int util_rebirth_piece::value(int in_type, int in_point, int in_position) const {
     const auto found = tables_.find(in_type);
     return found == tables_.end() ? -1 : found->second.get_stat_value(in_point, in_position);
@@ -152,7 +158,7 @@ std::optional<std::vector<rebirth_piece_overview_info>> util_rebirth_piece::make
         const int min = value(in_type, plan->point, in_range.first);
         const int max = in_range.second > in_range.first ? value(in_type, plan->point, in_range.second) : min;
         const int stat = convert_to_stat_index(in_type);
-        if (min >= 1 && stat >= 0) io_entry.stat_vec.push_back({stat, double(min), double(max)});
+        if (min >= 1 && stat >= 0) io_entry.push_stat(stat, min, max);
     };
     std::vector<rebirth_piece_overview_info> entries;
     if (const auto singles = range_of(false))

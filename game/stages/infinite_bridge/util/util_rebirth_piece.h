@@ -27,6 +27,8 @@ public:
     /// Each kind that may drop, once, with the range of its values.
     std::optional<std::vector<logic::rebirth_piece::rebirth_piece_overview_info>>
     make_overview_info(int in_floor) const;
+    /// A stat kind drawn at random, other than the one excepted; MP only where asked for. -1 when none is found.
+    static int get_random_type(bool in_include_mp, int in_excepted = -1);
 
 private:
     /// One piece of a drop: a single one at a fixed place in its value list, or a dual one whose two places are drawn.

@@ -31,6 +31,11 @@ public:
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
+    /// Forgets what it was told: no next state and no time.
+    void forget() {
+        next_ = enter_state<state_idle>;
+        wait_time_ = 0;
+    }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
@@ -39,8 +44,10 @@ private:
     battle_step next_ = enter_state<state_idle>;
 };
 
-/// A wait in which nothing moves.
-class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {};
+/// A wait in which nothing moves. A wait asked for later starts with no next state and no time of its own.
+class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {
+    void exit(stage_ingame_abstract*) override { forget(); }
+};
 
 /// The breath between two fights: skills and potions are off, and only the clouds move.
 class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
