@@ -26,14 +26,13 @@ void show_shop(int in_sub_tab) { logic::shop::shop_manager::getInstance().show_s
 } // namespace
 
 stat_counter::stat_counter(const layout& in_layout) {
+    const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
     img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
-    img_->set_touchable(true);
+    ui_util::on_tap(img_, touch_end);
     txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align::right);
-    txt_->set_touchable(true);
+    ui_util::on_tap(txt_, touch_end);
     btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", {this, [this] { on_button(); }},
                              in_layout.more_place.x, in_layout.more_place.y);
-    // The half takes a touch as a whole: one that ends on its button also counts as one on the half.
-    ui_util::on_tap(this, {this, [this] { on_touch_end(); }});
 }
 
 bool stat_counter::refresh() {
