@@ -66,8 +66,8 @@ private:
 };
 
 /// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or
-/// a `load(const engine::json&)` member; one with a field `index` can be looked up by it. Pointers to rows stay good
-/// until the table is read again.
+/// a `load(const engine::json&)` member; one with a field or getter `index` can be looked up by it. Pointers to rows
+/// stay good until the table is read again.
 ///
 ///     class local_data : public table_reader<card_data>, public engine::singleton<local_data> {
 ///     public:
@@ -137,6 +137,8 @@ private:
         prepare_rows(rows_);
         if constexpr (requires(Row row) { row.index + 0; }) {
             for (const Row& row : rows_) by_index_.emplace(row.index, &row);
+        } else if constexpr (requires(const Row& row) { row.index() + 0; }) {
+            for (const Row& row : rows_) by_index_.emplace(row.index(), &row);
         }
         return is_whole;
     }

@@ -26,38 +26,6 @@ info::cube_info_manager& inventory() { return info::cube_info_manager::getInstan
 
 bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, -1, 0, true, true) >= 0; }
 
-bool cube_manager::sell_all_confirm() {
-    std::vector<engine::ref<stat_obj::stat_obj_info>> cubes;
-    for (cube_info* owned : inventory().item_vec()) {
-        if (std::ssize(cubes) == equipment::equipment_enum::SELL_COUNT_MAX) break;
-        if (!owned->is_lock() && !is_equipped_using_info(owned)) cubes.emplace_back(owned);
-    }
-    return confirm_sell_all(cubes,
-                            {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)});
-}
-
-stat_obj::stat_obj_info* cube_manager::find_owned(int in_inventory_index) const {
-    return inventory().get_item_using_inventory_index(in_inventory_index);
-}
-
-void cube_manager::unequip_owned(const stat_obj::stat_obj_info& in_item) { unequip_all(in_item.inventory_index()); }
-
-bool cube_manager::remove_owned(int in_inventory_index, bool in_save) {
-    return inventory().remove_item(in_inventory_index, in_save);
-}
-
-void cube_manager::save_inventory() { inventory().save(); }
-
-void cube_manager::report_sell(int in_inventory_index) { cube_connect_manager::getInstance().sell(in_inventory_index); }
-
-void cube_manager::report_sell_all(int in_gold, const std::string& in_indexes) {
-    cube_connect_manager::getInstance().sell_all(in_gold, in_indexes);
-}
-
-std::string cube_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
-    return lang_text(lang_enum::TXT_SELL_OK, str_name(in_item.obj_index(), true), in_gold);
-}
-
 bool cube_manager::show_pick_confirm_popup(int in_grade_type, engine::callback<> in_callback) {
     if (!in_callback) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_CONFIRM, {in_grade_type, std::move(in_callback)});
@@ -65,16 +33,18 @@ bool cube_manager::show_pick_confirm_popup(int in_grade_type, engine::callback<>
 }
 
 int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) const {
-    const stat_obj::stat_obj_info* owned = find_owned(in_inventory_index);
+    const stat_obj::stat_obj_info* owned = inventory().get_item_using_inventory_index(in_inventory_index);
     return owned ? owned->obj_index() : -1;
 }
 
 std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::cube_data* in_data) const {
-    return in_data ? util::util_stat::stat_make(*in_data) : std::nullopt;
+    if (!in_data) return std::nullopt;
+    return util::util_stat::stat_make(in_data->stat_vec, in_data->stat_count_min, in_data->stat_count_max);
 }
 
 std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
-    return in_data ? util::util_stat::ability_make(*in_data) : std::vector<ability::data::ability_stat_data>{};
+    if (!in_data) return {};
+    return util::util_stat::ability_make(in_data->ability_vec, in_data->ability_count_min, in_data->ability_count_max);
 }
 
 const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {

@@ -7,6 +7,7 @@
 #include "game/logic/cube/util/util_equip.h"
 #include "game/logic/cube/util/util_info.h"
 #include "game/logic/cube/util/util_pick.h"
+#include "game/logic/cube/util/util_sell.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/stat_obj/stat_obj_facade.h"
 
@@ -23,8 +24,14 @@ public:
 
     /// Stores a copy of a reward, saved and synced; false when the inventory refuses it.
     bool take(const info::cube_info* in_info);
+    /// Sells one cube, worn or locked or not; the gold paid, or 0.
+    int sell(int in_inventory_index, bool in_need_notice = true, bool in_need_dispatch = true,
+             bool in_need_send_server = true, bool in_need_unequip = true, bool in_save = true) {
+        return sell_.sell(in_inventory_index, in_need_notice, in_need_dispatch, in_need_send_server, in_need_unequip,
+                          in_save);
+    }
     /// Offers to sell the unlocked, unworn cubes; false when there are none.
-    bool sell_all_confirm();
+    bool sell_all_confirm() { return sell_.sell_all_confirm(); }
     /// Asks before a paid pick; false without a callback.
     bool show_pick_confirm_popup(int in_grade_type, engine::callback<> in_callback);
 
@@ -49,16 +56,8 @@ public:
     }
 
 private:
-    stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
-    void unequip_owned(const stat_obj::stat_obj_info& in_item) override;
-    bool remove_owned(int in_inventory_index, bool in_save) override;
-    void save_inventory() override;
-    const char* sell_reason() const override { return log::log_enum::GOODS_REASON_CUBE_SELL; }
-    std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
-    void report_sell(int in_inventory_index) override;
-    void report_sell_all(int in_gold, const std::string& in_indexes) override;
-
     util::util_info info_;
+    util::util_sell sell_{*this};
 };
 
 } // namespace packbound::logic::cube

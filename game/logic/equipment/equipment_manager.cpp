@@ -73,54 +73,6 @@ bool equipment_manager::add_basic_equipment(int in_full_set_index) {
     return true;
 }
 
-bool equipment_manager::sell_all_confirm(int in_type) {
-    sell_all_reserve_type_ = in_type;
-    std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
-    bool has_rare_piece = false;
-    for (equipment_info* piece : inventory().get_item_vec(in_type)) {
-        if (std::ssize(pieces) == SELL_COUNT_MAX) break;
-        if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) || is_equipped_using_info(piece))
-            continue;
-        pieces.emplace_back(piece);
-        if (piece->data() && get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
-    }
-    const std::string type_name = in_type == TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT) : str_equipment(in_type);
-    std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
-    fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
-    return confirm_sell_all(pieces, {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)});
-}
-
-stat_obj::stat_obj_info* equipment_manager::find_owned(int in_inventory_index) const {
-    return inventory().get_item_using_inventory_index(in_inventory_index);
-}
-
-bool equipment_manager::has_rows(const stat_obj::stat_obj_info& in_item) const {
-    return static_cast<const equipment_info&>(in_item).base_data() != nullptr;
-}
-
-void equipment_manager::unequip_owned(const stat_obj::stat_obj_info& in_item) {
-    unequip_all(static_cast<const equipment_info&>(in_item).type(), in_item.inventory_index());
-}
-
-bool equipment_manager::remove_owned(int in_inventory_index, bool in_save) {
-    return inventory().remove_item(in_inventory_index, in_save);
-}
-
-void equipment_manager::save_inventory() { inventory().save_to_client(sell_all_reserve_type_); }
-
-void equipment_manager::report_sell(int in_inventory_index) {
-    equipment_connect_manager::getInstance().sell(in_inventory_index);
-}
-
-void equipment_manager::report_sell_all(int in_gold, const std::string& in_indexes) {
-    equipment_connect_manager::getInstance().sell_all(in_gold, in_indexes);
-}
-
-std::string equipment_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
-    return lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, in_item.name(),
-                     util_lang::str_name_sub_type3(in_item.name_sub_type()), in_gold);
-}
-
 bool equipment_manager::show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type,
                                                         engine::callback<> in_callback) {
     if (!in_callback) return false;

@@ -31,10 +31,10 @@ void game_data::begin() {
 bool game_data::set_cube_monster_index(int in_dungeon_index, const brain* in_brain) {
     cube_monster_index_ = -1;
     const auto* const row = in_brain ? in_brain->get_dungeon_data(in_dungeon_index) : nullptr;
-    if (!row || row->monster_index_vec.empty()) return false;
-    const auto count = row->monster_index_vec.size();
+    if (!row || row->monster_index_vec().empty()) return false;
+    const auto count = row->monster_index_vec().size();
     cube_monster_index_ =
-        row->monster_index_vec[std::min(count - 1, static_cast<std::size_t>(engine::random() * count))];
+        row->monster_index_vec()[std::min(count - 1, static_cast<std::size_t>(engine::random() * count))];
     return true;
 }
 

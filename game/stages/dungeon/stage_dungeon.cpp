@@ -86,7 +86,9 @@ void stage_dungeon::clear_contents() {
     atlas_dungeon_.reset();
     atlas_boss_stage_.reset();
     logic::dungeon::dungeon_manager::getInstance().reset();
-    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT});
+    // A revival offer still open as the player leaves would stay over the hub; leaving closes it with the result.
+    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
+                     popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
     stage_ingame_abstract::clear_contents();
 }
 

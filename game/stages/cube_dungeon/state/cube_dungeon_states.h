@@ -11,7 +11,7 @@ namespace packbound::stages::cube_dungeon {
 class state_intro_title_show : public real_timed_state, public engine::singleton<state_intro_title_show> {
 public:
     /// The hero and the pets a little below their homes.
-    static void set_unit_pos(stage_ingame_abstract* in_stage);
+    static bool set_unit_pos(stage_ingame_abstract* in_stage);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;

@@ -111,6 +111,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     // The team waits at the gate while the act's monsters load.
     double scroll_velocity() const override { return 0; }
+    bool restarts_watchdog_on_enter() const override { return false; }
 };
 
 /// The act's monsters light up where they stand.

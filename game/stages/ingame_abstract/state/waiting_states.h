@@ -33,9 +33,10 @@ protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
     /// Forgets what it was told: no next state and no time.
     void forget() {
-        next_ = enter_state<state_idle>;
+        forget_next();
         wait_time_ = 0;
     }
+    void forget_next() { next_ = enter_state<state_idle>; }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
@@ -49,10 +50,20 @@ class state_bridge : public hand_over_state, public engine::singleton<state_brid
     void exit(stage_ingame_abstract*) override { forget(); }
 };
 
-/// The breath between two fights: skills and potions are off, and only the clouds move.
+/// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
+/// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
 class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
+public:
+    void set_next_state(battle_step in_next) {
+        if (!in_next) return;
+        hand_over_state::set_next_state(in_next);
+        set_duration(0);
+    }
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract*) override { forget_next(); }
 };
 
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.

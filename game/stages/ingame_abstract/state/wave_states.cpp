@@ -71,7 +71,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
-    watchdog_time_ = 0;
+    if (restarts_watchdog_on_enter()) watchdog_time_ = 0;
     begin_wave(in_stage);
     reserve_wave(in_stage);
     std::vector<int> indexes;

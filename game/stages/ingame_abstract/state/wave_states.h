@@ -15,6 +15,8 @@ protected:
     virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
+    /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
+    virtual bool restarts_watchdog_on_enter() const { return true; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 

@@ -53,7 +53,7 @@ TEST_F(cards, every_pick_draws_with_the_chances_that_stand_at_the_time) {
     const std::vector<int> three = manager().pick_3().value();
     for (const int index : three) EXPECT_EQ(type_of(index), card_enum::TYPE_PET);
     card_shop_info_manager::getInstance().refresh(false);
-    for (const int index : card_shop_info_manager::getInstance().info().index_vec)
+    for (const int index : card_shop_info_manager::getInstance().info().index_vec())
         EXPECT_EQ(type_of(index), card_enum::TYPE_PET);
 }
 
@@ -122,11 +122,11 @@ TEST_F(cards, the_select_offer_shrinks_by_the_card_taken) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, owner(),
                                                    [&] { ++refreshes; });
     offer.refresh(false);
-    const std::vector<int> offered = offer.info().index_vec;
+    const std::vector<int> offered = offer.info().index_vec();
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_TRUE(offer.remove_item(offered[0]));
     EXPECT_FALSE(offer.remove_item(offered[0]));
-    EXPECT_EQ(offer.info().index_vec, std::vector{offered[1]});
+    EXPECT_EQ(offer.info().index_vec(), std::vector{offered[1]});
     EXPECT_EQ(refreshes, 1);
 }
 
