@@ -54,7 +54,7 @@ public:
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
-        if (auto slot = reward_slot_factory::make(info()->reward, false, CELL_BOX.width, CELL_BOX.height))
+        if (auto slot = reward_slot_factory::getInstance().make(info()->reward, false, CELL_BOX.width, CELL_BOX.height))
             holder_->add_child(slot);
         holder_->set_alpha(info()->is_taken ? 1 : NOT_TAKEN_ALPHA);
     }
@@ -193,7 +193,7 @@ bool appear_info::set_detail_info(const obj::reward_data& in_reward) {
     detail_slot_->remove_children(true);
     const engine::rect box{0, 0, DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE};
     // A card shows its own picture here.
-    if (auto slot = reward_slot_factory::make_for_appear_info(in_reward, false, box.width, box.height))
+    if (auto slot = reward_slot_factory::getInstance().make_for_appear_info(in_reward, false, box.width, box.height))
         detail_slot_->add_child(slot);
     return has_presentation(in_reward.type());
 }
