@@ -139,6 +139,17 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);
+
+    // The lobby is a ready state at normal speed; a cleared brain answers nothing and changes nothing.
+    ASSERT_TRUE(game->run_until([] { return stage().bridge_brain().is_ready_mode(); }, 20));
+    stages::infinite_bridge::brain& brain = stage().bridge_brain();
+    EXPECT_TRUE(brain.is_origin_speed_mode());
+    EXPECT_FALSE(brain.is_battle_mode());
+    EXPECT_TRUE(brain.clear());
+    EXPECT_FALSE(brain.is_ready_mode() || brain.is_origin_speed_mode() || brain.is_idle_mode());
+    EXPECT_FALSE(brain.set_idle_state());
+    EXPECT_FALSE(brain.is_idle_mode());
+    EXPECT_FALSE(brain.monster_appear_info_list().get_info(0));
 }
 
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
