@@ -32,7 +32,7 @@ constexpr double LEAVE_PITCH_PER_PET = 80;
 void settle_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time(); }
 
 void line_up(stage_ingame_abstract* in_stage) {
-    result_places::revival_pet(*in_stage->hero(), *in_stage->pet_list());
+    result_places::revival_pet(in_stage->hero(), in_stage->pet_list());
     walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_SECONDS, true);
 }
 
