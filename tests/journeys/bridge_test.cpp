@@ -575,6 +575,30 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     EXPECT_TRUE(journey_test::shows(lang_text(lang_enum::IB_MOVE_SELECT, 190))) << "but still chosen";
 }
 
+// The move builds its title line, its description, the bridge's picture, the close button, the move button and the
+// grid, in that order.
+TEST_F(bridge_services, the_move_builds_its_close_button_between_its_picture_and_its_move_button) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    game->popup(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
+    game->run(1);
+    const std::vector<engine::shown_node> shown = game->nodes();
+    const auto at = [&](const std::string& in_name) {
+        const auto found = std::ranges::find_if(shown, [&](const engine::shown_node& in_node) {
+            return in_node.description.name.find(in_name) != std::string::npos || in_node.description.text == in_name;
+        });
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    };
+    const std::vector<int> order{at(lang_text(lang_enum::IB_MOVE_SELECT, 101)),
+                                 at(lang_text(lang_enum::IB_MOVE_DESC1)),
+                                 at("overview_img/dungeon/special"),
+                                 at("btn/btn_close"),
+                                 at("btn_buy"),
+                                 at("btn_map")};
+    EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+}
+
 // A floor clicks when it is chosen; the move and reserve buttons act in silence, and the question they put clicks
 // only when it is answered.
 TEST_F(bridge_services, the_floors_click_and_the_price_buttons_do_not) {
