@@ -107,7 +107,12 @@ void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
 void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!has_arrived_) {
         has_arrived_ = in_stage->hero()->y() < dest_y_;
-        if (!has_arrived_) return move_team(in_stage, -LEAVE_VEL * in_elapsed_time);
+        if (!has_arrived_) {
+            const double step = LEAVE_VEL * in_elapsed_time;
+            in_stage->hero()->set_y(in_stage->hero()->y() - step);
+            state_intro_run::move_pet(in_stage, step);
+            return;
+        }
     }
     announce(game_enum::EVENT_RETRY_STAGE);
 }
