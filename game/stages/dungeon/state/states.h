@@ -100,6 +100,11 @@ private:
 
 /// Away from the gate just passed; the HUD comes back.
 class state_run_prev_act_gate_after : public walk_state, public engine::singleton<state_run_prev_act_gate_after> {
+public:
+    /// The walking pace in units a real second.
+    static constexpr double VEL = 400;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     double distance() const override;
     void arrive(stage_ingame_abstract* in_stage) override;
