@@ -37,7 +37,10 @@ public:
     /// The icon, even while it fades, or null.
     buff_abstract* get_buff(int in_type) const;
     /// Removes every icon without a fade.
-    void reset() { remove_children(true); }
+    bool reset() {
+        remove_children(true);
+        return true;
+    }
 };
 
 } // namespace packbound::obj

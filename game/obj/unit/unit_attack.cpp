@@ -50,9 +50,11 @@ void unit::start_attack(const unit_vec& in_targets) {
     if (!is_dead()) ani_idle();
 }
 
-void unit::add_cooltime_attack(bool in_need_reset) {
+bool unit::add_cooltime_attack(bool in_need_reset) {
+    if (disposed()) return false;
     if (in_need_reset) remove_cooltime(cooltime_enum::TYPE_ATTACK);
     add_cooltime(cooltime_enum::TYPE_ATTACK, stat_.attack_speed(), false, true);
+    return true;
 }
 
 bool unit::ani_attack_start() {
@@ -122,10 +124,11 @@ int unit::calc_atk(const unit&) const { return stat_.attack(); }
 
 bool unit::is_critical() const { return !disposed() && engine::random() <= stat_.critical_ratio(); }
 
-void unit::attack_sound() const {
+bool unit::attack_sound() const {
     constexpr int SOUND_COUNT = sound_enum::SOUND_ATTACK_5 - sound_enum::SOUND_ATTACK_1 + 1;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_ATTACK_1 +
                                              static_cast<int>(chance::position(SOUND_COUNT)));
+    return true;
 }
 
 } // namespace packbound::obj

@@ -21,7 +21,7 @@ class game_obj_akadi_obj : public game_obj {
     static constexpr ani_step STEPS[] = {
         {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
 
-    engine::ref<unit_model> make_model() const override { return engine::make<unit_model>(STEPS); }
+    engine::ref<unit_model> init_model() const override { return engine::make<unit_model>(STEPS); }
     void appear() override {
         set_idle();
         ani_ready();
@@ -47,8 +47,8 @@ class game_obj_silhouette : public game_obj {
         game_obj::init();
         set_bright(-1);
     }
-    engine::ref<unit_model> make_model() const override {
-        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::make_model();
+    engine::ref<unit_model> init_model() const override {
+        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::init_model();
     }
     // Without the row of its look it loads nothing, and so never acts.
     look choose_look() const override {
@@ -121,7 +121,7 @@ private:
     static constexpr int LEAST_ATTACK = 10;
 
     bool is_martin_mini() const override { return true; }
-    engine::ref<unit_model> make_model() const override { return engine::make<unit_model_martin_mini>(); }
+    engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
         game_obj::reset_stat();
         if (stat_.attack() == 0) stat_.set_origin_attack(LEAST_ATTACK);

@@ -60,7 +60,7 @@ public:
     bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }
     /// Spends the revival flag; false when it is not set.
     bool use_revival();
-    void reset_after_revival() { remove_item(logic::ability::ability_enum::TYPE_REVIVAL); }
+    bool reset_after_revival() { return remove_item(logic::ability::ability_enum::TYPE_REVIVAL); }
     void clear() { dic_.clear(); }
 
 private:

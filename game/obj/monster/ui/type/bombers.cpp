@@ -32,7 +32,7 @@ bool monster_martin::use_skill() {
     return true;
 }
 
-engine::ref<unit_model> monster_martin_mini::make_model() const { return engine::make<unit_model_martin_mini>(); }
+engine::ref<unit_model> monster_martin_mini::init_model() const { return engine::make<unit_model_martin_mini>(); }
 
 bool monster_martin_mini::start_move() {
     if (is_dead() || is_hiding()) return false;

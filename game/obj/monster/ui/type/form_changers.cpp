@@ -67,7 +67,7 @@ void monster_form_changer::resume_battle() {
     set_bridge_state(PAUSE_AFTER_CHANGE, &state_battle_resume::getInstance());
 }
 
-engine::ref<unit_model> monster_knife_bear::make_model() const {
+engine::ref<unit_model> monster_knife_bear::init_model() const {
     return engine::make<unit_model_angry>(double_attack_steps());
 }
 
@@ -89,7 +89,7 @@ bool monster_judice::change_mode() {
     return true;
 }
 
-engine::ref<unit_model> monster_king::make_model() const { return engine::make<unit_model_dust_king>(); }
+engine::ref<unit_model> monster_king::init_model() const { return engine::make<unit_model_dust_king>(); }
 unit_model_dust_king& monster_king::figure() const { return static_cast<unit_model_dust_king&>(*model_); }
 int monster_king::state() const { return figure().state(); }
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }

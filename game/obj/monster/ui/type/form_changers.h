@@ -34,7 +34,7 @@ public:
     bool change_mode() override;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override { return !is_angry_mode(); }
     void start_change() override { change_mode(); }
 
@@ -68,7 +68,7 @@ public:
 
 protected:
     void init() override;
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override;
     bool use_skill() override;
 

@@ -119,7 +119,7 @@ monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in
     if (in_args.inventory) inventory_data_ = *in_args.inventory;
 }
 
-engine::ref<unit_model> monster_varid::make_model() const {
+engine::ref<unit_model> monster_varid::init_model() const {
     return engine::make<unit_model_costumed>(inventory_data_ ? costume_of(*inventory_data_) : NO_COSTUME, usual_head);
 }
 
@@ -166,7 +166,7 @@ bool monster_varid::use_skill() {
     return true;
 }
 
-engine::ref<unit_model> monster_rebirth_keeper::make_model() const {
+engine::ref<unit_model> monster_rebirth_keeper::init_model() const {
     return engine::make<unit_model_costumed>(costume_of(keeper_loadout()), keeper_head);
 }
 
@@ -180,7 +180,7 @@ bool monster_rebirth_keeper::reset_stat() {
     return true;
 }
 
-engine::ref<unit_model> monster_droy::make_model() const {
+engine::ref<unit_model> monster_droy::init_model() const {
     return engine::make<unit_model_costumed>(DROY_COSTUME, droy_head);
 }
 
@@ -189,7 +189,7 @@ void monster_droy::init() {
     refresh_stone_using_dress_index(dress_enum::INDEX_ARMOR_LAVA);
 }
 
-engine::ref<unit_model> monster_roi::make_model() const {
+engine::ref<unit_model> monster_roi::init_model() const {
     return engine::make<unit_model_costumed>(ROI_COSTUME, roi_head);
 }
 

@@ -31,7 +31,7 @@ public:
 
 } // namespace
 
-engine::ref<unit_model> pet_morgan::make_model() const { return engine::make<unit_model_morgan>(); }
+engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
 
 void pet_morgan::set_angry_look(bool in_is_angry) {
     static_cast<unit_model_morgan&>(*model_).set_is_angry_mode(in_is_angry);
