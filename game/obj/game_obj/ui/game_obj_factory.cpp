@@ -186,7 +186,7 @@ protected:
     }
     void explode() const {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash::splash_attack(*this);
+        util_splash().splash_attack(*this);
     }
 };
 

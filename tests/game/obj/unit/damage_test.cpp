@@ -163,7 +163,7 @@ TEST_F(damage, ASplashReachesExactlyItsRadiusOnBothSides) {
     monster* far = add_dummy(99.5);
     leader->set_position(300, 350);
     leader->stat().set_origin_dodge_ratio(-1);
-    EXPECT_TRUE(util_splash::splash_attack(*bomb));
+    EXPECT_TRUE(util_splash().splash_attack(*bomb));
     EXPECT_FALSE(near->is_max_hp());
     EXPECT_FALSE(leader->is_max_hp());
     EXPECT_TRUE(far->is_max_hp());

@@ -76,7 +76,7 @@ bool monster_bomb::hurt(const hit& in_hit) {
     if (!monster::hurt(in_hit)) return false;
     if (is_dead()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash::splash_attack(*this);
+        util_splash().splash_attack(*this);
     }
     return true;
 }
