@@ -203,8 +203,8 @@ std::optional<double> level_price(unit_ref in_unit) {
     }
     const auto& levels = unit_level::unit_level_manager::getInstance();
     const unit_level::unit_level_data next = levels.calc_data(*base, exp);
-    if (next.next_exp <= exp) return std::nullopt;
-    return levels.calc_cost(next.next_exp - exp);
+    if (next.next_exp() <= exp) return std::nullopt;
+    return levels.calc_cost(next.next_exp() - exp);
 }
 
 int level_of(unit_ref in_unit) {

@@ -88,7 +88,7 @@ int hero_manager::level() const { return conf::is_test() ? unit_enum::MAX_LEVEL 
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();
-    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv : 0;
+    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv() : 0;
 }
 
 std::optional<unit_ability_data> hero_manager::ability_data() const {

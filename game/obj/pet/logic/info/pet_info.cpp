@@ -67,7 +67,7 @@ int pet_info::level() const {
     // A test build plays every unit at the top level.
     if (conf::is_test()) return unit_enum::MAX_LEVEL;
     const pet_data* row = data();
-    return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv : 0;
+    return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv() : 0;
 }
 
 bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {

@@ -55,9 +55,9 @@ void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, d
     engine::gauge* const bar = row->add_child(engine::make<engine::gauge>(atlas_->get_texture("exp_gauge")));
     bar->set_position(GAUGE_PLACE.x + BAR_PLACE.x, GAUGE_PLACE.y + BAR_PLACE.y);
     bar->set_ratio(levels.calc_exp_ratio_using_data(level, in_exp));
-    kit::add_text(row, LEVEL_BOX, fill_text("LV{0}", level.lv), theme::LABEL.sized(LEVEL_TEXT_SIZE));
+    kit::add_text(row, LEVEL_BOX, fill_text("LV{0}", level.lv()), theme::LABEL.sized(LEVEL_TEXT_SIZE));
 
-    if (level.lv > levels.calc_data(in_curve, in_prev_exp).lv)
+    if (level.lv() > levels.calc_data(in_curve, in_prev_exp).lv())
         game_manager::getInstance().dispatch_event(game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, in_unit);
 }
 
