@@ -110,7 +110,7 @@ double worth(const equipment_info* in_piece) {
     if (!in_piece) return 0;
     double sum = OPTION_WORTH * in_piece->ability_size();
     for (const obj::stat_data& stat : in_piece->stat_vec())
-        sum += STAT_WORTH[stat.index] * in_piece->get_stat_include_reinforcement_using_index(stat.index)->value;
+        sum += STAT_WORTH[stat.index()] * in_piece->get_stat_include_reinforcement_using_index(stat.index())->value();
     return sum;
 }
 
@@ -228,7 +228,7 @@ void buy_levels(hands& in_hands) {
 
 double worth(const rebirth_piece_info* in_piece) {
     double sum = 0;
-    for (const obj::stat_data& stat : in_piece->stat_vec()) sum += STAT_WORTH[stat.index] * stat.value;
+    for (const obj::stat_data& stat : in_piece->stat_vec()) sum += STAT_WORTH[stat.index()] * stat.value();
     return sum;
 }
 

@@ -91,7 +91,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
                            .effect = in_effect,
                            .damage_add_ratio = ratio};
     // Without bullets of its own, a fighter lands one blow from which nothing flies.
-    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec;
+    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec();
     if (volley.empty()) volley.emplace_back();
     for (const unit_bullet_info& info : volley) {
         bullet.launch_from(info);
@@ -104,7 +104,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 }
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
-    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec;
+    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec();
     if (kinds.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {

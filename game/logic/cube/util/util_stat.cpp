@@ -45,7 +45,7 @@ std::optional<std::vector<obj::stat_data>> stat_make(const data::cube_data& in_r
     const int count = game_util::rand_int(in_row.stat_count_max, in_row.stat_count_min);
     for (const auto& range : chance::take_several(in_row.stat_vec, count)) stats.push_back({range.index, range.roll()});
     if (stats.empty()) return std::nullopt;
-    if (std::all_of(stats.begin(), stats.end(), [](const obj::stat_data& in_stat) { return in_stat.value == 0; }))
+    if (std::all_of(stats.begin(), stats.end(), [](const obj::stat_data& in_stat) { return in_stat.value() == 0; }))
         give_second_chance(in_row, stats);
     return stats;
 }

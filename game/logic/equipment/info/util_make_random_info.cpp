@@ -24,7 +24,7 @@ std::vector<obj::stat_data> make_stat(const data::equipment_data& in_row) {
 
 void reset_stat(const data::equipment_data& in_row, std::vector<obj::stat_data>& in_stats) {
     for (obj::stat_data& stat : in_stats)
-        if (const auto* range = in_row.get_stat_data(stat.index)) stat.value = range->roll();
+        if (const auto* range = in_row.get_stat_data(stat.index())) stat.set_value(range->roll());
 }
 
 } // namespace packbound::logic::equipment::info::util_make_random_info

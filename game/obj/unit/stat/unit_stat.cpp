@@ -77,7 +77,7 @@ bool unit_stat::clear() {
 }
 
 void unit_stat::copy_bullet_info(const std::vector<unit_bullet_info>& in_source) {
-    bullet_info_vec.clear();
+    bullet_info_vec_.clear();
     for (const unit_bullet_info& info : in_source)
         push_bullet_info(info.bullet_type, info.attack_pos_x, info.attack_pos_y);
 }
@@ -95,7 +95,7 @@ bool unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
     skill_duration = in_base.skill_duration;
     skill_ratio = in_base.skill_ratio;
     skill_probability = in_base.skill_probability;
-    copy_bullet_info(in_base.bullet_info_vec);
+    copy_bullet_info(in_base.bullet_info_vec());
     return true;
 }
 
@@ -111,13 +111,13 @@ bool unit_stat::clone(const unit_stat& in_source) {
     for (std::size_t i = 0; i < own.size(); ++i) copied[i]->buffs = std::move(own[i]->buffs);
     *this = std::move(copy);
     is_cleared_ = false;
-    copy_bullet_info(in_source.bullet_info_vec);
+    copy_bullet_info(in_source.bullet_info_vec());
     return true;
 }
 
 bool unit_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y) {
     if (is_cleared_ || in_bullet_type == -1) return false;
-    bullet_info_vec.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
+    bullet_info_vec_.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
     return true;
 }
 

@@ -38,7 +38,9 @@ public:
     int skill_duration = 0;
     double skill_ratio = 0;
     double skill_probability = 0;
-    std::vector<unit_bullet_info> bullet_info_vec;
+    /// The list is read through the getter; entries go in through `push_bullet_info`.
+    std::vector<unit_bullet_info>& bullet_info_vec() { return bullet_info_vec_; }
+    const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
 
     int attack() const { return static_cast<int>(attack_.current); }
     int defence() const { return static_cast<int>(defence_.current); }
@@ -126,6 +128,7 @@ private:
     buffed_stat attack_speed_{shorten_interval};
     buffed_stat critical_ratio_{add_chance};
     buffed_stat dodge_ratio_{add_dodge};
+    std::vector<unit_bullet_info> bullet_info_vec_;
     bool is_cleared_ = false;
 };
 

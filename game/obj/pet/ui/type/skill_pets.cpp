@@ -101,8 +101,8 @@ bool pet_may::reset_stat() {
         stat_.skill_probability = BLIZZARD_STUN_CHANCE;
         ability_data_.attack_skill_damage_add_ratio_add(stun->ratio);
     }
-    if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec.empty()) {
-        for (unit_bullet_info& bullet : stat_.bullet_info_vec) bullet.bullet_type = bullet_enum::TYPE_ICE2;
+    if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec().empty()) {
+        for (unit_bullet_info& bullet : stat_.bullet_info_vec()) bullet.bullet_type = bullet_enum::TYPE_ICE2;
         ability_data_.attack_damage_add_ratio_add(ice);
     }
     return true;
