@@ -138,8 +138,9 @@ bool unit::ability_cooltime_add() {
 
 bool unit::check_add_ability_cooltime(int in_ability_index) {
     const ability_stat_data* ability = ability_data_.record(in_ability_index);
-    if (!ability || ability->cooltime < MIN_ABILITY_COOLTIME) return false;
-    return add_cooltime(ability_enum::convert_to_cooltime_type(in_ability_index), ability->cooltime, false, true) != -1;
+    if (!ability || ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
+    return add_cooltime(ability_enum::convert_to_cooltime_type(in_ability_index), ability->cooltime(), false, true) !=
+           -1;
 }
 
 bool unit::end_ability_cooltime(int in_type) {

@@ -100,9 +100,9 @@ class game_obj_slime : public game_obj {
     void init() override {
         game_obj::init();
         const std::optional<ability_stat_data>& shock = summons_.info.shock;
-        if (!is_monster_side() && shock && shock->duration >= 1)
+        if (!is_monster_side() && shock && shock->duration() >= 1)
             ability_data_.refresh_ability_internal(
-                {ability_enum::TYPE_SHOCK, shock->ratio, shock->probability, -1, std::trunc(shock->duration)});
+                {ability_enum::TYPE_SHOCK, shock->ratio(), shock->probability(), -1, std::trunc(shock->duration())});
     }
     void appear() override {
         game_obj::appear();

@@ -67,7 +67,7 @@ void unit_ability_data::refresh_ability_using_equipment_info(const equipment_inf
 }
 
 bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<ability_stat_data>& in_data) {
-    switch (in_data ? in_data->index : -1) {
+    switch (in_data ? in_data->index() : -1) {
     case ability_enum::TYPE_SKILL_DRAGONS_CLAW:
     case ability_enum::TYPE_SKILL_IMMUNITY:
     case ability_enum::TYPE_ATK_ADD_AT_BOSS:
@@ -85,24 +85,24 @@ bool unit_ability_data::refresh_ability_using_cube(const logic::cube::info::cube
 }
 
 bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_data) {
-    const auto* row = ability_table::getInstance().get_data_using_index(in_data.index);
+    const auto* row = ability_table::getInstance().get_data_using_index(in_data.index());
     switch (row ? row->effect_type : -1) {
     case ability_enum::EFFECT_TYPE_ONCE_PER_STAGE:
     case ability_enum::EFFECT_TYPE_USE_USING_PROB: add_record(in_data); return true;
-    case ability_enum::EFFECT_TYPE_STAT_CHANGE: add_number(in_data.index, in_data.ratio); return true;
+    case ability_enum::EFFECT_TYPE_STAT_CHANGE: add_number(in_data.index(), in_data.ratio()); return true;
     case ability_enum::EFFECT_TYPE_ETC: return init_item_using_etc(in_data);
     default: return false;
     }
 }
 
 bool unit_ability_data::init_item_using_etc(const ability_stat_data& in_data) {
-    switch (in_data.index) {
+    switch (in_data.index()) {
     case ability_enum::TYPE_REVIVAL:
         if (game_manager::getInstance().game_type() != game_enum::GAME_TYPE_BOSS_DUNGEON) return false;
         [[fallthrough]];
     case ability_enum::TYPE_STATUS_IMMUNITY:
     case ability_enum::TYPE_DRAGON_RING:
-    case ability_enum::TYPE_AGRO: dic_[in_data.index] = true; return true;
+    case ability_enum::TYPE_AGRO: dic_[in_data.index()] = true; return true;
     default: return false;
     }
 }
@@ -135,15 +135,15 @@ bool unit_ability_data::roll(int in_index) const {
 
 double unit_ability_data::counter_attack_prob() const {
     const ability_stat_data* ability = record(ability_enum::TYPE_COUNTER_ATTACK);
-    return ability ? ability->probability : 0;
+    return ability ? ability->probability() : 0;
 }
 
 bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_REVIVAL); }
 
 void unit_ability_data::add_record(const ability_stat_data& in_data) {
-    const auto [entry, is_new] = dic_.try_emplace(in_data.index, in_data);
+    const auto [entry, is_new] = dic_.try_emplace(in_data.index(), in_data);
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
-    if (!is_new && kept) kept->probability = clamp_ratio(kept->probability + in_data.probability);
+    if (!is_new && kept) kept->set_probability(clamp_ratio(kept->probability() + in_data.probability()));
 }
 
 bool unit_ability_data::add_number(int in_index, double in_ratio) {
@@ -161,7 +161,7 @@ void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_inde
         for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= worn.count; ++count) {
             const auto bonus = worn.data->get_ability(count);
             if (!bonus) continue;
-            if (bonus->index == ability_enum::TYPE_BERSERKER_MODE)
+            if (bonus->index() == ability_enum::TYPE_BERSERKER_MODE)
                 berserker = *bonus;
             else
                 refresh_ability_internal(*bonus);
@@ -171,12 +171,12 @@ void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_inde
 }
 
 void unit_ability_data::set_berserker_mode(ability_stat_data in_bonus) {
-    in_bonus.ratio += number(ability_enum::TYPE_BERSERKER_MODE_DAMAGE_ADD);
-    in_bonus.duration += number(ability_enum::TYPE_BERSERKER_MODE_DURATION_ADD);
-    in_bonus.probability += number(ability_enum::TYPE_BERSERKER_MODE_PROB_ADD);
-    const double reduction = in_bonus.cooltime * number(ability_enum::TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
-    in_bonus.cooltime = std::max(MIN_SET_BERSERKER_COOLTIME, in_bonus.cooltime - reduction);
-    refresh_ability_internal(in_bonus);
+    using namespace ability_enum;
+    const double reduction = in_bonus.cooltime() * number(TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
+    refresh_ability_internal({in_bonus.index(), in_bonus.ratio() + number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
+                              in_bonus.probability() + number(TYPE_BERSERKER_MODE_PROB_ADD),
+                              std::max(MIN_SET_BERSERKER_COOLTIME, in_bonus.cooltime() - reduction),
+                              in_bonus.duration() + number(TYPE_BERSERKER_MODE_DURATION_ADD)});
 }
 
 } // namespace packbound::obj

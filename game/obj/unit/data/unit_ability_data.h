@@ -54,7 +54,7 @@ public:
     /// Rolls a record's probability anew at every call.
     bool roll(int in_index) const;
     /// The record's ratio when its roll succeeds, else 0.
-    double rolled_ratio(int in_index) const { return roll(in_index) ? record(in_index)->ratio : 0; }
+    double rolled_ratio(int in_index) const { return roll(in_index) ? record(in_index)->ratio() : 0; }
     double counter_attack_prob() const;
 
     bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }

@@ -43,7 +43,7 @@ bool add_stats(stat_sums& in_sums, const std::vector<stat_data>& in_stats) {
 
 bool add_abilities(stat_sums& in_sums, const std::vector<ability_stat_data>& in_abilities) {
     for (const auto& ability : in_abilities)
-        in_sums.add(ability_enum::convert_to_stat_index(ability.index), ability.ratio);
+        in_sums.add(ability_enum::convert_to_stat_index(ability.index()), ability.ratio());
     return !in_abilities.empty();
 }
 

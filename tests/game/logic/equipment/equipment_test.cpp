@@ -238,7 +238,7 @@ TEST_F(equipment_rules, a_set_counts_once_it_earns_a_bonus) {
     EXPECT_TRUE(sets.find_equip_set(116, 115, -1, -1).empty());
     EXPECT_EQ(sets.find_equip_set(141, 142, 90, -1).at(0).count, 3);
     EXPECT_EQ(sets.find_equip_set(115, 116, 117, 98).at(0).count, 4);
-    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135).at(0).data->get_ability(2)->index, 52);
+    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135).at(0).data->get_ability(2)->index(), 52);
 
     const auto* drops = equipment::appear_set_data::local_data::getInstance().get_data_using_index(0);
     expect_odds(5000, {{false, 0.31752}, {true, 0.68248}}, [drops] { return drops->random_index() >= 0; });

@@ -97,9 +97,9 @@ bool pet_may::reset_stat() {
     if (!pet_gifted::reset_stat()) return false;
     if (const ability_stat_data* stun = ability_data_.record(TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
-        stat_.skill_duration = engine::to_int(stun->duration);
+        stat_.skill_duration = engine::to_int(stun->duration());
         stat_.skill_probability = BLIZZARD_STUN_CHANCE;
-        ability_data_.attack_skill_damage_add_ratio_add(stun->ratio);
+        ability_data_.attack_skill_damage_add_ratio_add(stun->ratio());
     }
     if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec().empty()) {
         for (unit_bullet_info& bullet : stat_.bullet_info_vec()) bullet.bullet_type = bullet_enum::TYPE_ICE2;
