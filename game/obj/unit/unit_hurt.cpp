@@ -63,9 +63,9 @@ bool unit::hurt_internal(const hit& in_hit) {
 
     stat_.hp -= damage;
     hurt_effect(in_hit, damage);
-    ability_triggers::use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
+    ability_data_.use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
     if (in_hit.is_enable_reflect) check_skill_reflect(in_hit.skill_index, damage, from);
-    if (from) ability_triggers::use_ability_blood_sucking(*from, *this, damage);
+    if (from) from->ability_data_.use_ability_blood_sucking(*from, *this, damage);
     return true;
 }
 

@@ -89,7 +89,7 @@ bool pet_pochi::use_skill_auto() {
     if (skill_index() == -1) return false;
     const unit_vec targets = util_skill::find_target(skill_index(), this);
     use_skill_using_target(skill_index(), targets, true);
-    if (skill_index() == skill_enum::INDEX_SHIELD) ability_triggers::use_ability_heal_when_shield_use(*this, targets);
+    if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
     return true;
 }
 
