@@ -84,6 +84,8 @@ void unit::on_dispose() {
     stat_.clear();
     data_.clear();
     ability_data_.clear();
+    if (ui_btm_) ui_btm_->clear();
+    if (ui_) ui_->clear();
     // Parts are disposed, not dropped: a disposed fighter stays readable.
     for (engine::sprite* overlay :
          {static_cast<engine::sprite*>(ui_btm_.get()), static_cast<engine::sprite*>(ui_.get())}) {

@@ -38,7 +38,7 @@ bool unit::hurt(const hit& in_hit) {
 
 // The shield protects for as long as its icon shows, which outlasts its timer by the fade.
 bool unit::buff_shield_hurt() {
-    buff_abstract* shield = ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD);
+    buff_abstract* shield = ui_->buff_list() ? ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD) : nullptr;
     if (!shield) return false;
     shield->hurt_ani();
     sound_manager::getInstance().play_effect(sound_enum::SOUND_BUFF_WATER_SHIELD);
@@ -114,7 +114,7 @@ bool unit::do_skill_effect(const skill_effect_data& in_effect) {
         if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
         id = add_cooltime(type, in_effect.duration, true, !cooltime_enum::is_stacking(type));
         if (id == -1) return false;
-        ui_->buff_list()->show_buff(in_effect.buff_index);
+        if (ui_->buff_list()) ui_->buff_list()->show_buff(in_effect.buff_index);
     }
     util_skill::status_change(*this, in_effect, id);
     return true;
@@ -182,10 +182,10 @@ bool unit::reset_buff() {
     stat_.reset();
     data_.reset_hurt_skill_dps();
     if (!is_clocking()) unclocking();
-    return ui_->buff_list()->reset();
+    return ui_->buff_list() && ui_->buff_list()->reset();
 }
 
-bool unit::hide_buff(int in_type) { return ui_->buff_list()->hide_buff(in_type); }
+bool unit::hide_buff(int in_type) { return ui_->buff_list() && ui_->buff_list()->hide_buff(in_type); }
 bool unit::clocking() {
     if (!model_) return false;
     model_->set_alpha(CLOAKED_ALPHA);
