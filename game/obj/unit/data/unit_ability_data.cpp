@@ -38,24 +38,26 @@ template <typename Kind> const Kind* unit_ability_data::find(int in_index) const
     return entry == dic_.end() ? nullptr : std::get_if<Kind>(&entry->second);
 }
 
-void unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
-    refresh_ability_using_equipment_info(in_worn.get_equipment_info(equipment_enum::TYPE_WEAPON),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_SHIELD),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_ARMOR));
+bool unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
+    return refresh_ability_using_equipment_info(in_worn.get_equipment_info(equipment_enum::TYPE_WEAPON),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_SHIELD),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_ARMOR));
 }
 
-void unit_ability_data::refresh_ability(const unit_inventory_data& in_loadout) {
-    refresh_ability_using_equipment_info(in_loadout.equipment_info_weapon, in_loadout.equipment_info_shield,
-                                         in_loadout.equipment_info_accessory, nullptr, in_loadout.equipment_info_armor);
+bool unit_ability_data::refresh_ability(const unit_inventory_data& in_loadout) {
+    return refresh_ability_using_equipment_info(in_loadout.equipment_info_weapon, in_loadout.equipment_info_shield,
+                                                in_loadout.equipment_info_accessory, nullptr,
+                                                in_loadout.equipment_info_armor);
 }
 
-void unit_ability_data::refresh_ability_using_equipment_info(const equipment_info* in_weapon,
+bool unit_ability_data::refresh_ability_using_equipment_info(const equipment_info* in_weapon,
                                                              const equipment_info* in_shield,
                                                              const equipment_info* in_accessory,
                                                              const equipment_info* in_accessory2,
                                                              const equipment_info* in_armor) {
+    if (is_cleared_) return false;
     dic_.clear();
     // The order matters: of two records with one id, the first keeps its ratio, cooltime and duration.
     for (const equipment_info* piece : {in_weapon, in_shield, in_accessory, in_accessory2, in_armor}) {
@@ -64,6 +66,7 @@ void unit_ability_data::refresh_ability_using_equipment_info(const equipment_inf
     }
     check_set_ability(
         {base_index_of(in_weapon), base_index_of(in_shield), base_index_of(in_accessory), base_index_of(in_armor)});
+    return true;
 }
 
 bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<ability_stat_data>& in_data) {
@@ -79,12 +82,13 @@ bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<a
 }
 
 bool unit_ability_data::refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube) {
-    if (!in_cube) return false;
+    if (!in_cube || is_cleared_) return false;
     for (const ability_stat_data& ability : in_cube->ability_vec()) refresh_ability_internal(ability);
     return !in_cube->ability_vec().empty();
 }
 
 bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_data) {
+    if (is_cleared_) return false;
     const auto* row = ability_table::getInstance().get_data_using_index(in_data.index());
     switch (row ? row->effect_type : -1) {
     case ability_enum::EFFECT_TYPE_ONCE_PER_STAGE:
@@ -96,6 +100,7 @@ bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_dat
 }
 
 bool unit_ability_data::init_item_using_etc(const ability_stat_data& in_data) {
+    if (is_cleared_) return false;
     switch (in_data.index()) {
     case ability_enum::TYPE_REVIVAL:
         if (game_manager::getInstance().game_type() != game_enum::GAME_TYPE_BOSS_DUNGEON) return false;
@@ -108,11 +113,11 @@ bool unit_ability_data::init_item_using_etc(const ability_stat_data& in_data) {
 }
 
 bool unit_ability_data::attack_skill_damage_add_ratio_add(double in_ratio) {
-    return in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
+    return !is_cleared_ && in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
 }
 
 bool unit_ability_data::attack_damage_add_ratio_add(double in_ratio) {
-    return in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
+    return !is_cleared_ && in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
 }
 
 double unit_ability_data::number(int in_index) const {

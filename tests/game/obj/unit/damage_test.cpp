@@ -43,7 +43,7 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
     };
     monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     for (const example& row : examples) {
-        leader->ability_data().clear();
+        leader->ability_data() = {};
         for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio});
         leader->stat().set_origin_defence(row.defence);
         EXPECT_EQ(util_hurt::calc_damage(*leader, {boss, row.damage, row.type, row.add_ratio}), row.expected)

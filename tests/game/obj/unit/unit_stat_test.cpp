@@ -6,6 +6,7 @@
 #include "game/logic/unit_level/unit_level_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/data/unit_ability_data.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
@@ -90,6 +91,17 @@ TEST(unit_stat, a_cleared_record_reads_neutral_and_takes_nothing) {
     stat.set_origin_defence(20);
     EXPECT_EQ(stat.defence(), 0);
     EXPECT_FALSE(stat.clone(unit_stat{}));
+}
+
+TEST(unit_ability_data, a_cleared_table_reads_empty_and_refuses_every_adder) {
+    obj::unit_ability_data table;
+    EXPECT_TRUE(table.attack_damage_add_ratio_add(0.2));
+    EXPECT_TRUE(table.clear());
+    EXPECT_EQ(table.attack_damage_add_ratio(), 0);
+    EXPECT_FALSE(table.attack_damage_add_ratio_add(0.2));
+    EXPECT_FALSE(table.attack_skill_damage_add_ratio_add(0.2));
+    EXPECT_FALSE(table.refresh_ability_using_equipment_info(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(table.attack_damage_add_ratio(), 0);
 }
 
 TEST(unit_stat, a_clone_keeps_its_own_timed_buffs) {
