@@ -109,8 +109,7 @@ namespace {
 
 bool clear_view(engine::sprite& in_unit, unit_model* in_model, bool in_is_remove_from_cache) {
     if (!in_model || in_model->disposed()) return false;
-    in_model->keep_in_cache(!in_is_remove_from_cache);
-    in_model->clear();
+    in_model->clear(in_is_remove_from_cache);
     in_unit.remove_child(in_model);
     in_model->dispose();
     return true;
@@ -276,9 +275,9 @@ bool unit::ani_equip() {
 }
 
 bool unit::update_ani_skill(double in_elapsed_time) { return is_skill_ani_ing() && model_->update(in_elapsed_time); }
-bool unit::is_hurt_ani_ing() const { return model_->playing_kind() == ani_kind::hurt; }
-bool unit::is_skill_ani_ing() const { return model_->playing_kind() == ani_kind::skill; }
-bool unit::is_attack_ani_ing() const { return model_->playing_kind() == ani_kind::attack; }
+bool unit::is_hurt_ani_ing() const { return model_->is_hurt_ani_ing(); }
+bool unit::is_skill_ani_ing() const { return model_->is_skill_ani_ing(); }
+bool unit::is_attack_ani_ing() const { return model_->is_attack_ani_ing(); }
 bool unit::is_ani_ing() const { return model_->playing_kind() != ani_kind::other; }
 
 effect_bright& unit::brightness() {
