@@ -31,7 +31,7 @@ stages::infinite_bridge::stage_infinite_bridge& bridge() {
         *stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
 }
 bool is_fighting() { return bridge().brain() && bridge().brain()->is_battle_mode(); }
-int wave() { return bridge().brain() ? bridge().run().wave_phase : 0; }
+int wave() { return bridge().brain() ? bridge().game_data()->wave_phase : 0; }
 void fell_wave() {
     bridge().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
 }

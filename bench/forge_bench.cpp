@@ -21,7 +21,7 @@ std::vector<int> fill_bag(int in_count) {
     auto& bag = info::equipment_info_manager::getInstance();
     std::vector<int> added;
     while (std::ssize(added) < in_count && !bag.is_max())
-        added.push_back(bag.add_item_using_data_index(ROW_D, false, false));
+        added.push_back(bag.add_item_using_data_index(ROW_D, -1, 0, false, false));
     return added;
 }
 

@@ -1,5 +1,7 @@
 #include "game/app/application.h"
 
+#include <memory>
+
 #include "engine/device/screen.h"
 #include "engine/runtime/host.h"
 #include "engine/vexel/stage.h"
@@ -37,43 +39,77 @@ bool is_low_spec(const engine::device::screen& in_screen) {
 }
 
 /// The application's root: it measures the screen, starts the game, and answers the notices that come from outside.
-class application : public engine::object, public engine::singleton<application> {
+class main : public engine::object, public engine::singleton<main> {
 public:
+    /// The logical screen width.
+    static constexpr double STATIC_WIDTH = enums::WIDTH;
+
     void start(engine::stage* in_stage, int in_first_stage_id) {
         vexel_ = in_stage;
         conf::set_cdnurl(conf::baseurl());
-        if (!enums::is_ios() && !enums::is_android()) return onExitGame();
-        if (enums::is_android()) ane_handler_ = engine::make<handler::ane_handler_android>();
-
+        if (!make_ane_handler()) return onExitGame();
+        set_full_screen();
         measure_screen();
-        conf::CURRENT_VERSION() = host().profile.version;
-        platform::platform_mgr::getInstance().set_platform_using_factory(0);
-        fill_registries();
-        hub().vexel = in_stage;
-        data_update_ = engine::make<data_update>();
+        check_set_low_spec();
+        set_current_version();
+        init_timeout_obj();
+        init_platform_temp();
+        init_vexel(in_first_stage_id);
+        init_data_update();
+        in_stage->add_child(&common_lib::layer::layer_manager::getInstance());
+        hub().stage = in_stage;
         host().keep_awake = true;
         init_event();
-        ga_handler_ = engine::make<logic::log::ga_handler>();
-        root_ = engine::make<app::vexel_main>(in_first_stage_id);
-        in_stage->add_child(root_);
-        in_stage->add_child(&common_lib::layer::layer_manager::getInstance());
+        init_handler();
+        // The game's root starts once every step above has run; it stays under the classic layers.
+        in_stage->add_child_at(root_, 0);
     }
 
 protected:
     void on_dispose() override { root_.dispose_and_reset(); }
 
 private:
-    void measure_screen() {
-        engine::device::screen* const screen = &engine::device::screen::getInstance();
-        if (ane_handler_) {
-            ane_handler_->set_full_screen(screen);
-            enums::set_screen_size(ane_handler_->full_screen_width_get(screen),
-                                   ane_handler_->full_screen_height_get(screen));
-        } else {
-            enums::set_screen_size(screen->full_screen_width(), screen->full_screen_height());
-        }
-        conf::set_low_spec(is_low_spec(*screen));
+    /// Android has a native handler and iOS none; any other system may not run the game.
+    bool make_ane_handler() {
+        if (enums::is_ios()) return true;
+        if (!enums::is_android()) return false;
+        ane_handler_ = engine::make<handler::ane_handler_android>();
+        return true;
     }
+
+    void set_full_screen() {
+        if (ane_handler_) ane_handler_->set_full_screen(&screen());
+    }
+
+    void measure_screen() {
+        if (ane_handler_) {
+            enums::set_screen_size(ane_handler_->full_screen_width_get(&screen()),
+                                   ane_handler_->full_screen_height_get(&screen()));
+        } else {
+            enums::set_screen_size(screen().full_screen_width(), screen().full_screen_height());
+        }
+    }
+
+    /// The desktop has no render quality to lower; the mark alone stands.
+    static void check_set_low_spec() { conf::set_low_spec(is_low_spec(screen())); }
+
+    static void set_current_version() { conf::CURRENT_VERSION() = host().profile.version; }
+
+    void init_timeout_obj() { timeout_obj_ = std::make_unique<timeout_obj>(); }
+
+    static void init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(0); }
+
+    void init_vexel(int in_first_stage_id) {
+        fill_registries();
+        root_ = engine::make<app::vexel_main>(in_first_stage_id);
+        hub().vexel = vexel_.get();
+    }
+
+    void init_data_update() { data_update_ = engine::make<data_update>(); }
+
+    void init_handler() { ga_handler_ = engine::make<logic::log::ga_handler>(); }
+
+    static engine::device::screen& screen() { return engine::device::screen::getInstance(); }
 
     static void fill_registries() {
         app::register_stages();
@@ -84,16 +120,16 @@ private:
     }
 
     void init_event() {
-        host().add_event_listener(engine::host::ACTIVATE, this, &application::onActivate);
-        host().add_event_listener(engine::host::DEACTIVATE, this, &application::onDeactivate);
+        host().add_event_listener(engine::host::ACTIVATE, this, &main::onActivate);
+        host().add_event_listener(engine::host::DEACTIVATE, this, &main::onDeactivate);
         host().add_event_listener(engine::host::BACK_KEY, &back_btn_manager::getInstance(),
                                   &back_btn_manager::touch_back_btn);
-        hub().add_event_listener(EVENT_ACTIVATE_MAIN, this, &application::onActivate);
-        hub().add_event_listener(EVENT_DEACTIVATE_MAIN, this, &application::onDeactivate);
-        hub().add_event_listener(EVENT_EXIT_GAME, this, &application::onExitGame);
-        hub().add_event_listener(EVENT_UPDATE_DATA, this, &application::onUpdateData);
-        hub().add_event_listener(EVENT_UPDATE_DATA_ALL, this, &application::onUpdateData);
-        hub().add_event_listener(EVENT_NETWORK_STATUS_CHECK, this, &application::onNetworkStatusCheck);
+        hub().add_event_listener(EVENT_ACTIVATE_MAIN, this, &main::onActivate);
+        hub().add_event_listener(EVENT_DEACTIVATE_MAIN, this, &main::onDeactivate);
+        hub().add_event_listener(EVENT_EXIT_GAME, this, &main::onExitGame);
+        hub().add_event_listener(EVENT_UPDATE_DATA, this, &main::onUpdateData);
+        hub().add_event_listener(EVENT_UPDATE_DATA_ALL, this, &main::onUpdateData);
+        hub().add_event_listener(EVENT_NETWORK_STATUS_CHECK, this, &main::onNetworkStatusCheck);
         if (ane_handler_) hub().add_event_listener(EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::setup);
     }
 
@@ -109,8 +145,8 @@ private:
         if (vexel_) vexel_->start();
         host().keep_awake = true;
         if (ane_handler_) {
-            timeout_.set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate},
-                                 AFTER_ACTIVATE_DELAY_MS);
+            timeout_obj_->set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate},
+                                      AFTER_ACTIVATE_DELAY_MS);
         }
         if (!std::exchange(DEACTIVATE_NOT_PAUSE(), false)) hub().dispatch_event(EVENT_PLAY_BGM);
         send_packet_after_activate();
@@ -139,18 +175,19 @@ private:
         host().exit();
     }
 
+    /// The display list, and the game's root on it.
     engine::weak<engine::stage> vexel_;
     engine::ref<app::vexel_main> root_;
     engine::ref<data_update> data_update_;
     engine::ref<handler::ane_handler_android> ane_handler_;
     engine::ref<logic::log::ga_handler> ga_handler_;
-    timeout_obj timeout_;
+    std::unique_ptr<timeout_obj> timeout_obj_;
 };
 
 } // namespace
 
 void start_game(engine::stage* in_stage, int in_first_stage_id) {
-    application::getInstance().start(in_stage, in_first_stage_id);
+    main::getInstance().start(in_stage, in_first_stage_id);
 }
 
 } // namespace packbound

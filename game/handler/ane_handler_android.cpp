@@ -11,7 +11,6 @@
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/lang/lang_manager.h"
 
 namespace packbound::handler {
 namespace {
@@ -19,6 +18,8 @@ namespace {
 using engine::device::screen;
 
 constexpr double START_DELAY_MS = 50;
+/// The advert's offline notice is a fixed text, the same in every language.
+constexpr const char* TEXT_AD_NEED_NETWORK = "죄송합니다.\n인터넷에 접속되어 있어야 해요.";
 
 } // namespace
 
@@ -28,9 +29,13 @@ void ane_handler_android::setup() {
     common_handler_->init_info();
     if (!play_game_service_handler_) {
         play_game_service_handler_ = engine::make<play_game_service::play_game_service_handler>(this);
+        device_screens_ = engine::make<device::device_screens>();
+    }
+    if (!facebook_handler_) {
         facebook_handler_ = engine::make<facebook::facebook_handler>();
         facebook_handler_->setup();
-        device_screens_ = engine::make<device::device_screens>();
+    }
+    if (!std::exchange(did_add_event_, true)) {
         game_manager& hub = game_manager::getInstance();
         hub.add_event_listener(game_enum::EVENT_SHOW_ADS, this, &ane_handler_android::on_show_ads);
         hub.add_event_listener(game_enum::EVENT_RUBY_FREE_SHOW, this, &ane_handler_android::on_ruby_free_show);
@@ -70,7 +75,7 @@ bool ane_handler_android::process_after_activate() {
 
 void ane_handler_android::on_show_ads(const show_ads_request& in_request) {
     if (!is_network_enable()) {
-        logic::Session::getInstance().show_error_popup(lang_text(lang_enum::TXT_AD_NEED_NETWORK));
+        logic::Session::getInstance().show_error_popup(TEXT_AD_NEED_NETWORK);
         logic::ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();
         return;
     }

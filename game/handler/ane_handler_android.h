@@ -47,6 +47,8 @@ private:
     engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;
     engine::ref<facebook::facebook_handler> facebook_handler_;
     engine::ref<device::device_screens> device_screens_;
+    /// Its game events are subscribed.
+    bool did_add_event_ = false;
     timeout_obj timeout_obj_;
 };
 

@@ -17,6 +17,9 @@ struct screen_size {
 
 screen_size& screen() { return engine::instance<screen_size>(); }
 
+/// The width of the screen the classic helpers were drawn for.
+constexpr double NORMAL_WIDTH = 500;
+
 const engine::device_profile& device() { return engine::host::getInstance().profile; }
 
 } // namespace
@@ -27,7 +30,8 @@ void set_screen_size(double in_width, double in_height) {
 
 double HEIGHT() { return screen().long_side / RESOLUTION_RATIO(); }
 double RESOLUTION_RATIO() { return screen().short_side / WIDTH; }
-double RESOLUTION_RATIO_NORMAL() { return screen().short_side / PC_WIDTH; }
+double RESOLUTION_RATIO_NORMAL() { return screen().short_side / NORMAL_WIDTH; }
+double PC_HEIGHT() { return PC_WIDTH * screen().long_side / screen().short_side; }
 double STAGE_WIDTH() { return screen().short_side; }
 double STAGE_HEIGHT() { return screen().long_side; }
 

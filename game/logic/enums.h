@@ -40,10 +40,11 @@ double HEIGHT();
 /// Device pixels per logical unit.
 double RESOLUTION_RATIO();
 inline double RESOLUTION_RATIO_PC() { return RESOLUTION_RATIO(); }
+/// Device pixels per unit of the 500-unit-wide screen that the classic helpers draw on low-spec devices.
 double RESOLUTION_RATIO_NORMAL();
-/// The reference screen of RESOLUTION_RATIO_NORMAL.
-inline constexpr double PC_WIDTH = 500;
-inline constexpr double PC_HEIGHT = 667;
+/// The logical screen once more, as the desktop build names it.
+inline constexpr double PC_WIDTH = WIDTH;
+double PC_HEIGHT();
 /// The device's short and long screen side in pixels.
 double STAGE_WIDTH();
 double STAGE_HEIGHT();

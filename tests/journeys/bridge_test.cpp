@@ -134,7 +134,8 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(press("start_btn"));
     // Loading is over once the contents are built, the ground's pictures are in and the floors' table has answered.
     ASSERT_TRUE(game->run_until(
-        [] { return stage().brain() && stage().bg().is_loaded() && stage().bridge_brain().is_table_answered(); }, 40));
+        [] { return stage().brain() && stage().bg_scene()->is_loaded() && stage().bridge_brain().is_table_answered(); },
+        40));
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);
@@ -147,7 +148,7 @@ TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_wa
     ASSERT_TRUE(start_floor());
     const auto boss_wave_fights = [] {
         if (!is_fighting()) return false;
-        if (stage().run().wave_phase == game_enum::MAX_WAVE) return true;
+        if (stage().game_data()->wave_phase == game_enum::MAX_WAVE) return true;
         stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
         return false;
     };
@@ -391,7 +392,7 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     EXPECT_LT(game->state().ruby, ruby);
     EXPECT_FALSE(stage().hero()->is_dead());
     EXPECT_TRUE(stage().pet_list()->get_pet(outsider)) << "the pet put in its slot over the popup";
-    EXPECT_EQ(stage().run().revival_count, 1);
+    EXPECT_EQ(stage().game_data()->revival_count, 1);
 }
 
 // The bridge's own parts take their places among the shared ones, each drawn above what was built before it.
@@ -404,9 +405,9 @@ TEST_F(bridge, the_hud_builds_the_reserved_line_third_the_rebirth_icon_sixth_and
         if (dynamic_cast<const engine::text_field*>(hud.child_at(at))) reserved = at;
     ASSERT_GE(reserved, 0);
     const std::vector<int> order{
-        hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()), reserved,
-        hud.child_index(hud.minimap()),       hud.child_index(hud.rebirth()), hud.child_index(hud.revival_time()),
-        hud.child_index(hud.potion_select()), hud.child_index(hud.title()),   hud.child_index(hud.result_win())};
+        hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      reserved,
+        hud.child_index(hud.minimap()),       hud.child_index(hud.rebirth_icon()), hud.child_index(hud.revival_time()),
+        hud.child_index(hud.potion_select()), hud.child_index(hud.title()),        hud.child_index(hud.result_win())};
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
     EXPECT_EQ(std::ranges::find(order, -1), order.end());
 }
@@ -630,9 +631,9 @@ protected:
         return game->run_until(
             [] {
                 if (!is_fighting()) return false;
-                if (stage().run().wave_phase < game_enum::MAX_WAVE)
+                if (stage().game_data()->wave_phase < game_enum::MAX_WAVE)
                     stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
-                return stage().run().wave_phase == game_enum::MAX_WAVE && stage().monster_list()->is_exist();
+                return stage().game_data()->wave_phase == game_enum::MAX_WAVE && stage().monster_list()->is_exist();
             },
             120);
     }
@@ -676,7 +677,7 @@ TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experienc
         ASSERT_TRUE(start_floor());
         ASSERT_TRUE(reach_last_wave());
         // A drop of the floor's, which only its clear grants.
-        ASSERT_TRUE(stage().run().add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1}));
+        ASSERT_TRUE(stage().game_data()->add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1}));
         stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
         end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;

@@ -223,11 +223,11 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
             checked_wave = field().run().wave_phase;
             const auto& row = *field().run().row();
             std::vector<int> pool;
-            for (const obj::unit_index_lv_data& entry : row.enemy_data) pool.push_back(entry.index());
+            for (const obj::unit_index_lv_data& entry : row.enemy_data()) pool.push_back(entry.index());
             std::vector<int> drawn;
             int bombs = 0;
             field().monster_list()->for_each([&](const obj::unit& in_monster) {
-                if (row.boss_data && in_monster.index() == row.boss_data->index() &&
+                if (row.boss_data() && in_monster.index() == row.boss_data()->index() &&
                     checked_wave == game_enum::MAX_WAVE)
                     return;
                 if (is_blood && is_bomb(in_monster.index()))
@@ -236,7 +236,7 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
                     drawn.push_back(in_monster.index());
             });
             const int wanted =
-                row.get_enemy_count(checked_wave) - (row.boss_data && checked_wave == game_enum::MAX_WAVE ? 1 : 0);
+                row.get_enemy_count(checked_wave) - (row.boss_data() && checked_wave == game_enum::MAX_WAVE ? 1 : 0);
             for (const int index : drawn) EXPECT_NE(std::find(pool.begin(), pool.end(), index), pool.end()) << index;
             if (is_blood) {
                 EXPECT_EQ(std::ssize(drawn), std::min<std::ptrdiff_t>(wanted, std::ssize(pool)));

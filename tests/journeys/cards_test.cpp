@@ -276,7 +276,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     game->tap(box_of(row).value().center());
     ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
-    card_info_manager::getInstance().add_item(deck.card_index_vec.front(), true, true);
+    card_info_manager::getInstance().add_item(deck.card_index_vec.front(), -1, 0, true, true);
     game->run(1);
     EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_BOSS));
 
@@ -383,7 +383,7 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     enter(lang_enum::CARD_SHOP, POPUP_CARD_MANAGE);
     auto& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance();
     offer.refresh(false);
-    const std::size_t offered = offer.info().index_vec.size();
+    const std::size_t offered = offer.info().index_vec().size();
     const int before = cards_gained();
     popup_base* const shop = popup_manager::getInstance().get_popup(POPUP_CARD_MANAGE);
     shop->add_child(engine::make<ui::popups::pick_offline>(nullptr, engine::rect{52, 300, 664, 296}));
@@ -398,7 +398,7 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     ASSERT_TRUE(press_text(lang_enum::TAKE));
     confirm();
     EXPECT_EQ(cards_gained(), before + 1);
-    EXPECT_EQ(offer.info().index_vec.size(), offered - 1);
+    EXPECT_EQ(offer.info().index_vec().size(), offered - 1);
 }
 
 TEST_F(cards, the_inventory_tells_cards_at_hand_from_those_used_up) {

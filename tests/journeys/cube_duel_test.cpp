@@ -259,7 +259,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(SATURDAY));
         if (each == ending::cleared_with_a_full_bag) {
             while (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
-                cubes().add_item_using_data_index(1, true);
+                cubes().add_item_using_data_index(1, -1, 0, true, false);
         }
         const int legends = legend_cubes();
         ASSERT_TRUE(open_confirmation(SATURDAY));
@@ -277,12 +277,12 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
             // The revival stone is declined.
             ASSERT_TRUE(game->run_until([&] { return game->press("btn_close") || shows("start_btn"); }, 30));
             ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 60));
-            EXPECT_FALSE(cube_stage()->run().did_clear());
+            EXPECT_FALSE(cube_stage()->game_data()->did_clear());
             break;
         case ending::killed: break;
         case ending::cleared_with_a_full_bag:
             ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
-            EXPECT_TRUE(cube_stage()->run().did_clear());
+            EXPECT_TRUE(cube_stage()->game_data()->did_clear());
             break;
         }
         ASSERT_NO_FATAL_FAILURE(kill_and_start());
@@ -706,7 +706,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
 TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood) {
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(drive::enter_side_mode(*game, "cube_dungeon", 0));
-    ASSERT_TRUE(game->run_until([] { return cube_stage() && cube_stage()->run().did_clear(); }, 120));
+    ASSERT_TRUE(game->run_until([] { return cube_stage() && cube_stage()->game_data()->did_clear(); }, 120));
     obj::hero& hero = *cube_stage()->hero();
     hero.hurt({.damage = 100'000'000, .damage_type = obj::unit_enum::DAMAGE_TYPE_REFLECT});
     ASSERT_TRUE(hero.is_dead());

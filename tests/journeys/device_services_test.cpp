@@ -1,3 +1,4 @@
+#include "engine/device/common_services.h"
 #include "engine/device/game_service.h"
 #include "engine/device/rewarded_video.h"
 #include "engine/runtime/files.h"
@@ -45,6 +46,16 @@ TEST_F(device_services, a_watched_advert_pays_and_rests) {
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_ROULETTTE, AD_SHOW_TYPE_SHOP);
     game->run(ADVERT_SECONDS + 1);
     EXPECT_EQ(logic::roulette::roulette_connect_manager::getInstance().free_count(), 1);
+}
+
+// The notice is one fixed text in every language.
+TEST_F(device_services, an_advert_asked_for_without_a_network_says_so_in_its_fixed_words) {
+    engine::device::common_services::getInstance().is_in_flight_mode = true;
+    ad_manager::getInstance().dispatch_show_ad(AD_TYPE_RUBY, AD_SHOW_TYPE_SHOP);
+    game->run(1);
+    EXPECT_TRUE(shows("죄송합니다.\n인터넷에 접속되어 있어야 해요."));
+    EXPECT_FALSE(game->state().loading);
+    EXPECT_EQ(game->state().ruby, 200);
 }
 
 TEST_F(device_services, each_roulette_advert_watched_back_to_back_earns_its_spin) {

@@ -25,6 +25,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
@@ -215,8 +216,8 @@ engine::screenshot shoot_ground(drive::driver& in_game) {
          node = node->parent())
         for (const engine::ref<engine::display_object>& sibling : node->parent()->children())
             if (sibling.get() != node) hide(sibling.get());
-    hide(stage.scenery().gateway.get());
-    hide(stage.scenery().boss_room.get());
+    hide(stage.bg_scene()->gateway_scene());
+    hide(stage.bg_scene()->bg_boss_stage());
     engine::screenshot shot = in_game.capture();
     for (engine::display_object* const node : hidden) node->set_visible(true);
     return shot;
@@ -228,31 +229,32 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     using namespace stages::dungeon;
     const auto in = [](auto in_state) { return dungeon_stage().state_machine()->is_in<decltype(in_state)>(); };
     ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
-    stages::dungeon::dungeon_scenery& scenery = dungeon_stage().scenery();
-    const double waiting = scenery.bg->y();
-    const double entrance = scenery.intro->y();
-    EXPECT_DOUBLE_EQ(waiting + scenery.bg->img_height(), 0) << "its lowest copy ends at the top edge";
+    stages::scrolling_strip* const ground = dungeon_stage().bg()->bg();
+    stages::dungeon::intro_list* const entrance_list = dungeon_stage().intro_list();
+    stages::dungeon::intro_dungeon* const intro = entrance_list->intro_dungeon();
+    const double waiting = ground->y();
+    const double entrance = intro->y();
+    EXPECT_DOUBLE_EQ(waiting + ground->img_height(), 0) << "its lowest copy ends at the top edge";
     while (in(state_intro_run_gate{})) {
-        EXPECT_EQ(scenery.bg->y(), waiting) << "the ground waits while the entrance scrolls";
+        EXPECT_EQ(ground->y(), waiting) << "the ground waits while the entrance scrolls";
         game->run(1.0 / 60);
     }
-    EXPECT_NEAR(scenery.intro->y() - entrance, 1350, 30);
+    EXPECT_NEAR(intro->y() - entrance, 1350, 30);
 
     // From then on both scroll together, on whole units, until the entrance is put away.
     int frame = 0, shots = 0;
-    while (scenery.intro->visible() && frame < 60 * 60) {
+    while (entrance_list->visible() && frame < 60 * 60) {
         mode->tend(*game);
         game->run(1.0 / 60);
         ++frame;
-        ASSERT_EQ(scenery.bg->y(), std::round(scenery.bg->y())) << "frame " << frame;
-        ASSERT_EQ(scenery.intro->y(), std::round(scenery.intro->y())) << "frame " << frame;
+        ASSERT_EQ(ground->y(), std::round(ground->y())) << "frame " << frame;
+        ASSERT_EQ(intro->y(), std::round(intro->y())) << "frame " << frame;
         if (frame % 20 != 0) continue;
-        EXPECT_EQ(ground_steps([&] { return shoot_ground(*game); }, {scenery.intro.get(), scenery.bg.get()}, "ground"),
-                  "")
+        EXPECT_EQ(ground_steps([&] { return shoot_ground(*game); }, {intro, ground}, "ground"), "")
             << "frame " << frame;
         ++shots;
     }
-    EXPECT_FALSE(scenery.intro->visible());
+    EXPECT_FALSE(entrance_list->visible());
     EXPECT_GT(shots, 10);
 }
 
@@ -265,7 +267,7 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
     ASSERT_TRUE(mode);
     using stages::dungeon::state_intro;
     ASSERT_TRUE(game->run_until([] { return dungeon_stage().state_machine()->is_in<state_intro>(); }, 20));
-    const stages::dungeon::intro_picture& intro = *dungeon_stage().scenery().intro;
+    const stages::dungeon::intro_dungeon& intro = *dungeon_stage().intro_list()->intro_dungeon();
     EXPECT_LE(intro.y(), 0);
     EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
     EXPECT_EQ(intro.y(), -1500);
@@ -369,7 +371,8 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
         if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_DUNGEON) return false;
         // Loaded once the contents are built and the scenery's pictures are in.
         auto& stage = dungeon_stage();
-        return !stage.brain() || !stage.scenery().is_loaded();
+        return !stage.brain() || !stage.bg_scene() || !stage.bg_scene()->is_loaded() ||
+               !stage.intro_list()->is_loaded();
     };
     ASSERT_TRUE(game->run_until(is_loading, 30));
     int frames = 0, frames_without_circle = 0;
@@ -390,7 +393,8 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
         game->run(1);
     }
     // The server holds no free entry, so the retry pays a key.
-    logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(0, 0);
+    const logic::network::reply no_free_entry("0|0|0");
+    logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(&no_free_entry);
     const double keys = logic::user::user_data::getInstance().key();
     ASSERT_TRUE(press("arrow_up", 10));
     ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
@@ -426,7 +430,7 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stages::dungeon::game_data& run = stage.run();
+    stages::dungeon::game_data& run = *stage.game_data();
     using namespace obj::monster_enum;
     const int summoned[] = {INDEX_MARTIN_MINI, INDEX_MARTIN_MINI_MID_RANGE, INDEX_MARTIN_BOMB, INDEX_MARTIN_MINI};
     std::size_t dropped = 0;
@@ -457,7 +461,7 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stages::dungeon::game_data& run = stage.run();
+    stages::dungeon::game_data& run = *stage.game_data();
     constexpr int BOSS_ACT = stages::dungeon::game_data::MAX_ACT;
     // The boss's drop runs late; by then the counter may already have moved on, or never got there.
     for (const int counter : {BOSS_ACT + 1, 2}) {
@@ -1120,7 +1124,7 @@ TEST_F(dungeon_killed, at_any_moment_of_an_entry_or_a_result_no_price_goes_witho
             game->run(0.25);
         }
         ASSERT_TRUE(mode->is_fighting()) << game->state().describe();
-        stages::dungeon::game_data& run = dungeon_stage().run();
+        stages::dungeon::game_data& run = *dungeon_stage().game_data();
         run.wave_phase = stages::dungeon::game_data::MAX_ACT;
         run.reset_appear_count();
         const double gold_before = gold(), ruby_before = ruby();

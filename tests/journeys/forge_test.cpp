@@ -49,7 +49,7 @@ protected:
 
     static equipment_info* piece(int in_lv) {
         equipment_info* added =
-            bag().get_item_using_inventory_index(bag().add_item_using_data_index(ROW_D, true, false));
+            bag().get_item_using_inventory_index(bag().add_item_using_data_index(ROW_D, -1, 0, true, false));
         added->set_lv(in_lv);
         return added;
     }

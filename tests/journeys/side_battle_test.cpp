@@ -191,10 +191,10 @@ protected:
 TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say_nothing_else) {
     logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_current_stage(10);
     drive::enter_side_mode(*game, "bridge", 0);
-    auto& run = dynamic_cast<stages::infinite_bridge::stage_infinite_bridge&>(field()).run();
+    auto* const run = dynamic_cast<stages::infinite_bridge::stage_infinite_bridge&>(field()).game_data();
     const auto boss_wave_fights = [&] {
         if (!is_fighting()) return false;
-        if (run.wave_phase == game_enum::MAX_WAVE) return true;
+        if (run->wave_phase == game_enum::MAX_WAVE) return true;
         fell_monsters();
         return false;
     };

@@ -116,18 +116,18 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
     enter_hub("early");
     const std::vector<obj::reward_data> before = remaining_rewards(1, 51);
     const auto card =
-        std::find_if(before.begin(), before.end(), [](const auto& in_reward) { return in_reward.type == TYPE_CARD; });
+        std::find_if(before.begin(), before.end(), [](const auto& in_reward) { return in_reward.type() == TYPE_CARD; });
     ASSERT_NE(card, before.end());
-    records().take_reward(1, 51, TYPE_CARD, card->index, 1);
+    records().take_reward(1, 51, TYPE_CARD, card->index(), 1);
     records().take_reward(1, 51, TYPE_GOLD_BOX, 0, 1);
     EXPECT_EQ(remaining_rewards(1, 51).size(), before.size() - 1) << "gold can be won again";
 
     int gold_cells = 0;
     for (const floor_drop& drop : floor_drops(1, 51)) {
-        const bool is_gold = is_gold_type(drop.reward.type);
+        const bool is_gold = is_gold_type(drop.reward.type());
         gold_cells += is_gold;
-        EXPECT_NE(drop.reward.type, TYPE_EQUIPMENT_SET);
-        EXPECT_EQ(drop.is_taken, is_gold || (drop.reward.type == TYPE_CARD && drop.reward.index == card->index));
+        EXPECT_NE(drop.reward.type(), TYPE_EQUIPMENT_SET);
+        EXPECT_EQ(drop.is_taken, is_gold || (drop.reward.type() == TYPE_CARD && drop.reward.index() == card->index()));
     }
     EXPECT_EQ(gold_cells, 1);
 }

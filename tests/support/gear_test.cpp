@@ -13,7 +13,7 @@ namespace packbound::testing_gear {
 engine::json whole_state() {
     engine::json state = engine::json::object();
     for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items())
-        state.set(item.key, item.instance->make_info());
+        state.set(item.key(), item.instance()->make_info());
     return state;
 }
 

@@ -33,7 +33,7 @@ inline auto& hero() { return *logic::dress::full_set::full_set_info_manager::get
 
 inline equipment_info* piece_at(int in_index) { return bag().get_item_using_inventory_index(in_index); }
 // Puts a freshly rolled piece of that row into the bag and answers its index.
-inline int add_piece(int in_row) { return bag().add_item_using_data_index(in_row, true, false); }
+inline int add_piece(int in_row) { return bag().add_item_using_data_index(in_row, -1, 0, true, false); }
 
 // Every save object's content under its key, as in the cloud copy.
 engine::json whole_state();

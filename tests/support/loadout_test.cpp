@@ -64,7 +64,8 @@ int loadout_test::add_piece(const piece& in_piece) {
                                           {"op1_d", option.duration()}})));
     logic::equipment::base_data::local_data::getInstance().load_document(designs_);
     logic::equipment::data::local_data::getInstance().load_document(pieces_);
-    return logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(index, true, false);
+    return logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(index, -1, 0, true,
+                                                                                                   false);
 }
 
 void loadout_test::wear(const piece& in_piece) {
@@ -81,7 +82,7 @@ void loadout_test::wear_set(int in_set_index, int in_count) {
         const int type = obj::unit_inventory_data::SLOTS[i];
         wear({.type = type,
               .stat = {obj::stat_enum::INDEX_MP, 1},
-              .base_index = set->get_equipment_base_index_vec(type).front()});
+              .base_index = set->get_equipment_base_index_vec(type)->front()});
     }
 }
 
@@ -101,7 +102,7 @@ void loadout_test::wear_cube(obj::pet_info& in_pet, obj::stat_data in_stat, cons
             .set("op1_r" + bound, in_option.ratio())
             .set("op1_p" + bound, in_option.probability());
     logic::cube::data::local_data::getInstance().load_document(cubes_.push(row));
-    EXPECT_EQ(
-        in_pet.cube_equip(logic::cube::info::cube_info_manager::getInstance().add_item_using_data_index(index, true)),
-        0);
+    EXPECT_EQ(in_pet.cube_equip(logic::cube::info::cube_info_manager::getInstance().add_item_using_data_index(
+                  index, -1, 0, true, false)),
+              0);
 }

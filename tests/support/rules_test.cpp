@@ -26,7 +26,7 @@ void rules_test::load_tables() {
 }
 
 void rules_test::load_saves() {
-    for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items()) item.instance->load();
+    for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items()) item.instance()->load();
     game_manager::getInstance().set_state_save_data_load_complete();
 }
 

@@ -131,7 +131,7 @@ constexpr profile PROFILES[] = {
 };
 
 int add_piece(int in_equipment_index) {
-    return equipment_info_manager::getInstance().add_item_using_data_index(in_equipment_index, true, false);
+    return equipment_info_manager::getInstance().add_item_using_data_index(in_equipment_index, -1, 0, true, false);
 }
 
 int add_any_piece(int in_type, int in_grade) {
@@ -151,10 +151,11 @@ void clear_stage(int in_level, int in_stage) {
     auto& records = stage_data::info::stage_data_info_manager::getInstance();
     auto& rewards = obj::reward_manager::getInstance();
     if (const auto* row = stage_reward::local_data::getInstance().get_data_using_index(
-            progress.get_data_using_level(in_level, in_stage)->reward_index)) {
+            progress.get_data_using_level(in_level, in_stage)->reward_index())) {
         for (const obj::reward_data& reward : row->reward_data) {
-            if (reward.ratio >= 1 && rewards.is_enable_take(in_level, in_stage, reward) && rewards.take_reward(reward))
-                records.take_reward(in_level, in_stage, reward.type, reward.index, static_cast<int>(reward.value));
+            if (reward.ratio() >= 1 && rewards.is_enable_take(in_level, in_stage, reward) &&
+                rewards.take_reward(reward))
+                records.take_reward(in_level, in_stage, reward.type(), reward.index(), static_cast<int>(reward.value));
         }
     }
     // As no boss stage, so that it can be played again at once.
@@ -249,7 +250,8 @@ void raise_pets(const profile& in_profile) {
         pets.add_exp(pet->index(), exp_of_level(in_profile.level) - pet->exp(), true);
         if (in_profile.cube_grade < 0) continue;
         const int row = cubes.get_cube_pet_data(pet->index())->index_cube_grade_normal + in_profile.cube_grade;
-        cubes.set_equip(pet->index(), cube::info::cube_info_manager::getInstance().add_item_using_data_index(row, true),
+        cubes.set_equip(pet->index(),
+                        cube::info::cube_info_manager::getInstance().add_item_using_data_index(row, -1, 0, true, false),
                         true, false);
     }
     for (const int pet : pets.use_index_data()) {
@@ -269,7 +271,8 @@ void fill_bag(const profile& in_profile) {
         for (int spare = 0; spare < in_profile.pets / 4; ++spare) {
             const auto rows =
                 cube::cube_manager::getInstance().get_pick_enable_vec(spare % (in_profile.cube_grade + 1));
-            cube::info::cube_info_manager::getInstance().add_item_using_data_index(chance::choose(rows)->index, true);
+            cube::info::cube_info_manager::getInstance().add_item_using_data_index(chance::choose(*rows)->index, -1, 0,
+                                                                                   true, false);
         }
     }
     constexpr std::array SPARE_TYPES{TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY};

@@ -36,7 +36,7 @@ bool table_reader_base::load_data() {
 
 void table_reader_base::report_failure(const std::string& in_reason) {
     if (!conf::is_debug()) return;
-    const std::string tag = std::string(table_name_) + " local data";
+    const std::string tag = trace_tag_.empty() ? std::string(table_name_) + " local data" : std::string(trace_tag_);
     engine::log(tag + ": " + in_reason);
     if (shows_debug_message_) game_manager::getInstance().dispatch_debug_msg(tag + " error : " + in_reason);
 }

@@ -51,6 +51,8 @@ protected:
     null_row null_rows() const { return null_row_; }
     /// In debug builds a failure is traced, and also shown as a debug message unless this is turned off.
     void set_shows_debug_message(bool in_shows) { shows_debug_message_ = in_shows; }
+    /// What the trace of a failure begins with, where it is not the table's name followed by " local data".
+    void set_trace_tag(std::string_view in_tag) { trace_tag_ = in_tag; }
 
 private:
     void report_failure(const std::string& in_reason);
@@ -59,12 +61,13 @@ private:
     answer answer_;
     null_row null_row_;
     bool shows_debug_message_ = true;
+    std::string_view trace_tag_;
     bool is_loaded_ = false;
 };
 
 /// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or
-/// `void load(const engine::json&)`; one with a field `index` can be looked up by it. Pointers to rows stay good
-/// until the table is read again.
+/// a `load(const engine::json&)` member; one with a field or getter `index` can be looked up by it. Pointers to rows
+/// stay good until the table is read again.
 ///
 ///     class local_data : public table_reader<card_data>, public engine::singleton<local_data> {
 ///     public:
@@ -134,6 +137,8 @@ private:
         prepare_rows(rows_);
         if constexpr (requires(Row row) { row.index + 0; }) {
             for (const Row& row : rows_) by_index_.emplace(row.index, &row);
+        } else if constexpr (requires(const Row& row) { row.index() + 0; }) {
+            for (const Row& row : rows_) by_index_.emplace(row.index(), &row);
         }
         return is_whole;
     }

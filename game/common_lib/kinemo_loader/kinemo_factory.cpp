@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "game/logic/enums.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 
 using engine::kinemo::armature;
 using engine::kinemo::skeleton_data;
+
+namespace {
+
+void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace("kinemo_factory", in_text); }
+
+} // namespace
 
 std::string kinemo_factory::file_url(std::string_view in_filename) { return enums::img_path(in_filename) + ".dbswf"; }
 
@@ -29,6 +36,7 @@ bool kinemo_factory::load_data_using_byte_array(const std::string& in_name, std:
     if (in_name.empty()) return false;
     if (!in_is_load_force && check_preloading(in_name, in_callback)) return true;
     waiters_[in_name].push_back(std::move(in_callback));
+    trace("parse " + in_name);
     skeleton_data::parse_async(in_name, in_bytes,
                                {this, [this, in_name](skeleton_data* in_data) { on_parsed(in_name, in_data); }});
     return true;
@@ -37,6 +45,7 @@ bool kinemo_factory::load_data_using_byte_array(const std::string& in_name, std:
 void kinemo_factory::on_parsed(const std::string& in_name, skeleton_data* in_data) {
     const auto waiters = waiters_.extract(in_name);
     if (!waiters) return;
+    trace((in_data ? "parsed " : "no skeleton: ") + in_name);
     for (const armature_callback& waiter : waiters.mapped()) {
         in_data ? deliver(in_name, in_data, waiter) : waiter(nullptr);
     }
@@ -51,13 +60,16 @@ void kinemo_factory::deliver(const std::string& in_name, skeleton_data* in_data,
     in_callback(engine::make<armature>(in_data));
 }
 
-bool kinemo_factory::remove_data(const std::string& in_name, bool in_is_force) {
-    if (in_name.empty()) return false;
-    const auto found = loaded_.find(in_name);
-    if (found == loaded_.end()) return true;
-    if (!in_is_force && --found->second.users > 0) return false;
+bool kinemo_factory::remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_is_force) {
+    if (in_key.empty() || in_armature_name.empty()) return false;
+    if (const auto counted = loaded_.find(in_key);
+        counted != loaded_.end() && !in_is_force && --counted->second.users > 0) {
+        return false;
+    }
     // The last user has let go: the data and its pictures go with the armatures still built from it.
-    loaded_.erase(found);
+    trace("free " + in_armature_name);
+    loaded_.erase(in_key);
+    loaded_.erase(in_armature_name);
     return true;
 }
 

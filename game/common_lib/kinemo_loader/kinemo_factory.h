@@ -25,8 +25,9 @@ public:
     /// Parses the bytes unless the name is known already; forced, in any case. False for an empty name.
     bool load_data_using_byte_array(const std::string& in_name, std::string_view in_bytes,
                                     armature_callback in_callback, bool in_is_load_force = false);
-    /// One user lets go, or all at once when forced. True when the data is gone.
-    bool remove_data(const std::string& in_name, bool in_is_force = false);
+    /// One user of `in_key` lets go, or all at once when forced. True when the data of `in_armature_name` is gone;
+    /// every caller names the same twice.
+    bool remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_is_force = false);
 
     /// A new, uncounted armature of a parsed name, or null.
     engine::kinemo::armature* build_armature(const std::string& in_name) const;

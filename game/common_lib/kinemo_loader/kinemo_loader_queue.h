@@ -21,26 +21,27 @@ public:
     bool push_data(const std::string& in_path, const std::string& in_armature_name);
     /// Call it once, and again only after EVENT_COMPLETE_LOAD. With nothing pending it sends that and answers false.
     bool start_load();
-    /// Ends the queue for good and releases what it loaded; forced, whoever else uses it.
-    void clear(bool in_is_force);
+    /// Ends the queue for good and releases what it loaded; forced, whoever else uses it. True.
+    bool clear(bool in_is_force);
 
 protected:
     void on_dispose() override;
 
-private:
-    struct entry {
+    /// One file of the list.
+    struct kinemo_loader_data {
         std::string path;
         std::string armature_name;
 
-        bool operator==(const entry&) const = default;
+        bool operator==(const kinemo_loader_data&) const = default;
     };
 
+private:
     void on_bytes(const std::string* in_bytes);
     void finish_head(engine::kinemo::armature* in_armature);
 
-    /// The finished entries, then the pending ones.
-    std::vector<entry> entries_;
-    std::size_t finished_ = 0;
+    /// The pending entries, the head being worked on, and those finished, loaded or not.
+    std::vector<kinemo_loader_data> load_data_vec_;
+    std::vector<kinemo_loader_data> loaded_data_vec_;
     bool is_cleared_ = false;
 };
 

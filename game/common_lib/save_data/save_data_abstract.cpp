@@ -1,7 +1,6 @@
 #include "game/common_lib/save_data/save_data_abstract.h"
 
 #include "engine/runtime/log.h"
-#include "game/common_lib/save_data/local_obj.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/util/util_crypt.h"
@@ -63,12 +62,14 @@ std::string save_data_abstract::make_save_str(bool in_use_crypt) {
 }
 
 bool save_data_abstract::save_local(std::string in_text) {
-    return local_obj::save(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT, std::move(in_text));
+    return local_obj_.save(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT, std::move(in_text));
 }
 
 bool save_data_abstract::has_local() const { return !read_local().empty(); }
 
-bool save_data_abstract::reset_local() { return save_local(util_crypt::getInstance().encrypt("{}")); }
+bool save_data_abstract::reset_local() {
+    return local_obj_.save(data_name(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT, util_crypt::getInstance().encrypt("{}"));
+}
 
 void save_data_abstract::loaded_from_cloud(const std::string& in_text) {
     if (load_internal(in_text))
@@ -79,7 +80,7 @@ void save_data_abstract::loaded_from_cloud(const std::string& in_text) {
 }
 
 std::string save_data_abstract::read_local() const {
-    return local_obj::load(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT);
+    return local_obj_.load(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT);
 }
 
 } // namespace packbound::common_lib::save_data

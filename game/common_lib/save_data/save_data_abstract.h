@@ -3,6 +3,7 @@
 #include "engine/runtime/event.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/singleton.h"
+#include "game/common_lib/save_data/local_obj.h"
 
 #include <string>
 
@@ -50,6 +51,8 @@ private:
     std::string read_local() const;
 
     std::string data_name_;
+    /// The accessor of its local store, made with it.
+    local_obj local_obj_;
 };
 
 } // namespace packbound::common_lib::save_data

@@ -195,7 +195,7 @@ private:
         obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
         // A test build hands the tester one piece of the kind.
         if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
-                                   info(), true, true) >= 0)
+                                   info(), -1, 0, true, true) >= 0)
             notice_manager::getInstance().show_notice(
                 logic::equipment::equipment_manager::getInstance().str_name(
                     logic::equipment::base_data::local_data::getInstance().get_data_using_index(
@@ -593,7 +593,9 @@ std::vector<int> equipment_of_type(int in_type) {
 }
 
 std::vector<int> decks_of_type(int in_type) {
-    const auto offer = logic::deck::deck_manager::getInstance().get_shop_item_vec_part(in_type, true);
+    const auto offer = logic::deck::deck_manager::getInstance()
+                           .get_shop_item_vec_part(in_type, true)
+                           .value_or(logic::deck::util_deck_shop::deck_list{});
     std::vector<int> indexes;
     for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =

@@ -9,14 +9,16 @@ class facebook_handler : public engine::object {
 public:
     /// False when it has been started before.
     bool setup() {
-        if (ane_) return false;
+        if (did_init_) return false;
         ane_ = engine::make<com::orvel::facebook>();
         ane_->init(true);
+        did_init_ = true;
         return true;
     }
 
 private:
     engine::ref<com::orvel::facebook> ane_;
+    bool did_init_ = false;
 };
 
 } // namespace packbound::handler::facebook

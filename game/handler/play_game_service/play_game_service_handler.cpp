@@ -52,6 +52,7 @@ play_game_service_handler::play_game_service_handler(ane_handler_abstract* in_ow
     : owner_(in_owner), ane_(engine::make<service>()) {}
 
 void play_game_service_handler::init() {
+    if (std::exchange(did_add_event_, true)) return;
     ane_->add_event_listener(service::LOGIN_ANS, this, &self::on_login_ans);
     ane_->add_event_listener(service::SAVE, this, &self::on_save_ans);
     ane_->add_event_listener(service::LOAD, this, &self::on_load_ans);

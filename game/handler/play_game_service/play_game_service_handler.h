@@ -56,6 +56,8 @@ private:
     login_state login_state_ = LOGIN_STATE_NONE;
     cloud_state cloud_state_ = CLOUD_STATE_IDLE;
     int login_fail_count_ = 0;
+    /// Its subscriptions are made.
+    bool did_add_event_ = false;
 };
 
 } // namespace play_game_service

@@ -6,6 +6,8 @@
 #include "game/logic/log/log.h"
 #include "game/logic/network/reply.h"
 
+#include <utility>
+
 namespace packbound::handler::unityads {
 
 using logic::ad::ad_manager;
@@ -13,11 +15,13 @@ namespace ad_enum = logic::ad::ad_enum;
 
 void unityads_handler::init() {
     ane_ = engine::make<com::orvel::unityads>();
+    if (std::exchange(did_add_event_, true)) return;
     ane_->add_event_listener(com::orvel::unityads::UNITY_ADS, this, &unityads_handler::on_status);
 }
 
 bool unityads_handler::show(const std::string& in_id, const std::string& in_zone, bool in_is_debug, int in_ad_type,
                             int in_show_type) {
+    if (!ane_) return false;
     ad_type_ = in_ad_type;
     show_type_ = in_show_type;
     did_show_ad_ = true;

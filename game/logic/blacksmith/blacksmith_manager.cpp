@@ -72,7 +72,7 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
     std::string taken_apart;
     for (const int index : in_inventory_index_vec) {
         const auto* piece = inventory.get_item_using_inventory_index(index);
-        const auto ladder = piece ? ladder_of(*piece) : std::span<const band>();
+        const auto ladder = piece && piece->data() ? ladder_of(*piece) : std::span<const band>();
         if (ladder.empty()) continue;
         result.add(roll_yield(ladder));
         inventory.remove_item(index, false);

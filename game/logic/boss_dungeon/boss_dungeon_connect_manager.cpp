@@ -8,13 +8,14 @@ namespace packbound::logic::boss_dungeon {
 using network::http_connect;
 using namespace network::PacketIDManager;
 
-void boss_dungeon_connect_manager::clear_user_get(int in_clear_count) {
+bool boss_dungeon_connect_manager::clear_user_get(int in_clear_count) {
     const auto announce = [](const network::reply& in_reply) {
         boss_dungeon_manager::getInstance().dispatch_event(boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT,
                                                            in_reply.integer(1));
     };
     http_connect::getInstance().send(PACKET_BOSS_DUNGEON_CLEAR_USER_GET_REQ, {{"clear_count", in_clear_count}},
                                      {this, announce}, true);
+    return true;
 }
 
 bool boss_dungeon_connect_manager::clear_set(int in_count) {

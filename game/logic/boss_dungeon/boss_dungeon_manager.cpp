@@ -18,9 +18,10 @@ bool boss_dungeon_manager::dungeon_clear() {
     return true;
 }
 
-void boss_dungeon_manager::reset() {
+bool boss_dungeon_manager::reset() {
     clear_count_ = 0;
     data::save_data::getInstance().save();
+    return true;
 }
 
 engine::json boss_dungeon_manager::save() const { return engine::json::object({{"c_c", clear_count_}}); }

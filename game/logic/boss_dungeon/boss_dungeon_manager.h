@@ -16,7 +16,8 @@ public:
     int clear_count() const { return clear_count_; }
     /// Counts, saves and reports a clear; false on the table's last row, which repeats for good.
     bool dungeon_clear();
-    void reset();
+    /// Back to no clears, saved; true.
+    bool reset();
 
     engine::json save() const;
     bool load(const engine::json& in_data);

@@ -57,7 +57,7 @@ int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
         in_manager.pick_internal(in_manager.random_type(card_prob_manager::getInstance().pick_normal_odds()));
     if (index < 0 || !pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return -1;
     const shop::cost_data price = normal_pick_price();
-    info::card_info_manager::getInstance().add_item(index, in_need_save, false, price.pay_type, price.cost);
+    info::card_info_manager::getInstance().add_item(index, price.pay_type, price.cost, in_need_save, false);
     return index;
 }
 
@@ -67,7 +67,7 @@ int card_manager::random_type(const card_odds& in_odds) const { return in_odds.t
 
 int card_manager::pick_internal(int in_type) const {
     const auto rows = data::local_data::getInstance().get_data_vec_using_type(in_type);
-    return rows.empty() ? -1 : chance::any_of(rows)->index;
+    return !rows || rows->empty() ? -1 : chance::any_of(*rows)->index;
 }
 
 std::vector<int> card_manager::draw_distinct(const card_odds& in_odds, int in_count) const {
@@ -86,6 +86,7 @@ int card_manager::pick_normal() {
 }
 
 bool card_manager::pick_normal_multi(int in_count) {
+    if (in_count < 1) return false;
     std::vector<int> gained;
     while (std::ssize(gained) < in_count) {
         const int index = buy_normal_card(*this, false);
@@ -134,9 +135,10 @@ bool card_manager::show_pick_card(int in_index, bool in_need_ani, bool in_is_pic
     return true;
 }
 
-void card_manager::show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const {
+bool card_manager::show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const {
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_BIG_LIST,
                                       card_big_list_arg{in_index_vec, in_select_index});
+    return true;
 }
 
 bool card_manager::show_card_big_list_using_deck(int in_deck_index, int in_select_index) const {

@@ -25,6 +25,10 @@ struct card_odds {
 class card_manager : public engine::singleton<card_manager> {
 public:
     int random_type(const card_odds& in_odds) const;
+    /// Type 2 below the pet's chance, 3 below both chances together, else 0.
+    int random_type(double in_prob_pet, double in_prob_equipment) const {
+        return random_type({in_prob_pet, in_prob_equipment});
+    }
     /// Any card of the type with equal chance; -1 when the table has none.
     int pick_internal(int in_type) const;
     /// That many different cards, or fewer when the table cannot give them.
@@ -46,7 +50,7 @@ public:
     std::string str_code(int in_index) const;
 
     bool show_pick_card(int in_index, bool in_need_ani, bool in_is_pick) const;
-    void show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const;
+    bool show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const;
     bool show_card_big_list_using_deck(int in_deck_index, int in_select_index) const;
 };
 

@@ -6,6 +6,7 @@
 #include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/cube/util/util_stat.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -19,49 +20,11 @@ using info::cube_info;
 
 namespace {
 
-using namespace obj::pet_enum;
-
-/// The cube table holds three rows for each pet, in this order.
-constexpr std::array PETS_IN_TABLE_ORDER{
-    INDEX_MORGAN, INDEX_MIU,     INDEX_AKADI,   INDEX_ARINA,           INDEX_TIME_MASTER, INDEX_ROEN,
-    INDEX_MUMU,   INDEX_SCARLET, INDEX_RON,     INDEX_SKELETON_MASTER, INDEX_DARK_ARRON,  INDEX_ALICE,
-    INDEX_LENA,   INDEX_MAY,     INDEX_GUNBEAR, INDEX_LANCE,           INDEX_LUNA,        INDEX_LENE,
-    INDEX_PRING,  INDEX_MOMO,    INDEX_ELLY,    INDEX_UNDERTAKER,      INDEX_POCHI,       INDEX_MUSICIAN};
-constexpr int ROWS_PER_PET = 3;
-
 info::cube_info_manager& inventory() { return info::cube_info_manager::getInstance(); }
 
 } // namespace
 
-bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, true) >= 0; }
-
-bool cube_manager::sell_all_confirm() {
-    std::vector<engine::ref<stat_obj::stat_obj_info>> cubes;
-    for (cube_info* owned : inventory().item_vec()) {
-        if (std::ssize(cubes) == equipment::equipment_enum::SELL_COUNT_MAX) break;
-        if (!owned->is_lock() && !is_equipped_using_info(owned)) cubes.emplace_back(owned);
-    }
-    return confirm_sell_all(cubes,
-                            {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)});
-}
-
-stat_obj::stat_obj_info* cube_manager::find_owned(int in_inventory_index) const {
-    return inventory().get_item_using_inventory_index(in_inventory_index);
-}
-
-void cube_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
-
-void cube_manager::save_inventory() { inventory().save(); }
-
-void cube_manager::report_sell(int in_inventory_index) { cube_connect_manager::getInstance().sell(in_inventory_index); }
-
-void cube_manager::report_sell_all(int in_gold, const std::string& in_indexes) {
-    cube_connect_manager::getInstance().sell_all(in_gold, in_indexes);
-}
-
-std::string cube_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
-    return lang_text(lang_enum::TXT_SELL_OK, str_name(in_item.obj_index(), true), in_gold);
-}
+bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, -1, 0, true, true) >= 0; }
 
 bool cube_manager::show_pick_confirm_popup(int in_grade_type, engine::callback<> in_callback) {
     if (!in_callback) return false;
@@ -70,16 +33,22 @@ bool cube_manager::show_pick_confirm_popup(int in_grade_type, engine::callback<>
 }
 
 int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) const {
-    const stat_obj::stat_obj_info* owned = find_owned(in_inventory_index);
+    const stat_obj::stat_obj_info* owned = inventory().get_item_using_inventory_index(in_inventory_index);
     return owned ? owned->obj_index() : -1;
 }
 
-std::optional<data::cube_pet_data> cube_manager::get_cube_pet_data(int in_pet_index) const {
-    const auto found = std::find(PETS_IN_TABLE_ORDER.begin(), PETS_IN_TABLE_ORDER.end(), in_pet_index);
-    if (found == PETS_IN_TABLE_ORDER.end()) return std::nullopt;
-    const int first = static_cast<int>(found - PETS_IN_TABLE_ORDER.begin()) * ROWS_PER_PET;
-    return data::cube_pet_data{first + cube_enum::GRADE_NORMAL, first + cube_enum::GRADE_NORMAL_51,
-                               first + cube_enum::GRADE_A_51};
+std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::cube_data* in_data) const {
+    if (!in_data) return std::nullopt;
+    return util::util_stat::stat_make(in_data->stat_vec, in_data->stat_count_min, in_data->stat_count_max);
+}
+
+std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
+    if (!in_data) return {};
+    return util::util_stat::ability_make(in_data->ability_vec, in_data->ability_count_min, in_data->ability_count_max);
+}
+
+const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {
+    return info_.get_data_using_pet_index(in_pet_index);
 }
 
 bool cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {

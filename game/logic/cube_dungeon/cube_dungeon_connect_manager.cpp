@@ -43,24 +43,29 @@ void on_play_counts(const reply& in_reply) {
 
 } // namespace
 
-void cube_dungeon_connect_manager::free_count_refresh() {
+bool cube_dungeon_connect_manager::free_count_refresh() {
     send_for_player(PACKET_DAY_DUNGEON_FREE_REFRESH_REQ, {}, {this, on_refresh});
+    return true;
 }
 
-void cube_dungeon_connect_manager::free_count_sub() {
+bool cube_dungeon_connect_manager::free_count_sub() {
     network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_FREE_SUB_REQ, {}, {this, on_free_count_spent});
+    return true;
 }
 
-void cube_dungeon_connect_manager::play_count_add(int in_index) {
+bool cube_dungeon_connect_manager::play_count_add(int in_index) {
     network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ, {{"index", in_index}});
+    return true;
 }
 
-void cube_dungeon_connect_manager::play_count_reset(int in_index) {
+bool cube_dungeon_connect_manager::play_count_reset(int in_index) {
     network::http_connect::getInstance().post(PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ, {{"index", in_index}});
+    return true;
 }
 
-void cube_dungeon_connect_manager::play_count_get() {
+bool cube_dungeon_connect_manager::play_count_get() {
     send_for_player(PACKET_DAY_DUNGEON_PLAY_GET_RESET_REQ, {}, {this, on_play_counts});
+    return true;
 }
 
 } // namespace packbound::logic::cube_dungeon

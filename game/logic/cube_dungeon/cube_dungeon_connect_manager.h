@@ -9,11 +9,11 @@ namespace packbound::logic::cube_dungeon {
 class cube_dungeon_connect_manager : public engine::object, public engine::singleton<cube_dungeon_connect_manager> {
 public:
     /// The answer stores the free count and the weekday, then asks for the play counts.
-    void free_count_refresh();
-    void free_count_sub();
-    void play_count_add(int in_index);
-    void play_count_reset(int in_index);
-    void play_count_get();
+    bool free_count_refresh();
+    bool free_count_sub();
+    bool play_count_add(int in_index);
+    bool play_count_reset(int in_index);
+    bool play_count_get();
 };
 
 } // namespace packbound::logic::cube_dungeon

@@ -10,9 +10,7 @@ namespace packbound::logic::cube_dungeon {
 
 using namespace cube_dungeon_enum;
 
-util_fix_grade::util_fix_grade() {
-    for (int index = 0; index < DUNGEON_COUNT; ++index) infos_[index].index = index;
-}
+util_fix_grade::util_fix_grade() : infos_{{{0}, {1}, {2}, {3}, {4}, {5}}} {}
 
 cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) {
     return is_dungeon(in_index) ? &infos_[in_index] : nullptr;
@@ -98,11 +96,12 @@ bool cube_dungeon_manager::play_count_reset(int in_index) {
     return true;
 }
 
-void cube_dungeon_manager::play_count_set_from_server(const network::reply& in_reply,
+bool cube_dungeon_manager::play_count_set_from_server(const network::reply& in_reply,
                                                       const std::vector<std::pair<int, bool>>& in_not_counted) {
     fix_grade_.load_from_server(in_reply);
     for (const auto& [index, is_reset] : in_not_counted) fix_grade_.apply(index, is_reset);
     dispatch_refresh_play_count();
+    return true;
 }
 
 std::string cube_dungeon_manager::str_fix_grade(int in_index) const {

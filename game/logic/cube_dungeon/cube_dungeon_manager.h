@@ -17,7 +17,8 @@ namespace packbound::logic::cube_dungeon {
 
 /// One dungeon's count of entries towards its certain grade-A cube.
 struct cube_dungeon_fix_grade_info {
-    int index = -1;
+    /// Fixed when it is made.
+    const int index = -1;
     int count = 0;
     void reset() { count = 0; }
 };
@@ -71,7 +72,7 @@ public:
     int play_count_add(int in_index);
     bool play_count_reset(int in_index);
     /// Then the reports still on their way to the server, oldest first, as pairs of index and whether it resets.
-    void play_count_set_from_server(const network::reply& in_reply,
+    bool play_count_set_from_server(const network::reply& in_reply,
                                     const std::vector<std::pair<int, bool>>& in_not_counted = {});
     /// How many entries remain to the certain grade-A cube, as the screens say it; empty for no cube dungeon.
     std::string str_fix_grade(int in_index) const;

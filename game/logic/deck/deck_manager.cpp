@@ -168,13 +168,13 @@ bool deck_manager::take_boss_deck() {
     return true;
 }
 
-bool deck_manager::equip_card(int in_index, int in_card_index) {
+bool deck_manager::equip_card(int in_index, int in_card_index, int in_slot_index) {
     info::deck_info* owned = decks().get_item(in_index);
     if (!owned || !owned->equip_card(in_card_index)) return false;
     data::save_data::getInstance().save();
     dispatch_event(EVENT_EQUIP_CARD, in_index, in_card_index);
-    deck_connect_manager::getInstance().equip_card(in_index, find_row(in_index)->get_card_slot_index(in_card_index),
-                                                   in_card_index);
+    const int slot = in_slot_index >= 0 ? in_slot_index : find_row(in_index)->get_card_slot_index(in_card_index);
+    deck_connect_manager::getInstance().equip_card(in_index, slot, in_card_index);
     sync_saves();
     return true;
 }
@@ -183,10 +183,11 @@ bool deck_manager::auto_equip_boss_card(int in_card_index) {
     const int level = stage_data_manager::getInstance().current_level();
     for (const info::deck_info* waiting : decks().get_equip_enable_info_vec(in_card_index)) {
         const data::deck_data& row = *find_row(waiting->deck_index);
+        if (row.type != deck_enum::TYPE_BOSS || (row.boss_appear_level != -1 && row.boss_appear_level != level))
+            continue;
+        const int slot = row.get_card_slot_index(in_card_index);
         // A deck that refuses the card leaves it to the next one.
-        if (row.type == deck_enum::TYPE_BOSS && (row.boss_appear_level == -1 || row.boss_appear_level == level) &&
-            equip_card(row.index, in_card_index))
-            return true;
+        if (slot >= 0 && equip_card(row.index, in_card_index, slot)) return true;
     }
     return false;
 }
@@ -206,7 +207,9 @@ bool deck_manager::receive_reward(int in_index, bool in_show_detail) {
 bool deck_manager::receive_reward_pet_select(int in_index, int in_pet_index) {
     if (!is_enable_receive_reward(in_index, false)) return false;
     const data::deck_data& row = *find_row(in_index);
-    if (row.reward_type != reward_enum::TYPE_PET_CARD || !pet_manager::getInstance().take(in_pet_index)) return false;
+    if (row.reward_type != reward_enum::TYPE_PET_CARD ||
+        !reward_manager::getInstance().take_reward(reward_enum::TYPE_PET, in_pet_index, 1))
+        return false;
     finish_reward(row, true, true);
     return true;
 }
@@ -262,7 +265,9 @@ double deck_manager::get_progress_ratio(int in_index, bool in_include_unplaced) 
 double deck_manager::get_progress_ratio_using_data(const data::deck_data* in_data, bool in_include_unplaced) const {
     if (!in_data) return 0;
     if (decks().is_complete(in_data->index)) return 1;
-    return static_cast<double>(get_have_count_using_data(in_data, in_include_unplaced)) / in_data->card_count();
+    if (in_data->card_count() <= 0) return 0;
+    return std::clamp(
+        static_cast<double>(get_have_count_using_data(in_data, in_include_unplaced)) / in_data->card_count(), 0.0, 1.0);
 }
 
 std::string deck_manager::str_progress(int in_index) const {
@@ -275,7 +280,8 @@ bool deck_manager::has_equip_enable_card(int in_index) const {
 }
 
 const card::data::card_data* deck_manager::get_card_data(const data::deck_data* in_data) const {
-    return in_data ? card_table::getInstance().get_data_using_index(in_data->card_index_vec.front()) : nullptr;
+    if (!in_data || in_data->card_index_vec.empty()) return nullptr;
+    return card_table::getInstance().get_data_using_index(in_data->card_index_vec.front());
 }
 
 bool deck_manager::is_enable_appear(int in_level, int in_stage) const {
@@ -327,8 +333,9 @@ bool deck_manager::show_boss_detail(const data::deck_data& in_data) const {
     return true;
 }
 
-void deck_manager::show_deck_manage(int in_tab, int in_sub_tab) const {
+bool deck_manager::show_deck_manage(int in_tab, int in_sub_tab) const {
     popup_manager::getInstance().show(popup_enums::POPUP_DECK_MANAGE, deck_manage_arg{in_tab, in_sub_tab});
+    return true;
 }
 
 engine::json deck_manager::save() const {

@@ -30,8 +30,9 @@ public:
     /// Grants every boss deck that has become available; false when there is none.
     bool take_boss_deck();
 
-    /// Places one of the player's copies into an owned deck.
-    bool equip_card(int in_index, int in_card_index);
+    /// Places one of the player's copies into an owned deck. The slot, the card's place in the deck's list, only goes
+    /// to the server's hook; -1 takes it from the row.
+    bool equip_card(int in_index, int in_card_index, int in_slot_index = -1);
     /// Places a new card into the first owned boss deck of this difficulty that waits for it.
     bool auto_equip_boss_card(int in_card_index);
 
@@ -60,7 +61,7 @@ public:
     /// Whether the deck cannot be bought, for want of a price or of a cleared stage.
     bool is_locked(const data::deck_data* in_data) const;
     util_deck_shop::deck_list get_shop_item_vec() const { return util_deck_shop::get_shop_item_vec(); }
-    util_deck_shop::deck_list get_shop_item_vec_part(int in_type, bool in_need_sort) const {
+    std::optional<util_deck_shop::deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) const {
         return util_deck_shop::get_shop_item_vec_part(in_type, in_need_sort);
     }
 
@@ -72,7 +73,7 @@ public:
 
     bool show_detail_popup(int in_index) const;
     bool show_detail_have_popup(int in_index, bool in_is_auto_equip) const;
-    void show_deck_manage(int in_tab, int in_sub_tab) const;
+    bool show_deck_manage(int in_tab, int in_sub_tab) const;
 
     engine::json save() const;
     bool load(const engine::json& in_data);

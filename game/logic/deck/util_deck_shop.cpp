@@ -67,8 +67,9 @@ deck_list get_shop_item_vec() {
     return all;
 }
 
-deck_list get_shop_item_vec_part(int in_type, bool in_need_sort) {
-    if (in_type == deck_enum::TYPE_HAMMER || in_type == deck_enum::TYPE_SHORT_SWORD) return {};
+std::optional<deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) {
+    if (in_type != deck_enum::TYPE_ITEM && in_type != deck_enum::TYPE_PET && in_type != deck_enum::TYPE_EQUIPMENT)
+        return std::nullopt;
     deck_list picked;
     for (const shelf& each : SHOP_SHELVES)
         if (each.type == in_type) picked = fill(each, true);

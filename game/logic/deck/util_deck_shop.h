@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/logic/deck/data/deck_data.h"
@@ -18,8 +19,8 @@ inline constexpr int MAX_COUNT_BOSS = 100;
 
 /// The whole deck shop, the decks nearest to completion first.
 deck_list get_shop_item_vec();
-/// The shop's item, pet or equipment decks; empty for any other type.
-deck_list get_shop_item_vec_part(int in_type, bool in_need_sort);
+/// The shop's item, pet or equipment decks; none for any other type.
+std::optional<deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort);
 /// The boss decks that are due to be granted.
 deck_list get_boss_item_vec();
 

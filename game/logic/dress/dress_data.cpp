@@ -11,7 +11,7 @@ constexpr int TEXTURE_COLUMNS = 7;
 constexpr int SHOWN_BONE_COLUMNS = 3;
 } // namespace
 
-void dress_data::load(const engine::json& in_row) {
+bool dress_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     for (int number = 1; number <= TEXTURE_COLUMNS; ++number) {
         const int bone = in_row["b" + std::to_string(number)].as_int(-1);
@@ -22,6 +22,7 @@ void dress_data::load(const engine::json& in_row) {
         const int bone = in_row["sb" + std::to_string(number)].as_int(-1);
         if (bone >= 0) show_bone_type_vec.push_back(bone);
     }
+    return true;
 }
 
 bool dress_data::has_texture(int in_bone_type) const {

@@ -21,7 +21,8 @@ struct dress_data {
     /// The optional bones that the dress makes visible.
     std::vector<int> show_bone_type_vec;
 
-    void load(const engine::json& in_row);
+    /// Always true.
+    bool load(const engine::json& in_row);
     bool has_texture(int in_bone_type) const;
     const dress_room_texture_data* get_texture_data(int in_position) const;
 };

@@ -22,10 +22,8 @@ int not_counted(const char* in_packet_name) { return network::http_connect::getI
 
 void on_free_count(const reply& in_reply) {
     dungeon_free_count_info_manager& entries = dungeon_free_count_info_manager::getInstance();
-    entries.reset();
-    if (in_reply.size() >= 2)
-        entries.load_info_from_server(in_reply.integer(1),
-                                      in_reply.integer(2) - not_counted(PACKET_DUNGEON_FREE_SUB_REQ));
+    entries.load_info_from_server(&in_reply);
+    entries.set_count(entries.get_count() - not_counted(PACKET_DUNGEON_FREE_SUB_REQ));
     dungeon_manager::getInstance().dispatch_refresh_free_count();
 }
 
@@ -44,23 +42,27 @@ void on_cooltime(const reply& in_reply) {
 
 } // namespace
 
-void dungeon_connect_manager::free_count_refresh() {
+bool dungeon_connect_manager::free_count_refresh() {
     send_for_player(PACKET_DUNGEON_FREE_REFRESH_REQ, {}, {this, on_free_count});
+    return true;
 }
 
-void dungeon_connect_manager::free_count_sub() {
+bool dungeon_connect_manager::free_count_sub() {
     network::http_connect::getInstance().post(PACKET_DUNGEON_FREE_SUB_REQ,
                                               {{"dungeon_idx", 0}, {"db_idx", Session::getInstance().db_idx()}},
                                               {this, on_free_count_spent});
+    return true;
 }
 
-void dungeon_connect_manager::cooltime_refresh() {
+bool dungeon_connect_manager::cooltime_refresh() {
     send_for_player(PACKET_DUNGEON_COOLTIME_REFRESH_REQ, {}, {this, on_cooltime});
+    return true;
 }
 
-void dungeon_connect_manager::cooltime_sub() {
+bool dungeon_connect_manager::cooltime_sub() {
     network::http_connect::getInstance().post(PACKET_DUNGEON_COOLTIME_SUB_REQ,
                                               {{"db_idx", Session::getInstance().db_idx()}});
+    return true;
 }
 
 } // namespace packbound::logic::dungeon

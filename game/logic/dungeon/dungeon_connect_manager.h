@@ -7,12 +7,13 @@ namespace packbound::logic::dungeon {
 /// The requests that read and spend the dungeons' entry counts on the game server.
 class dungeon_connect_manager : public engine::object, public engine::singleton<dungeon_connect_manager> {
 public:
+    // Each answers true, whether or not the queue takes the request.
     /// The answer comes as dungeon_manager::EVENT_REFRESH_FREE_COUNT.
-    void free_count_refresh();
-    void free_count_sub();
+    bool free_count_refresh();
+    bool free_count_sub();
     /// The answer comes as dungeon_cooltime_manager::EVENT_REFRESH.
-    void cooltime_refresh();
-    void cooltime_sub();
+    bool cooltime_refresh();
+    bool cooltime_sub();
 };
 
 } // namespace packbound::logic::dungeon

@@ -6,11 +6,12 @@
 
 namespace packbound::logic::dungeon {
 
-void dungeon_cooltime_manager::set_info(int in_count, int in_max_count, double in_remain_sec) {
+bool dungeon_cooltime_manager::set_info(int in_count, int in_max_count, double in_remain_sec) {
     count_ = std::max(in_count, 0);
     max_count_ = std::max(in_max_count, 0);
     is_known_ = true;
     dispatch_event(EVENT_REFRESH, in_remain_sec);
+    return true;
 }
 
 bool dungeon_cooltime_manager::use_count() {

@@ -23,12 +23,13 @@ public:
     int max_count() const { return max_count_; }
 
     /// Keeps no clock: the seconds left go to the listeners, whose countdown holds them.
-    void set_info(int in_count, int in_max_count, double in_remain_sec);
+    bool set_info(int in_count, int in_max_count, double in_remain_sec);
     /// Spends one at once and tells the server; false when none is left.
     bool use_count();
-    void reset() {
+    bool reset() {
         count_ = max_count_ = 0;
         is_known_ = false;
+        return true;
     }
 
 private:

@@ -6,9 +6,13 @@
 
 namespace packbound::logic::dungeon {
 
-void dungeon_free_count_info_manager::load_info_from_server(int in_type, int in_count) {
-    info_ = dungeon_free_count_info{in_type, 0};
-    set_count(in_count);
+bool dungeon_free_count_info_manager::load_info_from_server(const network::reply* in_reply) {
+    if (!in_reply) return false;
+    reset();
+    if (in_reply->size() < 2) return true;
+    info_.emplace().load_from_server(in_reply->integer(1), 0);
+    set_count(in_reply->integer(2));
+    return true;
 }
 
 bool dungeon_free_count_info_manager::set_count(int in_count) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/runtime/singleton.h"
+#include "game/logic/network/reply.h"
 
 namespace packbound::logic::dungeon {
 
@@ -10,6 +11,12 @@ namespace packbound::logic::dungeon {
 struct dungeon_free_count_info {
     int type = 0;
     int count = 0;
+
+    bool load_from_server(int in_type, int in_count) {
+        type = in_type;
+        count = in_count;
+        return true;
+    }
 };
 
 /// Mirrors the server's count of free entries, which the five-act dungeons share. It is never saved.
@@ -19,12 +26,17 @@ public:
     const dungeon_free_count_info* get_info() const { return info_ ? &*info_ : nullptr; }
     int get_count() const { return info_ ? info_->count : 0; }
 
-    void load_info_from_server(int in_type, int in_count);
+    /// Replaces the record by the one of an answer's type and count (fields 1 and 2), none when they are missing;
+    /// false without an answer.
+    bool load_info_from_server(const network::reply* in_reply);
     /// False until the server has answered.
     bool set_count(int in_count);
     /// Spends one at once and tells the server; false when none is left.
     bool use_free_count();
-    void reset() { info_.reset(); }
+    bool reset() {
+        info_.reset();
+        return true;
+    }
 
 private:
     std::optional<dungeon_free_count_info> info_;

@@ -15,10 +15,11 @@ int dungeon_manager::get_max_level(int in_start_level, int in_level_add) const {
     return in_start_level + in_level_add * (dungeon_enum::MAX_ACT - 1);
 }
 
-void dungeon_manager::show_result_detail(int in_dungeon_index, int in_clear_wave, double in_gold,
+bool dungeon_manager::show_result_detail(int in_dungeon_index, int in_clear_wave, double in_gold,
                                          std::vector<obj::reward_data> in_reward_vec) const {
     popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_RESULT_DETAIL,
                                       {in_dungeon_index, in_clear_wave, in_gold, std::move(in_reward_vec)});
+    return true;
 }
 
 } // namespace packbound::logic::dungeon

@@ -21,7 +21,8 @@ public:
     bool is_locked(const data::dungeon_entry_data* in_data) const;
     /// The monsters' level in the last act.
     int get_max_level(int in_start_level, int in_level_add) const;
-    void show_result_detail(int in_dungeon_index, int in_clear_wave, double in_gold,
+    /// Opens the result's detail; true.
+    bool show_result_detail(int in_dungeon_index, int in_clear_wave, double in_gold,
                             std::vector<obj::reward_data> in_reward_vec) const;
     void dispatch_refresh_free_count() { dispatch_event(EVENT_REFRESH_FREE_COUNT); }
     void reset() { dungeon_index = -1; }

@@ -46,7 +46,8 @@ int equipment_manager::buy(const equipment_info* in_info) {
     const int paid = shop.sub_cost2(in_info->pay_type(), in_info->cost(), log::log_enum::GOODS_REASON_EQUIPMENT_BUY);
     if (paid != enums::BUY_OK) return paid;
 
-    equipment_info* piece = inventory().get_item_using_inventory_index(inventory().add_item(in_info, true, true));
+    equipment_info* piece = inventory().get_item_using_inventory_index(
+        inventory().add_item(in_info, in_info->pay_type(), in_info->cost(), true, true));
     equipment_shop_info_manager::getInstance().buy_item(in_info);
     dispatch_refresh_shop(ALL_TYPES);
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
@@ -56,55 +57,20 @@ int equipment_manager::buy(const equipment_info* in_info) {
     return enums::BUY_OK;
 }
 
-bool equipment_manager::take(const equipment_info* in_info) { return inventory().add_item(in_info, true, true) >= 0; }
+bool equipment_manager::take(const equipment_info* in_info) {
+    return inventory().add_item(in_info, -1, 0, true, true) >= 0;
+}
 
 bool equipment_manager::add_basic_equipment(int in_full_set_index) {
     const auto* set = dress::full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
     if (!set) return false;
     const auto grant = [&](int in_equipment_index, int in_slot) {
-        const int index = inventory().add_item_using_data_index(in_equipment_index, true, true);
+        const int index = inventory().add_item_using_data_index(in_equipment_index, -1, 0, true, true);
         if (index >= 0) set_equip(in_slot, obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index, index, true, false);
     };
     grant(set->basic_weapon, TYPE_WEAPON);
     grant(set->basic_armor, TYPE_SHIELD);
     return true;
-}
-
-bool equipment_manager::sell_all_confirm(int in_type) {
-    std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
-    bool has_rare_piece = false;
-    for (equipment_info* piece : inventory().get_item_vec(in_type)) {
-        if (std::ssize(pieces) == SELL_COUNT_MAX) break;
-        if (piece->is_lock() || is_blacksmith_piece(piece->equipment_index()) || is_equipped_using_info(piece))
-            continue;
-        pieces.emplace_back(piece);
-        if (get_total_grade(piece->grade()) >= GRADE_B) has_rare_piece = true;
-    }
-    const std::string type_name = in_type == TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT) : str_equipment(in_type);
-    std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
-    fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
-    return confirm_sell_all(pieces, {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)});
-}
-
-stat_obj::stat_obj_info* equipment_manager::find_owned(int in_inventory_index) const {
-    return inventory().get_item_using_inventory_index(in_inventory_index);
-}
-
-void equipment_manager::remove_owned(int in_inventory_index) { inventory().remove_item(in_inventory_index, false); }
-
-void equipment_manager::save_inventory() { inventory().save_to_client(TYPE_ALL); }
-
-void equipment_manager::report_sell(int in_inventory_index) {
-    equipment_connect_manager::getInstance().sell(in_inventory_index);
-}
-
-void equipment_manager::report_sell_all(int in_gold, const std::string& in_indexes) {
-    equipment_connect_manager::getInstance().sell_all(in_gold, in_indexes);
-}
-
-std::string equipment_manager::str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const {
-    return lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, in_item.name(),
-                     util_lang::str_name_sub_type3(in_item.name_sub_type()), in_gold);
 }
 
 bool equipment_manager::show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type,
@@ -140,7 +106,8 @@ int equipment_manager::get_equipment_base_index_using_inventory_index(int in_inv
 }
 
 int equipment_manager::get_random_equipment_index_using_base_index(int in_base_index) const {
-    const auto* row = chance::choose(data::local_data::getInstance().get_data_vec_using_base_index(in_base_index));
+    const auto rows = data::local_data::getInstance().get_data_vec_using_base_index(in_base_index);
+    const auto* row = rows ? chance::choose(*rows) : nullptr;
     return row ? row->index : -1;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/equipment/util/util_equip.h"
 #include "game/logic/equipment/util/util_pick.h"
+#include "game/logic/equipment/util/util_sell.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/stat_obj/stat_obj_facade.h"
 
@@ -27,8 +28,14 @@ public:
     bool take(const info::equipment_info* in_info);
     /// Grants and equips the weapon and shield with which a full set starts.
     bool add_basic_equipment(int in_full_set_index);
+    /// Sells one piece, worn or locked or not; the gold paid, or 0.
+    int sell(int in_inventory_index, bool in_need_notice = true, bool in_need_dispatch = true,
+             bool in_need_send_server = true, bool in_need_unequip = true, bool in_save = true) {
+        return sell_.sell(in_inventory_index, in_need_notice, in_need_dispatch, in_need_send_server, in_need_unequip,
+                          in_save);
+    }
     /// Offers to sell the unlocked, unworn pieces of a type or of TYPE_ALL; false when there are none.
-    bool sell_all_confirm(int in_type);
+    bool sell_all_confirm(int in_type) { return sell_.sell_all_confirm(in_type); }
     /// Asks before a paid premium pick; false without a callback.
     bool show_pick_premium_confirm_popup(int in_grade_type, int in_equipment_type, engine::callback<> in_callback);
 
@@ -60,15 +67,8 @@ public:
     bool load(const engine::json& in_data);
 
 private:
-    stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
-    void remove_owned(int in_inventory_index) override;
-    void save_inventory() override;
-    const char* sell_reason() const override { return log::log_enum::GOODS_REASON_EQUIPMENT_SELL; }
-    std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
-    void report_sell(int in_inventory_index) override;
-    void report_sell_all(int in_gold, const std::string& in_indexes) override;
-
     std::array<bool, 3> is_new_{};
+    util::util_sell sell_{*this};
 };
 
 } // namespace packbound::logic::equipment

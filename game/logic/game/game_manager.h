@@ -54,6 +54,8 @@ public:
 
     /// The display list, and the game's root on it, whose engine::ENTER_FRAME the stages listen to.
     engine::weak<engine::stage> vexel;
+    /// The display list as the application's notices reach it; one and the same here.
+    engine::weak<engine::stage> stage;
     engine::weak<engine::sprite> vexel_root;
 
     // The running battle's fighters; null outside a battle.

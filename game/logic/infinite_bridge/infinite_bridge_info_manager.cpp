@@ -37,19 +37,28 @@ void infinite_bridge_info_manager::set_current_stage(int in_stage) {
     set_max_stage(std::max(max_stage(), in_stage));
 }
 
-void infinite_bridge_info_manager::revival(int in_stage_lv) {
+void infinite_bridge_info_manager::set_reserve_stage(int in_stage) {
+    progress_.reserve_stage = in_stage;
+    save_progress();
+}
+
+bool infinite_bridge_info_manager::revival(int in_stage_lv) {
     infinite_bridge_connect_manager& server = infinite_bridge_connect_manager::getInstance();
     server.rebirth(revival_count(), in_stage_lv);
     set_revival_count(revival_count() + 1);
     set_current_stage(1);
     reserve_stage_set(NO_RESERVE, false);
     server.set_info(revival_count(), current_stage());
+    return true;
 }
 
-void infinite_bridge_info_manager::move_1f() {
-    progress_.reserve_stage = NO_RESERVE;
-    infinite_bridge_connect_manager::getInstance().reserve_stage_set(NO_RESERVE);
-    move_stage(1);
+bool infinite_bridge_info_manager::move_1f() {
+    set_current_stage(1);
+    reserve_stage_set(NO_RESERVE, false);
+    infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
+    dispatch_event(EVENT_REFRESH);
+    show_notice_later(lang_text(lang_enum::SELECT_OK));
+    return true;
 }
 
 bool infinite_bridge_info_manager::move_stage(int in_stage) {
@@ -61,11 +70,11 @@ bool infinite_bridge_info_manager::move_stage(int in_stage) {
     return true;
 }
 
-void infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_notice) {
-    progress_.reserve_stage = in_stage;
-    save_progress();
+bool infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_notice) {
+    set_reserve_stage(in_stage);
     infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage);
     if (in_is_notice && in_stage >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage));
+    return true;
 }
 
 void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
@@ -76,9 +85,10 @@ void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
     engine::set_timeout({this, show}, NOTICE_DELAY_MS);
 }
 
-void infinite_bridge_info_manager::reset() {
+bool infinite_bridge_info_manager::reset() {
     progress_ = {};
     save_progress();
+    return true;
 }
 
 void infinite_bridge_info_manager::set_is_mode(bool in_is_mode) {

@@ -31,13 +31,17 @@ public:
     void set_max_stage(int in_stage);
     /// Raises the highest floor with it.
     void set_current_stage(int in_stage);
-    /// Counts a rebirth, won on the given floor, and starts over from the first floor.
-    void revival(int in_stage_lv);
-    void move_1f();
+    void set_reserve_stage(int in_stage);
+    /// Counts a rebirth, won on the given floor, and starts over from the first floor; true.
+    bool revival(int in_stage_lv);
+    /// Back to the first floor, without a reservation; true.
+    bool move_1f();
     /// Keeps the reservation; false below the first floor.
     bool move_stage(int in_stage);
-    void reserve_stage_set(int in_stage, bool in_is_notice);
-    void reset();
+    /// Sets or, with NO_RESERVE, clears the reservation; true.
+    bool reserve_stage_set(int in_stage, bool in_is_notice);
+    /// Puts the progress back to its start; true.
+    bool reset();
 
     /// Whether the hub's start leads to the bridge instead of the campaign. Never saved.
     bool is_mode() const { return is_mode_; }

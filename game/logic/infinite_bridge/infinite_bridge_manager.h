@@ -18,8 +18,8 @@ public:
     /// Asks the hub, once, to open the dungeon entry on the bridge's tab.
     bool is_reserved_show_reset_ui = false;
 
-    /// Switches the hub between campaign and bridge, with a notice.
-    void toggle_mode();
+    /// Switches the hub between campaign and bridge, with a notice; true.
+    bool toggle_mode();
     /// One of infinite_bridge_enum::LEVEL_*.
     int get_level(int in_stage) const;
     bool is_enable_rebirth(int in_stage) const { return in_stage >= infinite_bridge_enum::REBIRTH_ENABLE_STAGE; }

@@ -21,9 +21,10 @@ bool ingredient_info_manager::use_item(int in_type, int in_count) {
     return true;
 }
 
-void ingredient_info_manager::reset() {
+bool ingredient_info_manager::reset() {
     holdings_.clear();
     data::save_data::getInstance().save();
+    return true;
 }
 
 void ingredient_info_manager::load_info_from_server(const network::reply& in_reply) {

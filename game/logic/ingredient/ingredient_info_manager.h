@@ -8,21 +8,25 @@
 
 namespace packbound::logic::ingredient {
 
+/// How many ingredients of one type the player holds.
+using ingredient_info = util::holding;
+
 /// The player's blacksmith ingredients, by ingredient_enum::TYPE_*.
 class ingredient_info_manager : public engine::event_dispatcher, public engine::singleton<ingredient_info_manager> {
 public:
     /// The type whose count changed.
     static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
 
-    const std::vector<util::holding>& item_vec() const { return holdings_.item_vec(); }
-    const util::holding* get_info(int in_type) const { return holdings_.get_info(in_type); }
+    const std::vector<ingredient_info>& item_vec() const { return holdings_.item_vec(); }
+    const ingredient_info* get_info(int in_type) const { return holdings_.get_info(in_type); }
     int get_count(int in_type) const { return holdings_.get_count(in_type); }
 
     /// False for a count below 1.
     bool take_item(int in_type, int in_count, bool in_need_save = true, bool in_need_send_server = true);
     /// False for a count below 1 or above what is held.
     bool use_item(int in_type, int in_count);
-    void reset();
+    /// Removes every holding and saves; true.
+    bool reset();
 
     engine::json save_info() const { return holdings_.save(); }
     /// Every saved holding comes back, whatever it holds.

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/log.h"
 #include "game/common_lib/data/embed_data.h"
+#include "game/logic/log/log.h"
 #include "lang_enum_names.h"
 
 namespace packbound {
@@ -36,18 +37,24 @@ int lang_enum::idx_using_str(std::string_view in_name) {
     return 0;
 }
 
-void lang_manager::set_lang(int in_lang_type) {
+bool lang_manager::set_lang(int in_lang_type) {
     lang_type_ = in_lang_type;
-    if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return;
+    if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return true;
     static constexpr std::string_view DOCUMENTS[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
-    const auto document = embed_data::decode(DOCUMENTS[in_lang_type - lang_enum::LANG_ENG]);
-    if (!document) return;
+    const std::string_view name = DOCUMENTS[in_lang_type - lang_enum::LANG_ENG];
+    const auto document = embed_data::decode(name);
+    if (!document) {
+        logic::log::log::getInstance().print_trace("lang_manager",
+                                                   "onLoadedFile error : " + std::string(name) + " is no JSON");
+        return true;
+    }
 
     texts_.assign(lang_enum::TEXT_COUNT, {});
     for (const engine::json& record : document->elements()) {
         const int id = find_id(record[KEY_INDEX].as_string());
         if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), record.has(KEY_STR)};
     }
+    return true;
 }
 
 const std::string& lang_manager::get_text(int in_id) const {

@@ -13,8 +13,9 @@ namespace packbound {
 /// Holds the texts of the one language that was chosen at start-up.
 class lang_manager : public engine::singleton<lang_manager> {
 public:
-    /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are.
-    void set_lang(int in_lang_type);
+    /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are;
+    /// true in every case.
+    bool set_lang(int in_lang_type);
     int lang_type() const { return lang_type_; }
 
     /// Empty for an id without a text. `lang_text` also fills the markers.

@@ -15,7 +15,7 @@ public:
     CryptoCode(std::string in_key, std::string in_iv) : key_(std::move(in_key)), iv_(std::move(in_iv)) {}
 
     std::string encrypt(std::string_view in_str = {}) const { return engine::encrypt_text(in_str, key_, iv_); }
-    std::string decrypt(std::string_view in_str = {}) const { return engine::decrypt_text(in_str, key_, iv_); }
+    std::string decrypt(std::string_view txt = {}) const { return engine::decrypt_text(txt, key_, iv_); }
 
 private:
     std::string key_;

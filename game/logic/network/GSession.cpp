@@ -18,7 +18,15 @@ void Socket::init() {
     add_event_listener(CONNECT, this, [this] {
         write("<security-check-pass/>0");
         flush();
+        if (conf::is_debug()) engine::log("connectHandler: connect");
     });
+    // Its own notices only say so while it is connected.
+    const auto trace = [this](const char* in_line) {
+        if (connected() && conf::is_debug()) engine::log(in_line);
+    };
+    add_event_listener(CLOSE, this, [trace] { trace("closeHandler: close"); });
+    add_event_listener(IO_ERROR, this, [trace] { trace("ioErrorHandler: ioError"); });
+    add_event_listener(SECURITY_ERROR, this, [trace] { trace("securityErrorHandler: securityError"); });
 }
 
 void Socket::send(const Packet& in_packet) {
@@ -32,9 +40,9 @@ void GSession::init() {
     replace_socket();
 }
 
-void GSession::connect(const std::string& in_host, int in_port) {
+void GSession::connect(const std::string& in_host, unsigned in_port) {
     replace_socket();
-    socket_->connect(in_host, in_port);
+    socket_->connect(in_host, static_cast<int>(in_port));
 }
 
 void GSession::sendPacket(const Packet& in_packet) {
@@ -56,11 +64,16 @@ void GSession::replace_socket() {
     socket_ = engine::make<Socket>();
     socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
     socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
-    socket_->add_event_listener(Socket::CONNECT, this,
-                                [this] { report("*connected to Game Server", funcConnectHandler); });
-    socket_->add_event_listener(Socket::IO_ERROR, this,
-                                [this] { report("*fail to connect to Game Server(io)", funcIOErrorHandler); });
+    socket_->add_event_listener(Socket::CONNECT, this, [this] {
+        isConnected = true;
+        report("*connected to Game Server", funcConnectHandler);
+    });
+    socket_->add_event_listener(Socket::IO_ERROR, this, [this] {
+        isConnected = false;
+        report("*fail to connect to Game Server(io)", funcIOErrorHandler);
+    });
     socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this] {
+        isConnected = false;
         report("*fail to connect to Game Server(security)", funcSecurityErrorHandler);
     });
 }
@@ -71,6 +84,9 @@ void GSession::on_socket_data() {
     on_close();
 }
 
-void GSession::on_close() { report("*disconnected from Game Server", funcCloseHandler); }
+void GSession::on_close() {
+    isConnected = false;
+    report("*disconnected from Game Server", funcCloseHandler);
+}
 
 } // namespace packbound::logic::network

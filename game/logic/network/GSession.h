@@ -23,9 +23,11 @@ class GSession : public engine::object, public engine::singleton<GSession> {
 public:
     void initialize() {}
     /// Connects through a fresh socket.
-    void connect(const std::string& in_host = {}, int in_port = 0);
-    void close() { socket_->close(); }
-    bool isConnected() const { return socket_->connected(); }
+    void connect(const std::string& in_host = {}, unsigned in_port = 0);
+    void close() {
+        socket_->close();
+        isConnected = false;
+    }
     void sendPacket(const Packet& in_packet);
 
     void addPacketHandler(const std::string& in_packet_name, engine::callback<const PacketHandlerEvent&> in_handler);
@@ -42,6 +44,10 @@ public:
 
 protected:
     void init() override;
+
+public:
+    /// True between a connect notice and the next close or error notice.
+    bool isConnected = false;
 
 private:
     void replace_socket();

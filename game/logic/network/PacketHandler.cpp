@@ -34,7 +34,17 @@ std::string join(const std::vector<std::string>& in_chunks) {
     return text;
 }
 
+// How an event of the display tree would describe itself: a packet neither bubbles nor can be cancelled, and is
+// received at its target.
+std::string describe(std::string_view in_class, const std::string& in_type) {
+    return "[" + std::string(in_class) + " type=\"" + in_type + "\" bubbles=false cancelable=false eventPhase=2]";
+}
+
 } // namespace
+
+std::string PacketHandlerEvent::toString() const { return describe("PacketHandlerEvent", type()); }
+
+std::string DebugPacketHandlerEvent::toString() const { return describe("DebugPacketHandlerEvent", type()); }
 
 void PacketHandler::add_packet_listener(const std::string& in_name,
                                         engine::callback<const PacketHandlerEvent&> in_listener) {
@@ -51,10 +61,12 @@ bool PacketHandler::Handle(engine::tcp_socket& in_socket) {
             continue;
         }
         if (size < Packet::HEAD_SIZE || size > MAX_PACKET_SIZE) return false;
+        size_ = size;
         if (in_socket.available().size() < size) break;
         const auto chunks = read_chunks(in_socket.available().substr(0, size));
         if (!chunks) return false;
         in_socket.consume(size);
+        size_ = 0;
         if (conf::is_debug()) {
             dispatch_event(DEBUG_PACKET, {*chunks, engine::wall_clock_ms()});
             engine::log("[R] " + join(*chunks));

@@ -171,7 +171,7 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
     std::string body = in_need_encrypt ? encrypted_body(in_data) : in_data.to_string();
     packet_data& packet = packet_vec_.emplace_back();
     packet.url = std::move(in_url);
-    packet.body = std::move(body);
+    packet.request = std::move(body);
     packet.origin_data = in_data;
     packet.callback = std::move(in_callback);
     packet.on_dropped = std::move(in_on_dropped);
@@ -187,8 +187,9 @@ bool http_connect::reset() {
         entry.loader.dispose_and_reset();
     }
     reports_in_flight_ = 0;
+    // The request on its way goes with the rest: neither its late reply nor its timer may touch the next one.
+    engine::clear_timer(connection_check_timer_);
     for (packet_data& packet : std::exchange(packet_vec_, {})) {
-        engine::clear_timer(packet.timer);
         packet.loader.dispose_and_reset();
         packet.on_dropped();
     }
@@ -278,16 +279,18 @@ bool http_connect::may_read(const packet_data& in_packet) const {
 
 // Reads go one at a time, in their order, but one that waits for reports lets those behind it by.
 void http_connect::send_reads() {
-    if (std::ranges::any_of(packet_vec_, [](const packet_data& in_packet) { return bool(in_packet.loader); })) return;
+    if (std::ranges::any_of(packet_vec_, &packet_data::did_send)) return;
     const auto next =
         std::ranges::find_if(packet_vec_, [this](const packet_data& in_packet) { return may_read(in_packet); });
     if (next == packet_vec_.end()) return;
     packet_data& packet = *next;
     if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
-    packet.timer = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
+    packet.did_send = true;
+    engine::clear_timer(connection_check_timer_);
+    connection_check_timer_ = engine::set_timeout({this, &http_connect::on_error}, REPLY_LIMIT_MS);
     const std::uint64_t sent = packet.order;
     packet.loader = engine::make<engine::http_request>(
-        packet.url, packet.body,
+        packet.url, packet.request,
         engine::http_request::completion{
             this, [this, sent](const engine::http_result& in_result) { on_complete(sent, in_result); }});
 }
@@ -296,7 +299,7 @@ void http_connect::send_reads() {
 void http_connect::on_complete(std::uint64_t in_order, const engine::http_result& in_result) {
     const auto owner = std::ranges::find(packet_vec_, in_order, &packet_data::order);
     if (owner == packet_vec_.end()) return send_head();
-    engine::clear_timer(owner->timer);
+    engine::clear_timer(connection_check_timer_);
     if (!in_result.ok()) {
         if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
         return on_error();

@@ -26,7 +26,8 @@ using reply_callback = engine::callback<const reply&>;
 /// One queued request.
 struct packet_data {
     std::string url;
-    std::string body;
+    /// The form-encoded body that is posted to the URL.
+    std::string request;
     /// The caller's own variables, for the debug trace.
     engine::url_variables origin_data;
     reply_callback callback;
@@ -36,9 +37,10 @@ struct packet_data {
     /// The counts of the reports that its answer reads, and whether it reads every one of them.
     std::vector<std::string_view> reads;
     bool reads_all = false;
-    /// Set once it has been sent.
+    /// Made when it is sent, for it alone.
     engine::ref<engine::http_request> loader;
-    engine::timer_id timer = 0;
+    /// False until it has been handed to its loader.
+    bool did_send = false;
 };
 
 /// A request that changes what the server counts, kept in the saves until its answer is in.
@@ -135,6 +137,8 @@ private:
     void remove_entry(std::uint64_t in_order);
 
     std::deque<packet_data> packet_vec_;
+    /// Runs while a request is on its way: a minute without its reply takes the session offline.
+    engine::timer_id connection_check_timer_ = 0;
     std::map<std::uint64_t, outbox_entry> outbox_;
     /// The orders of the reports of each count that wait for their answer.
     std::map<std::string, std::set<std::uint64_t>, std::less<>> lanes_;

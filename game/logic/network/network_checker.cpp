@@ -10,8 +10,6 @@
 namespace packbound::logic::network {
 namespace {
 
-constexpr const char* TAG = "network checker";
-
 void announce(bool in_is_available) {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, in_is_available);
 }

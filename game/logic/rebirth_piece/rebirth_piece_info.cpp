@@ -14,7 +14,11 @@ bool rebirth_piece_info::push_stat(int in_stat_index, double in_value) {
     return true;
 }
 
-void rebirth_piece_info::sort_stat() { stat_obj::sort_stats(stat_vec_); }
+bool rebirth_piece_info::sort_stat() {
+    if (stat_vec_.empty()) return false;
+    stat_obj::sort_stats(stat_vec_);
+    return true;
+}
 
 engine::json rebirth_piece_info::save() const {
     return engine::json::object({{"i", index()}, {"t", type_}, {"p", point_}, {"s", lists::save(stat_vec_)}});
@@ -27,9 +31,11 @@ void rebirth_piece_info::load_fields(const engine::json& in_data) {
     stat_vec_ = stat_obj::load_stats(in_data["s"]);
 }
 
-void rebirth_piece_info::load(const engine::json& in_data) {
+bool rebirth_piece_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
     load_fields(in_data);
     sort_stat();
+    return true;
 }
 
 } // namespace packbound::logic::rebirth_piece

@@ -26,12 +26,17 @@ public:
     const obj::stat_data* get_stat_using_index(int in_position) const;
     /// Refuses a negative stat index and a value of 0 or less.
     bool push_stat(int in_stat_index, double in_value);
-    void clone_stat(const std::vector<obj::stat_data>& in_stats) { stat_vec_ = in_stats; }
-    void sort_stat();
+    /// Takes copies of the lines; false when that leaves the piece without any.
+    bool clone_stat(const std::vector<obj::stat_data>& in_stats) {
+        stat_vec_ = in_stats;
+        return !stat_vec_.empty();
+    }
+    /// Orders the lines by stat index; false when there are none.
+    bool sort_stat();
 
     virtual engine::json save() const;
-    /// An owned piece lists its lines by stat index.
-    virtual void load(const engine::json& in_data);
+    /// An owned piece lists its lines by stat index. False for null.
+    virtual bool load(const engine::json& in_data);
 
 protected:
     /// Everything that an owned piece and a used one read alike; the lines stay in their stored order.

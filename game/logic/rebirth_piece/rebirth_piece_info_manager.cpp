@@ -21,9 +21,10 @@ bool rebirth_piece_info_manager::remove(int in_index, bool in_need_save, bool in
     return true;
 }
 
-void rebirth_piece_info_manager::reset() {
+bool rebirth_piece_info_manager::reset() {
     pieces_.clear();
     data::save_data::getInstance().save();
+    return true;
 }
 
 } // namespace packbound::logic::rebirth_piece

@@ -20,7 +20,8 @@ public:
     /// Numbers and stores the piece itself, and saves, without an event. False for null.
     bool add(rebirth_piece_info* in_piece);
     bool remove(int in_index, bool in_need_save, bool in_send_server, bool in_need_refresh);
-    void reset();
+    /// Empties the list and saves; true.
+    bool reset();
     void dispatch_refresh() { dispatch_event(EVENT_REFRESH); }
 };
 

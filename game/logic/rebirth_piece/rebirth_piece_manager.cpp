@@ -1,5 +1,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
 
+#include <vector>
+
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
@@ -37,7 +39,6 @@ void give_back(const rebirth_piece_use_info& in_record) {
     const auto piece = engine::make<rebirth_piece_info>(-1, in_record.type(), in_record.point());
     piece->clone_stat(in_record.stat_vec());
     rebirth_piece_info_manager::getInstance().add(piece);
-    rebirth_piece_use_info_manager::getInstance().remove(in_record.index());
 }
 
 } // namespace
@@ -53,7 +54,7 @@ bool rebirth_piece_manager::use_piece(int in_piece_index, int in_unit_type, int 
     sync_saves();
     if (!stat_add(record, true)) return false;
 
-    dispatch_event(EVENT_REBIRTH_PIECE_USE, record);
+    dispatch_event(EVENT_REBIRTH_PIECE_USE, in_unit_type, in_unit_index, record);
     sound_manager::getInstance().play_effect(sound_enum::SOUND_POTION);
     return true;
 }
@@ -64,9 +65,15 @@ bool rebirth_piece_manager::reset_piece(int in_unit_type, int in_unit_index) {
     shop::shop_connect_manager::getInstance().buy_goods(GOODS, false, false);
 
     stat_reset(in_unit_type, in_unit_index);
-    const auto records = rebirth_piece_use_info_manager::getInstance().item_vec(); // a copy, as the list shrinks
-    for (const rebirth_piece_use_info* record : records)
-        if (record->unit_type() == in_unit_type && record->unit_index() == in_unit_index) give_back(*record);
+    // Every piece comes back first; the records go afterwards.
+    rebirth_piece_use_info_manager& used = rebirth_piece_use_info_manager::getInstance();
+    std::vector<int> given_back;
+    for (const rebirth_piece_use_info* record : used.item_vec()) {
+        if (record->unit_type() != in_unit_type || record->unit_index() != in_unit_index) continue;
+        give_back(*record);
+        given_back.push_back(record->index());
+    }
+    for (const int index : given_back) used.remove(index);
 
     dispatch_event(EVENT_REBIRTH_PIECE_RESET, in_unit_type, in_unit_index);
     sync_saves();

@@ -9,8 +9,8 @@ namespace packbound::logic::rebirth_piece {
 /// Using rebirth pieces on the hero or a pet, and taking them back.
 class rebirth_piece_manager : public engine::event_dispatcher, public engine::singleton<rebirth_piece_manager> {
 public:
-    /// The new record, which names the unit.
-    static constexpr engine::event<rebirth_piece_use::rebirth_piece_use_info*> EVENT_REBIRTH_PIECE_USE{
+    /// The unit's type and index, and the new record.
+    static constexpr engine::event<int, int, rebirth_piece_use::rebirth_piece_use_info*> EVENT_REBIRTH_PIECE_USE{
         "event_rebirth_piece_use"};
     /// The unit's type and index.
     static constexpr engine::event<int, int> EVENT_REBIRTH_PIECE_RESET{"event_rebirth_piece_reset"};

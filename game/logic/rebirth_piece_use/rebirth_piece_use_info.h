@@ -16,7 +16,7 @@ public:
     int unit_index() const { return unit_index_; }
 
     engine::json save() const override;
-    void load(const engine::json& in_data) override;
+    bool load(const engine::json& in_data) override;
 
 private:
     int unit_type_;

@@ -23,9 +23,10 @@ bool rebirth_piece_use_info_manager::remove(int in_index) {
     return true;
 }
 
-void rebirth_piece_use_info_manager::reset() {
+bool rebirth_piece_use_info_manager::reset() {
     pieces_.clear();
     data::save_data::getInstance().save();
+    return true;
 }
 
 } // namespace packbound::logic::rebirth_piece_use

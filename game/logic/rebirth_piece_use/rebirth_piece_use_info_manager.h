@@ -13,7 +13,8 @@ public:
     /// Records the use of a piece; neither takes it from the owned ones nor applies its stats.
     rebirth_piece_use_info* add(const rebirth_piece::rebirth_piece_info& in_piece, int in_unit_type, int in_unit_index);
     bool remove(int in_index);
-    void reset();
+    /// Empties the list and saves; true.
+    bool reset();
 };
 
 } // namespace packbound::logic::rebirth_piece_use

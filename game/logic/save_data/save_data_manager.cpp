@@ -84,12 +84,12 @@ void save_data_manager::release_reports() {
 bool save_data_manager::load_data_from_local() {
     is_local_incomplete_ = false;
     for (const save_obj_info& item : save_objects())
-        if (!item.instance->load()) is_local_incomplete_ = true;
+        if (!item.instance()->load()) is_local_incomplete_ = true;
     return true;
 }
 
 void save_data_manager::save_data_to_local() {
-    for (const save_obj_info& item : save_objects()) item.instance->save(true);
+    for (const save_obj_info& item : save_objects()) item.instance()->save(true);
 }
 
 void save_data_manager::on_commit_failed() {
@@ -237,9 +237,9 @@ bool save_data_manager::save_data_to_cloud() {
     }
     engine::json blob = engine::json::object();
     for (const save_obj_info& item : save_objects()) {
-        blob.set(item.key, item.instance->make_info());
+        blob.set(item.key(), item.instance()->make_info());
         // Once there is a cloud copy every store exists, so that a missing one is known to be lost.
-        if (!item.instance->has_local()) item.instance->save(true);
+        if (!item.instance()->has_local()) item.instance()->save(true);
     }
     outbox().note_cloud_copy_built();
     hub().dispatch_event(game_enum::EVENT_SAVE_DATA, blob.dump());
@@ -289,7 +289,7 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
 void save_data_manager::load_data_from_cloud(const engine::json& in_blob) {
     is_replacing_state_ = true;
     try {
-        for (const save_obj_info& item : save_objects()) item.instance->load_using_obj(in_blob[item.key]);
+        for (const save_obj_info& item : save_objects()) item.instance()->load_using_obj(in_blob[item.key()]);
     } catch (const std::exception& error) {
         engine::log(std::string("cannot apply all of the cloud copy: ") + error.what());
     }

@@ -11,10 +11,18 @@ class save_data_abstract;
 
 namespace packbound::logic::save_data {
 
-/// A save object and the name of its member in the cloud copy.
-struct save_obj_info {
-    std::string key;
-    common_lib::save_data::save_data_abstract* instance;
+/// A save object and the name of its member in the cloud copy; fixed once made.
+class save_obj_info {
+public:
+    save_obj_info(std::string in_key, common_lib::save_data::save_data_abstract* in_instance)
+        : key_(std::move(in_key)), instance_(in_instance) {}
+
+    const std::string& key() const { return key_; }
+    common_lib::save_data::save_data_abstract* instance() const { return instance_; }
+
+private:
+    std::string key_;
+    common_lib::save_data::save_data_abstract* instance_;
 };
 
 /// Every save object, in the order in which they are loaded and saved. The rows are in game/app/save_objects.cpp.
@@ -25,7 +33,13 @@ public:
     const std::vector<save_obj_info>& items() const { return items_; }
 
 private:
-    template <class SaveData> void add(const char* in_key) { items_.push_back({in_key, &SaveData::getInstance()}); }
+    template <class SaveData> bool add(const char* in_key) { return add_item(in_key, &SaveData::getInstance()); }
+    /// False for an empty key or a missing save object, which the list then lacks.
+    bool add_item(const std::string& in_key, common_lib::save_data::save_data_abstract* in_instance) {
+        if (in_key.empty() || !in_instance) return false;
+        items_.emplace_back(in_key, in_instance);
+        return true;
+    }
 
     std::vector<save_obj_info> items_;
 };

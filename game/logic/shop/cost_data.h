@@ -4,18 +4,19 @@
 
 namespace packbound::logic::shop {
 
-/// The price of one purchase. The player pays `cost` and gets `value`; the other figures describe a promotion.
+/// The price of one purchase, fixed once made. The player pays `cost` and gets `value`; the other figures describe a
+/// promotion.
 struct cost_data {
-    int pay_type = shop_enum::PAY_TYPE_GOLD;
-    int value = 1;
+    const int pay_type = shop_enum::PAY_TYPE_GOLD;
+    const int value = 1;
     /// The value with the bonus; 0 without one.
-    int add_value = 0;
-    int add_type = shop_enum::SALE_UNIT_COUNT;
-    int add_offset = 0;
-    double cost = 0;
+    const int add_value = 0;
+    const int add_type = shop_enum::SALE_UNIT_COUNT;
+    const int add_offset = 0;
+    const double cost = 0;
     /// The cost on sale; 0 without one.
-    double sale_cost = 0;
-    int sale_offset = 0;
+    const double sale_cost = 0;
+    const int sale_offset = 0;
 };
 
 /// A bonus or a sale (shop_enum::PROMOTION_TYPE_*) on one kind of goods.

@@ -68,12 +68,13 @@ bool shop_connect_manager::buy_goods(int in_goods_type, bool in_process_offline,
     return true;
 }
 
-void shop_connect_manager::goods_sub(int in_pay_type, double in_cost, const std::string& in_action,
+bool shop_connect_manager::goods_sub(int in_pay_type, double in_cost, const std::string& in_action,
                                      const std::string& in_detail) {
     network::send_for_player(
         network::PacketIDManager::PACKET_GOODS_SUB_REQ,
         {{"pay_type", in_pay_type}, {"cost", in_cost}, {"action", in_action}, {"detail", in_detail}},
         {this, &on_goods_sub});
+    return true;
 }
 
 } // namespace packbound::logic::shop

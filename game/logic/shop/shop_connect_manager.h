@@ -13,7 +13,12 @@ public:
     /// price itself passes neither, which only reports. False for unknown goods and for a refused payment.
     bool buy_goods(int in_goods_type, bool in_process_offline, bool in_pay_first);
     /// Reports currency that was spent on an action.
-    void goods_sub(int in_pay_type, double in_cost, const std::string& in_action, const std::string& in_detail);
+    bool goods_sub(int in_pay_type, double in_cost, const std::string& in_action, const std::string& in_detail);
+    // Currency gained is not reported: these send nothing and change nothing.
+    bool gold_add(double, const std::string&, const std::string&) { return true; }
+    bool ruby_add(double, const std::string&, const std::string&) { return true; }
+    /// It keeps nothing between calls, so there is nothing to clear.
+    bool reset() { return true; }
 };
 
 } // namespace packbound::logic::shop

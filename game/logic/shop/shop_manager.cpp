@@ -96,18 +96,21 @@ int shop_manager::sub_cost2(int in_pay_type, double in_cost, const std::string& 
                                                    : enums::BUY_FAIL_REASON_GOLD_SHORTAGE;
 }
 
-void shop_manager::show_gold_shortage_popup() {
+bool shop_manager::show_gold_shortage_popup() {
     popup_manager::getInstance().show_message(
         lang_text(lang_enum::TXT_NOT_ENOUGH_GOLD),
         {this, [this] { show_shop(shop_enum::TAB_GOODS, shop_enum::SUB_TAB_GOLD); }});
+    return true;
 }
 
-void shop_manager::show_ruby_shortage_popup() {
+bool shop_manager::show_ruby_shortage_popup() {
     popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_NOT_ENOUGH_RUBY));
+    return true;
 }
 
-void shop_manager::show_shop(int in_tab, int in_sub_tab) {
+bool shop_manager::show_shop(int in_tab, int in_sub_tab) {
     popup_manager::getInstance().show(popup_enums::POPUP_SHOP, shop_arg{in_tab, in_sub_tab});
+    return true;
 }
 
 bool shop_manager::check_hide_stat() {

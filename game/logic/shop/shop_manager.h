@@ -30,9 +30,9 @@ public:
     int sub_cost(int in_goods_type, const std::string& in_reason);
     int sub_cost2(int in_pay_type, double in_cost, const std::string& in_reason);
 
-    void show_gold_shortage_popup();
-    void show_ruby_shortage_popup();
-    void show_shop(int in_tab, int in_sub_tab);
+    bool show_gold_shortage_popup();
+    bool show_ruby_shortage_popup();
+    bool show_shop(int in_tab, int in_sub_tab);
     /// Hides the currency bar after a deck detail, unless a screen below still wants it; true when it did.
     bool check_hide_stat();
     void dispatch_remake_list() { dispatch_event(EVENT_REMAKE_LIST); }

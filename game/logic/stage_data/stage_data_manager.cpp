@@ -26,9 +26,13 @@ constexpr int LAST_STAGE_WITH_BOSS_EVERY_FLOOR = 100;
 constexpr int MAX_SAVED_STAGE = 1'000'000;
 
 // By difficulty.
-constexpr const char* KEYS_LAST_CLEAR_STAGE[] = {"l_s_n", "l_s_h", "l_s_vh", "l_s_b"};
-constexpr const char* KEYS_CURRENT_STAGE[] = {"c_s_n", "c_s_h", "c_s_vh", "c_s_b"};
-constexpr const char* KEY_CURRENT_LEVEL = "c_l";
+// By level.
+constexpr const char* KEYS_LAST_CLEAR_STAGE[] = {
+    stage_data_manager::KEY_LAST_CLEAR_STAGE_NORMAL, stage_data_manager::KEY_LAST_CLEAR_STAGE_HARD,
+    stage_data_manager::KEY_LAST_CLEAR_STAGE_VERY_HARD, stage_data_manager::KEY_LAST_CLEAR_STAGE_BLOOD};
+constexpr const char* KEYS_CURRENT_STAGE[] = {
+    stage_data_manager::KEY_CURRENT_STAGE_NORMAL, stage_data_manager::KEY_CURRENT_STAGE_HARD,
+    stage_data_manager::KEY_CURRENT_STAGE_VERY_HARD, stage_data_manager::KEY_CURRENT_STAGE_BLOOD};
 
 void save_progress() { data::save_data_etc::getInstance().save(); }
 
@@ -111,12 +115,13 @@ bool stage_data_manager::current_level_set(int in_level, bool in_need_send_serve
     return true;
 }
 
-void stage_data_manager::reset() {
+bool stage_data_manager::reset() {
     current_level_ = LEVEL_NORMAL;
     levels_ = {};
     reset_did_clear_challenge_stage_this_time();
     save_progress();
     dispatch_select_current_stage();
+    return true;
 }
 
 const data::stage_data* stage_data_manager::get_data_using_level(int in_level, int in_stage) const {
@@ -124,12 +129,13 @@ const data::stage_data* stage_data_manager::get_data_using_level(int in_level, i
     return table ? table->get_data_using_level(in_stage) : nullptr;
 }
 
-std::vector<const data::stage_data*>
+std::optional<std::vector<const data::stage_data*>>
 stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
     const stage_table* table = stage_table::of_level(in_level);
-    if (!table) return {};
-    return table->filter(
-        [=](const data::stage_data& in_row) { return in_row.stage >= in_start_stage && in_row.stage <= in_end_stage; });
+    if (!table) return std::nullopt;
+    return table->filter([=](const data::stage_data& in_row) {
+        return in_row.stage() >= in_start_stage && in_row.stage() <= in_end_stage;
+    });
 }
 
 bool stage_data_manager::is_boss_stage(int in_stage) {
@@ -151,7 +157,7 @@ stage_data_manager::get_min_stage_level_data_include_reward(int in_reward_type, 
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         const data::stage_data* row = stage_table::of_level(level)->get_min_stage_level_data_include_reward(
             in_reward_type, in_reward_index, in_is_except_already_have_stage);
-        if (row) return stage_data_level{level, row->stage};
+        if (row) return stage_data_level{level, row->stage()};
     }
     return std::nullopt;
 }

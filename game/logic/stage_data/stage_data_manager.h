@@ -14,8 +14,8 @@ namespace packbound::logic::stage_data {
 
 /// One stage of one difficulty.
 struct stage_data_level {
-    int level = 0;
-    int stage_level = 0;
+    const int level = 0;
+    const int stage_level = 0;
 
     bool operator==(const stage_data_level&) const = default;
 };
@@ -25,6 +25,17 @@ struct stage_data_level {
 class stage_data_manager : public engine::event_dispatcher, public engine::singleton<stage_data_manager> {
 public:
     static constexpr engine::event<> EVENT_SELECT_CURRENT_STAGE{"event_select_current_stage"};
+
+    // The keys of the saved progress.
+    static constexpr const char* KEY_LAST_CLEAR_STAGE_NORMAL = "l_s_n";
+    static constexpr const char* KEY_LAST_CLEAR_STAGE_HARD = "l_s_h";
+    static constexpr const char* KEY_LAST_CLEAR_STAGE_VERY_HARD = "l_s_vh";
+    static constexpr const char* KEY_LAST_CLEAR_STAGE_BLOOD = "l_s_b";
+    static constexpr const char* KEY_CURRENT_STAGE_NORMAL = "c_s_n";
+    static constexpr const char* KEY_CURRENT_STAGE_HARD = "c_s_h";
+    static constexpr const char* KEY_CURRENT_STAGE_VERY_HARD = "c_s_vh";
+    static constexpr const char* KEY_CURRENT_STAGE_BLOOD = "c_s_b";
+    static constexpr const char* KEY_CURRENT_LEVEL = "c_l";
 
     int current_level() const { return current_level_; }
     int current_stage() const { return get_current_stage_using_level(current_level_); }
@@ -57,11 +68,12 @@ public:
     /// Selects an open level, without an event.
     bool current_level_set(int in_level, bool in_need_send_server = false);
     void dispatch_select_current_stage() { dispatch_event(EVENT_SELECT_CURRENT_STAGE); }
-    void reset();
+    bool reset();
 
     const data::stage_data* get_data_using_level(int in_level, int in_stage) const;
-    std::vector<const data::stage_data*> get_stage_data_vec_using_range(int in_level, int in_start_stage,
-                                                                        int in_end_stage) const;
+    /// The rows of those stages in table order; none for a level that is none.
+    std::optional<std::vector<const data::stage_data*>> get_stage_data_vec_using_range(int in_level, int in_start_stage,
+                                                                                       int in_end_stage) const;
     static bool is_boss_stage(int in_stage);
     /// The first and the last of the ten stages of a stage's floor.
     static int get_stage_lv_floor_start(int in_stage);

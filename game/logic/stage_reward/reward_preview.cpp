@@ -20,13 +20,13 @@ using stage_data::stage_data_manager;
 template <class Test> std::vector<reward_data> candidates(const stage_data::data::stage_data* in_stage, Test in_test) {
     std::vector<reward_data> found;
     const stage_reward_data* const row =
-        in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index) : nullptr;
+        in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index()) : nullptr;
     if (!row) return found;
     for (const reward_data& reward : row->reward_data) {
-        if (reward.type != reward_enum::TYPE_EQUIPMENT_SET) {
+        if (reward.type() != reward_enum::TYPE_EQUIPMENT_SET) {
             if (in_test(reward)) found.push_back(reward);
         } else if (const auto* const set =
-                       equipment::appear_set_data::local_data::getInstance().get_data_using_index(reward.index)) {
+                       equipment::appear_set_data::local_data::getInstance().get_data_using_index(reward.index())) {
             found.insert(found.end(), set->reward_vec.begin(), set->reward_vec.end());
         }
     }
@@ -34,22 +34,22 @@ template <class Test> std::vector<reward_data> candidates(const stage_data::data
 }
 
 bool is_same_drop(const reward_data& in_first, const reward_data& in_second) {
-    if (reward_enum::is_gold_type(in_first.type) && reward_enum::is_gold_type(in_second.type)) return true;
-    return in_first.type == in_second.type && in_first.index == in_second.index;
+    if (reward_enum::is_gold_type(in_first.type()) && reward_enum::is_gold_type(in_second.type())) return true;
+    return in_first.type() == in_second.type() && in_first.index() == in_second.index();
 }
 
 } // namespace
 
 std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
     const auto is_offered = [=](const reward_data& in_reward) {
-        return reward_enum::is_enable_duplicate_type(in_reward.type) ||
+        return reward_enum::is_enable_duplicate_type(in_reward.type()) ||
                !stage_data::info::stage_data_info_manager::getInstance().is_exist_reward(
-                   in_level, in_stage, in_reward.type, in_reward.index);
+                   in_level, in_stage, in_reward.type(), in_reward.index());
     };
     std::vector<reward_data> rewards =
         candidates(stage_data_manager::getInstance().get_data_using_level(in_level, in_stage), is_offered);
     std::stable_sort(rewards.begin(), rewards.end(), [](const reward_data& in_first, const reward_data& in_second) {
-        return std::pair(in_first.type, in_first.index) < std::pair(in_second.type, in_second.index);
+        return std::pair(in_first.type(), in_first.index()) < std::pair(in_second.type(), in_second.index());
     });
     return rewards;
 }
@@ -57,8 +57,9 @@ std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
 std::vector<floor_drop> floor_drops(int in_level, int in_first_stage) {
     std::vector<floor_drop> drops;
     const int last_stage = stage_data_manager::get_stage_lv_floor_end(in_first_stage);
-    for (const auto* stage :
-         stage_data_manager::getInstance().get_stage_data_vec_using_range(in_level, in_first_stage, last_stage)) {
+    const auto rows =
+        stage_data_manager::getInstance().get_stage_data_vec_using_range(in_level, in_first_stage, last_stage);
+    for (const auto* stage : rows.value_or(std::vector<const logic::stage_data::data::stage_data*>{})) {
         for (const reward_data& reward : candidates(stage, [](const reward_data&) { return true; })) {
             const auto is_listed = [&](const floor_drop& in_drop) { return is_same_drop(in_drop.reward, reward); };
             if (std::any_of(drops.begin(), drops.end(), is_listed)) continue;
@@ -67,7 +68,7 @@ std::vector<floor_drop> floor_drops(int in_level, int in_first_stage) {
         }
     }
     std::stable_sort(drops.begin(), drops.end(), [](const floor_drop& in_first, const floor_drop& in_second) {
-        return in_first.reward.type < in_second.reward.type;
+        return in_first.reward.type() < in_second.reward.type();
     });
     return drops;
 }

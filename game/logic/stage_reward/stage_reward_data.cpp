@@ -11,11 +11,12 @@ using namespace obj::reward_enum;
 
 const obj::reward_data* find_reward(const std::vector<obj::reward_data>& in_rewards, int in_type, int in_index) {
     for (const obj::reward_data& reward : in_rewards)
-        if (reward.type == in_type && (is_goods_type(in_type) || reward.index == in_index)) return &reward;
+        if (reward.type() == in_type && (is_goods_type(in_type) || reward.index() == in_index)) return &reward;
     return nullptr;
 }
 
-void stage_reward_data::load(const engine::json& in_row) {
+bool stage_reward_data::load(const engine::json& in_row) {
+    if (in_row.is_null()) return false;
     index = in_row["i"].as_int();
     const auto whole = [&in_row](const char* in_key) { return in_row[in_key].as_int(-1); };
     const auto offer = [&](int in_type, int in_index, int in_value, const char* in_ratio_key) {
@@ -30,8 +31,9 @@ void stage_reward_data::load(const engine::json& in_row) {
     offer(TYPE_GOLD_BOX, 0, whole("r_g_v"), "r_g_r");
     offer(TYPE_EQUIPMENT_SET, whole("r_e_i"), 1, "r_e_r");
     std::stable_sort(reward_data.begin(), reward_data.end(), [](const auto& in_left, const auto& in_right) {
-        return engine::to_int(in_left.ratio) > engine::to_int(in_right.ratio);
+        return engine::to_int(in_left.ratio()) > engine::to_int(in_right.ratio());
     });
+    return true;
 }
 
 const obj::reward_data* stage_reward_data::get_reward_data_using_type(int in_type, int in_index) const {

@@ -13,7 +13,8 @@ struct stage_reward_data {
     /// The candidates with their chances, the sure ones first.
     std::vector<obj::reward_data> reward_data;
 
-    void load(const engine::json& in_row);
+    /// False for an absent row.
+    bool load(const engine::json& in_row);
     /// The first matching candidate, or null. Goods match on their type alone.
     const obj::reward_data* get_reward_data_using_type(int in_type, int in_index) const;
     bool is_include_reward(int in_type, int in_index) const { return get_reward_data_using_type(in_type, in_index); }

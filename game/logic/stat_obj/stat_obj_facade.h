@@ -10,7 +10,7 @@
 
 namespace packbound::logic::stat_obj {
 
-/// What the entry points to equipment and to cubes share: their events, selling, and the steps around an equip.
+/// What the entry points to equipment and to cubes share: their events and the steps around an equip.
 class stat_obj_facade : public engine::event_dispatcher {
 public:
     // These three carry the equipment type concerned, or ALL_TYPES.
@@ -25,9 +25,6 @@ public:
     /// The inventory index of the item whose lock was toggled.
     static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
 
-    /// Sells one item, worn or locked or not, with a notice. Answers the gold paid; 0 when there is no such item.
-    int sell(int in_inventory_index);
-
     /// "25~63", "1~3%" or "150".
     std::string str_stat_min_max(const equipment::data::equipment_stat_minmax_data& in_range) const;
 
@@ -39,32 +36,6 @@ public:
     void dispatch_touch(int in_inventory_index, int in_equip_state) {
         dispatch_event(EVENT_TOUCH, in_inventory_index, in_equip_state);
     }
-
-protected:
-    /// The wording of a sell-all: {1} stands for the gold in both texts, {3} for the limit line in the question.
-    struct sell_all_texts {
-        std::string question;
-        std::string done;
-    };
-
-    /// Asks the player, and sells the items on a yes. False when they are worth nothing.
-    bool confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, sell_all_texts in_texts);
-
-    virtual stat_obj_info* find_owned(int in_inventory_index) const = 0;
-    /// Takes the item off its wearers and out of the inventory, without saving the inventory.
-    virtual void remove_owned(int in_inventory_index) = 0;
-    virtual void save_inventory() = 0;
-    /// The reason that goes with the gold.
-    virtual const char* sell_reason() const = 0;
-    virtual std::string str_sold(const stat_obj_info& in_item, const std::string& in_gold) const = 0;
-    /// Tells the server's hooks of a sale; the indexes are joined by ",".
-    virtual void report_sell(int in_inventory_index) = 0;
-    virtual void report_sell_all(int in_gold, const std::string& in_indexes) = 0;
-
-private:
-    int trade_for_gold(const stat_obj_info& in_item);
-    void sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, const std::string& in_done_text);
-    void finish_sale(const std::string& in_notice);
 };
 
 } // namespace packbound::logic::stat_obj

@@ -45,7 +45,13 @@ std::optional<obj::stat_data> stat_obj_info::get_stat_include_reinforcement_usin
 void stat_obj_info::set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats) {
     has_stat_vec_ = in_stats.has_value();
     stat_vec_ = std::move(in_stats).value_or(std::vector<obj::stat_data>());
+    sort_stat_vec();
+}
+
+bool stat_obj_info::sort_stat_vec() {
+    if (stat_vec_.empty()) return false;
     sort_stats(stat_vec_);
+    return true;
 }
 
 void stat_obj_info::clone_common(const stat_obj_info& in_source) {

@@ -54,6 +54,8 @@ protected:
 
     /// Takes and sorts the stats; nothing stands for an item without a stat list, which is saved as null.
     void set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats);
+    /// Orders the stats by rising stat index; false when there are none.
+    bool sort_stat_vec();
     /// Copies everything but the inventory index and the lock.
     void clone_common(const stat_obj_info& in_source);
     engine::json save_common() const;

@@ -22,9 +22,10 @@ bool stat_obj_manager::check_inventory_max(bool in_show_popup) {
     return true;
 }
 
-void stat_obj_manager::show_inventory_max_popup() {
+bool stat_obj_manager::show_inventory_max_popup() {
     popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_INVENTORY_FULL),
                                                {this, &stat_obj_manager::open_inventory});
+    return true;
 }
 
 void stat_obj_manager::open_inventory() {

@@ -13,8 +13,8 @@ public:
     bool is_inventory_max() const { return !has_room_for(1); }
     /// Whether the inventory is full; if so, tells the player when asked to.
     bool check_inventory_max(bool in_show_popup);
-    /// Says that the inventory is full and offers to open it.
-    void show_inventory_max_popup();
+    /// Says that the inventory is full and offers to open it; true.
+    bool show_inventory_max_popup();
 
 private:
     void open_inventory();

@@ -22,8 +22,9 @@ std::string story_note_manager::get_name(int in_index) const {
     return note ? note->name : std::string();
 }
 
-void story_note_manager::show_detail_popup(int in_index, bool in_need_show_arrow) const {
+bool story_note_manager::show_detail_popup(int in_index, bool in_need_show_arrow) const {
     popup_manager::getInstance().show(popup_enums::POPUP_STORY_NOTE, {in_index, in_need_show_arrow});
+    return true;
 }
 
 } // namespace packbound::logic::story_note

@@ -27,7 +27,7 @@ public:
     const story_note_data* get_data(int in_index) const;
     /// Empty for an unknown note.
     std::string get_name(int in_index) const;
-    void show_detail_popup(int in_index, bool in_need_show_arrow) const;
+    bool show_detail_popup(int in_index, bool in_need_show_arrow) const;
 
 private:
     std::vector<story_note_data> notes_;

@@ -38,21 +38,20 @@ bool counted_holdings::use(int in_type, int in_count) {
 
 engine::json counted_holdings::save() const {
     auto saved = engine::json::object();
-    for (const holding& item : items_)
-        saved.set(saved.size(), engine::json::object({{"t", item.type}, {"c", item.count}}));
+    for (const holding& item : items_) saved.set(saved.size(), item.save());
     return saved;
 }
 
 bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_record) {
     if (!in_data.is_object() && !in_data.is_array()) return false;
     items_.clear();
-    for (const engine::json* item : in_data.values()) {
-        const int type = (*item)["t"].as_int(-1);
-        const int count = (*item)["c"].as_int();
+    for (const engine::json* record : in_data.values()) {
+        holding item;
+        if (!item.load(*record)) continue;
         if (in_keeps_every_record)
-            items_.push_back({type, std::max(0, count)});
-        else if (type >= 0 && !get_info(type))
-            set(type, count);
+            items_.push_back({item.type, std::max(0, item.count)});
+        else if (item.type >= 0 && !get_info(item.type))
+            set(item.type, item.count);
     }
     return true;
 }

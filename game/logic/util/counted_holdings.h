@@ -11,6 +11,21 @@ struct holding {
     int type = -1;
     int count = 0;
 
+    /// {"t": type, "c": count}
+    engine::json save() const { return engine::json::object({{"t", type}, {"c", count}}); }
+    /// False for a missing record; a missing value reads -1 for the type and 0 for the count.
+    bool load(const engine::json& in_data) {
+        if (in_data.is_null()) return false;
+        type = in_data["t"].as_int(-1);
+        count = in_data["c"].as_int();
+        return true;
+    }
+    bool load_from_server(int in_type, int in_count) {
+        type = in_type;
+        count = in_count;
+        return true;
+    }
+
     bool operator==(const holding&) const = default;
 };
 

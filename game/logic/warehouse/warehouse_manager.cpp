@@ -30,7 +30,7 @@ int warehouse_manager::move_to_warehouse(int in_inventory_index) {
 int warehouse_manager::move_to_equipment(int in_warehouse_index) {
     warehouse_info_manager& stored = warehouse_info_manager::getInstance();
     const auto* piece = stored.get_item_using_inventory_index(in_warehouse_index);
-    const int index = equipment_info_manager::getInstance().add_item(piece, true, false);
+    const int index = equipment_info_manager::getInstance().add_item(piece, -1, 0, false, true);
     if (index < 0) return ERROR_CODE_NULL;
     stored.remove_item(in_warehouse_index, true);
     dispatch_transfer();

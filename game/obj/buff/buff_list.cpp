@@ -23,44 +23,80 @@ engine::ref<engine::text_field> make_time_slow_text() {
 
 } // namespace
 
-buff_abstract::buff_abstract(const buff_data& in_data) : decoration(in_data.file_path()), type_(in_data.index) {}
+buff_abstract::buff_abstract(int in_type, std::string in_path) : decoration(std::move(in_path)), type_(in_type) {}
 
 void buff_abstract::init() {
-    appear();
+    show();
     setup();
-    if (type_ == buff_enum::TYPE_TIME_SLOW) add_child(make_time_slow_text());
 }
+
+void buff_abstract::show(std::string_view, bool in_force) { decoration::show(buff_enum::ANI_NAME_APPEAR, in_force); }
 
 bool buff_abstract::hide_ani() {
     if (ani_name() == buff_enum::ANI_NAME_HIDE || start_ani(buff_enum::ANI_NAME_HIDE)) return true;
-    dispose();
+    dispatch_event(EVENT_DISPOSE, this);
     return false;
 }
 
-bool buff_abstract::hurt_ani() {
-    return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
+bool buff_abstract::clear(bool in_remove_from_cache) {
+    decoration::clear(in_remove_from_cache);
+    type_ = buff_enum::TYPE_NONE;
+    return true;
 }
 
 void buff_abstract::onCompleteAni(const std::string& in_name) {
     if (in_name == buff_enum::ANI_NAME_HIDE)
-        dispose();
+        dispatch_event(EVENT_DISPOSE, this);
     else
         start_ani(buff_enum::ANI_NAME_NORMAL);
 }
 
+bool buff_shield::hurt_ani() {
+    return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
+}
+
+void buff_time_slow::init_contents() { txt_ = add_child(make_time_slow_text()); }
+
+bool buff_time_slow::clear(bool in_remove_from_cache) {
+    if (txt_) remove_child(txt_.get(), true);
+    txt_.reset();
+    return buff_abstract::clear(in_remove_from_cache);
+}
+
+engine::ref<buff_abstract> buff_factory::make(int in_type, const std::string& in_path,
+                                              const std::string& /*in_armature_name*/) const {
+    // The armature is named after its file, as every decoration's is.
+    switch (in_type) {
+    case buff_enum::TYPE_SHIELD: return engine::make<buff_shield>(in_type, in_path);
+    case buff_enum::TYPE_TIME_SLOW: return engine::make<buff_time_slow>(in_type, in_path);
+    default: return engine::make<buff_abstract>(in_type, in_path);
+    }
+}
+
+buff_list::buff_list() : factory_(std::make_unique<buff_factory>()) {}
+buff_list::~buff_list() = default;
+
 bool buff_list::show_buff(int in_type) {
     if (buff_abstract* shown = get_buff(in_type)) {
-        shown->appear();
+        shown->show();
         return true;
     }
     const buff_data* look = buff_table::getInstance().get_data_using_index(in_type);
-    if (!look || look->show_position == buff_enum::SHOW_POS_NEVER) return false;
+    if (!factory_ || !look || look->show_position == buff_enum::SHOW_POS_NEVER) return false;
 
+    engine::ref<buff_abstract> icon = factory_->make(in_type, look->file_path(), look->filename);
     const double above = (parent() ? parent()->height() : 0) + look->height;
     const double rise = look->show_position == buff_enum::SHOW_POS_TOP ? above : above * 0.5;
-    add_child(engine::make<buff_abstract>(*look))
-        ->set_position(-look->width * 0.5 - look->offset_x, -rise - look->offset_y);
+    icon->set_position(-look->width * 0.5 - look->offset_x, -rise - look->offset_y);
+    icon->add_event_listener(buff_abstract::EVENT_DISPOSE, this, &buff_list::on_icon_done);
+    add_child(icon);
     return true;
+}
+
+void buff_list::on_icon_done(buff_abstract* in_icon) {
+    in_icon->remove_event_listener(buff_abstract::EVENT_DISPOSE, this);
+    in_icon->clear(true);
+    remove_child(in_icon, true);
 }
 
 bool buff_list::hide_buff(int in_type) {
@@ -70,10 +106,22 @@ bool buff_list::hide_buff(int in_type) {
 }
 
 buff_abstract* buff_list::get_buff(int in_type) const {
+    if (in_type < 0) return nullptr;
     for (engine::display_object* child : children()) {
         if (auto* icon = static_cast<buff_abstract*>(child); icon->type() == in_type) return icon;
     }
     return nullptr;
+}
+
+bool buff_list::reset() {
+    remove_children(true);
+    return true;
+}
+
+bool buff_list::clear() {
+    remove_children(true);
+    factory_.reset();
+    return true;
 }
 
 } // namespace packbound::obj

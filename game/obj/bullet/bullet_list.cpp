@@ -24,13 +24,25 @@ public:
     /// True when it has delivered its hit and is to go.
     virtual bool update(double /*in_elapsed_time*/) { return false; }
 
+    /// For pictures that point down the screen: the turn from the one point towards the other, in radians.
+    static double calc_rotation(double in_from_x, double in_from_y, double in_to_x, double in_to_y) {
+        return std::atan2(std::trunc(in_to_y - in_from_y), std::trunc(in_to_x - in_from_x)) - engine::PI / 2;
+    }
+
 protected:
-    void hurt_target() { owner_->hurt_target(data_); }
+    /// Delivers the one hit of the bullet; false when it has been delivered already or there is no list.
+    bool hurt_target() {
+        if (did_hurt_ || !owner_) return false;
+        did_hurt_ = true;
+        return owner_->hurt_target(data_);
+    }
+    bullet_list* owner() const { return owner_; }
 
     bullet_obj_data data_;
 
 private:
     engine::weak<bullet_list> owner_;
+    bool did_hurt_ = false;
 };
 
 /// A picture that flies straight to where its target stood when it was fired.
@@ -46,8 +58,7 @@ public:
         engine::image* picture = add_child(engine::make<engine::image>(in_picture));
         size_ = {picture->width(), picture->height()};
         picture->center_pivot();
-        // The pictures point down the screen.
-        picture->set_rotation(std::atan2(std::trunc(way.y), std::trunc(way.x)) - engine::PI / 2);
+        picture->set_rotation(calc_rotation(x(), y(), destination_.x, destination_.y));
 
         const engine::point whole{engine::round(way.x), engine::round(way.y)};
         const double seconds = engine::round(std::hypot(whole.x, whole.y)) / (VEL + in_speed_offset);
@@ -55,8 +66,11 @@ public:
     }
 
     bool update(double in_elapsed_time) override {
-        total_time_ += in_elapsed_time;
-        if (total_time_ < data_.delay) return false;
+        if (!did_start_) {
+            total_time_ += in_elapsed_time;
+            if (total_time_ < data_.delay) return false;
+            did_start_ = true;
+        }
         set_position(x() + velocity_.x * in_elapsed_time, y() + velocity_.y * in_elapsed_time);
         if (!touches_target() && !has_arrived()) return false;
         hurt_target();
@@ -80,6 +94,7 @@ private:
     engine::point destination_;
     engine::point velocity_;
     engine::point size_;
+    bool did_start_ = false;
     double total_time_ = 0;
 };
 
@@ -101,12 +116,18 @@ private:
         set_x(data_.target->center_x() + game_util::rand_int(SCATTER, -SCATTER));
         set_y(data_.target->center_y() + game_util::rand_int(SCATTER, -SCATTER));
         hurt_target();
-        if (!is_playing) dispose();
+        // Without its animation it would never end.
+        if (!is_playing) leave();
     }
 
     void on_complete_ani(decoration* in_deco, const std::string& in_name) {
-        if (in_name != unit_enum::ANI_NAME_ATTACK_START || !in_deco->start_ani(unit_enum::ANI_NAME_ATTACK_POINT))
-            dispose();
+        if (in_name == unit_enum::ANI_NAME_ATTACK_START && in_deco->start_ani(unit_enum::ANI_NAME_ATTACK_POINT)) return;
+        hurt_target();
+        leave();
+    }
+
+    void leave() {
+        if (!owner() || !owner()->remove_item_using_obj(this)) dispose();
     }
 };
 
@@ -129,7 +150,8 @@ bool bullet_list::make_item(bullet_obj_data in_data) {
     if (in_data.bullet_type != -1) {
         const bullet_data* kind = bullet_table::getInstance().get_data_using_index(in_data.bullet_type);
         if (!kind) return false;
-        if (kind->ability == bullet_enum::ABILITY_POISON && chance::passes(POISON_CHANCE))
+        if (kind->ability == bullet_enum::ABILITY_POISON && in_data.buff_type != buff_enum::TYPE_POISON &&
+            chance::passes(POISON_CHANCE))
             in_data.buff_type = buff_enum::TYPE_POISON;
         bullet = make_bullet(this, in_data, *kind);
     }
@@ -138,6 +160,10 @@ bool bullet_list::make_item(bullet_obj_data in_data) {
     else
         hurt_target(in_data);
     return true;
+}
+
+bool bullet_list::remove_item_using_obj(engine::display_object* in_bullet) {
+    return in_bullet && in_bullet->parent() == this && remove_child(in_bullet, true);
 }
 
 bool bullet_list::update(double in_elapsed_time) {

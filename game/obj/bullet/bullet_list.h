@@ -16,8 +16,16 @@ public:
     bool make_item(bullet_obj_data in_data);
     /// Moves the bullets until one of them arrives; those behind it wait for the next frame.
     bool update(double in_elapsed_time);
-    void reset() { remove_children(true); }
-    void hurt_target(const bullet_obj_data& in_data) { dispatch_event(EVENT_HURT_TARGET, in_data); }
+    /// Removes and disposes a bullet of this list; false for one that is not in it.
+    bool remove_item_using_obj(engine::display_object* in_bullet);
+    bool reset() {
+        remove_children(true);
+        return true;
+    }
+    bool hurt_target(const bullet_obj_data& in_data) {
+        dispatch_event(EVENT_HURT_TARGET, in_data);
+        return true;
+    }
 };
 
 } // namespace packbound::obj

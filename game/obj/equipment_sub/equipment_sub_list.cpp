@@ -10,14 +10,44 @@
 
 namespace packbound::obj {
 
+/// The companion's animated picture: at ease, winding up, firing. The end of the wind-up is its shot.
+class equipment_sub_model : public decoration {
+public:
+    static constexpr engine::event<> EVENT_SKILL{"event_skill"};
+
+    explicit equipment_sub_model(const std::string& in_filename) : decoration(in_filename) {}
+
+    bool ani_normal() { return start_ani(unit_enum::ANI_NAME_IDLE); }
+    bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
+
+private:
+    void init() override {
+        ani_normal();
+        setup();
+    }
+
+    void onCompleteAni(const std::string& in_name) override {
+        if (in_name != unit_enum::ANI_NAME_SKILL) {
+            ani_normal();
+            return;
+        }
+        dispatch_event(EVENT_SKILL);
+        start_ani(unit_enum::ANI_NAME_ATTACK_POINT);
+    }
+};
+
 /// One companion: whenever its timer ends it winds up, and at the end of that it fires.
-class equipment_sub_item : public decoration {
+class equipment_sub_item : public engine::sprite {
 public:
     equipment_sub_item(equipment_sub_list* in_list, const equipment_sub_data& in_data)
-        : decoration("kinemo/equipment_sub/" + in_data.filename), list_(in_list), data_(in_data) {}
+        : list_(in_list), data_(in_data) {}
 
     int index() const { return data_.index; }
-    void reset_cooltime() { cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime, false, true); }
+    /// Starts its timer afresh.
+    void reset_cooltime() {
+        cooltime_.reset();
+        cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime, false, true);
+    }
 
     void update_cooltime(double in_elapsed_time) { cooltime_.update(in_elapsed_time); }
 
@@ -28,26 +58,27 @@ protected:
     unit* wearer() const { return list_ ? list_->owner() : nullptr; }
     const equipment_sub_data& data() const { return data_; }
 
+    void on_dispose() override {
+        cooltime_.reset();
+        if (model_) model_->clear();
+        engine::sprite::on_dispose();
+    }
+
 private:
     void init() override {
         cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, [this] {
-            if (is_loaded()) start_ani(unit_enum::ANI_NAME_SKILL);
+            if (model_->is_loaded()) model_->ani_skill();
             reset_cooltime();
         });
         set_position(data_.offset_x, -(data_.offset_y + data_.offset_height));
-        start_ani(unit_enum::ANI_NAME_IDLE);
-        setup();
-    }
-
-    void onCompleteAni(const std::string& in_name) override {
-        const bool is_wound_up = in_name == unit_enum::ANI_NAME_SKILL;
-        start_ani(is_wound_up ? unit_enum::ANI_NAME_ATTACK_POINT : unit_enum::ANI_NAME_IDLE);
-        if (is_wound_up) use_skill();
+        model_ = add_child(engine::make<equipment_sub_model>("kinemo/equipment_sub/" + data_.filename));
+        model_->add_event_listener(equipment_sub_model::EVENT_SKILL, this, [this] { use_skill(); });
     }
 
     engine::weak<equipment_sub_list> list_;
     equipment_sub_data data_;
     cooltime cooltime_;
+    engine::ref<equipment_sub_model> model_;
 };
 
 /// A companion that shoots its bullets at one enemy with the wearer's attack.

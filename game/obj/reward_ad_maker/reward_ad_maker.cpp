@@ -19,11 +19,10 @@ namespace {
 using logic::ad::ad_manager;
 namespace ad_enum = logic::ad::ad_enum;
 
+using reward_ad_maker_states::state_idle;
+using reward_ad_maker_states::state_move;
+
 constexpr double APPEAR_CHANCE = 0.2;
-constexpr double VEL_NORMAL = 50;
-constexpr double OFF_SCREEN = 50;
-constexpr double LEFTMOST_X = 200;
-constexpr double RIGHTMOST_X = 600;
 
 struct offer {
     int type;
@@ -44,27 +43,30 @@ constexpr offer OFFERS[] = {
 
 void reward_ad_maker::init() {
     reward_cloud::init();
+    state_machine_.change_state<state_idle>();
+    if (std::exchange(did_add_event_, true)) return;
     ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this,
                                                  &reward_ad_maker::on_ad_complete);
 }
 
-bool reward_ad_maker::check_appear() {
-    if (!ad_manager::getInstance().is_enable_show_ad() || !roll_appearance(APPEAR_CHANCE)) return false;
-    ad_type_ = static_cast<int>(engine::random() * std::size(OFFERS));
-    base_x_ = game_util::rand_number(RIGHTMOST_X, LEFTMOST_X);
-    set_position(base_x_, -OFF_SCREEN);
+bool reward_ad_maker::update(double in_elapsed_time) {
+    if (!visible()) return false;
+    state_machine_.update(in_elapsed_time);
     return true;
 }
 
-void reward_ad_maker::reset() {
+bool reward_ad_maker::check_appear() {
+    if (did_appear() || !ad_manager::getInstance().is_enable_show_ad() || !roll_appearance(APPEAR_CHANCE)) return false;
+    ad_type_ = static_cast<int>(engine::random() * std::size(OFFERS));
+    return state_machine_.change_state<state_move>();
+}
+
+bool reward_ad_maker::reset() {
     reward_cloud::reset();
     did_make_reward_ = false;
     ad_type_ = -1;
-}
-
-void reward_ad_maker::fly(double in_elapsed_time, double in_swing) {
-    set_position(base_x_ + in_swing, y() + VEL_NORMAL * in_elapsed_time);
-    if (y() >= enums::HEIGHT() + OFF_SCREEN) set_runaway();
+    state_machine_.change_state<state_idle>();
+    return true;
 }
 
 void reward_ad_maker::on_touch() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/common_lib/state/state_machine.h"
+#include "game/obj/reward_ad_maker/state/states.h"
 #include "game/obj/reward_maker/reward_cloud.h"
 
 namespace packbound::obj {
@@ -7,23 +9,27 @@ namespace packbound::obj {
 /// The black cloud that sinks down the field, and drops its reward for a watched advert.
 class reward_ad_maker : public reward_cloud {
 public:
-    reward_ad_maker() : reward_cloud("cloud_black") {}
+    reward_ad_maker() : reward_cloud("cloud_black"), state_machine_(this) {}
 
+    bool update(double in_elapsed_time) override;
+    bool reset() override;
     bool check_appear();
-    void set_runaway() { set_visible(false); }
-    void reset() override;
+    /// Hides it at once; its state stays until the next reset.
+    bool set_runaway() { return hide(); }
+
+    const packbound::state_machine<reward_ad_maker>& state_machine() const { return state_machine_; }
 
 protected:
     void init() override;
 
 private:
-    void fly(double in_elapsed_time, double in_swing) override;
     void on_touch() override;
     void on_ad_complete(int in_ad_type);
 
-    double base_x_ = 0;
+    packbound::state_machine<reward_ad_maker> state_machine_;
     int ad_type_ = -1;
     bool did_make_reward_ = false;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::obj

@@ -9,8 +9,6 @@
 namespace packbound::obj {
 namespace {
 
-constexpr double SWING_RANGE = 50;
-constexpr double SWING_STEP = 0.1;
 constexpr double DROP_SHIFT = -30;
 constexpr double WIDEST_DROP_OFFSET = 40;
 // A new player has enough to learn before this stage.
@@ -28,31 +26,31 @@ bool is_cloudy_battle() {
 
 void reward_cloud::init() {
     set_visible(false);
-    deco_util::init_deco(this, "kinemo/character/" + armature_name_, 0, 0, {.is_enable_touch_ani = true});
+    picture_ = deco_util::init_deco(this, "kinemo/character/" + armature_name_, 0, 0, {.is_enable_touch_ani = true});
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, this)) on_touch();
     });
 }
 
-void reward_cloud::reset() {
+bool reward_cloud::reset() {
     did_appear_ = false;
-    set_visible(false);
+    return true;
 }
 
-bool reward_cloud::roll_appearance(double in_chance) {
-    if (did_appear_ || !is_cloudy_battle() || engine::random() > in_chance) return false;
+bool reward_cloud::show() {
     did_appear_ = true;
-    swing_phase_ = 0;
     set_visible(true);
+    deco_util::set_visible_deco(picture_, true);
     return true;
 }
 
-bool reward_cloud::update(double in_elapsed_time) {
-    if (!visible()) return false;
-    swing_phase_ += SWING_STEP;
-    fly(in_elapsed_time, SWING_RANGE * std::sin(swing_phase_));
+bool reward_cloud::hide() {
+    deco_util::set_visible_deco(picture_, false);
+    set_visible(false);
     return true;
 }
+
+bool reward_cloud::roll_appearance(double in_chance) { return is_cloudy_battle() && engine::random() <= in_chance; }
 
 position reward_cloud::drop_source() const { return {x() + width() / 2 + DROP_SHIFT, y() + height() / 2 + DROP_SHIFT}; }
 

@@ -5,35 +5,44 @@
 
 #include <string>
 
+namespace packbound {
+class decoration;
+}
+
 namespace packbound::obj {
 
-/// A cloud that drifts over the field at most once a run, swinging as it goes, and gives something when touched.
+/// A cloud that drifts over the field at most once a run and gives something when touched. Each kind runs its flight
+/// in states of its own.
 class reward_cloud : public engine::sprite {
 public:
-    /// False while it is hidden.
-    bool update(double in_elapsed_time);
+    /// Runs its states; false, and nothing runs, while it is hidden.
+    virtual bool update(double in_elapsed_time) = 0;
     /// Hides it and lets it appear again.
-    virtual void reset();
+    virtual bool reset();
     bool did_appear() const { return did_appear_; }
+
+    /// It has appeared: it and its picture show.
+    bool show();
+    bool hide();
 
     double width() const override { return 81; }
     double height() const override { return 76; }
+
+    /// Where what it drops sets off: its centre, a little up and to the left.
+    position drop_source() const;
+    static double random_drop_offset();
 
 protected:
     explicit reward_cloud(std::string in_armature_name) : armature_name_(std::move(in_armature_name)) {}
     void init() override;
 
-    /// Rolls whether it comes now, and shows it if so.
-    bool roll_appearance(double in_chance);
-    /// One step of its flight. `in_swing` is how far it is off its straight course.
-    virtual void fly(double in_elapsed_time, double in_swing) = 0;
+    /// Whether it comes now, in a battle where clouds come at all.
+    static bool roll_appearance(double in_chance);
     virtual void on_touch() = 0;
-    position drop_source() const;
-    static double random_drop_offset();
 
 private:
     std::string armature_name_;
-    double swing_phase_ = 0;
+    decoration* picture_ = nullptr;
     bool did_appear_ = false;
 };
 

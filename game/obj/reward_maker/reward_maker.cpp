@@ -1,7 +1,6 @@
 #include "game/obj/reward_maker/reward_maker.h"
 
 #include "engine/runtime/random.h"
-#include "game/logic/enums.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -9,15 +8,12 @@
 namespace packbound::obj {
 namespace {
 
+using reward_maker_states::state_idle;
+using reward_maker_states::state_move;
+
 constexpr double APPEAR_CHANCE = 0.1;
 constexpr double GOLD_BOX_CHANCE = 0.05;
 constexpr double RUBY_CHANCE = 0.03;
-constexpr int MAX_TOUCH = 30;
-constexpr double VEL_NORMAL = 50;
-constexpr double VEL_FAST = 150;
-constexpr double VEL_VERY_FAST = 700;
-constexpr double START_X = 800;
-constexpr double END_X = -100;
 
 int roll_gold_box() {
     using namespace logic::stage_data;
@@ -30,35 +26,44 @@ int roll_gold_box() {
 
 } // namespace
 
-bool reward_maker::check_appear() {
-    if (!roll_appearance(APPEAR_CHANCE)) return false;
-    base_y_ = game_util::rand_number(enums::HEIGHT() - 800, std::max(enums::HEIGHT() - 1100, 150.0));
-    speed_ = VEL_NORMAL;
-    set_position(START_X, base_y_);
+void reward_maker::init() {
+    reward_cloud::init();
+    state_machine_.change_state<state_idle>();
+}
+
+bool reward_maker::update(double in_elapsed_time) {
+    if (!visible()) return false;
+    state_machine_.update(in_elapsed_time);
     return true;
 }
 
-bool reward_maker::set_speed_very_fast() {
-    if (visible()) speed_ = VEL_VERY_FAST;
-    return visible();
+bool reward_maker::check_appear() {
+    if (did_appear()) return false;
+    if (!roll_appearance(APPEAR_CHANCE)) {
+        state_machine_.change_state<state_idle>();
+        return false;
+    }
+    return state_machine_.change_state<state_move>();
 }
 
-void reward_maker::reset() {
+bool reward_maker::set_speed_very_fast() {
+    if (!visible() || !state_machine_.is_in<state_move>()) return false;
+    return engine::instance<state_move>().set_runaway();
+}
+
+bool reward_maker::reset() {
     reward_cloud::reset();
     total_touch_ = 0;
     did_take_special_item_ = false;
-}
-
-void reward_maker::fly(double in_elapsed_time, double in_swing) {
-    set_position(x() - speed_ * in_elapsed_time, base_y_ + in_swing);
-    if (x() <= END_X) set_visible(false);
+    state_machine_.change_state<state_idle>();
+    return true;
 }
 
 void reward_maker::on_touch() {
     if (total_touch_ > MAX_TOUCH) return;
-    ++total_touch_;
-    speed_ = std::max(speed_, VEL_FAST);
     if (!drop_special(random_drop_offset())) reward_manager::getInstance().dispatch_make_reward_gold(drop_source());
+    if (state_machine_.is_in<state_move>()) engine::instance<state_move>().did_touch();
+    ++total_touch_;
 }
 
 bool reward_maker::drop_special(double in_offset) {

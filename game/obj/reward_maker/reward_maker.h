@@ -1,26 +1,37 @@
 #pragma once
 
+#include "game/common_lib/state/state_machine.h"
 #include "game/obj/reward_maker/reward_cloud.h"
+#include "game/obj/reward_maker/state/states.h"
 
 namespace packbound::obj {
 
 /// The white cloud that crosses the field: every touch shakes a coin out of it, and once by luck something better.
 class reward_maker : public reward_cloud {
 public:
-    reward_maker() : reward_cloud("character_cloud") {}
+    /// Touches after this many and one more drop nothing.
+    static constexpr int MAX_TOUCH = 30;
 
+    reward_maker() : reward_cloud("character_cloud"), state_machine_(this) {}
+
+    bool update(double in_elapsed_time) override;
+    bool reset() override;
     bool check_appear();
-    /// Makes it flee; false while it is not there.
+    /// Makes it flee; false while it is not flying.
     bool set_speed_very_fast();
-    void reset() override;
+
+    const packbound::state_machine<reward_maker>& state_machine() const { return state_machine_; }
+
+protected:
+    void init() override;
 
 private:
-    void fly(double in_elapsed_time, double in_swing) override;
+    friend class reward_maker_states::state_move;
+
     void on_touch() override;
     bool drop_special(double in_offset);
 
-    double speed_ = 0;
-    double base_y_ = 0;
+    packbound::state_machine<reward_maker> state_machine_;
     int total_touch_ = 0;
     bool did_take_special_item_ = false;
 };

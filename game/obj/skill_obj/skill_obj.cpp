@@ -35,12 +35,19 @@ double get_anchor_y(const unit& in_target, int in_position) {
 
 } // namespace
 
-void skill_obj_abstract::update(double in_elapsed_time) {
+bool skill_obj_abstract::update(double in_elapsed_time) {
     const std::vector<engine::ref<engine::display_object>> present = children();
     for (engine::display_object* child : present) {
         static_cast<decoration*>(child)->advanceTime(in_elapsed_time);
-        if (child->disposed()) return;
+        if (disposed()) break;
     }
+    return !present.empty();
+}
+
+void skill_obj_each_data::dispose() {
+    target_.reset();
+    if (deco_) deco_->dispose();
+    deco_.reset();
 }
 
 decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x, double in_y,
@@ -106,20 +113,55 @@ void skill_obj_each::add_item(unit* in_target) {
     const auto go_on = [this, in_target](decoration* in_deco, const std::string& in_name) {
         on_complete_ani(in_deco, in_target, in_name);
     };
-    add_deco(skill_.obj_filename, in_target->center_x() - skill_.offset_x,
-             get_anchor_y(*in_target, skill_.position) - skill_.offset_y, {this, start}, {this, go_on});
+    decoration* const deco =
+        add_deco(skill_.obj_filename, in_target->center_x() - skill_.offset_x,
+                 get_anchor_y(*in_target, skill_.position) - skill_.offset_y, {this, start}, {this, go_on});
+    item_vec_.emplace_back(in_target, deco);
+}
+
+bool skill_obj_each::update(double in_elapsed_time) {
+    if (item_vec_.empty()) return false;
+    did_remove_current_frame_ = false;
+    const std::vector<skill_obj_each_data> present = item_vec_;
+    for (const skill_obj_each_data& item : present) {
+        item.update(in_elapsed_time);
+        if (did_remove_current_frame_ || disposed()) break;
+    }
+    return true;
 }
 
 void skill_obj_each::on_complete_ani(decoration* in_deco, unit*, const std::string& in_name) {
+    // An animation that belongs to no item any more is passed over.
+    if (!get_item_using_deco(in_deco)) return;
     if (in_name == ANI_START && in_deco->start_ani(ANI_HIT))
         do_effect();
     else
         finish_item(in_deco);
 }
 
+skill_obj_each_data* skill_obj_each::get_item_using_deco(const decoration* in_deco) {
+    for (skill_obj_each_data& item : item_vec_)
+        if (item.deco() == in_deco) return &item;
+    return nullptr;
+}
+
 bool skill_obj_each::remove_item(decoration* in_deco) {
-    in_deco->dispose();
-    return num_children() == 0;
+    for (auto at = item_vec_.begin(); at != item_vec_.end(); ++at) {
+        if (at->deco() != in_deco) continue;
+        skill_obj_each_data item = *at;
+        item_vec_.erase(at);
+        item.dispose();
+        did_remove_current_frame_ = true;
+        break;
+    }
+    return item_vec_.empty();
+}
+
+void skill_obj_each::on_dispose() {
+    for (skill_obj_each_data& item : item_vec_) item.dispose();
+    item_vec_.clear();
+    did_remove_current_frame_ = false;
+    skill_obj_abstract::on_dispose();
 }
 
 void skill_obj_each::finish_item(decoration* in_deco) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
@@ -8,16 +10,18 @@
 
 namespace packbound::obj {
 
-/// Shows one cast and applies it. It disposes itself when it is done, and its pending steps die with it.
+/// Shows one cast and applies it. It tells its list when it is done; its pending steps die with it.
 class skill_obj_abstract : public engine::sprite {
 public:
+    /// Sent once, when the object is done.
+    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
     static constexpr const char* ANI_START = "start";
     static constexpr const char* ANI_HIT = "hit";
 
     skill_obj_abstract(const skill_data& in_skill, const skill_obj_data& in_cast) : skill_(in_skill), cast_(in_cast) {}
 
-    /// Moves its animations on, beside the shared clock.
-    void update(double in_elapsed_time);
+    /// Moves its animations on, beside the shared clock. False when there is nothing to move.
+    virtual bool update(double in_elapsed_time);
 
 protected:
     using ani_end_callback = engine::callback<decoration*, const std::string&>;
@@ -28,7 +32,9 @@ protected:
     void play_sound() const;
     /// Applies the cast to all its targets, the first time only.
     virtual bool do_effect();
-    void complete() { dispose(); }
+    void complete() {
+        if (!std::exchange(did_complete_, true)) dispatch_event(EVENT_ANI_COMPLETE);
+    }
     bool is_monster_side() const { return cast_.from->is_monster_side(); }
 
     skill_data skill_;
@@ -36,6 +42,25 @@ protected:
 
 private:
     bool did_do_effect_ = false;
+    bool did_complete_ = false;
+};
+
+/// One target of an each-object: whom it shows, and its animation there.
+class skill_obj_each_data {
+public:
+    skill_obj_each_data(unit* in_target, decoration* in_deco) : target_(in_target), deco_(in_deco) {}
+
+    unit* target() const { return target_; }
+    decoration* deco() const { return deco_; }
+    void update(double in_elapsed_time) const {
+        if (deco_) deco_->advanceTime(in_elapsed_time);
+    }
+    /// Forgets the target and clears the animation.
+    void dispose();
+
+private:
+    engine::weak<unit> target_;
+    engine::ref<decoration> deco_;
 };
 
 /// One animation for the whole cast, at a fixed place of the field.
@@ -56,6 +81,8 @@ class skill_obj_each : public skill_obj_abstract {
 public:
     using skill_obj_abstract::skill_obj_abstract;
 
+    bool update(double in_elapsed_time) override;
+
 protected:
     void init() override { init_item(); }
     void init_item();
@@ -64,9 +91,17 @@ protected:
     virtual void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name);
     /// Removes one animation; true when it was the last.
     bool remove_item(decoration* in_deco);
+    /// The item that shows this animation, or null.
+    skill_obj_each_data* get_item_using_deco(const decoration* in_deco);
+    void on_dispose() override;
     void hit_target(unit* in_target, bool in_is_enable_reflect) const;
     /// Removes one animation. After the last it applies the cast, if it has not yet, and completes.
     void finish_item(decoration* in_deco);
+
+    std::vector<skill_obj_each_data> item_vec_;
+
+private:
+    bool did_remove_current_frame_ = false;
 };
 
 /// The object of the class that the skill calls for; null when there is nothing to show.

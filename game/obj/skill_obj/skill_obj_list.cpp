@@ -1,5 +1,6 @@
 #include "game/obj/skill_obj/skill_obj_list.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/obj/skill_obj/skill_obj.h"
@@ -7,20 +8,52 @@
 
 namespace packbound::obj {
 
+skill_obj_list::skill_obj_list() { set_touchable(false); }
+skill_obj_list::~skill_obj_list() = default;
+
 bool skill_obj_list::make_item(const skill_obj_data& in_cast) {
     const skill_data* skill = util_skill::get_skill(in_cast.skill_index);
     if (!skill) return false;
     if (skill->obj_filename.empty()) return skill_obj_manager::getInstance().do_effect(in_cast, true);
-    return add_child(make_skill_obj(*skill, in_cast)) != nullptr;
+    const engine::ref<skill_obj_abstract> made = make_skill_obj(*skill, in_cast);
+    if (!made) return false;
+    skill_obj_abstract* const obj = made.get();
+    obj->add_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this, [this, obj] { on_obj_complete(obj); });
+    add_child(made);
+    obj_vec_.push_back(made);
+    return true;
+}
+
+void skill_obj_list::on_obj_complete(skill_obj_abstract* in_obj) {
+    const auto at = std::find(obj_vec_.begin(), obj_vec_.end(), in_obj);
+    if (at == obj_vec_.end()) return;
+    in_obj->remove_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this);
+    const engine::ref<skill_obj_abstract> done = *at;
+    obj_vec_.erase(at);
+    remove_child(done.get(), true);
+    did_remove_current_frame_ = true;
 }
 
 bool skill_obj_list::update(double in_elapsed_time) {
-    const std::vector<engine::ref<engine::display_object>> present = children();
-    for (engine::display_object* child : present) {
-        static_cast<skill_obj_abstract*>(child)->update(in_elapsed_time);
-        if (child->disposed()) break;
+    if (obj_vec_.empty()) return false;
+    did_remove_current_frame_ = false;
+    const std::vector<engine::ref<skill_obj_abstract>> present = obj_vec_;
+    for (skill_obj_abstract* obj : present) {
+        obj->update(in_elapsed_time);
+        if (did_remove_current_frame_) break;
     }
-    return !present.empty();
+    return true;
+}
+
+void skill_obj_list::reset() {
+    obj_vec_.clear();
+    remove_children(true);
+}
+
+void skill_obj_list::on_dispose() {
+    obj_vec_.clear();
+    did_remove_current_frame_ = false;
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::obj

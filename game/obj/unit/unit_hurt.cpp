@@ -40,7 +40,7 @@ bool unit::hurt(const hit& in_hit) {
 bool unit::buff_shield_hurt() {
     buff_abstract* shield = ui_->buff_list() ? ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD) : nullptr;
     if (!shield) return false;
-    shield->hurt_ani();
+    if (auto* bubble = dynamic_cast<buff_shield*>(shield)) bubble->hurt_ani();
     sound_manager::getInstance().play_effect(sound_enum::SOUND_BUFF_WATER_SHIELD);
     return true;
 }

@@ -51,11 +51,11 @@ int act_game_data::act_gold(int in_wave) const {
 bool act_game_data::push_reward_during_game(int in_slot, obj::reward_data& io_reward) {
     act_slot* const act = slot(in_slot);
     if (!act) return false;
-    if (io_reward.type != obj::reward_enum::TYPE_EQUIPMENT) {
+    if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {
         act->rewards.push_back(io_reward);
         return true;
     }
-    io_reward.additional_data = make_random_equipment(io_reward.index);
+    io_reward.additional_data = make_random_equipment(io_reward.index());
     if (!io_reward.additional_data) return false;
     act->equipment.push_back(io_reward);
     return true;
@@ -83,8 +83,8 @@ bool act_game_data::take_reward(int in_clear_wave) {
                 if (!grant(reward)) continue;
                 granted_.push_back(reward);
                 const int value = engine::to_int(reward.value);
-                if (reward.type == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-                if (reward.type == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
+                if (reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+                if (reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
             }
         }
     }

@@ -100,4 +100,9 @@ bool controller::is_failed() const {
 
 std::string controller::loading_img_path() const { return logic::dungeon::dungeon_enum::loading_img_path(); }
 
+bool controller::game_end(int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
+    stage().run().report_end(in_clear_act);
+    return true;
+}
+
 } // namespace packbound::stages::boss_dungeon

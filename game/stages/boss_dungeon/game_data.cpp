@@ -1,6 +1,8 @@
 #include "game/stages/boss_dungeon/game_data.h"
 
+#include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
+#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/card/card_enum.h"
@@ -66,16 +68,23 @@ void game_data::reserve_group(stage_boss_dungeon& in_stage) {
 
 bool game_data::grant(const obj::reward_data& in_reward) {
     // The dungeon's own cards go straight to the collection; only the boss's card may complete a boss deck.
-    if (in_reward.type != obj::reward_enum::TYPE_CARD || in_reward.index == logic::card::card_enum::INDEX_BOSS_ANDURIEL)
+    if (in_reward.type() != obj::reward_enum::TYPE_CARD ||
+        in_reward.index() == logic::card::card_enum::INDEX_BOSS_ANDURIEL)
         return act_game_data::grant(in_reward);
-    if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index)) return false;
-    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index, true, false, -1, 0);
+    if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index())) return false;
+    return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index(), -1, 0, true, false) !=
+           nullptr;
 }
 
 void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_clear(); }
 
 void game_data::report_end(int in_clear_act) {
     logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_, in_clear_act);
+    double ruby = 0;
+    for (const obj::reward_data& reward : granted_reward_vec())
+        if (reward.type() == obj::reward_enum::TYPE_RUBY) ruby += reward.value;
+    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(current_index_, in_clear_act,
+                                                                              total_gain_gold(), engine::to_int(ruby));
 }
 
 } // namespace packbound::stages::boss_dungeon

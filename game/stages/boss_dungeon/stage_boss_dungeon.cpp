@@ -122,11 +122,12 @@ void stage_boss_dungeon::reset() {
     deco_scene_->reset();
 }
 
-void stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
-    if (in_move == 0 || !bg_scene_) return;
+bool stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+    if (in_move == 0 || !bg_scene_) return false;
     bg_scene_->bg()->move(in_move);
     deco_scene_->shadow_list()->update(in_move * SHADOW_PACE, in_need_make_new_item);
     deco_scene_->magic_print()->move(in_move);
+    return true;
 }
 
 void stage_boss_dungeon::clear_contents() {

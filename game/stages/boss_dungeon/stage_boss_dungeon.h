@@ -42,7 +42,7 @@ public:
     bool start_game_internal();
     void reset() override;
     /// Scrolls the bridge, its side shadows and the magic print; a move of 0 changes nothing.
-    void update_bg(double in_move, bool in_need_make_new_item = true) override;
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Hidden in these modes: nothing shows it, and it only passes with the ground.
     stages::magic_print* print() const;
     stages::skill_bg_effect* skill_bg_effect() const override;

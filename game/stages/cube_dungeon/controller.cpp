@@ -23,7 +23,7 @@ void controller::subscribe() {
     controller_abstract::subscribe();
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
         if (!stage_->state_machine()->is_in<state_intro>()) return;
-        as_cube(stage_).run().begin();
+        as_cube(stage_).game_data()->begin();
         stage_->change_state<state_make_monster>();
     });
 }

@@ -31,10 +31,10 @@ void game_data::begin() {
 bool game_data::set_cube_monster_index(int in_dungeon_index, const brain* in_brain) {
     cube_monster_index_ = -1;
     const auto* const row = in_brain ? in_brain->get_dungeon_data(in_dungeon_index) : nullptr;
-    if (!row || row->monster_index_vec.empty()) return false;
-    const auto count = row->monster_index_vec.size();
+    if (!row || row->monster_index_vec().empty()) return false;
+    const auto count = row->monster_index_vec().size();
     cube_monster_index_ =
-        row->monster_index_vec[std::min(count - 1, static_cast<std::size_t>(engine::random() * count))];
+        row->monster_index_vec()[std::min(count - 1, static_cast<std::size_t>(engine::random() * count))];
     return true;
 }
 
@@ -48,18 +48,19 @@ bool game_data::take_reward() {
     if (!did_clear() || did_take_reward_) return false;
     obj::reward_manager& rewards = obj::reward_manager::getInstance();
     for (const obj::reward_data& reward : gain_reward_vec_) {
-        if (!rewards.take_reward(reward) || reward.type != obj::reward_enum::TYPE_CUBE) continue;
-        rewards.show_detail_popup_cube(reward.index, reward.additional_as<logic::cube::info::cube_info>(), true);
+        if (!rewards.take_reward(reward) || reward.type() != obj::reward_enum::TYPE_CUBE) continue;
+        rewards.show_detail_popup_cube(reward.index(), reward.additional_as<logic::cube::info::cube_info>(), true);
     }
     did_take_reward_ = true;
     logic::save_data::save_data_manager::getInstance().sync();
     return true;
 }
 
-void game_data::clear() {
+bool game_data::clear() {
     gain_reward_vec_.clear();
     is_fix_cube_grade_a_ = false;
     cube_monster_index_ = -1;
+    return game_data_abstract::clear();
 }
 
 } // namespace packbound::stages::cube_dungeon

@@ -20,7 +20,7 @@ public:
     bool push_reward(obj::reward_data in_reward);
     /// Grants the cube of a cleared run, once.
     bool take_reward();
-    void clear();
+    bool clear() override;
 
     bool did_clear() const { return wave_phase - 1 >= 1; }
     /// Whether a cube has dropped in this run.

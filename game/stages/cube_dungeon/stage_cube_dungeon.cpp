@@ -23,11 +23,13 @@ namespace {
 
 /// The field settles behind the curtain before the run begins.
 constexpr double SHOW_DELAY_MS = 1500;
-constexpr const char* TITLE_FRAME = "word/title/0";
-constexpr double TITLE_ABOVE_CENTER = 100;
 /// With no gold counter above it.
 constexpr engine::point GAIN_REWARD_PLACE{5, 120};
-constexpr hud_options HUD{.has_repeat_btn = false, .has_minimap = false, .has_buff_dolls = true};
+constexpr hud_options HUD{.has_repeat_btn = false,
+                          .has_minimap = false,
+                          .has_buff_dolls = true,
+                          .has_start_word = false,
+                          .has_win_word = false};
 
 logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon::cube_dungeon_manager::getInstance(); }
 
@@ -58,17 +60,21 @@ void stage_cube_dungeon::init_contents() {
         is_loaded_brain_ = true;
         check_complete_load();
     });
-    bg_ = scene()->make_in<stacked_backdrop>(scene_enum::SCENE_BG, "full_img/cube_dungeon/");
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &stage_cube_dungeon::check_complete_load);
-    deco_btm_scene_ = scene()->make_in<deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    bg_scene_ = scene()->make_in<cube_dungeon::bg_scene>(scene_enum::SCENE_BG);
+    bg_scene_->add_event_listener(cube_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this,
+                                  &stage_cube_dungeon::check_complete_load);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, HUD);
     ui_scene_->gain_reward()->set_position(GAIN_REWARD_PLACE.x, GAIN_REWARD_PLACE.y);
     // The title lies under the clear word.
-    title_ = engine::make<game_ui::atlas_word>(atlas_dungeon_, TITLE_FRAME, TITLE_ABOVE_CENTER);
-    ui_scene_->add_child_at(title_, ui_scene_->child_index(ui_scene_->result_win()));
+    title_ = engine::make<cube_dungeon::title>(atlas_dungeon_.get(), 0);
+    ui_scene_->add_child_at(title_, ui_scene_->child_index(ui_scene_->result_clear()));
+    deco_btm_scene_ = scene()->make_in<cube_dungeon::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<cube_dungeon::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
 }
 
-bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_ && bg_->is_loaded(); }
+bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_scene_ && bg_scene_->is_loaded(); }
+
+cube_dungeon::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 void stage_cube_dungeon::on_complete_load() {
     complete_load();
@@ -76,8 +82,10 @@ void stage_cube_dungeon::on_complete_load() {
 }
 
 void stage_cube_dungeon::clear_contents() {
-    bg_.reset();
+    if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::bg_scene::EVENT_COMPLETE_LOAD, this);
+    bg_scene_.reset();
     deco_btm_scene_.reset();
+    deco_scene_.reset();
     title_.reset();
     atlas_dungeon_.reset();
     is_loaded_brain_ = false;
@@ -88,12 +96,14 @@ void stage_cube_dungeon::clear_contents() {
 }
 
 void stage_cube_dungeon::reset() {
-    if (!bg_) return;
+    if (!bg_scene_) return;
     stage_ingame_abstract::reset();
+    bg_scene_->reset();
     ui_scene_->reset(false);
     ui_scene_->hud_btm()->repeat_hide();
     title_->hide();
-    run().set_cube_monster_index(rules().dungeon_index, static_cast<const cube_dungeon::brain*>(brain()));
+    deco_scene_->reset();
+    game_data()->set_cube_monster_index(rules().dungeon_index, static_cast<const cube_dungeon::brain*>(brain()));
 }
 
 bool stage_cube_dungeon::start_game_internal() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/cube_dungeon/game_data.h"
+#include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -16,13 +17,25 @@ class atlas_word;
 
 namespace packbound::stages::cube_dungeon {
 
+class bg_list;
+class bg_scene;
 class deco_btm_scene;
+class deco_scene;
+class title;
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
 class stage_cube_dungeon : public stage_ingame_abstract {
 public:
-    cube_dungeon::game_data& run() const { return static_cast<cube_dungeon::game_data&>(*game_data()); }
+    /// The run data of the vault's run.
+    cube_dungeon::game_data* game_data() const {
+        return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data());
+    }
     game_ui::atlas_word* title() const { return title_; }
+    cube_dungeon::bg_list* bg() const;
+    cube_dungeon::bg_scene* bg_scene() const { return bg_scene_; }
+    cube_dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    cube_dungeon::deco_scene* deco_scene() const { return deco_scene_; }
+    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
 
     /// Starts a run with the title; false while one is already in its title or lobby.
     bool start_game_internal();
@@ -43,9 +56,10 @@ private:
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
     engine::ref<engine::texture_atlas> atlas_dungeon_;
-    engine::ref<stacked_backdrop> bg_;
-    engine::ref<deco_btm_scene> deco_btm_scene_;
-    engine::ref<game_ui::atlas_word> title_;
+    engine::ref<cube_dungeon::bg_scene> bg_scene_;
+    engine::ref<cube_dungeon::deco_btm_scene> deco_btm_scene_;
+    engine::ref<cube_dungeon::deco_scene> deco_scene_;
+    engine::ref<cube_dungeon::title> title_;
     bool is_loaded_brain_ = false;
 };
 

@@ -22,6 +22,8 @@ controller::controller(stage_ingame_abstract* in_stage)
 
 void controller::subscribe() {
     controller_abstract::subscribe();
+    if (dungeon::bg_list* const ground = as_dungeon(stage_).bg())
+        listen(*ground, bg_list::EVENT_COMPLETE_LOAD, this, [this] { start_game(); });
     listen(game_manager::getInstance(), game_enum::EVENT_RETRY_STAGE, this, [this] {
         stage_->change_state<stages::state_idle>();
         start_game();
@@ -43,7 +45,7 @@ void controller::onAllMonsterLoaded() {
         stage_->brain()->set_ready_battle_boss_stage_state();
         return;
     }
-    as_dungeon(stage_).scenery().print->ani_hide();
+    as_dungeon(stage_).deco_scene()->magic_print()->ani_hide();
     stages::state_bridge::getInstance().wait(stage_, MONSTER_APPEAR_DELAY, enter_state<state_monster_appear>);
 }
 

@@ -35,9 +35,9 @@ const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {
 }
 
 bool is_enable_reward(const obj::reward_data& in_reward) {
-    if (in_reward.type == TYPE_DECK) {
+    if (in_reward.type() == TYPE_DECK) {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
-        return !decks.is_complete(in_reward.index) && !decks.get_item(in_reward.index);
+        return !decks.is_complete(in_reward.index()) && !decks.get_item(in_reward.index());
     }
     return !game_data_abstract::is_buff_doll(in_reward) || logic::Session::getInstance().did_login();
 }
@@ -51,7 +51,7 @@ int count_equipment(const game_data::reward_vec& in_rewards) {
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     const auto* const dungeon = row();
-    if (!dungeon) return true;
+    if (!dungeon) return false;
     roll_rewards();
     appear_count = dungeon->get_enmey_appear_count(1);
     stage_exp_ = dungeon->exp;
@@ -70,10 +70,10 @@ bool game_data::reset_appear_count() {
     return true;
 }
 
-void game_data::clear() {
+bool game_data::clear() {
     acts_ = {};
     appear_count = 1;
-    game_data_abstract::reset();
+    return game_data_abstract::clear();
 }
 
 void game_data::roll_rewards() {
@@ -103,7 +103,7 @@ void game_data::roll_major(act_record& io_act, int in_act_index, int& io_major_c
         if (!found || std::ranges::find(io_taken, candidate.dungeon_reward_index) != io_taken.end()) continue;
         const obj::reward_data reward = reward_of(*found);
         if (!is_enable_reward(reward)) continue;
-        if (reward.type == TYPE_EQUIPMENT &&
+        if (reward.type() == TYPE_EQUIPMENT &&
             bag_count + count_equipment(io_act.rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
             continue;
         io_act.rolled.push_back(reward);
@@ -183,11 +183,11 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_
 bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_reward) {
     act_record* const act = act_at(in_act_index);
     if (!act) return false;
-    if (io_reward.type != TYPE_EQUIPMENT) {
+    if (io_reward.type() != TYPE_EQUIPMENT) {
         act->dropped.push_back(io_reward);
         return true;
     }
-    io_reward.additional_data = make_random_equipment(io_reward.index);
+    io_reward.additional_data = make_random_equipment(io_reward.index());
     if (!io_reward.additional_data) return false;
     act->dropped_equipment.push_back(io_reward);
     return true;
@@ -222,8 +222,8 @@ void game_data::record_result() {
 bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
     const int value = engine::to_int(in_reward.value);
-    if (in_reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-    if (in_reward.type == TYPE_RUBY) add_gain_ruby(value);
+    if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+    if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
     io_act.granted.push_back(in_reward);
     return true;
 }

@@ -28,7 +28,7 @@ public:
     /// Sets the wave count of the act that `wave_phase` names; false without a row.
     bool reset_appear_count();
     /// Clears every list, for the end of a visit.
-    void clear();
+    bool clear() override;
 
     /// A coin counts into its act; false for a wave that is no act.
     bool add_gain_gold(int in_wave, int in_gold) override;

@@ -4,6 +4,7 @@
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/util/text_format.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/dungeon/brain.h"
@@ -19,6 +20,7 @@ namespace {
 
 // The stage shows itself a moment after it has loaded, so that the curtain can settle.
 constexpr double START_DELAY_MS = 1500;
+constexpr double SHADOW_PACE = 0.7;
 
 int chosen_dungeon() { return logic::dungeon::dungeon_manager::getInstance().dungeon_index; }
 
@@ -46,15 +48,25 @@ void stage_dungeon::init_atlas() {
 
 void stage_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
-    scenery_ = engine::make<dungeon_scenery>(scene(), chosen_dungeon(), atlas_dungeon_.get());
-    scenery_->add_event_listener(dungeon_scenery::EVENT_COMPLETE_LOAD, this, &stage_dungeon::check_complete_load);
-    ui_scene_ = scene()->make_in<dungeon::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get(), chosen_dungeon());
+    using namespace scene_enum;
+    const std::string picture = fill_text("full_img/dungeon/{0}.jpg", chosen_dungeon());
+    intro_list_ = scene()->make_in<dungeon::intro_list>(SCENE_BG, picture);
+    intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::check_complete_load);
+    bg_scene_ = scene()->make_in<dungeon::bg_scene>(SCENE_BG, picture);
+    bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::check_complete_load);
+    ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI, atlas_dungeon_.get(), chosen_dungeon());
+    deco_btm_scene_ = scene()->make_in<dungeon::deco_btm_scene>(SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<dungeon::deco_scene>(SCENE_DECORATION, atlas_dungeon_.get());
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
-    scenery_->init_boss_gate(atlas_boss_stage_.get());
+    deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
+    scenery_ =
+        engine::make<dungeon_scenery>(intro_list_.get(), bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
 }
 
-bool stage_dungeon::is_mode_loaded() const { return scenery_ && scenery_->is_loaded(); }
+bool stage_dungeon::is_mode_loaded() const {
+    return intro_list_ && intro_list_->is_loaded() && bg_scene_ && bg_scene_->is_loaded();
+}
 
 void stage_dungeon::on_complete_load() {
     ui_scene_->init_gold_ui();
@@ -64,12 +76,19 @@ void stage_dungeon::on_complete_load() {
 
 void stage_dungeon::clear_contents() {
     scenery_.dispose_and_reset();
+    for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
+             intro_list_.get(), bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get()})
+        if (piece) piece->dispose();
+    intro_list_.reset();
+    bg_scene_.reset();
+    deco_btm_scene_.reset();
+    deco_scene_.reset();
     atlas_dungeon_.reset();
     atlas_boss_stage_.reset();
     logic::dungeon::dungeon_manager::getInstance().reset();
+    // A revival offer still open as the player leaves would stay over the hub; leaving closes it with the result.
     leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT, popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
                      popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM});
-    if (brain()) static_cast<dungeon::game_data&>(*game_data()).clear();
     stage_ingame_abstract::clear_contents();
 }
 
@@ -80,27 +99,38 @@ bool stage_dungeon::start_game_internal() {
     return true;
 }
 
+// The lower decorations are left as they are.
 void stage_dungeon::reset() {
-    if (!scenery_) return;
+    if (!bg_scene_) return;
     stage_ingame_abstract::reset();
-    scenery_->reset();
+    bg_scene_->reset();
     hud().reset(false);
+    deco_scene_->reset();
 }
 
-void stage_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
-    scenery_->update_bg(in_move, in_need_make_new_item);
+dungeon::bg_list* stage_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+
+// Shadows drift more slowly than the ground, as if they fell from high above.
+bool stage_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+    if (in_move == 0 || !bg_scene_) return false;
+    bg()->move(in_move);
+    deco_scene_->shadow_list()->update(in_move * SHADOW_PACE, in_need_make_new_item);
+    return true;
 }
 
 void stage_dungeon::update_intro(double in_move) {
-    if (in_move != 0) scenery_->intro->move(in_move);
+    if (in_move != 0 && intro_list_ && intro_list_->visible()) intro_list_->move(in_move);
 }
 
 void stage_dungeon::move_result(double in_move) {
-    if (in_move != 0) scenery_->move_result(in_move);
+    if (in_move == 0 || !bg_scene_) return;
+    for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
+             bg_scene_->gateway_scene(), deco_scene_->door(), deco_scene_->magic_print()})
+        piece->set_y(piece->y() + in_move);
 }
 
 stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
-    return scenery_ ? scenery_->ground_effects.get() : nullptr;
+    return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
 stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }

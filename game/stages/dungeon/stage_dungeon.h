@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/dungeon/game_data.h"
+#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -9,27 +10,41 @@ class texture_atlas;
 
 namespace packbound::stages::dungeon {
 
+class bg_list;
+class bg_scene;
+class deco_btm_scene;
+class deco_scene;
 class dungeon_scenery;
+class intro_list;
 class ui_scene;
 
 /// The five-act dungeon: the team walks from gate to gate, fights each act's waves and meets the boss in its room.
 /// A run starts as soon as the stage has shown itself, and another of the same dungeon from the result.
 class stage_dungeon : public stage_ingame_abstract {
 public:
-    dungeon_scenery& scenery() const { return *scenery_; }
     dungeon::ui_scene& hud() const;
-    dungeon::game_data& run() const { return static_cast<dungeon::game_data&>(*game_data()); }
+    /// The run record of the dungeon.
+    dungeon::game_data* game_data() const {
+        return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data());
+    }
+    dungeon::bg_list* bg() const;
+    dungeon::bg_scene* bg_scene() const { return bg_scene_; }
+    dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    dungeon::deco_scene* deco_scene() const { return deco_scene_; }
+    dungeon::intro_list* intro_list() const { return intro_list_; }
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
 
     /// Starts a run with the team below the screen; false while the entrance still plays.
     bool start_game_internal();
 
     void reset() override;
-    void update_bg(double in_move, bool in_need_make_new_item = true) override;
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Scrolls the entrance picture while it shows.
     void update_intro(double in_move);
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
+    /// Lines the ground waiting above the entrance up with the entrance's pictures.
+    void line_up_ground() { scenery_->line_up_ground(); }
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
@@ -44,6 +59,11 @@ private:
     void on_complete_load() override;
     void clear_contents() override;
 
+    engine::ref<dungeon::intro_list> intro_list_;
+    engine::ref<dungeon::bg_scene> bg_scene_;
+    engine::ref<dungeon::deco_btm_scene> deco_btm_scene_;
+    engine::ref<dungeon::deco_scene> deco_scene_;
+    // The way into the boss's room, for the shared boss states.
     engine::ref<dungeon_scenery> scenery_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<engine::texture_atlas> atlas_boss_stage_;

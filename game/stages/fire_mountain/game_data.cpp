@@ -44,7 +44,7 @@ std::vector<int> fixed_monsters(int in_act) {
 bool has_rolled(const std::vector<act_game_data::reward_vec>& in_lists, int in_type, int in_index) {
     return std::any_of(in_lists.begin(), in_lists.end(), [&](const act_game_data::reward_vec& in_list) {
         return std::any_of(in_list.begin(), in_list.end(), [&](const obj::reward_data& in_reward) {
-            return in_reward.type == in_type && in_reward.index == in_index;
+            return in_reward.type() == in_type && in_reward.index() == in_index;
         });
     });
 }
@@ -61,9 +61,9 @@ bool is_barred(int in_type, int in_index) {
 int bound(double in_value) { return std::max(1, static_cast<int>(in_value)); }
 
 bool may_drop_early(const obj::reward_data& in_reward) {
-    if (in_reward.type == TYPE_STORY_NOTE) return false;
-    if (in_reward.type != TYPE_CARD) return true;
-    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    if (in_reward.type() == TYPE_STORY_NOTE) return false;
+    if (in_reward.type() != TYPE_CARD) return true;
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index());
     return card && card->type != logic::card::card_enum::TYPE_BOSS;
 }
 
@@ -120,12 +120,12 @@ bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
     make_act_slots();
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(FIRE_MOUNTAIN_ROW);
-    return row && roll_act_rewards(rolled_, in_record, row->boss_deck_index);
+    return row && util_reward_make_.set_info(rolled_, in_record, row->boss_deck_index);
 }
 
-bool game_data::reset_appear_count() {
-    if (!record_) return false;
-    appear_count = record_->get_enmey_appear_count(wave_phase);
+bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
+    if (!in_record) return false;
+    appear_count = in_record->get_enmey_appear_count(wave_phase);
     return true;
 }
 

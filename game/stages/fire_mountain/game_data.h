@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/stages/boss_dungeon/act_game_data.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
@@ -10,6 +12,19 @@ namespace packbound::stages::fire_mountain {
 
 using boss_dungeon::act_game_data;
 using contents::fire_mountain::logic::data::fire_mountain_data;
+
+/// Rolls every act's rewards of a run from the row: lists, one a slot. False without a row or its rewards.
+bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
+                      int in_boss_deck_index);
+
+/// The run's pre-roller; it keeps nothing between runs.
+class util_reward_make {
+public:
+    bool set_info(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
+                  int in_boss_deck_index) const {
+        return roll_act_rewards(out_lists, in_record, in_boss_deck_index);
+    }
+};
 
 /// A fire mountain run. Its rewards are rolled for every act before the run starts; kills hand them out, and, like
 /// the coins, they are paid only for the acts cleared.
@@ -23,10 +38,15 @@ public:
     void set_record(const fire_mountain_data* in_record) { record_ = in_record; }
     const fire_mountain_data* record() const { return record_; }
 
+    /// The pool from which every group is filled up.
+    std::span<const int> enable_monster_index_vec() const { return ENABLE_MONSTERS; }
+
     /// Starts a run: the row's coin and groups, and a fresh roll of every act's rewards.
     bool reset() override;
     bool set_dungeon_data(const fire_mountain_data* in_record);
-    bool reset_appear_count() override;
+    /// The appearances of the act now being played, from the row; false without one.
+    bool reset_appear_count(const fire_mountain_data* in_record);
+    bool reset_appear_count() override { return reset_appear_count(record_); }
     void reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) override;
 
     /// The rewards rolled for an act slot and not handed out yet; null outside 0 to 9 or before a roll.
@@ -37,10 +57,7 @@ public:
 private:
     const fire_mountain_data* record_ = nullptr;
     std::vector<reward_vec> rolled_;
+    util_reward_make util_reward_make_;
 };
-
-/// Rolls every act's rewards of a run from the row: lists, one a slot. False without a row or its rewards.
-bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
-                      int in_boss_deck_index);
 
 } // namespace packbound::stages::fire_mountain

@@ -51,8 +51,10 @@ void brain::init() {
     table_->load_data();
 }
 
+const fire_mountain_data* brain::dungeon_data() const { return table_ ? table_->data() : nullptr; }
+
 void brain::on_table_answered() {
-    static_cast<fire_mountain::game_data*>(game_data())->set_record(table_ ? table_->data() : nullptr);
+    static_cast<fire_mountain::game_data*>(game_data())->set_record(dungeon_data());
     dispatch_event(EVENT_LOADED);
 }
 
@@ -72,7 +74,7 @@ engine::ref<brain_abstract> stage_fire_mountain::make_brain() {
 }
 
 engine::ref<controller_abstract> stage_fire_mountain::make_controller() {
-    return engine::make<boss_dungeon::controller>(this, engine::make<fire_mountain::util_reward>());
+    return engine::make<fire_mountain::controller>(this, engine::make<fire_mountain::util_reward>());
 }
 
 void stage_fire_mountain::clear_contents() {

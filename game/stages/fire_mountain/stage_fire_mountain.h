@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/stages/boss_dungeon/brain.h"
+#include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
 class local_data;
-}
+struct fire_mountain_data;
+} // namespace packbound::contents::fire_mountain::logic::data
 
 namespace packbound::stages::fire_mountain {
 
@@ -20,6 +22,9 @@ public:
 
     explicit brain(stage_ingame_abstract* in_stage);
 
+    /// The table's row that the runs of this visit play; null without the table or its row.
+    const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
+
 protected:
     void init() override;
     void on_dispose() override;
@@ -28,6 +33,14 @@ private:
     void on_table_answered();
 
     engine::ref<contents::fire_mountain::logic::data::local_data> table_;
+};
+
+/// The fire mountain's switchboard: the boss dungeon's, except that a run's end is reported nowhere.
+class controller : public boss_dungeon::controller {
+public:
+    using boss_dungeon::controller::controller;
+
+    bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) override { return true; }
 };
 
 /// The fire mountain: ten acts up a lava road, with its own row, fixed monster sets and rewards rolled ahead.

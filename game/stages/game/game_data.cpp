@@ -37,11 +37,11 @@ int current_level() { return stage_data_manager::getInstance().current_level(); 
 
 int count_of_type(const game_data::reward_vec& in_rewards, int in_type) {
     return static_cast<int>(std::count_if(in_rewards.begin(), in_rewards.end(),
-                                          [=](const obj::reward_data& in_it) { return in_it.type == in_type; }));
+                                          [=](const obj::reward_data& in_it) { return in_it.type() == in_type; }));
 }
 
 game_data::reward_vec without_equipment(game_data::reward_vec in_rewards) {
-    std::erase_if(in_rewards, [](const obj::reward_data& in_it) { return in_it.type == TYPE_EQUIPMENT; });
+    std::erase_if(in_rewards, [](const obj::reward_data& in_it) { return in_it.type() == TYPE_EQUIPMENT; });
     return in_rewards;
 }
 
@@ -61,9 +61,9 @@ bool game_data::reset() {
     gain_equipment_during_game_vec_.clear();
     gain_equipment_vec_.clear();
     if (!row()) return true;
-    roll_rewards(row()->reward_index);
-    stage_exp_ = row()->exp;
-    set_gold_per_coin(row()->coin_value);
+    roll_rewards(row()->reward_index());
+    stage_exp_ = row()->exp();
+    set_gold_per_coin(row()->coin_value());
     return true;
 }
 
@@ -81,15 +81,15 @@ void game_data::roll_rewards(int in_reward_index) {
     const int bag_room = logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX -
                          logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
     for (const obj::reward_data& reward : candidates->reward_data) {
-        if (reward.type == TYPE_CARD && count_of_type(gain_reward_vec_, TYPE_CARD) >= MOST_CARDS) continue;
+        if (reward.type() == TYPE_CARD && count_of_type(gain_reward_vec_, TYPE_CARD) >= MOST_CARDS) continue;
         if (!obj::reward_manager::getInstance().is_enable_take(current_level(), stage_level, reward)) continue;
         const bool is_repeat = stage_data_info_manager::getInstance().is_exist_reward(current_level(), stage_level,
-                                                                                      reward.type, reward.index);
-        if (engine::random() > reward.ratio * (is_repeat ? REPEAT_CHANCE_SHARE : 1)) continue;
+                                                                                      reward.type(), reward.index());
+        if (engine::random() > reward.ratio() * (is_repeat ? REPEAT_CHANCE_SHARE : 1)) continue;
 
-        if (reward.type == TYPE_EQUIPMENT_SET) {
+        if (reward.type() == TYPE_EQUIPMENT_SET) {
             if (count_of_type(gain_reward_vec_, TYPE_EQUIPMENT) >= bag_room) continue;
-            if (const auto piece = make_reward_equipment(reward.index)) gain_reward_vec_.push_back(*piece);
+            if (const auto piece = make_reward_equipment(reward.index())) gain_reward_vec_.push_back(*piece);
         } else if (!is_buff_doll(reward) || logic::Session::getInstance().did_login()) {
             gain_reward_vec_.push_back(reward);
         }
@@ -114,8 +114,8 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
 }
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
-    if (io_reward.type == TYPE_EQUIPMENT) {
-        io_reward.additional_data = make_random_equipment(io_reward.index);
+    if (io_reward.type() == TYPE_EQUIPMENT) {
+        io_reward.additional_data = make_random_equipment(io_reward.index());
         if (!io_reward.additional_data) return false;
     }
     // The clear has paid the run already: a late drop, as an advert's, is the player's as it lands.
@@ -125,7 +125,7 @@ bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
         logic::save_data::save_data_manager::getInstance().sync();
         return true;
     }
-    (io_reward.type == TYPE_EQUIPMENT ? gain_equipment_during_game_vec_ : gain_reward_during_game_vec_)
+    (io_reward.type() == TYPE_EQUIPMENT ? gain_equipment_during_game_vec_ : gain_reward_during_game_vec_)
         .push_back(io_reward);
     return true;
 }
@@ -169,21 +169,21 @@ void game_data::take_reward() {
 void game_data::grant(const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return;
     const int value = engine::to_int(in_reward.value);
-    if (in_reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-    if (in_reward.type == TYPE_RUBY) add_gain_ruby(value);
-    if (in_reward.type == TYPE_EQUIPMENT) {
+    if (in_reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+    if (in_reward.type() == TYPE_RUBY) add_gain_ruby(value);
+    if (in_reward.type() == TYPE_EQUIPMENT) {
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_vec_.push_back({TYPE_EQUIPMENT, piece->obj_index(), 1, 1, piece});
     }
-    stage_data_info_manager::getInstance().take_reward(current_level(), stage_level, in_reward.type, in_reward.index,
-                                                       value);
+    stage_data_info_manager::getInstance().take_reward(current_level(), stage_level, in_reward.type(),
+                                                       in_reward.index(), value);
 }
 
 game_data::reward_vec game_data::chest_drops() const {
     reward_vec drops = without_equipment(gain_reward_vec_);
     for (const obj::reward_data& piece : gain_equipment_vec_)
-        if (!did_gain_equipment_during_game(piece.index)) drops.push_back(piece);
+        if (!did_gain_equipment_during_game(piece.index())) drops.push_back(piece);
     return drops;
 }
 

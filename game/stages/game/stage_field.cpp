@@ -155,8 +155,10 @@ bool stage_field::onEnterFrame() {
     return true;
 }
 
-void stage_field::update_bg(double in_move, bool in_need_make_new_item) {
+bool stage_field::update_bg(double in_move, bool in_need_make_new_item) {
+    if (in_move == 0) return false;
     scenery_->update_bg(in_move, in_need_make_new_item);
+    return true;
 }
 
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }

@@ -25,7 +25,7 @@ public:
     void start_game_consecutively();
 
     void reset() override;
-    void update_bg(double in_move, bool in_need_make_new_item) override;
+    bool update_bg(double in_move, bool in_need_make_new_item) override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
 

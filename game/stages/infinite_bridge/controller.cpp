@@ -48,8 +48,7 @@ bool controller::start_game() {
     stage_->hide_internal();
     loading_manager::getInstance().hide_circle();
     loading_manager::getInstance().hide_curtain(true);
-    as_bridge(stage_).start_game_internal();
-    return true;
+    return as_bridge(stage_).start_game_internal();
 }
 
 void controller::onDungeonStart() {
@@ -69,7 +68,7 @@ void controller::onRetryStage() {
 void controller::onRebirthBgLoad() {
     battle_state_machine& states = *stage_->state_machine();
     if (states.is_in<state_intro>())
-        as_bridge(stage_).run().set_rebirth_info_prev_stage();
+        as_bridge(stage_).game_data()->set_rebirth_info_prev_stage();
     else if (!states.is_in<state_result>())
         return;
     stage_->change_state<state_rebirth_change_bg>();
@@ -83,8 +82,6 @@ void controller::onAllMonsterLoaded() {
     battle_state_machine& states = *stage_->state_machine();
     if (stage_->brain()->is_battle_mode()) return;
     if (states.is_in<state_rebirth_keeper_make>()) return stage_->change_state<state_rebirth_keeper_appear>();
-    // The wave walks in under the floor's name.
-    as_bridge(stage_).hud().hud_btm()->set_stage(std::to_string(as_bridge(stage_).run().stage_level) + "F");
     // Monsters that a changing boss called in walk in after a moment.
     if (states.was_in<state_battle>())
         return state_bridge::getInstance().wait(stage_, MONSTERS_RELOADED_WAIT, enter_state<state_monster_appear>);
@@ -96,7 +93,7 @@ void controller::onEventRevivalSceneShow() {
         popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
         return;
     }
-    const game_data& run = as_bridge(stage_).run();
+    const game_data& run = *as_bridge(stage_).game_data();
     infinite_bridge_revival_arg arg;
     arg.gold = run.gain_gold();
     arg.phase = run.wave_phase;
@@ -105,10 +102,15 @@ void controller::onEventRevivalSceneShow() {
     popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL, arg);
 }
 
-// Paid for, like the floor's revival: while the duel is lost and the hero lies fallen, it always brings the hero back.
+// Only a fallen team is revived: a lost duel brings back the hero alone, a lost floor everyone, and that counts.
 void controller::onRevival() {
-    if (!stage_->state_machine()->is_in<state_rebirth_fail>()) return controller_abstract::onRevival();
-    if (stage_->hero()->is_dead()) revival_rebirth();
+    if (!is_failed()) return;
+    if (stage_->state_machine()->is_in<state_rebirth_fail>()) return revival_rebirth();
+    ++stage_->game_data()->revival_count;
+    stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
+    revival_all();
+    logic::achievement::achievement_manager::getInstance().dispatch_complete(
+        logic::achievement::achievement_enum::ID_REVIVAL);
 }
 
 // The duel goes on where it stopped: the keeper keeps its wounds, and the hero stands where the duel began.
@@ -152,7 +154,7 @@ void controller::onPlayBgm() {
 
 bool controller::make_reward(const obj::reward_data& in_reward, position in_src, double in_offset,
                              bool in_is_ad_reward) {
-    game_data& run = as_bridge(stage_).run();
+    game_data& run = *as_bridge(stage_).game_data();
     if (in_is_ad_reward && std::exchange(run.did_gain_ad_reward, true)) return false;
     return util_reward::make_reward_during_game(stage_, in_reward, in_src, in_offset);
 }

@@ -5,6 +5,7 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
@@ -25,11 +26,12 @@ using namespace obj::reward_enum;
 
 constexpr double EARLY_DROP_CHANCE = 0.5;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
+constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 
 game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
     game_data::reward_vec kept;
     for (const obj::reward_data& reward : in_rewards)
-        if (reward.type != TYPE_EQUIPMENT) kept.push_back(reward);
+        if (reward.type() != TYPE_EQUIPMENT) kept.push_back(reward);
     return kept;
 }
 
@@ -38,8 +40,33 @@ game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards)
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+    start_time_ = 0;
+    is_abusing_ = false;
     did_gain_ad_reward = false;
     return true;
+}
+
+bool game_data::clear() {
+    gain_reward_vec_.clear();
+    gain_reward_during_game_vec_.clear();
+    gain_equipment_info_vec_.clear();
+    is_rolled_ = false;
+    did_appear_special_type = false;
+    is_abusing_ = false;
+    did_gain_ad_reward = false;
+    play_count_for_save = 0;
+    return game_data_abstract::clear();
+}
+
+void game_data::set_start_time() {
+    start_time_ = game_manager::getInstance().current_date_sec();
+    is_abusing_ = false;
+}
+
+bool game_data::is_abusing() {
+    is_abusing_ =
+        is_abusing_ || game_manager::getInstance().current_date_sec() - start_time_ <= FASTEST_HONEST_CLEAR_SECONDS;
+    return is_abusing_;
 }
 
 bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table) {
@@ -89,9 +116,9 @@ void game_data::record_result() {
     for (const obj::reward_data& reward : granted) {
         if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
         const int value = engine::to_int(reward.value);
-        if (reward.type == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-        if (reward.type == TYPE_RUBY) add_gain_ruby(value);
-        if (reward.type != TYPE_EQUIPMENT) continue;
+        if (reward.type() == TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+        if (reward.type() == TYPE_RUBY) add_gain_ruby(value);
+        if (reward.type() != TYPE_EQUIPMENT) continue;
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_info_vec_.push_back({TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});

@@ -21,6 +21,8 @@ public:
     int play_count_for_save = 0;
 
     bool reset() override;
+    /// Forgets the floor's lists, marks and helpers for good.
+    bool clear() override;
     /// The bridge rolls its monsters' hiding on every wave.
     bool may_monsters_hide() const override { return true; }
 
@@ -47,6 +49,11 @@ public:
     /// Puts the keeper's pieces into the player's store, whether picked up or not.
     bool take_rebirth_piece();
 
+    /// The quick-clear watch: started here, and a floor cleared within seconds of it is marked. The bridge itself
+    /// never starts it, so its floors keep their rewards however quickly they fall.
+    void set_start_time();
+    bool is_abusing();
+
 protected:
     void record_result() override;
 
@@ -56,6 +63,8 @@ private:
     reward_vec gain_equipment_info_vec_;
     reward_vec gain_rebirth_piece_vec_;
     bool is_rolled_ = false;
+    double start_time_ = 0;
+    bool is_abusing_ = false;
     util_reward_make util_reward_make_;
     util_rebirth_keeper util_rebirth_keeper_;
     util_rebirth_piece util_rebirth_piece_;

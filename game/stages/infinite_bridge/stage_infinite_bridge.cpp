@@ -3,13 +3,10 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
-#include "game/stages/game/deco/door.h"
-#include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
-#include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/state/intro_states.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
@@ -36,9 +33,12 @@ infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
     return static_cast<infinite_bridge::brain&>(*brain());
 }
 
-// The bridge names a wave's boss in red however it comes, and says nothing else of the graves.
+// The bridge names a wave's boss in red however it comes, says nothing else of the graves, and shows the floor.
 stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const {
-    return {.names_boss_always = true, .boss_notice_color = theme::NOTICE_ALERT, .is_talkative = false};
+    return {.names_boss_always = true,
+            .boss_notice_color = theme::NOTICE_ALERT,
+            .is_talkative = false,
+            .floor_label = std::to_string(game_data() ? game_data()->stage_level : 0) + "F"};
 }
 
 infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
@@ -61,20 +61,20 @@ void stage_infinite_bridge::init_atlas() {
 
 void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
-    atlas_ = in_atlas;
+    atlas_dungeon_ = in_atlas;
     check_complete_load_atlas();
 }
 
 void stage_infinite_bridge::init_contents() {
     stage_ingame_abstract::init_contents();
     bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::check_complete_load);
-    bg_scene_ = scene()->make_in<bg_scene>(SCENE_BG);
-    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, &stage_infinite_bridge::check_complete_load);
-    ui_scene_ = scene()->make_in<infinite_bridge::ui_scene>(SCENE_UI, atlas_.get());
-    skill_bg_effect_ = scene()->make_in<stages::skill_bg_effect>(SCENE_DECORATION_BTM);
-    door_ = scene()->make_in<stages::door>(SCENE_DECORATION);
-    door_->hide();
-    clouds_ = scene()->make_in<cloud_list>(SCENE_DECORATION_TOP, atlas_.get());
+    bg_scene_ = scene()->make_in<infinite_bridge::bg_scene>(SCENE_BG);
+    bg_scene_->add_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this,
+                                  &stage_infinite_bridge::check_complete_load);
+    ui_scene_ = scene()->make_in<infinite_bridge::ui_scene>(SCENE_UI, atlas_dungeon_.get());
+    deco_btm_scene_ = scene()->make_in<infinite_bridge::deco_btm_scene>(SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
+    deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
     ui_scene_->init_boss_info();
 }
 
@@ -89,20 +89,30 @@ void stage_infinite_bridge::on_complete_load() {
 }
 
 void stage_infinite_bridge::clear_contents() {
+    if (bg_scene_) bg_scene_->remove_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
-    skill_bg_effect_.reset();
-    door_.reset();
-    clouds_.reset();
-    atlas_.reset();
+    deco_btm_scene_.reset();
+    deco_scene_.reset();
+    deco_top_scene_.reset();
+    atlas_dungeon_.reset();
     for (const int id : VISIT_POPUPS) popup_manager::getInstance().remove_item(id);
     stage_ingame_abstract::clear_contents();
 }
 
+infinite_bridge::bg_list* stage_infinite_bridge::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+
+stages::skill_bg_effect* stage_infinite_bridge::skill_bg_effect() const {
+    return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
+}
+
+// The sky beneath stays where it drifted to; the magic circles on the ground are left to end by themselves.
 void stage_infinite_bridge::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
     hud().reset(false);
+    deco_scene_->reset();
+    deco_top_scene_->reset();
 }
 
 bool stage_infinite_bridge::start_game_internal() {
@@ -115,9 +125,12 @@ bool stage_infinite_bridge::start_game_consecutively() {
     reward_list()->reset();
     reward_list()->reset_item_vec();
     hud().reset(false);
+    deco_scene_->reset();
+    deco_top_scene_->reset();
+    deco_btm_scene_->reset();
     character_scene()->start_game_consecutively();
-    run().reset();
-    run().set_reward_info(&bridge_brain().reward_data());
+    game_data()->reset();
+    game_data()->set_reward_info(&bridge_brain().reward_data());
     obj::item_manager::getInstance().reset_use_revival_item();
     popup_manager::getInstance().hide(POPUP_STAT);
     change_state<state_intro_run>();
@@ -125,20 +138,24 @@ bool stage_infinite_bridge::start_game_consecutively() {
 }
 
 bool stage_infinite_bridge::onEnterFrame() {
-    if (!stage_ingame_abstract::onEnterFrame() || !clouds_) return false;
+    if (!stage_ingame_abstract::onEnterFrame() || !deco_top_scene_) return false;
     // The sky and the clouds keep their own pace, whatever the game speed.
-    clouds_->update(real_elapsed_time());
-    bg_scene_->move_btm(real_elapsed_time());
+    deco_top_scene_->cloud()->update(real_elapsed_time());
+    bg()->move_btm(real_elapsed_time());
     return true;
 }
 
-void stage_infinite_bridge::update_bg(double in_move, bool) {
-    if (in_move != 0) bg_scene_->move(in_move);
+bool stage_infinite_bridge::update_bg(double in_move, bool) {
+    if (in_move == 0 || !bg()) return false;
+    return bg()->move(in_move);
 }
 
-void stage_infinite_bridge::move_result(double in_move) {
-    bg_scene_->move_result(in_move);
-    door_->set_y(door_->y() + in_move);
+bool stage_infinite_bridge::move_result(double in_move) {
+    if (!bg_scene_) return false;
+    for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
+             bg_scene_->result_scene(), bg_scene_->gateway_scene(), deco_scene_->door()})
+        piece->set_y(piece->y() + in_move);
+    return true;
 }
 
 } // namespace packbound::stages::infinite_bridge

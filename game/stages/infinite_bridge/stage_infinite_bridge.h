@@ -2,22 +2,21 @@
 
 #include "engine/vexel/texture_atlas.h"
 #include "game/stages/infinite_bridge/game_data.h"
+#include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
 class texture_atlas;
 }
 
-namespace packbound::stages {
-class door;
-class skill_bg_effect;
-} // namespace packbound::stages
-
 namespace packbound::stages::infinite_bridge {
 
+class bg_list;
 class bg_scene;
 class brain;
-class cloud_list;
+class deco_btm_scene;
+class deco_scene;
+class deco_top_scene;
 class ui_scene;
 
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
@@ -25,15 +24,18 @@ class ui_scene;
 /// progress record.
 class stage_infinite_bridge : public stage_ingame_abstract {
 public:
-    infinite_bridge::game_data& run() const {
-        return static_cast<infinite_bridge::game_data&>(*stage_ingame_abstract::game_data());
+    /// The run data of the floor being played.
+    infinite_bridge::game_data* game_data() const {
+        return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data());
     }
     infinite_bridge::brain& bridge_brain() const;
     infinite_bridge::ui_scene& hud() const;
-    bg_scene& bg() const { return *bg_scene_; }
-    stages::door& door() const { return *door_; }
-    cloud_list& clouds() const { return *clouds_; }
-    const engine::texture_atlas* atlas() const { return atlas_.get(); }
+    infinite_bridge::bg_list* bg() const;
+    infinite_bridge::bg_scene* bg_scene() const { return bg_scene_; }
+    infinite_bridge::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    infinite_bridge::deco_scene* deco_scene() const { return deco_scene_; }
+    infinite_bridge::deco_top_scene* deco_top_scene() const { return deco_top_scene_; }
+    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
     /// Starts a visit's first floor with the walk-in and the lobby; false while that runs already.
     bool start_game_internal();
@@ -41,17 +43,18 @@ public:
     bool start_game_consecutively();
 
     void reset() override;
-    void update_bg(double in_move, bool in_need_make_new_item = true) override;
-    /// Moves the room, the gateway and the door down together.
-    void move_result(double in_move);
-    stages::skill_bg_effect* skill_bg_effect() const override { return skill_bg_effect_; }
+    /// Scrolls the bridge; false for no move.
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Moves the room, the gateway and the door down together; false without the background.
+    bool move_result(double in_move);
+    stages::skill_bg_effect* skill_bg_effect() const override;
     appearance_telling telling() const override;
 
 private:
     engine::ref<brain_abstract> make_brain() override;
     engine::ref<controller_abstract> make_controller() override;
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_ != nullptr; }
+    bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
     void init_contents() override;
     bool is_mode_loaded() const override;
     void on_complete_load() override;
@@ -60,11 +63,11 @@ private:
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<bg_scene> bg_scene_;
-    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
-    engine::ref<stages::door> door_;
-    engine::ref<cloud_list> clouds_;
+    engine::ref<infinite_bridge::bg_scene> bg_scene_;
+    engine::ref<infinite_bridge::deco_btm_scene> deco_btm_scene_;
+    engine::ref<infinite_bridge::deco_scene> deco_scene_;
+    engine::ref<infinite_bridge::deco_top_scene> deco_top_scene_;
+    engine::ref<engine::texture_atlas> atlas_dungeon_;
 };
 
 /// For the bridge's own states and helpers, which no other stage runs.

@@ -27,8 +27,8 @@ bool is_known_equipment(int in_index) {
 // Boss cards and story notes are kept for the end.
 bool may_drop_early(const obj::reward_data& in_reward) {
     using namespace obj::reward_enum;
-    if (in_reward.type != TYPE_CARD) return in_reward.type != TYPE_STORY_NOTE;
-    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    if (in_reward.type() != TYPE_CARD) return in_reward.type() != TYPE_STORY_NOTE;
+    const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index());
     return card && card->type != logic::card::card_enum::TYPE_BOSS;
 }
 
@@ -102,8 +102,8 @@ std::optional<obj::reward_data> game_data_abstract::make_reward_equipment(int in
     const auto* const set =
         logic::equipment::appear_set_data::local_data::getInstance().get_data_using_index(in_appear_set_index);
     const obj::reward_data* const drop = set ? set->get_data_using_index(set->random_index()) : nullptr;
-    if (!drop || !is_known_equipment(drop->index)) return std::nullopt;
-    return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, drop->index, drop->value};
+    if (!drop || !is_known_equipment(drop->index())) return std::nullopt;
+    return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, drop->index(), drop->value};
 }
 
 engine::ref<logic::equipment::info::equipment_info> game_data_abstract::make_random_equipment(int in_equipment_index) {
@@ -130,8 +130,8 @@ std::optional<obj::reward_data> game_data_abstract::pull_early(std::vector<obj::
 }
 
 bool game_data_abstract::is_buff_doll(const obj::reward_data& in_reward) {
-    return in_reward.type == obj::reward_enum::TYPE_ITEM &&
-           obj::item_enum::convert_buff_doll_type_using_index(in_reward.index) >= 0;
+    return in_reward.type() == obj::reward_enum::TYPE_ITEM &&
+           obj::item_enum::convert_buff_doll_type_using_index(in_reward.index()) >= 0;
 }
 
 } // namespace packbound::stages

@@ -38,7 +38,7 @@ public:
     /// Starts a new run. A mode extends it to set the stage's experience and coin value. False once cleared.
     virtual bool reset();
     /// Ends the record: its counters are dropped and it is not used again.
-    bool clear();
+    virtual bool clear();
 
     /// One of game_enum::REVIVAL_TYPE_*, or -1.
     int revival_type() const { return revival_type_; }

@@ -268,8 +268,8 @@ bool stage_ingame_abstract::onEnterFrame() {
     return !brain.disposed();
 }
 
-void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
-    update_ui(in_elapsed_time, in_need_update_cooltime);
+bool stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts) {
+    update_ui_scene(in_elapsed_time, in_need_update_cooltime);
     update_hero(in_elapsed_time, in_need_update_cooltime);
     if (in_parts.pets) update_pet(in_elapsed_time, in_need_update_cooltime);
     update_monster(in_elapsed_time, in_need_update_cooltime);
@@ -280,6 +280,7 @@ void stage_ingame_abstract::update_game(double in_elapsed_time, bool in_need_upd
         update_reward_ad_maker(in_elapsed_time);
     }
     update_bullet(in_elapsed_time);
+    return true;
 }
 
 bool stage_ingame_abstract::update_hero(double in_elapsed_time, bool in_need_update_cooltime) {
@@ -315,8 +316,9 @@ bool stage_ingame_abstract::move_tomb_list(double in_dy) {
     return tombs && tombs->move(in_dy);
 }
 
-void stage_ingame_abstract::update_ui(double in_elapsed_time, bool in_need_update_cooltime) {
+bool stage_ingame_abstract::update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) {
     if (ui_scene_) ui_scene_->update(in_elapsed_time, in_need_update_cooltime);
+    return true;
 }
 
 bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {

@@ -44,12 +44,12 @@ public:
     /// the last run's drops, revival items and stat popup. False while a run is already on its way in.
     bool prepare_run();
 
-    /// One step of the whole fight. The seconds are already multiplied by the game speed.
-    virtual void update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
-    /// The HUD's share of that step.
-    virtual void update_ui(double in_elapsed_time, bool in_need_update_cooltime);
-    /// Scrolls the ground down, in the modes where it moves.
-    virtual void update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) {}
+    /// One step of the whole fight. The seconds are already multiplied by the game speed. Always true.
+    virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
+    /// The HUD's share of that step. Always true.
+    virtual bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime);
+    /// Scrolls the ground down, in the modes where it moves; false where nothing moved.
+    virtual bool update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) { return false; }
     /// Enters a state of the mode.
     template <class State> void change_state() { state_machine()->template change_state<State>(); }
     // The field's share of a frame, in the order a battle step calls them; false where the part is missing.
@@ -113,6 +113,8 @@ public:
         std::uint32_t boss_notice_color = 0xFFFFFF;
         /// A half-hidden wave startles the team, and the graves that open are counted aloud.
         bool is_talkative = true;
+        /// What the bottom HUD's stage label reads as the wave walks in; left as it is when empty.
+        std::string floor_label;
     };
     virtual appearance_telling telling() const { return {}; }
     /// Whether a boss's change of form greys the HUD and leaves the skill or potion chosen before it for the fight

@@ -253,8 +253,8 @@ void stage_world::add_record_events() {
 
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_REFRESH, &stage_world::refresh_hero_stat);
     listen(rebirth_piece_manager::getInstance(), rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE,
-           [this](const logic::rebirth_piece_use::rebirth_piece_use_info* in_use) {
-               if (in_use && in_use->unit_type() == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
+           [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
+               if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
            });
     listen(full_set_manager::getInstance(), full_set_manager::EVENT_BUY, [this] {
         if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())

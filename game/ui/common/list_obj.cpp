@@ -1,5 +1,7 @@
 #include "game/ui/common/list_obj.h"
 
+#include <utility>
+
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
@@ -9,7 +11,11 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
     set_position(in_box.x, in_box.y);
     engine::sprite* const area = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
     list_ = engine::make<ui::vexel::list::list>(this, area, in_layout, std::move(in_make_row));
-    scroll_ = engine::make<scroll_decorator>(list_);
+    if (in_layout.axis == list_axis::vertical) {
+        scroll_ = engine::make<scrollv_decorator>(list_);
+    } else {
+        scroll_ = engine::make<scrollh_decorator>(list_);
+    }
     scroll_->add_event_listener(scroll_decorator::EVENT_MOVING, this, [this] { dispatch_event(EVENT_SCROLL_MOVING); });
     // A screen that pages in more records hears the recycled lines here.
     for (const auto* const added : {&ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
@@ -24,14 +30,23 @@ list_obj::list_obj(const engine::rect& in_box, const list_layout& in_layout,
                                 });
 }
 
-void list_obj::remove_event() {
+bool list_obj::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
+    scroll_->add_event();
+    return true;
+}
+
+bool list_obj::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
     // Stopped so, a fast fling sends no end; the rows must not keep waiting for it.
     scroll_->remove_event();
     is_strong_auto_move_ = false;
+    return true;
 }
 
 void list_obj::on_dispose() {
-    is_strong_auto_move_ = false;
+    remove_event();
+    scroll_->clear();
     scroll_->dispose();
     list_->dispose();
     sprite::on_dispose();
@@ -55,10 +70,6 @@ void list_obj::select(int in_index) {
 void list_obj::fill(int in_count, bool in_keep_offset) {
     const double offset = list_->offset();
     selected_index_ = -1;
-    if (!in_keep_offset) {
-        scroll_->stop();
-        is_strong_auto_move_ = false;
-    }
     list_->fill(in_count);
     if (in_keep_offset) list_->set_offset(offset);
 }

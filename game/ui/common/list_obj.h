@@ -20,9 +20,9 @@ public:
     ui::vexel::list::list* list() const { return list_; }
     void refresh() { list_->refresh(); }
 
-    /// Turn the scrolling on and off; it starts on.
-    void add_event() { scroll_->add_event(); }
-    void remove_event();
+    /// Turn the scrolling on and off; it starts on. False when it already was so.
+    bool add_event();
+    bool remove_event();
     void show();
     void hide();
 
@@ -42,6 +42,7 @@ private:
     engine::ref<ui::vexel::list::list> list_;
     engine::ref<scroll_decorator> scroll_;
     bool is_strong_auto_move_ = false;
+    bool did_add_event_ = true;
     int selected_index_ = -1;
 };
 

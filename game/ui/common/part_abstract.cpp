@@ -31,6 +31,7 @@ bool part_abstract::remove_event() {
 
 bool part_abstract::reset() {
     if (std::exchange(did_reset_, true)) return false;
+    max_page_ = static_cast<int>(pages_.size()) - 1;
     turn_to(0);
     reset_arrow();
     make_list();
@@ -57,20 +58,33 @@ void part_abstract::init_arrow(double in_left_x, double in_right_x, double in_y)
     btn_right_->set_scale_x(-1);
 }
 
+bool part_abstract::show_page(int in_page) {
+    if (in_page < 0 || in_page >= std::ssize(pages_)) return false;
+    pages_[in_page]->show();
+    return true;
+}
+
+bool part_abstract::hide_page(int in_page) {
+    if (in_page < 0 || in_page >= std::ssize(pages_)) return false;
+    pages_[in_page]->hide();
+    return true;
+}
+
 void part_abstract::turn_to(int in_page) {
-    if (in_page < 0 || in_page >= std::ssize(pages_)) return;
+    if (in_page < 0 || in_page > max_page_) return;
     if (current_page_ >= 0) hide_page(current_page_);
     current_page_ = in_page;
     show_page(in_page);
     reset_arrow();
 }
 
-void part_abstract::reset_arrow() {
-    if (!btn_left_) return;
-    btn_left_->set_visible(pages_.size() > 1);
-    btn_right_->set_visible(pages_.size() > 1);
+bool part_abstract::reset_arrow() {
+    if (!btn_left_) return false;
+    btn_left_->set_visible(max_page_ >= 1);
+    btn_right_->set_visible(max_page_ >= 1);
     btn_left_->set_enabled(current_page_ > 0);
-    btn_right_->set_enabled(current_page_ + 1 < std::ssize(pages_));
+    btn_right_->set_enabled(current_page_ < max_page_);
+    return true;
 }
 
 } // namespace packbound::ui::common

@@ -28,6 +28,8 @@ public:
     virtual void hide();
     /// -1 until the first show, and without pages.
     int current_page() const { return current_page_; }
+    /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.
+    bool reset_arrow();
 
 protected:
     /// Both answer false when there is nothing to do; an override calls the base first.
@@ -35,14 +37,16 @@ protected:
     virtual bool remove_event();
     /// Runs at every show. The first time it opens the first page, calls `make_list` and answers true.
     virtual bool reset();
-    virtual void make_list() {}
+    /// A list part fills its list here; false in the base.
+    virtual bool make_list() { return false; }
 
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
     /// Makes the arrows, with their boxes' top-left corners at the two x.
     void init_arrow(double in_left_x = -67, double in_right_x = 605, double in_y = 390);
-    virtual void show_page(int in_page) { pages_[in_page]->show(); }
-    virtual void hide_page(int in_page) { pages_[in_page]->hide(); }
+    /// False for an index without a page.
+    virtual bool show_page(int in_page);
+    virtual bool hide_page(int in_page);
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list_obj> list_obj_;
@@ -50,12 +54,13 @@ protected:
 
 private:
     void turn_to(int in_page);
-    void reset_arrow();
 
     std::vector<engine::ref<page_abstract>> pages_;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;
     int current_page_ = -1;
+    /// The index of the last page; -1 until the first show, and without pages.
+    int max_page_ = -1;
     bool did_add_event_ = false;
 };
 

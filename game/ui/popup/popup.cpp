@@ -21,8 +21,8 @@ void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root-
 popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     : is_add_showing_count_(in_is_add_showing_count) {
     // Without a backdrop the same rectangle still catches the clicks.
-    ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
-                       in_need_bg ? BACKDROP_ALPHA : 0, true);
+    bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH, enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
+                             in_need_bg ? BACKDROP_ALPHA : 0, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
     add_event_listener(engine::ADDED_TO_STAGE, this, [this] {
         remove_event_listener(engine::ADDED_TO_STAGE, this);
@@ -30,7 +30,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     });
 }
 
-bool popup::show() {
+bool popup::show(engine::object*) {
     if (!clip_) return false;
     set_visible(true);
     did_click_ = false;
@@ -67,6 +67,14 @@ void popup::refresh_pos() {
     if (clip_)
         clip_->set_position(std::trunc((enums::WIDTH / scale_x() - size_.x) * 0.5),
                             std::trunc((enums::HEIGHT() / scale_y() - size_.y) * 0.5));
+}
+
+bool popup::clear() {
+    if (bg_) bg_->remove_from_parent();
+    bg_.dispose_and_reset();
+    if (clip_) clip_->remove_from_parent();
+    clip_ = nullptr;
+    return true;
 }
 
 void popup::on_touch(const engine::touch_event& in_touch) {

@@ -5,16 +5,26 @@
 
 namespace packbound::ui::popup {
 
+/// What the older popup manager asks of a popup.
+class Ipopup {
+public:
+    virtual ~Ipopup() = default;
+    virtual bool show(engine::object* in_arg = nullptr) = 0;
+    virtual bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true) = 0;
+};
+
 /// The base of the older popups, which turn the game's own touch off while they show and close on a click outside
 /// their content. This edition's screens all derive from ui::popup::vexel::popup instead.
-class popup : public engine::sprite {
+class popup : public engine::sprite, public Ipopup {
 public:
     popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count = true);
 
     /// False without content.
-    virtual bool show();
+    bool show(engine::object* in_arg = nullptr) override;
     /// False while it is invisible or fading out already.
-    virtual bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true);
+    bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true) override;
+    /// Lets go of the backdrop and the content.
+    bool clear();
     /// Whether it keeps the game untouchable for as long as it is visible.
     bool is_add_showing_count() const { return is_add_showing_count_; }
 
@@ -33,6 +43,7 @@ protected:
 private:
     void on_touch(const engine::touch_event& in_touch);
 
+    engine::ref<engine::display_object> bg_;
     engine::ref<tween_alpha> fade_;
     engine::ref<engine::display_object> clip_;
     engine::point size_;

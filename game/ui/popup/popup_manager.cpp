@@ -4,14 +4,14 @@
 
 namespace packbound::ui::popup {
 
-bool popup_manager::show(int in_id) {
+bool popup_manager::show(int in_id, engine::object* in_arg) {
     if (!popups_.contains(in_id)) {
         popup* const made = popup_factory::getInstance().make_popup(in_id);
         if (!made) return false;
         popups_[in_id] = made;
         common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, made);
     }
-    popups_[in_id]->show();
+    popups_[in_id]->show(in_arg);
     return true;
 }
 
@@ -23,7 +23,11 @@ bool popup_manager::hide(int in_id) {
 
 bool popup_manager::remove_item(int in_id) {
     const auto entry = popups_.extract(in_id);
-    if (entry) entry.mapped()->dispose();
+    if (entry) {
+        entry.mapped()->remove_from_parent();
+        entry.mapped()->clear();
+        entry.mapped()->dispose();
+    }
     return !entry.empty();
 }
 

@@ -18,7 +18,7 @@ struct popup_factory : engine::singleton<popup_factory> {
 class popup_manager : public engine::singleton<popup_manager> {
 public:
     // All three answer false for an id without a popup.
-    bool show(int in_id);
+    bool show(int in_id, engine::object* in_arg = nullptr);
     bool hide(int in_id);
     bool remove_item(int in_id);
 

@@ -1,6 +1,7 @@
 #include "game/ui/vexel/decoration.h"
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/ui/tween/tween_button.h"
 
 namespace packbound {
 
@@ -11,16 +12,17 @@ decoration::decoration(std::string in_filename, deco_options in_options)
 
 void decoration::setup() {
     if (filename_.empty() || armature_set_) return;
-    if (options_.is_enable_touch_ani) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
     armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
+    add_touch_event();
     armature_set_->init_using_loader(kinemo_factory::file_url(filename_), filename_.substr(filename_.rfind('/') + 1));
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
-    add_child_at(in_clip, 0);
+    armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this);
+    add_child(in_clip);
     body_ = engine::make<body_abstract>(armature_set_,
                                         engine::callback<const std::string&>{this, &decoration::onCompleteAni});
     if (options_.play_after_init || !reserved_ani_.empty()) start_ani(std::string(reserved_ani_));
@@ -32,8 +34,14 @@ void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
 
 void decoration::onCompleteAni(const std::string& in_name) { dispatch_event(EVENT_ANI_COMPLETE, this, in_name); }
 
+void decoration::add_touch_event() {
+    if (options_.is_enable_touch_ani) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+}
+
 void decoration::on_touch(const engine::touch_event& in_touch) {
-    if (in_touch.phase == engine::touch_phase::began) reset_rect();
+    if (in_touch.phase != engine::touch_phase::began || !visible()) return;
+    reset_rect();
+    tween_button_manager::getInstance().add(this);
 }
 
 void decoration::set_rect_info(double in_x, double in_y, double in_scale_x, double in_scale_y) {
@@ -53,11 +61,13 @@ bool decoration::start_ani(std::string_view in_name, bool in_force) {
 }
 
 void decoration::show(std::string_view in_name, bool in_force) {
+    add_touch_event();
     start_ani(in_name, in_force);
     set_visible(true);
 }
 
 void decoration::hide() {
+    remove_event_listener(engine::TOUCH, this);
     reserved_ani_.clear();
     if (body_) body_->stop_ani();
     set_visible(false);
@@ -75,7 +85,7 @@ bool decoration::advanceTime(double in_seconds) {
     return true;
 }
 
-void decoration::clear(bool in_remove_from_cache) {
+bool decoration::clear(bool in_remove_from_cache) {
     remove_event_listeners();
     body_.dispose_and_reset();
     if (armature_set_) armature_set_->clear(in_remove_from_cache);
@@ -83,6 +93,7 @@ void decoration::clear(bool in_remove_from_cache) {
     filename_.clear();
     options_ = {};
     reserved_ani_.clear();
+    return true;
 }
 
 void decoration::on_dispose() {

@@ -23,7 +23,7 @@ struct deco_options {
 class decoration : public engine::sprite {
 public:
     static constexpr engine::event<decoration*> EVENT_LOADED{"event_loaded"};
-    /// The file could not be loaded; the decoration stays empty.
+    /// Its file was read and never built, however often tried; it stays empty.
     static constexpr engine::event<decoration*> EVENT_LOAD_FAIL{"event_load_fail"};
     static constexpr engine::event<decoration*, const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
 
@@ -52,7 +52,7 @@ public:
     bool advanceTime(double in_seconds);
 
     /// Empties it but leaves it in its parent. Disposing clears it too.
-    virtual void clear(bool in_remove_from_cache = true);
+    virtual bool clear(bool in_remove_from_cache = true);
 
     armature_set* get_armature_set() const { return armature_set_; }
     std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
@@ -68,6 +68,7 @@ protected:
 
 private:
     void on_touch(const engine::touch_event& in_touch);
+    void add_touch_event();
 
     std::string filename_;
     deco_options options_;

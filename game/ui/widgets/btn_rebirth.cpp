@@ -17,7 +17,9 @@ constexpr engine::rect TOUCH_BOX{-btn_rebirth::WIDTH / 2, -88, btn_rebirth::WIDT
 
 void btn_rebirth::init() {
     ui_util::init_rect(this, TOUCH_BOX, theme::BLACK, 0, true);
-    icon_ = add_child(engine::make<stages::infinite_bridge::rebirth_icon>(on_loaded_).get());
+    icon_ = add_child(engine::make<stages::infinite_bridge::rebirth_icon>().get());
+    if (on_loaded_)
+        icon_->add_event_listener(stages::infinite_bridge::rebirth_icon::EVENT_LOADED, this, [this] { on_loaded_(); });
     icon_->set_position(0, ICON_Y);
     icon_->set_touchable(false);
     caption_ = kit::add_text(this, CAPTION_BOX, lang_text(lang_enum::REBIRTH),

@@ -48,7 +48,7 @@ bool reward_slot::set_symbol_pos(double in_x, double in_y) {
 
 template <class Picture> void reward_slot::add_stat_obj() {
     stat_obj_pic_ = add_child(engine::make<Picture>("", box_.width, box_.height));
-    stat_obj_pic_->set_info(data_->index);
+    stat_obj_pic_->set_info(data_->index());
 }
 
 template <class Showcase> void reward_slot::add_random_prize() {
@@ -58,7 +58,7 @@ template <class Showcase> void reward_slot::add_random_prize() {
 }
 
 void reward_slot::add_equipment_card() {
-    const int card = data_->index;
+    const int card = data_->index();
     add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
     ui_util::init_img(this, common_atlas(), "equipment/question");
@@ -69,7 +69,7 @@ void reward_slot::add_equipment_card() {
 }
 
 void reward_slot::add_contents() {
-    switch (data_->type) {
+    switch (data_->type()) {
     case TYPE_EQUIPMENT: return add_stat_obj<equipment_pic>();
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: return add_stat_obj<cube_pic>();
@@ -78,20 +78,20 @@ void reward_slot::add_contents() {
     case TYPE_ITEM_CARD: return add_random_prize<item_show_window>();
     case TYPE_PET:
         // The pet's front view at the slot's corner, at its own size.
-        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index))
+        if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
             deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front, 0, 0)->set_touchable(true);
         return;
     default:
         user_pic* const pic = kit::add_pic(this, box_);
         pic->set_touchable(true);
-        obj::set_reward_pic(pic, data_->type, data_->index);
+        obj::set_reward_pic(pic, data_->type(), data_->index());
     }
 }
 
 void reward_slot::add_amount() {
-    const bool is_item = data_->type == TYPE_ITEM;
-    if (!is_item && !is_goods_type(data_->type)) return;
-    const char* const format = is_item ? "x{0}" : is_gold_type(data_->type) ? "{0}G" : "{0}";
+    const bool is_item = data_->type() == TYPE_ITEM;
+    if (!is_item && !is_goods_type(data_->type())) return;
+    const char* const format = is_item ? "x{0}" : is_gold_type(data_->type()) ? "{0}G" : "{0}";
     kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value), AMOUNT_STYLE,
                   is_item ? text_align::left : text_align::center);
     set_touchable(false);
@@ -111,8 +111,8 @@ void reward_slot::add_card(int in_card_index, int in_count, bool in_opens_card) 
 
 engine::ref<reward_slot> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable, double in_width,
                                                    double in_height) {
-    if (in_reward.type == TYPE_EQUIPMENT_USING_BASE_INDEX) {
-        const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index);
+    if (in_reward.type() == TYPE_EQUIPMENT_USING_BASE_INDEX) {
+        const auto* const row = equipment_table::getInstance().get_data_using_base_index(in_reward.index());
         return row ? make({TYPE_EQUIPMENT, row->index, 1}, in_touchable, in_width, in_height) : nullptr;
     }
     const auto slot = engine::make<reward_slot>(in_reward, in_touchable, in_width, in_height);
@@ -122,9 +122,9 @@ engine::ref<reward_slot> reward_slot_factory::make(const reward_data& in_reward,
 
 engine::ref<reward_slot> reward_slot_factory::make_for_appear_info(const reward_data& in_reward, bool in_touchable,
                                                                    double in_width, double in_height) {
-    if (in_reward.type != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
+    if (in_reward.type() != TYPE_CARD) return make(in_reward, in_touchable, in_width, in_height);
     const auto slot = engine::make<reward_slot>(in_reward, in_touchable, in_width, in_height);
-    slot->add_card(in_reward.index, 1, false);
+    slot->add_card(in_reward.index(), 1, false);
     return slot;
 }
 
@@ -144,16 +144,16 @@ engine::ref<reward_slot> reward_slot_factory::make_for_deck(const logic::deck::d
 }
 
 kit::hue reward_hue(const reward_data& in_reward) {
-    if (is_equipment_type(in_reward.type)) {
+    if (is_equipment_type(in_reward.type())) {
         const equipment_table& table = equipment_table::getInstance();
-        const auto* const row = in_reward.type == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index)
-                                                                 : table.get_data_using_base_index(in_reward.index);
+        const auto* const row = in_reward.type() == TYPE_EQUIPMENT ? table.get_data_using_index(in_reward.index())
+                                                                   : table.get_data_using_base_index(in_reward.index());
         return equipment_grade_hue(row ? row->grade : -1);
     }
-    switch (in_reward.type) {
+    switch (in_reward.type()) {
     case TYPE_CUBE:
     case TYPE_CUBE_CARD: {
-        const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index);
+        const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(in_reward.index());
         return cube_grade_hue(row ? row->grade : -1);
     }
     case TYPE_PET:

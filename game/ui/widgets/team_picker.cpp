@@ -25,6 +25,45 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 
 } // namespace
 
+void pet_arrow::init() {
+    set_touchable(true);
+    engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
+    btn_left_ = ui_util::init_btn_using_texture(this, arrow, {this, [this] { change_pet(-1); }}, 0, 0);
+    btn_right_ = ui_util::init_btn_using_texture(this, arrow, {this, [this] { change_pet(1); }}, 0, 0);
+    btn_right_->set_scale_x(-1);
+    release();
+}
+
+bool pet_arrow::select_unit(int in_pet_index, engine::point in_center) {
+    const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    const int fewest = pets.get_slot_index(in_pet_index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
+    if (in_pet_index < 0 || in_pet_index == pet_index_ || pets.data_length() < fewest) return false;
+    pet_index_ = in_pet_index;
+    // The pair is centred a little below and to the right of the pet's centre.
+    const double x = in_center.x + ARROW_SHIFT;
+    const double y = in_center.y + ARROW_SHIFT - btn_left_->height() / 2;
+    btn_left_->set_position(x - ARROW_GAP - btn_left_->width() / 2, y);
+    btn_right_->set_position(x + ARROW_GAP + btn_right_->width() / 2, y);
+    set_visible(true);
+    return true;
+}
+
+void pet_arrow::release() {
+    pet_index_ = -1;
+    set_visible(false);
+}
+
+void pet_arrow::change_pet(int in_offset) {
+    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
+    int changed = -1;
+    if (const int slot = pets.get_slot_index(pet_index_); slot >= 0) {
+        if (pets.change_use_pet(slot, in_offset)) changed = pets.get_use_index(slot);
+    } else if (const int reserve = pets.get_sub_slot_index(pet_index_); reserve >= 0) {
+        if (pets.change_sub_use_pet(reserve, in_offset)) changed = pets.get_sub_use_index(reserve);
+    }
+    if (changed >= 0) dispatch_event(EVENT_CHANGE_PET, changed);
+}
+
 void set_team_touchable(bool in_touchable, bool in_with_reserve) {
     const game_manager& game = game_manager::getInstance();
     if (game.hero) game.hero->set_touchable(in_touchable);
@@ -36,12 +75,9 @@ void set_team_touchable(bool in_touchable, bool in_with_reserve) {
 team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
                          std::optional<double> in_stat_lift)
     : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
-    engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
-    btn_pet_left_ = ui_util::init_btn_using_texture(group_, arrow, {in_lobby, [this] { change_pet(-1); }}, 0, 0);
-    btn_pet_right_ = ui_util::init_btn_using_texture(group_, arrow, {in_lobby, [this] { change_pet(1); }}, 0, 0);
-    btn_pet_right_->set_scale_x(-1);
-    btn_pet_left_->set_visible(false);
-    btn_pet_right_->set_visible(false);
+    pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
+    pet_arrow_->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
+                                   {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});
 }
 
 team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::stat* in_stat,
@@ -73,7 +109,7 @@ void team_picker::select(obj::unit* in_unit) {
         stat_->show();
     } else {
         stat_->refresh_pet(in_unit->index());
-        offer_arrows(in_unit);
+        pet_arrow_->select_unit(in_unit->index(), {in_unit->center_x(), in_unit->center_y() - group_->y()});
     }
     if (stat_lift_) stat_->set_y(in_unit->y() - *stat_lift_ - group_->y());
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
@@ -85,9 +121,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
         unit->set_visible_circle(false);
     }
     selected_ = nullptr;
-    arrow_pet_ = -1;
-    btn_pet_left_->set_visible(false);
-    btn_pet_right_->set_visible(false);
+    pet_arrow_->release();
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     stat_->hide();
@@ -105,37 +139,15 @@ bool team_picker::show_duellist(obj::unit* in_unit) {
     return true;
 }
 
-bool team_picker::offer_arrows(obj::unit* in_pet) {
-    const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
-    const int index = in_pet->index();
-    const int fewest = pets.get_slot_index(index) >= 0 ? FEWEST_FOR_TEAM : FEWEST_FOR_RESERVE;
-    if (index < 0 || pets.data_length() < fewest) return false;
-    arrow_pet_ = index;
-    // The pair is centred a little below and to the right of the pet's centre.
-    const double x = in_pet->center_x() + ARROW_SHIFT;
-    const double y = in_pet->center_y() + ARROW_SHIFT - group_->y() - btn_pet_left_->height() / 2;
-    btn_pet_left_->set_position(x - ARROW_GAP - btn_pet_left_->width() / 2, y);
-    btn_pet_right_->set_position(x + ARROW_GAP + btn_pet_right_->width() / 2, y);
-    btn_pet_left_->set_visible(true);
-    btn_pet_right_->set_visible(true);
-    return true;
-}
-
-void team_picker::change_pet(int in_offset) {
-    obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
-    int changed = -1;
-    if (const int slot = pets.get_slot_index(arrow_pet_); slot >= 0) {
-        if (pets.change_use_pet(slot, in_offset)) changed = pets.get_use_index(slot);
-    } else if (const int reserve = pets.get_sub_slot_index(arrow_pet_); reserve >= 0) {
-        if (pets.change_sub_use_pet(reserve, in_offset)) changed = pets.get_sub_use_index(reserve);
-    }
+void team_picker::on_change_pet(int in_pet_index) {
     const obj::pet_list* const field = game_manager::getInstance().pet_list.get();
-    if (changed < 0 || !field) return;
+    if (in_pet_index < 0 || !field) return;
+    obj::unit* const joined = field->get_pet(in_pet_index) ? static_cast<obj::unit*>(field->get_pet(in_pet_index))
+                                                           : static_cast<obj::unit*>(field->get_sub_pet(in_pet_index));
+    if (!joined) return;
     // The replaced pet has left the field already, so its selection ends without touching the field.
     selected_ = nullptr;
-    obj::unit* const joined = field->get_pet(changed) ? static_cast<obj::unit*>(field->get_pet(changed))
-                                                      : static_cast<obj::unit*>(field->get_sub_pet(changed));
-    if (joined) select(joined);
+    select(joined);
 }
 
 } // namespace packbound::ui

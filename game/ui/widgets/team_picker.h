@@ -15,6 +15,29 @@ class stat;
 
 namespace packbound::ui {
 
+/// The two arrows beside a pet on the field, which exchange it for the previous or next owned pet free for its place.
+/// A team pet takes them only with more than three pets owned, a reserve pet only with five or more.
+class pet_arrow : public engine::sprite {
+public:
+    /// The pet that now stands in the served pet's place.
+    static constexpr engine::event<int> EVENT_CHANGE_PET{"event_change_pet"};
+
+    /// Offers the arrows beside the pet, whose centre is given in the parent's coordinates; false, and no arrows,
+    /// for a pet that cannot be exchanged or that they serve already.
+    bool select_unit(int in_pet_index, engine::point in_center);
+    /// Takes the arrows away.
+    void release();
+
+private:
+    void init() override;
+    void change_pet(int in_offset);
+
+    engine::ref<engine::button> btn_left_;
+    engine::ref<engine::button> btn_right_;
+    /// The pet they serve, or -1.
+    int pet_index_ = -1;
+};
+
 /// Lets touches reach the hero and the team's pets on the field, and the reserve's too when asked, or stops them.
 void set_team_touchable(bool in_touchable, bool in_with_reserve = true);
 
@@ -44,21 +67,17 @@ public:
     void unselect(bool in_hide_dark_layer);
 
 private:
-    /// Offers the arrows beside a pet that can be exchanged; false, and no arrows, for one that cannot.
-    bool offer_arrows(obj::unit* in_pet);
     /// Shows a duellist's stats; false for a unit that is neither.
     bool show_duellist(obj::unit* in_unit);
-    void change_pet(int in_offset);
+    /// Selects the pet that the arrows brought in, on the field or in the reserve.
+    void on_change_pet(int in_pet_index);
 
     engine::sprite* group_;
     stages::world::stat* stat_;
     std::optional<double> stat_lift_;
     std::optional<duel_sides> duel_;
     engine::weak<obj::unit> selected_;
-    engine::ref<engine::button> btn_pet_left_;
-    engine::ref<engine::button> btn_pet_right_;
-    /// The pet that the arrows serve, or -1.
-    int arrow_pet_ = -1;
+    engine::ref<pet_arrow> pet_arrow_;
 };
 
 } // namespace packbound::ui

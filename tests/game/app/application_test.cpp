@@ -30,19 +30,21 @@ struct application_test : game_test {
 TEST_F(application_test, the_screen_gives_the_metrics_and_the_low_spec_mark) {
     const struct {
         int width, height;
-        double ratio, logical_height;
+        double ratio, logical_height, ratio_normal;
         bool is_low_spec;
-    } cases[] = {{1080, 1920, 1.40625, 1365.33, false},
-                 {1920, 1080, 1.40625, 1365.33, false},
-                 {1536, 2048, 2, 1024, false},
-                 {640, 960, 640 / 768.0, 1152, true},
-                 {960, 640, 640 / 768.0, 1152, false}};
+    } cases[] = {{1080, 1920, 1.40625, 1365.33, 2.16, false},
+                 {1920, 1080, 1.40625, 1365.33, 2.16, false},
+                 {1536, 2048, 2, 1024, 3.072, false},
+                 {640, 960, 640 / 768.0, 1152, 1.28, true},
+                 {960, 640, 640 / 768.0, 1152, 1.28, false}};
     for (const auto& row : cases) {
         device.screen_width = row.width;
         device.screen_height = row.height;
         restart_game();
         EXPECT_EQ(enums::RESOLUTION_RATIO(), row.ratio);
         EXPECT_NEAR(enums::HEIGHT(), row.logical_height, 0.005);
+        EXPECT_DOUBLE_EQ(enums::RESOLUTION_RATIO_NORMAL(), row.ratio_normal);
+        EXPECT_NEAR(enums::PC_HEIGHT(), row.logical_height, 0.005);
         EXPECT_EQ(conf::is_low_spec(), row.is_low_spec);
     }
 }
@@ -63,7 +65,7 @@ TEST_F(application_test, every_table_save_object_and_reset_is_registered) {
 
     std::string stores;
     for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items())
-        stores += item.key + "=" + item.instance->data_name() + " ";
+        stores += item.key() + "=" + item.instance()->data_name() + " ";
     EXPECT_EQ(stores,
               "u=user_data g=game_data c=card_data d=deck_data d_c=deck_complete_data e_w=equipment_weapon_data "
               "e_a=equipment_armor_data e_s=equipment_shield_data e_ac=equipment_acc_data e_e=equipment_etc_data "

@@ -137,6 +137,9 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     run(2);
     EXPECT_EQ(reads, armature_set::MAX_LOAD_TRIES);
     EXPECT_EQ(reports, 1);
+    deco_util::init_deco(root(), "kinemo/absent", 0, 0, {}, {owner(), [&] { ++reports; }});
+    run(1);
+    EXPECT_EQ(reports, 1) << "a file that cannot be read calls nobody back";
 
     const auto queue = engine::make<kinemo_loader_queue>();
     queue->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
@@ -181,7 +184,7 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
     // Nothing is kept once the last user has let go: the next request reads the file again.
     load({"effect_bomb"})->clear(false);
     EXPECT_EQ(reads, 1);
-    EXPECT_TRUE(factory.remove_data("effect_bomb"));
+    EXPECT_TRUE(factory.remove_data("effect_bomb", "effect_bomb"));
 }
 
 TEST_F(loading_test, the_circle_takes_the_touch_until_it_has_faded) {

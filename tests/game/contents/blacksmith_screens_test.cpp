@@ -37,7 +37,7 @@ constexpr int HAMMER_A = 201;
 constexpr int SWORD_B = 295;
 
 equipment_info* piece(int in_row, int in_lv = 1) {
-    equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, false, false));
+    equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, -1, 0, false, false));
     if (in_lv > 1) added->set_lv(in_lv);
     return added;
 }

@@ -158,7 +158,7 @@ TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     game_manager::getInstance().vexel_root->add_child(blood.get());
     run(0.5);
-    auto* const sky = add<infinite_bridge::bg_scene>();
+    auto* const sky = add<infinite_bridge::bg_list>();
     for (engine::container* const ground : std::initializer_list<engine::container*>{blood.get(), sky}) {
         blood->set_visible(ground == blood.get());
         sky->set_visible(ground == sky);
@@ -166,7 +166,7 @@ TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
         engine::display_object* const beneath = ground->child_at(0);
         engine::display_object* const bridge = ground->child_at(1);
         blood->reset();
-        sky->reset();
+        sky->reset(0);
         for (int phase = 0; phase < PHASES; ++phase) {
             bridge->set_visible(false);
             EXPECT_EQ(steps_of(beneath, "beneath the bridge"), "");
@@ -204,7 +204,7 @@ TEST_F(ground_seams, the_vault_and_the_arena_meet_where_their_two_pictures_are_s
 // The clearings and rooms that scroll in at the end of a stage: wherever they stand, their pictures meet.
 TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_are_stacked) {
     std::vector<picture_stack*> rooms = {add<result_scene>(false, false), add<result_scene>(true, false),
-                                         add<infinite_bridge::result_room>(), add<bg_boss_stage>()};
+                                         add<infinite_bridge::result_scene>(), add<bg_boss_stage>()};
     for (picture_stack* const room : rooms) room->set_visible(false);
     for (picture_stack* const room : rooms) {
         ASSERT_TRUE(room->is_loaded());

@@ -71,6 +71,11 @@ TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     EXPECT_EQ(list.offset(), -1650);
     EXPECT_TRUE(shows("19"));
 
+    seen.clear();
+    view->make_list(std::vector<int>(12, 3));
+    list.move(-160);
+    EXPECT_THAT(seen, ElementsAre(1, 20)) << "the rows of the longer fill are still held";
+
     view->make_list({7, 8, 9, 10}, true);
     EXPECT_EQ(list.offset(), -50);
     EXPECT_FALSE(shows("19"));
@@ -172,6 +177,16 @@ TEST_F(widgets_test, a_drag_clicks_no_row_but_a_tap_does) {
     run(0.5);
     EXPECT_EQ(view->list()->offset(), caught_at);
     EXPECT_EQ(seen.size(), 2u) << "the touch that catches a fling is no click";
+}
+
+TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
+    list_view<int>* const view = make_numbers(100);
+    drag({50, 300}, {50, 180}, 0.2);
+    run(0.1);
+    view->make_list(std::vector<int>(50, 1));
+    EXPECT_EQ(view->list()->offset(), 0);
+    run(0.3);
+    EXPECT_LT(view->list()->offset(), -50);
 }
 
 TEST_F(widgets_test, the_selected_tab_ignores_touches_but_can_be_selected_again) {

@@ -70,7 +70,7 @@ public:
         return popups.is_show(POPUP_CUBE_DUNGEON_RESULT) || popups.is_show(POPUP_REVIVAL_STONE_USE_CONFIRM) ||
                popups.is_show(POPUP_DUNGEON_REVIVAL_CONFIRM);
     }
-    bool has_won() const override { return cube_stage() && cube_stage()->run().did_clear(); }
+    bool has_won() const override { return cube_stage() && cube_stage()->game_data()->did_clear(); }
     int cleared() const override { return has_won() ? 1 : 0; }
 };
 

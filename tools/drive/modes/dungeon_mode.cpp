@@ -64,7 +64,7 @@ public:
 
     int cleared() const override {
         const auto* const stage = dungeon_stage();
-        return stage ? std::min(stage->run().wave_phase - 1, logic::dungeon::dungeon_enum::MAX_ACT) : 0;
+        return stage ? std::min(stage->game_data()->wave_phase - 1, logic::dungeon::dungeon_enum::MAX_ACT) : 0;
     }
 
     // The dungeon's story note and boss deck wait on the field to be picked up.
@@ -79,7 +79,7 @@ public:
 
     int act() const override {
         const auto* const stage = dungeon_stage();
-        return stage ? stage->run().wave_phase : 0;
+        return stage ? stage->game_data()->wave_phase : 0;
     }
 };
 

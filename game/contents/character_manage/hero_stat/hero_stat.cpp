@@ -57,6 +57,18 @@ void stat::refresh(int in_level, const obj::unit_stat& in_stat) {
     for (std::size_t at = 0; at < texts_.size(); ++at) texts_[at]->set_text(lines[at]);
 }
 
+bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
+    if (!in_full_set || !obj::outfit::current_info()) return false;
+    const obj::hero_manager& hero = obj::hero_manager::getInstance();
+    std::optional<obj::unit_stat> base = hero.base_stat();
+    const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
+    if (!base || !abilities) return false;
+    hero.stat_buff(*base, *in_full_set);
+    hero.stat_buff_passive(*base, *abilities);
+    refresh(hero.level(), *base);
+    return true;
+}
+
 void hero_stat::init() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
     stat_ = add_child(engine::make<stat>(board, is_pvp_ ? DUEL_LOOK : stat::look{}));
@@ -71,8 +83,6 @@ void hero_stat::show() {
     manage_part_abstract::show();
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
     const auto* const full_set = obj::outfit::current_row();
-    const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
-    std::optional<obj::unit_stat> base = hero.base_stat();
     if (is_pvp_) {
         if (!full_set) return;
         // The duel's own sum: base at the hero's level, the duel loadout's pieces and passives, and its larger
@@ -80,10 +90,7 @@ void hero_stat::show() {
         if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) stat_->refresh(hero.level(), *duel);
         return;
     }
-    if (!full_set || !abilities || !base) return;
-    hero.stat_buff(*base, *full_set);
-    hero.stat_buff_passive(*base, *abilities);
-    stat_->refresh(hero.level(), *base);
+    stat_->refresh(full_set);
 }
 
 } // namespace packbound::contents::character_manage

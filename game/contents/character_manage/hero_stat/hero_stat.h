@@ -7,6 +7,9 @@
 namespace packbound::obj {
 class unit_stat;
 }
+namespace packbound::logic::dress::full_set::data {
+struct full_set_data;
+}
 
 namespace packbound::contents::character_manage {
 
@@ -22,11 +25,16 @@ public:
         std::array<double, ROW_COUNT> sizes{theme::SIZE_TAB, theme::SIZE_TAB, theme::SIZE_SMALL};
         /// The board drawn in grey; the texts keep their colour.
         bool is_gray = false;
-        bool is_outlined = true;
+        bool is_outlined = false;
     };
 
     stat(engine::texture* in_background, const look& in_look);
+    /// The hero's level and the stats it would take into a battle outside the duel with that costume; false
+    /// without a costume or when the hero's stats cannot be made, and the texts keep what they showed.
+    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set);
     void refresh(int in_level, const obj::unit_stat& in_stat);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     std::vector<engine::ref<engine::text_field>> texts_;

@@ -80,11 +80,7 @@ void pet_inventory::set_target(int in_slot_type) {
     panel_->set_unit_info(target());
 }
 
-void pet_inventory::refresh_slots() {
-    const obj::pet_info& pet = *obj::pet_info_manager::getInstance().get_item(pet_index_);
-    slot_->refresh(pet.level(), pet.cube(), pet.equipment_info().get_equipment_info(TYPE_ACCESSORY),
-                   pet.equipment_info().get_equipment_info(TYPE_ACCESSORY2));
-}
+void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
 
 void pet_inventory::show_item(stat_obj_info* in_item, int in_equip_state) {
     show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);
@@ -124,7 +120,7 @@ void pet_inventory::on_touch_cube(int in_inventory_index, int) {
 }
 
 void pet_inventory::on_equip(int, int in_inventory_index) {
-    refresh_slots();
+    slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index < 0) return show_taken_off();
     // The piece's detail popup may have put it on the hero instead.
@@ -134,7 +130,7 @@ void pet_inventory::on_equip(int, int in_inventory_index) {
 }
 
 void pet_inventory::on_equip_cube(int in_inventory_index) {
-    refresh_slots();
+    slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index >= 0) return show_item(slot_->get_item(pet_slot_list::TYPE_CUBE), EQUIP_STATE_EQUIPPED);
     show_item(is_bag_mode() ? info_cube_->cube() : nullptr, EQUIP_STATE_INVENTORY);

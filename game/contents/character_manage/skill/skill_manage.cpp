@@ -102,10 +102,18 @@ void skill_manage::init() {
                                       : kit::take_top(room, layout::stretched(164, 232), gap);
     info_ =
         add_child(engine::make<info_skill>(atlas_, info_box, info_skill::banner, pvp ? DUEL_PICTURE : engine::point{}));
-    btn_equip_ = kit::add_button(info_, info_->button_box(), kit::hue::green, "", {this, &skill_manage::on_press});
-    // On the screen's light "btn_type2", in ink, or the duel's red.
-    wear_light_face(btn_equip_, atlas_->get_texture("btn_type2"));
-    if (pvp) btn_equip_->text_field()->set_color(DUEL_RED);
+    // Two buttons in one place, of which at most one shows: on the screen's light "btn_type2", in ink, or the duel's
+    // red.
+    const auto add_wear_button = [&](bool in_is_worn, void (skill_manage::*in_press)()) {
+        const engine::ref<kit::button> made = kit::add_button(info_, info_->button_box(), kit::hue::green,
+                                                              equip_caption(in_is_worn, pvp), {this, in_press});
+        wear_light_face(made, atlas_->get_texture("btn_type2"));
+        if (pvp) made->text_field()->set_color(DUEL_RED);
+        made->set_visible(false);
+        return made;
+    };
+    btn_equip_ = add_wear_button(false, &skill_manage::on_press_equip);
+    btn_unequip_ = add_wear_button(true, &skill_manage::on_press_unequip);
     info_->set_visible(false);
 
     if (pvp) {
@@ -197,9 +205,14 @@ void skill_manage::show_info(int in_skill_index) {
     skill_index_ = in_skill_index;
     info_->set_visible(true);
     info_->set_info(*skill);
+    refresh_btn();
+}
+
+void skill_manage::refresh_btn() {
+    const bool is_owned = logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr;
     const bool is_worn = is_equipped(skill_index_, is_pvp_);
-    btn_equip_->set_visible(logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr);
-    btn_equip_->text_field()->set_text(equip_caption(is_worn, is_pvp_));
+    btn_equip_->set_visible(is_owned && !is_worn);
+    btn_unequip_->set_visible(is_owned && is_worn);
 }
 
 void skill_manage::on_select_slot(int in_slot) {
@@ -218,10 +231,14 @@ void skill_manage::on_click(int in_position) {
     play_click();
 }
 
-void skill_manage::on_press() {
-    if (!is_equipped(skill_index_, is_pvp_)) return set_equip(ANY_SLOT, skill_index_, is_pvp_);
-    set_equip(is_pvp_ ? skill_enum::SLOT_1 : obj::outfit::current_info()->get_skill_slot_index(skill_index_), NO_SKILL,
-              is_pvp_);
+void skill_manage::on_press_equip() { set_equip(ANY_SLOT, skill_index_, is_pvp_); }
+
+void skill_manage::on_press_unequip() {
+    if (is_pvp_) return set_equip(skill_enum::SLOT_1, NO_SKILL, true);
+    // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
+    const auto* const set = obj::outfit::current_info();
+    const int slot = set ? set->get_skill_slot_index(skill_index_) : -1;
+    if (slot >= 0) set_equip(slot, NO_SKILL, false);
 }
 
 void skill_manage::on_equip_skill(int in_slot, int in_skill_index) {

@@ -140,7 +140,7 @@ const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
 std::string cube_dungeon_help::title() const {
     if (!row()) return {};
     std::string names;
-    for (const int monster : row()->monster_index_vec) {
+    for (const int monster : row()->monster_index_vec()) {
         const std::string name = monster_name(monster);
         if (name.empty()) continue;
         names += (names.empty() ? "" : ", ") + name;
@@ -180,11 +180,11 @@ void cube_dungeon_help::make_parts(const engine::rect& /*in_panel*/) {
     std::vector<help_page::build> cube_pages;
     std::vector<obj::unit_index_lv_data> monsters;
     if (const auto* const dungeon = row()) {
-        for (const int monster : dungeon->monster_index_vec) {
-            monsters.push_back({monster, dungeon->monster_lv});
+        for (const int monster : dungeon->monster_index_vec()) {
+            monsters.push_back({monster, dungeon->monster_lv()});
             const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
             const auto cubes =
-                pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : std::nullopt;
+                pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
             if (!cubes) continue;
             cube_pages.push_back([cubes, atlas](help_page* in_page, engine::rect in_box) {
                 add_cube_entry(in_page, atlas, in_box, cubes->index_cube_grade_normal_51, false);

@@ -55,17 +55,13 @@ void cube_dungeon_lobby::init_contents() {
 
     deco_start_arrow_ = deco_util::init_deco(
         group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,
-        {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
+        {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
     ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
     ui_util::init_btn(group_, atlas_, "btn_world", {this, &cube_dungeon_lobby::onClickWorld}, WORLD_PLACE.x,
                       WORLD_PLACE.y);
     ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
-                                    {this,
-                                     [] {
-                                         play_click();
-                                         popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
-                                     }},
-                                    INVENTORY_PLACE.x, INVENTORY_PLACE.y);
+                                    {this, &cube_dungeon_lobby::onClickInventory}, INVENTORY_PLACE.x,
+                                    INVENTORY_PLACE.y);
     stages::world::add_menu(group_, menu::TYPE_PLATFORM, PLATFORM_PLACE.x, enums::HEIGHT() - PLATFORM_PLACE.y);
     stages::world::add_menu(group_, menu::TYPE_SYNC, SYNC_PLACE.x, enums::HEIGHT() - SYNC_PLACE.y);
     complete_init();
@@ -144,16 +140,26 @@ void cube_dungeon_result::set_fix_grade_count() {
 void cube_dungeon_result::onClickRetry() {
     if (did_click_) return;
     play_click();
-    if (!packbound::logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return show_enter_popup();
-    popup_manager::getInstance().show_question(lang_text(lang_enum::INVEN_FULL),
-                                               {this, &cube_dungeon_result::show_enter_popup});
+    show_enter_popup();
 }
 
 void cube_dungeon_result::show_enter_popup() {
+    if (!packbound::logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
+        return show_enter_popup_internal();
+    popup_manager::getInstance().show_question(lang_text(lang_enum::INVEN_FULL),
+                                               {this, &cube_dungeon_result::show_enter_popup_internal});
+}
+
+void cube_dungeon_result::show_enter_popup_internal() {
     const int row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(rules().dungeon_index);
     const auto* const data =
         packbound::logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row);
     if (data) popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {data});
+}
+
+void cube_dungeon_lobby::onClickInventory() {
+    play_click();
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
 }
 
 void cube_dungeon_result::onClickWorld() {

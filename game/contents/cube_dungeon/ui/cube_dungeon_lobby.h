@@ -13,6 +13,9 @@ namespace packbound::contents::cube_dungeon::ui {
 /// the field below.
 class cube_dungeon_lobby : public popup_with<cube_dungeon_lobby_arg> {
 public:
+    /// The start arrow's animation once it has loaded.
+    static constexpr const char* ANI_NAME_NORMAL = "normal";
+
     cube_dungeon_lobby();
 
 protected:
@@ -24,6 +27,7 @@ private:
     void onTouchStart();
     void onClickWorld();
     void onGoWorld();
+    void onClickInventory();
 
     engine::ref<decoration> deco_start_arrow_;
 };
@@ -42,7 +46,9 @@ private:
     void set_fix_grade_count();
     void on_server_status(bool) { set_free_count(); }
     void onClickRetry();
+    /// Asks first when the bag is full.
     void show_enter_popup();
+    void show_enter_popup_internal();
     void onClickWorld();
 
     engine::ref<decoration> deco_;

@@ -13,8 +13,9 @@ void reinforcement_info_manager::set_point(int in_point) {
     dispatch_event(EVENT_REFRESH_POINT);
 }
 
-void reinforcement_info_manager::add_point(int in_point) {
+bool reinforcement_info_manager::add_point(int in_point) {
     set_point(engine::to_int(static_cast<double>(point_) + in_point));
+    return true;
 }
 
 void reinforcement_info_manager::load_from_server(int in_point) {

@@ -16,10 +16,14 @@ public:
     /// The total before the last change, by which a screen sees that a tier was reached.
     int prev_point() const { return prev_point_; }
     void set_point(int in_point);
-    void add_point(int in_point);
+    /// Always true: an addition of 0 is still a change.
+    bool add_point(int in_point);
     /// Takes a total as it stands, without announcing a change.
     void load_from_server(int in_point);
-    void reset() { load_from_server(0); }
+    bool reset() {
+        load_from_server(0);
+        return true;
+    }
 
     engine::json save() const;
     bool load(const engine::json& in_data);

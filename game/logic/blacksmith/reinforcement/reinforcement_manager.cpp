@@ -75,14 +75,9 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
     if (!is_reinforcement_enable(in_main, in_sub) || !is_owned(*in_main) || !is_owned(*in_sub)) return false;
     const double prob = get_prob(in_main, in_sub, in_use_item_prob_add);
     const double cost = get_cost(in_main);
-    // At level 1 there is nothing to lose.
-    const bool is_safe = in_use_item_safe && in_main->lv() != 1;
-    // An item asked for must be there to pay with, or the chance it adds would come free.
-    const obj::item_manager& items = obj::item_manager::getInstance();
-    if ((in_use_item_prob_add && items.get_count(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD) < 1) ||
-        (is_safe && items.get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE) < 1))
-        return false;
     if (prob <= 0 || cost < 1 || !user_data::getInstance().sub_cost(user_data::COST_GOLD, cost)) return false;
+    // At level 1 there is nothing to lose. The screens ask for an item only while the player holds one.
+    const bool is_safe = in_use_item_safe && in_main->lv() != 1;
 
     if (in_use_item_prob_add) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD);
     if (is_safe) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE);

@@ -18,20 +18,32 @@ void announce() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CA
 
 } // namespace
 
-void card_shop_info_manager::refresh(bool in_need_dispatch) {
-    info_.index_vec =
+bool card_shop_info::refresh_info() {
+    index_vec_ =
         card_manager::getInstance().draw_distinct(card_prob_manager::getInstance().pick_select_odds(), OFFER_SIZE);
-    for (int slot = 0; slot < std::ssize(info_.index_vec); ++slot)
-        card_connect_manager::getInstance().card_shop_info_set(slot, info_.index_vec[slot]);
+    for (int slot = 0; slot < std::ssize(index_vec_); ++slot)
+        card_connect_manager::getInstance().card_shop_info_set(slot, index_vec_[slot]);
+    return true;
+}
+
+bool card_shop_info::remove_item(int in_index) {
+    if (in_index < 0 || index_vec_.empty()) return false;
+    const auto found = std::find(index_vec_.begin(), index_vec_.end(), in_index);
+    if (found == index_vec_.end()) return false;
+    const int slot = static_cast<int>(found - index_vec_.begin());
+    index_vec_.erase(found);
+    card_connect_manager::getInstance().card_shop_info_set(slot, -1);
+    return true;
+}
+
+bool card_shop_info_manager::refresh(bool in_need_dispatch) {
+    info_.refresh_info();
     if (in_need_dispatch) announce();
+    return true;
 }
 
 bool card_shop_info_manager::remove_item(int in_index) {
-    const auto found = std::find(info_.index_vec.begin(), info_.index_vec.end(), in_index);
-    if (found == info_.index_vec.end()) return false;
-    const int slot = static_cast<int>(found - info_.index_vec.begin());
-    std::erase(info_.index_vec, in_index);
-    card_connect_manager::getInstance().card_shop_info_set(slot, -1);
+    if (!info_.remove_item(in_index)) return false;
     announce();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/common_lib/data/table_reader.h"
@@ -12,7 +13,9 @@ class local_data : public table_reader<card_data>, public engine::singleton<loca
 public:
     local_data() : table_reader("card") {}
 
-    std::vector<const card_data*> get_data_vec_using_type(int in_type) const {
+    /// Every row of the type, in table order; none while the table is empty.
+    std::optional<std::vector<const card_data*>> get_data_vec_using_type(int in_type) const {
+        if (data().empty()) return std::nullopt;
         return filter([in_type](const card_data& in_row) { return in_row.type == in_type; });
     }
 };

@@ -25,12 +25,38 @@ constexpr const char* PENDING_PICKS_KEY = "pick";
 
 } // namespace
 
-const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bool in_need_auto_equip, int in_pay_type,
-                                             double in_cost) {
+engine::json card_info::save() const {
+    return engine::json::object({{"i", index}, {"c", count}, {"t_c", total_count}});
+}
+
+bool card_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    index = in_data["i"].as_int();
+    count = std::max(0, in_data["c"].as_int());
+    total_count = std::max(0, in_data["t_c"].as_int());
+    return true;
+}
+
+bool card_info::add_count() {
+    count = one_more(count);
+    total_count = one_more(total_count);
+    return true;
+}
+
+bool card_info::sub_count() {
+    if (count < 1) return false;
+    --count;
+    return true;
+}
+
+const card_info* card_info_manager::add_item(int in_index, int in_pay_type, double in_cost, bool in_need_save,
+                                             bool in_need_auto_equip) {
     if (!is_card(in_index)) return nullptr;
-    card_info& item = entry(in_index);
-    item.count = one_more(item.count);
-    item.total_count = one_more(item.total_count);
+    if (card_info* const known = find(in_index)) {
+        known->add_count();
+    } else {
+        items_.push_back(card_info{in_index});
+    }
     if (in_need_save) {
         data::save_data::getInstance().save();
         sync_saves();
@@ -41,17 +67,17 @@ const card_info* card_info_manager::add_item(int in_index, bool in_need_save, bo
 }
 
 bool card_info_manager::sub_count(int in_index) {
-    if (get_count(in_index) < 1) return false;
-    --entry(in_index).count;
+    card_info* const known = find(in_index);
+    if (!known || !known->sub_count()) return false;
     data::save_data::getInstance().save();
     return true;
 }
 
 const card_info* card_info_manager::get_item(int in_index) const { return lists::find_index(items_, in_index); }
 
-card_info& card_info_manager::entry(int in_index) {
+card_info* card_info_manager::find(int in_index) {
     const card_info* known = get_item(in_index);
-    return known ? items_[known - items_.data()] : items_.emplace_back(card_info{in_index});
+    return known ? &items_[known - items_.data()] : nullptr;
 }
 
 int card_info_manager::get_count(int in_index) const {
@@ -78,10 +104,9 @@ bool card_info_manager::take_pending_pick(int in_index) {
     return add_item(in_index) != nullptr;
 }
 
-engine::json card_info_manager::save() const {
+engine::json card_info_manager::save_info() const {
     auto saved = engine::json::object();
-    for (const card_info& item : items_)
-        saved.set(item.index, engine::json::object({{"i", item.index}, {"c", item.count}, {"t_c", item.total_count}}));
+    for (const card_info& item : items_) saved.set(item.index, item.save());
     if (pending_picks_.empty()) return saved;
     engine::json picks = engine::json::array();
     for (const std::vector<int>& offer : pending_picks_) {
@@ -94,14 +119,18 @@ engine::json card_info_manager::save() const {
     return saved;
 }
 
-bool card_info_manager::load(const engine::json& in_data) {
+bool card_info_manager::load_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     items_.clear();
     pending_picks_.clear();
     for (const auto& [key, record] : in_data.members()) {
         const int index = util::index_of_key(key);
-        if (record.is_object() && is_card(index))
-            entry(index) = {index, std::max(0, record["c"].as_int()), std::max(0, record["t_c"].as_int())};
+        if (!record.is_object() || !is_card(index)) continue;
+        card_info* const known = find(index);
+        card_info& loaded = known ? *known : items_.emplace_back(card_info{index});
+        loaded.load(record);
+        // A damaged record may name another card, which would then be listed twice: the key says whose it is.
+        loaded.index = index;
     }
     for (const engine::json& saved_offer : in_data[PENDING_PICKS_KEY].elements()) {
         std::vector<int> offer;
@@ -112,10 +141,11 @@ bool card_info_manager::load(const engine::json& in_data) {
     return true;
 }
 
-void card_info_manager::reset() {
+bool card_info_manager::reset() {
     items_.clear();
     pending_picks_.clear();
     data::save_data::getInstance().save();
+    return true;
 }
 
 } // namespace packbound::logic::card::info

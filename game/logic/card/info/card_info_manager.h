@@ -7,13 +7,21 @@
 
 namespace packbound::logic::card::info {
 
-/// The player's copies of one card.
+/// The player's copies of one card. A new one holds its first copy.
 struct card_info {
     int index = -1;
     /// Copies that lie in no deck.
-    int count = 0;
+    int count = 1;
     /// Copies ever gained.
-    int total_count = 0;
+    int total_count = 1;
+
+    engine::json save() const;
+    /// False for null; a missing value reads 0, and no count falls below 0.
+    bool load(const engine::json& in_data);
+    /// One more copy; true.
+    bool add_count();
+    /// One copy fewer; false when none is left.
+    bool sub_count();
 };
 
 /// The player's cards, and the paid three-card picks whose card is still to be chosen. A card that was ever gained
@@ -22,8 +30,8 @@ class card_info_manager : public engine::singleton<card_info_manager> {
 public:
     /// Adds a copy; null for an unknown card. With `in_need_auto_equip` it goes into a boss deck that waits for it.
     /// The pointer holds until the list next changes. The price is what was paid for it, pay type -1 for a gift.
-    const card_info* add_item(int in_index, bool in_need_save = true, bool in_need_auto_equip = false,
-                              int in_pay_type = -1, double in_cost = 0);
+    const card_info* add_item(int in_index, int in_pay_type = -1, double in_cost = 0, bool in_need_save = true,
+                              bool in_need_auto_equip = false);
     /// Spends a copy and saves; false when there is none.
     bool sub_count(int in_index);
 
@@ -39,13 +47,14 @@ public:
     /// Grants the card from the oldest waiting offer that holds it, and forgets that offer; false when none holds it.
     bool take_pending_pick(int in_index);
 
-    engine::json save() const;
+    engine::json save_info() const;
     /// Drops the cards that the table lacks.
-    bool load(const engine::json& in_data);
-    void reset();
+    bool load_info(const engine::json& in_data);
+    /// Empties the list and saves; true.
+    bool reset();
 
 private:
-    card_info& entry(int in_index);
+    card_info* find(int in_index);
 
     std::vector<card_info> items_;
     std::vector<std::vector<int>> pending_picks_;

@@ -1,19 +1,51 @@
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 
+#include <algorithm>
+
 #include "game/logic/lang/lang_manager.h"
 
 namespace packbound::logic::cube {
 
+const cube_fix_grade_info* cube_fix_grade_info_manager::find(int in_grade_type) const {
+    for (const cube_fix_grade_info& item : items_)
+        if (item.grade_type == in_grade_type) return &item;
+    return nullptr;
+}
+
+int cube_fix_grade_info_manager::get_count(int in_grade_type) const {
+    const cube_fix_grade_info* item = find(in_grade_type);
+    return item ? item->count : -1;
+}
+
+int cube_fix_grade_info_manager::add_count(int in_grade_type) {
+    cube_fix_grade_info* item = find(in_grade_type);
+    if (!item) return 0;
+    ++item->count;
+    cube_connect_manager::getInstance().pick_count_add(in_grade_type);
+    return item->count;
+}
+
 bool cube_fix_grade_info_manager::reset_count(int in_grade_type) {
-    if (!is_enable_type(in_grade_type)) return false;
-    reset();
+    cube_fix_grade_info* item = find(in_grade_type);
+    if (!item) return false;
+    item->count = 0;
     return true;
 }
 
 std::string cube_fix_grade_info_manager::str_desc(int in_grade_type) const {
-    const int remaining = cube_enum::PICK_FIX_GRADE_A_COUNT - count_;
-    return is_enable_type(in_grade_type) && remaining > 0 ? lang_text(lang_enum::TXT_CUBE_FIX, remaining)
-                                                          : std::string();
+    const cube_fix_grade_info* item = find(in_grade_type);
+    if (!item) return {};
+    const int remaining = cube_enum::PICK_FIX_GRADE_A_COUNT - item->count;
+    return remaining > 0 ? lang_text(lang_enum::TXT_CUBE_FIX, remaining) : std::string();
+}
+
+bool cube_fix_grade_info_manager::is_empty() const {
+    return !items_.empty() && std::none_of(items_.begin(), items_.end(),
+                                           [](const cube_fix_grade_info& in_item) { return in_item.count > 0; });
+}
+
+void cube_fix_grade_info_manager::reset() {
+    for (cube_fix_grade_info& item : items_) item.count = 0;
 }
 
 } // namespace packbound::logic::cube

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/cube/cube_connect_manager.h"
@@ -8,28 +10,36 @@
 
 namespace packbound::logic::cube {
 
-/// The pity counter of the paid GRADE_NORMAL_51 pick, the only kind that has one. It starts at 0 with every launch.
+/// The pity count of one pick kind.
+struct cube_fix_grade_info {
+    int grade_type = -1;
+    int count = 0;
+};
+
+/// The pity counters of the paid picks: only GRADE_NORMAL_51 has one. They start at 0 with every launch.
 class cube_fix_grade_info_manager : public engine::singleton<cube_fix_grade_info_manager> {
 public:
-    bool is_enable_type(int in_grade_type) const { return in_grade_type == cube_enum::GRADE_NORMAL_51; }
+    bool is_enable_type(int in_grade_type) const { return find(in_grade_type) != nullptr; }
     /// -1 for a kind without a counter.
-    int get_count(int in_grade_type) const { return is_enable_type(in_grade_type) ? count_ : -1; }
+    int get_count(int in_grade_type) const;
     /// Answers the new count; 0 for a kind without a counter.
-    int add_count(int in_grade_type) {
-        if (!is_enable_type(in_grade_type)) return 0;
-        ++count_;
-        cube_connect_manager::getInstance().pick_count_add(in_grade_type);
-        return count_;
-    }
+    int add_count(int in_grade_type);
     bool reset_count(int in_grade_type);
     /// How many paid picks remain to the sure grade A; empty for a kind without a counter.
     std::string str_desc(int in_grade_type) const;
 
-    bool is_empty() const { return count_ == 0; }
-    void reset() { count_ = 0; }
+    /// True when no counter is above 0; false without counters.
+    bool is_empty() const;
+    void reset();
+    const std::vector<cube_fix_grade_info>& item_vec() const { return items_; }
 
 private:
-    int count_ = 0;
+    const cube_fix_grade_info* find(int in_grade_type) const;
+    cube_fix_grade_info* find(int in_grade_type) {
+        return const_cast<cube_fix_grade_info*>(std::as_const(*this).find(in_grade_type));
+    }
+
+    std::vector<cube_fix_grade_info> items_{{cube_enum::GRADE_NORMAL_51, 0}};
 };
 
 } // namespace packbound::logic::cube

@@ -34,7 +34,7 @@ std::optional<ability_stat_minmax_data> read_option_range(const engine::json& in
 
 } // namespace
 
-void cube_data::load(const engine::json& in_row) {
+bool cube_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     grade = in_row["g"].as_int();
     cost = in_row["c"].as_number();
@@ -52,6 +52,7 @@ void cube_data::load(const engine::json& in_row) {
     ability_count_max = in_row["op_ma"].as_int();
     for (int number = 1; number <= OPTION_COLUMNS; ++number)
         if (const auto range = read_option_range(in_row, "op" + to_text(number))) ability_vec.push_back(*range);
+    return true;
 }
 
 const equipment_stat_minmax_data* cube_data::get_stat_data(int in_stat_index) const {

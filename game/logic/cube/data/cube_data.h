@@ -25,7 +25,8 @@ struct cube_data {
     std::vector<ability::data::ability_stat_minmax_data> ability_vec;
     std::string icon_file_path;
 
-    void load(const engine::json& in_row);
+    /// Fills the record from one table object; always true.
+    bool load(const engine::json& in_row);
     const equipment::data::equipment_stat_minmax_data* get_stat_data(int in_stat_index) const;
     const ability::data::ability_stat_minmax_data* get_ability_data(int in_ability_index) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/common_lib/data/table_reader.h"
 #include "game/logic/cube/data/cube_data.h"
 
@@ -10,7 +12,9 @@ class local_data : public table_reader<cube_data>, public engine::singleton<loca
 public:
     local_data() : table_reader("cube") {}
 
-    std::vector<const cube_data*> get_data_vec_using_grade(int in_grade) const {
+    /// Every row of the grade, in table order; none while the table is empty.
+    std::optional<std::vector<const cube_data*>> get_data_vec_using_grade(int in_grade) const {
+        if (data().empty()) return std::nullopt;
         return filter([in_grade](const cube_data& in_row) { return in_row.grade == in_grade; });
     }
 

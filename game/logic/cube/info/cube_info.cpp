@@ -29,8 +29,8 @@ int cube_info::total_stat_size() const { return data() ? stat_size() + ability_s
 bool cube_info::make_all_stat() {
     const auto* row = data();
     if (!row) return false;
-    set_stat_vec(util::util_stat::stat_make(*row));
-    ability_vec_ = util::util_stat::ability_make(*row);
+    set_stat_vec(cube_manager::getInstance().stat_make(row));
+    ability_vec_ = cube_manager::getInstance().ability_make(row);
     return true;
 }
 
@@ -39,12 +39,19 @@ void cube_info::set_lv(int in_lv) {
     cube_info_manager::getInstance().save();
 }
 
-void cube_info::toggle_lock() {
+bool cube_info::toggle_lock() {
     is_lock_ = !is_lock_;
     cube_info_manager::getInstance().save();
     cube_manager::getInstance().dispatch_refresh_item(inventory_index());
     cube_connect_manager::getInstance().lock_set(inventory_index(), is_lock_);
     sync_saves();
+    return true;
+}
+
+bool cube_info::clone(const cube_info* in_source) {
+    if (!in_source) return false;
+    clone_common(*in_source);
+    return true;
 }
 
 engine::json cube_info::save() const {

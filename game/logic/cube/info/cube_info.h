@@ -22,10 +22,12 @@ public:
     bool make_all_stat();
     /// Sets the level and saves the inventory.
     void set_lv(int in_lv);
-    /// Flips the lock, saves, tells the screens and syncs.
-    void toggle_lock();
-    /// Copies everything but the inventory index and the lock.
-    void clone(const cube_info& in_source) { clone_common(in_source); }
+    /// Flips the lock, saves, tells the screens and syncs; true.
+    bool toggle_lock();
+    /// Copies everything but the inventory index and the lock; false for null.
+    bool clone(const cube_info* in_source);
+    /// Cubes have no stat reset: nothing changes; true.
+    bool stat_reset() { return true; }
 
     engine::json save() const;
     /// False for null.

@@ -1,6 +1,8 @@
 #include "game/logic/cube/info/cube_info_manager.h"
 
+#include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/data/save_data.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -8,8 +10,11 @@
 
 namespace packbound::logic::cube::info {
 
-cube_info* cube_info_manager::get_item_using_cube_index(int in_cube_index) const {
-    return cubes_.find_if([in_cube_index](const cube_info& in_cube) { return in_cube.cube_index() == in_cube_index; });
+cube_info* cube_info_manager::get_item_using_cube_index(const std::vector<engine::ref<cube_info>>& in_vec,
+                                                        int in_cube_index) {
+    for (const engine::ref<cube_info>& cube : in_vec)
+        if (cube->cube_index() == in_cube_index) return cube.get();
+    return nullptr;
 }
 
 engine::ref<cube_info> cube_info_manager::make_info(int in_cube_index) const {
@@ -19,20 +24,35 @@ engine::ref<cube_info> cube_info_manager::make_info(int in_cube_index) const {
     return made;
 }
 
-int cube_info_manager::add_item(const cube_info* in_item, bool in_need_save) {
-    if (!in_item || !in_item->data() || stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return -1;
+engine::ref<cube_info> cube_info_manager::make_info_using_data(const data::cube_data* in_data) const {
+    return in_data ? make_info(in_data->index) : nullptr;
+}
+
+int cube_info_manager::add_item(const cube_info* in_item, int in_pay_type, double in_cost, bool in_need_send,
+                                bool in_need_save) {
+    if (!in_item || stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return -1;
     const auto copy = engine::make<cube_info>(-1, in_item->cube_index());
-    copy->clone(*in_item);
+    copy->clone(in_item);
+    if (!copy->data()) return -1;
     const int index = cubes_.add(copy);
     if (in_need_save) {
         save();
         sync_saves();
     }
+    if (in_need_send) cube_connect_manager::getInstance().add(copy.get(), in_pay_type, in_cost);
     return index;
 }
 
-int cube_info_manager::add_item_using_data_index(int in_cube_index, bool in_need_save) {
-    return add_item(make_info(in_cube_index), in_need_save);
+int cube_info_manager::add_item_using_data_index(int in_cube_index, int in_pay_type, double in_cost, bool in_need_save,
+                                                 bool in_need_send) {
+    const data::cube_data* row = data::local_data::getInstance().get_data_using_index(in_cube_index);
+    return row ? add_item_using_data(row, in_pay_type, in_cost, in_need_save, in_need_send) : -1;
+}
+
+int cube_info_manager::add_item_using_data(const data::cube_data* in_data, int in_pay_type, double in_cost,
+                                           bool in_need_save, bool in_need_send) {
+    if (!in_data) return -1;
+    return add_item(make_info_using_data(in_data).get(), in_pay_type, in_cost, in_need_send, in_need_save);
 }
 
 bool cube_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
@@ -43,12 +63,16 @@ bool cube_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
     return true;
 }
 
-void cube_info_manager::reset(bool in_need_save) {
+bool cube_info_manager::reset(bool in_need_save) {
     cubes_.clear();
     if (in_need_save) save();
+    return true;
 }
 
-void cube_info_manager::save() { data::save_data::getInstance().save(); }
+bool cube_info_manager::save() {
+    data::save_data::getInstance().save();
+    return true;
+}
 
 engine::json cube_info_manager::save_info() const {
     return item_vec().empty() ? engine::json() : lists::save(item_vec());

@@ -36,7 +36,7 @@ void show_notice(int in_text_id) { notice_manager::getInstance().show_notice(lan
 int util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
                                 bool in_check_already_equipped) const {
     const info::cube_info* owned = find_cube(in_inventory_index);
-    if (!owned) return EQUIP_RESULT_FAIL_NOT_EXIST;
+    if (!owned || !owned->data()) return EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_check_already_equipped && is_equipped_using_info(owned)) return EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     const data::cube_data& row = *owned->data();
     const bool needs_level_51 = row.grade == cube_enum::GRADE_NORMAL_51 || row.grade == cube_enum::GRADE_A_51;
@@ -71,11 +71,13 @@ bool util_equip::set_equip(int in_pet_index, int in_inventory_index, bool in_nee
     return true;
 }
 
-void util_equip::unequip_all(int in_inventory_index) {
-    bool did_change = false;
-    for (const obj::pet_info* pet : pet_info_manager::getInstance().data())
-        if (pet->cube_index() == in_inventory_index) did_change = set_equip(pet->index(), -1, false, false);
-    if (did_change) obj::pet_save_data::getInstance().save();
+bool util_equip::unequip_all(int in_inventory_index) {
+    const auto& pets = pet_info_manager::getInstance().data();
+    if (pets.empty()) return false;
+    for (const obj::pet_info* pet : pets)
+        if (pet->cube_index() == in_inventory_index) set_equip(pet->index(), -1, false, false);
+    obj::pet_save_data::getInstance().save();
+    return true;
 }
 
 int util_equip::get_equip_index(int in_pet_index) const {

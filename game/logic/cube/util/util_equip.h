@@ -11,8 +11,8 @@ public:
     int is_enable_equip(int in_pet_index, int in_level, int in_inventory_index, bool in_check_already_equipped) const;
     /// Inventory index -1 takes the pet's cube off. False when nothing was done.
     bool set_equip(int in_pet_index, int in_inventory_index, bool in_need_save, bool in_need_notice);
-    /// Takes a cube off every pet, and saves the pets when one wore it.
-    void unequip_all(int in_inventory_index);
+    /// Takes a cube off every pet and saves the pets; false when no pet is owned.
+    bool unequip_all(int in_inventory_index);
 
     /// The inventory index of the pet's cube, or -1.
     int get_equip_index(int in_pet_index) const;

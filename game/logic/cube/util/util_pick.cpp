@@ -39,10 +39,17 @@ int roll_grade(int in_grade_type) {
     }
 }
 
-int hand_over(const data::cube_data& in_row, int in_grade_type) {
+/// One row of the grade, or null.
+const data::cube_data* choose_row(const util_pick& in_picks, int in_grade) {
+    const auto rows = in_picks.get_pick_enable_vec(in_grade);
+    return rows ? chance::choose(*rows) : nullptr;
+}
+
+int hand_over(const data::cube_data& in_row, int in_grade_type, int in_pay_type, double in_price) {
     info::cube_info_manager& inventory = info::cube_info_manager::getInstance();
-    info::cube_info* picked =
-        inventory.get_item_using_inventory_index(inventory.add_item_using_data_index(in_row.index, true));
+    info::cube_info* picked = inventory.get_item_using_inventory_index(
+        inventory.add_item_using_data(&in_row, in_pay_type, in_price, true, true));
+    if (!picked) return enums::BUY_FAIL_REASON_NOT_EXIST;
     obj::reward_manager::getInstance().show_detail_popup_cube(in_row.index, picked, true, in_grade_type);
     cube_manager::getInstance().dispatch_refresh_pick();
     return enums::BUY_OK;
@@ -54,33 +61,38 @@ int util_pick::pick_paid(int in_grade_type) {
     if (const int refusal = check_can_pick(in_grade_type); refusal != enums::BUY_OK) return refusal;
     cube_fix_grade_info_manager& pity = cube_fix_grade_info_manager::getInstance();
     const bool is_sure_a = pity.get_count(in_grade_type) + 1 >= PICK_FIX_GRADE_A_COUNT;
-    const data::cube_data* row =
-        chance::choose(get_pick_enable_vec(is_sure_a ? GRADE_A_51 : roll_grade(in_grade_type)));
+    shop::shop_manager& shop = shop::shop_manager::getInstance();
+    const auto price = shop.calc_product_cost_info(get_pick_cost_index(in_grade_type));
+    if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    // A cube that the table cannot give costs nothing.
+    const data::cube_data* row = choose_row(*this, is_sure_a ? GRADE_A_51 : roll_grade(in_grade_type));
     if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
-    const int paid = shop::shop_manager::getInstance().sub_cost(get_pick_cost_index(in_grade_type), "");
+    const int paid = shop.sub_cost(get_pick_cost_index(in_grade_type), "");
     if (paid != enums::BUY_OK) return paid;
     pity.add_count(in_grade_type);
     if (is_sure_a) pity.reset_count(in_grade_type);
-    return hand_over(*row, in_grade_type);
+    return hand_over(*row, in_grade_type, price->pay_type, price->cost);
 }
 
 int util_pick::pick_free(int in_grade_type, bool in_use_card) {
     if (const int refusal = check_can_pick(in_grade_type); refusal != enums::BUY_OK) return refusal;
     cube_card::cube_card_info_manager& cards = cube_card::cube_card_info_manager::getInstance();
     if (in_use_card && cards.get_count(in_grade_type) < 1) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
-    const data::cube_data* row = chance::choose(get_pick_enable_vec(roll_grade(in_grade_type)));
+    const data::cube_data* row = choose_row(*this, roll_grade(in_grade_type));
     if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
     if (in_use_card) cards.use_card(in_grade_type, 1);
-    return hand_over(*row, in_grade_type);
+    return hand_over(*row, in_grade_type, -1, 0);
 }
 
 int util_pick::get_pick_cost_index(int in_grade_type) const {
     return is_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
 }
 
-std::vector<const data::cube_data*> util_pick::get_pick_enable_vec(int in_grade) const {
-    return data::local_data::getInstance().get_data_vec_using_grade(in_grade);
+std::optional<std::vector<const data::cube_data*>> util_pick::get_pick_enable_vec(int in_grade) const {
+    auto rows = data::local_data::getInstance().get_data_vec_using_grade(in_grade);
+    if (!rows || rows->empty()) return std::nullopt;
+    return rows;
 }
 
 } // namespace packbound::logic::cube::util

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/logic/cube/cube_enum.h"
@@ -17,11 +18,14 @@ public:
     int pick_grade_a_51() { return pick_paid(cube_enum::GRADE_A_51); }
     /// A pick for one card of that kind, or for nothing.
     int pick_free(int in_grade_type, bool in_use_card);
+    int pick_normal_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL, in_use_card); }
+    int pick_normal_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL_51, in_use_card); }
+    int pick_grade_a_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_A_51, in_use_card); }
 
     /// The shop goods that price a paid pick, or -1.
     int get_pick_cost_index(int in_grade_type) const;
-    /// Every row of that grade, in table order.
-    std::vector<const data::cube_data*> get_pick_enable_vec(int in_grade) const;
+    /// Every row of that grade, in table order; none when no row has it.
+    std::optional<std::vector<const data::cube_data*>> get_pick_enable_vec(int in_grade) const;
 };
 
 } // namespace packbound::logic::cube::util

@@ -28,8 +28,9 @@ ability::data::ability_stat_data roll_ability(const ability::data::ability_stat_
 }
 
 /// Trades the first stat for a fresh roll of one that can be above 0.
-void give_second_chance(const data::cube_data& in_row, std::vector<obj::stat_data>& in_stats) {
-    auto promising = in_row.stat_vec;
+void give_second_chance(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates,
+                        std::vector<obj::stat_data>& in_stats) {
+    auto promising = in_candidates;
     std::erase_if(promising, [](const auto& in_range) { return in_range.max == 0; });
     if (promising.empty()) return;
     const auto range = chance::take(promising);
@@ -39,25 +40,29 @@ void give_second_chance(const data::cube_data& in_row, std::vector<obj::stat_dat
 
 } // namespace
 
-std::optional<std::vector<obj::stat_data>> stat_make(const data::cube_data& in_row) {
-    if (in_row.stat_count_max < 1) return std::nullopt;
+std::optional<std::vector<obj::stat_data>>
+stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
+          int in_count_max) {
+    if (in_count_max < 1 || in_candidates.empty()) return std::nullopt;
     std::vector<obj::stat_data> stats;
-    const int count = game_util::rand_int(in_row.stat_count_max, in_row.stat_count_min);
-    for (const auto& range : chance::take_several(in_row.stat_vec, count)) stats.push_back({range.index, range.roll()});
+    const int count = game_util::rand_int(in_count_max, in_count_min);
+    for (const auto& range : chance::take_several(in_candidates, count)) stats.push_back({range.index, range.roll()});
     if (stats.empty()) return std::nullopt;
     if (std::all_of(stats.begin(), stats.end(), [](const obj::stat_data& in_stat) { return in_stat.value() == 0; }))
-        give_second_chance(in_row, stats);
+        give_second_chance(in_candidates, stats);
     return stats;
 }
 
-std::vector<ability::data::ability_stat_data> ability_make(const data::cube_data& in_row) {
-    if (in_row.ability_count_max < 1) return {};
-    const bool is_optional = in_row.ability_count_min == 0;
+std::vector<ability::data::ability_stat_data>
+ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
+             int in_count_max) {
+    if (in_count_max < 1 || in_candidates.empty()) return {};
+    const bool is_optional = in_count_min == 0;
     if (is_optional && engine::random() > OPTIONAL_ABILITY_PROB) return {};
 
     std::vector<ability::data::ability_stat_data> abilities;
-    const int count = game_util::rand_int(in_row.ability_count_max, is_optional ? 1 : in_row.ability_count_min);
-    for (const auto& range : chance::take_several(in_row.ability_vec, count)) abilities.push_back(roll_ability(range));
+    const int count = game_util::rand_int(in_count_max, is_optional ? 1 : in_count_min);
+    for (const auto& range : chance::take_several(in_candidates, count)) abilities.push_back(roll_ability(range));
     return abilities;
 }
 

@@ -8,9 +8,14 @@
 
 namespace packbound::logic::cube::util::util_stat {
 
-/// A random choice of the row's stats, unsorted and never all 0 if the row can help it. Nothing when it gives none.
-std::optional<std::vector<obj::stat_data>> stat_make(const data::cube_data& in_row);
-/// A random choice of the row's options, in the order drawn.
-std::vector<ability::data::ability_stat_data> ability_make(const data::cube_data& in_row);
+/// A random choice among the candidates, unsorted and never all 0 if a candidate can help it. Nothing when it gives
+/// none.
+std::optional<std::vector<obj::stat_data>>
+stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
+          int in_count_max);
+/// A random choice among the option candidates, in the order drawn.
+std::vector<ability::data::ability_stat_data>
+ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
+             int in_count_max);
 
 } // namespace packbound::logic::cube::util::util_stat

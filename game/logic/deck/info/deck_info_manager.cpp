@@ -41,10 +41,19 @@ engine::json deck_info::save() const {
     return engine::json::object({{"i", deck_index}, {"r", did_receive_reward}, {"e", cards}});
 }
 
-void deck_info::load(const engine::json& in_data) {
+void deck_info::reset() {
+    did_receive_reward = false;
+    card_index_vec.clear();
+}
+
+bool deck_info::load(const engine::json& in_data) {
+    if (in_data.is_null()) return false;
+    deck_index = in_data["i"].as_int(deck_index);
     did_receive_reward = in_data["r"].as_bool();
     for (const engine::json* placed : in_data["e"].values())
-        if (const int card_index = placed->as_int(-1); is_waiting_for(card_index)) card_index_vec.push_back(card_index);
+        if (const int card_index = placed->as_int(-1); card_index >= 0 && !is_equipped_card(card_index))
+            card_index_vec.push_back(card_index);
+    return true;
 }
 
 deck_info* deck_info_manager::add_item(int in_index, bool in_need_save) {
@@ -70,17 +79,21 @@ std::vector<deck_info*> deck_info_manager::get_equip_enable_info_vec(int in_card
 }
 
 bool deck_info_manager::remove_item(int in_index, bool in_need_save, bool in_need_send) {
-    if (owned_.erase(in_index) == 0) return false;
+    const auto found = owned_.find(in_index);
+    if (found == owned_.end()) return false;
+    found->second.reset();
+    owned_.erase(found);
     if (in_need_save) data::save_data::getInstance().save();
     if (in_need_send) deck_connect_manager::getInstance().remove(in_index);
     return true;
 }
 
-void deck_info_manager::complete(int in_index, bool in_need_save, bool in_need_send) {
+bool deck_info_manager::complete(int in_index, bool in_need_save, bool in_need_send) {
     remove_item(in_index, in_need_save, in_need_send);
     completed_.insert(in_index);
     if (in_need_save) data::save_data_complete::getInstance().save();
     if (in_need_send) deck_connect_manager::getInstance().complete_add(in_index);
+    return true;
 }
 
 void deck_info_manager::reset() {
@@ -118,7 +131,7 @@ bool deck_info_manager::load_complete_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     completed_.clear();
     for (const auto& member : in_data.members())
-        if (const int index = util::index_of_key(member.key); index >= 0) complete(index, false);
+        if (const int index = util::index_of_key(member.key); index >= 0) complete(index, false, false);
     return true;
 }
 

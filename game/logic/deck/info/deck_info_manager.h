@@ -25,8 +25,11 @@ struct deck_info {
     /// Spends one of the player's copies. The caller saves the deck.
     bool equip_card(int in_card_index);
 
+    /// Clears the reward flag and the placed cards.
+    void reset();
     engine::json save() const;
-    void load(const engine::json& in_data);
+    /// Takes a saved record as it stands, each card once; false for none.
+    bool load(const engine::json& in_data);
 };
 
 /// The decks that the player owns, and those whose reward has been paid. A completed deck is never owned again.
@@ -44,8 +47,11 @@ public:
 
     /// Gives the deck up without completing it, so that it can be owned again.
     bool remove_item(int in_index, bool in_need_save = true, bool in_need_send = true);
-    void complete(int in_index, bool in_need_save = true, bool in_need_send = true);
+    /// Always true, also for a deck that was not owned.
+    bool complete(int in_index, bool in_need_save = true, bool in_need_send = true);
     void reset();
+    /// The login's repair step: nothing to repair; true.
+    bool check_exception() const { return true; }
 
     const std::map<int, deck_info>& dic() const { return owned_; }
     const std::set<int>& complete_index_dic() const { return completed_; }

@@ -84,9 +84,10 @@ bool full_set_info::rebirth_stat_add(const rebirth_piece_use::rebirth_piece_use_
     return true;
 }
 
-void full_set_info::rebirth_stat_reset(bool in_need_refresh) {
+bool full_set_info::rebirth_stat_reset(bool in_need_refresh) {
     rebirth_.reset();
     if (in_need_refresh) hero_manager::getInstance().refresh_stat();
+    return true;
 }
 
 engine::json full_set_info::save() const {
@@ -98,6 +99,7 @@ engine::json full_set_info::save() const {
 
 bool full_set_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
+    index_ = in_data["i"].as_int(index_);
     exp_.load(std::max(in_data["e"].as_number(), 0.0));
     for (int slot = 0; slot < SKILL_SLOT_COUNT; ++slot) {
         const int saved = in_data[SKILL_KEYS[slot]].as_int(-1);

@@ -1,7 +1,6 @@
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 
 #include <algorithm>
-#include <set>
 
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/data/save_data.h"
@@ -49,17 +48,12 @@ bool full_set_info_manager::add_normal() {
 bool full_set_info_manager::check_equip_exception() {
     if (sets_.empty()) return false;
     const bool is_below_51 = obj::hero_manager::getInstance().level() < LEVEL_FOR_GRADE_51;
-    std::set<int> worn;
     bool did_change = false;
     for (full_set_info* set : sets_) {
-        for (int slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
-            const int index = set->get_inventory_index(slot);
-            if (index < 0) continue;
-            // A damaged cloud copy can replace the inventory and leave the slots as they were.
+        // The second accessory and the armour are left as they are.
+        for (const int slot : {TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY}) {
             const auto* piece = set->equipment_info().get_equipment_info(slot);
-            const bool is_sound = piece && piece->type() == piece_type_of_slot(slot) && worn.insert(index).second;
-            if (!is_sound || (is_below_51 && slot <= TYPE_ACCESSORY && is_grade_61(piece->grade())))
-                did_change = set->unequip_equipment(slot);
+            if (piece && is_below_51 && is_grade_61(piece->grade())) did_change |= set->unequip_equipment(slot);
         }
     }
     if (did_change) data::save_data::getInstance().save();
@@ -107,8 +101,9 @@ bool full_set_info_manager::load(const engine::json& in_data) {
     sets_.clear();
     for (const auto& [key, record] : in_data.members()) {
         const int index = util::index_of_key(key);
-        if (index < full_set_enum::TYPE_START || index >= full_set_enum::TYPE_END) continue;
-        if (full_set_info* set = add_item(index, false)) set->load(record);
+        full_set_info* set = get_item(index);
+        if (!set) set = add_item(index, false);
+        set->load(record);
     }
     return true;
 }

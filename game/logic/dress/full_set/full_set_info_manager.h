@@ -20,7 +20,7 @@ public:
     full_set_info* add_item(int in_index, bool in_need_save = true);
     /// Makes sure that the first set is owned; true when a new player also got its starting skill and equipment.
     bool add_normal();
-    /// Takes off the high grades that the hero's level does not allow, and empties slots that name no fitting piece.
+    /// Takes off the weapon, shield and first accessory of the high grades that the hero's level does not allow.
     /// False when no set is owned.
     bool check_equip_exception();
 

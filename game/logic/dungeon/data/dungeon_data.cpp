@@ -1,6 +1,7 @@
 #include "game/logic/dungeon/data/dungeon_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/lists.h"
@@ -33,7 +34,7 @@ std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_
         dungeon_reward_ratio_data& reward = rewards.emplace_back();
         reward.dungeon_reward_index = reward_row;
         for (int act = 1; act <= MAX_ACT; ++act)
-            reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", number, act)].as_number(-1));
+            reward.push_ratio(in_row[fill_text("r{0}_p_a{1}", number, act)].as_number(-1));
     }
     return rewards;
 }
@@ -55,22 +56,23 @@ double dungeon_reward_ratio_data::get_ratio(int in_position) const {
     return ratio ? *ratio : -1;
 }
 
-void dungeon_entry_data::load(const engine::json& in_row) {
+bool dungeon_entry_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
     appear_level = in_row["a_l"].as_int();
     appear_stage_level = in_row["a_s"].as_int();
     cost_type = in_row["c_t"].as_int();
-    cost = in_row["c"].as_number();
+    cost = in_row["c"].as_number(std::numeric_limits<double>::quiet_NaN());
     key_cost = in_row["k_c"].as_int();
     story_note_index = in_row["s_n_i"].as_int();
     boss_deck_index = in_row["b_d_i"].as_int();
+    return true;
 }
 
 std::string dungeon_entry_data::name() const { return lang_text(name_id); }
 
-void dungeon_data::load(const engine::json& in_row) {
+bool dungeon_data::load(const engine::json& in_row) {
     dungeon_entry_data::load(in_row);
     start_level = in_row["s_l"].as_int();
     level_add = in_row["l_a"].as_int();
@@ -88,6 +90,7 @@ void dungeon_data::load(const engine::json& in_row) {
             if (std::count(enemy_index_vec.begin(), enemy_index_vec.end(), monster) == 0)
                 enemy_index_vec.push_back(monster);
     }
+    return true;
 }
 
 int dungeon_data::get_enmey_appear_count(int in_act) const {

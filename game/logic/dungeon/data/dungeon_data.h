@@ -22,6 +22,11 @@ struct dungeon_reward_ratio_data {
 
     /// The first act is position 0; -1 past the last.
     double get_ratio(int in_position) const;
+    /// Appends the next act's chance.
+    bool push_ratio(double in_ratio) {
+        ratio_vec.push_back(in_ratio);
+        return true;
+    }
 };
 
 /// A lesser reward of a dungeon with its share of one draw.
@@ -47,7 +52,8 @@ struct dungeon_entry_data {
     int story_note_index = -1;
     int boss_deck_index = -1;
 
-    void load(const engine::json& in_row);
+    /// Always true. A price that the row lacks is not a number.
+    bool load(const engine::json& in_row);
     std::string name() const;
 };
 
@@ -73,7 +79,8 @@ struct dungeon_data : dungeon_entry_data {
     int boss_lv = -1;
     int boss_card_index = -1;
 
-    void load(const engine::json& in_row);
+    /// Always true.
+    bool load(const engine::json& in_row);
     /// How many times an act's group is spawned. Acts count from 1.
     int get_enmey_appear_count(int in_act) const;
     /// The monsters of an act's group; null for a number that is no act.

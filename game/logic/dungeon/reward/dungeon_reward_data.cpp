@@ -1,12 +1,15 @@
 #include "game/logic/dungeon/reward/dungeon_reward_data.h"
 
+#include <limits>
+
 namespace packbound::logic::dungeon::reward {
 
-void dungeon_reward_data::load(const engine::json& in_row) {
+bool dungeon_reward_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     reward_type = in_row["r_t"].as_int();
     reward_index = in_row["r_i"].as_int();
-    reward_value = in_row["r_v"].as_number();
+    reward_value = in_row["r_v"].as_number(std::numeric_limits<double>::quiet_NaN());
+    return true;
 }
 
 } // namespace packbound::logic::dungeon::reward

@@ -11,7 +11,8 @@ struct dungeon_reward_data {
     int reward_index = -1;
     double reward_value = -1;
 
-    void load(const engine::json& in_row);
+    /// Always true. An amount that the row lacks is not a number.
+    bool load(const engine::json& in_row);
 };
 
 } // namespace packbound::logic::dungeon::reward

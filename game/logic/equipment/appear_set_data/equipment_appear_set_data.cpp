@@ -13,7 +13,7 @@ namespace {
 constexpr int DROP_COLUMNS = 5;
 }
 
-void equipment_appear_set_data::load(const engine::json& in_row) {
+bool equipment_appear_set_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     for (int number = 1; number <= DROP_COLUMNS; ++number) {
         const int equipment_index = in_row[fill_text("o{0}_i", number)].as_int(-1);
@@ -21,6 +21,7 @@ void equipment_appear_set_data::load(const engine::json& in_row) {
         if (equipment_index >= 0 && ratio > 0)
             reward_vec.push_back({obj::reward_enum::TYPE_EQUIPMENT, equipment_index, 1, ratio});
     }
+    return true;
 }
 
 const obj::reward_data* equipment_appear_set_data::get_data_using_index(int in_position) const {
@@ -32,7 +33,7 @@ int equipment_appear_set_data::random_index() const {
     std::iota(untried.begin(), untried.end(), 0);
     while (!untried.empty()) {
         const int position = chance::take(untried);
-        if (engine::random() <= reward_vec[position].ratio) return position;
+        if (engine::random() <= reward_vec[position].ratio()) return position;
     }
     return -1;
 }

@@ -12,7 +12,8 @@ struct equipment_appear_set_data {
     int index = -1;
     std::vector<obj::reward_data> reward_vec;
 
-    void load(const engine::json& in_row);
+    /// Always true.
+    bool load(const engine::json& in_row);
     /// The drop at a position of the list, or null.
     const obj::reward_data* get_data_using_index(int in_position) const;
     /// Tries the drops in a random order and answers the position of the first whose chance is met, or -1.

@@ -17,7 +17,7 @@ std::optional<ability::data::ability_stat_data> read_option(const engine::json& 
     return option;
 }
 
-void equipment_data::load(const engine::json& in_row) {
+bool equipment_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     base_index = in_row["ba_i"].as_int();
     grade = in_row["g"].as_int();
@@ -42,6 +42,7 @@ void equipment_data::load(const engine::json& in_row) {
     ability_count_max = in_row["op_mx"].as_int();
     for (int number = 1; number <= OPTION_COLUMNS; ++number)
         if (const auto option = read_option(in_row, "op" + std::to_string(number))) ability_vec.push_back(*option);
+    return true;
 }
 
 const equipment_stat_minmax_data* equipment_data::get_stat_data(int in_stat_index) const {

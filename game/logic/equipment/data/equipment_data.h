@@ -36,7 +36,8 @@ struct equipment_data {
     std::vector<ability::data::ability_stat_data> ability_vec;
     int equipment_sub_index = -1;
 
-    void load(const engine::json& in_row);
+    /// Always true.
+    bool load(const engine::json& in_row);
     /// The range of the main stat or of a candidate, or null.
     const equipment_stat_minmax_data* get_stat_data(int in_stat_index) const;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/common_lib/data/table_reader.h"
 #include "game/logic/equipment/data/equipment_data.h"
 
@@ -8,12 +11,15 @@ namespace packbound::logic::equipment::data {
 /// The obtainable pieces of equipment. Rows of grade -1 are disabled and left out.
 class local_data : public table_reader<equipment_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("equipment") {}
+    local_data() : table_reader("equipment") { set_shows_debug_message(false); }
 
     /// The first row of a design, or null.
     const equipment_data* get_data_using_base_index(int in_base_index) const;
-    std::vector<const equipment_data*> get_data_vec_using_base_index(int in_base_index) const;
-    std::vector<const equipment_data*> get_data_vec_using_type_and_grade(int in_type, int in_grade) const;
+    /// Every row of a design; nothing for a negative design or an empty table.
+    std::optional<std::vector<const equipment_data*>> get_data_vec_using_base_index(int in_base_index) const;
+    /// Every row of a grade whose design is of a type; nothing for an empty table.
+    std::optional<std::vector<const equipment_data*>> get_data_vec_using_type_and_grade(int in_type,
+                                                                                        int in_grade) const;
 
 private:
     void prepare_rows(std::vector<equipment_data>& in_rows) override;

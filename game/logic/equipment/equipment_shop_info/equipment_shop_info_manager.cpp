@@ -49,10 +49,11 @@ int equipment_shop_info::slot_count() const {
     return std::clamp(static_cast<int>(slots_.size()), SHOP_MIN_COUNT, SHOP_MAX_COUNT);
 }
 
-void equipment_shop_info::refresh() {
+bool equipment_shop_info::refresh() {
     const int count = slot_count();
     slots_.clear();
     for (int slot = 0; slot < count; ++slot) make_offer();
+    return true;
 }
 
 bool equipment_shop_info::slot_add() { return is_enable_slot_add() && make_offer(); }
@@ -76,7 +77,8 @@ const data::equipment_data* equipment_shop_info::draw_row() const {
     const int grade = chance::roll(
         {{odds.shop_random_prob_a, GRADE_A}, {odds.shop_random_prob_b, GRADE_B}, {odds.shop_random_prob_c, GRADE_C}},
         GRADE_D);
-    const auto* row = chance::choose(data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade));
+    const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade);
+    const auto* row = rows ? chance::choose(*rows) : nullptr;
     return row && row->pick_enable ? row : nullptr;
 }
 
@@ -101,8 +103,7 @@ equipment_shop_info* equipment_shop_info_manager::get_info_using_type(int in_typ
 
 bool equipment_shop_info_manager::refresh(int in_type) {
     equipment_shop_info* shop = get_info_using_type(in_type);
-    if (!shop) return false;
-    shop->refresh();
+    if (!shop || !shop->refresh()) return false;
     equipment_manager::getInstance().dispatch_refresh_shop(in_type);
     return true;
 }

@@ -24,8 +24,8 @@ public:
     double refresh_cooltime_end_sec() const { return refresh_cooltime_end_sec_; }
     void set_cooltime(double in_time) { refresh_cooltime_end_sec_ = in_time; }
 
-    /// Makes a new offer for every slot, each of another row.
-    void refresh();
+    /// Makes a new offer for every slot, each of another row; true even when a slot could not be filled.
+    bool refresh();
     bool slot_add();
     /// Empties the slot that holds this very piece.
     bool buy_item(const info::equipment_info* in_info);
@@ -67,7 +67,10 @@ public:
     int get_slot_count(int in_type);
     /// The second field names the type whose shop reads the list.
     bool load_info_from_server(const network::reply& in_reply);
-    void reset() { *this = {}; }
+    bool reset() {
+        *this = {};
+        return true;
+    }
 
 private:
     std::array<equipment_shop_info, 3> shops_{equipment_shop_info(equipment_enum::TYPE_WEAPON),

@@ -81,9 +81,10 @@ int equipment_info::total_stat_size() const {
     return row ? stat_size() + ability_size() + (row->equipment_sub_index >= 0 ? 1 : 0) : 0;
 }
 
-void equipment_info::set_pay_info(int in_pay_type, double in_cost) {
+bool equipment_info::set_pay_info(int in_pay_type, double in_cost) {
     pay_type_ = in_pay_type;
     cost_ = in_cost;
+    return true;
 }
 
 bool equipment_info::make_all_stat() {
@@ -91,12 +92,13 @@ bool equipment_info::make_all_stat() {
     if (!row) return false;
     set_pay_info(row->cost_type, row->cost);
     sell_cost_ = calc_sell_cost(pay_type_, cost_);
-    set_stat_vec(util_make_random_info::make_stat(*row));
+    set_stat_vec(util_make_random_info::getInstance().make_stat(*row));
     return true;
 }
 
-void equipment_info::stat_reset() {
-    if (const auto* row = data()) util_make_random_info::reset_stat(*row, stat_vec_);
+bool equipment_info::stat_reset() {
+    if (const auto* row = data()) util_make_random_info::getInstance().reset_stat(*row, stat_vec_);
+    return true;
 }
 
 void equipment_info::set_lv(int in_lv) {
@@ -105,18 +107,20 @@ void equipment_info::set_lv(int in_lv) {
     equipment_info_manager::getInstance().save_to_client(type());
 }
 
-void equipment_info::toggle_lock() {
+bool equipment_info::toggle_lock() {
     is_lock_ = !is_lock_;
     equipment_info_manager::getInstance().save_to_client(type());
     equipment_manager::getInstance().dispatch_refresh_item(inventory_index());
     equipment_connect_manager::getInstance().lock_set(inventory_index(), is_lock_);
     sync_saves();
+    return true;
 }
 
-void equipment_info::clone(const equipment_info& in_source) {
+bool equipment_info::clone(const equipment_info& in_source) {
     clone_common(in_source);
     set_pay_info(in_source.pay_type_, in_source.cost_);
     sell_cost_ = in_source.sell_cost();
+    return true;
 }
 
 void equipment_info::refresh_reinforcement() {

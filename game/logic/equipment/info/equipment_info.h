@@ -34,18 +34,18 @@ public:
 
     int pay_type() const { return pay_type_; }
     double cost() const { return cost_; }
-    void set_pay_info(int in_pay_type, double in_cost);
+    bool set_pay_info(int in_pay_type, double in_cost);
 
     /// Rolls price and stats afresh; false without a row. The caller saves.
     bool make_all_stat();
     /// Rolls new values for the stats that the piece has. The caller saves.
-    void stat_reset();
+    bool stat_reset();
     /// Sets the reinforcement level and saves the inventory.
     void set_lv(int in_lv);
     /// Flips the lock, saves, tells the screens and syncs.
-    void toggle_lock();
+    bool toggle_lock();
     /// Copies everything but the inventory index and the lock.
-    void clone(const equipment_info& in_source);
+    bool clone(const equipment_info& in_source);
 
     engine::json save() const;
     /// False for null.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/data/save_data.h"
+#include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -24,25 +26,41 @@ engine::ref<equipment_info> equipment_info_manager::make_info(int in_equipment_i
     return piece;
 }
 
-int equipment_info_manager::add_item(const equipment_info* in_item, bool in_need_save, bool in_need_sync) {
+engine::ref<equipment_info> equipment_info_manager::make_info_using_data(const data::equipment_data* in_data) const {
+    return in_data ? make_info(in_data->index) : nullptr;
+}
+
+int equipment_info_manager::add_item(const equipment_info* in_item, int in_pay_type, double in_cost,
+                                     bool in_is_send_server, bool in_is_save) {
     const equipment_info* piece = store_copy(in_item);
     if (!piece) return -1;
-    if (in_need_save) save_to_client(piece->type());
-    if (in_need_sync) sync_saves();
+    if (in_is_save) save_to_client(piece->type());
+    if (in_is_send_server) {
+        sync_saves();
+        equipment_connect_manager::getInstance().add(piece, in_pay_type, in_cost);
+    }
     if (piece->grade() == GRADE_A)
         achievement::achievement_manager::getInstance().dispatch_complete(
             achievement::achievement_enum::ID_EQUIPMENT_GRADE_A_TAKE);
     return piece->inventory_index();
 }
 
-int equipment_info_manager::add_item_using_data_index(int in_equipment_index, bool in_need_save, bool in_need_sync) {
-    return add_item(make_info(in_equipment_index), in_need_save, in_need_sync);
+int equipment_info_manager::add_item_using_data(const data::equipment_data* in_data, int in_pay_type, double in_cost,
+                                                bool in_is_save, bool in_is_send_server) {
+    return add_item(make_info_using_data(in_data), in_pay_type, in_cost, in_is_send_server, in_is_save);
+}
+
+int equipment_info_manager::add_item_using_data_index(int in_equipment_index, int in_pay_type, double in_cost,
+                                                      bool in_is_save, bool in_is_send_server) {
+    return add_item_using_data(data::local_data::getInstance().get_data_using_index(in_equipment_index), in_pay_type,
+                               in_cost, in_is_save, in_is_send_server);
 }
 
 bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
-    if (!get_item_using_inventory_index(in_inventory_index)) return false;
+    const equipment_info* piece = get_item_using_inventory_index(in_inventory_index);
+    if (!piece) return false;
     equipment_manager& facade = equipment_manager::getInstance();
-    facade.unequip_all(in_inventory_index);
+    facade.unequip_all(piece->type(), in_inventory_index);
     facade.unequip_all_pvp(in_inventory_index);
     return equipment_store::remove_item(in_inventory_index, in_is_save);
 }

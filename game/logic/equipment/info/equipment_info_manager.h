@@ -9,11 +9,18 @@ class equipment_info_manager : public equipment_store, public engine::singleton<
 public:
     /// A freshly rolled piece that nobody owns; null for a negative index.
     engine::ref<equipment_info> make_info(int in_equipment_index) const;
+    /// The same for a table row; null for none.
+    engine::ref<equipment_info> make_info_using_data(const data::equipment_data* in_data) const;
 
-    /// Stores a copy and answers its inventory index, or -1 when `can_add` says no.
-    int add_item(const equipment_info* in_item, bool in_need_save, bool in_need_sync);
-    /// The same for a freshly rolled piece of a table row.
-    int add_item_using_data_index(int in_equipment_index, bool in_need_save, bool in_need_sync);
+    /// Stores a copy and answers its inventory index, or -1 when `can_add` says no. With `in_is_send_server` the
+    /// saves are synced and the server front told of the price.
+    int add_item(const equipment_info* in_item, int in_pay_type, double in_cost, bool in_is_send_server,
+                 bool in_is_save);
+    // The same for a freshly rolled piece of a table row; these take the save flag first.
+    int add_item_using_data(const data::equipment_data* in_data, int in_pay_type, double in_cost, bool in_is_save,
+                            bool in_is_send_server);
+    int add_item_using_data_index(int in_equipment_index, int in_pay_type, double in_cost, bool in_is_save,
+                                  bool in_is_send_server);
     /// The piece first leaves every slot and duel loadout, because the next new piece takes over its index.
     bool remove_item(int in_inventory_index, bool in_is_save) override;
 

@@ -1,5 +1,7 @@
 #include "game/logic/equipment/info/equipment_store.h"
 
+#include <array>
+
 #include <algorithm>
 
 #include "game/logic/equipment/base_data/local_data.h"
@@ -12,6 +14,10 @@ using equipment_enum::PIECE_TYPES;
 using equipment_enum::TYPE_ALL;
 
 namespace {
+
+/// The order in which the four records are saved and read when all of them are.
+constexpr std::array RECORD_ORDER{equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ARMOR,
+                                  equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_WEAPON};
 
 bool is_piece_type(int in_type) {
     return std::find(PIECE_TYPES.begin(), PIECE_TYPES.end(), in_type) != PIECE_TYPES.end();
@@ -71,22 +77,24 @@ bool equipment_store::remove_item(int in_inventory_index, bool in_is_save) {
     return piece;
 }
 
-void equipment_store::reset(bool in_need_save) {
+bool equipment_store::reset(bool in_need_save) {
     pieces_.clear();
     if (in_need_save) save_to_client(TYPE_ALL);
+    return true;
 }
 
 void equipment_store::repair_indexes() {
     if (pieces_.repair_indexes()) save_to_client(TYPE_ALL);
 }
 
-void equipment_store::save_to_client(int in_type, bool in_is_force) {
-    for (const int type : PIECE_TYPES)
+bool equipment_store::save_to_client(int in_type, bool in_is_force) {
+    for (const int type : RECORD_ORDER)
         if (type == in_type || !is_piece_type(in_type)) record(type).save(in_is_force);
+    return true;
 }
 
 bool equipment_store::load_from_client() {
-    for (const int type : PIECE_TYPES) record(type).load();
+    for (const int type : RECORD_ORDER) record(type).load();
     return true;
 }
 

@@ -28,12 +28,12 @@ public:
     bool can_add(int in_equipment_index) const;
 
     virtual bool remove_item(int in_inventory_index, bool in_is_save);
-    void reset(bool in_need_save);
+    bool reset(bool in_need_save);
     /// Renumbers pieces that a damaged save left without an index of their own. All four records must be loaded.
     void repair_indexes();
 
-    /// Saves the record of one type, or for any other value all four.
-    void save_to_client(int in_type, bool in_is_force = false);
+    /// Saves the record of one type, or for any other value all four; true.
+    bool save_to_client(int in_type, bool in_is_force = false);
     /// Reads all four records from the local store again.
     virtual bool load_from_client();
     // These two also take TYPE_ALL, for the whole collection as one list.

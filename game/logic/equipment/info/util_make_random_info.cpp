@@ -5,14 +5,14 @@
 #include "game/logic/util/chance.h"
 #include "game/logic/util/util.h"
 
-namespace packbound::logic::equipment::info::util_make_random_info {
+namespace packbound::logic::equipment::info {
 
-std::vector<obj::stat_data> make_stat_test(const data::equipment_data& in_row) {
+std::vector<obj::stat_data> util_make_random_info::make_stat_test(const data::equipment_data& in_row) const {
     if (!in_row.stat) return {};
     return {obj::stat_data{in_row.stat->index, in_row.stat->roll()}};
 }
 
-std::vector<obj::stat_data> make_stat(const data::equipment_data& in_row) {
+std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipment_data& in_row) const {
     std::vector<obj::stat_data> stats = make_stat_test(in_row);
     const int most = std::min(in_row.add_stat_count_max, static_cast<int>(in_row.add_stat_vec.size()));
     if (most < 1) return stats;
@@ -22,9 +22,12 @@ std::vector<obj::stat_data> make_stat(const data::equipment_data& in_row) {
     return stats;
 }
 
-void reset_stat(const data::equipment_data& in_row, std::vector<obj::stat_data>& in_stats) {
+bool util_make_random_info::reset_stat(const data::equipment_data& in_row,
+                                       std::vector<obj::stat_data>& in_stats) const {
+    if (in_stats.empty()) return false;
     for (obj::stat_data& stat : in_stats)
         if (const auto* range = in_row.get_stat_data(stat.index())) stat.set_value(range->roll());
+    return true;
 }
 
-} // namespace packbound::logic::equipment::info::util_make_random_info
+} // namespace packbound::logic::equipment::info

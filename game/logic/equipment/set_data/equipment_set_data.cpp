@@ -23,7 +23,8 @@ constexpr member_column MEMBER_COLUMNS[] = {
 
 } // namespace
 
-void equipment_set_data::load(const engine::json& in_row) {
+bool equipment_set_data::load(const engine::json& in_row) {
+    if (in_row.is_null()) return false;
     index = in_row["i"].as_int();
     for (const member_column& column : MEMBER_COLUMNS) {
         const int base_index = in_row[column.key].as_int(-1);
@@ -31,6 +32,7 @@ void equipment_set_data::load(const engine::json& in_row) {
     }
     for (int count = EQUIPMENT_SET_COUNT_MIN; count <= EQUIPMENT_SET_COUNT_MAX; ++count)
         bonuses_[count] = data::read_option(in_row, "s" + std::to_string(count));
+    return true;
 }
 
 int equipment_set_data::find_set_count(int in_weapon, int in_shield, int in_accessory, int in_armor) const {
@@ -39,14 +41,14 @@ int equipment_set_data::find_set_count(int in_weapon, int in_shield, int in_acce
 }
 
 bool equipment_set_data::is_exist_equipment(int in_type, int in_base_index) const {
-    const std::vector<int>& members = get_equipment_base_index_vec(in_type);
-    return std::find(members.begin(), members.end(), in_base_index) != members.end();
+    const std::vector<int>* members = get_equipment_base_index_vec(in_type);
+    return in_base_index >= 0 && members &&
+           std::find(members->begin(), members->end(), in_base_index) != members->end();
 }
 
-const std::vector<int>& equipment_set_data::get_equipment_base_index_vec(int in_type) const {
-    static const std::vector<int> NO_MEMBERS;
-    const std::vector<int>* members = lists::at(members_, in_type);
-    return members ? *members : NO_MEMBERS;
+const std::vector<int>* equipment_set_data::get_equipment_base_index_vec(int in_type) const {
+    if (in_type == TYPE_ACCESSORY2) return nullptr;
+    return lists::at(members_, in_type);
 }
 
 const ability::data::ability_stat_data* equipment_set_data::get_ability(int in_count) const {

@@ -18,13 +18,14 @@ bool has_bonus_up_to(const equipment_set_data& in_set, int in_count) {
 
 const equipment_set_data* local_data::get_data_using_equipment_base_index(int in_base_index) const {
     const auto* base = base_data::local_data::getInstance().get_data_using_index(in_base_index);
-    if (!base) return nullptr;
+    if (!base || data().empty()) return nullptr;
     return find(
         [base](const equipment_set_data& in_set) { return in_set.is_exist_equipment(base->type, base->index); });
 }
 
-std::vector<equipment_set_equip_data> local_data::find_equip_set(int in_weapon, int in_shield, int in_accessory,
-                                                                 int in_armor) const {
+std::optional<std::vector<equipment_set_equip_data>> local_data::find_equip_set(int in_weapon, int in_shield,
+                                                                                int in_accessory, int in_armor) const {
+    if (data().empty()) return std::nullopt;
     std::vector<equipment_set_equip_data> worn;
     for (const equipment_set_data& set : data()) {
         const int count = set.find_set_count(in_weapon, in_shield, in_accessory, in_armor);

@@ -7,6 +7,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
+#include "game/logic/pvp_hero/pvp_hero_connect_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/equip_feedback.h"
 #include "game/obj/hero/logic/hero_manager.h"
@@ -128,16 +129,19 @@ template <class Wearer> bool change_slot(Wearer& in_wearer, int in_slot, int in_
     return accept(in_wearer.equip_equipment(in_slot, in_inventory_index), in_need_notice);
 }
 
+/// Takes the piece out of the given slot of every wearer of one kind; the kind's record is saved once when it has
+/// any wearer. A pet's ring may also stand in its second accessory slot, which would otherwise keep the index of a
+/// piece that is gone, and hand it to the next piece that takes that index.
 template <class Wearers>
-void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, int in_inventory_index) {
-    bool did_change = false;
+void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, int in_type, int in_inventory_index) {
     for (const auto& wearer : in_wearers) {
         for (int slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
+            if (piece_type_of_slot(slot) != in_type) continue;
             if (wearer->get_inventory_index(slot) == in_inventory_index)
-                did_change = in_rules.set_equip(slot, in_unit_type, wearer->index(), -1, false, false);
+                in_rules.set_equip(slot, in_unit_type, wearer->index(), -1, false, false);
         }
     }
-    if (did_change) save_wearers(in_unit_type);
+    if (!in_wearers.empty()) save_wearers(in_unit_type);
 }
 
 } // namespace
@@ -196,16 +200,17 @@ bool util_equip::set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index,
     if (!set->pvp_data().set_equipment(in_slot, find_piece(in_inventory_index))) return false;
 
     if (in_need_notice) show_change_notice(in_inventory_index, old_index);
+    pvp_hero::pvp_hero_connect_manager::getInstance().hero_equipment_set(in_slot, in_inventory_index);
     dress::full_set::full_set_manager::getInstance().dispatch_refresh(in_unit_index);
     equipment_manager::getInstance().dispatch_equip(in_slot, in_inventory_index);
     stat_obj::finish_equip(false);
     return true;
 }
 
-void util_equip::unequip_all(int in_inventory_index) {
-    if (in_inventory_index < 0) return;
-    take_off(*this, full_set_info_manager::getInstance().item_vec(), UNIT_TYPE_HERO, in_inventory_index);
-    take_off(*this, pet_info_manager::getInstance().data(), UNIT_TYPE_PET, in_inventory_index);
+bool util_equip::unequip_all(int in_type, int in_inventory_index) {
+    take_off(*this, full_set_info_manager::getInstance().item_vec(), UNIT_TYPE_HERO, in_type, in_inventory_index);
+    take_off(*this, pet_info_manager::getInstance().data(), UNIT_TYPE_PET, in_type, in_inventory_index);
+    return true;
 }
 
 void util_equip::unequip_all_pvp(int in_inventory_index) {

@@ -19,8 +19,8 @@ public:
                    bool in_need_notice);
     bool set_equip_pvp(int in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_notice);
 
-    /// Takes a piece off every full set and pet, and saves those that changed.
-    void unequip_all(int in_inventory_index);
+    /// Takes a piece out of the slot of its type of every full set and pet, and saves the wearers. Always true.
+    bool unequip_all(int in_type, int in_inventory_index);
     void unequip_all_pvp(int in_inventory_index);
 
     /// The inventory index in a slot, or -1.

@@ -126,7 +126,7 @@ bool is_storable(const data::equipment_data* in_row) {
 
 info::equipment_info* add_picked(const data::equipment_data& in_row, int in_asked_type, bool in_need_save) {
     equipment_info_manager& inventory = equipment_info_manager::getInstance();
-    const int index = inventory.add_item_using_data_index(in_row.index, in_need_save, in_need_save);
+    const int index = inventory.add_item_using_data(&in_row, -1, 0, in_need_save, in_need_save);
     log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_PICK, str_equipment(in_asked_type),
                                         std::to_string(in_row.index));
     return inventory.get_item_using_inventory_index(index);
@@ -240,7 +240,7 @@ const data::equipment_data* util_pick::choose_free_row(int in_grade_type, int in
 }
 
 util_pick::rows util_pick::get_pick_enable_vec(int in_type, int in_grade) const {
-    rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade);
+    rows found = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, in_grade).value_or(rows());
     std::erase_if(found, [](const data::equipment_data* in_row) {
         return !in_row->pick_enable ||
                (in_row->is_unique && equipment_info_manager::getInstance().is_exist_equipment(in_row->index));

@@ -11,7 +11,9 @@ constexpr std::string_view TABLE_NAMES[] = {"stage_data_normal", "stage_data_har
                                             "stage_data_blood"};
 } // namespace
 
-stage_table::stage_table(int in_level) : table_reader(TABLE_NAMES[in_level]), level_(in_level) {}
+// A null row stays a row of its own, an empty stage.
+stage_table::stage_table(int in_level)
+    : table_reader(TABLE_NAMES[in_level], answer::at_once, null_row::keep), level_(in_level) {}
 
 const stage_table* stage_table::of_level(int in_level) {
     switch (in_level) {
@@ -24,16 +26,16 @@ const stage_table* stage_table::of_level(int in_level) {
 }
 
 const stage_data* stage_table::get_data_using_level(int in_stage) const {
-    return find([in_stage](const stage_data& in_row) { return in_row.stage == in_stage; });
+    return find([in_stage](const stage_data& in_row) { return in_row.stage() == in_stage; });
 }
 
 const stage_data* stage_table::get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index,
                                                                        bool in_is_except_already_have_stage) const {
     return find([&](const stage_data& in_row) {
-        const auto* rewards = stage_reward::local_data::getInstance().get_data_using_index(in_row.reward_index);
+        const auto* rewards = stage_reward::local_data::getInstance().get_data_using_index(in_row.reward_index());
         if (!rewards || !rewards->is_include_reward(in_reward_type, in_reward_index)) return false;
         return !in_is_except_already_have_stage || obj::reward_manager::getInstance().is_enable_take(
-                                                       level_, in_row.stage, {in_reward_type, in_reward_index, 1});
+                                                       level_, in_row.stage(), {in_reward_type, in_reward_index, 1});
     });
 }
 

@@ -9,27 +9,36 @@
 
 namespace packbound::logic::stage_data::data {
 
-/// One row of a campaign table: what a stage brings and pays.
-struct stage_data {
+/// One row of a campaign table: what a stage brings and pays. Fixed once read.
+class stage_data {
+public:
     static constexpr int WAVE_COUNT = 3;
 
-    int stage = 0;
-    int exp = 0;
-    /// The gold of each coin that drops.
-    int coin_value = 0;
-    /// The monsters of each wave; the boss counts among those of the last.
-    std::array<int, WAVE_COUNT> enemy_counts{};
-    /// The pool from which the waves are drawn.
-    std::vector<obj::unit_index_lv_data> enemy_data;
-    std::optional<obj::unit_index_lv_data> boss_data;
-    /// The stage's row of the stage reward table.
-    int reward_index = -1;
+    /// False for null, which leaves the empty row.
+    bool load(const engine::json& in_row);
 
-    void load(const engine::json& in_row);
-    /// Waves count from 1; 0 for any other.
+    int stage() const { return stage_; }
+    int exp() const { return exp_; }
+    /// The gold of each coin that drops.
+    int coin_value() const { return coin_value_; }
+    /// The pool from which the waves are drawn.
+    const std::vector<obj::unit_index_lv_data>& enemy_data() const { return enemy_data_; }
+    const std::optional<obj::unit_index_lv_data>& boss_data() const { return boss_data_; }
+    /// The stage's row of the stage reward table.
+    int reward_index() const { return reward_index_; }
+    /// The monsters of a wave, counting from 1 (the boss among those of the last); 0 for any other.
     int get_enemy_count(int in_wave) const {
-        return in_wave >= 1 && in_wave <= WAVE_COUNT ? enemy_counts[in_wave - 1] : 0;
+        return in_wave >= 1 && in_wave <= WAVE_COUNT ? enemy_counts_[in_wave - 1] : 0;
     }
+
+private:
+    int stage_ = 0;
+    int exp_ = 0;
+    int coin_value_ = 0;
+    std::array<int, WAVE_COUNT> enemy_counts_{};
+    std::vector<obj::unit_index_lv_data> enemy_data_;
+    std::optional<obj::unit_index_lv_data> boss_data_;
+    int reward_index_ = -1;
 };
 
 } // namespace packbound::logic::stage_data::data

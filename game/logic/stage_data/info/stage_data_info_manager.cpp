@@ -31,36 +31,36 @@ common_lib::save_data::save_data_abstract& save_object(int in_level) {
 } // namespace
 
 bool stage_data_info::is_exist_reward(int in_type, int in_index) const {
-    return stage_reward::find_reward(take_reward_vec, in_type, in_index);
+    return stage_reward::find_reward(take_reward_vec_, in_type, in_index);
 }
 
 bool stage_data_info::add_reward(int in_type, int in_index, int in_value) {
     if (is_exist_reward(in_type, in_index)) return false;
-    take_reward_vec.push_back({in_type, in_index, static_cast<double>(in_value)});
+    take_reward_vec_.push_back({in_type, in_index, static_cast<double>(in_value)});
     return true;
 }
 
 void stage_data_info::refresh_cooltime() {
-    cooltime = game_manager::getInstance().current_date_sec() + COOLTIME_MINUTE_BOSS_STAGE * util_time::MIN;
+    cooltime_ = game_manager::getInstance().current_date_sec() + COOLTIME_MINUTE_BOSS_STAGE * util_time::MIN;
 }
 
 bool stage_data_info::cut_cooltime(double in_now_sec) {
     const double longest_end = in_now_sec + COOLTIME_MINUTE_BOSS_STAGE * util_time::MIN;
-    if (cooltime <= longest_end) return false;
-    cooltime = longest_end;
+    if (cooltime_ <= longest_end) return false;
+    cooltime_ = longest_end;
     return true;
 }
 
 engine::json stage_data_info::save() const {
-    return engine::json::object({{"s_l", stage_lv}, {"c", cooltime}, {"t_r", lists::save(take_reward_vec)}});
+    return engine::json::object({{"s_l", stage_lv_}, {"c", cooltime_}, {"t_r", lists::save(take_reward_vec_)}});
 }
 
 void stage_data_info::load(const engine::json& in_data) {
-    stage_lv = in_data["s_l"].as_int();
-    cooltime = in_data["c"].as_number();
+    stage_lv_ = in_data["s_l"].as_int();
+    cooltime_ = in_data["c"].as_number();
     // The end may come from a cloud copy that a device with a clock far ahead wrote.
     cut_cooltime(game_manager::getInstance().current_date_sec());
-    take_reward_vec = lists::load<obj::reward_data>(in_data["t_r"]);
+    take_reward_vec_ = lists::load<obj::reward_data>(in_data["t_r"]);
 }
 
 const stage_data_info* stage_data_info_manager::get_info(int in_level, int in_stage) const {
@@ -71,7 +71,7 @@ const stage_data_info* stage_data_info_manager::get_info(int in_level, int in_st
 
 stage_data_info* stage_data_info_manager::touch(int in_level, int in_stage) {
     if (!is_level(in_level)) return nullptr;
-    return &records_[in_level].try_emplace(in_stage, stage_data_info{in_stage, -1, {}}).first->second;
+    return &records_[in_level].try_emplace(in_stage, in_stage).first->second;
 }
 
 bool stage_data_info_manager::is_exist_reward(int in_level, int in_stage, int in_reward_type,
@@ -84,7 +84,7 @@ int stage_data_info_manager::get_cooltime_remain_sec(int in_level, int in_stage)
     stage_data_info* const record = get_info(in_level, in_stage) ? touch(in_level, in_stage) : nullptr;
     const double now = game_manager::getInstance().current_date_sec();
     if (record && record->cut_cooltime(now)) save_to_client(in_level);
-    const double remaining = record ? record->cooltime - now : 0;
+    const double remaining = record ? record->cooltime() - now : 0;
     return remaining < 1 ? -1 : engine::to_int(std::ceil(remaining));
 }
 
@@ -117,29 +117,40 @@ bool stage_data_info_manager::refresh_cooltime(int in_level, int in_stage) {
     return true;
 }
 
-void stage_data_info_manager::reset() {
+bool stage_data_info_manager::reset() {
     records_ = {};
-    save_to_client(-1);
+    return save_to_client(-1);
 }
 
-void stage_data_info_manager::save_to_client(int in_level, bool in_is_force) {
+bool stage_data_info_manager::save_to_client(int in_level, bool in_is_force) {
     for (int level = 0; level < LEVEL_COUNT; ++level)
         if (level == in_level || !is_level(in_level)) save_object(level).save(in_is_force);
+    return true;
 }
 
-engine::json stage_data_info_manager::save_info(int in_level) const {
+stage_data_info_manager::dictionary* stage_data_info_manager::reset_dictionary(int in_level) {
+    if (!is_level(in_level)) return nullptr;
+    records_[in_level].clear();
+    return &records_[in_level];
+}
+
+const stage_data_info_manager::dictionary* stage_data_info_manager::get_dictionary(int in_level) const {
+    return is_level(in_level) ? &records_[in_level] : nullptr;
+}
+
+engine::json stage_data_info_manager::save_info2(int in_level) const {
     engine::json saved = engine::json::object();
     if (!is_level(in_level)) return saved;
     for (const auto& [stage, record] : records_[in_level]) saved.set(stage, record.save());
     return saved;
 }
 
-bool stage_data_info_manager::load_info(int in_level, const engine::json& in_data) {
-    if (!is_level(in_level)) return false;
-    records_[in_level].clear();
+bool stage_data_info_manager::load_info2(int in_level, const engine::json& in_data) {
+    dictionary* const records = reset_dictionary(in_level);
+    if (!records) return false;
     for (const auto& [key, record] : in_data.members()) {
         const int stage = util::index_of_key(key);
-        if (stage >= 0 && record.is_object()) records_[in_level][stage].load(record);
+        if (stage >= 0 && record.is_object()) (*records)[stage].load(record);
     }
     return !in_data.is_null();
 }

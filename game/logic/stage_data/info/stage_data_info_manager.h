@@ -12,22 +12,34 @@
 namespace packbound::logic::stage_data::info {
 
 /// What has happened on one stage: the rewards taken there, and when its boss may be fought again.
-struct stage_data_info {
-    int stage_lv = 0;
+class stage_data_info {
+public:
+    explicit stage_data_info(int in_stage_lv = 0) : stage_lv_(in_stage_lv) {}
+
+    int stage_lv() const { return stage_lv_; }
     /// The end of the boss cooltime in seconds on the server-corrected clock; -1 when none was started.
-    double cooltime = -1;
-    std::vector<obj::reward_data> take_reward_vec;
+    double cooltime() const { return cooltime_; }
+    const std::vector<obj::reward_data>& take_reward_vec() const { return take_reward_vec_; }
 
     /// Goods match on their type alone.
     bool is_exist_reward(int in_type, int in_index) const;
     /// Refuses a reward that is recorded already.
     bool add_reward(int in_type, int in_index, int in_value);
     void refresh_cooltime();
+    bool set_cooltime(double in_time) {
+        cooltime_ = in_time;
+        return true;
+    }
     /// Cuts a cooltime that has more than its length left, as after the clock went back; true when it did.
     bool cut_cooltime(double in_now_sec);
 
     engine::json save() const;
     void load(const engine::json& in_data);
+
+private:
+    int stage_lv_ = 0;
+    double cooltime_ = -1;
+    std::vector<obj::reward_data> take_reward_vec_;
 };
 
 /// The records of the stages on which anything has happened, saved for each difficulty on its own.
@@ -46,19 +58,24 @@ public:
     const stage_data_info* clear_stage(int in_level, int in_stage, bool in_is_boss_stage, bool in_need_save = true);
     /// Restarts and saves the cooltime, but only of a stage that has a record.
     bool refresh_cooltime(int in_level, int in_stage);
-    void reset();
+    bool reset();
 
     /// Saves one difficulty, or for any other value all four.
-    void save_to_client(int in_level, bool in_is_force = false);
-    engine::json save_info(int in_level) const;
+    bool save_to_client(int in_level, bool in_is_force = false);
+    engine::json save_info2(int in_level) const;
     /// Replaces a difficulty's records; null leaves none and answers false.
-    bool load_info(int in_level, const engine::json& in_data);
+    bool load_info2(int in_level, const engine::json& in_data);
+
+    using dictionary = std::map<int, stage_data_info>;
+    /// A difficulty's records by stage, emptied first; null for a value that is no level.
+    dictionary* reset_dictionary(int in_level);
+    const dictionary* get_dictionary(int in_level) const;
 
 private:
     /// Makes the record when it is missing; null for a value that is no level.
     stage_data_info* touch(int in_level, int in_stage);
 
-    std::array<std::map<int, stage_data_info>, stage_data_enum::LEVEL_COUNT> records_;
+    std::array<dictionary, stage_data_enum::LEVEL_COUNT> records_;
 };
 
 } // namespace packbound::logic::stage_data::info

@@ -15,13 +15,21 @@
 namespace packbound::obj {
 namespace {
 
-// A tower, which unfolds before it shoots.
-class game_obj_akadi_obj : public game_obj {
-    using game_obj::game_obj;
+// The tower's figure, which asks it to move once it has unfolded.
+class model_game_obj_akadi_obj : public unit_model {
+public:
+    model_game_obj_akadi_obj() : unit_model(STEPS) {}
+
+private:
     static constexpr ani_step STEPS[] = {
         {unit_enum::ANI_NAME_READY, ani_kind::other, ani_step::HOLD, ani_signal::move}};
+};
 
-    engine::ref<unit_model> init_model() const override { return engine::make<unit_model>(STEPS); }
+// A tower, which unfolds before it shoots.
+class akadi_obj_kind : public game_obj {
+    using game_obj::game_obj;
+
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
     void appear() override {
         set_idle();
         ani_ready();
@@ -29,7 +37,7 @@ class game_obj_akadi_obj : public game_obj {
 };
 
 // A black double of the hero, a pet or an enemy pet.
-class game_obj_silhouette : public game_obj {
+class silhouette_kind : public game_obj {
     using game_obj::game_obj;
 
     int look_type() const {
@@ -38,9 +46,10 @@ class game_obj_silhouette : public game_obj {
         return summons_.info.look_unit_type == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET
                                                                         : unit_enum::UNIT_TYPE_HERO;
     }
+    // No index given stands for the arina; an index the table lacks gives no look.
     template <class Table> auto* look_row(int in_default_index) const {
-        const auto* const row = Table::getInstance().get_data_using_index(summons_.info.look_unit_index);
-        return row ? row : Table::getInstance().get_data_using_index(in_default_index);
+        const int index = summons_.info.look_unit_index;
+        return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
     }
 
     void init() override {
@@ -69,8 +78,8 @@ class game_obj_silhouette : public game_obj {
 };
 
 // Arina's double draws the enemies onto itself.
-class game_obj_ghost : public game_obj_silhouette {
-    using game_obj_silhouette::game_obj_silhouette;
+class ghost_kind : public silhouette_kind {
+    using silhouette_kind::silhouette_kind;
 
     void appear() override {
         game_obj::appear();
@@ -79,13 +88,13 @@ class game_obj_ghost : public game_obj_silhouette {
 };
 
 // The hero's double fights for a while, then vanishes.
-class game_obj_ghost_varid : public game_obj_silhouette {
-    using game_obj_silhouette::game_obj_silhouette;
+class ghost_varid_kind : public silhouette_kind {
+    using silhouette_kind::silhouette_kind;
     static constexpr double SHORTEST_LIFE = 1;
 
     void appear() override {
         game_obj::appear();
-        after_battle_seconds(std::max(SHORTEST_LIFE, summons_.info.duration), {this, &game_obj_ghost_varid::vanish});
+        after_battle_seconds(std::max(SHORTEST_LIFE, summons_.info.duration), {this, &ghost_varid_kind::vanish});
     }
     void vanish() {
         puff();
@@ -94,7 +103,7 @@ class game_obj_ghost_varid : public game_obj_silhouette {
 };
 
 // The player's slimes may shock; the enemy's draw all attacks at once.
-class game_obj_slime : public game_obj {
+class slime_kind : public game_obj {
     using game_obj::game_obj;
 
     void init() override {
@@ -111,9 +120,9 @@ class game_obj_slime : public game_obj {
 };
 
 // Crouches, runs at an opponent and bursts on its first hit.
-class game_obj_martin_mini : public game_obj {
+class martin_mini_kind : public game_obj {
 public:
-    explicit game_obj_martin_mini(const summons& in_summons)
+    explicit martin_mini_kind(const summons& in_summons)
         : game_obj(in_summons), first_target_(in_summons.info.target) {}
 
 private:
@@ -131,12 +140,12 @@ private:
         puff();
         game_obj::appear();
         const unit* const target = first_target_;
-        if (target && (is_monster_side() ? !target->is_monster_side() : target->is_monster()))
+        if (target && !target->is_dead() && (is_monster_side() ? !target->is_monster_side() : target->is_monster()))
             set_attack_target(target);
     }
     bool start_move() override {
         if (is_dead()) return false;
-        model_->start_ani(unit_model_martin_mini::ANI_NAME_RUN_READY);
+        model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
         after_battle_seconds(CROUCH_SECONDS, {this, &game_obj::set_move});
         return true;
     }
@@ -151,7 +160,7 @@ private:
 };
 
 // A decoy that walks up to an opponent and only stands there.
-class game_obj_martin : public game_obj {
+class martin_kind : public game_obj {
     using game_obj::game_obj;
     static constexpr double LIFE_SECONDS = 15;
 
@@ -164,7 +173,7 @@ class game_obj_martin : public game_obj {
     }
 };
 
-class game_obj_skeleton_archer : public game_obj {
+class skeleton_archer_kind : public game_obj {
     using game_obj::game_obj;
 
     void init() override {
@@ -174,7 +183,7 @@ class game_obj_skeleton_archer : public game_obj {
 };
 
 // Blows up when it is hit, and hurts both sides.
-class game_obj_monster_bomb : public game_obj {
+class bomb_kind : public game_obj {
 public:
     using game_obj::game_obj;
 
@@ -190,14 +199,14 @@ protected:
     }
 };
 
-class game_obj_monster_bomb_auto_explode : public game_obj_monster_bomb {
-    using game_obj_monster_bomb::game_obj_monster_bomb;
+class bomb_auto_explode_kind : public bomb_kind {
+    using bomb_kind::bomb_kind;
     static constexpr double FUSE_MS = 500;
 
     void appear() override {
         add_damage_ratio(summons_.info.damage_add_ratio);
         game_obj::appear();
-        timeout_obj_.set_timeout({this, &game_obj_monster_bomb_auto_explode::on_fuse_end}, FUSE_MS);
+        timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
     void on_fuse_end() {
         if (is_dead()) return;
@@ -206,28 +215,90 @@ class game_obj_monster_bomb_auto_explode : public game_obj_monster_bomb {
     }
 };
 
+// The classes of each side. Each fixes its side; the kinds above hold what they do.
+template <class Kind, bool IsMonsterSide> class sided : public Kind {
+public:
+    sided(int in_id, const game_obj_data& in_row, const summoner_stat& in_stat,
+          const game_obj_additional_info& in_info = {})
+        : Kind(summons{in_id, &in_row, IsMonsterSide, in_stat, in_info}) {}
+};
+
+#define PACKBOUND_SIDED(name, kind, side)                                                                              \
+    class name : public sided<kind, side> {                                                                            \
+    public:                                                                                                            \
+        using sided::sided;                                                                                            \
+    }
+
+PACKBOUND_SIDED(game_obj_my, game_obj, false);
+PACKBOUND_SIDED(game_obj_akadi_obj, akadi_obj_kind, false);
+PACKBOUND_SIDED(game_obj_ghost, ghost_kind, false);
+PACKBOUND_SIDED(game_obj_slime, slime_kind, false);
+PACKBOUND_SIDED(game_obj_martin_mini, martin_mini_kind, false);
+PACKBOUND_SIDED(game_obj_martin, martin_kind, false);
+PACKBOUND_SIDED(game_obj_my_monster, game_obj, false);
+PACKBOUND_SIDED(game_obj_skeleton_archer, skeleton_archer_kind, false);
+PACKBOUND_SIDED(game_obj_ghost_varid, ghost_varid_kind, false);
+PACKBOUND_SIDED(game_obj_judice, game_obj, false);
+
+PACKBOUND_SIDED(game_obj_monster, game_obj, true);
+PACKBOUND_SIDED(game_obj_monster_akadi_obj, akadi_obj_kind, true);
+PACKBOUND_SIDED(game_obj_monster_ghost, ghost_kind, true);
+PACKBOUND_SIDED(game_obj_monster_slime, slime_kind, true);
+PACKBOUND_SIDED(game_obj_monster_slime_red, slime_kind, true);
+PACKBOUND_SIDED(game_obj_monster_martin_mini, martin_mini_kind, true);
+PACKBOUND_SIDED(game_obj_monster_martin, martin_kind, true);
+PACKBOUND_SIDED(game_obj_monster_skeleton, game_obj, true);
+PACKBOUND_SIDED(game_obj_monster_skeleton_archer, skeleton_archer_kind, true);
+PACKBOUND_SIDED(game_obj_monster_bomb, bomb_kind, true);
+PACKBOUND_SIDED(game_obj_monster_bomb_auto_explode, bomb_auto_explode_kind, true);
+// Varid's ghost on the enemy side: the row draws nothing of its own, so it takes the hero's silhouette.
+PACKBOUND_SIDED(game_obj_monster_ghost_varid, silhouette_kind, true);
+
+#undef PACKBOUND_SIDED
+
 } // namespace
 
-engine::ref<game_obj> game_obj_factory::make(const summons& in_summons) {
+engine::ref<game_obj> game_obj_factory_my::make(int in_id, int in_index, const summoner_stat& in_stat,
+                                                const game_obj_additional_info& in_info) const {
     using namespace game_obj_enum;
-    const int index = in_summons.row->index;
-    // Bombs only go off among the monsters.
-    if (in_summons.is_monster_side && index == INDEX_BOMB) return engine::make<game_obj_monster_bomb>(in_summons);
-    if (in_summons.is_monster_side && index == INDEX_BOMB_AUTO_EXPLODE)
-        return engine::make<game_obj_monster_bomb_auto_explode>(in_summons);
-    switch (index) {
+    const game_obj_data* const row = game_obj_table::getInstance().get_data_using_index(in_index);
+    if (!row) return nullptr;
+    switch (in_index) {
     case INDEX_AKADI_OBJ_RIGHT:
-    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_akadi_obj>(in_summons);
-    case INDEX_GHOST: return engine::make<game_obj_ghost>(in_summons);
+    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_akadi_obj>(in_id, *row, in_stat);
+    case INDEX_GHOST: return engine::make<game_obj_ghost>(in_id, *row, in_stat, in_info);
     case INDEX_SLIME:
-    case INDEX_SLIME_RED: return engine::make<game_obj_slime>(in_summons);
-    case INDEX_MARTIN_MINI: return engine::make<game_obj_martin_mini>(in_summons);
-    case INDEX_MARTIN: return engine::make<game_obj_martin>(in_summons);
-    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_skeleton_archer>(in_summons);
-    case INDEX_GHOST_VARID:
-        if (in_summons.is_monster_side) return engine::make<game_obj_silhouette>(in_summons);
-        return engine::make<game_obj_ghost_varid>(in_summons);
-    default: return engine::make<game_obj>(in_summons);
+    case INDEX_SLIME_RED: return engine::make<game_obj_slime>(in_id, *row, in_stat, in_info);
+    case INDEX_MARTIN_MINI: return engine::make<game_obj_martin_mini>(in_id, *row, in_stat, in_info);
+    case INDEX_MARTIN: return engine::make<game_obj_martin>(in_id, *row, in_stat);
+    case INDEX_SKELETON: return engine::make<game_obj_my_monster>(in_id, *row, in_stat);
+    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_skeleton_archer>(in_id, *row, in_stat, in_info);
+    case INDEX_GHOST_VARID: return engine::make<game_obj_ghost_varid>(in_id, *row, in_stat, in_info);
+    case INDEX_JUDICE: return engine::make<game_obj_judice>(in_id, *row, in_stat);
+    default: return engine::make<game_obj_my>(in_id, *row, in_stat);
+    }
+}
+
+engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, const summoner_stat& in_stat,
+                                                     const game_obj_additional_info& in_info) const {
+    using namespace game_obj_enum;
+    const game_obj_data* const row = game_obj_table::getInstance().get_data_using_index(in_index);
+    if (!row) return nullptr;
+    switch (in_index) {
+    case INDEX_AKADI_OBJ_RIGHT:
+    case INDEX_AKADI_OBJ_LEFT: return engine::make<game_obj_monster_akadi_obj>(in_id, *row, in_stat);
+    case INDEX_GHOST: return engine::make<game_obj_monster_ghost>(in_id, *row, in_stat, in_info);
+    case INDEX_SLIME: return engine::make<game_obj_monster_slime>(in_id, *row, in_stat);
+    case INDEX_SLIME_RED: return engine::make<game_obj_monster_slime_red>(in_id, *row, in_stat);
+    case INDEX_MARTIN_MINI: return engine::make<game_obj_monster_martin_mini>(in_id, *row, in_stat, in_info);
+    case INDEX_MARTIN: return engine::make<game_obj_monster_martin>(in_id, *row, in_stat);
+    case INDEX_SKELETON: return engine::make<game_obj_monster_skeleton>(in_id, *row, in_stat);
+    case INDEX_SKELETON_ARCHER: return engine::make<game_obj_monster_skeleton_archer>(in_id, *row, in_stat);
+    case INDEX_GHOST_VARID: return engine::make<game_obj_monster_ghost_varid>(in_id, *row, in_stat, in_info);
+    case INDEX_BOMB: return engine::make<game_obj_monster_bomb>(in_id, *row, in_stat);
+    case INDEX_BOMB_AUTO_EXPLODE:
+        return engine::make<game_obj_monster_bomb_auto_explode>(in_id, *row, in_stat, in_info);
+    default: return engine::make<game_obj_monster>(in_id, *row, in_stat);
     }
 }
 

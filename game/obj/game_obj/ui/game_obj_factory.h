@@ -2,9 +2,30 @@
 
 #include "game/obj/game_obj/ui/game_obj.h"
 
-namespace packbound::obj::game_obj_factory {
+namespace packbound::obj {
 
-/// The class that plays this kind on this side.
-engine::ref<game_obj> make(const summons& in_summons);
+/// Makes the field object of a kind for one side; none for a kind without a row.
+class game_obj_factory_abstract {
+public:
+    virtual ~game_obj_factory_abstract() = default;
+    virtual engine::ref<game_obj> make(int /*in_id*/, int /*in_index*/, const summoner_stat& /*in_stat*/,
+                                       const game_obj_additional_info& /*in_info*/ = {}) const {
+        return nullptr;
+    }
+};
 
-} // namespace packbound::obj::game_obj_factory
+/// The player's side.
+class game_obj_factory_my : public game_obj_factory_abstract {
+public:
+    engine::ref<game_obj> make(int in_id, int in_index, const summoner_stat& in_stat,
+                               const game_obj_additional_info& in_info = {}) const override;
+};
+
+/// The enemies' side.
+class game_obj_factory_monster : public game_obj_factory_abstract {
+public:
+    engine::ref<game_obj> make(int in_id, int in_index, const summoner_stat& in_stat,
+                               const game_obj_additional_info& in_info = {}) const override;
+};
+
+} // namespace packbound::obj

@@ -12,12 +12,21 @@ struct hero_data {
     void load(const engine::json& in_row) { base_stat.load_growth(in_row); }
 };
 
+} // namespace packbound::obj
+
+// The hero's logic has a namespace of its own beside the class `obj::hero`.
+namespace packbound::obj::hero_logic {
+
 /// The hero table, which has a single row.
-class hero_table : public table_reader<hero_data>, public engine::singleton<hero_table> {
+class local_data : public table_reader<hero_data>, public engine::singleton<local_data> {
 public:
-    hero_table() : table_reader("hero") {}
+    local_data() : table_reader("hero") {}
 
     const hero_data* get_data() const { return get_data_at(0); }
 };
 
+} // namespace packbound::obj::hero_logic
+
+namespace packbound::obj {
+using hero_table = hero_logic::local_data;
 } // namespace packbound::obj

@@ -149,7 +149,7 @@ int item_manager::calc_cost(int in_cost, int in_lv_inc_cost, int in_hero_lv) con
     return in_cost + in_lv_inc_cost * std::max(0, in_hero_lv - 1);
 }
 
-engine::json item_manager::save() const {
+engine::json item_manager::save_info() const {
     auto saved = engine::json::object();
     for (const auto& item : counts_.item_vec())
         if (item.count > 0) saved.set(item.type, item.count);
@@ -158,7 +158,7 @@ engine::json item_manager::save() const {
     return saved;
 }
 
-bool item_manager::load(const engine::json& in_data) {
+bool item_manager::load_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     counts_.clear();
     for (const auto& [key, count] : in_data.members()) {
@@ -170,11 +170,12 @@ bool item_manager::load(const engine::json& in_data) {
     return true;
 }
 
-void item_manager::reset() {
+bool item_manager::reset() {
     counts_.clear();
     doll_seconds_ = {};
     did_use_revival_item_ = false;
     item_save_data::getInstance().save();
+    return true;
 }
 
 } // namespace packbound::obj

@@ -49,9 +49,10 @@ public:
     double get_cooltime(int in_index, double in_reduce_ratio = 0) const;
     int calc_cost(int in_cost, int in_lv_inc_cost, int in_hero_lv) const;
 
-    engine::json save() const;
-    bool load(const engine::json& in_data);
-    void reset();
+    /// The counts object of the save form; `load_info` is false for null.
+    engine::json save_info() const;
+    bool load_info(const engine::json& in_data);
+    bool reset();
 
 private:
     void announce_count(int in_index);

@@ -16,8 +16,8 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_JUDICE:
     case INDEX_JUDICE_ANGRY: return engine::make<monster_judice>(in_args);
     case INDEX_KNIFE_BEAR: return engine::make<monster_knife_bear>(in_args);
-    case INDEX_DUST_KING:
-    case INDEX_SLIME_KING: return engine::make<monster_king>(in_args);
+    case INDEX_DUST_KING: return engine::make<monster_dust_king>(in_args);
+    case INDEX_SLIME_KING: return engine::make<monster_slime_king>(in_args);
     case INDEX_SKELETON_ROBOT: return engine::make<monster_skeleton_robot>(in_args);
     case INDEX_GOLD_CHEST: return engine::make<monster_chest>(in_args);
     case INDEX_MARTIN:
@@ -39,8 +39,8 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_SKELETON5:
     case INDEX_SKELETON6:
     case INDEX_SKELETON7:
-    case INDEX_SKELETON_ARCHER: return engine::make<monster_voiced>(in_args, sound_enum::SOUND_MONSTER_SKELETON_NORMAL);
-    case INDEX_BRANNOX: return engine::make<monster_voiced>(in_args, sound_enum::SOUND_MONSTER_BRANNOX_NORMAL);
+    case INDEX_SKELETON_ARCHER: return engine::make<monster_skeleton>(in_args);
+    case INDEX_BRANNOX: return engine::make<monster_brannox>(in_args);
     case INDEX_BEAST:
     case INDEX_BEAST2:
     case INDEX_BEAST_FIRE: return engine::make<monster_beast>(in_args);
@@ -59,7 +59,11 @@ engine::ref<monster> make(monster_args in_args) {
     case INDEX_PET_RIA: return engine::make<monster_pet_skeleton_master>(in_args);
     case INDEX_PET_LENA: return engine::make<monster_pet_lena>(in_args);
     case INDEX_PET_UNDERTAKER: return engine::make<monster_pet_undertaker>(in_args);
-    default: return engine::make<monster>(in_args);
+    case INDEX_PET_MORGAN: return engine::make<monster_pet_morgan>(in_args);
+    case INDEX_PET_MIU: return engine::make<monster_pet_miu>(in_args);
+    default:
+        if (convert_monster_index_to_pet_index(in_args.index) != -1) return engine::make<monster_pet>(in_args);
+        return engine::make<monster>(in_args);
     }
 }
 

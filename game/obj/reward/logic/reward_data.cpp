@@ -3,15 +3,15 @@
 namespace packbound::obj {
 
 engine::json reward_data::save() const {
-    return engine::json::object({{"t", type}, {"i", index}, {"v", value}, {"r", ratio}});
+    return engine::json::object({{"t", type_}, {"i", index_}, {"v", value}, {"r", ratio_}});
 }
 
 bool reward_data::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    type = in_data["t"].as_int();
-    index = in_data["i"].as_int();
+    type_ = in_data["t"].as_int();
+    index_ = in_data["i"].as_int();
     value = in_data["v"].as_number();
-    ratio = in_data["r"].as_number();
+    ratio_ = in_data["r"].as_number();
     return true;
 }
 

@@ -65,7 +65,7 @@ bool is_deck_closed(int in_index) {
 } // namespace
 
 bool reward_manager::take_reward(const reward_data& in_reward) {
-    return take_reward(in_reward.type, in_reward.index, in_reward.value, in_reward.additional_data);
+    return take_reward(in_reward.type(), in_reward.index(), in_reward.value, in_reward.additional_data);
 }
 
 bool reward_manager::take_reward(int in_type, int in_index, double in_value, engine::object* in_additional) {
@@ -78,7 +78,8 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
         user_data::getInstance().ruby_add(in_value, logic::log::log_enum::GOODS_REASON_RUBY_TAKE);
         return true;
     case reward_enum::TYPE_KEY: return user_data::getInstance().key_add(in_value, "take");
-    case reward_enum::TYPE_CARD: return card_info_manager::getInstance().add_item(in_index, true, true) != nullptr;
+    case reward_enum::TYPE_CARD:
+        return card_info_manager::getInstance().add_item(in_index, -1, 0, true, true) != nullptr;
     case reward_enum::TYPE_DECK: return deck_manager::getInstance().take(in_index, false);
     case reward_enum::TYPE_PET: return pet_manager::getInstance().take(in_index);
     case reward_enum::TYPE_PET_CARD: return take_random_pet();
@@ -113,9 +114,9 @@ bool reward_manager::take_reward_cube(int in_cube_index, cube_info* in_rolled) {
 }
 
 bool reward_manager::is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const {
-    if (reward_enum::is_enable_duplicate_type(in_reward.type)) return true;
-    if (in_reward.type == reward_enum::TYPE_DECK && is_deck_closed(in_reward.index)) return false;
-    if (in_reward.type == reward_enum::TYPE_SKILL && skill_info_manager::getInstance().get_item(in_reward.index))
+    if (reward_enum::is_enable_duplicate_type(in_reward.type())) return true;
+    if (in_reward.type() == reward_enum::TYPE_DECK && is_deck_closed(in_reward.index())) return false;
+    if (in_reward.type() == reward_enum::TYPE_SKILL && skill_info_manager::getInstance().get_item(in_reward.index()))
         return false;
     return !is_exist_reward_in_range(in_level, in_stage, in_reward);
 }
@@ -123,7 +124,8 @@ bool reward_manager::is_enable_take(int in_level, int in_stage, const reward_dat
 bool reward_manager::is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const {
     const int last = stage_data_manager::get_stage_lv_floor_end(in_stage);
     for (int stage = stage_data_manager::get_stage_lv_floor_start(in_stage); stage <= last; ++stage)
-        if (stage_data_info_manager::getInstance().is_exist_reward(in_level, stage, in_reward.type, in_reward.index))
+        if (stage_data_info_manager::getInstance().is_exist_reward(in_level, stage, in_reward.type(),
+                                                                   in_reward.index()))
             return true;
     return false;
 }

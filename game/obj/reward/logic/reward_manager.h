@@ -6,6 +6,8 @@
 #include "game/obj/reward/logic/reward_drop.h"
 #include "game/obj/reward/logic/reward_enum.h"
 
+#include <string>
+
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
@@ -14,6 +16,12 @@ class cube_info;
 }
 namespace packbound::logic::rebirth_piece {
 class rebirth_piece_info;
+}
+namespace engine {
+class texture;
+}
+namespace packbound {
+class user_pic;
 }
 
 namespace packbound::obj {
@@ -28,8 +36,30 @@ public:
     // The clouds' requests to the running battle: a reward, and one coin.
     static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
     static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
-    void dispatch_make_reward(const reward_drop& in_drop) { dispatch_event(EVENT_MAKE_REWARD, in_drop); }
-    void dispatch_make_reward_gold(position in_src) { dispatch_event(EVENT_MAKE_REWARD_GOLD, in_src); }
+    bool dispatch_make_reward(const reward_drop& in_drop) {
+        dispatch_event(EVENT_MAKE_REWARD, in_drop);
+        return true;
+    }
+    bool dispatch_make_reward(int in_type, int in_index, double in_value, double in_src_x, double in_src_y,
+                              double in_offset, bool in_is_ad_reward) {
+        return dispatch_make_reward(
+            {reward_data{in_type, in_index, in_value}, position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
+    }
+    bool dispatch_make_reward_gold(position in_src) {
+        dispatch_event(EVENT_MAKE_REWARD_GOLD, in_src);
+        return true;
+    }
+    bool dispatch_make_reward_gold(double in_src_x, double in_src_y) {
+        return dispatch_make_reward_gold(position{in_src_x, in_src_y});
+    }
+
+    // How a reward looks and is called, the same on every screen (reward_icons.h, reward_names.h).
+    engine::texture* get_reward_icon_texture(int in_type, int in_index) const;
+    engine::texture* get_reward_icon_texture_ingame(int in_type) const;
+    bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic = false) const;
+    std::string str_reward(int in_type, int in_index, double in_value) const;
+    std::string str_reward_equipment(int in_equipment_index) const;
+    std::string str_reward_cube_card(int in_kind) const;
 
     /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
     bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);
@@ -48,22 +78,22 @@ public:
     /// The same for a reward that may carry its rolled record.
     bool show_detail_popup(const reward_data& in_reward, bool in_is_take = false) const;
 
-    void show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
-    void show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,
+    bool show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
+    bool show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,
                                      bool in_is_enable_equip, int in_pick_grade_type = -1,
                                      int in_pick_equipment_type = -1) const;
-    void show_detail_popup_equipment_card(int in_index, bool in_is_take) const;
-    void show_detail_popup_item(int in_index, int in_value, bool in_is_take = false) const;
-    void show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const;
-    void show_detail_popup_item_card(int in_index, bool in_is_take) const;
-    void show_detail_popup_pet(int in_index, bool in_is_take) const;
-    void show_detail_popup_deck(int in_index) const;
-    void show_detail_popup_skill(int in_skill_index, bool in_is_take, bool in_is_buy) const;
+    bool show_detail_popup_equipment_card(int in_index, bool in_is_take) const;
+    bool show_detail_popup_item(int in_index, int in_value, bool in_is_take = false) const;
+    bool show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const;
+    bool show_detail_popup_item_card(int in_index, bool in_is_take) const;
+    bool show_detail_popup_pet(int in_index, bool in_is_take) const;
+    bool show_detail_popup_deck(int in_index) const;
+    bool show_detail_popup_skill(int in_skill_index, bool in_is_take, bool in_is_buy) const;
     bool show_detail_popup_rebirth_piece(rebirth_piece_info* in_info, bool in_need_btn_show) const;
-    void show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani,
+    bool show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani,
                                 int in_pick_grade_type = -1) const;
-    void show_detail_popup_cube_card(int in_index, bool in_is_take) const;
-    void show_detail_popup_ingredient(int in_type, bool in_is_show_count) const;
+    bool show_detail_popup_cube_card(int in_index, bool in_is_take) const;
+    bool show_detail_popup_ingredient(int in_type, bool in_is_show_count) const;
 };
 
 } // namespace packbound::obj

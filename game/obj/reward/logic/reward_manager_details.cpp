@@ -7,6 +7,8 @@
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
@@ -36,15 +38,37 @@ namespace {
 popup_manager& popups() { return popup_manager::getInstance(); }
 } // namespace
 
+engine::texture* reward_manager::get_reward_icon_texture(int in_type, int in_index) const {
+    return obj::get_reward_icon_texture(in_type, in_index);
+}
+
+engine::texture* reward_manager::get_reward_icon_texture_ingame(int in_type) const {
+    return obj::get_reward_icon_texture_ingame(in_type);
+}
+
+bool reward_manager::set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) const {
+    return obj::set_reward_pic(in_pic, in_type, in_index, in_is_small_pic);
+}
+
+std::string reward_manager::str_reward(int in_type, int in_index, double in_value) const {
+    return obj::str_reward(in_type, in_index, in_value);
+}
+
+std::string reward_manager::str_reward_equipment(int in_equipment_index) const {
+    return obj::str_reward_equipment(in_equipment_index);
+}
+
+std::string reward_manager::str_reward_cube_card(int in_kind) const { return obj::str_reward_cube_card(in_kind); }
+
 bool reward_manager::show_detail_popup(int in_type, int in_index, double in_value, bool in_is_take) const {
     return show_detail_popup(reward_data{in_type, in_index, in_value}, in_is_take);
 }
 
 bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_take) const {
-    const int index = in_reward.index;
+    const int index = in_reward.index();
     const int value = engine::to_int(in_reward.value);
-    if (in_reward.type < 0 || index < 0) return false;
-    switch (in_reward.type) {
+    if (in_reward.type() < 0 || index < 0) return false;
+    switch (in_reward.type()) {
     case reward_enum::TYPE_PET_CARD: return false;
     case reward_enum::TYPE_CARD: return card_manager::getInstance().show_pick_card(index, false, false);
     case reward_enum::TYPE_REBIRTH_PIECE:
@@ -70,19 +94,20 @@ bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_
         break;
     }
     default:
-        if (in_reward.type == reward_enum::TYPE_STORY_NOTE && in_is_take)
+        if (in_reward.type() == reward_enum::TYPE_STORY_NOTE && in_is_take)
             story_note_manager::getInstance().show_detail_popup(index, false);
         else
-            show_detail_popup_normal(in_reward.type, index, value, in_is_take);
+            show_detail_popup_normal(in_reward.type(), index, value, in_is_take);
     }
     return true;
 }
 
-void reward_manager::show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take) const {
+bool reward_manager::show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL, reward_detail_arg{in_type, in_index, in_value, in_is_take});
+    return true;
 }
 
-void reward_manager::show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani,
+bool reward_manager::show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani,
                                                  bool in_is_take, bool in_is_enable_equip, int in_pick_grade_type,
                                                  int in_pick_equipment_type) const {
     const reward_detail_equipment_arg detail{
@@ -96,40 +121,48 @@ void reward_manager::show_detail_popup_equipment(int in_equipment_index, equipme
         popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, detail);
     else
         popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE, {detail});
+    return true;
 }
 
-void reward_manager::show_detail_popup_equipment_card(int in_index, bool in_is_take) const {
+bool reward_manager::show_detail_popup_equipment_card(int in_index, bool in_is_take) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_CARD,
                   reward_detail_equipment_card_arg{in_index, in_is_take});
+    return true;
 }
 
-void reward_manager::show_detail_popup_item(int in_index, int in_value, bool in_is_take) const {
+bool reward_manager::show_detail_popup_item(int in_index, int in_value, bool in_is_take) const {
     if (item_enum::convert_buff_doll_type_using_index(in_index) == -1)
         show_detail_popup_normal(reward_enum::TYPE_ITEM, in_index, in_value, in_is_take);
     else
         show_detail_popup_item_buff_doll(in_index, false);
+    return true;
 }
 
-void reward_manager::show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const {
+bool reward_manager::show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL,
                   reward_detail_item_buff_doll_arg{in_index, in_is_hide_time_in_name});
+    return true;
 }
 
-void reward_manager::show_detail_popup_item_card(int in_index, bool in_is_take) const {
+bool reward_manager::show_detail_popup_item_card(int in_index, bool in_is_take) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_ITEM_CARD, reward_detail_item_card_arg{in_index, in_is_take});
+    return true;
 }
 
-void reward_manager::show_detail_popup_pet(int in_index, bool in_is_take) const {
+bool reward_manager::show_detail_popup_pet(int in_index, bool in_is_take) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_PET, reward_detail_pet_arg{in_index, in_is_take});
+    return true;
 }
 
-void reward_manager::show_detail_popup_deck(int in_index) const {
+bool reward_manager::show_detail_popup_deck(int in_index) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_DECK, reward_detail_deck_arg{in_index});
+    return true;
 }
 
-void reward_manager::show_detail_popup_skill(int in_skill_index, bool in_is_take, bool in_is_buy) const {
+bool reward_manager::show_detail_popup_skill(int in_skill_index, bool in_is_take, bool in_is_buy) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_SKILL,
                   reward_detail_skill_arg{in_skill_index, in_is_take, in_is_buy});
+    return true;
 }
 
 bool reward_manager::show_detail_popup_rebirth_piece(rebirth_piece_info* in_info, bool in_need_btn_show) const {
@@ -139,21 +172,24 @@ bool reward_manager::show_detail_popup_rebirth_piece(rebirth_piece_info* in_info
     return true;
 }
 
-void reward_manager::show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani,
+bool reward_manager::show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani,
                                             int in_pick_grade_type) const {
     const reward_detail_cube_have_arg detail{in_cube_index, in_info, in_need_ani, in_pick_grade_type};
     if (in_info)
         popups().show(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE, detail);
     else
         popups().show(popup_enums::POPUP_REWARD_DETAIL_CUBE_NOT_HAVE, {detail});
+    return true;
 }
 
-void reward_manager::show_detail_popup_cube_card(int in_index, bool in_is_take) const {
+bool reward_manager::show_detail_popup_cube_card(int in_index, bool in_is_take) const {
     popups().show(popup_enums::POPUP_REWARD_DETAIL_CUBE_CARD, reward_detail_cube_card_arg{in_index, in_is_take});
+    return true;
 }
 
-void reward_manager::show_detail_popup_ingredient(int in_type, bool in_is_show_count) const {
+bool reward_manager::show_detail_popup_ingredient(int in_type, bool in_is_show_count) const {
     popups().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{in_type, in_is_show_count});
+    return true;
 }
 
 } // namespace packbound::obj

@@ -14,8 +14,8 @@ class reward_abstract : public engine::sprite {
 public:
     reward_abstract(reward_list* in_owner, reward_data in_reward);
 
-    int type() const { return reward_.type; }
-    int index() const { return reward_.index; }
+    int type() const { return reward_.type(); }
+    int index() const { return reward_.index(); }
     int value() const;
     /// False for a drop that has no picture.
     bool is_init_ok() const { return is_init_ok_; }

@@ -258,7 +258,7 @@ class reward_cube : public reward_abstract {
 } // namespace
 
 engine::ref<reward_abstract> reward_factory::make(reward_list* in_owner, const reward_data& in_reward) {
-    switch (in_reward.type) {
+    switch (in_reward.type()) {
     case TYPE_GOLD_BOX:
     case TYPE_RUBY: return engine::make<reward_goods>(in_owner, in_reward);
     case TYPE_EQUIPMENT_CARD: return engine::make<reward_equipment_card>(in_owner, in_reward);

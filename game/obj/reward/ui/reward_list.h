@@ -35,8 +35,11 @@ public:
     /// The drops stay.
     void reset() { clear_reward_after_ad(); }
 
-    void show_reward_after_ad(position in_place);
-    void clear_reward_after_ad();
+    // The advert box, which no mode shows.
+    void init_reward_after_ad();
+    bool show_reward_after_ad(double in_x, double in_y);
+    /// False when there is none.
+    bool clear_reward_after_ad();
 
 private:
     std::function<int()> take_reward_mode_;

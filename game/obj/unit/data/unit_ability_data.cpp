@@ -162,7 +162,8 @@ void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_inde
     const auto [weapon, shield, accessory, armor] = in_base_indexes;
     // A set's berserker waits for the end, because every other bonus may strengthen it.
     std::optional<ability_stat_data> berserker;
-    for (const auto& worn : set_table::getInstance().find_equip_set(weapon, shield, accessory, armor)) {
+    const auto sets = set_table::getInstance().find_equip_set(weapon, shield, accessory, armor);
+    for (const auto& worn : sets.value_or(std::vector<logic::equipment::set_data::equipment_set_equip_data>())) {
         for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= worn.count; ++count) {
             const auto bonus = worn.data->get_ability(count);
             if (!bonus) continue;

@@ -37,8 +37,7 @@ constexpr int MAX_REVIVAL_COUNT = 2;
 
 } // namespace
 
-void state_battle::enter(stage_ingame_abstract* in_stage) {
-    state_battle_abstract::enter(in_stage);
+void state_battle::on_sent_in(stage_ingame_abstract* in_stage) {
     if (!as_act_stage(in_stage)) return;
     in_stage->hero()->show_hp_gauge();
     in_stage->pet_list()->show_hp_gauge();

@@ -8,6 +8,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
+#include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -29,10 +30,14 @@ constexpr double WALK_OFF_PER_PET = 80;
 // The pets' column stands this much higher than behind the campaign's result, under the taller result popup.
 constexpr double PET_SHIFT_Y = -180;
 
-/// Brings everyone back and walks them to the places of the result.
-void gather_team(stage_boss_dungeon& in_stage) {
+/// Takes the tombs away and lets the figures move at their usual pace.
+void settle_field(stage_boss_dungeon& in_stage) {
     in_stage.tomb_list()->reset();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
+}
+
+/// Brings the pets back and walks everyone to the places of the result.
+void bring_team_back(stage_boss_dungeon& in_stage) {
     result_places::revival_pet(*in_stage.hero(), *in_stage.pet_list());
     result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
@@ -57,7 +62,8 @@ void state_boss_stage_clear::execute(stage_boss_dungeon& in_stage, double in_ela
 void state_dungeon_clear::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     in_stage.controller()->gain_all_reward();
-    gather_team(in_stage);
+    settle_field(in_stage);
+    bring_team_back(in_stage);
 }
 
 void state_dungeon_clear::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
@@ -67,13 +73,15 @@ void state_dungeon_clear::execute(stage_boss_dungeon& in_stage, double in_elapse
 
 void state_dungeon_fail::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
+    settle_field(in_stage);
     in_stage.monster_list()->clear_items();
     in_stage.reward_list()->reset_item_vec();
     obj::hero& hero = *in_stage.hero();
     hero.revival(1);
     hero.reset();
+    hero.ani_walk();
     hero.set_position(game_enum::HERO_CENTER_POS_X, game_enum::hero_btm_pos_y());
-    gather_team(in_stage);
+    bring_team_back(in_stage);
 }
 
 void state_dungeon_fail::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
@@ -98,7 +106,8 @@ void state_result::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->set_visible_ui(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    run.report_end(cleared);
+    static_cast<controller*>(in_stage.controller())
+        ->game_end(cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
 }
 
 void state_go_to_next::enter(stage_boss_dungeon& in_stage) {

@@ -102,7 +102,8 @@ class state_monster_appear : public act_state, public engine::singleton<state_mo
 
 /// The fight. A dead group is followed by the act's next group, or by the act's clear.
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
-    void enter(stage_ingame_abstract* in_stage) override;
+    bool sends_in_field_objects() const override { return false; }
+    void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;

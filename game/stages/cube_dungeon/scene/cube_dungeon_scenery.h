@@ -1,27 +1,86 @@
 #pragma once
 
+#include "engine/vexel/texture_atlas.h"
+#include "game/stages/game/bg/scenery_layer.h"
+#include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect.h"
 
-namespace packbound {
-class decoration;
-}
+#include "game/stages/game/game_ui/word/word.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages::cube_dungeon {
+
+/// Holds the vault's one still backdrop, which never scrolls.
+class bg_list : public stages::scenery_layer {
+public:
+    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    stages::stacked_backdrop* bg() const { return bg_; }
+
+private:
+    void init() override;
+
+    engine::ref<stages::stacked_backdrop> bg_;
+};
+
+/// The vault's background layer.
+class bg_scene : public engine::sprite {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
+
+    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    /// Nothing to put back; true while the backdrop exists.
+    bool reset() const { return bg_ != nullptr; }
+    cube_dungeon::bg_list* bg() const { return bg_; }
+
+private:
+    void init() override;
+
+    engine::ref<cube_dungeon::bg_list> bg_;
+};
+
+/// The magic circle on the vault's floor: of a fixed size, so that it can be placed before its skeleton is in.
+class cube_dungeon_circle : public decoration {
+public:
+    static constexpr double WIDTH = 127;
+    static constexpr double HEIGHT = 107;
+
+    cube_dungeon_circle() : decoration("kinemo/cube_dungeon/cube_dungeon_circle") {}
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
+};
+
+/// The vault's name over the field: the one title picture of every weekday.
+class title : public game_ui::atlas_word {
+public:
+    title(const engine::texture_atlas* in_atlas, int /*in_dungeon_index*/)
+        : atlas_word(in_atlas, "word/title/0", ABOVE_CENTER) {}
+
+private:
+    static constexpr double ABOVE_CENTER = 100;
+};
 
 /// The magic circle on the vault's floor, with the skills' ground effects above it.
 class deco_btm_scene : public engine::sprite {
 public:
-    static constexpr double CIRCLE_WIDTH = 127;
-    static constexpr double CIRCLE_HEIGHT = 107;
+    static constexpr double CIRCLE_WIDTH = cube_dungeon_circle::WIDTH;
+    static constexpr double CIRCLE_HEIGHT = cube_dungeon_circle::HEIGHT;
 
     stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
+    bool reset() { return true; }
 
 protected:
     void init() override;
 
 private:
-    engine::ref<decoration> circle_;
+    engine::ref<cube_dungeon_circle> circle_;
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+};
+
+/// The layer over the fighters, which the vault leaves empty.
+class deco_scene : public engine::sprite {
+public:
+    explicit deco_scene(const engine::texture_atlas*) {}
+    bool reset() { return true; }
 };
 
 } // namespace packbound::stages::cube_dungeon

@@ -52,12 +52,13 @@ void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance
 
 } // namespace
 
-void state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
+bool state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
     const auto below_home = [](obj::unit& in_unit) {
         in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
     };
     below_home(*in_stage->hero());
     in_stage->pet_list()->for_each(below_home);
+    return true;
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
@@ -89,10 +90,10 @@ void state_intro::exit(stage_ingame_abstract* in_stage) { in_stage->controller()
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const auto* const row = current_row(in_stage);
-    if (!row || row->monster_index_vec.empty())
+    if (!row || row->monster_index_vec().empty())
         return engine::report_problem("[cube_dungeon state_make_monster] no monsters for this dungeon");
-    for (const int monster : row->monster_index_vec)
-        in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv, obj::monster_enum::TYPE_NORMAL);
+    for (const int monster : row->monster_index_vec())
+        in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv(), obj::monster_enum::TYPE_NORMAL);
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
@@ -159,7 +160,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
-    as_cube(in_stage).run().take_reward();
+    as_cube(in_stage).game_data()->take_reward();
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_RESULT);
     stand_still(in_stage);
     obj::hero& hero = *in_stage->hero();

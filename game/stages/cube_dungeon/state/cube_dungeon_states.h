@@ -11,7 +11,7 @@ namespace packbound::stages::cube_dungeon {
 class state_intro_title_show : public real_timed_state, public engine::singleton<state_intro_title_show> {
 public:
     /// The hero and the pets a little below their homes.
-    static void set_unit_pos(stage_ingame_abstract* in_stage);
+    static bool set_unit_pos(stage_ingame_abstract* in_stage);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -37,6 +37,8 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {};
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    // Only the campaign, the bridge and the duel send the summoned objects in anew.
+    bool sends_in_field_objects() const override { return false; }
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool waits_for_enemy_objects() const override { return true; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;

@@ -10,9 +10,6 @@ namespace {
 
 using namespace scene_enum;
 
-// Shadows drift more slowly than the ground, as if they fell from high above.
-constexpr double SHADOW_PACE = 0.7;
-
 void move_down(std::initializer_list<engine::display_object*> in_pieces, double in_move) {
     for (engine::display_object* const piece : in_pieces)
         if (piece) piece->set_y(piece->y() + in_move);
@@ -20,7 +17,7 @@ void move_down(std::initializer_list<engine::display_object*> in_pieces, double 
 
 } // namespace
 
-void intro_picture::arrange(const std::vector<engine::image*>& in_pictures) {
+void intro_dungeon::arrange(const std::vector<engine::image*>& in_pictures) {
     double top = 0;
     for (engine::image* const picture : in_pictures) {
         picture->set_y(top);
@@ -28,62 +25,111 @@ void intro_picture::arrange(const std::vector<engine::image*>& in_pictures) {
     }
 }
 
-void dungeon_scenery::init() {
-    const std::string picture = fill_text("full_img/dungeon/{0}.jpg", dungeon_index_);
-    intro = scene_->make_in<intro_picture>(SCENE_BG);
-    intro->set_picture(picture);
-    bg = scene_->make_in<scrolling_strip>(SCENE_BG, true);
-    bg->set_touchable(false);
-    bg->set_picture(picture);
-    boss_room = scene_->make_in<bg_boss_stage>(SCENE_BG);
-    gateway = scene_->make_in<gateway_scene>(SCENE_BG);
-    ground_effects = scene_->make_in<skill_bg_effect>(SCENE_DECORATION_BTM);
-    gateway_door = scene_->make_in<door>(SCENE_DECORATION);
-    gateway_door->add_plate(atlas_);
-    gateway_door->hide();
-    print = scene_->make_in<stages::dungeon::magic_print>(SCENE_DECORATION);
-    print->set_x((enums::WIDTH - magic_print::WIDTH) / 2);
-    shadows_ = scene_->make_in<shadow_list>(SCENE_DECORATION);
-    for (picture_stack* const piece : std::initializer_list<picture_stack*>{intro, bg, boss_room, gateway})
-        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &dungeon_scenery::report_load);
+void intro_list::init() {
+    set_touchable(false);
+    intro_dungeon_ = add_child(engine::make<dungeon::intro_dungeon>().get());
+    intro_dungeon_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &intro_list::complete_load);
+    intro_dungeon_->set_picture(path_);
 }
 
-void dungeon_scenery::init_boss_gate(const engine::texture_atlas* in_atlas) {
-    if (gate || !in_atlas) return;
-    gate = scene_->make_in<boss_gate>(SCENE_DECORATION_BTM, in_atlas);
-    gate->set_visible(false);
+bool intro_list::reset(double in_y) {
+    intro_dungeon_->set_y(in_y);
+    return true;
 }
 
-void dungeon_scenery::reset() {
-    bg->reset_pos();
-    gateway->hide();
-    gateway_door->hide();
-    boss_room->hide();
-    print->hide();
-    if (gate) gate->set_visible(false);
-    shadows_->reset();
+bool intro_list::move(double in_step) {
+    if (!intro_dungeon_->is_loaded()) return false;
+    intro_dungeon_->set_y(std::floor(intro_dungeon_->y() + in_step + 0.5));
+    return true;
+}
+
+void bg_list::init() {
+    set_touchable(false);
+    bg_ = add_child(engine::make<scrolling_strip>(true).get());
+    bg_->set_touchable(false);
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::complete_load);
+    bg_->set_picture(path_);
+}
+
+bool bg_list::reset(double in_pos) {
+    if (!bg_->is_loaded()) return false;
+    set_y(0);
+    return bg_->reset_pos(in_pos);
+}
+
+void bg_scene::init() {
+    set_touchable(false);
+    bg_ = add_child(engine::make<dungeon::bg_list>(path_).get());
+    bg_boss_stage_ = add_child(engine::make<stages::bg_boss_stage>().get());
+    gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    for (picture_stack* const piece : std::initializer_list<picture_stack*>{bg_boss_stage_, gateway_scene_})
+        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+}
+
+void bg_scene::report_load() {
+    if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+bool bg_scene::reset() {
+    if (!bg_) return false;
+    bg_->reset(0);
+    gateway_scene_->hide();
+    bg_boss_stage_->hide();
+    return true;
+}
+
+void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
+
+void deco_btm_scene::init_boss_gate(const engine::texture_atlas* in_atlas) {
+    if (boss_gate_ || !in_atlas) return;
+    boss_gate_ = add_child(engine::make<stages::boss_gate>(in_atlas).get());
+    boss_gate_->set_visible(false);
+}
+
+bool deco_btm_scene::reset() {
+    if (boss_gate_) boss_gate_->set_visible(false);
+    return true;
+}
+
+void dungeon_door::init() {
+    door::init();
+    add_plate(atlas_);
+}
+
+// The print stands in the middle of the way, whatever the screen's height.
+void deco_scene::init() {
+    door_ = add_child(engine::make<dungeon::dungeon_door>(atlas_).get());
+    door_->hide();
+    magic_print_ = add_child(engine::make<stages::magic_print>().get());
+    magic_print_->set_x((enums::WIDTH - stages::magic_print::WIDTH) / 2);
+    shadow_list_ = add_child(engine::make<stages::shadow_list>().get());
+}
+
+bool deco_scene::reset() { return shadow_list_->reset(); }
+
+dungeon_scenery::dungeon_scenery(intro_list* in_intro, bg_scene* in_bg, deco_btm_scene* in_deco_btm,
+                                 deco_scene* in_deco)
+    : intro_(in_intro), bg_(in_bg), deco_(in_deco) {
+    boss_room = in_bg->bg_boss_stage();
+    gateway = in_bg->gateway_scene();
+    gate = in_deco_btm->boss_gate();
+    gateway_door = in_deco->door();
 }
 
 void dungeon_scenery::line_up_ground() {
-    const double period = bg->img_height() - SEAM_OVERLAP;
+    scrolling_strip& ground = *bg_->bg()->bg();
+    const double period = ground.img_height() - SEAM_OVERLAP;
     if (period <= 0) return;
     // The lowest copy's bottom edge, moved up to where the entrance's pictures would have the next copy end.
-    const double bottom = bg->y() + bg->img_height();
-    const double entrance_top = intro->y();
-    bg->set_y(bg->y() - std::fmod(std::fmod(bottom - entrance_top - SEAM_OVERLAP, period) + period, period));
+    const double bottom = ground.y() + ground.img_height();
+    const double entrance_top = intro_->intro_dungeon()->y();
+    ground.set_y(ground.y() - std::fmod(std::fmod(bottom - entrance_top - SEAM_OVERLAP, period) + period, period));
 }
-
-void dungeon_scenery::update_bg(double in_move, bool in_need_make_new_item) {
-    if (in_move == 0) return;
-    bg->move(in_move);
-    shadows_->update(in_move * SHADOW_PACE, in_need_make_new_item);
-}
-
-void dungeon_scenery::move_result(double in_move) { move_down({gateway, gateway_door, print}, in_move); }
 
 void dungeon_scenery::move_boss_pieces(double in_move) {
     boss_scenery::move_boss_pieces(in_move);
-    move_down({print}, in_move);
+    move_down({deco_->magic_print()}, in_move);
 }
 
 } // namespace packbound::stages::dungeon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/game/deco/magic_print.h"
 #include "game/stages/game/deco/side_pieces.h"
@@ -12,65 +13,139 @@ class scene;
 
 namespace packbound::stages::dungeon {
 
-using stages::magic_print;
-
 /// The dungeon's picture as the team first sees it: the copies hang downward from the top one.
-class intro_picture : public picture_stack {
+class intro_dungeon : public picture_stack {
 public:
     void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
-    void move(double in_step) {
-        if (visible()) set_y(std::floor(y() + in_step + 0.5));
-    }
 
 private:
     void init() override { set_touchable(false); }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 };
 
-/// Everything of a dungeon that is neither a fighter nor the HUD, spread over three layers of the scene.
-class dungeon_scenery : public boss_scenery {
+/// Holds the entrance picture, which scrolls down on whole units and never wraps.
+class intro_list : public stages::scenery_layer {
 public:
-    /// Sent whenever one of its pictures has loaded.
+    explicit intro_list(std::string in_path) : path_(std::move(in_path)) {}
+
+    bool is_loaded() const { return intro_dungeon_->is_loaded(); }
+    /// Puts the picture's top at that height.
+    bool reset(double in_y);
+    /// False without a picture.
+    bool move(double in_step);
+    dungeon::intro_dungeon* intro_dungeon() const { return intro_dungeon_; }
+
+private:
+    void init() override;
+
+    std::string path_;
+    engine::ref<dungeon::intro_dungeon> intro_dungeon_;
+};
+
+/// Holds the ground, which scrolls down on whole units and starts over once its lowest picture has left the screen.
+class bg_list : public stages::scenery_layer {
+public:
+    explicit bg_list(std::string in_path) : path_(std::move(in_path)) {}
+
+    bool is_loaded() const { return bg_->is_loaded(); }
+    /// With 0 the lowest picture ends at the screen's bottom; otherwise the ground stands that far above it.
+    bool reset(double in_pos);
+    bool move(double in_step) { return bg_->move(in_step); }
+    double img_height() const { return bg_->img_height(); }
+    scrolling_strip* bg() const { return bg_; }
+
+private:
+    void init() override;
+
+    std::string path_;
+    engine::ref<scrolling_strip> bg_;
+};
+
+/// The dungeon's background layer, bottom first: the ground, the boss's room and the gateway.
+class bg_scene : public engine::sprite {
+public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    dungeon_scenery(scene* in_scene, int in_dungeon_index, const engine::texture_atlas* in_atlas)
-        : scene_(in_scene), dungeon_index_(in_dungeon_index), atlas_(in_atlas) {}
+    explicit bg_scene(std::string in_path) : path_(std::move(in_path)) {}
 
-    // The background layer, bottom first; the boss's room, the gateway, its door and the gate are the base's.
-    engine::ref<intro_picture> intro;
-    engine::ref<scrolling_strip> bg;
-    // Beneath the fighters.
-    engine::ref<skill_bg_effect> ground_effects;
-    // Over them.
-    engine::ref<stages::dungeon::magic_print> print;
+    bool is_loaded() const { return bg_->is_loaded() && bg_boss_stage_->is_loaded() && gateway_scene_->is_loaded(); }
+    /// The ground at its beginning, the gateway and the boss's room away.
+    bool reset();
+    dungeon::bg_list* bg() const { return bg_; }
+    stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
+    stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
 
-    bool is_loaded() const {
-        return intro->is_loaded() && bg->is_loaded() && boss_room->is_loaded() && gateway->is_loaded();
-    }
+private:
+    void init() override;
+    void report_load();
+
+    std::string path_;
+    engine::ref<dungeon::bg_list> bg_;
+    engine::ref<stages::bg_boss_stage> bg_boss_stage_;
+    engine::ref<stages::gateway_scene> gateway_scene_;
+};
+
+/// Beneath the fighters: the skills' circles, and the boss room's gate.
+class deco_btm_scene : public engine::sprite {
+public:
+    /// Hidden at first; nothing without an atlas, or a second time.
     void init_boss_gate(const engine::texture_atlas* in_atlas);
+    bool reset();
+    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
+    stages::boss_gate* boss_gate() const { return boss_gate_; }
 
-    /// For a new run: the ground at its beginning, the gateway and the boss's room away, the shadows gone.
-    void reset();
+private:
+    void init() override;
+
+    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+    engine::ref<stages::boss_gate> boss_gate_;
+};
+
+/// The gateway's door, with the dungeon's light and name plate on it.
+class dungeon_door : public door {
+public:
+    explicit dungeon_door(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+};
+
+/// Over the fighters: the door, the magic print and the shadows at the sides.
+class deco_scene : public engine::sprite {
+public:
+    explicit deco_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    bool reset();
+    dungeon::dungeon_door* door() const { return door_; }
+    stages::magic_print* magic_print() const { return magic_print_; }
+    stages::shadow_list* shadow_list() const { return shadow_list_; }
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<dungeon::dungeon_door> door_;
+    engine::ref<stages::magic_print> magic_print_;
+    engine::ref<stages::shadow_list> shadow_list_;
+};
+
+/// The pieces of the way into the boss's room, as the shared boss states know them, over the dungeon's scenes.
+class dungeon_scenery : public boss_scenery {
+public:
+    dungeon_scenery(intro_list* in_intro, bg_scene* in_bg, deco_btm_scene* in_deco_btm, deco_scene* in_deco);
+
     /// Moves the ground that waits above the screen up, by less than a picture, to where it goes on from the
     /// entrance's pictures as one more copy of them, so that no seam shows once both scroll together.
     void line_up_ground();
-    /// Scrolls the ground, and the shadows more slowly.
-    void update_bg(double in_move, bool in_need_make_new_item = true);
-    /// Moves the gateway, its door and the magic print down.
-    void move_result(double in_move);
     /// The magic print moves with the boss's pieces.
     void move_boss_pieces(double in_move) override;
 
-protected:
-    void init() override;
-
 private:
-    void report_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
-
-    scene* const scene_;
-    const int dungeon_index_;
-    const engine::texture_atlas* const atlas_;
-    engine::ref<shadow_list> shadows_;
+    intro_list* const intro_;
+    bg_scene* const bg_;
+    deco_scene* const deco_;
 };
 
 } // namespace packbound::stages::dungeon

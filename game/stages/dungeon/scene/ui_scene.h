@@ -17,7 +17,7 @@ using act_word = boss_dungeon::game_ui::act;
 class ui_scene : public stages::ui_scene {
 public:
     ui_scene(const engine::texture_atlas* in_atlas, int in_dungeon_index)
-        : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false}), atlas_(in_atlas),
+        : stages::ui_scene({.has_repeat_btn = false, .has_minimap = false, .has_start_word = false}), atlas_(in_atlas),
           dungeon_index_(in_dungeon_index) {}
 
     void set_visible_ui(bool in_visible) override;

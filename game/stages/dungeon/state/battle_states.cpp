@@ -28,10 +28,12 @@ constexpr int BUBBLE_SURPRISE = 2;
 
 } // namespace
 
-void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) { --as_dungeon(in_stage).run().appear_count; }
+void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) {
+    --as_dungeon(in_stage).game_data()->appear_count;
+}
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
-    const game_data& run = as_dungeon(in_stage).run();
+    const game_data& run = *as_dungeon(in_stage).game_data();
     const auto* const dungeon = run.row();
     const std::vector<int>* const monsters = dungeon ? dungeon->get_enmey(run.wave_phase) : nullptr;
     if (!monsters || monsters->empty() || !in_stage->monster_list())
@@ -45,14 +47,14 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
 
 bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
-    if (as_dungeon(in_stage).run().appear_count <= 0) return false;
+    if (as_dungeon(in_stage).game_data()->appear_count <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     in_stage->change_state<state_make_monster>();
     return true;
 }
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
-    game_data& run = as_dungeon(in_stage).run();
+    game_data& run = *as_dungeon(in_stage).game_data();
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     const bool is_cleared = ++run.wave_phase > game_data::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();
@@ -66,7 +68,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void state_revival_wait::offer_revival(stage_ingame_abstract* in_stage) {
-    const game_data& run = as_dungeon(in_stage).run();
+    const game_data& run = *as_dungeon(in_stage).game_data();
     if (can_use_revival_stone())
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     else if (run.revival_count < logic::dungeon::dungeon_enum::MAX_REVIVAL_COUNT)

@@ -42,7 +42,7 @@ double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    as_dungeon(in_stage).scenery().gateway_door->ani_open();
+    as_dungeon(in_stage).deco_scene()->door()->ani_open();
     in_stage->controller()->revival_hero_after_battle();
     in_stage->hero()->ani_walk();
     line_up(in_stage);
@@ -70,7 +70,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
-    game_data& run = as_dungeon(in_stage).run();
+    game_data& run = *as_dungeon(in_stage).game_data();
     const int cleared = run.wave_phase - 1;
     // The payment, the experience and the result's record all go into this turn's one commit.
     run.take_reward(cleared);
@@ -98,9 +98,9 @@ void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
     has_arrived_ = false;
     dest_y_ = LEAVE_LINE_Y - LEAVE_PITCH_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage->hero()->ani_walk();
-    dungeon_scenery& scenery = as_dungeon(in_stage).scenery();
-    scenery.gateway_door->ani_open();
-    if (scenery.gate) scenery.gate->open();
+    stage_dungeon& stage = as_dungeon(in_stage);
+    stage.deco_scene()->door()->ani_open();
+    if (stage.deco_btm_scene()->boss_gate()) stage.deco_btm_scene()->boss_gate()->open();
     popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_RESULT);
 }
 

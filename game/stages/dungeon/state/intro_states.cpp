@@ -51,9 +51,9 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
     set_unit_pos(in_stage);
     stage.hero()->refresh();
-    stage.scenery().bg->set_visible(false);
-    stage.scenery().intro->set_y(ENTRANCE_Y);
-    stage.scenery().intro->set_visible(true);
+    stage.bg()->hide();
+    stage.intro_list()->reset(ENTRANCE_Y);
+    stage.intro_list()->show();
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
     return WAIT_SECONDS * speed_factor();
@@ -73,14 +73,14 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
 }
 
 double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
-    dungeon_scenery& scenery = as_dungeon(in_stage).scenery();
+    stage_dungeon& stage = as_dungeon(in_stage);
     const double duration = GATE_SCROLL_SECONDS * speed_factor();
     scroll_ = {GATE_SCROLL_DISTANCE, duration, GATE_SCROLL_END_VEL};
     // The ground's lowest picture waits just above the screen, to follow the entrance down.
-    scenery.bg->set_y(-scenery.bg->img_height());
-    scenery.bg->set_visible(true);
-    scenery.show_gateway(GATEWAY_Y);
-    scenery.print->hide();
+    stage.bg()->reset(stage.bg()->img_height() + enums::HEIGHT());
+    stage.bg()->show();
+    stage.boss_pieces()->show_gateway(GATEWAY_Y);
+    stage.deco_scene()->magic_print()->hide();
     stand_still(in_stage);
     return duration;
 }
@@ -92,7 +92,7 @@ void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elaps
 }
 
 void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
-    as_dungeon(in_stage).scenery().line_up_ground();
+    as_dungeon(in_stage).line_up_ground();
     state_bridge::getInstance().wait(in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
 }
 
@@ -111,7 +111,7 @@ void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
 
 void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
     using namespace obj::reward_enum;
-    const auto* const dungeon = as_dungeon(in_stage).run().row();
+    const auto* const dungeon = as_dungeon(in_stage).game_data()->row();
     if (!dungeon) return;
     if (dungeon->story_note_index >= 0 &&
         !logic::story_note::story_note_data_manager::getInstance().is_exist(dungeon->story_note_index))

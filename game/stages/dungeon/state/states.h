@@ -111,12 +111,15 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     // The team waits at the gate while the act's monsters load.
     double scroll_velocity() const override { return 0; }
+    bool restarts_watchdog_on_enter() const override { return false; }
 };
 
 /// The act's monsters light up where they stand.
 class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {};
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    // Only the campaign, the bridge and the duel send the summoned objects in anew.
+    bool sends_in_field_objects() const override { return false; }
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;

@@ -55,7 +55,7 @@ void scroll_walk(stage_ingame_abstract* in_stage, double in_step) {
 } // namespace
 
 void state_gate_open::enter(stage_ingame_abstract* in_stage) {
-    as_dungeon(in_stage).scenery().gateway_door->ani_open();
+    as_dungeon(in_stage).deco_scene()->door()->ani_open();
     in_stage->controller()->gain_all_reward();
     // The gate after the entrance comes before any fight.
     if (in_stage->game_data()->wave_phase == 1) return;
@@ -121,10 +121,10 @@ double state_run_magic_print_before::distance() const { return enums::HEIGHT() *
 void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
     walk_state::enter(in_stage);
     stage_dungeon& stage = as_dungeon(in_stage);
-    const int act = stage.run().wave_phase;
-    if (!stage.run().is_boss_appear_phase()) {
-        stage.scenery().print->show();
-        stage.scenery().print->set_y(-(magic_print::HEIGHT + distance() - PRINT_MARGIN));
+    const int act = stage.game_data()->wave_phase;
+    if (!stage.game_data()->is_boss_appear_phase()) {
+        stage.deco_scene()->magic_print()->show();
+        stage.deco_scene()->magic_print()->set_y(-(magic_print::HEIGHT + distance() - PRINT_MARGIN));
     }
     for (act_word* const word : {stage.hud().act(), stage.hud().act_small()}) {
         word->set_info(act);
@@ -143,15 +143,15 @@ void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
 void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.hud().act()->hide(WORD_FADE_SECONDS);
-    stage.scenery().intro->set_visible(false);
+    stage.intro_list()->hide();
 }
 
 double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage) {
     const double duration = GATE_SECONDS * speed_factor();
     scroll_ = {GATE_DISTANCE, duration, GATE_END_VEL};
-    dungeon_scenery& scenery = as_dungeon(in_stage).scenery();
-    scenery.gateway->hide_gabriel();
-    scenery.show_gateway(GATEWAY_Y);
+    stage_dungeon& stage = as_dungeon(in_stage);
+    stage.bg_scene()->gateway_scene()->hide_gabriel();
+    stage.boss_pieces()->show_gateway(GATEWAY_Y);
     const auto go_home = [](obj::unit& in_unit) {
         controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };

@@ -21,7 +21,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     // Summoned monsters drop no coins, but an act's rewards still drop when one of them is the last to fall.
     const bool dropped_coins = util_reward_abstract::make_reward_after_monster_dead(
         in_stage, in_src, in_offset, in_is_last_monster, in_monster_index);
-    game_data& run = as_dungeon(in_stage).run();
+    game_data& run = *as_dungeon(in_stage).game_data();
     if (!run.is_boss_appear_phase() && in_is_last_monster)
         return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false, run.wave_phase);
     if (!dropped_coins) return false;
@@ -42,7 +42,7 @@ int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return game_data
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {
-    game_data& run = as_dungeon(in_stage).run();
+    game_data& run = *as_dungeon(in_stage).game_data();
     game_data::reward_vec* const rolled = run.get_gain_reward(in_act - 1);
     if (!rolled || rolled->empty()) return false;
     const std::vector<int> spots = obj::reward_list::make_dest_vec(static_cast<int>(rolled->size()));

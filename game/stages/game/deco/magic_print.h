@@ -1,31 +1,30 @@
 #pragma once
 
-#include "engine/vexel/container.h"
-
-namespace packbound {
-class decoration;
-}
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages {
 
-/// The glowing sigil from which an act's monsters rise. The dungeon shows it before each act; the ten-act modes
-/// carry it hidden and scroll it with their ground.
-class magic_print : public engine::sprite {
+/// The glowing sigil from which an act's monsters rise. The ten-act modes carry it hidden and scroll it with their
+/// ground.
+class magic_print : public decoration {
 public:
+    /// The size it gives itself, whatever its skeleton's bounds.
     static constexpr double WIDTH = 216;
     static constexpr double HEIGHT = 183;
 
-    void show();
-    void hide();
+    magic_print() : decoration("kinemo/dungeon/magic_print", {.play_after_init = false}) {}
+
+    /// Shows itself at rest, whatever is asked for.
+    void show(std::string_view in_name = {}, bool in_force = false) override;
+    bool ani_idle() { return start_ani("normal"); }
     /// Plays its fading, and hides itself at the end of it.
-    void ani_hide();
+    bool ani_hide() { return start_ani("hide"); }
     /// Moves it down with the ground.
     void move(double in_move) { set_y(y() + in_move); }
 
-private:
+protected:
     void init() override;
-
-    engine::ref<decoration> deco_;
+    void onCompleteAni(const std::string& in_name) override;
 };
 
 } // namespace packbound::stages

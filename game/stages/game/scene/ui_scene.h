@@ -27,6 +27,8 @@ struct hud_options {
     bool has_field_panels = true;
     /// The floor's number as a run begins.
     bool has_start_word = true;
+    /// The word between two waves; a mode of one wave has none.
+    bool has_win_word = true;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.

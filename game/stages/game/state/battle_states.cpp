@@ -79,17 +79,17 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const game_data& run = as_field(in_stage).run();
     obj::monster_list& monsters = *in_stage->monster_list();
     int missing = run.row() ? run.row()->get_enemy_count(run.wave_phase) : 0;
-    if (missing < 1 || run.row()->enemy_data.empty())
+    if (missing < 1 || run.row()->enemy_data().empty())
         return engine::report_problem("[game state_make_monster] make monster error!");
 
-    if (const auto& boss = run.row()->boss_data; boss && run.wave_phase == game_enum::MAX_WAVE) {
+    if (const auto& boss = run.row()->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
         monsters.reserve_item_to_make(boss->index(), boss->lv(),
                                       run.is_boss_stage() ? TYPE_BOSS : TYPE_BOSS_IN_NORMAL_STAGE);
         --missing;
     }
     const int difficulty = logic::stage_data::stage_data_manager::getInstance().current_level();
     int last_level = -1;
-    for (monster_pool pool = run.row()->enemy_data; missing > 0 && !pool.empty(); --missing) {
+    for (monster_pool pool = run.row()->enemy_data(); missing > 0 && !pool.empty(); --missing) {
         const auto picked = pool.begin() + random_place(pool.size());
         last_level = picked->lv();
         monsters.reserve_item_to_make(picked->index(), last_level, TYPE_NORMAL);
@@ -129,7 +129,7 @@ void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
     monster_revival_time_ += real_elapsed_time();
     if (monster_revival_time_ < HELP_INTERVAL_SECONDS) return;
     monster_revival_time_ = 0;
-    if (in_stage->monster_list()->is_exist_boss()) call_for_help(*in_stage->monster_list(), run.row()->enemy_data);
+    if (in_stage->monster_list()->is_exist_boss()) call_for_help(*in_stage->monster_list(), run.row()->enemy_data());
 }
 
 } // namespace packbound::stages::game

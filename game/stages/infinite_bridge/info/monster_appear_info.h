@@ -27,6 +27,11 @@ public:
     const monster_appear_info* get_info(int in_band) const;
 
 private:
+    void init_normal();
+    void init_hard();
+    void init_very_hard();
+    void init_internal(int in_band, std::vector<int> in_monster_indexes, std::vector<int> in_boss_indexes);
+
     std::map<int, monster_appear_info> bands_;
 };
 

@@ -24,31 +24,43 @@ std::vector<std::string> room_paths(const std::string& in_folder) {
 
 } // namespace
 
-void result_room::init() { load(room_paths(ROOM_FOLDER)); }
+void result_scene::init() { load(room_paths(ROOM_FOLDER)); }
 
-void result_room::arrange(const std::vector<engine::image*>& in_pictures) { stack_upward(in_pictures, ROOM_BOTTOM); }
+void result_scene::arrange(const std::vector<engine::image*>& in_pictures) { stack_upward(in_pictures, ROOM_BOTTOM); }
 
-void result_room::show(double in_y) {
+bool result_scene::show(double in_y) {
     set_y(in_y);
     set_visible(true);
+    return true;
+}
+
+bool result_scene::hide() {
+    set_visible(false);
+    return true;
+}
+
+bool result_scene::reset(double in_y) {
+    set_y(in_y);
+    return true;
 }
 
 // The hall keeps its own pictures on screen until all three of the rebirth's are in, and then wears them in place.
-void result_room::set_rebirth() {
+bool result_scene::set_rebirth() {
     if (has_rebirth_faces_) {
         loading_manager::getInstance().hide_circle();
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);
-        return;
+        return true;
     }
-    if (is_rebirth_) return;
+    if (is_rebirth_) return false;
     is_rebirth_ = true;
     rebirth_faces_.clear();
     rebirth_paths_ = room_paths(REBIRTH_FOLDER);
     loading_manager::getInstance().show_circle();
     load_next_rebirth_face();
+    return true;
 }
 
-void result_room::load_next_rebirth_face() {
+void result_scene::load_next_rebirth_face() {
     if (rebirth_paths_.empty()) return wear_rebirth_faces();
     const std::string path = rebirth_paths_.front();
     rebirth_paths_.erase(rebirth_paths_.begin());
@@ -59,7 +71,7 @@ void result_room::load_next_rebirth_face() {
 }
 
 // A missing picture leaves the hall's own in its place, so the rebirth always goes on.
-void result_room::wear_rebirth_faces() {
+void result_scene::wear_rebirth_faces() {
     const auto& shown = pictures();
     for (std::size_t at = 0; at < shown.size() && at < rebirth_faces_.size(); ++at)
         if (rebirth_faces_[at]) shown[at]->set_texture(rebirth_faces_[at].get());
@@ -68,38 +80,53 @@ void result_room::wear_rebirth_faces() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);
 }
 
+void bg_list::init() {
+    set_touchable(false);
+    bg_btm_ = add_child(engine::make<scrolling_strip>().get());
+    bg_ = add_child(engine::make<scrolling_strip>().get());
+    for (scrolling_strip* const piece : {bg_btm_.get(), bg_.get()})
+        piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::report_load);
+    bg_btm_->set_picture("full_img/infinite_bridge/bg_btm.jpg");
+    bg_->set_picture("full_img/infinite_bridge/bg.png");
+}
+
+void bg_list::report_load() {
+    if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+}
+
+bool bg_list::reset(double in_intro_y) {
+    set_y(0);
+    bg_btm_->reset_pos(in_intro_y);
+    bg_->reset_pos(in_intro_y);
+    return true;
+}
+
+bool bg_list::move_btm(double in_seconds) { return bg_btm_->move(SKY_VEL * in_seconds); }
+
 void bg_scene::init() {
     set_touchable(false);
-    sky_ = add_child(engine::make<scrolling_strip>().get());
-    bridge_ = add_child(engine::make<scrolling_strip>().get());
-    result_ = add_child(engine::make<result_room>().get());
-    gateway_ = add_child(engine::make<gateway_scene>().get());
-    for (picture_stack* const piece : std::initializer_list<picture_stack*>{sky_, bridge_, result_, gateway_})
+    bg_ = add_child(engine::make<infinite_bridge::bg_list>().get());
+    result_scene_ = add_child(engine::make<infinite_bridge::result_scene>().get());
+    gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    for (picture_stack* const piece : std::initializer_list<picture_stack*>{result_scene_, gateway_scene_})
         piece->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    sky_->set_picture("full_img/infinite_bridge/bg_btm.jpg");
-    bridge_->set_picture("full_img/infinite_bridge/bg.png");
 }
 
 bool bg_scene::is_loaded() const {
-    return sky_->is_loaded() && bridge_->is_loaded() && result_->is_loaded() && gateway_->is_loaded();
+    return bg_ && bg_->is_loaded() && result_scene_->is_loaded() && gateway_scene_->is_loaded();
 }
 
 void bg_scene::report_load() {
     if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
-void bg_scene::reset() {
-    sky_->reset_pos();
-    bridge_->reset_pos();
-    result_->set_visible(false);
-    gateway_->hide();
-}
-
-void bg_scene::move_btm(double in_seconds) { sky_->move(SKY_VEL * in_seconds); }
-
-void bg_scene::move_result(double in_step) {
-    result_->set_y(result_->y() + in_step);
-    gateway_->set_y(gateway_->y() + in_step);
+bool bg_scene::reset() {
+    if (!bg_) return false;
+    bg_->reset(0);
+    result_scene_->hide();
+    gateway_scene_->hide();
+    return true;
 }
 
 /// One row of five clouds; a cloud that has left on the left comes back on the right with another face.
@@ -164,12 +191,23 @@ void cloud_list::init() {
     }
 }
 
-void cloud_list::update(double in_seconds) {
+bool cloud_list::update(double in_seconds) {
     for (const engine::ref<cloud>& row : rows_) row->update(in_seconds);
+    return true;
 }
 
-void cloud_list::reset() {
+bool cloud_list::reset() {
     for (const engine::ref<cloud>& row : rows_) row->reset();
+    return true;
 }
+
+void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
+
+void deco_scene::init() {
+    door_ = add_child(engine::make<stages::door>().get());
+    door_->hide();
+}
+
+void deco_top_scene::init() { cloud_ = add_child(engine::make<infinite_bridge::cloud_list>(atlas_).get()); }
 
 } // namespace packbound::stages::infinite_bridge

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
+#include "game/stages/game/deco/door.h"
+#include "game/stages/game/effect/skill_bg_effect.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 
 namespace engine {
@@ -10,11 +13,13 @@ class texture_atlas;
 namespace packbound::stages::infinite_bridge {
 
 /// The room at the end of each floor, where the rebirth battle is fought too.
-class result_room : public picture_stack {
+class result_scene : public picture_stack {
 public:
-    /// Sent game-wide once the room shows the rebirth's hall.
-    void set_rebirth();
-    void show(double in_y);
+    /// Wears the rebirth's hall, and then says so game-wide; at once where it has worn it before.
+    bool set_rebirth();
+    bool show(double in_y);
+    bool hide();
+    bool reset(double in_y);
 
 private:
     void init() override;
@@ -28,42 +33,55 @@ private:
     std::vector<engine::ref<engine::texture>> rebirth_faces_;
 };
 
-/// The bridge's background layer, bottom first: the sky beneath the bridge, the bridge, the room and the gateway.
+/// The sky beneath the bridge and the bridge over it.
+class bg_list : public stages::scenery_layer {
+public:
+    bool is_loaded() const { return bg_btm_->is_loaded() && bg_->is_loaded(); }
+    /// Itself back at 0, both pictures at that intro place.
+    bool reset(double in_intro_y);
+    /// Scrolls the bridge.
+    bool move(double in_step) { return bg_->move(in_step); }
+    /// Lets the sky drift for that many real seconds.
+    bool move_btm(double in_seconds);
+
+private:
+    void init() override;
+    void report_load();
+
+    engine::ref<scrolling_strip> bg_btm_;
+    engine::ref<scrolling_strip> bg_;
+};
+
+/// The bridge's background layer, bottom first: the sky and the bridge, the room and the gateway.
 class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     bool is_loaded() const;
     /// For a visit's start: both strips with their bottoms on the screen's, and no room or gateway.
-    void reset();
-    /// Scrolls the bridge.
-    void move(double in_step) { bridge_->move(in_step); }
-    /// Lets the sky drift for that many real seconds.
-    void move_btm(double in_seconds);
-    /// Moves the room and the gateway down.
-    void move_result(double in_step);
+    bool reset();
 
-    result_room* result() const { return result_; }
-    gateway_scene* gateway() const { return gateway_; }
+    infinite_bridge::bg_list* bg() const { return bg_; }
+    infinite_bridge::result_scene* result_scene() const { return result_scene_; }
+    stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
 
 private:
     void init() override;
     void report_load();
 
-    engine::ref<scrolling_strip> sky_;
-    engine::ref<scrolling_strip> bridge_;
-    engine::ref<result_room> result_;
-    engine::ref<gateway_scene> gateway_;
+    engine::ref<infinite_bridge::bg_list> bg_;
+    engine::ref<infinite_bridge::result_scene> result_scene_;
+    engine::ref<stages::gateway_scene> gateway_scene_;
 };
 
 /// Clouds that drift left across the top of the field, at their own paces in four rows.
-class cloud_list : public engine::sprite {
+class cloud_list : public stages::scenery_layer {
 public:
     explicit cloud_list(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// Real seconds, whatever the game speed.
-    void update(double in_seconds);
-    void reset();
+    bool update(double in_seconds);
+    bool reset();
 
 private:
     class cloud;
@@ -72,6 +90,45 @@ private:
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<cloud>> rows_;
+};
+
+/// Beneath the team: the magic circles and flashes of the skills.
+class deco_btm_scene : public engine::sprite {
+public:
+    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
+    bool reset() { return true; }
+
+private:
+    void init() override;
+
+    engine::ref<stages::skill_bg_effect> skill_bg_effect_;
+};
+
+/// Over the team: the gateway's door.
+class deco_scene : public engine::sprite {
+public:
+    stages::door* door() const { return door_; }
+    bool reset() { return true; }
+
+private:
+    void init() override;
+
+    engine::ref<stages::door> door_;
+};
+
+/// Over the field: the clouds.
+class deco_top_scene : public engine::sprite {
+public:
+    explicit deco_top_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    infinite_bridge::cloud_list* cloud() const { return cloud_; }
+    bool reset() { return true; }
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<infinite_bridge::cloud_list> cloud_;
 };
 
 } // namespace packbound::stages::infinite_bridge

@@ -27,44 +27,61 @@ constexpr double FADE_SECONDS = 1;
 } // namespace
 
 void rebirth_icon::init() {
-    set_darkness(0);
-    deco_ = deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
-                                 {.play_after_init = false}, {this, [this](decoration*) {
-                                                                  if (on_loaded_) on_loaded_();
-                                                              }});
+    set_bright(0);
+    deco_ =
+        deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
+                             {.play_after_init = false}, {this, [this](decoration*) { dispatch_event(EVENT_LOADED); }});
+}
+
+void rebirth_icon::set_bright(double in_bright) {
+    bright_ = in_bright;
+    set_filter(engine::color_filter{.brightness = in_bright});
+}
+
+void rebirth_icon::set_touchable(bool in_touchable) {
+    engine::sprite::set_touchable(in_touchable);
+    if (deco_) deco_->set_touchable(in_touchable);
 }
 
 void rebirth_icon::show() {
     engine::kill_tweens_of(this);
     deco_->show("normal");
-    set_darkness(0);
+    set_bright(0);
     set_alpha(1);
     set_visible(true);
 }
 
 void rebirth_icon::hide() {
     engine::kill_tweens_of(this);
-    set_darkness(0);
+    set_bright(0);
     deco_->hide();
     set_visible(false);
 }
 
-void rebirth_icon::hide_ani() {
+bool rebirth_icon::hide_ani() {
     engine::kill_tweens_of(this);
+    set_bright(0);
     engine::tween_to(this, FADE_SECONDS)
         .alpha(0)
-        .value(0, -1, {this, &rebirth_icon::set_darkness})
+        .value(0, -1, {this, &rebirth_icon::set_bright})
         .on_complete({this, &rebirth_icon::hide});
+    return true;
 }
 
-void title_word::init() {
+bool rebirth_icon::reset() {
+    engine::kill_tweens_of(this);
+    set_bright(0);
+    return true;
+}
+
+void title::init() {
     engine::image* const picture = ui_util::init_img(this, atlas_, "word/title");
     if (picture)
         set_position((enums::WIDTH - picture->width()) / 2, (enums::HEIGHT() - picture->height()) * TITLE_TOP_SHARE);
     set_visible(false);
 }
 
-void title_word::set_shown(bool in_shown) {
+void title::set_shown(bool in_shown) {
     if (!in_shown) hide();
 }
 
@@ -82,11 +99,11 @@ void ui_scene::add_own_parts(build_step in_step) {
         break;
     }
     case build_step::after_minimap:
-        rebirth_icon_ = add_child(engine::make<rebirth_icon>().get());
+        rebirth_icon_ = add_child(engine::make<infinite_bridge::rebirth_icon>().get());
         rebirth_icon_->set_position(REBIRTH_ICON_PLACE.x, REBIRTH_ICON_PLACE.y);
         rebirth_icon_->set_visible(false);
         break;
-    case build_step::before_words: title_ = add_child(engine::make<title_word>(atlas_).get()); break;
+    case build_step::before_words: title_ = add_child(engine::make<infinite_bridge::title>(atlas_).get()); break;
     }
 }
 
@@ -105,9 +122,11 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     return true;
 }
 
-void ui_scene::show_ui_when_rebirth_battle() {
+bool ui_scene::show_ui_when_rebirth_battle() {
+    if (!rebirth_icon_) return false;
     for (ui_sprite* const panel : std::initializer_list<ui_sprite*>{hud_btm(), skill(), potion()}) panel->show();
     rebirth_icon_->show();
+    return true;
 }
 
 } // namespace packbound::stages::infinite_bridge

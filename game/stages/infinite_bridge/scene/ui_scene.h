@@ -16,27 +16,31 @@ namespace packbound::stages::infinite_bridge {
 /// The skeleton that marks a rebirth: over the field during the keeper's duel, and on the result's rebirth button.
 class rebirth_icon : public engine::sprite {
 public:
-    /// The callback runs once the skeleton has loaded, or has failed to.
-    explicit rebirth_icon(engine::callback<> in_on_loaded = {}) : on_loaded_(std::move(in_on_loaded)) {}
+    /// Sent on the icon once the skeleton has loaded, or has failed to.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     void show();
     void hide();
     /// Darkens and fades out over a second, then hides.
-    void hide_ani();
+    bool hide_ani();
+    /// Stops its fade, at full brightness.
+    bool reset();
+    /// 0 leaves the icon as drawn, -1 makes it black.
+    double bright() const { return bright_; }
+    void set_bright(double in_bright);
+    void set_touchable(bool in_touchable) override;
 
 private:
     void init() override;
-    /// 0 leaves the icon as drawn, -1 makes it black.
-    void set_darkness(double in_brightness) { set_filter(engine::color_filter{.brightness = in_brightness}); }
 
     engine::ref<decoration> deco_;
-    engine::callback<> on_loaded_;
+    double bright_ = 0;
 };
 
 /// The mode's name, shown once as the party first sets foot on the bridge.
-class title_word : public ui_sprite {
+class title : public ui_sprite {
 public:
-    explicit title_word(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
     /// Only hides; the title state alone shows it.
     void set_shown(bool in_shown) override;
 
@@ -54,19 +58,20 @@ public:
 
     void set_visible_ui(bool in_visible) override;
     bool reset(bool in_is_boss_stage) override;
-    /// What the keeper's duel shows: the controls, the skills, the potions and the rebirth icon.
-    void show_ui_when_rebirth_battle();
+    /// What the keeper's duel shows: the controls, the skills, the potions and the rebirth icon; false before the
+    /// HUD is built.
+    bool show_ui_when_rebirth_battle();
 
-    rebirth_icon* rebirth() const { return rebirth_icon_; }
-    title_word* title() const { return title_; }
+    infinite_bridge::rebirth_icon* rebirth_icon() const { return rebirth_icon_; }
+    infinite_bridge::title* title() const { return title_; }
 
 private:
     void add_own_parts(build_step in_step) override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_reserved_;
-    engine::ref<rebirth_icon> rebirth_icon_;
-    engine::ref<title_word> title_;
+    engine::ref<infinite_bridge::rebirth_icon> rebirth_icon_;
+    engine::ref<infinite_bridge::title> title_;
 };
 
 } // namespace packbound::stages::infinite_bridge

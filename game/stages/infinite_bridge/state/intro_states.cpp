@@ -37,11 +37,11 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    bg_scene& bg = bridge.bg();
-    bg.result()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
-    bg.gateway()->show(bg.result()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
-    bridge.door().show();
-    bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
+    bg_scene& bg = *bridge.bg_scene();
+    bg.result_scene()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
+    bg.gateway_scene()->show(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    bridge.deco_scene()->door()->show();
+    bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
 
     obj::hero& hero = *in_stage->hero();
     const position base = result_places::get_hero_base_pos(hero);
@@ -93,7 +93,7 @@ void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro::enter(stage_ingame_abstract* in_stage) {
-    game_data& run = as_bridge(in_stage).run();
+    game_data& run = *as_bridge(in_stage).game_data();
     run.set_rebirth_keeper_info(run.stage_level - 1);
     popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY);
 }
@@ -131,9 +131,9 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    bridge.bg().result()->set_visible(false);
-    bridge.bg().gateway()->hide();
-    bridge.door().hide();
+    bridge.bg_scene()->result_scene()->hide();
+    bridge.bg_scene()->gateway_scene()->hide();
+    bridge.deco_scene()->door()->hide();
     in_stage->controller()->set_visible_ui(true);
 }
 

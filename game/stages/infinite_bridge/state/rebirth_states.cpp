@@ -30,12 +30,9 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
-constexpr double INTRO_SECONDS = 1;
-constexpr double WALK_VEL = 200;
 constexpr double MARK_FROM_MIDDLE = 200;
 constexpr double KEEPER_START_Y = -100;
 constexpr double READY_SECONDS = 2;
-constexpr double CLEAR_WAIT_LIMIT = 10;
 constexpr double CLEAR_TO_RESULT = 1.5;
 constexpr double KEEPER_GONE_WAIT = 1;
 constexpr double RESULT_SECONDS = 2;
@@ -46,7 +43,7 @@ obj::unit* keeper(stage_ingame_abstract* in_stage) { return in_stage->monster_li
 
 void end_duel(stage_ingame_abstract* in_stage) {
     in_stage->controller()->reset_touch(false, false);
-    as_bridge(in_stage).hud().rebirth()->hide_ani();
+    as_bridge(in_stage).hud().rebirth_icon()->hide_ani();
     if (in_stage->boss_info()) in_stage->boss_info()->hide();
 }
 
@@ -55,14 +52,14 @@ void end_duel(stage_ingame_abstract* in_stage) {
 void state_rebirth_change_bg::enter(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     in_stage->hero()->show_back();
-    bridge.clouds().set_visible(false);
-    bridge.bg().result()->set_rebirth();
+    bridge.deco_top_scene()->cloud()->hide();
+    bridge.bg_scene()->result_scene()->set_rebirth();
     announce(game_enum::EVENT_PLAY_BGM);
 }
 
 void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
-    as_bridge(in_stage).hud().rebirth()->show();
+    as_bridge(in_stage).hud().rebirth_icon()->show();
     in_stage->hero()->reset_before_rebirth_battle();
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::TXT_REBIRTH_KEEPER_COMING,
@@ -71,15 +68,18 @@ void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_intro::execute(stage_ingame_abstract* in_stage, double) {
     total_time_ += real_elapsed_time();
-    if (total_time_ >= INTRO_SECONDS) in_stage->change_state<state_rebirth_intro_move_back>();
+    if (total_time_ >= DURATION) in_stage->change_state<state_rebirth_intro_move_back>();
+}
+
+void state_rebirth_intro_move_back::enter(stage_ingame_abstract*) {
+    target_y_ = enums::HEIGHT() * 0.5 + MARK_FROM_MIDDLE;
 }
 
 void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, double) {
     obj::hero& hero = *in_stage->hero();
-    const double mark = enums::HEIGHT() * 0.5 + MARK_FROM_MIDDLE;
-    const double step = WALK_VEL * real_elapsed_time();
-    if (hero.y() + step < mark) return move_team(in_stage, step);
-    hero.set_y(mark);
+    const double step = VEL * real_elapsed_time();
+    if (hero.y() + step < target_y_) return move_team(in_stage, step);
+    hero.set_y(target_y_);
     in_stage->change_state<state_rebirth_keeper_make>();
 }
 
@@ -93,6 +93,7 @@ void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_keeper_appear::enter(stage_ingame_abstract* in_stage) {
+    target_y_ = enums::HEIGHT() * 0.5 - MARK_FROM_MIDDLE;
     if (obj::unit* const boss = keeper(in_stage)) {
         boss->set_position(game_enum::HERO_CENTER_POS_X, KEEPER_START_Y);
         boss->hide_hp_gauge();
@@ -101,10 +102,9 @@ void state_rebirth_keeper_appear::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_keeper_appear::execute(stage_ingame_abstract* in_stage, double) {
     obj::unit* const boss = keeper(in_stage);
-    const double mark = enums::HEIGHT() * 0.5 - MARK_FROM_MIDDLE;
-    if (boss && boss->y() + WALK_VEL * real_elapsed_time() < mark)
-        return boss->set_y(boss->y() + WALK_VEL * real_elapsed_time());
-    if (boss) boss->set_y(mark);
+    if (boss && boss->y() + VEL * real_elapsed_time() < target_y_)
+        return boss->set_y(boss->y() + VEL * real_elapsed_time());
+    if (boss) boss->set_y(target_y_);
     in_stage->change_state<state_rebirth_ready>();
 }
 
@@ -174,7 +174,7 @@ void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
     hero.ani_idle();
     hero.berserker_mode_end(-1);
     hero.unclocking();
-    game_data& run = as_bridge(in_stage).run();
+    game_data& run = *as_bridge(in_stage).game_data();
     run.take_rebirth_piece();
     logic::infinite_bridge::infinite_bridge_info_manager::getInstance().revival(run.stage_level);
     announce(game_enum::EVENT_REFRESH_SPEED);
@@ -182,7 +182,7 @@ void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_clear::execute(stage_ingame_abstract* in_stage, double) {
     total_time_ += real_elapsed_time();
-    const bool is_too_long = total_time_ > CLEAR_WAIT_LIMIT;
+    const bool is_too_long = total_time_ > DURATION;
     if (is_too_long) in_stage->controller()->gain_all_reward();
     if (!leave_.when(is_too_long || in_stage->reward_list()->data().empty())) return;
     state_bridge::getInstance().wait(in_stage, CLEAR_TO_RESULT, enter_state<state_rebirth_result>);

@@ -13,6 +13,11 @@ class state_rebirth_change_bg : public battle_state, public engine::singleton<st
 
 /// The keeper is announced, and the hero restored.
 class state_rebirth_intro : public battle_state, public engine::singleton<state_rebirth_intro> {
+public:
+    /// Real seconds.
+    static constexpr double DURATION = 1;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
@@ -21,7 +26,15 @@ class state_rebirth_intro : public battle_state, public engine::singleton<state_
 
 /// The party steps back down the hall.
 class state_rebirth_intro_move_back : public battle_state, public engine::singleton<state_rebirth_intro_move_back> {
+public:
+    /// Units per real second.
+    static constexpr double VEL = 200;
+
+private:
+    void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double target_y_ = 0;
 };
 
 /// The keeper is made; the controller goes on once it has loaded.
@@ -31,8 +44,15 @@ class state_rebirth_keeper_make : public battle_state, public engine::singleton<
 
 /// The keeper walks down into the hall.
 class state_rebirth_keeper_appear : public battle_state, public engine::singleton<state_rebirth_keeper_appear> {
+public:
+    /// Units per real second.
+    static constexpr double VEL = 200;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double target_y_ = 0;
 };
 
 class state_rebirth_ready : public battle_state, public engine::singleton<state_rebirth_ready> {
@@ -51,6 +71,11 @@ class state_rebirth_battle : public battle_state, public engine::singleton<state
 
 /// The keeper has fallen: its pieces are the player's and the bridge starts over.
 class state_rebirth_clear : public battle_state, public engine::singleton<state_rebirth_clear> {
+public:
+    /// The longest wait for the pieces to be picked up, in real seconds.
+    static constexpr double DURATION = 10;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;

@@ -43,7 +43,7 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     start_walking(in_stage, enums::FPS_NORMAL);
-    as_bridge(in_stage).run().take_reward();
+    as_bridge(in_stage).game_data()->take_reward();
     result_places::line_up(in_stage, 1, LINE_UP_SECONDS / speed_factor());
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
     return LINE_UP_SECONDS;
@@ -61,18 +61,18 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     scroll_ = {APPROACH_DISTANCE, APPROACH_SECONDS, APPROACH_END_VEL};
     if (bridge.hud().minimap()) bridge.hud().minimap()->set_stage_clear();
     start_walking(in_stage, enums::FPS_FAST);
-    bg_scene& bg = bridge.bg();
-    bg.result()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
-    bg.gateway()->show(bg.result()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
-    bridge.door().show();
-    bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
+    bg_scene& bg = *bridge.bg_scene();
+    bg.result_scene()->show(enums::HEIGHT() * 0.5 - ROOM_ABOVE_MIDDLE);
+    bg.gateway_scene()->show(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
+    bridge.deco_scene()->door()->show();
+    bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
     return APPROACH_SECONDS;
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     scroll_room(in_stage, scroll_.advance(in_elapsed_time));
     if (hide_ui_.when(scroll_.moved() >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
-    if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_bridge(in_stage).door().ani_open();
+    if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
@@ -81,7 +81,7 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
-    game_data& run = as_bridge(in_stage).run();
+    game_data& run = *as_bridge(in_stage).game_data();
     run.set_rebirth_keeper_info(run.stage_level);
     infinite_bridge_result_arg arg;
     arg.stage_level = run.stage_level;
@@ -94,15 +94,17 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    bg_scene& bg = bridge.bg();
-    bg.gateway()->show(bg.result()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
-    bg.gateway()->show_gabriel();
-    bridge.door().show();
-    bridge.door().set_pos_using_gate(bg.gateway()->get_gateway_pos());
+    bg_scene& bg = *bridge.bg_scene();
+    bg.gateway_scene()->show(bg.result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    bg.gateway_scene()->show_gabriel();
+    bridge.deco_scene()->door()->show();
+    bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
 }
 
 void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) { scroll_room(in_stage, in_step); }
 
-void state_go_to_next::open_door(stage_ingame_abstract* in_stage) { as_bridge(in_stage).door().ani_open(); }
+void state_go_to_next::open_door(stage_ingame_abstract* in_stage) {
+    as_bridge(in_stage).deco_scene()->door()->ani_open();
+}
 
 } // namespace packbound::stages::infinite_bridge

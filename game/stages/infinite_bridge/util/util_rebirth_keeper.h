@@ -7,6 +7,8 @@ class util_rebirth_keeper {
 public:
     /// Fills the bridge record's keeper loadout; false below the rebirth floor, where the loadout stays empty.
     bool set_info(int in_floor) const;
+
+private:
     static int calc_lv(int in_floor);
 };
 

@@ -32,18 +32,20 @@ struct value_run {
 constexpr value_run ATK_DEF_RUNS[] = {{2, 1, 2}, {6, 1, 2}, {10, 1, 3}, {15, 1, 3}, {20, 1, 6}};
 constexpr value_run HP_RUNS[] = {{4, 2, 2}, {12, 2, 2}, {20, 2, 3}, {30, 2, 3}, {40, 2, 6}};
 
-rebirth_piece_data make_table(int in_type, const value_run (*in_runs)[TOP_POINT]) {
+rebirth_piece_data make_stat_data(int in_type, const value_run (*in_runs)[TOP_POINT]) {
     rebirth_piece_data table{.type = in_type};
     for (int point = 1; point <= TOP_POINT; ++point) {
         const value_run run = in_runs ? (*in_runs)[point - 1] : value_run{point, 1, 1};
-        for (int n = 0; n < run.count; ++n) table.stats[point].values.push_back(run.start + run.step * n);
+        rebirth_piece_stat_data values;
+        for (int n = 0; n < run.count; ++n) values.push(run.start + run.step * n);
+        table.add_stat(point, std::move(values));
     }
     return table;
 }
 
 int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) / in_divisor; }
 
-obj::reward_data wrap(engine::ref<rebirth_piece_info> in_piece) {
+obj::reward_data make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
     in_piece->sort_stat();
     const int type = in_piece->type();
     return {obj::reward_enum::TYPE_REBIRTH_PIECE, type, 1, 1, std::move(in_piece)};
@@ -52,49 +54,75 @@ obj::reward_data wrap(engine::ref<rebirth_piece_info> in_piece) {
 } // namespace
 
 util_rebirth_piece::util_rebirth_piece() {
-    tables_[TYPE_ATK] = make_table(TYPE_ATK, &ATK_DEF_RUNS);
-    tables_[TYPE_DEF] = make_table(TYPE_DEF, &ATK_DEF_RUNS);
-    tables_[TYPE_HP] = make_table(TYPE_HP, &HP_RUNS);
-    tables_[TYPE_MP] = make_table(TYPE_MP, nullptr);
+    tables_[TYPE_ATK] = make_stat_data(TYPE_ATK, &ATK_DEF_RUNS);
+    tables_[TYPE_DEF] = make_stat_data(TYPE_DEF, &ATK_DEF_RUNS);
+    tables_[TYPE_HP] = make_stat_data(TYPE_HP, &HP_RUNS);
+    tables_[TYPE_MP] = make_stat_data(TYPE_MP, nullptr);
 }
 
-std::optional<util_rebirth_piece::drop_plan> util_rebirth_piece::plan_of(int in_floor) {
+namespace {
+
+using piece_plan = util_rebirth_piece_plan::piece;
+
+piece_plan single(int in_position) { return {false, in_position, in_position}; }
+piece_plan dual(int in_from, int in_to) { return {true, in_from, in_to}; }
+std::vector<piece_plan> duals(int in_count, int in_from, int in_to) {
+    return std::vector<piece_plan>(in_count, dual(in_from, in_to));
+}
+
+} // namespace
+
+// Up to the fifth hundred the point is the hundred's; floor 100 alone drops one piece of point 1.
+util_rebirth_piece_plan util_rebirth_piece::make_point_normal(int in_band, int in_bucket) {
+    if (in_band == 1) return {1, {single(0)}};
+    const std::vector<piece_plan> pieces[BUCKETS] = {
+        {single(0)}, {single(1)}, {single(2), single(0)}, {single(2), single(1)}, {single(2), dual(0, 2)}};
+    return {in_band, pieces[in_bucket]};
+}
+
+util_rebirth_piece_plan util_rebirth_piece::make_point_5_high(int in_bucket) {
+    const std::vector<piece_plan> pieces[BUCKETS] = {
+        {single(3)}, {single(4)}, {single(5), single(3)}, {single(5), single(4)}, {single(5), dual(3, 5)}};
+    return {TOP_POINT, pieces[in_bucket]};
+}
+
+util_rebirth_piece_plan util_rebirth_piece::make_point_5_very_high(int in_bucket) {
+    if (in_bucket < 2) return {TOP_POINT, {single(5)}};
+    if (in_bucket < BUCKETS - 1) return {TOP_POINT, {single(5), single(5)}};
+    return {TOP_POINT, duals(2, 3, 5)};
+}
+
+util_rebirth_piece_plan util_rebirth_piece::make_point_5_dual2(int in_bucket) {
+    return {TOP_POINT, duals(in_bucket < BUCKETS - 1 ? 2 : 3, 3, 5)};
+}
+
+util_rebirth_piece_plan util_rebirth_piece::make_point_5_dual3(int in_bucket) {
+    return {TOP_POINT, duals(in_bucket < BUCKETS - 1 ? 3 : 4, 3, 5)};
+}
+
+util_rebirth_piece_plan util_rebirth_piece::make_point_5_dual4(int) { return {TOP_POINT, duals(4, 3, 5)}; }
+
+// The hundred chooses the roll, the place within it the pieces; the last floor of a hundred counts with the top
+// places.
+std::optional<util_rebirth_piece_plan> util_rebirth_piece::plan_of(int in_floor) {
     using logic::infinite_bridge::infinite_bridge_enum::REBIRTH_ENABLE_STAGE;
     if (in_floor < REBIRTH_ENABLE_STAGE) return std::nullopt;
-    if (in_floor == REBIRTH_ENABLE_STAGE) return drop_plan{1, {{false, 0, 0}}};
-
     const int band = ceil_div(in_floor, FLOORS_IN_BAND);
     const int place = in_floor % FLOORS_IN_BAND;
-    // The last floor of a hundred counts with the top places.
     const int bucket = place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;
-    const auto single = [](int in_position) { return piece_plan{false, in_position, in_position}; };
-    const auto duals = [](int in_count, int in_from, int in_to) {
-        return std::vector<piece_plan>(in_count, piece_plan{true, in_from, in_to});
-    };
     constexpr int LAST_NORMAL_BAND = 5;
-    if (band <= LAST_NORMAL_BAND) {
-        const std::vector<piece_plan> pieces[BUCKETS] = {
-            {single(0)}, {single(1)}, {single(2), single(0)}, {single(2), single(1)}, {single(2), {true, 0, 2}}};
-        return drop_plan{band, pieces[bucket]};
-    }
-    std::vector<piece_plan> pieces;
+    if (band <= LAST_NORMAL_BAND) return make_point_normal(band, bucket);
     switch (band) {
-    case 6: {
-        const std::vector<piece_plan> high[BUCKETS] = {
-            {single(3)}, {single(4)}, {single(5), single(3)}, {single(5), single(4)}, {single(5), {true, 3, 5}}};
-        pieces = high[bucket];
-        break;
+    case 6: return make_point_5_high(bucket);
+    case 7: return make_point_5_very_high(bucket);
+    case 8: return make_point_5_dual2(bucket);
+    case 9: return make_point_5_dual3(bucket);
+    default: return make_point_5_dual4(bucket);
     }
-    case 7:
-        pieces = bucket == 0 || bucket == 1 ? std::vector{single(5)}
-                 : bucket < BUCKETS - 1     ? std::vector{single(5), single(5)}
-                                            : duals(2, 3, 5);
-        break;
-    case 8: pieces = duals(bucket < BUCKETS - 1 ? 2 : 3, 3, 5); break;
-    case 9: pieces = duals(bucket < BUCKETS - 1 ? 3 : 4, 3, 5); break;
-    default: pieces = duals(4, 3, 5); break;
-    }
-    return drop_plan{TOP_POINT, std::move(pieces)};
+}
+
+int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) {
+    return logic::rebirth_piece::get_random_type(in_include_mp, in_excepted);
 }
 
 int util_rebirth_piece::value(int in_type, int in_point, int in_position) const {
@@ -106,7 +134,7 @@ obj::reward_data util_rebirth_piece::make_random_type(int in_point, int in_posit
     const int type = get_random_type(false);
     const auto piece = engine::make<rebirth_piece_info>(-1, type, in_point);
     piece->push_stat(convert_to_stat_index(type), value(type, in_point, in_position));
-    return wrap(piece);
+    return make_reward_data(piece);
 }
 
 obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, int in_to) const {
@@ -115,11 +143,11 @@ obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, 
     piece->push_stat(convert_to_stat_index(first), value(first, in_point, logic::util::rand_int(in_to, in_from)));
     if (const int second = get_random_type(true, first); second >= 0)
         piece->push_stat(convert_to_stat_index(second), value(second, in_point, logic::util::rand_int(in_to, in_from)));
-    return wrap(piece);
+    return make_reward_data(piece);
 }
 
 bool util_rebirth_piece::make(std::vector<obj::reward_data>* io_rewards, int in_floor) const {
-    const std::optional<drop_plan> plan = plan_of(in_floor);
+    const std::optional<util_rebirth_piece_plan> plan = plan_of(in_floor);
     if (!io_rewards || !io_rewards->empty() || !plan) return false;
     for (const piece_plan& piece : plan->pieces)
         io_rewards->push_back(piece.is_dual ? make_multi_type(plan->point, piece.from, piece.to)
@@ -128,43 +156,92 @@ bool util_rebirth_piece::make(std::vector<obj::reward_data>* io_rewards, int in_
 }
 
 std::optional<rebirth_piece_drop_count> util_rebirth_piece::get_drop_count(int in_floor) const {
-    const std::optional<drop_plan> plan = plan_of(in_floor);
+    const std::optional<util_rebirth_piece_plan> plan = plan_of(in_floor);
     if (!plan) return std::nullopt;
     rebirth_piece_drop_count count;
     for (const piece_plan& piece : plan->pieces) ++(piece.is_dual ? count.multi_count : count.single_count);
     return count;
 }
 
-std::optional<std::vector<rebirth_piece_overview_info>> util_rebirth_piece::make_overview_info(int in_floor) const {
-    const std::optional<drop_plan> plan = plan_of(in_floor);
-    if (!plan) return std::nullopt;
-    // The preview names each kind once, over the places that all pieces of its sort may take.
+// A kind's range from one place to another; one value where the second place is not above the first.
+rebirth_piece_overview_info util_rebirth_piece::make_overview_type(int in_type, int in_point, int in_from,
+                                                                   int in_to) const {
+    rebirth_piece_overview_info entry{in_type, in_point, {}};
+    const int min = value(in_type, in_point, in_from);
+    const int max = in_to > in_from ? value(in_type, in_point, in_to) : min;
+    const int stat = convert_to_stat_index(in_type);
+    if (min >= 1 && stat >= 0) entry.push_stat(stat, min, max);
+    return entry;
+}
+
+// The dual piece names all four kinds, ATK, DEF, HP and MP, over the same places.
+rebirth_piece_overview_info util_rebirth_piece::make_overview_multi_type(int in_point, int in_from, int in_to) const {
+    rebirth_piece_overview_info entry{TYPE_MULTI, in_point, {}};
+    for (const int type : DUAL_KINDS)
+        for (const auto& range : make_overview_type(type, in_point, in_from, in_to).stat_vec)
+            entry.stat_vec.push_back(range);
+    return entry;
+}
+
+// The preview of a roll names each kind once, over the places that all pieces of its sort may take.
+std::vector<rebirth_piece_overview_info>
+util_rebirth_piece::make_overview_of(const util_rebirth_piece_plan& in_plan) const {
     const auto range_of = [&](bool in_is_dual) -> std::optional<std::pair<int, int>> {
         std::optional<std::pair<int, int>> range;
-        for (const piece_plan& piece : plan->pieces) {
+        for (const piece_plan& piece : in_plan.pieces) {
             if (piece.is_dual != in_is_dual) continue;
             range = range ? std::pair{std::min(range->first, piece.from), std::max(range->second, piece.to)}
                           : std::pair{piece.from, piece.to};
         }
         return range;
     };
-    const auto add_range = [&](rebirth_piece_overview_info& io_entry, int in_type, std::pair<int, int> in_range) {
-        const int min = value(in_type, plan->point, in_range.first);
-        const int max = in_range.second > in_range.first ? value(in_type, plan->point, in_range.second) : min;
-        const int stat = convert_to_stat_index(in_type);
-        if (min >= 1 && stat >= 0) io_entry.stat_vec.push_back({stat, double(min), double(max)});
-    };
     std::vector<rebirth_piece_overview_info> entries;
     if (const auto singles = range_of(false))
-        for (const int type : SINGLE_KINDS) {
-            entries.push_back({type, plan->point, {}});
-            add_range(entries.back(), type, *singles);
-        }
-    if (const auto dual = range_of(true)) {
-        entries.push_back({TYPE_MULTI, plan->point, {}});
-        for (const int type : DUAL_KINDS) add_range(entries.back(), type, *dual);
-    }
+        for (const int type : SINGLE_KINDS)
+            entries.push_back(make_overview_type(type, in_plan.point, singles->first, singles->second));
+    if (const auto both = range_of(true))
+        entries.push_back(make_overview_multi_type(in_plan.point, both->first, both->second));
     return entries;
+}
+
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_normal(int in_band,
+                                                                                        int in_bucket) const {
+    return make_overview_of(make_point_normal(in_band, in_bucket));
+}
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_high(int in_bucket) const {
+    return make_overview_of(make_point_5_high(in_bucket));
+}
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_very_high(int in_bucket) const {
+    return make_overview_of(make_point_5_very_high(in_bucket));
+}
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual2(int in_bucket) const {
+    return make_overview_of(make_point_5_dual2(in_bucket));
+}
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual3(int in_bucket) const {
+    return make_overview_of(make_point_5_dual3(in_bucket));
+}
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual4(int in_bucket) const {
+    return make_overview_of(make_point_5_dual4(in_bucket));
+}
+
+std::optional<std::vector<rebirth_piece_overview_info>> util_rebirth_piece::make_overview_info(int in_floor) const {
+    using logic::infinite_bridge::infinite_bridge_enum::REBIRTH_ENABLE_STAGE;
+    if (in_floor < REBIRTH_ENABLE_STAGE) return std::nullopt;
+    const int band = ceil_div(in_floor, FLOORS_IN_BAND);
+    const int place = in_floor % FLOORS_IN_BAND;
+    const int bucket = place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;
+    switch (band) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: return make_overview_point_normal(band, bucket);
+    case 6: return make_overview_point_5_high(bucket);
+    case 7: return make_overview_point_5_very_high(bucket);
+    case 8: return make_overview_point_5_dual2(bucket);
+    case 9: return make_overview_point_5_dual3(bucket);
+    default: return make_overview_point_5_dual4(bucket);
+    }
 }
 
 } // namespace packbound::stages::infinite_bridge

@@ -15,6 +15,18 @@ struct rebirth_piece_drop_count {
     int multi_count = 0;
 };
 
+/// The pieces of one keeper's drop: each a single piece at a fixed place in its value list, or a dual one whose two
+/// places are drawn between two.
+struct util_rebirth_piece_plan {
+    struct piece {
+        bool is_dual;
+        int from;
+        int to;
+    };
+    int point;
+    std::vector<piece> pieces;
+};
+
 /// What the keeper of a floor drops, rolled or only described: the floor's hundred sets the pieces' point, and its
 /// place within the hundred how many pieces come and how high their values lie.
 class util_rebirth_piece {
@@ -27,20 +39,31 @@ public:
     /// Each kind that may drop, once, with the range of its values.
     std::optional<std::vector<logic::rebirth_piece::rebirth_piece_overview_info>>
     make_overview_info(int in_floor) const;
+    /// A stat kind drawn at random, other than the one excepted; MP only where asked for. -1 when none is found.
+    static int get_random_type(bool in_include_mp, int in_excepted = -1);
 
 private:
-    /// One piece of a drop: a single one at a fixed place in its value list, or a dual one whose two places are drawn.
-    struct piece_plan {
-        bool is_dual;
-        int from;
-        int to;
-    };
-    struct drop_plan {
-        int point;
-        std::vector<piece_plan> pieces;
-    };
+    using overview_vec = std::vector<logic::rebirth_piece::rebirth_piece_overview_info>;
 
-    static std::optional<drop_plan> plan_of(int in_floor);
+    static std::optional<util_rebirth_piece_plan> plan_of(int in_floor);
+    // The rolls by hundred: to the fifth, the sixth, the seventh, and with two, three and four dual pieces.
+    static util_rebirth_piece_plan make_point_normal(int in_band, int in_bucket);
+    static util_rebirth_piece_plan make_point_5_high(int in_bucket);
+    static util_rebirth_piece_plan make_point_5_very_high(int in_bucket);
+    static util_rebirth_piece_plan make_point_5_dual2(int in_bucket);
+    static util_rebirth_piece_plan make_point_5_dual3(int in_bucket);
+    static util_rebirth_piece_plan make_point_5_dual4(int in_bucket);
+    overview_vec make_overview_point_normal(int in_band, int in_bucket) const;
+    overview_vec make_overview_point_5_high(int in_bucket) const;
+    overview_vec make_overview_point_5_very_high(int in_bucket) const;
+    overview_vec make_overview_point_5_dual2(int in_bucket) const;
+    overview_vec make_overview_point_5_dual3(int in_bucket) const;
+    overview_vec make_overview_point_5_dual4(int in_bucket) const;
+    overview_vec make_overview_of(const util_rebirth_piece_plan& in_plan) const;
+    logic::rebirth_piece::rebirth_piece_overview_info make_overview_type(int in_type, int in_point, int in_from,
+                                                                         int in_to = -1) const;
+    logic::rebirth_piece::rebirth_piece_overview_info make_overview_multi_type(int in_point, int in_from,
+                                                                               int in_to) const;
     int value(int in_type, int in_point, int in_position) const;
     obj::reward_data make_random_type(int in_point, int in_position) const;
     obj::reward_data make_multi_type(int in_point, int in_from, int in_to) const;

@@ -24,7 +24,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
                                                               in_monster_index))
         return false;
-    game_data& run = as_bridge(in_stage).run();
+    game_data& run = *as_bridge(in_stage).game_data();
     if (run.wave_phase == game_enum::MAX_WAVE) {
         if (in_is_last_monster) make_reward_after_stage_clear(in_stage, in_src, in_offset, false);
     } else if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
@@ -36,7 +36,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
     if (in_monster_index != obj::monster_enum::INDEX_REBIRTH_KEEPER)
         return util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
-    game_data& run = as_bridge(in_stage).run();
+    game_data& run = *as_bridge(in_stage).game_data();
     if (!run.make_rebirth_piece()) return false;
     for (const obj::reward_data& piece : run.gain_rebirth_piece_vec())
         make_reward(in_stage, piece, in_src, random_spot(), REBIRTH_PIECE_OFFSET, false);
@@ -46,7 +46,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 // Only shows them: the floor's clear grants them whether they were picked up or not.
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                 bool in_is_alpha_ani) {
-    for (const obj::reward_data& reward : as_bridge(in_stage).run().gain_reward_vec()) {
+    for (const obj::reward_data& reward : as_bridge(in_stage).game_data()->gain_reward_vec()) {
         make_reward(in_stage, reward, in_src, random_spot(), in_offset, in_is_alpha_ani);
         if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     }
@@ -55,7 +55,7 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
 
 bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
                                           position in_src, double in_offset) {
-    if (!as_bridge(in_stage).run().add_reawrd_during_game(in_reward)) return false;
+    if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(in_reward)) return false;
     // A cloud's gift lands on the first spot, as the campaign's do.
     drop_and_list(in_stage, in_reward, in_src, 0, in_offset);
     return true;

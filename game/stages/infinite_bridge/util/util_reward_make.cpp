@@ -36,14 +36,14 @@ int random_place(std::size_t in_count) {
 }
 
 std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry, int in_level) {
-    switch (in_entry.reward.type) {
+    switch (in_entry.reward.type()) {
     case TYPE_GOLD_BOX: {
         const auto [low, high] = GOLD_BOX_RANGES[std::clamp(in_level, 0, int{std::size(GOLD_BOX_RANGES)} - 1)];
         return obj::reward_data{TYPE_GOLD_BOX, 0, double(logic::util::rand_int(high, low)), 1};
     }
     case TYPE_EQUIPMENT: {
         const auto rows =
-            logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index, in_entry.grade);
+            logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.reward.index(), in_entry.grade);
         if (rows.empty()) return std::nullopt;
         auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(
             rows[random_place(rows.size())]->index);
@@ -51,7 +51,7 @@ std::optional<obj::reward_data> grant_of(const infinite_bridge_reward& in_entry,
         const int index = piece->equipment_index();
         return obj::reward_data{TYPE_EQUIPMENT, index, 1, 1, std::move(piece)};
     }
-    case TYPE_EQUIPMENT_CARD: return obj::reward_data{TYPE_EQUIPMENT_CARD, in_entry.reward.index, 1, 1};
+    case TYPE_EQUIPMENT_CARD: return obj::reward_data{TYPE_EQUIPMENT_CARD, in_entry.reward.index(), 1, 1};
     case TYPE_ITEM_CARD: return obj::reward_data{TYPE_ITEM, ITEM_CHOICES[random_place(std::size(ITEM_CHOICES))], 1, 1};
     default: return std::nullopt;
     }
@@ -63,9 +63,9 @@ std::optional<obj::reward_data> draw(const infinite_bridge_reward_data& in_row, 
     const double roll = engine::random();
     double sum = 0;
     for (const infinite_bridge_reward& entry : in_row.reward_vec) {
-        sum += entry.reward.ratio;
+        sum += entry.reward.ratio();
         if (sum < roll) continue;
-        if (entry.reward.type == TYPE_EQUIPMENT && !in_allows_equipment) return std::nullopt;
+        if (entry.reward.type() == TYPE_EQUIPMENT && !in_allows_equipment) return std::nullopt;
         return grant_of(entry, in_level);
     }
     return std::nullopt;

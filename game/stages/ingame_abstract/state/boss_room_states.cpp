@@ -20,7 +20,7 @@ namespace {
 
 constexpr double RUN_DISTANCE = 1700;
 constexpr double RUN_SECONDS = 8;
-constexpr double ENTER_DISTANCE = 1400;
+constexpr double ENTER_DISTANCE = enter_boss_stage_abstract::DISTANCE;
 constexpr double ENTER_SECONDS = 5.5;
 constexpr double BOSS_GATE_DISTANCE = RUN_DISTANCE + ENTER_DISTANCE;
 constexpr double GATEWAY_Y = -1878;
@@ -29,7 +29,7 @@ constexpr double FILE_HERO_Y = 724;
 constexpr double FILE_FIRST_PET_Y = FILE_HERO_Y + 105;
 constexpr double FILE_PITCH = 100;
 constexpr double TORCH_LINE_Y = -250;
-constexpr double UNIT_MOVE_DURATION = 1.7;
+constexpr double UNIT_MOVE_DURATION = ready_battle_boss_stage_abstract::UNIT_MOVE_DURATION;
 constexpr double TEAM_TOP_Y = 835;
 constexpr double ESCORT_SECONDS = 3;
 constexpr double ESCORT_FLASH_SECONDS = 1.3;

@@ -28,6 +28,11 @@ private:
 
 /// The team files through the gateway while the room scrolls into place.
 class enter_boss_stage_abstract : public timed_state {
+public:
+    /// The scroll of the whole entry.
+    static constexpr double DISTANCE = 1400;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
@@ -36,6 +41,10 @@ class enter_boss_stage_abstract : public timed_state {
 
 /// The team takes its rows under the boss's banner.
 class ready_battle_boss_stage_abstract : public timed_state {
+public:
+    static constexpr double UNIT_MOVE_DURATION = 1.7;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };

@@ -50,7 +50,7 @@ double state_idle_before_battle::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_idle_before_battle::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_ui(in_elapsed_time, false);
+    in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
 }
 

@@ -31,6 +31,12 @@ public:
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
+    /// Forgets what it was told: no next state and no time.
+    void forget() {
+        forget_next();
+        wait_time_ = 0;
+    }
+    void forget_next() { next_ = enter_state<state_idle>; }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
@@ -39,13 +45,25 @@ private:
     battle_step next_ = enter_state<state_idle>;
 };
 
-/// A wait in which nothing moves.
-class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {};
+/// A wait in which nothing moves. A wait asked for later starts with no next state and no time of its own.
+class state_bridge : public hand_over_state, public engine::singleton<state_bridge> {
+    void exit(stage_ingame_abstract*) override { forget(); }
+};
 
-/// The breath between two fights: skills and potions are off, and only the clouds move.
+/// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
+/// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
 class state_idle_before_battle : public hand_over_state, public engine::singleton<state_idle_before_battle> {
+public:
+    void set_next_state(battle_step in_next) {
+        if (!in_next) return;
+        hand_over_state::set_next_state(in_next);
+        set_duration(0);
+    }
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    void exit(stage_ingame_abstract*) override { forget_next(); }
 };
 
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.

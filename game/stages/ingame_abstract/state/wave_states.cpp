@@ -17,6 +17,7 @@
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/obj/reward_maker/reward_maker.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/ui_scene.h"
@@ -28,7 +29,7 @@ namespace packbound::stages {
 namespace {
 
 constexpr double WATCHDOG_SECONDS = 10;
-constexpr double WALK_IN_VEL = RUN_VEL * 0.65;
+constexpr double WALK_IN_SHARE = 0.65;
 constexpr double EMPTY_WALK_IN_SECONDS = 3;
 constexpr double STAND_APPEAR_SECONDS = 2;
 constexpr double STAND_APPEAR_FLASH_SECONDS = 1.2;
@@ -70,7 +71,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
-    watchdog_time_ = 0;
+    if (restarts_watchdog_on_enter()) watchdog_time_ = 0;
     begin_wave(in_stage);
     reserve_wave(in_stage);
     std::vector<int> indexes;
@@ -98,13 +99,20 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->monster_list()->make_reserved_item();
 }
 
+double state_monster_appear::calc_duration(const obj::unit* in_unit, double in_offset) {
+    if (!in_unit) return EMPTY_WALK_IN_SECONDS;
+    return std::abs(in_unit->home_y() - in_unit->y()) / (RUN_VEL * in_offset);
+}
+
 double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
     const obj::unit* const first = monsters.get_item(0);
-    const double duration = first ? std::abs(first->home_y() - first->y()) / WALK_IN_VEL : EMPTY_WALK_IN_SECONDS;
+    const double duration = calc_duration(first, WALK_IN_SHARE);
     monsters.return_home(duration);
     scroll_velocity_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
+    const std::string floor_label = in_stage->telling().floor_label;
+    if (!floor_label.empty() && in_stage->ui_scene()) in_stage->ui_scene()->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
     return duration;
@@ -132,8 +140,11 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     if (telling.names_boss_always) show_boss_appear_in_normal_stage(in_stage);
 }
 
+// A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
 bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
-    const obj::monster* const first = in_stage->monster_list()->get_item(0);
+    const obj::monster_list& monsters = *in_stage->monster_list();
+    const obj::monster* const first =
+        in_stage->telling().names_boss_always ? monsters.get_boss() : monsters.get_item(0);
     if (in_stage->game_data()->is_boss_appear_phase() || !first ||
         (first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE &&
          first->type() != obj::monster_enum::TYPE_BOSS))
@@ -234,9 +245,12 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     in_stage->hero()->set_skill_index(-1);
     send_in(in_stage->pet_list());
     send_in(in_stage->monster_list());
-    send_in(in_stage->my_game_obj_list());
-    send_in(in_stage->enemy_game_obj_list());
+    if (sends_in_field_objects()) {
+        send_in(in_stage->my_game_obj_list());
+        send_in(in_stage->enemy_game_obj_list());
+    }
     if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
+    on_sent_in(in_stage);
     // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
     if (!in_stage->holds_choice_through_change_of_form() ||
         !in_stage->state_machine()->was_in<state_change_mode_ready>())
@@ -290,7 +304,7 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_ui(in_elapsed_time, false);
+    in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
     if (walk_home_.when(true)) walk_team_home(in_stage, RUN_SECONDS);
     scroll_ground(in_stage, velocity_ * in_elapsed_time, true);

@@ -15,6 +15,8 @@ protected:
     virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
+    /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
+    virtual bool restarts_watchdog_on_enter() const { return true; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 
@@ -29,6 +31,8 @@ class state_monster_appear : public timed_state, public engine::singleton<state_
 public:
     /// Names a boss that leads an ordinary wave; false when there is none.
     static bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
+    /// How long that unit takes to walk home at the run's pace times the share; 3 seconds without one.
+    static double calc_duration(const obj::unit* in_unit, double in_offset = 1);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -82,6 +86,10 @@ protected:
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether a wipe or the wave's end hides the boss panel.
     virtual bool hides_boss_panel_at_its_end() const { return true; }
+    /// Whether entering the fight lets either side's summoned objects pick their targets anew and move.
+    virtual bool sends_in_field_objects() const { return true; }
+    /// What the mode does on entering, once the fighters are sent in and the HUD is usable, before the touch resets.
+    virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight lets the reward clouds come by.
     virtual bool calls_clouds() const { return true; }
 

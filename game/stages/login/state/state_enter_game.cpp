@@ -3,6 +3,7 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
+#include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
@@ -44,6 +45,7 @@ void repair_saves() {
     pets.check_equip_exception();
     pets.check_exception_use_index();
     bag.check_exception();
+    logic::deck::info::deck_info_manager::getInstance().check_exception();
 }
 
 void apply_rebirth_pieces() { logic::rebirth_piece::rebirth_piece_manager::getInstance().refresh_use_piece(); }

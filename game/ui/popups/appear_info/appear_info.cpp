@@ -72,21 +72,21 @@ template <class Table> std::optional<std::string> row_name(int in_index) {
 
 /// The detail's title, or nothing where the reward's row is missing and the title stays as it was.
 std::optional<std::string> title_of(const obj::reward_data& in_reward) {
-    switch (in_reward.type) {
+    switch (in_reward.type()) {
     case reward_enum::TYPE_GOLD_BOX:
     case reward_enum::TYPE_GOLD: return lang_text(lang_enum::TXT_GOLD);
     case reward_enum::TYPE_RUBY: return lang_text(lang_enum::TXT_RUBY);
-    case reward_enum::TYPE_CARD: return row_name<logic::card::data::local_data>(in_reward.index);
-    case reward_enum::TYPE_DECK: return row_name<logic::deck::data::local_data>(in_reward.index);
-    case reward_enum::TYPE_SKILL: return row_name<logic::skill::data::local_data>(in_reward.index);
+    case reward_enum::TYPE_CARD: return row_name<logic::card::data::local_data>(in_reward.index());
+    case reward_enum::TYPE_DECK: return row_name<logic::deck::data::local_data>(in_reward.index());
+    case reward_enum::TYPE_SKILL: return row_name<logic::skill::data::local_data>(in_reward.index());
     case reward_enum::TYPE_EQUIPMENT: {
         const auto* const piece =
-            logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index);
+            logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index());
         if (!piece) return std::nullopt;
         return row_name<logic::equipment::base_data::local_data>(piece->base_index);
     }
     case reward_enum::TYPE_ITEM: {
-        const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index);
+        const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_reward.index());
         if (!item) return std::nullopt;
         return fill_text("{0}x{1}", item->name(), in_reward.value);
     }
@@ -97,12 +97,12 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
 
 /// Cards of either kind show their own picture with no slot ground behind it.
 bool has_slot_ground(const obj::reward_data& in_reward) {
-    return in_reward.type != reward_enum::TYPE_CARD && in_reward.type != reward_enum::TYPE_EQUIPMENT_CARD;
+    return in_reward.type() != reward_enum::TYPE_CARD && in_reward.type() != reward_enum::TYPE_EQUIPMENT_CARD;
 }
 
 theme::color color_of(const obj::reward_data& in_reward) {
-    if (in_reward.type != reward_enum::TYPE_EQUIPMENT) return theme::LIGHT;
-    const auto* const piece = logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index);
+    if (in_reward.type() != reward_enum::TYPE_EQUIPMENT) return theme::LIGHT;
+    const auto* const piece = logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index());
     return piece ? logic::equipment::equipment_enum::get_grade_color(piece->grade) : theme::LIGHT;
 }
 

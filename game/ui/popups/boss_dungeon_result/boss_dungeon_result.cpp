@@ -68,15 +68,17 @@ void act_result::on_popped(engine::display_object* in_part) {
 
 void act_result::announce_boss_deck() {
     const auto card = std::find_if(result_.reward_vec.begin(), result_.reward_vec.end(), [this](const auto& in_reward) {
-        return in_reward.type == TYPE_CARD && (rules_.announced_card < 0 || in_reward.index == rules_.announced_card) &&
-               is_boss_card(in_reward.index);
+        return in_reward.type() == TYPE_CARD &&
+               (rules_.announced_card < 0 || in_reward.index() == rules_.announced_card) &&
+               is_boss_card(in_reward.index());
     });
     if (card == result_.reward_vec.end()) return;
     const auto& decks = logic::deck::info::deck_info_manager::getInstance();
     for (const auto& [index, owned] : decks.dic()) {
         if (owned.did_receive_reward) continue;
         const auto* const row = logic::deck::data::local_data::getInstance().get_data_using_index(index);
-        if (!row || !row->is_include_card(card->index) || !logic::deck::deck_manager::getInstance().is_complete(index))
+        if (!row || !row->is_include_card(card->index()) ||
+            !logic::deck::deck_manager::getInstance().is_complete(index))
             continue;
         popup_manager::getInstance().show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS,
                                           reward_detail_deck_boss_arg{index});

@@ -580,6 +580,8 @@ void fire_mountain_help::init_contents() {
                std::vector<std::string>{FIRE_MOUNTAIN, "장비", "아이템", "몬스터"});
 }
 
+constexpr double FIRE_MOUNTAIN_MONSTER_NAME_SIZE = 20;
+
 void fire_mountain_help::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.
     const engine::rect in_room = DUNGEON_HELP_PAGES;
@@ -592,7 +594,8 @@ void fire_mountain_help::make_parts(const engine::rect& /*in_panel*/) {
     add_part(engine::make<paged_part>(
         atlas_, in_room,
         std::vector<help_page::build>{monster_list_page(
-            {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}})}));
+            {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
+            FIRE_MOUNTAIN_MONSTER_NAME_SIZE)}));
 }
 
 } // namespace packbound::ui::popups

@@ -15,7 +15,10 @@ public:
 
 private:
     void init() override;
-    void make_list() override { sub_tab_list_->reset(TYPE_ALL); }
+    bool make_list() override {
+        sub_tab_list_->reset(TYPE_ALL);
+        return true;
+    }
     void fill(int in_sub_tab);
 
     engine::ref<sub_tab_list> sub_tab_list_;

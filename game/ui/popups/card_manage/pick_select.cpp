@@ -58,7 +58,8 @@ void pick_select::init() {
 }
 
 void pick_select::refresh() {
-    const std::vector<int>& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance().info().index_vec;
+    const std::vector<int>& offer =
+        logic::card::card_shop_info::card_shop_info_manager::getInstance().info().index_vec();
     const int count = static_cast<int>(offer.size());
     cards_->remove_children(true);
     for (int at = 0; at < count; ++at) {

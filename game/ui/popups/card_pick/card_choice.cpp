@@ -80,7 +80,7 @@ void card_pick_select::open_sample(int in_id) {
     popup_manager::getInstance().show(in_id);
 }
 
-std::vector<int> card_pick_select::offer() const { return card_shop_info_manager::getInstance().info().index_vec; }
+std::vector<int> card_pick_select::offer() const { return card_shop_info_manager::getInstance().info().index_vec(); }
 
 int card_pick_select::caption_id() const { return lang_enum::CARD_PICK_SELECT; }
 

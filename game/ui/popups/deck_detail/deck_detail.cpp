@@ -121,7 +121,8 @@ void deck_detail::refresh() {
 
 void deck_detail::add_btn(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
-    const auto offer = decks.get_shop_item_vec_part(in_deck.type, false);
+    const auto offer =
+        decks.get_shop_item_vec_part(in_deck.type, false).value_or(logic::deck::util_deck_shop::deck_list{});
     if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
     const engine::callback<> on_click{this, &deck_detail::buy};
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.

@@ -3,9 +3,13 @@
 #include "game/logic/card/data/card_data.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/ui/popups/deck_detail/deck_reward.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/reward_slot.h"
 
@@ -22,7 +26,8 @@ constexpr double TITLE_SIZE = 24;
 constexpr engine::point POSTER{208, 80};
 constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
 constexpr engine::point TAKE_BUTTON{492, 200};
-constexpr engine::rect DESC{36, 432, 616, 96};
+/// Across the whole panel, on the band of paper that crosses its frame.
+constexpr engine::rect DESC{0, 432, 688, 96};
 constexpr double DISABLED_ALPHA = 0.5;
 constexpr engine::point INFO_BUTTON{56, 578};
 constexpr engine::rect INFO_TITLE{132, 544, 424, 36};
@@ -31,7 +36,71 @@ constexpr engine::rect BOUNTY{132, 576, 424, 103};
 constexpr double AMOUNT_SIZE = 36;
 constexpr double NAME_SIZE = 26;
 
+void place(engine::text_field& in_text, const engine::rect& in_box) {
+    in_text.set_position(in_box.x, in_box.y);
+    in_text.set_width(in_box.width);
+    in_text.set_height(in_box.height);
+}
+
 } // namespace
+
+void info_reward::init() {
+    // Before a reward is set the button does nothing.
+    btn_ = ui_util::init_btn(this, atlas_, "info", {this, &info_reward::show_detail}, INFO_BUTTON.x, INFO_BUTTON.y);
+    pic_reward_ = add_child(engine::make<user_pic>(BOUNTY.height, BOUNTY.height));
+    pic_reward_->hide();
+    txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
+                               theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
+    txt_value_ = kit::add_text(this, BOUNTY, "", theme::text_style{NAME_SIZE, theme::WHITE});
+}
+
+bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
+    if (!in_data) return false;
+    reward_type_ = in_data->reward_type;
+    reward_index_ = in_data->reward_index;
+    reward_value_ = in_data->reward_value;
+    set_value();
+    return true;
+}
+
+void info_reward::set_value() {
+    namespace reward_enum = obj::reward_enum;
+    if (reward_type_ == reward_enum::TYPE_GOLD_BOX || reward_type_ == reward_enum::TYPE_RUBY) {
+        // The picture, then the bare amount left-aligned beside it, the pair about the middle of the panel.
+        engine::rect box = BOUNTY;
+        kit::take_left(box, box.width / 2 - box.height * 1.5, 0);
+        const engine::rect picture = kit::take_left(box, box.height, theme::GRID);
+        pic_reward_->set_pic_using_texture(obj::get_reward_icon_texture(reward_type_, reward_index_));
+        pic_reward_->set_position(picture.x, picture.y);
+        pic_reward_->show();
+        txt_value_->set_font_size(AMOUNT_SIZE);
+        txt_value_->set_halign(text_align::left);
+        place(*txt_value_, box);
+        txt_value_->set_color(theme::WHITE);
+        txt_value_->set_text(fill_text(reward_type_ == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", reward_value_));
+        return;
+    }
+    pic_reward_->hide();
+    theme::color fill = theme::WHITE;
+    if (reward_type_ == reward_enum::TYPE_EQUIPMENT) {
+        const auto* const design =
+            logic::equipment::data::local_data::getInstance().get_data_using_index(reward_index_);
+        // Without the equipment's row the amount stays as it was.
+        if (!design) return;
+        fill = logic::equipment::equipment_enum::get_grade_color(design->grade);
+    }
+    txt_value_->set_font_size(NAME_SIZE);
+    txt_value_->set_halign(text_align::center);
+    place(*txt_value_, BOUNTY);
+    txt_value_->set_color(fill);
+    txt_value_->set_text(
+        fill_text("{0} x{1}", obj::str_reward(reward_type_, reward_index_, reward_value_), reward_value_));
+}
+
+void info_reward::show_detail() {
+    if (reward_type_ == -1) return;
+    obj::reward_manager::getInstance().show_detail_popup(reward_type_, reward_index_, reward_value_);
+}
 
 void boss_poster::init_contents() {
     init_panel({});
@@ -40,10 +109,11 @@ void boss_poster::init_contents() {
         plate->set_position(std::trunc((group_width_ - plate->width()) / 2), TITLE_TOP);
         txt_title_ = kit::add_text(
             group_, {plate->x() + TITLE_SIDE, plate->y() + 2, plate->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT}, "",
-            theme::TITLE.sized(TITLE_SIZE));
+            theme::text_style{TITLE_SIZE, theme::LIGHT});
     }
     ui_util::init_img(group_, atlas_, "wanted", POSTER.x, POSTER.y);
     contents_ = ui_util::init_sprite(group_);
+    info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
     complete_init();
 }
@@ -61,15 +131,8 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         ->set_position(CARD.x, CARD.y);
     kit::add_text(contents_, DESC,
                   lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
-    add_info_reward(*deck);
+    info_reward_->set_info(deck);
     return deck;
-}
-
-void boss_poster::add_info_reward(const deck_data& in_deck) {
-    kit::add_text(contents_, INFO_TITLE, lang_text(lang_enum::DECK_BOSS), theme::HEADING_LIGHT.sized(theme::SIZE_BODY));
-    deck_reward::add_bounty(contents_, BOUNTY, in_deck, AMOUNT_SIZE, NAME_SIZE, text_align::center);
-    ui_util::init_btn(contents_, atlas_, "info", {this, [&in_deck] { deck_reward::show_detail(in_deck); }},
-                      INFO_BUTTON.x, INFO_BUTTON.y);
 }
 
 bool boss_poster::hide(bool in_use_tween) {

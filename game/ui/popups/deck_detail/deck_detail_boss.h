@@ -4,8 +4,33 @@
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
 #include "game/ui/popup/args/deck_detail_have_boss_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::ui::popups {
+
+/// What a boss deck pays, under the title "Boss": gold and rubies as their picture and amount, anything else by name,
+/// and a button that explains the reward.
+class info_reward : public engine::sprite {
+public:
+    explicit info_reward(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// False for no row.
+    bool set_info(const logic::deck::data::deck_data* in_data);
+
+private:
+    void init() override;
+    void set_value();
+    void show_detail();
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<engine::display_object> btn_;
+    engine::ref<user_pic> pic_reward_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_value_;
+    int reward_type_ = -1;
+    int reward_index_ = -1;
+    double reward_value_ = -1;
+};
 
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public popup_base {
@@ -26,7 +51,7 @@ protected:
     engine::ref<engine::sprite> contents_;
 
 private:
-    void add_info_reward(const deck_data& in_deck);
+    engine::ref<info_reward> info_reward_;
 };
 
 /// A boss whose card is still missing.

@@ -47,10 +47,11 @@ void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_da
                       obj::get_reward_icon_texture(type, in_deck.reward_index));
         kit::add_text(in_parent, in_box,
                       fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value),
-                      theme::LABEL.sized(in_amount_size), text_align::left);
+                      theme::text_style{in_amount_size, theme::WHITE}, text_align::left);
         return;
     }
-    theme::text_style style = theme::LABEL.sized(in_name_size);
+    // White, or the grade's colour, without an outline.
+    theme::text_style style{in_name_size, theme::WHITE};
     if (type == reward_enum::TYPE_EQUIPMENT) {
         const auto* const design =
             logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index);

@@ -78,9 +78,9 @@ void deck_home::init_contents() {
     // Drawn in the scene, after its picture, but measured from the top of the screen.
     const double top = -scene_->y();
     kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
-                  lang_text(lang_enum::DECK_HOME), theme::TITLE);
+                  lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT});
     kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
-                  lang_text(lang_enum::SOMEWHERE), theme::LABEL.sized(theme::SIZE_SMALL));
+                  lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT});
     init_figures();
     const auto close = [this] {
         if (!claim_click()) return;

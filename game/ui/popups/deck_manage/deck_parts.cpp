@@ -80,7 +80,10 @@ void deck_shop::init() {
     init_list<deck_shop_row>(SHOP_LIST_TOP, SHOP_ROW_GAP);
 }
 
-void deck_shop::make_list() { decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true); }
+bool deck_shop::make_list() {
+    decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true);
+    return true;
+}
 
 void deck_shop::clear_new_flag() { deck_manager::getInstance().reset_shop_new(); }
 
@@ -106,7 +109,10 @@ bool deck_inventory::add_event() {
     return true;
 }
 
-void deck_inventory::make_list() { fill(sub_tab_list_->select_type()); }
+bool deck_inventory::make_list() {
+    fill(sub_tab_list_->select_type());
+    return true;
+}
 
 void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_inventory_new(); }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void init() override;
-    void make_list() override;
+    bool make_list() override;
     void clear_new_flag() override;
 };
 
@@ -47,7 +47,7 @@ public:
 private:
     void init() override;
     bool add_event() override;
-    void make_list() override;
+    bool make_list() override;
     void clear_new_flag() override;
     void fill(int in_type);
 

@@ -23,7 +23,6 @@ constexpr engine::rect PRICE_BOX{40, 294, 480, 56};
 constexpr double PRICE_SIZE = 24;
 constexpr double PRICE_ICON = 48;
 constexpr engine::point BUTTON_PLACE{160, 392};
-constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 
 const dungeon_entry_data* dungeon_row(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -46,7 +45,8 @@ struct price_face {
 
 std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry_data& in_row) {
     switch (in_payment) {
-    case entry::payment::free: return price_face{nullptr, lang_text(lang_enum::ENTER_FREE), TXT_COLOR_FREE};
+    case entry::payment::free:
+        return price_face{nullptr, lang_text(lang_enum::ENTER_FREE), dungeon_enter_confirm::TXT_COLOR_FREE};
     case entry::payment::keys: return price_face{"key", fill_text("x{0}", in_row.key_cost), game_enum::TXT_COLOR_KEY};
     case entry::payment::gold: return price_face{"gold", fill_text("{0}", in_row.cost), game_enum::TXT_COLOR_GOLD};
     case entry::payment::ruby: return price_face{"ruby2", fill_text("x{0}", in_row.cost), game_enum::TXT_COLOR_RUBY};

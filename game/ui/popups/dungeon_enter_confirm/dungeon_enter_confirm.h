@@ -49,6 +49,8 @@ private:
 class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {
 public:
     static const entry_confirm_rules RULES;
+    /// The colour of the free entry's text.
+    static constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 
     dungeon_enter_confirm() : popup_with(RULES) {}
     static dungeon_enter_confirm_arg sample_arg() { return {0}; }

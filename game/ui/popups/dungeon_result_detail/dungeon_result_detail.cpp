@@ -57,8 +57,8 @@ const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward
     const auto& table = logic::equipment::data::local_data::getInstance();
     if (const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>())
         return piece->data();
-    if (in_reward.type == TYPE_EQUIPMENT) return table.get_data_using_index(in_reward.index);
-    if (in_reward.type == TYPE_EQUIPMENT_USING_BASE_INDEX) return table.get_data_using_base_index(in_reward.index);
+    if (in_reward.type() == TYPE_EQUIPMENT) return table.get_data_using_index(in_reward.index());
+    if (in_reward.type() == TYPE_EQUIPMENT_USING_BASE_INDEX) return table.get_data_using_base_index(in_reward.index());
     return nullptr;
 }
 
@@ -67,16 +67,16 @@ const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_da
                                                             reward_name_row::kind in_kind) {
     if (in_kind == reward_name_row::kind::to_win) return equipment_row_of(in_reward);
     const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>();
-    return in_reward.type == TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
+    return in_reward.type() == TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
 }
 
 // None where the name keeps the colour it has: a piece whose row is missing.
 std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     if (const auto* const row = graded_row_of(in_reward, in_kind))
         return logic::equipment::equipment_enum::get_grade_color(row->grade);
-    if (in_reward.type == TYPE_EQUIPMENT_CARD)
-        return logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(in_reward.index);
-    if (in_reward.type == TYPE_EQUIPMENT) return std::nullopt;
+    if (in_reward.type() == TYPE_EQUIPMENT_CARD)
+        return logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(in_reward.index());
+    if (in_reward.type() == TYPE_EQUIPMENT) return std::nullopt;
     return theme::LIGHT;
 }
 

@@ -27,9 +27,7 @@ constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
 constexpr engine::point TAB_PLACE{36, 234};
-constexpr double TAB_PITCH = 144;
-// The shown tab's label is cyan, the others' black, in the middle of the face.
-constexpr theme::color TAB_SELECTED = 0x07DEE6;
+// The label in the middle of the face.
 constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20};
 constexpr engine::rect REWARD_AREA{40, 318, 623, 440};
 constexpr double REWARD_START = 15;
@@ -37,6 +35,7 @@ constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr double REWARD_ROW_WIDTH = 608;
 constexpr engine::rect MONSTER_AREA{48, 318, 608, 440};
+constexpr int POOL_ROWS = 5;
 
 const logic::dungeon::data::dungeon_data* row_of(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
@@ -87,7 +86,7 @@ void dungeon_reward::init_contents() {
         kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                       theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align::center, text_align::top);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
-    auto* const bar = group_->add_child(engine::make<sub_tab_list>(TAB_PITCH, TAB_SELECTED, theme::BLACK));
+    auto* const bar = group_->add_child(engine::make<dungeon_reward_tabs::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
     engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
     for (const auto& [type, caption] : {std::pair{TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
@@ -96,10 +95,13 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
-    rewards_ = add_list<reward_name_row>(
-        group_, REWARD_AREA,
-        {.item_height = reward_name_row::HEIGHT, .gap_v = REWARD_GAP, .start_x = REWARD_START, .start_y = REWARD_START},
-        REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
+    rewards_ = add_list<reward_name_row>(group_, REWARD_AREA,
+                                         {.item_height = reward_name_row::HEIGHT,
+                                          .gap_v = REWARD_GAP,
+                                          .start_x = REWARD_START,
+                                          .start_y = REWARD_START,
+                                          .pool_lines = POOL_ROWS},
+                                         REWARD_ROW_WIDTH, atlas_.get(), reward_name_row::kind::to_win);
     monsters_ = add_monster_list(group_, MONSTER_AREA);
     complete_init();
 }
@@ -125,12 +127,16 @@ void dungeon_reward::refresh() {
 void dungeon_reward::select(int in_type) {
     const auto* const dungeon = row_of(arg_.dungeon_index);
     if (!dungeon) return;
-    rewards_->set_visible(in_type != TYPE_MONSTER);
-    monsters_->set_visible(in_type == TYPE_MONSTER);
-    if (in_type == TYPE_MONSTER)
+    // Only the list shown scrolls.
+    if (in_type == TYPE_MONSTER) {
+        rewards_->hide();
         monsters_->make_list(monsters_of(*dungeon));
-    else
+        monsters_->show();
+    } else {
+        monsters_->hide();
         rewards_->make_list(rewards_of(*dungeon, in_type));
+        rewards_->show();
+    }
 }
 
 } // namespace packbound::ui::popups

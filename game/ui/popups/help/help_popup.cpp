@@ -27,17 +27,20 @@ constexpr double MONSTER_ROW_GAP = 17;
 /// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
 class monster_row : public list_row<obj::unit_index_lv_data> {
 public:
-    explicit monster_row(double in_width) : width_(in_width) {}
+    monster_row(double in_width, double in_name_size) : width_(in_width), name_size_(in_name_size) {}
 
 private:
     void init() override {
         pic_ = add_child(engine::make<user_pic>(MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT));
         ui_util::on_tap(pic_, unless_dragged({this, &monster_row::open}));
         const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
-        name_ = kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
-                              help_style::SUBHEADING.colored(help_style::BODY_COLOR), text_align::left);
+        name_ =
+            kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
+                          help_style::SUBHEADING.sized(name_size_).colored(help_style::BODY_COLOR), text_align::left);
     }
     void refresh() override {
+        // A hard fling leaves the rows as they are; they are drawn again when it ends.
+        if (is_strong_auto_move()) return;
         // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
         name_->set_text("");
         pic_->reset();
@@ -53,22 +56,24 @@ private:
     }
 
     double width_;
+    double name_size_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> name_;
 };
 
 } // namespace
 
-list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area) {
+list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
+                                                     double in_name_size) {
     return add_list<monster_row>(in_parent, in_area, {.item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
-                                 in_area.width);
+                                 in_area.width, in_name_size);
 }
 
-help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters) {
-    return [monsters = std::move(in_monsters)](help_page* in_page, engine::rect in_box) {
+help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size) {
+    return [monsters = std::move(in_monsters), in_name_size](help_page* in_page, engine::rect in_box) {
         const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
                                 std::min(MONSTER_LIST_AREA.height, in_box.height)};
-        add_monster_list(in_page, area)->make_list(monsters);
+        add_monster_list(in_page, area, in_name_size)->make_list(monsters);
     };
 }
 

@@ -31,12 +31,17 @@ inline constexpr theme::text_style BODY = theme::BODY_LIGHT.sized(20).colored(BO
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style);
 
+inline constexpr double MONSTER_NAME_SIZE = 22;
+
 /// A page of the monsters that a mode's help lists, each row the monster's picture and its name: a list of a fixed
 /// size at the room's top left, which scrolls. A touch on any picture shows the details of them all, in list order.
 class help_page;
-std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters);
+/// The names stand at `in_name_size`.
+std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters,
+                                                                double in_name_size = MONSTER_NAME_SIZE);
 /// The same list in an area of its own, without records yet.
-list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area);
+list_view<obj::unit_index_lv_data>* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
+                                                     double in_name_size = MONSTER_NAME_SIZE);
 
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {

@@ -21,13 +21,7 @@ constexpr double DESC_LINE_HEIGHT = 28;
 constexpr double HEAD_HEIGHT = 56;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
-constexpr int GRID_COLUMNS = 5;
-constexpr engine::point FLOOR_PITCH{114, 93};
-constexpr engine::point FLOOR_SIZE{104, 80};
 constexpr double ARROW_GAP = 8;
-// A floor reached is written in teal, any other in grey; the buttons look alike.
-constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
-constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
 constexpr double FLOOR_TEXT_SIZE = 28;
 // The move button's floor and price are in the Starstones' teal.
 constexpr theme::color MOVE_TEXT_COLOR = 0x00CCCC;
@@ -37,11 +31,157 @@ constexpr engine::point MARK_PLACE{-14, -14};
 // The goods that price a move to any floor reached.
 constexpr int GOODS_MOVE = 85;
 constexpr int RESERVE_GOLD_PER_FLOOR = 600;
-constexpr int RESERVE_PAGES = 11;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
+// A floor no higher than the best one reached counts as cleared.
+bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
 
 } // namespace
+
+namespace infinite_bridge_floor {
+
+// A floor reached is written in teal, any other in grey; the buttons look alike.
+void stage_item::init() {
+    btn_ = ui_util::init_text_btn(this, atlas_->get_texture("btn_map"), {this, &stage_item::on_click}, "", 0, 0,
+                                  {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
+    img_character_ = ui_util::init_img(this, atlas_, "character", MARK_PLACE.x, MARK_PLACE.y);
+    if (img_character_) img_character_->set_visible(false);
+}
+
+bool stage_item::set_info(int in_floor) {
+    if (in_floor < 1) return false;
+    stage_level_ = in_floor;
+    if (btn_) btn_->set_text(std::to_string(in_floor));
+    return true;
+}
+
+bool stage_item::set_select() {
+    if (!btn_) return false;
+    btn_->set_enabled(true);
+    if (img_character_) img_character_->set_visible(true);
+    return true;
+}
+
+bool stage_item::set_clear() {
+    if (!btn_) return false;
+    btn_->set_enabled(true);
+    btn_->set_text_color(TXT_COLOR_CLEAR);
+    if (img_character_) img_character_->set_visible(false);
+    return true;
+}
+
+bool stage_item::set_not_clear() {
+    if (!btn_) return false;
+    btn_->set_enabled(false);
+    btn_->set_text_color(TXT_COLOR_NOT_CLEAR);
+    if (img_character_) img_character_->set_visible(false);
+    return true;
+}
+
+// The click sounds whether or not the floor was the one chosen already.
+void stage_item::on_click() {
+    owner_->select(this);
+    play_click();
+}
+
+// Row by row, five to a row.
+void stage_list_abstract::init() {
+    for (int at = 0; at < COUNT; ++at) {
+        stage_item* const item = items_.emplace_back(engine::make<stage_item>(atlas_, this)).get();
+        add_child(item)->set_position(PITCH.x * (at % COLUMNS), PITCH.y * (at / COLUMNS));
+    }
+}
+
+bool stage_list_abstract::select(stage_item* in_item) {
+    if (!in_item || in_item == selected_) return false;
+    if (selected_) selected_->set_clear();
+    selected_ = in_item;
+    selected_->set_select();
+    dispatch_event(EVENT_SELECT, in_item->stage_level());
+    return true;
+}
+
+void stage_list_abstract::mark_cleared() {
+    for (const engine::ref<stage_item>& item : items_)
+        is_cleared(item->stage_level()) ? item->set_clear() : item->set_not_clear();
+}
+
+} // namespace infinite_bridge_floor
+
+namespace infinite_bridge_map_select_stage {
+
+void stage_list::init() {
+    stage_list_abstract::init();
+    for (int at = 0; at < COUNT; ++at) items_[at]->set_info(at == 0 ? 101 : 100 * (at + 1) + 2);
+}
+
+bool stage_list::refresh(int in_index) {
+    if (items_.empty()) return false;
+    mark_cleared();
+    if (in_index >= 0 && in_index < std::ssize(items_) && is_cleared(items_[in_index]->stage_level()))
+        select(items_[in_index]);
+    return true;
+}
+
+void btn_move::set_cost(int in_cost) {
+    cost_ = in_cost;
+    redraw();
+}
+
+void btn_move::set_stage_lv(int in_floor) {
+    floor_ = fill_text("{0}F", in_floor);
+    redraw();
+}
+
+// The move is shown in Starstones whatever the goods are paid in.
+void btn_move::redraw() {
+    set_desc_color(MOVE_TEXT_COLOR);
+    set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_);
+}
+
+} // namespace infinite_bridge_map_select_stage
+
+namespace infinite_bridge_reserve_select_stage {
+
+// The arrows stand either side of the grid, at its middle; the right one is the left one mirrored, which turns it
+// about its left edge.
+void stage_list::init() {
+    stage_list_abstract::init();
+    engine::texture* const face = common_texture("ui/btn_arrow_left");
+    const engine::point grid = grid_size();
+    const double arrow_y = (grid.y - face->height()) / 2;
+    btn_left_ =
+        ui_util::init_btn_using_texture(this, face, {this, [this] { turn(-1); }}, -ARROW_GAP - face->width(), arrow_y);
+    btn_right_ = ui_util::init_btn_using_texture(this, face, {this, [this] { turn(1); }},
+                                                 grid.x + ARROW_GAP + face->width(), arrow_y);
+    btn_right_->set_scale_x(-1);
+    refresh();
+}
+
+bool stage_list::reset() {
+    page_ = 0;
+    refresh();
+    select(items_.front());
+    return true;
+}
+
+// Ten floors apart, two hundred to a page: 100 to 290, then 300 to 490 and so on to 2290.
+bool stage_list::refresh() {
+    if (selected_) selected_->set_clear();
+    selected_ = nullptr;
+    for (int at = 0; at < COUNT; ++at) items_[at]->set_info(100 + 200 * page_ + 10 * at);
+    mark_cleared();
+    btn_left_->set_enabled(page_ > 0);
+    btn_right_->set_enabled(page_ < MAX_PAGE);
+    return true;
+}
+
+void stage_list::turn(int in_step) {
+    page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
+    refresh();
+}
+
+} // namespace infinite_bridge_reserve_select_stage
 
 void floor_select::setup() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
 
@@ -62,47 +202,11 @@ void floor_select::init_contents() {
     // The move and reserve buttons act in silence; the confirm they open has its own click.
     const kit::face buy_face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
     const engine::rect buy = kit::take_bottom(room, buy_face.texture->height());
-    btn_buy_ =
-        group_->add_child(engine::make<buy_btn>(kit::centered(buy, buy_face.texture->width(), buy.height),
-                                                engine::callback<>{this, &floor_select::on_touch_buy}, buy_face));
-    const int rows = FLOORS_ON_PAGE / GRID_COLUMNS;
-    const engine::rect grid = kit::centered(room, FLOOR_PITCH.x * (GRID_COLUMNS - 1) + FLOOR_SIZE.x,
-                                            FLOOR_PITCH.y * (rows - 1) + FLOOR_SIZE.y);
-    if (last_page_ > 0) {
-        // Either side of the grid, at its middle.
-        const auto turn = [this](int in_step) {
-            return engine::callback<>{this, [this, in_step] { show_page(std::clamp(page_ + in_step, 0, last_page_)); }};
-        };
-        engine::texture* const face = common_texture("ui/btn_arrow_left");
-        const double arrow_y = grid.y + (grid.height - face->height()) / 2;
-        btn_left_ =
-            ui_util::init_btn_using_texture(group_, face, turn(-1), grid.x - ARROW_GAP - face->width(), arrow_y);
-        // The right arrow is the left one mirrored, which turns it about its left edge.
-        btn_right_ =
-            ui_util::init_btn_using_texture(group_, face, turn(1), grid.right() + ARROW_GAP + face->width(), arrow_y);
-        btn_right_->set_scale_x(-1);
-    }
-    engine::texture* const floor_face = atlas_->get_texture("btn_map");
-    for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
-        text_button* const button = ui_util::init_text_btn(group_, floor_face,
-                                                           {this,
-                                                            [this, slot] {
-                                                                choose(slot);
-                                                                play_click();
-                                                            }},
-                                                           "", grid.x + FLOOR_PITCH.x * (slot % GRID_COLUMNS),
-                                                           grid.y + FLOOR_PITCH.y * (slot / GRID_COLUMNS),
-                                                           {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
-        if (!button) return fail_load();
-        floors_.emplace_back(button);
-    }
-    // Above every button, so that a mark is not hidden by the next button along.
-    for (const auto& button : floors_) {
-        marks_.emplace_back(ui_util::init_img(group_, atlas_.get(), "character", button->x() + MARK_PLACE.x,
-                                              button->y() + MARK_PLACE.y));
-        marks_.back()->set_visible(false);
-    }
-    show_page(0);
+    btn_buy_ = make_buy(group_, kit::centered(buy, buy_face.texture->width(), buy.height),
+                        {this, &floor_select::on_touch_buy}, buy_face);
+    const engine::point grid_size = infinite_bridge_floor::stage_list_abstract::grid_size();
+    list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
+    list_->add_event_listener(infinite_bridge_floor::stage_list_abstract::EVENT_SELECT, this, &floor_select::on_select);
     complete_init();
 }
 
@@ -116,38 +220,17 @@ void floor_select::refresh() {
     if (bridge)
         pic_mode_->set_pic_using_url("",
                                      enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index)));
-    show_page(0);
-    // Both screens open on their first floor.
-    choose(0);
+    // Both screens open on their first floor, where it is reached.
+    open_list();
     price(*btn_buy_);
 }
 
-bool floor_select::is_reached(int in_floor) { return in_floor <= progress().max_stage(); }
+bool floor_select::is_reached(int in_floor) { return is_cleared(in_floor); }
 
-// Turning a page keeps the floor chosen, though no button is marked until another is chosen.
-void floor_select::show_page(int in_page) {
-    page_ = in_page;
-    marked_ = -1;
-    for (int slot = 0; slot < FLOORS_ON_PAGE; ++slot) {
-        text_button& button = *floors_[slot];
-        const int floor = floor_at(page_, slot);
-        button.set_text(std::to_string(floor));
-        button.set_enabled(is_reached(floor));
-        button.set_text_color(is_reached(floor) ? TXT_COLOR_CLEAR : TXT_COLOR_NOT_CLEAR);
-        marks_[slot]->set_visible(false);
-    }
-    if (btn_left_) btn_left_->set_enabled(page_ > 0);
-    if (btn_right_) btn_right_->set_enabled(page_ < last_page_);
-}
-
-void floor_select::choose(int in_slot) {
-    const int floor = floor_at(page_, in_slot);
-    if (!is_reached(floor)) return;
-    chosen_ = floor;
-    txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, floor));
-    if (marked_ >= 0) marks_[marked_]->set_visible(false);
-    marked_ = in_slot;
-    marks_[marked_]->set_visible(true);
+// Turning a page keeps the floor chosen, though no floor is marked until another is chosen.
+void floor_select::on_select(int in_floor) {
+    chosen_ = in_floor;
+    txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, in_floor));
     price(*btn_buy_);
 }
 
@@ -167,25 +250,38 @@ void floor_select::finish() {
 }
 
 infinite_bridge_map_select::infinite_bridge_map_select()
-    : floor_select({lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3}, 0) {}
+    : floor_select({lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3}) {}
 
-// 101, then 202, 302 and so on to 2002.
-int infinite_bridge_map_select::floor_at(int, int in_slot) const {
-    return in_slot == 0 ? 101 : 100 * (in_slot + 1) + 2;
+infinite_bridge_floor::stage_list_abstract* infinite_bridge_map_select::make_list(engine::container* in_parent,
+                                                                                  const engine::rect& in_box) {
+    auto* const list = in_parent->add_child(engine::make<infinite_bridge_map_select_stage::stage_list>(atlas_.get()));
+    list->set_position(in_box.x, in_box.y);
+    return list;
+}
+
+buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
+                                              engine::callback<> in_callback, const kit::face& in_face) {
+    return in_parent->add_child(
+        engine::make<infinite_bridge_map_select_stage::btn_move>(in_box, std::move(in_callback), in_face).get());
+}
+
+void infinite_bridge_map_select::open_list() {
+    static_cast<infinite_bridge_map_select_stage::stage_list&>(*list_).refresh(0);
 }
 
 bool infinite_bridge_map_select::read_price() {
-    cost_data_ = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE);
+    cost_data_.reset();
+    if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE))
+        cost_data_.emplace(*price);
     return cost_data_.has_value();
 }
 
 // The button only shows the floor and the price; a touch that cannot move does nothing.
 void infinite_bridge_map_select::price(buy_btn& io_button) const {
     if (!cost_data_) return;
-    // The move is shown in Starstones whatever the goods are paid in.
-    io_button.set_desc_color(MOVE_TEXT_COLOR);
-    io_button.set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_data_->cost,
-                        chosen() < 0 ? std::string() : fill_text("{0}F", chosen()));
+    auto& move = static_cast<infinite_bridge_map_select_stage::btn_move&>(io_button);
+    move.set_cost(engine::to_int(cost_data_->cost));
+    if (chosen() >= 0) move.set_stage_lv(chosen());
 }
 
 void infinite_bridge_map_select::on_buy() {
@@ -204,12 +300,24 @@ void infinite_bridge_map_select::move() {
 
 infinite_bridge_reserve_select::infinite_bridge_reserve_select()
     : floor_select({lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
-                    lang_enum::IB_RESERVE_DESC4},
-                   RESERVE_PAGES - 1) {}
+                    lang_enum::IB_RESERVE_DESC4}) {}
 
-// Ten floors apart, two hundred to a page: 100 to 290, then 300 to 490 and so on to 2290.
-int infinite_bridge_reserve_select::floor_at(int in_page, int in_slot) const {
-    return 100 + 200 * in_page + 10 * in_slot;
+// The reserve's floors are written on the move's buttons.
+infinite_bridge_floor::stage_list_abstract* infinite_bridge_reserve_select::make_list(engine::container* in_parent,
+                                                                                      const engine::rect& in_box) {
+    auto* const list =
+        in_parent->add_child(engine::make<infinite_bridge_reserve_select_stage::stage_list>(atlas_.get()));
+    list->set_position(in_box.x, in_box.y);
+    return list;
+}
+
+buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
+                                                  engine::callback<> in_callback, const kit::face& in_face) {
+    return in_parent->add_child(engine::make<buy_btn>(in_box, std::move(in_callback), in_face).get());
+}
+
+void infinite_bridge_reserve_select::open_list() {
+    static_cast<infinite_bridge_reserve_select_stage::stage_list&>(*list_).reset();
 }
 
 int infinite_bridge_reserve_select::cost() const {

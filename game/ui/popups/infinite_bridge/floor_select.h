@@ -4,25 +4,140 @@
 
 #include "game/logic/shop/cost_data.h"
 #include "game/ui/screen.h"
-
-namespace packbound {
-class buy_btn;
-}
+#include "game/ui/widgets/buy_btn.h"
 
 namespace packbound::ui::popups {
+
+namespace infinite_bridge_floor {
+
+class stage_list_abstract;
+
+/// One floor of a grid: a button in the floor's colour, and the hero's mark while it is the one chosen.
+class stage_item : public engine::sprite {
+public:
+    static constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
+    static constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
+
+    stage_item(const engine::texture_atlas* in_atlas, stage_list_abstract* in_owner)
+        : atlas_(in_atlas), owner_(in_owner) {}
+
+    /// False, and nothing changes, below the first floor.
+    bool set_info(int in_floor);
+    bool set_select();
+    bool set_clear();
+    bool set_not_clear();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    int stage_level() const { return stage_level_; }
+
+private:
+    void init() override;
+    void on_click();
+
+    const engine::texture_atlas* atlas_;
+    stage_list_abstract* owner_;
+    engine::ref<text_button> btn_;
+    engine::ref<engine::image> img_character_;
+    int stage_level_ = 0;
+};
+
+/// Twenty floors, five to a row, of which one may be chosen; those beyond the best floor reached take no touch.
+class stage_list_abstract : public engine::sprite {
+public:
+    /// With the chosen floor.
+    static constexpr engine::event<int> EVENT_SELECT{"event_select"};
+    static constexpr int COUNT = 20;
+    static constexpr int COLUMNS = 5;
+    static constexpr engine::point PITCH{114, 93};
+    static constexpr engine::point CELL{104, 80};
+
+    /// False for none, or for the one already chosen.
+    bool select(stage_item* in_item);
+    /// The size of the cells' block.
+    static engine::point grid_size() {
+        return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (COUNT / COLUMNS - 1) + CELL.y};
+    }
+
+protected:
+    explicit stage_list_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    void init() override;
+    /// Greys every floor beyond the best one reached.
+    void mark_cleared();
+
+    const engine::texture_atlas* atlas_;
+    std::vector<engine::ref<stage_item>> items_;
+    stage_item* selected_ = nullptr;
+};
+
+} // namespace infinite_bridge_floor
+
+namespace infinite_bridge_map_select_stage {
+
+/// The twenty fixed floors that a move may go to: 101, then 202, 302 and so on to 2002.
+class stage_list : public infinite_bridge_floor::stage_list_abstract {
+public:
+    explicit stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {}
+    /// Marks the floors reached, and chooses the one at that place if it is among them.
+    bool refresh(int in_index);
+
+private:
+    void init() override;
+};
+
+/// Pays for the move: the Starstones' icon, the floor and the price, whatever the goods are paid in.
+class btn_move : public buy_btn {
+public:
+    using buy_btn::buy_btn;
+    void set_cost(int in_cost);
+    void set_stage_lv(int in_floor);
+
+private:
+    void redraw();
+
+    int cost_ = 0;
+    std::string floor_;
+};
+
+} // namespace infinite_bridge_map_select_stage
+
+namespace infinite_bridge_reserve_select_stage {
+
+/// Eleven pages of twenty floors, ten apart, turned with two arrows beside the grid.
+class stage_list : public infinite_bridge_floor::stage_list_abstract {
+public:
+    static constexpr int MAX_PAGE = 10;
+
+    explicit stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {}
+    /// The first page, with its first floor chosen.
+    bool reset();
+    /// Puts the page's floors up with none chosen.
+    bool refresh();
+
+private:
+    void init() override;
+    void turn(int in_step);
+
+    int page_ = 0;
+    engine::ref<engine::button> btn_left_;
+    engine::ref<engine::button> btn_right_;
+};
+
+} // namespace infinite_bridge_reserve_select_stage
 
 /// The bridge's floor pickers: pages of twenty floors, of which those beyond the best floor reached are written in
 /// grey and take no touch, a button that pays for the chosen floor, and a confirmation in the bridge's own popup
 /// before anything is spent.
 class floor_select : public popup_base {
 protected:
-    static constexpr int FLOORS_ON_PAGE = 20;
+    explicit floor_select(std::vector<lang_enum::text_id> in_descs) : descs_(std::move(in_descs)) {}
 
-    floor_select(std::vector<lang_enum::text_id> in_descs, int in_last_page)
-        : descs_(std::move(in_descs)), last_page_(in_last_page) {}
-
-    /// The floor of a button on a page.
-    virtual int floor_at(int in_page, int in_slot) const = 0;
+    /// Makes the screen's grid in that box, and its buy button.
+    virtual infinite_bridge_floor::stage_list_abstract* make_list(engine::container* in_parent,
+                                                                  const engine::rect& in_box) = 0;
+    virtual buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
+                              const kit::face& in_face) = 0;
+    /// Puts the grid up for a showing, choosing its first floor where it is reached.
+    virtual void open_list() = 0;
     /// Prices the button for the chosen floor.
     virtual void price(buy_btn& io_button) const = 0;
     /// The button was touched with a floor chosen that is not beyond the best one.
@@ -35,29 +150,21 @@ protected:
 
     /// -1 while none is chosen.
     int chosen() const { return chosen_; }
-    /// Chooses the button of that slot on the page shown, if it is enabled.
-    void choose(int in_slot);
     void ask(std::string_view in_question, engine::callback<> in_on_confirm);
     static bool is_reached(int in_floor);
     /// Closes it after a confirmed payment.
     void finish();
 
+    engine::ref<infinite_bridge_floor::stage_list_abstract> list_;
+
 private:
-    void show_page(int in_page);
+    void on_select(int in_floor);
     void on_touch_buy();
 
     std::vector<lang_enum::text_id> descs_;
-    int last_page_;
-    int page_ = 0;
     int chosen_ = -1;
-    /// The button marked as chosen on the page shown, -1 for none: a page turned marks none.
-    int marked_ = -1;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
-    std::vector<engine::ref<text_button>> floors_;
-    std::vector<engine::ref<engine::image>> marks_;
-    engine::ref<engine::button> btn_left_;
-    engine::ref<engine::button> btn_right_;
     engine::ref<buy_btn> btn_buy_;
 };
 
@@ -67,7 +174,11 @@ public:
     infinite_bridge_map_select();
 
 protected:
-    int floor_at(int in_page, int in_slot) const override;
+    infinite_bridge_floor::stage_list_abstract* make_list(engine::container* in_parent,
+                                                          const engine::rect& in_box) override;
+    buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
+                      const kit::face& in_face) override;
+    void open_list() override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;
     bool read_price() override;
@@ -85,7 +196,11 @@ public:
     infinite_bridge_reserve_select();
 
 protected:
-    int floor_at(int in_page, int in_slot) const override;
+    infinite_bridge_floor::stage_list_abstract* make_list(engine::container* in_parent,
+                                                          const engine::rect& in_box) override;
+    buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
+                      const kit::face& in_face) override;
+    void open_list() override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;
 

@@ -43,6 +43,7 @@ constexpr double STAT_ABOVE_UNIT = 140;
 constexpr double REBIRTH_X = MENU_X + 122;
 constexpr double REBIRTH_ABOVE_BOTTOM = MENU_ABOVE_BOTTOM + 192;
 constexpr engine::point KEEPER_FROM_REBIRTH{70, -86};
+constexpr double BACKING_ALPHA = 0.01;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
@@ -50,6 +51,8 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 
 void infinite_bridge_lobby::init_contents() {
     init_group();
+    // A nearly clear ground the size of the screen gives the lobby its area, and lets every touch through.
+    ui_util::init_rect(group_, {0, 0, enums::WIDTH, enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT();
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));

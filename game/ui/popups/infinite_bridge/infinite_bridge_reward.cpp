@@ -36,6 +36,9 @@ constexpr theme::text_style KEEPER_HEADING = help_style::HEADING.sized(24);
 constexpr theme::text_style ABOUT_BODY = help_style::BODY.sized(17);
 constexpr theme::text_style PAGE_BODY = help_style::BODY.sized(18);
 constexpr double CLOSE_LEADING = -5;
+constexpr double PIECE_LIST_HEIGHT = 270;
+constexpr double KEEPER_LIST_HEIGHT = 328;
+constexpr int POOL_LINES = 2;
 
 // The lowest and highest values that each kind reaches at any point, as the pieces' tables hold them.
 struct piece_row {
@@ -52,14 +55,6 @@ const piece_row PIECE_ROWS[] = {
 // The keepers by the armour that names them: none, wood, lene and blood.
 constexpr int KEEPER_ARMOURS[] = {-1, 197, 165, 198};
 
-/// The top-left corner of a cell of a list area that starts at the room's top, centred across it.
-engine::point cell_at(const engine::rect& in_room, int in_at, engine::point in_cell, double in_gap_y) {
-    const double row_width = CELLS_IN_ROW * in_cell.x + (CELLS_IN_ROW - 1) * CELL_GAP_X;
-    const double left = in_room.x + (in_room.width - LIST_WIDTH) / 2 + (LIST_WIDTH - row_width) / 2;
-    return {left + (in_at % CELLS_IN_ROW) * (in_cell.x + CELL_GAP_X),
-            in_room.y + (in_at / CELLS_IN_ROW) * (in_cell.y + in_gap_y)};
-}
-
 /// A heading and the paragraph under it; the room keeps what is left below.
 void add_block(engine::container* in_parent, engine::rect& out_room, int in_heading, int in_body, double in_height,
                const theme::text_style& in_heading_style, const theme::text_style& in_body_style) {
@@ -67,62 +62,152 @@ void add_block(engine::container* in_parent, engine::rect& out_room, int in_head
     add_line(in_parent, out_room, in_height, lang_text(in_body), in_body_style)->set_leading(CLOSE_LEADING);
 }
 
-void about_page(help_page* in_page, engine::rect in_room) {
-    const double block = (in_room.height - 2 * HEADING_HEIGHT) / 2;
-    add_block(in_page, in_room, lang_enum::IB, lang_enum::IB_DESC2, block, SMALL_HEADING, ABOUT_BODY);
-    add_block(in_page, in_room, lang_enum::IB_DESC1, lang_enum::IB_DESC11, block, SMALL_HEADING, ABOUT_BODY);
+/// The list's area under the texts, 620 wide and centred across the room.
+engine::rect list_area_of(const engine::rect& in_room, double in_height) {
+    return {in_room.x + (in_room.width - LIST_WIDTH) / 2, in_room.y, LIST_WIDTH, in_height};
 }
 
-void pieces_page(help_page* in_page, engine::rect in_room) {
-    add_block(in_page, in_room, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_PIECE_DESC1, kit::BUTTON_HEIGHT,
-              SMALL_HEADING, PAGE_BODY);
-    for (int at = 0; at < std::ssize(PIECE_ROWS); ++at) {
-        const piece_row& row = PIECE_ROWS[at];
-        const engine::point cell = cell_at(in_room, at, PIECE_CELL, PIECE_GAP_Y);
-        double text_x = cell.x;
-        if (engine::image* const picture = ui_util::init_img_using_texture(
-                in_page, common_texture(rebirth_piece_enum::get_tex_name(row.type)), cell.x, cell.y)) {
-            picture->set_y(cell.y + (PIECE_CELL.y - picture->height()) / 2);
-            text_x += picture->width() + PICTURE_GAP;
-        }
-        const double text_width = cell.x + PIECE_CELL.x - text_x;
-        kit::add_text(in_page, {text_x, cell.y, text_width, STAT_ROW}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE,
-                      text_align::left);
-        // The dual piece says under its name that it carries some of these, at random.
-        if (row.is_dual)
-            kit::add_text(in_page, {text_x, cell.y + STATS_Y, text_width, STAT_ROW},
-                          lang_text(lang_enum::RANDOM_SELECT), HELP_STYLE, text_align::left);
-        auto* const stats =
-            in_page->add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
-        stats->set_position(text_x, cell.y + (row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y));
-        stats->hide_all_item();
-        for (int line = 0; line < std::ssize(row.ranges); ++line)
-            stats->set_info2(line, row.ranges[line].first, row.ranges[line].second);
+/// Two cells a line, the pair centred in the list's width.
+list_layout grid_of(engine::point in_cell, double in_gap_y) {
+    const double row_width = CELLS_IN_ROW * in_cell.x + (CELLS_IN_ROW - 1) * CELL_GAP_X;
+    return {.item_width = in_cell.x,
+            .item_height = in_cell.y,
+            .line_length = CELLS_IN_ROW,
+            .gap_h = CELL_GAP_X,
+            .gap_v = in_gap_y,
+            .start_x = (LIST_WIDTH - row_width) / 2,
+            .pool_lines = POOL_LINES};
+}
+
+// The row's picture lies beneath its texts; a row without one shows none.
+void show_picture(engine::container* in_row, engine::ref<engine::image>& io_picture, engine::texture* in_face) {
+    if (in_face && !io_picture) io_picture = ui_util::init_img_using_texture(in_row, in_face, 0, 0, 0);
+    if (!io_picture) return;
+    io_picture->set_visible(in_face != nullptr);
+    if (in_face) io_picture->set_texture(in_face);
+}
+
+void place_in(engine::text_field* in_text, const engine::rect& in_box) {
+    in_text->set_position(in_box.x, in_box.y);
+    in_text->set_width(in_box.width);
+    in_text->set_height(in_box.height);
+}
+
+/// A kind of rebirth piece: its picture, its name, and the range of each stat it may carry.
+class piece_item : public list_row<int> {
+    void init() override {
+        txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align::left);
+        txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align::left);
+        stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
     }
-}
 
-help_page::build keepers_page(engine::texture_atlas* in_atlas) {
-    return [in_atlas](help_page* in_page, engine::rect in_room) {
-        add_block(in_page, in_room, lang_enum::REBIRTH_KEEPER, lang_enum::REBIRTH_KEEPER_DESC1, kit::BUTTON_HEIGHT,
-                  KEEPER_HEADING, PAGE_BODY);
-        // Without its atlas the page keeps its texts alone.
-        if (!in_atlas) return;
-        for (int look = 0; look < std::ssize(KEEPER_ARMOURS); ++look) {
-            const engine::point cell = cell_at(in_room, look, KEEPER_CELL, KEEPER_GAP_Y);
-            double text_x = cell.x;
-            if (engine::image* const picture =
-                    ui_util::init_img(in_page, in_atlas, "rebirth_keeper/" + std::to_string(look), cell.x, cell.y)) {
-                picture->set_y(cell.y + (KEEPER_CELL.y - picture->height()) / 2);
-                text_x += picture->width() + PICTURE_GAP;
-            }
-            kit::add_text(in_page, {text_x, cell.y, cell.x + KEEPER_CELL.x - text_x, KEEPER_CELL.y},
-                          logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]),
-                          KEEPER_NAME_STYLE, text_align::left);
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const piece_row& row = PIECE_ROWS[std::clamp(info(), 0, int{std::ssize(PIECE_ROWS)} - 1)];
+        double text_x = 0;
+        engine::texture* const face = common_texture(rebirth_piece_enum::get_tex_name(row.type));
+        show_picture(this, img_pic_, face);
+        if (face) {
+            img_pic_->set_y((PIECE_CELL.y - img_pic_->height()) / 2);
+            text_x = img_pic_->width() + PICTURE_GAP;
         }
-    };
-}
+        const double text_width = PIECE_CELL.x - text_x;
+        place_in(txt_name_, {text_x, 0, text_width, STAT_ROW});
+        // The dual piece says under its name that it carries some of these, at random.
+        txt_help_->set_text(row.is_dual ? lang_text(lang_enum::RANDOM_SELECT) : std::string());
+        place_in(txt_help_, {text_x, STATS_Y, text_width, STAT_ROW});
+        stats_->set_position(text_x, row.is_dual ? STATS_Y_UNDER_HELP : STATS_Y);
+        stats_->hide_all_item();
+        for (int line = 0; line < std::ssize(row.ranges); ++line)
+            stats_->set_info2(line, row.ranges[line].first, row.ranges[line].second);
+    }
+
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<rebirth_piece_stat_list> stats_;
+};
+
+/// A look of the keeper: its picture and its name.
+class keeper_item : public list_row<int> {
+public:
+    explicit keeper_item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override { txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align::left); }
+
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const int look = std::clamp(info(), 0, int{std::ssize(KEEPER_ARMOURS)} - 1);
+        double text_x = 0;
+        engine::texture* const face = atlas_ ? atlas_->get_texture("rebirth_keeper/" + std::to_string(look)) : nullptr;
+        show_picture(this, img_pic_, face);
+        if (face) {
+            img_pic_->set_y((KEEPER_CELL.y - img_pic_->height()) / 2);
+            text_x = img_pic_->width() + PICTURE_GAP;
+        }
+        txt_name_->set_text(logic::infinite_bridge::rebirth_keeper_enum::get_name(KEEPER_ARMOURS[look]));
+        place_in(txt_name_, {text_x, 0, KEEPER_CELL.x - text_x, KEEPER_CELL.y});
+    }
+
+    engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_pic_;
+    engine::ref<engine::text_field> txt_name_;
+};
+
+constexpr int ROW_KEYS[] = {0, 1, 2, 3};
 
 } // namespace
+
+namespace infinite_bridge_reward_tabs {
+
+void desc::init() {
+    engine::rect room = room_;
+    const double block = (room.height - 2 * HEADING_HEIGHT) / 2;
+    add_block(this, room, lang_enum::IB, lang_enum::IB_DESC2, block, SMALL_HEADING, ABOUT_BODY);
+    add_block(this, room, lang_enum::IB_DESC1, lang_enum::IB_DESC11, block, SMALL_HEADING, ABOUT_BODY);
+}
+
+void rebirth_piece::init() {
+    engine::rect room = room_;
+    add_block(this, room, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_PIECE_DESC1, kit::BUTTON_HEIGHT, SMALL_HEADING,
+              PAGE_BODY);
+    list_area_ = list_area_of(room, PIECE_LIST_HEIGHT);
+}
+
+void rebirth_piece::init_list() {
+    if (list_) return;
+    list_ = add_list<piece_item>(this, list_area_, grid_of(PIECE_CELL, PIECE_GAP_Y));
+    list_obj_ = list_;
+}
+
+bool rebirth_piece::make_list() {
+    if (!list_) return false;
+    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+    return true;
+}
+
+void rebirth_keeper::init() {
+    engine::rect room = room_;
+    add_block(this, room, lang_enum::REBIRTH_KEEPER, lang_enum::REBIRTH_KEEPER_DESC1, kit::BUTTON_HEIGHT,
+              KEEPER_HEADING, PAGE_BODY);
+    list_area_ = list_area_of(room, KEEPER_LIST_HEIGHT);
+}
+
+void rebirth_keeper::init_list() {
+    if (list_) return;
+    list_ = add_list<keeper_item>(this, list_area_, grid_of(KEEPER_CELL, KEEPER_GAP_Y), atlas_.get());
+    list_obj_ = list_;
+}
+
+// Without its atlas the page keeps its texts alone.
+bool rebirth_keeper::make_list() {
+    if (!list_ || !atlas_) return false;
+    list_->make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)});
+    return true;
+}
+
+} // namespace infinite_bridge_reward_tabs
 
 void infinite_bridge_reward::init_contents() {
     init_frame({.picture = "overview_img/dungeon/special/1.png",
@@ -135,9 +220,16 @@ void infinite_bridge_reward::init_contents() {
                {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
 
+// The description and the keepers with the overview's atlas, the pieces from the shared one.
 void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
-    for (help_page::build page : {help_page::build(about_page), help_page::build(pieces_page), keepers_page(atlas_)})
-        add_part(engine::make<paged_part>(atlas_, in_room, std::vector<help_page::build>{std::move(page)}));
+    using namespace infinite_bridge_reward_tabs;
+    const engine::ref<infinite_bridge_reward_part_abstract> parts[] = {
+        engine::make<desc>(atlas_, in_room), engine::make<infinite_bridge_reward_tabs::rebirth_piece>(nullptr, in_room),
+        engine::make<rebirth_keeper>(atlas_, in_room)};
+    for (const auto& part : parts) {
+        part->init_list();
+        add_part(part.get());
+    }
 }
 
 } // namespace packbound::ui::popups

@@ -250,7 +250,10 @@ bool part_level_up::reset() {
     return true;
 }
 
-void part_level_up::make_list() { list_->make_list(listed_units(true)); }
+bool part_level_up::make_list() {
+    list_->make_list(listed_units(true));
+    return true;
+}
 
 void part_level_up::refresh_unit(unit_ref in_unit) {
     if (in_unit.pet_index < -1) return;
@@ -261,10 +264,10 @@ void part_level_up::refresh_unit(unit_ref in_unit) {
     if (auto* row = list_->list()->get_item(static_cast<int>(found - units.begin()))) row->refresh();
 }
 
-void part_level_up::on_piece_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
-    if (!in_record) return;
-    if (in_record->unit_type() == obj::unit_enum::UNIT_TYPE_HERO) refresh_unit({});
-    if (in_record->unit_type() == obj::unit_enum::UNIT_TYPE_PET) refresh_unit({in_record->unit_index()});
+void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
+                                 logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_unit({});
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) refresh_unit({in_unit_index});
 }
 
 } // namespace packbound::ui::popups::level_up_tabs

@@ -21,12 +21,12 @@ private:
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
-    void make_list() override;
+    bool make_list() override;
 
     void refresh_unit(unit_ref in_unit);
     void on_hero_refresh() { refresh_unit({}); }
     void on_pet_refresh(int in_pet_index) { refresh_unit({in_pet_index}); }
-    void on_piece_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
+    void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
     engine::rect room_;
     engine::ref<list_view<unit_ref>> list_;

@@ -115,6 +115,9 @@ bool part_rebirth_piece::reset() {
 }
 
 // The list stays where it stood, as far as it still reaches.
-void part_rebirth_piece::make_list() { list_->make_list(sorted_pieces(), true); }
+bool part_rebirth_piece::make_list() {
+    list_->make_list(sorted_pieces(), true);
+    return true;
+}
 
 } // namespace packbound::ui::popups::level_up_tabs

@@ -23,7 +23,7 @@ private:
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
-    void make_list() override;
+    bool make_list() override;
 
     engine::rect room_;
     engine::ref<list_view<piece_ref>> list_;

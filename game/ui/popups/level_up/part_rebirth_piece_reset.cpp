@@ -122,7 +122,10 @@ bool part_rebirth_piece_reset::reset() {
     return true;
 }
 
-void part_rebirth_piece_reset::make_list() { list_->make_list(listed_units(false)); }
+bool part_rebirth_piece_reset::make_list() {
+    list_->make_list(listed_units(false));
+    return true;
+}
 
 void part_rebirth_piece_reset::on_reset(int in_unit_type, int in_unit_index) {
     const unit_ref unit = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref{} : unit_ref{in_unit_index};

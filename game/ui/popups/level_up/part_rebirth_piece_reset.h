@@ -17,7 +17,7 @@ private:
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
-    void make_list() override;
+    bool make_list() override;
     void on_reset(int in_unit_type, int in_unit_index);
 
     engine::rect room_;

@@ -94,8 +94,8 @@ void stage_panels::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage) return;
-    std::vector<obj::unit_index_lv_data> enemies = stage->enemy_data;
-    if (stage->boss_data) enemies.insert(enemies.begin(), *stage->boss_data);
+    std::vector<obj::unit_index_lv_data> enemies = stage->enemy_data();
+    if (stage->boss_data()) enemies.insert(enemies.begin(), *stage->boss_data());
     enemies_->make_list(padded(enemies));
     rewards_->make_list(padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
 }

@@ -185,11 +185,7 @@ void monster_pet_detail::refresh() {
 
 void monster_pet_detail::refresh_gear() {
     // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
-    const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(pet_index());
-    if (owned)
-        slots_->refresh(owned->level(), owned->cube(),
-                        owned->equipment_info().get_equipment_info(equipment_enum::TYPE_ACCESSORY),
-                        owned->equipment_info().get_equipment_info(equipment_enum::TYPE_ACCESSORY2));
+    slots_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index()));
 }
 
 void monster_pet_detail::show_gear(int /*in_pet_index*/) {

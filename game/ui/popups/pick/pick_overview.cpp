@@ -173,7 +173,9 @@ template <> void pick_overview<cube_pick_overview_arg>::refresh() {
     std::vector<overview_entry> entries;
     if (arg_.grade_type >= 0)
         for (int grade = cube_enum::GRADE_A_51; grade >= arg_.grade_type; --grade)
-            for (const auto* row : logic::cube::data::local_data::getInstance().get_data_vec_using_grade(grade))
+            for (const auto* row :
+                 logic::cube::data::local_data::getInstance().get_data_vec_using_grade(grade).value_or(
+                     std::vector<const logic::cube::data::cube_data*>{}))
                 entries.push_back({true, row->index});
     show_entries(lang_text(lang_enum::CUBE_PICK2), std::move(entries), "");
 }

@@ -201,7 +201,8 @@ void rebirth_piece_use::onHide() {
     popup_base::onHide();
 }
 
-void rebirth_piece_use::on_use(logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
+void rebirth_piece_use::on_use(int /*in_unit_type*/, int /*in_unit_index*/,
+                               logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
     if (!in_record || state_.used_on) return;
     const bool is_hero = in_record->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
     std::string who;

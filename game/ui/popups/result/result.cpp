@@ -126,7 +126,7 @@ bool result::check_prompts() {
 
 bool result::check_tutorials() {
     const bool has_equipment = std::any_of(arg_.reward_vec.begin(), arg_.reward_vec.end(), [](const auto& in_reward) {
-        return in_reward.type == obj::reward_enum::TYPE_EQUIPMENT;
+        return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
     });
     const std::pair<int, bool> due[] = {
         {tutorial_enum::TYPE_DUNGEON, is_normal_level() && arg_.stage_level == DUNGEON_TUTORIAL_STAGE},

@@ -59,14 +59,14 @@ const deck_data* find_deck_that_takes(int in_card_index) {
 }
 
 bool needs_popup(const obj::reward_data& in_reward) {
-    if (in_reward.type == reward_enum::TYPE_CARD)
-        return find_deck_completed_by_boss(in_reward.index) || find_deck_that_takes(in_reward.index);
-    if (in_reward.type == reward_enum::TYPE_DECK) {
-        const deck_data* const row = deck_row(in_reward.index);
+    if (in_reward.type() == reward_enum::TYPE_CARD)
+        return find_deck_completed_by_boss(in_reward.index()) || find_deck_that_takes(in_reward.index());
+    if (in_reward.type() == reward_enum::TYPE_DECK) {
+        const deck_data* const row = deck_row(in_reward.index());
         // A deck missing from the table is still shown: only a boss deck has its own popup.
         return !row || row->type != logic::deck::deck_enum::TYPE_BOSS;
     }
-    return in_reward.type == reward_enum::TYPE_SKILL || in_reward.type == reward_enum::TYPE_STORY_NOTE;
+    return in_reward.type() == reward_enum::TYPE_SKILL || in_reward.type() == reward_enum::TYPE_STORY_NOTE;
 }
 
 } // namespace
@@ -86,17 +86,17 @@ bool reward_take_queue::show_next() {
 }
 
 bool reward_take_queue::show(const obj::reward_data& in_reward) {
-    switch (in_reward.type) {
-    case reward_enum::TYPE_CARD: return show_card(in_reward.index);
+    switch (in_reward.type()) {
+    case reward_enum::TYPE_CARD: return show_card(in_reward.index());
     case reward_enum::TYPE_DECK:
-        obj::reward_manager::getInstance().show_detail_popup_deck(in_reward.index);
+        obj::reward_manager::getInstance().show_detail_popup_deck(in_reward.index());
         on_tutorial(tutorial::tutorial_enum::TYPE_DECK_TAKE);
         return true;
     case reward_enum::TYPE_SKILL:
-        obj::reward_manager::getInstance().show_detail_popup_skill(in_reward.index, true, false);
+        obj::reward_manager::getInstance().show_detail_popup_skill(in_reward.index(), true, false);
         return true;
     case reward_enum::TYPE_STORY_NOTE:
-        logic::story_note::story_note_manager::getInstance().show_detail_popup(in_reward.index, false);
+        logic::story_note::story_note_manager::getInstance().show_detail_popup(in_reward.index(), false);
         return true;
     default: return false;
     }

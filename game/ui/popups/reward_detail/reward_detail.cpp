@@ -78,12 +78,12 @@ std::string reward_detail::draw() {
     const obj::reward_data reward{arg_.reward_type, arg_.reward_index, static_cast<double>(arg_.reward_value)};
     place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), reward);
     std::string name = obj::str_reward(reward);
-    if (!is_goods_type(reward.type) && arg_.reward_value > 1) name += fill_text(" x{0}", arg_.reward_value);
+    if (!is_goods_type(reward.type()) && arg_.reward_value > 1) name += fill_text(" x{0}", arg_.reward_value);
     if (arg_.is_take)
         add_paragraph(lang_text(lang_enum::TAKE3, name), TAKEN_STYLE);
     else
         add_paragraph(name, theme::HEADING);
-    if (reward.type == TYPE_ITEM) add_paragraph(str_item_desc(reward.index));
+    if (reward.type() == TYPE_ITEM) add_paragraph(str_item_desc(reward.index()));
     return lang_text(lang_enum::TXT_TAKE_REWARD);
 }
 

@@ -5,10 +5,11 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/enums.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 
-void armature_set::init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
+bool armature_set::init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
                                      bool in_is_load_force) {
     if (armature_) clear(true);
     filename_ = in_filename;
@@ -19,6 +20,7 @@ void armature_set::init_using_loader(const std::string& in_filename, const std::
         !kinemo_factory::getInstance().check_preloading(armature_name_, {this, &armature_set::on_built})) {
         read_file();
     }
+    return true;
 }
 
 void armature_set::read_file() {
@@ -27,7 +29,8 @@ void armature_set::read_file() {
 }
 
 void armature_set::on_bytes(const std::string* in_bytes) {
-    if (!in_bytes) return give_up();
+    // A file that cannot be read leaves the set waiting, and tells nobody.
+    if (!in_bytes) return engine::report_problem("skeleton not loaded: " + filename_);
     kinemo_factory::getInstance().load_data_using_byte_array(armature_name_, *in_bytes, {this, &armature_set::on_built},
                                                              is_load_force_);
 }
@@ -37,12 +40,13 @@ void armature_set::on_built(engine::kinemo::armature* in_armature) {
     if (!in_armature) {
         if (armature_name_.empty() || armature_) return;
         if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
-        factory.remove_data(armature_name_, true);
+        logic::log::log::getInstance().print_trace("armature set", "set armature error! remake");
+        factory.remove_data(armature_name_, armature_name_, true);
         is_load_force_ = true;
         return read_file();
     }
     if (armature_ || in_armature->name() != armature_name_) {
-        factory.remove_data(in_armature->name()); // the answer to a request from before a clearing
+        factory.remove_data(in_armature->name(), in_armature->name()); // the answer to a request from before a clearing
         return;
     }
     armature_ = in_armature;
@@ -55,15 +59,16 @@ void armature_set::give_up() {
     dispatch_event(EVENT_LOAD_FAIL);
 }
 
-void armature_set::clear(bool in_remove_from_cache) {
-    if (armature_name_.empty()) return;
+bool armature_set::clear(bool in_remove_from_cache) {
+    if (armature_name_.empty()) return true;
     if (!armature_) {
         file_loader::getInstance().reset_callback(this);
     } else if (in_remove_from_cache) {
-        kinemo_factory::getInstance().remove_data(armature_name_);
+        kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     }
     armature_.dispose_and_reset();
     armature_name_.clear();
+    return true;
 }
 
 void armature_set::on_dispose() {

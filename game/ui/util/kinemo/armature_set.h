@@ -13,15 +13,16 @@ class armature_set : public engine::event_dispatcher {
 public:
     /// Carries the armature, which is also the node to show. It may come inside `init_using_loader`.
     static constexpr engine::event<engine::kinemo::armature*> EVENT_LOADED{"event_loaded"};
-    /// The file is missing or could not be built in MAX_LOAD_TRIES tries; the set stays empty.
-    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
     static constexpr engine::event<const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
+    /// The file was read MAX_LOAD_TRIES times and its armature never built; the set stays empty.
+    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
+    /// A file whose armature cannot be built is read this often.
     static constexpr int MAX_LOAD_TRIES = 3;
 
-    /// `in_filename` is a whole address (kinemo_factory::file_url).
-    void init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
+    /// `in_filename` is a whole address (kinemo_factory::file_url). A file that cannot be read sends nothing.
+    bool init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
                            bool in_is_load_force = false);
-    void clear(bool in_remove_from_cache);
+    bool clear(bool in_remove_from_cache);
 
     /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
     /// for the one that is playing.

@@ -8,7 +8,8 @@ namespace packbound {
 namespace ui::util::kinemo::util {
 
 /// Adds a decoration of a file such as "kinemo/game_ui/select_arrow"; it starts loading a moment later.
-/// The callback runs when it has loaded, and also when it cannot be.
+/// The callback runs when it has loaded, and when its file was read and never built; a file that cannot be read
+/// never calls it.
 decoration* init_deco(engine::container* in_parent, std::string in_filename, double in_x, double in_y,
                       deco_options in_options = {}, engine::callback<decoration*> in_complete_callback = {});
 

@@ -23,67 +23,85 @@ double frame_seconds() { return game_manager::getInstance().elapsed_time(); }
 } // namespace
 
 void scroll_decorator::add_event() {
+    if (!list_ || std::exchange(did_add_event_, true)) return;
     list_->area()->add_event_listener(engine::TOUCH, this, &scroll_decorator::on_touch);
 }
 
 void scroll_decorator::remove_event() {
+    if (!list_) return;
+    did_add_event_ = false;
     list_->area()->remove_event_listener(engine::TOUCH, this);
     is_click_ = false;
     stop();
 }
 
-void scroll_decorator::stop() {
+bool scroll_decorator::stop() {
     stop_fling();
-    is_strong_auto_move_ = owes_refresh_ = false;
+    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
     total_auto_move_distance_ = 0;
+    return true;
+}
+
+bool scroll_decorator::clear() {
+    remove_event();
+    prev_pos_ = {-1, -1};
+    list_ = nullptr;
+    return true;
 }
 
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
     const position finger = ui_util::touch_pos(in_touch);
-    const double along = list_->layout().axis == list_axis::vertical ? finger.y : finger.x;
-    if (in_touch.phase == engine::touch_phase::began) press(along);
+    if (in_touch.phase == engine::touch_phase::began) press(finger);
     if (!is_click_) return;
-    if (in_touch.phase == engine::touch_phase::moved) drag(std::trunc(along));
-    if (in_touch.phase == engine::touch_phase::ended) release(along);
+    if (in_touch.phase == engine::touch_phase::moved) move(engine::to_int(finger.x), engine::to_int(finger.y));
+    if (in_touch.phase == engine::touch_phase::ended) release(finger);
 }
 
-void scroll_decorator::press(double in_position) {
+void scroll_decorator::press(position in_at) {
     // With the press active, stopping a fling leaves the gesture a drag, so its release clicks no row.
     is_click_ = true;
-    stop_fling();
     click_start_time_ = engine::get_timer();
     total_drag_distance_ = 0;
-    click_start_pos_ = prev_pos_ = in_position;
-}
-
-void scroll_decorator::drag(double in_position) {
-    const double step = in_position - prev_pos_;
-    if (step * prev_step_ < 0) press(in_position);
-    prev_step_ = step;
-    prev_pos_ = in_position;
-    total_drag_distance_ += std::abs(step);
-    if (total_drag_distance_ >= MIN_DRAG_DISTANCE) is_moving_ = true;
-    list_->move(engine::to_int(step));
-    dispatch_event(EVENT_MOVING);
-}
-
-void scroll_decorator::release(double in_position) {
-    is_click_ = false;
-    prev_step_ = 0;
-    if (start_fling(in_position)) return;
     stop_fling();
-    end_strong_fling(false);
+    click_start_pos_ = prev_pos_ = in_at;
 }
 
-bool scroll_decorator::start_fling(double in_position) {
+unsigned scroll_decorator::move(int in_x, int in_y) {
+    if (!is_click_) return 0;
+    const position at{static_cast<double>(in_x), static_cast<double>(in_y)};
+    const double step = calc_move_distance(at.x, at.y);
+    if (prev_move_elapsed_ != 0 && step * prev_move_elapsed_ < 0) press(at);
+    prev_move_elapsed_ = step;
+    if (!is_moving_) {
+        total_drag_distance_ += std::abs(step);
+        if (total_drag_distance_ >= MIN_DRAG_DISTANCE) is_moving_ = true;
+    }
+    move_internal(engine::to_int(step));
+    prev_pos_ = at;
+    dispatch_event(EVENT_MOVING);
+    return 1;
+}
+
+void scroll_decorator::release(position in_at) {
+    is_click_ = false;
+    if (!start_fling(in_at)) {
+        stop_fling();
+        end_strong_fling(false);
+    }
+    prev_pos_ = click_start_pos_ = {-1, -1};
+    click_start_time_ = 0;
+    prev_move_elapsed_ = 0;
+}
+
+bool scroll_decorator::start_fling(position in_at) {
     const double seconds = (engine::get_timer() - click_start_time_) * 0.001;
-    const double distance = in_position - click_start_pos_;
+    const double distance = calc_drag_dist(in_at.x, in_at.y);
     if (!is_moving_ || seconds > MAX_DRAG_TIME || distance == 0) return false;
 
     const double reach = distance * (conf::is_mobile() ? MOBILE_RELEASE_FACTOR : 1);
     const double velocity =
         seconds > 0 ? std::clamp(reach / seconds, -MAX_VELOCITY, MAX_VELOCITY) : std::copysign(MAX_VELOCITY, reach);
-    const move_result result = list_->move(engine::to_int(velocity * frame_seconds()));
+    const unsigned result = move_internal(engine::to_int(velocity * frame_seconds()));
     // Lines were recycled on the way to the end: they need drawing. The release may still end a strong fling of
     // an earlier gesture after this.
     if (result == MOVE_RESULT_FAIL) dispatch_event(EVENT_STRONG_AUTO_MOVE, false, true);
@@ -95,7 +113,7 @@ bool scroll_decorator::start_fling(double in_position) {
     if (is_strong_auto_move_) {
         dispatch_event(EVENT_STRONG_AUTO_MOVE, true, false);
     } else if (was_strong) {
-        owes_refresh_ = true;
+        is_strong_auto_move_refresh_force_ = true;
     }
     list_->area()->add_event_listener(engine::ENTER_FRAME, this, &scroll_decorator::on_frame);
     return true;
@@ -110,18 +128,18 @@ void scroll_decorator::on_frame() {
     const double seconds = frame_seconds();
     velocity_ += accel_ * seconds;
     const double step = velocity_ * seconds;
-    const move_result result = list_->move(engine::to_int(step));
+    const unsigned result = move_internal(engine::to_int(step));
     if (result == MOVE_RESULT_OK) {
         total_auto_move_distance_ += step;
         // The speed has fallen to 0 or past it.
         if (accel_ == 0 || velocity_ * accel_ < 0) return;
     }
     stop_fling();
-    end_strong_fling(result == MOVE_RESULT_FAIL || owes_refresh_);
+    end_strong_fling(result == MOVE_RESULT_FAIL || is_strong_auto_move_refresh_force_);
 }
 
 void scroll_decorator::stop_fling() {
-    list_->area()->remove_event_listener(engine::ENTER_FRAME, this);
+    if (list_) list_->area()->remove_event_listener(engine::ENTER_FRAME, this);
     velocity_ = accel_ = 0;
     if (!is_click_) is_moving_ = false;
 }
@@ -131,8 +149,20 @@ void scroll_decorator::end_strong_fling(bool in_force) {
     // Without force the rows need drawing only when the fling moved them.
     const bool need_refresh = in_force || total_auto_move_distance_ != 0;
     dispatch_event(EVENT_STRONG_AUTO_MOVE, false, need_refresh);
-    is_strong_auto_move_ = owes_refresh_ = false;
+    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
     total_auto_move_distance_ = 0;
 }
+
+unsigned scrollv_decorator::move_internal(int in_distance) { return list_->move(0, in_distance); }
+double scrollv_decorator::calc_move_distance(double, double in_y) const {
+    return prev_pos_.y == -1 ? 0 : in_y - prev_pos_.y;
+}
+double scrollv_decorator::calc_drag_dist(double, double in_y) const { return in_y - click_start_pos_.y; }
+
+unsigned scrollh_decorator::move_internal(int in_distance) { return list_->move(in_distance, 0); }
+double scrollh_decorator::calc_move_distance(double in_x, double) const {
+    return prev_pos_.x == -1 ? 0 : in_x - prev_pos_.x;
+}
+double scrollh_decorator::calc_drag_dist(double in_x, double) const { return in_x - click_start_pos_.x; }
 
 } // namespace packbound

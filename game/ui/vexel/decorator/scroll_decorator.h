@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/logic/util/position.h"
 #include "game/ui/vexel/list/list.h"
 
 namespace packbound {
 
-/// Drags a list with the finger along its axis and, on a quick release, flings it on for one second.
+/// Drags a list with the finger along one axis and, on a quick release, flings it on for one second. The two kinds
+/// below say which axis; the list must lie along it, or it never scrolls.
 class scroll_decorator : public engine::event_dispatcher {
 public:
     /// Sent at the start and at the end of a strong fling: whether it starts, and whether the rows need redrawing.
@@ -18,44 +20,79 @@ public:
     /// A fling that starts faster than this, in units a second, is strong.
     static constexpr double STRONG_AUTO_MOVE_VEC = 2000;
 
-    explicit scroll_decorator(ui::vexel::list::list* in_list) : list_(in_list) {}
-
-    /// It listens from the start; `remove_event` also ends a fling.
+    /// It listens from the start, once however often asked; `remove_event` also ends a fling.
     void add_event();
     void remove_event();
     /// Ends a fling without an event, and forgets a strong one.
-    void stop();
+    bool stop();
+    /// One drag step to the finger's place: 0 while no press is active, else 1.
+    unsigned move(int in_x, int in_y);
+    /// Stops listening and forgets the list; the decorator is inert afterwards.
+    bool clear();
 
     bool enable_click_list() const { return !is_moving_; }
 
 protected:
+    explicit scroll_decorator(ui::vexel::list::list* in_list) : list_(in_list) {}
+
     void init() override { add_event(); }
+
+    /// Moves the list by whole units along the axis.
+    virtual unsigned move_internal(int in_distance) = 0;
+    /// The step along the axis from the previous place, 0 while there is none.
+    virtual double calc_move_distance(double in_x, double in_y) const = 0;
+    /// The distance along the axis from the press.
+    virtual double calc_drag_dist(double in_x, double in_y) const = 0;
+
+    engine::ref<ui::vexel::list::list> list_;
+    /// Unset at (-1, -1).
+    position prev_pos_{-1, -1};
+    position click_start_pos_{-1, -1};
 
 private:
     void on_touch(const engine::touch_event& in_touch);
-    void press(double in_position);
-    void drag(double in_position);
-    void release(double in_position);
-    bool start_fling(double in_position);
+    void press(position in_at);
+    void release(position in_at);
+    bool start_fling(position in_at);
     void on_frame();
     void stop_fling();
     void end_strong_fling(bool in_force);
 
-    engine::ref<ui::vexel::list::list> list_;
     bool is_click_ = false;
     bool is_moving_ = false;
+    bool did_add_event_ = false;
     double click_start_time_ = 0;
-    double click_start_pos_ = 0;
-    double prev_pos_ = 0;
-    double prev_step_ = 0;
+    double prev_move_elapsed_ = 0;
     double total_drag_distance_ = 0;
     double velocity_ = 0;
     double accel_ = 0;
     bool is_strong_auto_move_ = false;
     /// An end event that asks for a redraw is owed.
-    bool owes_refresh_ = false;
+    bool is_strong_auto_move_refresh_force_ = false;
     /// How far the fling's frames have moved the list, before the cut to whole units.
     double total_auto_move_distance_ = 0;
+};
+
+/// Scrolls a vertical list or grid.
+class scrollv_decorator : public scroll_decorator {
+public:
+    explicit scrollv_decorator(ui::vexel::list::list* in_list) : scroll_decorator(in_list) {}
+
+protected:
+    unsigned move_internal(int in_distance) override;
+    double calc_move_distance(double in_x, double in_y) const override;
+    double calc_drag_dist(double in_x, double in_y) const override;
+};
+
+/// Scrolls a horizontal list or grid.
+class scrollh_decorator : public scroll_decorator {
+public:
+    explicit scrollh_decorator(ui::vexel::list::list* in_list) : scroll_decorator(in_list) {}
+
+protected:
+    unsigned move_internal(int in_distance) override;
+    double calc_move_distance(double in_x, double in_y) const override;
+    double calc_drag_dist(double in_x, double in_y) const override;
 };
 
 } // namespace packbound

@@ -40,6 +40,7 @@ double list::min_offset() const { return bound_after(line_count()); }
 void list::fill(int in_count) {
     for (list_item* const row : pool_) attach(row, -1);
     count_ = in_count;
+    rows_held_ = std::max(rows_held_, in_count);
     top_line_ = 0;
     holder_->set_position(0, 0);
     while (std::ssize(pool_) < std::min(count_, pool_lines_ * layout_.line_length)) {
@@ -78,7 +79,7 @@ list::move_result list::move_to(double in_offset, bool in_dispatch) {
 
     for (int step = 1; in_dispatch && step <= std::abs(steps); ++step) {
         dispatch_event(steps > 0 ? EVENT_ADD_BTM_ITEM_AFTER_MOVE : EVENT_ADD_TOP_ITEM_AFTER_MOVE,
-                       steps > 0 ? former_top + step : former_top - step, count_);
+                       steps > 0 ? former_top + step : former_top - step, rows_held_);
     }
     if (reached == in_offset) return MOVE_RESULT_OK;
     return steps != 0 ? MOVE_RESULT_FAIL : MOVE_RESULT_FAIL_ALREADY_END;

@@ -43,7 +43,7 @@ public:
     using row_factory = std::function<engine::ref<list_item>()>;
 
     /// Sent, by lists that are no grid, for every line that a move recycles: the index of the pool's first record and
-    /// the number of records.
+    /// the number of rows the list holds, that is the most records any fill has shown.
     static constexpr engine::event<int, int> EVENT_ADD_TOP_ITEM_AFTER_MOVE{"event_add_top_item_after_move"};
     static constexpr engine::event<int, int> EVENT_ADD_BTM_ITEM_AFTER_MOVE{"event_add_btm_item_after_move"};
 
@@ -58,6 +58,8 @@ public:
 
     /// Scrolls by whole units along the axis; it stops hard at both ends.
     move_result move(int in_distance);
+    /// The same by a shift of the plane, of which the list takes only its own axis.
+    move_result move(int in_x, int in_y) { return move(is_vertical() ? in_y : in_x); }
     /// 0 at the start, negative toward the end.
     double offset() const;
     void set_offset(double in_offset);
@@ -100,6 +102,7 @@ private:
     int pool_lines_ = 0;
     int top_line_ = 0;
     int count_ = 0;
+    int rows_held_ = 0;
 };
 
 } // namespace ui::vexel::list

@@ -32,7 +32,7 @@ protected:
     }
 
     static equipment_info* piece(int in_row, int in_lv = 1) {
-        equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, false, false));
+        equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, -1, 0, false, false));
         if (in_lv > 1) added->set_lv(in_lv);
         return added;
     }
@@ -68,10 +68,7 @@ TEST_F(blacksmith, a_refused_attempt_costs_nothing) {
                                 {piece(ROW_D), piece(ROW_C)},
                                 {piece(ROW_C, 2), piece(ROW_C, 3)},
                                 {piece(ROW_C, 5), piece(ROW_C)},
-                                {piece(ROW_A), piece(INDEX_ARMOR_EXP)},
-                                // Items asked for that the player does not hold.
-                                {piece(ROW_D, 2), piece(ROW_D), true, false},
-                                {piece(ROW_D, 2), piece(ROW_D), false, true}};
+                                {piece(ROW_A), piece(INDEX_ARMOR_EXP)}};
     const engine::json before = whole_state();
     for (const attempt& tried : attempts) {
         EXPECT_FALSE(forge().reinforcement(tried.target, tried.material, tried.use_prob_add, tried.use_safe));

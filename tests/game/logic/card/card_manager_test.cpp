@@ -53,7 +53,7 @@ TEST_F(cards, every_pick_draws_with_the_chances_that_stand_at_the_time) {
     const std::vector<int> three = manager().pick_3().value();
     for (const int index : three) EXPECT_EQ(type_of(index), card_enum::TYPE_PET);
     card_shop_info_manager::getInstance().refresh(false);
-    for (const int index : card_shop_info_manager::getInstance().info().index_vec)
+    for (const int index : card_shop_info_manager::getInstance().info().index_vec())
         EXPECT_EQ(type_of(index), card_enum::TYPE_PET);
 }
 
@@ -122,19 +122,19 @@ TEST_F(cards, the_select_offer_shrinks_by_the_card_taken) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, owner(),
                                                    [&] { ++refreshes; });
     offer.refresh(false);
-    const std::vector<int> offered = offer.info().index_vec;
+    const std::vector<int> offered = offer.info().index_vec();
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_TRUE(offer.remove_item(offered[0]));
     EXPECT_FALSE(offer.remove_item(offered[0]));
-    EXPECT_EQ(offer.info().index_vec, std::vector{offered[1]});
+    EXPECT_EQ(offer.info().index_vec(), std::vector{offered[1]});
     EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(cards, a_damaged_save_loads_what_is_sound) {
-    owned().load(parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":70,"c":-2,"t_c":1e300},"7":null,"999":{"c":1}})"));
+    owned().load_info(parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":70,"c":-2,"t_c":1e300},"7":null,"999":{"c":1}})"));
     EXPECT_FALSE(owned().sub_count(5));
     owned().add_item(6);
-    EXPECT_EQ(owned().save(), parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":6,"c":1,"t_c":2147483647}})"));
+    EXPECT_EQ(owned().save_info(), parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":6,"c":1,"t_c":2147483647}})"));
 }
 
 TEST_F(cards, the_table_answers_a_second_load_too) {

@@ -65,10 +65,14 @@ TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chan
 
 TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     constexpr int PET = obj::pet_enum::INDEX_UNDERTAKER;
+    EXPECT_FALSE(cubes().unequip_all(0));
     obj::pet_manager::getInstance().take(PET);
+    EXPECT_TRUE(cubes().unequip_all(0));
     const auto rows = cubes().get_cube_pet_data(PET);
     ASSERT_EQ(rows->index_cube_grade_normal, 63);
-    const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, true); };
+    EXPECT_EQ(rows->index_cube_grade_a_51, 65);
+    EXPECT_EQ(cubes().get_cube_pet_data(24), nullptr);
+    const auto add = [](int in_row) { return cube_bag().add_item_using_data_index(in_row, -1, 0, true, false); };
     EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(rows->index_cube_grade_a_51), true),
               EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
     EXPECT_EQ(cubes().is_enable_equip(PET, 50, add(0), true), EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE);

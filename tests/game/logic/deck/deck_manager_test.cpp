@@ -148,7 +148,8 @@ TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_prog
     held.add_item(7);
     manager.take(12, false);
     EXPECT_EQ(indexes(manager.get_shop_item_vec()), (std::vector{30, 20, 11}));
-    EXPECT_TRUE(manager.get_shop_item_vec_part(deck_enum::TYPE_HAMMER, false).empty());
+    EXPECT_EQ(manager.get_shop_item_vec_part(deck_enum::TYPE_HAMMER, false), std::nullopt);
+    EXPECT_EQ(manager.get_shop_item_vec_part(deck_enum::TYPE_BOSS, false), std::nullopt);
     EXPECT_TRUE(deck_table::getInstance().get_data_vec_using_type(deck_enum::TYPE_SHORT_SWORD)->empty());
     EXPECT_EQ(deck_table::getInstance().get_data_vec_using_type(6), nullptr);
     EXPECT_EQ(deck_table::getInstance().get_data_vec_using_type(-1), nullptr);
@@ -158,7 +159,8 @@ TEST_F(decks, a_cloud_copy_keeps_a_deck_that_the_replaced_state_had_completed) {
     owned.complete(GOLD_DECK);
     owned.load_info(parse(R"({"0":{"e":{"0":7,"1":7,"2":99,"3":"x"}},"1":{},"2":null,"777":{}})"));
     owned.load_complete_info(parse(R"({"1":1,"x":1})"));
-    EXPECT_EQ(owned.save_info(), parse(R"({"0":{"i":0,"r":false,"e":{"0":7}}})"));
+    // A saved card is taken once, whether or not the deck's row lists it.
+    EXPECT_EQ(owned.save_info(), parse(R"({"0":{"i":0,"r":false,"e":{"0":7,"1":99}}})"));
     EXPECT_EQ(owned.complete_index_dic(), std::set<int>{PET_DECK});
 }
 

@@ -21,6 +21,10 @@ auto& sets() { return logic::dress::full_set::full_set_info_manager::getInstance
 TEST_F(hero_record, rows_derive_the_attack_point_and_skip_empty_dress_columns) {
     const auto& set = logic::dress::full_set::data::local_data::getInstance().data().at(0);
     EXPECT_EQ((std::array{set.attack_pos_x, set.attack_pos_y}), (std::array{-30.0, -38.0}));
+    // Every element of the set table is a row: a null one fails the reading, the rows before it stay.
+    auto& full_sets = logic::dress::full_set::data::local_data::getInstance();
+    EXPECT_FALSE(full_sets.load_document(parse(R"([{"i": 0, "f": "hero"}, null, {"i": 1}])")));
+    EXPECT_EQ(full_sets.max_index(), 1);
 
     auto& dresses = logic::dress::local_data::getInstance();
     dresses.load_document(parse(

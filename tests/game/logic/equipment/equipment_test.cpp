@@ -94,7 +94,7 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
     EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(0).value(), 140);
     EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(1).value(), 0.32);
 
-    const equipment_info* copy = piece_at(bag().add_item(piece, true, false));
+    const equipment_info* copy = piece_at(bag().add_item(piece, -1, 0, false, true));
     EXPECT_FALSE(copy->is_lock());
     EXPECT_EQ(copy->save()["s_c"].as_int(), 20000);
     EXPECT_EQ(copy->stat_include_reinforcement_vec(), piece->stat_include_reinforcement_vec());
@@ -105,12 +105,12 @@ TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes)
     bag().remove_item(1, true);
     EXPECT_EQ(add_piece(UNIQUE_WEAPON), -1);
     EXPECT_EQ(add_piece(INDEX_CROONG_HAMMER_GRADE_C), 1);
-    EXPECT_EQ(cube_bag().add_item_using_data_index(0, true), 0);
+    EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), 0);
 
     int added = 0;
-    while (bag().add_item_using_data_index(PLAIN_RING, false, false) >= 0) ++added;
+    while (bag().add_item_using_data_index(PLAIN_RING, -1, 0, false, false) >= 0) ++added;
     EXPECT_EQ(added, 150 - 4);
-    EXPECT_EQ(cube_bag().add_item_using_data_index(0, true), -1);
+    EXPECT_EQ(cube_bag().add_item_using_data_index(0, -1, 0, true, false), -1);
     EXPECT_EQ(gear().pick_normal(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
 }
 
@@ -234,11 +234,11 @@ TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
 
 TEST_F(equipment_rules, a_set_counts_once_it_earns_a_bonus) {
     const auto& sets = equipment::set_data::local_data::getInstance();
-    EXPECT_TRUE(sets.find_equip_set(141, 142, -1, -1).empty());
-    EXPECT_TRUE(sets.find_equip_set(116, 115, -1, -1).empty());
-    EXPECT_EQ(sets.find_equip_set(141, 142, 90, -1).at(0).count, 3);
-    EXPECT_EQ(sets.find_equip_set(115, 116, 117, 98).at(0).count, 4);
-    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135).at(0).data->get_ability(2)->index(), 52);
+    EXPECT_TRUE(sets.find_equip_set(141, 142, -1, -1)->empty());
+    EXPECT_TRUE(sets.find_equip_set(116, 115, -1, -1)->empty());
+    EXPECT_EQ(sets.find_equip_set(141, 142, 90, -1)->at(0).count, 3);
+    EXPECT_EQ(sets.find_equip_set(115, 116, 117, 98)->at(0).count, 4);
+    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135)->at(0).data->get_ability(2)->index(), 52);
 
     const auto* drops = equipment::appear_set_data::local_data::getInstance().get_data_using_index(0);
     expect_odds(5000, {{false, 0.31752}, {true, 0.68248}}, [drops] { return drops->random_index() >= 0; });
@@ -337,7 +337,7 @@ TEST_F(sell_all, takes_a_hundred_free_pieces_and_never_one_that_came_meanwhile) 
 
     const int first = add_piece(PLAIN_WEAPON);
     const double price = piece_at(first)->sell_cost();
-    for (int more = 1; more < 120; ++more) bag().add_item_using_data_index(PLAIN_WEAPON, false, false);
+    for (int more = 1; more < 120; ++more) bag().add_item_using_data_index(PLAIN_WEAPON, -1, 0, false, false);
     ASSERT_TRUE(gear().sell_all_confirm(TYPE_WEAPON));
     run(1);
     bag().remove_item(first, true);

@@ -86,7 +86,7 @@ TEST_F(equipment_picks, only_the_paid_ten_pick_promises_a_grade_c) {
     EXPECT_EQ(purse().gold(), 10000);
     EXPECT_EQ(cards().get_count(card_enum::TYPE_WEAPON_NORMAL), 9);
     for (int index = 0; index < 20; ++index) EXPECT_EQ(piece_at(index)->grade(), index == 9 ? GRADE_C : GRADE_D);
-    while (bag().total_size() < 141) bag().add_item_using_data_index(0, false, false);
+    while (bag().total_size() < 141) bag().add_item_using_data_index(0, -1, 0, false, false);
     EXPECT_EQ(gear().pick_normal_multi(TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
 }
 

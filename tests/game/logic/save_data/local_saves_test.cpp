@@ -34,13 +34,13 @@ const auto& save_objects() { return logic::save_data::save_obj_info_manager::get
 
 json whole_state() {
     json state = json::object();
-    for (const auto& item : save_objects()) state.set(item.key, item.instance->make_info());
+    for (const auto& item : save_objects()) state.set(item.key(), item.instance()->make_info());
     return state;
 }
 
 TEST_F(local_saves, the_save_objects_stand_in_their_fixed_order) {
     std::string keys;
-    for (const auto& item : save_objects()) keys += item.key + " ";
+    for (const auto& item : save_objects()) keys += item.key() + " ";
     EXPECT_EQ(keys, "u g c d d_c e_w e_a e_s e_ac e_e e_f cb cb_c i st_e st_n st_h st_vh st_b sy s_n t "
                     "w_w w_s w_ac w_a in rp rp_u ib bd de rf s f_s p ");
 }
@@ -144,8 +144,8 @@ TEST_F(local_saves, garbled_stores_and_cloud_copies_crash_nothing) {
     std::mt19937 random(2);
     for (int round = 0; round < 60; ++round) {
         for (const auto& item : save_objects()) {
-            item.instance->load_internal(mutate_bytes(item.instance->make_save_str(), random));
-            item.instance->load_internal(mutate_bytes(sound[item.key].dump(), random), false);
+            item.instance()->load_internal(mutate_bytes(item.instance()->make_save_str(), random));
+            item.instance()->load_internal(mutate_bytes(sound[item.key()].dump(), random), false);
         }
         save_data_manager::getInstance().complete_load_data_from_cloud(mutate_bytes(sound.dump(), random));
         save_data_manager::getInstance().complete_load_data_from_cloud(mutate_values(sound, random, 5 + round).dump());
@@ -153,8 +153,8 @@ TEST_F(local_saves, garbled_stores_and_cloud_copies_crash_nothing) {
     game_manager::getInstance().reset_saved_data(false, false);
     save_data_manager::getInstance().complete_load_data_from_cloud(sound.dump());
     for (const auto& item : save_objects()) {
-        if (item.key == "u") continue;
-        EXPECT_EQ(item.instance->make_info().dump(), sound[item.key].dump()) << item.key;
+        if (item.key() == "u") continue;
+        EXPECT_EQ(item.instance()->make_info().dump(), sound[item.key()].dump()) << item.key();
     }
     engine::clear_problems();
 }

@@ -94,15 +94,15 @@ TEST_F(campaign, a_rest_never_has_more_than_half_an_hour_left) {
     EXPECT_TRUE(progress().check_enable_start2(LEVEL_NORMAL, 10, false));
 
     const double a_day_ahead = game_manager::getInstance().current_date_sec() + 86'400;
-    ASSERT_TRUE(records().load_info(
+    ASSERT_TRUE(records().load_info2(
         LEVEL_NORMAL, parse(R"({"20": {"s_l": 20, "c": )" + std::to_string(a_day_ahead) + R"(, "t_r": {}}})")));
     EXPECT_EQ(records().get_cooltime_remain_sec(LEVEL_NORMAL, 20), 1800);
 }
 
 TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {
     const auto* row = logic::stage_reward::local_data::getInstance().get_data_using_index(9);
-    EXPECT_EQ(row->reward_data.at(0).index, 16);
-    EXPECT_EQ(row->reward_data.at(1).index, 34);
+    EXPECT_EQ(row->reward_data.at(0).index(), 16);
+    EXPECT_EQ(row->reward_data.at(1).index(), 34);
     EXPECT_EQ(row->get_reward_data_using_type(TYPE_GOLD_BOX, 1)->value, 500);
 
     const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
@@ -112,7 +112,7 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
     EXPECT_FALSE(records().take_reward(LEVEL_NORMAL, 10, TYPE_GOLD_BOX, 3, 800));
     EXPECT_NE(progress().get_min_stage_level_data_include_reward(TYPE_CARD, 16, true), first);
     EXPECT_EQ(
-        records().save_info(LEVEL_NORMAL),
+        records().save_info2(LEVEL_NORMAL),
         parse(
             R"({"10": {"s_l": 10, "c": -1, "t_r": {"0": {"t": 2, "i": 16, "v": 1, "r": 1}, "1": {"t": 0, "i": 0, "v": 500, "r": 1}}}})"));
 }
@@ -120,7 +120,7 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
 // At most two cards, and no equipment beyond the bag's room, however well the candidates roll.
 TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag) {
     logic::stage_reward::local_data& table = logic::stage_reward::local_data::getInstance();
-    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     const auto roll = [&](std::string_view in_candidates) {
         EXPECT_TRUE(table.load_document(
             parse(R"([{"i": )" + std::to_string(row_index) + ", " + std::string(in_candidates) + "}]")));
@@ -128,7 +128,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
         const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
         run->reset();
         std::vector<int> rolled;
-        for (const obj::reward_data& reward : run->gain_reward_vec()) rolled.push_back(reward.type);
+        for (const obj::reward_data& reward : run->gain_reward_vec()) rolled.push_back(reward.type());
         return rolled;
     };
     EXPECT_EQ(roll(R"("r1_t": 2, "r1_i": 0, "r1_v": 1, "r1_r": 1, "r_c1_i": 1, "r_c1_r": 1, "r_c2_i": 2, "r_c2_r": 1)"),
@@ -151,7 +151,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     constexpr int CARD = 0;
     ASSERT_EQ(logic::card::data::local_data::getInstance().get_data_using_index(BOSS_CARD)->type,
               logic::card::card_enum::TYPE_BOSS);
-    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
     const auto early_drops = [&](const std::string& in_candidates, std::size_t in_rolled) {
         EXPECT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
@@ -162,7 +162,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
         EXPECT_EQ(rolled, in_rolled);
         std::vector<int> dropped;
         for (int kill = 0; kill < 200; ++kill)
-            if (const auto reward = run->get_random_reward_during_game(1)) dropped.push_back(reward->type);
+            if (const auto reward = run->get_random_reward_during_game(1)) dropped.push_back(reward->type());
         EXPECT_EQ(run->gain_reward_vec().size() + dropped.size(), rolled);
         return dropped;
     };
@@ -175,7 +175,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
 }
 
 TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance) {
-    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index;
+    const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     ASSERT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
         parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r_g_v": 500, "r_g_r": 1}])")));
     progress().set_current_stage_using_level(LEVEL_NORMAL, 1);

@@ -36,6 +36,7 @@ TEST_F(util_test, texts_come_out_as_the_player_reads_them) {
         {UserCurrency::thousandsSeperate(100000), "100,000"},
         {UserCurrency::thousandsSeperate(1e12), "1,000,000,000,000"},
         {UserCurrency::thousandsSeperate(-12345), "-12345"},
+        {UserCurrency::thousandsSeperate(1e6, "."), "1.000.000"},
         {util_time::time_to_str_num(93784), "1d02:03:04"},
         {util_time::time_to_str_num(7384), "02:03:04"},
         {util_time::time_to_str_num(0.5), ""},

@@ -55,6 +55,22 @@ TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
     EXPECT_EQ(target_count, 2U);
 }
 
+TEST_F(pet_families, ARolledWideningWaitsForItsChanceWhileTheEllysIsSure) {
+    // The lance's shock widens only when its chance comes up, whatever the ability's value; the elly's needs no roll.
+    take_pet(INDEX_LANCE);
+    take_pet(INDEX_ELLY);
+    pet_info_manager::getInstance().set_use_pet(0, INDEX_LANCE);
+    pet_info_manager::getInstance().set_use_pet(1, INDEX_ELLY);
+    start_fight();
+    add_dummy(200);
+    pet* lance = pets->get_pet(INDEX_LANCE);
+    pet* elly = pets->get_pet(INDEX_ELLY);
+    give(lance, {TYPE_SKILL_SHOCK_ALL, 0.2, 0});
+    give(elly, {TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0});
+    EXPECT_FALSE(lance->roll_skill_variant());
+    EXPECT_TRUE(elly->roll_skill_variant());
+}
+
 TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
     pet* may = field_pet(INDEX_MAY, {TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
     may->reset();

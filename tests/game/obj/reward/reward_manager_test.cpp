@@ -69,11 +69,11 @@ TEST_F(rewards, reach_the_record_that_owns_their_kind) {
         {{TYPE_EQUIPMENT_USING_BASE_INDEX, 0, 1}, [] { return equipment_info_manager::getInstance().total_size(); }},
         {{TYPE_CUBE, 0, 1}, [] { return cube_info_manager::getInstance().total_size(); }},
     };
-    for (const auto& [reward, held] : cases) EXPECT_TRUE(manager.take_reward(reward)) << reward.type;
+    for (const auto& [reward, held] : cases) EXPECT_TRUE(manager.take_reward(reward)) << reward.type();
     for (const int type : {TYPE_GOLD, TYPE_EQUIPMENT_SET, TYPE_REBIRTH_PIECE, TYPE_DECK_RANDOM})
         EXPECT_FALSE(manager.take_reward(type, 0, 1)) << type;
     restart();
-    for (const auto& [reward, held] : cases) EXPECT_EQ(held(), reward.value) << reward.type;
+    for (const auto& [reward, held] : cases) EXPECT_EQ(held(), reward.value) << reward.type();
 }
 
 TEST_F(rewards, a_rolled_piece_is_kept_as_rolled_until_the_bag_is_full) {

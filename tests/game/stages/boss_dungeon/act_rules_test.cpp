@@ -66,7 +66,7 @@ TEST_F(act_rules, clearing_every_row_of_a_band_leaves_the_player_holding_its_cap
         restart();
         engine::seed_random(seed);
         for (int row = 0; row < 10; ++row) {
-            if (const auto deck = util_reward::get_deck_random(row)) own_deck(deck->index);
+            if (const auto deck = util_reward::get_deck_random(row)) own_deck(deck->index());
             EXPECT_LE(owned_listed_decks(), 3) << "seed " << seed << " row " << row;
         }
         EXPECT_EQ(owned_listed_decks(), 3) << "seed " << seed;
@@ -83,10 +83,10 @@ TEST_F(act_rules, a_clear_reward_of_a_held_deck_or_a_base_item_with_a_full_bag_b
     own_deck(264);
     const auto for_deck = util_reward::get_clear_data(5, {TYPE_DECK, 264, 1});
     ASSERT_TRUE(for_deck);
-    EXPECT_EQ(for_deck->type, TYPE_CARD);
+    EXPECT_EQ(for_deck->type(), TYPE_CARD);
 
     const int base = logic::equipment::info::equipment_info_manager::getInstance().make_info(KNOWN_PIECE)->base_index();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1}).value_or(obj::reward_data{}).type, TYPE_EQUIPMENT);
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1}).value_or(obj::reward_data{}).type(), TYPE_EQUIPMENT);
     fill_bag();
     EXPECT_FALSE(util_reward::get_clear_data(5, {14, base, 1}));
 }
@@ -110,9 +110,9 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
     EXPECT_EQ(run->total_gain_gold(), 600);
     // The piece did not fit the bag, and the fourth act was not cleared.
     ASSERT_EQ(run->granted_reward_vec().size(), 1u);
-    EXPECT_EQ(run->granted_reward_vec()[0].index, dungeon_card.index);
-    EXPECT_EQ(logic::card::info::card_info_manager::getInstance().get_count(dungeon_card.index), 1);
-    EXPECT_EQ(logic::card::info::card_info_manager::getInstance().get_count(late_card.index), 0);
+    EXPECT_EQ(run->granted_reward_vec()[0].index(), dungeon_card.index());
+    EXPECT_EQ(logic::card::info::card_info_manager::getInstance().get_count(dungeon_card.index()), 1);
+    EXPECT_EQ(logic::card::info::card_info_manager::getInstance().get_count(late_card.index()), 0);
     EXPECT_FALSE(run->take_reward(3));
     EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold + 600);
 }
@@ -137,19 +137,19 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
             const auto& act = lists[slot];
             const int stone = slot % 2 == 0 ? 0 : 1;
             const auto common = std::find_if(act.begin(), act.end(), [&](const obj::reward_data& in_reward) {
-                return in_reward.type == TYPE_INGREDIENT && in_reward.index == stone;
+                return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == stone;
             });
             ASSERT_NE(common, act.end()) << "act " << slot + 1;
             EXPECT_GE(common->value, stone == 0 ? 3 : 1);
             EXPECT_LE(common->value, stone == 0 ? 5 : 3);
             rare_stones +=
                 static_cast<int>(std::count_if(act.begin(), act.end(), [](const obj::reward_data& in_reward) {
-                    return in_reward.type == TYPE_INGREDIENT && in_reward.index == 2;
+                    return in_reward.type() == TYPE_INGREDIENT && in_reward.index() == 2;
                 }));
         }
         EXPECT_LE(rare_stones, 1);
-        EXPECT_EQ(lists[9].back().type, TYPE_CARD);
-        EXPECT_EQ(lists[9].back().index, 71);
+        EXPECT_EQ(lists[9].back().type(), TYPE_CARD);
+        EXPECT_EQ(lists[9].back().index(), 71);
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(dungeon_run, lists_only_what_the_payment_granted_so_a_piece_that_a_full_b
     ASSERT_TRUE(played->take_reward(5));
     const std::vector<obj::reward_data> listed = played->total_gain_reward_vec(5);
     ASSERT_EQ(listed.size(), 1U);
-    EXPECT_EQ(listed.front().type, TYPE_RUBY);
+    EXPECT_EQ(listed.front().type(), TYPE_RUBY);
 }
 
 TEST_F(dungeon_run, rolls_no_more_pieces_over_all_five_acts_than_the_bag_has_room_for) {

@@ -67,10 +67,10 @@ TEST_F(rebirth_pieces, each_band_of_floors_drops_its_own_count_kinds_and_values)
             ASSERT_EQ(drop.size(), band.is_dual.size());
             std::size_t single = 0;
             for (std::size_t n = 0; n < drop.size(); ++n) {
-                EXPECT_EQ(drop[n].type, obj::reward_enum::TYPE_REBIRTH_PIECE);
+                EXPECT_EQ(drop[n].type(), obj::reward_enum::TYPE_REBIRTH_PIECE);
                 const rebirth_piece_info& made = piece(drop[n]);
                 EXPECT_EQ(made.point(), band.point);
-                EXPECT_EQ(drop[n].index, made.type());
+                EXPECT_EQ(drop[n].index(), made.type());
                 EXPECT_EQ(made.type() == TYPE_MULTI, band.is_dual[n]);
                 if (band.is_dual[n]) continue;
                 ASSERT_EQ(made.stat_vec().size(), 1u);

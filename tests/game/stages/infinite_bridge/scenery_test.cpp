@@ -58,7 +58,8 @@ TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_
 
 TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it_back_whole) {
     int loads = 0;
-    auto* const icon = add<infinite_bridge::rebirth_icon>(engine::callback<>{owner(), [&] { ++loads; }});
+    auto* const icon = add<infinite_bridge::rebirth_icon>();
+    icon->add_event_listener(infinite_bridge::rebirth_icon::EVENT_LOADED, owner(), [&] { ++loads; });
     run(0.5);
     EXPECT_EQ(loads, 1);
     icon->show();
@@ -74,6 +75,7 @@ TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it
     EXPECT_LT(icon->alpha(), 0.9);
     EXPECT_GT(icon->alpha(), 0.1);
     EXPECT_DOUBLE_EQ(icon->filter()->brightness, icon->alpha() - 1);
+    EXPECT_DOUBLE_EQ(icon->bright(), icon->filter()->brightness);
     EXPECT_TRUE(icon->visible());
     run(0.6);
     EXPECT_FALSE(icon->visible()) << "hidden once black and clear";
@@ -91,7 +93,7 @@ TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it
 
 // The hall stays on screen while the rebirth's pictures load, and then wears them where its own stood.
 TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_and_swaps_them_in_place) {
-    auto* const room = add<infinite_bridge::result_room>();
+    auto* const room = add<infinite_bridge::result_scene>();
     run(0.5);
     ASSERT_TRUE(room->is_loaded());
     const auto shown = [&] {

@@ -83,10 +83,8 @@ private:
     }
 
     void make_action() {
-        const engine::callback<> act{this, [this] {
-                                         play_click();
-                                         grid_->on_action();
-                                     }};
+        // The button's owner plays the click, before or after it acts.
+        const engine::callback<> act{this, [this] { grid_->on_action(); }};
         btn_action_ =
             ui_util::init_text_btn(this, grid_->atlas_->get_texture(grid_->options_.action_frame), unless_dragged(act),
                                    grid_->options_.action_caption, 0, 0, grid_->options_.action_label);

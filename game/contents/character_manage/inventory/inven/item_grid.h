@@ -70,6 +70,7 @@ public:
     engine::callback<stat_obj_info*> on_select;
     /// A touch on an item that was selected. A single selection stays, while one of many has been dropped.
     engine::callback<stat_obj_info*> on_touch_selected;
+    /// The button of the first row was pressed; the callback plays the click.
     engine::callback<> on_action;
 
     item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options);

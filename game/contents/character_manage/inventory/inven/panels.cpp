@@ -106,6 +106,7 @@ void equipment::equip(stat_obj_info* in_item) {
 
 void equipment::request_sell_all() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM);
+    play_click();
 }
 
 void pet_equipment::add_event() {
@@ -137,6 +138,8 @@ void pet_equipment::equip(stat_obj_info* in_item) {
 
 void pet_equipment::request_sell_all() {
     if (!lists_cubes()) return equipment::request_sell_all();
+    // The cubes' button clicks before it asks.
+    play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
 }
 

@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/pet_enum.h"
 
 namespace packbound::contents::character_manage {
@@ -42,13 +43,10 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
 void item_slot::set_info(stat_obj_info* in_item) {
     item_ = in_item;
     icon_->set_item(in_item);
-    // The outline marks an empty slot only; a filled one shows its piece alone, but where the slot only shows.
-    if (outline_) outline_->set_visible(keeps_outline_ || !in_item);
+    // The outline of what belongs there stays under the piece.
 }
 
 void item_slot::show_only() {
-    keeps_outline_ = true;
-    if (outline_) outline_->set_visible(true);
     set_ground_touchable(false);
     contents()->set_touchable(true);
     icon_->set_touchable(true);
@@ -90,12 +88,32 @@ pet_slot_list::pet_slot_list(const engine::texture_atlas* in_atlas, const engine
     for (item_slot* const entry : slots_) add_slot(entry);
 }
 
-void pet_slot_list::refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory,
-                            equipment_info* in_accessory2) {
-    acc2_->unit_lv = in_level;
-    slots_[TYPE_CUBE]->set_info(in_cube);
-    slots_[TYPE_ACC]->set_info(in_accessory);
-    slots_[TYPE_ACC2]->set_info(in_accessory2);
+bool pet_slot_list::refresh(const obj::pet_info* in_pet) {
+    if (!in_pet) return false;
+    pet_index_ = in_pet->index();
+    for (const int type : {TYPE_CUBE, TYPE_ACC, TYPE_ACC2}) refresh_slot(type, *in_pet);
+    return true;
+}
+
+bool pet_slot_list::refresh_current_item(const obj::pet_info* in_pet) {
+    if (!in_pet || select_type() < 0) return false;
+    const int selected = select_type();
+    refresh_slot(selected, *in_pet);
+    select_using_type(selected);
+    return true;
+}
+
+void pet_slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {
+    using namespace logic::equipment::equipment_enum;
+    const obj::unit_equipment_info& worn = in_pet.equipment_info();
+    switch (in_type) {
+    case TYPE_CUBE: slots_[TYPE_CUBE]->set_info(in_pet.cube()); break;
+    case TYPE_ACC: slots_[TYPE_ACC]->set_info(worn.get_equipment_info(TYPE_ACCESSORY)); break;
+    case TYPE_ACC2:
+        acc2_->unit_lv = in_pet.level();
+        slots_[TYPE_ACC2]->set_info(worn.get_equipment_info(TYPE_ACCESSORY2));
+        break;
+    }
 }
 
 } // namespace packbound::contents::character_manage

@@ -3,6 +3,10 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
+namespace packbound::obj {
+class pet_info;
+}
+
 namespace packbound::contents::character_manage {
 
 /// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
@@ -15,14 +19,13 @@ public:
     void set_info(stat_obj_info* in_item);
     void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
-    /// Only the picture takes a touch, and the outline stays under it.
+    /// Only the picture takes a touch.
     void show_only();
 
 private:
     engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;
-    bool keeps_outline_ = false;
 };
 
 /// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
@@ -42,11 +45,13 @@ public:
         for (item_slot* const entry : slots_) entry->show_only();
     }
 
-    template <class Loadout> void refresh(const Loadout& in_loadout) {
+    /// Always true: a slot whose piece is missing or of another type shows empty.
+    template <class Loadout> bool refresh(const Loadout& in_loadout) {
         for (item_slot* const entry : slots_) {
             equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
             entry->set_info(piece && piece->type() == entry->type() ? piece : nullptr);
         }
+        return true;
     }
 
 private:
@@ -60,14 +65,20 @@ public:
 
     pet_slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
 
-    void refresh(int in_level, cube_info* in_cube, equipment_info* in_accessory, equipment_info* in_accessory2);
+    /// Redraws the three slots from the pet's record; false without a pet.
+    bool refresh(const obj::pet_info* in_pet);
+    /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
+    bool refresh_current_item(const obj::pet_info* in_pet);
     /// Null for an empty slot.
     stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
 
 private:
     class slot_acc2;
 
+    void refresh_slot(int in_type, const obj::pet_info& in_pet);
+
     std::vector<engine::ref<item_slot>> slots_;
+    int pet_index_ = -1;
     engine::ref<slot_acc2> acc2_;
 };
 

@@ -22,12 +22,13 @@ void slot_row::add_slot(slot_abstract* in_slot) {
     ui_util::on_tap(in_slot->touch_target(), {this, [this, in_slot] { on_touch(*in_slot); }});
 }
 
-void slot_row::select_using_type(int in_type) {
+bool slot_row::select_using_type(int in_type) {
     select_type_ = -1;
     for (slot_abstract* const entry : item_vec_) {
         entry->set_selected(entry->type() == in_type);
         if (entry->type() == in_type) select_type_ = in_type;
     }
+    return select_type_ != -1;
 }
 
 void slot_row::on_touch(const slot_abstract& in_slot) {

@@ -45,9 +45,14 @@ public:
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
     void add_slot(slot_abstract* in_slot);
-    /// Without a callback. A type that has no slot selects none.
-    void select_using_type(int in_type);
-    void unselect() { select_using_type(-1); }
+    /// Without a callback. A type that has no slot selects none and answers false.
+    bool select_using_type(int in_type);
+    /// False when none was selected.
+    bool unselect() {
+        const bool was_selected = select_type_ != -1;
+        select_using_type(-1);
+        return was_selected;
+    }
     /// -1 while none is selected.
     int select_type() const { return select_type_; }
 

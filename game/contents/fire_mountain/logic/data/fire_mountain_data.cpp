@@ -13,7 +13,7 @@ int count_in(const std::array<int, fire_mountain_data::MAX_ACT>& in_counts, int 
 
 } // namespace
 
-void fire_mountain_data::load(const engine::json& in_row) {
+bool fire_mountain_data::load(const engine::json& in_row) {
     start_level = in_row["s_l"].as_int();
     level_add = in_row["l_a"].as_int();
     coin_value = in_row["c_v"].as_int();
@@ -33,9 +33,10 @@ void fire_mountain_data::load(const engine::json& in_row) {
         reward.reward_value_min = in_row[fill_text("r{0}_min", row)].as_int();
         reward.reward_value_max = in_row[fill_text("r{0}_max", row)].as_int();
         for (int act = 1; act <= MAX_ACT; ++act)
-            reward.ratio_vec.push_back(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
+            reward.push_ratio(in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(-1));
         reward_vec.push_back(std::move(reward));
     }
+    return true;
 }
 
 int fire_mountain_data::get_enmey_appear_count(int in_act) const { return count_in(appear_counts_, in_act); }

@@ -21,7 +21,8 @@ struct fire_mountain_data {
     int boss_card_index = -1;
     std::vector<packbound::logic::dungeon::data::dungeon_reward_ratio_data> reward_vec;
 
-    void load(const engine::json& in_row);
+    /// Always true.
+    bool load(const engine::json& in_row);
     // Acts count from 1; both answer at least 1, and 1 for any other number.
     int get_enmey_appear_count(int in_act) const;
     int get_enmey_count(int in_act) const;

@@ -5,7 +5,7 @@
 
 namespace packbound::logic::dress::full_set::data {
 
-void full_set_data::load(const engine::json& in_row) {
+bool full_set_data::load(const engine::json& in_row) {
     index = in_row["i"].as_int();
     name_id = in_row["n"].as_string();
     name_sub_type = in_row["n_s_t"].as_int();
@@ -38,6 +38,7 @@ void full_set_data::load(const engine::json& in_row) {
     armature_name_back = in_row["f"].as_string();
     armature_name_front = armature_name_back + "_f";
     file_path = enums::img_path("overview_img/pic/hero/" + armature_name_back + ".png");
+    return true;
 }
 
 std::string full_set_data::name() const { return lang_text(name_id); }

@@ -48,7 +48,8 @@ struct full_set_data {
     /// The portrait.
     std::string file_path;
 
-    void load(const engine::json& in_row);
+    /// Always true.
+    bool load(const engine::json& in_row);
     std::string name() const;
 };
 

@@ -6,6 +6,7 @@
 namespace packbound::logic::dress::full_set::data {
 
 bool save_data::set_info(const engine::json& in_info) {
+    if (in_info.is_null()) return false;
     full_set_info_manager::getInstance().load(in_info["h_i"]);
     full_set_manager::getInstance().set_current_full_set(in_info["c_f"].as_int(), false, true, false);
     return true;

@@ -40,10 +40,18 @@ struct equipment_sub_data {
     std::string str() const;
 };
 
+} // namespace packbound::obj
+
+namespace packbound::obj::equipment_sub::logic::data {
+
 /// The armed companions that some pieces of equipment carry.
-class equipment_sub_table : public table_reader<equipment_sub_data>, public engine::singleton<equipment_sub_table> {
+class local_data : public table_reader<equipment_sub_data>, public engine::singleton<local_data> {
 public:
-    equipment_sub_table() : table_reader("equipment_sub") {}
+    local_data() : table_reader("equipment_sub") {}
 };
 
+} // namespace packbound::obj::equipment_sub::logic::data
+
+namespace packbound::obj {
+using equipment_sub_table = equipment_sub::logic::data::local_data;
 } // namespace packbound::obj

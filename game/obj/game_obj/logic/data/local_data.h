@@ -36,9 +36,19 @@ struct game_obj_data {
     }
 };
 
-class game_obj_table : public table_reader<game_obj_data>, public engine::singleton<game_obj_table> {
+} // namespace packbound::obj
+
+// The field objects' logic has a namespace of its own beside the class `obj::game_obj`.
+namespace packbound::obj::game_obj_logic::data {
+
+/// The field-object table.
+class local_data : public table_reader<game_obj_data>, public engine::singleton<local_data> {
 public:
-    game_obj_table() : table_reader("game_object") {}
+    local_data() : table_reader("game_object") {}
 };
 
+} // namespace packbound::obj::game_obj_logic::data
+
+namespace packbound::obj {
+using game_obj_table = game_obj_logic::data::local_data;
 } // namespace packbound::obj

@@ -3,12 +3,16 @@
 #include "game/common_lib/data/table_reader.h"
 #include "game/obj/item/logic/data/item_data.h"
 
-namespace packbound::obj {
+namespace packbound::obj::item::logic::data {
 
 /// The item table.
-class item_table : public table_reader<item_data>, public engine::singleton<item_table> {
+class local_data : public table_reader<item_data>, public engine::singleton<local_data> {
 public:
-    item_table() : table_reader("item") {}
+    local_data() : table_reader("item") {}
 };
 
-} // namespace packbound::obj
+} // namespace packbound::obj::item::logic::data
+
+namespace packbound::obj {
+using item_table = item::logic::data::local_data;
+}

@@ -2,7 +2,7 @@
 
 #include "game/obj/monster/logic/monster_enum.h"
 
-namespace packbound::obj {
+namespace packbound::obj::monster_logic::data {
 
 namespace {
 
@@ -15,7 +15,7 @@ bool is_special_boss(int in_index) {
 
 } // namespace
 
-std::optional<std::vector<int>> monster_table::get_boss_index_vec() const {
+std::optional<std::vector<int>> local_data::get_boss_index_vec() const {
     if (data().empty()) return std::nullopt;
     std::vector<int> indexes;
     for (const monster_data& row : data())
@@ -23,4 +23,4 @@ std::optional<std::vector<int>> monster_table::get_boss_index_vec() const {
     return indexes;
 }
 
-} // namespace packbound::obj
+} // namespace packbound::obj::monster_logic::data

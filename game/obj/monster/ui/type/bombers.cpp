@@ -36,7 +36,7 @@ engine::ref<unit_model> monster_martin_mini::init_model() const { return engine:
 
 bool monster_martin_mini::start_move() {
     if (is_dead() || is_hiding()) return false;
-    model_->start_ani(unit_model_martin_mini::ANI_NAME_RUN_READY);
+    model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
     run_timer_.set_timeout({this, &monster_martin_mini::set_move}, CROUCH_MS / battlefield::game_speed());
     return true;
 }

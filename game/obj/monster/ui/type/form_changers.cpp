@@ -14,13 +14,25 @@
 #include "game/obj/unit/model/unit_model_angry.h"
 
 namespace packbound::obj {
+
+class unit_model_judice : public unit_model_angry {
+public:
+    unit_model_judice() : unit_model_angry(double_attack_steps()) {}
+};
+
+class unit_model_knife_bear : public unit_model_angry {
+public:
+    unit_model_knife_bear() : unit_model_angry(double_attack_steps()) {}
+};
+
+} // namespace packbound::obj
+
+namespace packbound::obj {
 namespace {
 
 using namespace monster_enum;
 
-constexpr double CHANGE_HP_RATIO = 0.5;
 constexpr double PAUSE_AFTER_CHANGE = 1;
-constexpr double FAST_RATIO = 0.5;
 
 constexpr double PAUSE_BEFORE_FIRST_GROWTH = 0.1;
 constexpr double FIRST_SUMMONS_SECONDS = 0.1;
@@ -55,7 +67,10 @@ bool monster_form_changer::hurt(const hit& in_hit) {
 }
 
 bool monster_form_changer::is_due_to_change() const {
-    return has_next_form() && !is_skill_ani_ing() && is_action_enable_state() && hp_ratio() <= CHANGE_HP_RATIO;
+    // The knife bear's, the judice's and the kings' thresholds are one half alike.
+    static_assert(monster_knife_bear::START_ANGRY_MODE_RATIO == monster_king::START_BIG_BIG_RATIO);
+    return model_ && has_next_form() && !is_skill_ani_ing() && is_action_enable_state() &&
+           hp_ratio() <= monster_knife_bear::START_ANGRY_MODE_RATIO;
 }
 
 void monster_form_changer::start_change() {
@@ -67,16 +82,20 @@ void monster_form_changer::resume_battle() {
     set_bridge_state(PAUSE_AFTER_CHANGE, &state_battle_resume::getInstance());
 }
 
-engine::ref<unit_model> monster_knife_bear::init_model() const {
-    return engine::make<unit_model_angry>(double_attack_steps());
+engine::ref<unit_model> monster_knife_bear::init_model() const { return engine::make<unit_model_knife_bear>(); }
+engine::ref<unit_model> monster_judice::init_model() const { return engine::make<unit_model_judice>(); }
+
+unit_model_angry* monster_knife_bear::figure() const { return dynamic_cast<unit_model_angry*>(model_.get()); }
+
+void monster_knife_bear::on_dispose() {
+    is_angry_mode_ = false;
+    monster_form_changer::on_dispose();
 }
 
-unit_model_angry& monster_knife_bear::figure() const { return static_cast<unit_model_angry&>(*model_); }
-bool monster_knife_bear::is_angry_mode() const { return figure().is_angry_mode(); }
-
 bool monster_knife_bear::change_mode() {
-    if (!is_due_to_change()) return false;
-    figure().set_is_angry_mode(true);
+    if (!is_due_to_change() || !figure()) return false;
+    is_angry_mode_ = true;
+    figure()->set_is_angry_mode(true);
     stat_.set_origin_attack_speed(stat_.attack_speed() - stat_.attack_speed() * FAST_RATIO);
     stat_.move_speed += stat_.move_speed * FAST_RATIO;
     ani_idle();
@@ -90,8 +109,12 @@ bool monster_judice::change_mode() {
 }
 
 engine::ref<unit_model> monster_king::init_model() const { return engine::make<unit_model_dust_king>(); }
-unit_model_dust_king& monster_king::figure() const { return static_cast<unit_model_dust_king&>(*model_); }
-int monster_king::state() const { return figure().state(); }
+unit_model_dust_king* monster_king::figure() const { return dynamic_cast<unit_model_dust_king*>(model_.get()); }
+int monster_king::state() const { return figure() ? figure()->state() : unit_model_dust_king::STATE_SMALL; }
+
+void monster_king::set_state(int in_state) {
+    if (figure()) figure()->set_state(in_state);
+}
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
 
 void monster_king::init() {
@@ -116,10 +139,20 @@ bool monster_king::start_move() {
 bool monster_king::show_hp_gauge() { return state() != unit_model_dust_king::STATE_SMALL && monster::show_hp_gauge(); }
 
 bool monster_king::change_mode() {
-    if (!figure().grow()) return false;
-    if (state() == unit_model_dust_king::STATE_BIG_BIG)
+    unit_model_dust_king* const king = figure();
+    if (!king) return false;
+    switch (king->state()) {
+    case unit_model_dust_king::STATE_SMALL:
+        king->set_state(unit_model_dust_king::STATE_BIG);
+        king->ani_big();
+        return true;
+    case unit_model_dust_king::STATE_BIG:
+        king->set_state(unit_model_dust_king::STATE_BIG_BIG);
+        king->ani_big_big();
         stat_.set_origin_attack(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO));
-    return true;
+        return true;
+    default: return false;
+    }
 }
 
 void monster_king::on_big_complete() {
@@ -148,13 +181,23 @@ bool monster_skeleton_robot::hurt(const hit& in_hit) {
     stat_.hp = stat_.max_hp;
     // The boss panel keeps the killing hit's report until the next hit lands.
     refresh_hp_gauge();
-    add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
+    if (!did_add_revival_event_) {
+        did_add_revival_event_ = true;
+        add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
+    }
     model_->clear();
     init_armature_set(*pilot);
     return true;
 }
 
+void monster_skeleton_robot::on_dispose() {
+    did_revive_ = false;
+    did_add_revival_event_ = false;
+    monster::on_dispose();
+}
+
 void monster_skeleton_robot::on_remade() {
+    did_add_revival_event_ = false;
     remove_event_listener(unit_enum::EVENT_LOADED, this);
     start_move();
     battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *this);

@@ -8,6 +8,11 @@ namespace packbound::obj {
 class unit_model_angry;
 class unit_model_dust_king;
 
+/// The judice's figure: an angry idle, and two hits to a swing.
+class unit_model_judice;
+/// The knife bear's figure, the same as the judice's.
+class unit_model_knife_bear;
+
 /// A monster that changes once a hit has left it at half its hit points.
 class monster_form_changer : public monster {
 public:
@@ -28,18 +33,26 @@ protected:
 /// It turns angry on the spot: twice the attacks and half again the pace.
 class monster_knife_bear : public monster_form_changer {
 public:
+    /// The share of its hit points at which it turns angry.
+    static constexpr double START_ANGRY_MODE_RATIO = 0.5;
+    /// How much shorter its attack interval and faster its walk become.
+    static constexpr double FAST_RATIO = 0.5;
+
     using monster_form_changer::monster_form_changer;
 
-    bool is_angry_mode() const;
+    bool is_angry_mode() const { return is_angry_mode_; }
     bool change_mode() override;
 
 protected:
     engine::ref<unit_model> init_model() const override;
-    bool has_next_form() const override { return !is_angry_mode(); }
+    bool has_next_form() const override { return !is_angry_mode_; }
     void start_change() override { change_mode(); }
+    void on_dispose() override;
 
 private:
-    unit_model_angry& figure() const;
+    unit_model_angry* figure() const;
+
+    bool is_angry_mode_ = false;
 };
 
 /// It turns angry like the knife bear, but the battle stands still to watch.
@@ -50,6 +63,7 @@ public:
     bool change_mode() override;
 
 protected:
+    engine::ref<unit_model> init_model() const override;
     void start_change() override { monster_form_changer::start_change(); }
 };
 
@@ -57,10 +71,14 @@ protected:
 /// two of its small kin.
 class monster_king : public monster_form_changer {
 public:
+    /// The share of its hit points at which it grows the second time.
+    static constexpr double START_BIG_BIG_RATIO = 0.5;
+
     using monster_form_changer::monster_form_changer;
 
-    /// One of unit_model_dust_king::STATE_*.
+    /// One of unit_model_dust_king::STATE_*; 0 without a king's figure.
     int state() const;
+    void set_state(int in_state);
     bool reset() override;
     bool start_move() override;
     bool show_hp_gauge() override;
@@ -73,8 +91,20 @@ protected:
     bool use_skill() override;
 
 private:
-    unit_model_dust_king& figure() const;
+    unit_model_dust_king* figure() const;
     void on_big_complete();
+};
+
+/// Calls two dusts a level below its own.
+class monster_dust_king : public monster_king {
+public:
+    using monster_king::monster_king;
+};
+
+/// Calls two slimes of any of the six kinds, at its own level.
+class monster_slime_king : public monster_king {
+public:
+    using monster_king::monster_king;
 };
 
 /// Its first death only breaks the machine: a skeleton climbs out with full hit points.
@@ -84,10 +114,15 @@ public:
 
     bool hurt(const hit& in_hit) override;
 
+protected:
+    void on_dispose() override;
+
 private:
     void on_remade();
 
     bool did_revive_ = false;
+    /// Its own listener for the new skeleton's arrival is on.
+    bool did_add_revival_event_ = false;
 };
 
 } // namespace packbound::obj

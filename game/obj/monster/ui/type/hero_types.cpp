@@ -97,6 +97,29 @@ const unit_inventory_data& keeper_loadout() {
     return infinite_bridge_info_manager::getInstance().rebirth_keeper_data();
 }
 
+/// The duel opponent's figure, in the weapon, shield and armour of its loadout.
+class unit_model_varid : public unit_model_costumed {
+public:
+    explicit unit_model_varid(const std::optional<unit_inventory_data>& in_loadout)
+        : unit_model_costumed(in_loadout ? costume_of(*in_loadout) : NO_COSTUME, usual_head) {}
+};
+
+/// The keeper's figure, in the bridge's record, with the head its armour calls for.
+class unit_model_rebirth_keeper : public unit_model_costumed {
+public:
+    unit_model_rebirth_keeper() : unit_model_costumed(costume_of(keeper_loadout()), keeper_head) {}
+};
+
+class unit_model_droy : public unit_model_costumed {
+public:
+    unit_model_droy() : unit_model_costumed(DROY_COSTUME, droy_head) {}
+};
+
+class unit_model_roi : public unit_model_costumed {
+public:
+    unit_model_roi() : unit_model_costumed(ROI_COSTUME, roi_head) {}
+};
+
 } // namespace
 
 const skill_data* monster_hero_type::learn_skill(int in_skill_index) {
@@ -119,9 +142,7 @@ monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in
     if (in_args.inventory) inventory_data_ = *in_args.inventory;
 }
 
-engine::ref<unit_model> monster_varid::init_model() const {
-    return engine::make<unit_model_costumed>(inventory_data_ ? costume_of(*inventory_data_) : NO_COSTUME, usual_head);
-}
+engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(inventory_data_); }
 
 void monster_varid::init() {
     monster::init();
@@ -166,9 +187,7 @@ bool monster_varid::use_skill() {
     return true;
 }
 
-engine::ref<unit_model> monster_rebirth_keeper::init_model() const {
-    return engine::make<unit_model_costumed>(costume_of(keeper_loadout()), keeper_head);
-}
+engine::ref<unit_model> monster_rebirth_keeper::init_model() const { return engine::make<unit_model_rebirth_keeper>(); }
 
 void monster_rebirth_keeper::init_data(const std::string&, int in_name_sub_type) {
     monster::init_data(infinite_bridge_info_manager::getInstance().rebirth_keeper_name(), in_name_sub_type);
@@ -180,18 +199,14 @@ bool monster_rebirth_keeper::reset_stat() {
     return true;
 }
 
-engine::ref<unit_model> monster_droy::init_model() const {
-    return engine::make<unit_model_costumed>(DROY_COSTUME, droy_head);
-}
+engine::ref<unit_model> monster_droy::init_model() const { return engine::make<unit_model_droy>(); }
 
 void monster_droy::init() {
     monster::init();
     refresh_stone_using_dress_index(dress_enum::INDEX_ARMOR_LAVA);
 }
 
-engine::ref<unit_model> monster_roi::init_model() const {
-    return engine::make<unit_model_costumed>(ROI_COSTUME, roi_head);
-}
+engine::ref<unit_model> monster_roi::init_model() const { return engine::make<unit_model_roi>(); }
 
 bool monster_roi::reset() {
     if (!monster::reset()) return false;

@@ -5,16 +5,17 @@ namespace {
 
 using namespace unit_enum;
 
+using umparu = unit_model_umparu;
 constexpr ani_step UMPARU_STEPS[] = {
     {ANI_NAME_ATTACK_START, ani_kind::attack, ANI_NAME_ATTACK_POINT, ani_signal::attack},
-    {ANI_NAME_ATTACK_POINT, ani_kind::attack, "point2", ani_signal::last_attack},
-    {"point2", ani_kind::attack},
-    {ANI_NAME_SKILL_POINT, ani_kind::skill, "skill point2", ani_signal::skill},
-    {"skill point2", ani_kind::skill, "skill point3", ani_signal::skill},
-    {"skill point3", ani_kind::skill, "skill point4", ani_signal::skill},
-    {"skill point4", ani_kind::skill, "skill point5", ani_signal::skill},
-    {"skill point5", ani_kind::skill, "skill point6", ani_signal::skill},
-    {"skill point6", ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
+    {ANI_NAME_ATTACK_POINT, ani_kind::attack, umparu::ANI_NAME_ATTACK2, ani_signal::last_attack},
+    {umparu::ANI_NAME_ATTACK2, ani_kind::attack},
+    {ANI_NAME_SKILL_POINT, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT2, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT2, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT3, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT3, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT4, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT4, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT5, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT5, ani_kind::skill, umparu::ANI_NAME_SKILL_POINT6, ani_signal::skill},
+    {umparu::ANI_NAME_SKILL_POINT6, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
     {ANI_NAME_READY},
 };
 /// The umparu's swing is that of every monster that hits twice.
@@ -31,10 +32,21 @@ struct king_form {
     const char* hurt;
 };
 
-constexpr king_form BIG{"bridge01",    "normal_big01",      "attack_big01", "attack_big01_point",
-                        "skill_big01", "skill_big01_point", "damaged_big01"};
-constexpr king_form BIG_BIG{"bridge02",    "normal_big02",      "attack_big02", "attack_big02_point",
-                            "skill_big02", "skill_big02_point", "damaged_big02"};
+using king = unit_model_dust_king;
+constexpr king_form BIG{"bridge01",
+                        king::ANI_NAME_BIG_IDLE,
+                        king::ANI_NAME_BIG_ATTACK_START,
+                        king::ANI_NAME_BIG_ATTACK_POINT,
+                        king::ANI_NAME_BIG_SKILL,
+                        king::ANI_NAME_BIG_SKILL_POINT,
+                        king::ANI_NAME_BIG_HURT};
+constexpr king_form BIG_BIG{"bridge02",
+                            king::ANI_NAME_BIG_BIG_IDLE,
+                            king::ANI_NAME_BIG_BIG_ATTACK_START,
+                            king::ANI_NAME_BIG_BIG_ATTACK_POINT,
+                            king::ANI_NAME_BIG_BIG_SKILL,
+                            king::ANI_NAME_BIG_BIG_SKILL_POINT,
+                            king::ANI_NAME_BIG_BIG_HURT};
 constexpr king_form KING_FORMS[] = {
     {"", ANI_NAME_IDLE, ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, ANI_NAME_SKILL, ANI_NAME_SKILL_POINT,
      ANI_NAME_HURT},
@@ -65,11 +77,8 @@ std::span<const ani_step> double_attack_steps() { return umparu_steps().first(DO
 
 unit_model_dust_king::unit_model_dust_king() : unit_model(KING_STEPS) {}
 
-bool unit_model_dust_king::grow() {
-    if (state_ == STATE_BIG_BIG) return false;
-    start_ani(KING_FORMS[++state_].growth);
-    return true;
-}
+bool unit_model_dust_king::ani_big() { return start_ani(BIG.growth); }
+bool unit_model_dust_king::ani_big_big() { return start_ani(BIG_BIG.growth); }
 
 bool unit_model_dust_king::ani_idle() { return start_ani(KING_FORMS[state_].idle); }
 bool unit_model_dust_king::ani_attack_start() { return start_ani(KING_FORMS[state_].attack); }

@@ -20,11 +20,29 @@ public:
     static constexpr int STATE_BIG = 1;
     static constexpr int STATE_BIG_BIG = 2;
 
+    static constexpr const char* ANI_NAME_BIG_IDLE = "normal_big01";
+    static constexpr const char* ANI_NAME_BIG_ATTACK_START = "attack_big01";
+    static constexpr const char* ANI_NAME_BIG_ATTACK_POINT = "attack_big01_point";
+    static constexpr const char* ANI_NAME_BIG_HURT = "damaged_big01";
+    static constexpr const char* ANI_NAME_BIG_SKILL = "skill_big01";
+    static constexpr const char* ANI_NAME_BIG_SKILL_POINT = "skill_big01_point";
+    static constexpr const char* ANI_NAME_BIG_BIG_IDLE = "normal_big02";
+    static constexpr const char* ANI_NAME_BIG_BIG_ATTACK_START = "attack_big02";
+    static constexpr const char* ANI_NAME_BIG_BIG_ATTACK_POINT = "attack_big02_point";
+    static constexpr const char* ANI_NAME_BIG_BIG_HURT = "damaged_big02";
+    static constexpr const char* ANI_NAME_BIG_BIG_SKILL = "skill_big02";
+    static constexpr const char* ANI_NAME_BIG_BIG_SKILL_POINT = "skill_big02_point";
+
     unit_model_dust_king();
 
     int state() const { return state_; }
-    /// Takes the next size and plays the growth; false when there is none.
-    bool grow();
+    /// A size outside the three is refused.
+    void set_state(int in_state) {
+        if (in_state >= STATE_SMALL && in_state <= STATE_BIG_BIG) state_ = in_state;
+    }
+    /// Each plays a growth, into big or into big big, whatever the size; false when it did not start.
+    bool ani_big();
+    bool ani_big_big();
 
     bool ani_idle() override;
     bool ani_attack_start() override;
@@ -39,6 +57,19 @@ protected:
 
 private:
     int state_ = STATE_SMALL;
+};
+
+/// The umparu's figure: two hits to a swing and six to a skill.
+class unit_model_umparu : public unit_model {
+public:
+    static constexpr const char* ANI_NAME_ATTACK2 = "point2";
+    static constexpr const char* ANI_NAME_SKILL_POINT2 = "skill point2";
+    static constexpr const char* ANI_NAME_SKILL_POINT3 = "skill point3";
+    static constexpr const char* ANI_NAME_SKILL_POINT4 = "skill point4";
+    static constexpr const char* ANI_NAME_SKILL_POINT5 = "skill point5";
+    static constexpr const char* ANI_NAME_SKILL_POINT6 = "skill point6";
+
+    unit_model_umparu() : unit_model(umparu_steps()) {}
 };
 
 /// It plays its idle once, reports the end of it, and casts four times to a skill.

@@ -8,13 +8,29 @@
 // The pets' twins on the enemy side that fight in a way of their own. The others are plain monsters in a pet's figure.
 namespace packbound::obj {
 
-using monster_pet_akadi = tower_builder<monster>;
-using monster_pet_arina = ghost_caller<monster>;
-using monster_pet_lena = slime_thrower<monster>;
-using monster_pet_dark_arron = volley_shooter<monster>;
+/// A pet's twin: a monster drawn from the pet's skeleton, with the stats and skill of its own row.
+class monster_pet : public monster {
+public:
+    using monster::monster;
+};
+
+using monster_pet_akadi = tower_builder<monster_pet>;
+using monster_pet_arina = ghost_caller<monster_pet>;
+using monster_pet_lena = slime_thrower<monster_pet>;
+using monster_pet_dark_arron = volley_shooter<monster_pet>;
+
+/// They fight as plain twins.
+class monster_pet_morgan : public monster_pet {
+public:
+    using monster_pet::monster_pet;
+};
+class monster_pet_miu : public monster_pet {
+public:
+    using monster_pet::monster_pet;
+};
 
 /// It borrows the pet's own ability, which raises the skeletons.
-class monster_pet_skeleton_master : public skeleton_master<monster> {
+class monster_pet_skeleton_master : public skeleton_master<monster_pet> {
 public:
     using skeleton_master::skeleton_master;
 
@@ -26,7 +42,7 @@ protected:
 };
 
 /// Unlike the pet, it spends a use only when its skill animation comes to the cast.
-class monster_pet_mumu : public decoy<monster> {
+class monster_pet_mumu : public decoy<monster_pet> {
 public:
     using decoy::decoy;
 
@@ -41,11 +57,14 @@ protected:
 };
 
 /// Monsters leave no tombs, so it never casts.
-class monster_pet_undertaker : public monster {
+class monster_pet_undertaker : public monster_pet {
 public:
-    using monster::monster;
+    using monster_pet::monster_pet;
 
     bool set_skill_state() override { return false; }
+
+protected:
+    bool use_skill() override { return !is_dead(); }
 };
 
 } // namespace packbound::obj

@@ -56,7 +56,7 @@ bool monster_anduriel::use_skill() {
     return use_skill_using_target(effect.index, util_skill::find_target(effect.index, this), true, effect);
 }
 
-engine::ref<unit_model> monster_umparu::init_model() const { return engine::make<unit_model>(umparu_steps()); }
+engine::ref<unit_model> monster_umparu::init_model() const { return engine::make<unit_model_umparu>(); }
 
 bool monster_umparu::use_skill() {
     if (is_dead()) return false;

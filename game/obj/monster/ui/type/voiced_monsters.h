@@ -40,6 +40,20 @@ private:
     static constexpr double VOLUME = 2;
 };
 
+/// Rattles its bones.
+class monster_skeleton : public monster_voiced {
+public:
+    explicit monster_skeleton(const monster_args& in_args)
+        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_SKELETON_NORMAL) {}
+};
+
+/// Grumbles as it goes.
+class monster_brannox : public monster_voiced {
+public:
+    explicit monster_brannox(const monster_args& in_args)
+        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_BRANNOX_NORMAL) {}
+};
+
 /// It also roars as its skill begins.
 class monster_beast : public monster_voiced {
 public:

@@ -3,12 +3,13 @@
 #include "game/common_lib/data/table_reader.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 
-namespace packbound::obj {
+// The pets' logic has a namespace of its own beside the class `obj::pet`.
+namespace packbound::obj::pet_logic::data {
 
 /// The pet table.
-class pet_table : public table_reader<pet_data>, public engine::singleton<pet_table> {
+class local_data : public table_reader<pet_data>, public engine::singleton<local_data> {
 public:
-    pet_table() : table_reader("pet") {}
+    local_data() : table_reader("pet") {}
 
     /// The pet's position in the table, or -1.
     int get_vector_index(int in_pet_index) const {
@@ -18,4 +19,8 @@ public:
     int last_pet_index() const { return data().empty() ? -1 : data().back().index; }
 };
 
+} // namespace packbound::obj::pet_logic::data
+
+namespace packbound::obj {
+using pet_table = pet_logic::data::local_data;
 } // namespace packbound::obj

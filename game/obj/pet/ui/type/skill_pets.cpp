@@ -28,30 +28,17 @@ struct gifts {
     int pet_index = -1;
     /// Their values add to the skill's damage.
     std::array<int, 2> damage{NO_ABILITY, NO_ABILITY};
-    /// It turns the skill on a whole side.
-    int whole_side = NO_ABILITY;
-    /// A skill of its own that is cast then.
-    int whole_side_skill = -1;
     /// Its ratio replaces the skill's.
     int ratio = NO_ABILITY;
 };
 
 constexpr gifts GIFTS[] = {
     {.pet_index = INDEX_SCARLET, .damage = {TYPE_SKILL_FIREBALL_DAMAGE_ADD, NO_ABILITY}},
-    {.pet_index = INDEX_ELLY,
-     .damage = {TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, NO_ABILITY},
-     .whole_side = TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD},
-    {.pet_index = INDEX_PRING, .whole_side = TYPE_SKILL_HEAL_ALL, .ratio = TYPE_SKILL_PRING_CUBE_HP},
-    {.pet_index = INDEX_LANCE, .damage = {TYPE_SKILL_SHOCK_DAMAGE_ADD, NO_ABILITY}, .whole_side = TYPE_SKILL_SHOCK_ALL},
     {.pet_index = INDEX_MORGAN,
      .damage = {TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD, TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD}},
-    {.pet_index = INDEX_ALICE,
-     .whole_side = TYPE_SKILL_PINK_FLARE_ALL,
-     .whole_side_skill = skill_enum::INDEX_PINK_FLARE_ALL},
     {.pet_index = INDEX_GUNBEAR, .damage = {TYPE_SKILL_GUNBEAR_DAMAGE_ADD, NO_ABILITY}},
     {.pet_index = INDEX_MAY, .damage = {TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD, NO_ABILITY}},
     {.pet_index = INDEX_MIU, .ratio = TYPE_SKILL_MIU_CUBE_HP},
-    {.pet_index = INDEX_TIME_MASTER, .whole_side = TYPE_SKILL_TIME_TRAP_ALL},
 };
 
 gifts gifts_of(const pet& in_pet) {
@@ -61,18 +48,16 @@ gifts gifts_of(const pet& in_pet) {
     return {};
 }
 
-} // namespace
-
-std::optional<pet::skill_cast> pet_gifted::roll_skill_variant() {
-    const gifts own = gifts_of(*this);
-    if (ability_data_.number(own.whole_side) <= 0 && !ability_data_.roll(own.whole_side)) return std::nullopt;
-    if (own.whole_side_skill != -1)
-        return skill_cast{own.whole_side_skill, util_skill::find_target(own.whole_side_skill, this)};
-    const skill_data* skill = util_skill::get_skill(skill_index());
-    if (!skill) return std::nullopt;
-    return skill_cast{skill->index, util_skill::find_target2(this, skill->index, skill->action_type,
-                                                             skill_enum::TARGET_TYPE_ALL, skill->target_team)};
+/// The pet's own skill on every fighter of the side it goes to. Without the skill's row nobody is found, and the
+/// cast fails.
+pet::skill_cast on_whole_side(pet& in_pet) {
+    const skill_data* skill = util_skill::get_skill(in_pet.skill_index());
+    if (!skill) return {in_pet.skill_index(), {}};
+    return {skill->index, util_skill::find_target2(&in_pet, skill->index, skill->action_type,
+                                                   skill_enum::TARGET_TYPE_ALL, skill->target_team)};
 }
+
+} // namespace
 
 double pet_gifted::skill_ratio() const {
     const double rolled = ability_data_.rolled_ratio(gifts_of(*this).ratio);
@@ -83,6 +68,48 @@ void pet_gifted::stat_buff_passive() {
     pet::stat_buff_passive();
     const gifts own = gifts_of(*this);
     for (const int ability : own.damage) ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(ability));
+}
+
+std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
+    if (!ability_data_.roll(TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
+    return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
+                      util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
+}
+
+std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
+    if (ability_data_.number(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
+    return on_whole_side(*this);
+}
+
+void pet_elly::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
+}
+
+std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
+    if (!ability_data_.roll(TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
+    return on_whole_side(*this);
+}
+
+void pet_lance::stat_buff_passive() {
+    pet::stat_buff_passive();
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.number(TYPE_SKILL_SHOCK_DAMAGE_ADD));
+}
+
+std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
+    if (!ability_data_.roll(TYPE_SKILL_HEAL_ALL)) return std::nullopt;
+    return on_whole_side(*this);
+}
+
+// Rolled again at every read.
+double pet_pring::skill_ratio() const {
+    const double rolled = ability_data_.rolled_ratio(TYPE_SKILL_PRING_CUBE_HP);
+    return rolled > 0 ? rolled : pet::skill_ratio();
+}
+
+std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
+    if (!ability_data_.roll(TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
+    return on_whole_side(*this);
 }
 
 bool pet_pochi::use_skill_auto() {

@@ -6,12 +6,11 @@
 // The pets whose abilities widen, strengthen or replace their skill or their attack.
 namespace packbound::obj {
 
-/// A pet whose skill answers to abilities of its own, which one table lists for all such pets.
+/// A pet whose skill's damage or ratio answers to abilities of its own, which one table lists for all such pets.
 class pet_gifted : public pet {
 public:
     using pet::pet;
 
-    std::optional<skill_cast> roll_skill_variant() override;
     double skill_ratio() const override;
 
 protected:
@@ -25,12 +24,54 @@ public:
 };
 
 using pet_scarlet = gifted_pet<pet_enum::INDEX_SCARLET>;
-using pet_elly = gifted_pet<pet_enum::INDEX_ELLY>;
-using pet_pring = gifted_pet<pet_enum::INDEX_PRING>;
-using pet_lance = gifted_pet<pet_enum::INDEX_LANCE>;
-using pet_alice = gifted_pet<pet_enum::INDEX_ALICE>;
 using pet_gunbear = gifted_pet<pet_enum::INDEX_GUNBEAR>;
-using pet_time_master = gifted_pet<pet_enum::INDEX_TIME_MASTER>;
+
+/// An ability may turn her skill into the pink flare on every enemy.
+class pet_alice : public pet {
+public:
+    explicit pet_alice(int in_id) : pet(in_id, pet_enum::INDEX_ALICE) {}
+
+    std::optional<skill_cast> roll_skill_variant() override;
+};
+
+/// One ability both spreads her skill over the whole side and strengthens it.
+class pet_elly : public pet {
+public:
+    explicit pet_elly(int in_id) : pet(in_id, pet_enum::INDEX_ELLY) {}
+
+    std::optional<skill_cast> roll_skill_variant() override;
+
+protected:
+    void stat_buff_passive() override;
+};
+
+/// His shock may reach the whole side, and an ability strengthens it.
+class pet_lance : public pet {
+public:
+    explicit pet_lance(int in_id) : pet(in_id, pet_enum::INDEX_LANCE) {}
+
+    std::optional<skill_cast> roll_skill_variant() override;
+
+protected:
+    void stat_buff_passive() override;
+};
+
+/// Her heal may reach the whole side, and her cube may give it a ratio of its own.
+class pet_pring : public pet {
+public:
+    explicit pet_pring(int in_id) : pet(in_id, pet_enum::INDEX_PRING) {}
+
+    std::optional<skill_cast> roll_skill_variant() override;
+    double skill_ratio() const override;
+};
+
+/// The time trap may catch the whole side.
+class pet_time_master : public pet {
+public:
+    explicit pet_time_master(int in_id) : pet(in_id, pet_enum::INDEX_TIME_MASTER) {}
+
+    std::optional<skill_cast> roll_skill_variant() override;
+};
 
 /// Its shield may bring a heal with it.
 class pet_pochi : public pet {

@@ -26,9 +26,9 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
     }
     obj::reward_data shown = *in_reward;
     bool is_known = true;
-    if (shown.type == obj::reward_enum::TYPE_EQUIPMENT) {
-        is_known = logic::equipment::data::local_data::getInstance().get_data_using_index(shown.index) != nullptr;
-        shown.value = shown.ratio = 1;
+    if (shown.type() == obj::reward_enum::TYPE_EQUIPMENT) {
+        is_known = logic::equipment::data::local_data::getInstance().get_data_using_index(shown.index()) != nullptr;
+        shown = obj::reward_data{shown.type(), shown.index(), 1, 1, shown.additional_data};
     }
     const auto show_detail = [shown, is_known] {
         if (is_known) obj::reward_manager::getInstance().show_detail_popup(shown);

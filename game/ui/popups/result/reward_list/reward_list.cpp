@@ -20,12 +20,12 @@ bool has_take_form(int in_type) {
 
 void show_detail(const obj::reward_data& in_reward, bool in_is_take) {
     const obj::reward_manager& rewards = obj::reward_manager::getInstance();
-    if (in_reward.type == obj::reward_enum::TYPE_EQUIPMENT_CARD)
-        rewards.show_detail_popup_equipment_card(in_reward.index, in_is_take);
-    else if (in_reward.type == obj::reward_enum::TYPE_ITEM_CARD)
-        rewards.show_detail_popup_item_card(in_reward.index, in_is_take);
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_CARD)
+        rewards.show_detail_popup_equipment_card(in_reward.index(), in_is_take);
+    else if (in_reward.type() == obj::reward_enum::TYPE_ITEM_CARD)
+        rewards.show_detail_popup_item_card(in_reward.index(), in_is_take);
     else
-        rewards.show_detail_popup(in_reward, in_is_take && has_take_form(in_reward.type));
+        rewards.show_detail_popup(in_reward, in_is_take && has_take_form(in_reward.type()));
 }
 
 class reward_row : public list_row<obj::reward_data> {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/logic/log/log_enum.h"
+#include "game/logic/stat_obj/util_sell.h"
+
+namespace packbound::logic::cube::util {
+
+/// Selling cubes: one, or the free ones after the player agrees.
+class util_sell : public stat_obj::util_sell {
+public:
+    using stat_obj::util_sell::util_sell;
+
+    /// Offers to sell the unlocked, unworn cubes; false when there are none.
+    bool sell_all_confirm();
+
+private:
+    stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
+    void unequip_owned(const stat_obj::stat_obj_info& in_item) override;
+    bool remove_owned(int in_inventory_index, bool in_save) override;
+    void save_inventory() override;
+    const char* sell_reason() const override { return log::log_enum::GOODS_REASON_CUBE_SELL; }
+    std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
+    void report_sell(int in_inventory_index) override;
+    void report_sell_all(int in_gold, const std::string& in_indexes) override;
+};
+
+} // namespace packbound::logic::cube::util
