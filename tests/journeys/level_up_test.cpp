@@ -87,7 +87,7 @@ TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_
     const int level = obj::hero_manager::getInstance().level();
     const double gold = game->state().gold;
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
-    const double missing = levels.calc_data(20, 32, hero_set().exp()).next_exp - hero_set().exp();
+    const double missing = levels.calc_data(20, 32, hero_set().exp()).next_exp() - hero_set().exp();
     ASSERT_GT(missing, 0);
 
     // The back key takes the screen away beneath the question, and a late answer buys nothing.
@@ -120,7 +120,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     ASSERT_TRUE(pet);
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
     double exp = 0;
-    while (levels.calc_data(row.base_stat, exp).lv < 9) exp = levels.calc_data(row.base_stat, exp).next_exp;
+    while (levels.calc_data(row.base_stat, exp).lv() < 9) exp = levels.calc_data(row.base_stat, exp).next_exp();
     pet->set_exp(exp);
     ASSERT_EQ(pet->level(), 9);
 

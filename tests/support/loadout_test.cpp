@@ -51,17 +51,17 @@ int loadout_test::add_piece(const piece& in_piece) {
     pieces_.push(derive_row("equipment", index,
                             json::object({{"ba_i", in_piece.base_index < 0 ? index : in_piece.base_index},
                                           {"u_t", -1},
-                                          {"s_i", in_piece.stat.index},
-                                          {"s_mi", in_piece.stat.value},
-                                          {"s_ma", in_piece.stat.value},
+                                          {"s_i", in_piece.stat.index()},
+                                          {"s_mi", in_piece.stat.value()},
+                                          {"s_ma", in_piece.stat.value()},
                                           {"as_mx", 0},
                                           {"op_mn", 1},
                                           {"op_mx", 1},
-                                          {"op1_i", option.index},
-                                          {"op1_r", option.ratio},
-                                          {"op1_p", option.probability},
-                                          {"op1_t", option.cooltime},
-                                          {"op1_d", option.duration}})));
+                                          {"op1_i", option.index()},
+                                          {"op1_r", option.ratio()},
+                                          {"op1_p", option.probability()},
+                                          {"op1_t", option.cooltime()},
+                                          {"op1_d", option.duration()}})));
     logic::equipment::base_data::local_data::getInstance().load_document(designs_);
     logic::equipment::data::local_data::getInstance().load_document(pieces_);
     return logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(index, -1, 0, true,
@@ -92,15 +92,15 @@ void loadout_test::wear_cube(obj::pet_info& in_pet, obj::stat_data in_stat, cons
                           json::object({{"u_i", in_pet.index()},
                                         {"s_mi", 1},
                                         {"s_ma", 1},
-                                        {"s1_i", in_stat.index},
+                                        {"s1_i", in_stat.index()},
                                         {"op_mi", 1},
                                         {"op_ma", 1},
-                                        {"op1_i", in_option.index}}));
+                                        {"op1_i", in_option.index()}}));
     for (const char* unused : {"s2_i", "s3_i", "s4_i", "s5_i", "s6_i"}) row.set(unused, -1);
     for (const std::string bound : {"_mi", "_ma"})
-        row.set("s1" + bound, in_stat.value)
-            .set("op1_r" + bound, in_option.ratio)
-            .set("op1_p" + bound, in_option.probability);
+        row.set("s1" + bound, in_stat.value())
+            .set("op1_r" + bound, in_option.ratio())
+            .set("op1_p" + bound, in_option.probability());
     logic::cube::data::local_data::getInstance().load_document(cubes_.push(row));
     EXPECT_EQ(in_pet.cube_equip(logic::cube::info::cube_info_manager::getInstance().add_item_using_data_index(
                   index, -1, 0, true, false)),

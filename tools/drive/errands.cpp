@@ -110,7 +110,7 @@ double worth(const equipment_info* in_piece) {
     if (!in_piece) return 0;
     double sum = OPTION_WORTH * in_piece->ability_size();
     for (const obj::stat_data& stat : in_piece->stat_vec())
-        sum += STAT_WORTH[stat.index] * in_piece->get_stat_include_reinforcement_using_index(stat.index)->value;
+        sum += STAT_WORTH[stat.index()] * in_piece->get_stat_include_reinforcement_using_index(stat.index())->value();
     return sum;
 }
 
@@ -203,8 +203,8 @@ std::optional<double> level_price(unit_ref in_unit) {
     }
     const auto& levels = unit_level::unit_level_manager::getInstance();
     const unit_level::unit_level_data next = levels.calc_data(*base, exp);
-    if (next.next_exp <= exp) return std::nullopt;
-    return levels.calc_cost(next.next_exp - exp);
+    if (next.next_exp() <= exp) return std::nullopt;
+    return levels.calc_cost(next.next_exp() - exp);
 }
 
 int level_of(unit_ref in_unit) {
@@ -228,7 +228,7 @@ void buy_levels(hands& in_hands) {
 
 double worth(const rebirth_piece_info* in_piece) {
     double sum = 0;
-    for (const obj::stat_data& stat : in_piece->stat_vec()) sum += STAT_WORTH[stat.index] * stat.value;
+    for (const obj::stat_data& stat : in_piece->stat_vec()) sum += STAT_WORTH[stat.index()] * stat.value();
     return sum;
 }
 

@@ -202,7 +202,7 @@ double exp_of_level(int in_level) {
     const obj::unit_base_stat& curve = obj::pet_table::getInstance().data().front().base_stat;
     double exp = 0;
     for (int level = 1; level < in_level; ++level)
-        exp = unit_level::unit_level_manager::getInstance().calc_data(curve, exp).next_exp;
+        exp = unit_level::unit_level_manager::getInstance().calc_data(curve, exp).next_exp();
     return exp;
 }
 

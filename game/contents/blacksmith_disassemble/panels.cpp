@@ -83,7 +83,7 @@ private:
             txt_stat_vec_[line]->set_visible(is_shown);
             if (is_shown)
                 txt_stat_vec_[line]->set_text(
-                    obj::stat_manager::getInstance().str_stat(stats[line].index, stats[line].value, true));
+                    obj::stat_manager::getInstance().str_stat(stats[line].index(), stats[line].value(), true));
         }
     }
 

@@ -73,7 +73,7 @@ void fill_lines(const std::vector<engine::ref<stat_obj>>& in_lines, const std::v
             continue;
         }
         const obj::stat_data& stat = in_stats[line];
-        shown->set_info(stat.index, stats.str_stat(stat.index, stat.value, false));
+        shown->set_info(stat.index(), stats.str_stat(stat.index(), stat.value(), false));
         shown->set_color(in_color);
         shown->show();
     }
@@ -118,7 +118,8 @@ bool stat_column::set_info(const equipment_info* in_info, bool in_is_after,
     }
     std::vector<obj::stat_data> shown = in_piece.stat_vec();
     for (obj::stat_data& stat : shown)
-        stat.value = obj::stat_enum::is_percent_unit(stat.index) ? stat.value + percent : stat.value * (1 + ratio);
+        stat.set_value(obj::stat_enum::is_percent_unit(stat.index()) ? stat.value() + percent
+                                                                     : stat.value() * (1 + ratio));
     fill_lines(line_vec_, shown, stat_color_);
     return true;
 }

@@ -138,15 +138,15 @@ int overview::set_info(const equipment_info* in_piece) {
     int shown = 0;
     for (const obj::stat_data& stat : in_piece->stat_vec()) {
         if (shown >= LINE_COUNT) break;
-        const auto* const range = row->get_stat_data(stat.index);
+        const auto* const range = row->get_stat_data(stat.index());
         if (!range) continue;
-        const bool is_percent = obj::stat_enum::is_percent_unit(stat.index);
+        const bool is_percent = obj::stat_enum::is_percent_unit(stat.index());
         const auto adjust = [&](double in_value) {
             return is_percent ? in_value + percent : in_value + in_value * ratio;
         };
-        const double value = adjust(stat.value);
+        const double value = adjust(stat.value());
         stat_line* const line = line_vec_[shown++];
-        line->set_info(stat.index, obj::stat_manager::getInstance().str_stat(stat.index, value, false),
+        line->set_info(stat.index(), obj::stat_manager::getInstance().str_stat(stat.index(), value, false),
                        adjust(range->min), adjust(range->max));
         line->set_color(STAT_COLOR);
         line->set_visible(true);

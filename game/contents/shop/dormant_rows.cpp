@@ -97,7 +97,7 @@ private:
         const auto* const outfit = obj::outfit::current_info();
         const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
         const obj::stat_manager& format = obj::stat_manager::getInstance();
-        const std::string stat = format.str_stat(stats.front().index, stats.front().value, true);
+        const std::string stat = format.str_stat(stats.front().index(), stats.front().value(), true);
         kit::add_text(this, in_box, stat, STAT_STYLE, text_align::left);
         const double difference = format.diff_stat(stats.front(), worn, -1);
         // The difference starts as many steps right of the stat as the stat has characters.
@@ -105,7 +105,7 @@ private:
             DIFF_STEP *
             static_cast<double>(std::ranges::count_if(stat, [](char in_byte) { return (in_byte & 0xC0) != 0x80; }));
         kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
-                      format.str_diff_stat_using_value(stats.front().index, difference),
+                      format.str_diff_stat_using_value(stats.front().index(), difference),
                       STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align::left)
             ->set_word_wrap(false);
     }

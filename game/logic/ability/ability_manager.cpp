@@ -52,28 +52,28 @@ std::string join_lines(std::string in_text) {
 
 std::string ability_manager::str_ability_using_data(const data::ability_stat_data& in_data,
                                                     int in_equipment_type) const {
-    const auto* row = data::local_data::getInstance().get_data_using_index(in_data.index);
+    const auto* row = data::local_data::getInstance().get_data_using_index(in_data.index());
     if (!row) return "";
-    std::string line = fill_text(row->desc(), shown_ratio(in_data.index, in_data.ratio),
-                                 to_percent(in_data.probability), in_data.cooltime, in_data.duration);
-    if (in_data.index == ability_enum::TYPE_GOLD_ADD && in_equipment_type == equipment_enum::TYPE_ACCESSORY)
+    std::string line = fill_text(row->desc(), shown_ratio(in_data.index(), in_data.ratio()),
+                                 to_percent(in_data.probability()), in_data.cooltime(), in_data.duration());
+    if (in_data.index() == ability_enum::TYPE_GOLD_ADD && in_equipment_type == equipment_enum::TYPE_ACCESSORY)
         line += lang_text(lang_enum::TXT_LIMIT);
     return line;
 }
 
 std::string ability_manager::str_ability_minmax_using_data(const data::ability_stat_minmax_data& in_data,
                                                            bool in_one_line) const {
-    const auto* row = data::local_data::getInstance().get_data_using_index(in_data.index);
+    const auto* row = data::local_data::getInstance().get_data_using_index(in_data.index());
     if (!row) return "";
-    const std::string ratio =
-        str_bounds(shown_ratio(in_data.index, in_data.ratio_min), shown_ratio(in_data.index, in_data.ratio_max));
+    const std::string ratio = str_bounds(shown_ratio(in_data.index(), in_data.ratio_min()),
+                                         shown_ratio(in_data.index(), in_data.ratio_max()));
     const std::string probability =
-        in_data.probability_min == in_data.probability_max
-            ? to_text(to_percent(in_data.probability_max))
-            : str_span(to_percent(in_data.probability_min), to_percent(in_data.probability_max));
+        in_data.probability_min() == in_data.probability_max()
+            ? to_text(to_percent(in_data.probability_max()))
+            : str_span(to_percent(in_data.probability_min()), to_percent(in_data.probability_max()));
     return fill_text(in_one_line ? join_lines(row->desc()) : row->desc(), ratio, probability,
-                     str_bounds(in_data.cooltime_min, in_data.cooltime_max),
-                     str_bounds(in_data.duration_min, in_data.duration_max));
+                     str_bounds(in_data.cooltime_min(), in_data.cooltime_max()),
+                     str_bounds(in_data.duration_min(), in_data.duration_max()));
 }
 
 double ability_manager::get_ratio_internal(int in_inventory_index, int in_ability_index) const {
@@ -82,7 +82,7 @@ double ability_manager::get_ratio_internal(int in_inventory_index, int in_abilit
     if (!piece) return 0;
     double sum = 0;
     for (const auto& ability : piece->ability_vec())
-        if (ability.index == in_ability_index) sum += ability.ratio;
+        if (ability.index() == in_ability_index) sum += ability.ratio();
     return sum;
 }
 

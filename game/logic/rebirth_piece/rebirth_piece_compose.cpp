@@ -30,9 +30,9 @@ int round_half_up(double in_value) { return static_cast<int>(std::floor(in_value
 
 /// A stat in attack units: HP counts half, MP five times.
 int common_value(const obj::stat_data& in_stat) {
-    const double value = std::trunc(in_stat.value);
-    if (in_stat.index == stat_enum::INDEX_HP) return round_half_up(value / 2);
-    if (in_stat.index == stat_enum::INDEX_MP) return static_cast<int>(value * 5);
+    const double value = std::trunc(in_stat.value());
+    if (in_stat.index() == stat_enum::INDEX_HP) return round_half_up(value / 2);
+    if (in_stat.index() == stat_enum::INDEX_MP) return static_cast<int>(value * 5);
     return static_cast<int>(value);
 }
 

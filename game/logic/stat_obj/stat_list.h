@@ -15,9 +15,10 @@ inline std::vector<obj::stat_data> load_stats(const engine::json& in_saved) {
 }
 
 inline void sort_stats(std::vector<obj::stat_data>& in_stats) {
-    std::stable_sort(
-        in_stats.begin(), in_stats.end(),
-        [](const obj::stat_data& in_left, const obj::stat_data& in_right) { return in_left.index < in_right.index; });
+    std::stable_sort(in_stats.begin(), in_stats.end(),
+                     [](const obj::stat_data& in_left, const obj::stat_data& in_right) {
+                         return in_left.index() < in_right.index();
+                     });
 }
 
 } // namespace packbound::logic::stat_obj

@@ -24,8 +24,9 @@ const stat_obj_info::ability_stat_data* stat_obj_info::get_ability(int in_positi
 }
 
 obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
-    in_stat.value += obj::stat_enum::is_percent_unit(in_stat.index) ? reinforcement_add_ratio_percent_
-                                                                    : in_stat.value * reinforcement_add_ratio_;
+    in_stat.set_value(in_stat.value() + (obj::stat_enum::is_percent_unit(in_stat.index())
+                                             ? reinforcement_add_ratio_percent_
+                                             : in_stat.value() * reinforcement_add_ratio_));
     return in_stat;
 }
 

@@ -23,9 +23,9 @@ constexpr int LEVEL_LIMIT = 1000;
 unit_level_data unit_level_manager::calc_data(int in_base_exp, double in_inc_exp, double in_exp) const {
     double step = in_base_exp;
     unit_level_data level{1, step, 0};
-    while (in_exp >= level.next_exp && level.lv < LEVEL_LIMIT) {
-        step += in_inc_exp * level.lv;
-        level = {level.lv + 1, level.next_exp + step, level.next_exp};
+    while (in_exp >= level.next_exp() && level.lv() < LEVEL_LIMIT) {
+        step += in_inc_exp * level.lv();
+        level = {level.lv() + 1, level.next_exp() + step, level.next_exp()};
     }
     return level;
 }
@@ -35,11 +35,11 @@ unit_level_data unit_level_manager::calc_data(const obj::unit_base_stat& in_base
 }
 
 int unit_level_manager::calc_level(int in_base_exp, double in_inc_exp, double in_exp) const {
-    return calc_data(in_base_exp, in_inc_exp, in_exp).lv;
+    return calc_data(in_base_exp, in_inc_exp, in_exp).lv();
 }
 
 double unit_level_manager::calc_next_exp(int in_base_exp, double in_inc_exp, double in_exp) const {
-    return calc_data(in_base_exp, in_inc_exp, in_exp).next_exp;
+    return calc_data(in_base_exp, in_inc_exp, in_exp).next_exp();
 }
 
 double unit_level_manager::calc_exp_ratio(int in_base_exp, double in_inc_exp, double in_exp) const {
@@ -47,8 +47,8 @@ double unit_level_manager::calc_exp_ratio(int in_base_exp, double in_inc_exp, do
 }
 
 double unit_level_manager::calc_exp_ratio_using_data(const unit_level_data& in_data, double in_exp) const {
-    const double span = in_data.next_exp - in_data.prev_exp;
-    return span < 1 ? 0 : std::clamp((in_exp - in_data.prev_exp) / span, 0.0, 1.0);
+    const double span = in_data.next_exp() - in_data.prev_exp();
+    return span < 1 ? 0 : std::clamp((in_exp - in_data.prev_exp()) / span, 0.0, 1.0);
 }
 
 bool unit_level_manager::buy_exp(double in_exp) const {
@@ -58,7 +58,7 @@ bool unit_level_manager::buy_exp(double in_exp) const {
 
 std::optional<double> unit_level_manager::buy_next_level(const obj::unit_base_stat& in_base, double in_exp) const {
     if (in_exp >= unit_enum::MAX_EXP) return std::nullopt;
-    const double missing = calc_data(in_base, in_exp).next_exp - in_exp;
+    const double missing = calc_data(in_base, in_exp).next_exp() - in_exp;
     if (!buy_exp(missing)) return std::nullopt;
     return missing;
 }

@@ -11,14 +11,23 @@ struct unit_base_stat;
 namespace packbound::logic::unit_level {
 
 /// Where an amount of experience stands on the level curve.
-struct unit_level_data {
-    int lv = 1;
+class unit_level_data {
+public:
+    unit_level_data(int in_lv, double in_next_exp, double in_prev_exp)
+        : lv_(in_lv), next_exp_(in_next_exp), prev_exp_(in_prev_exp) {}
+
+    int lv() const { return lv_; }
     /// The total experience at which the next level begins.
-    double next_exp = 0;
+    double next_exp() const { return next_exp_; }
     /// The total experience at which this level began.
-    double prev_exp = 0;
+    double prev_exp() const { return prev_exp_; }
 
     bool operator==(const unit_level_data&) const = default;
+
+private:
+    int lv_;
+    double next_exp_;
+    double prev_exp_;
 };
 
 /// The level curve of hero and pets, and the price of experience. Levels are never stored, only computed.

@@ -13,8 +13,13 @@ template <class List> const typename List::value_type* at(const List& in_list, i
 
 /// The first record whose `index` is the given one, or null.
 template <class Record> const Record* find_index(const std::vector<Record>& in_list, int in_index) {
-    for (const Record& record : in_list)
-        if (record.index == in_index) return &record;
+    for (const Record& record : in_list) {
+        if constexpr (requires { record.index(); }) {
+            if (record.index() == in_index) return &record;
+        } else if (record.index == in_index) {
+            return &record;
+        }
+    }
     return nullptr;
 }
 

@@ -58,13 +58,16 @@ void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum:
 
 hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
 
-engine::ref<unit_model> hero::make_model() const {
-    auto made = engine::make<unit_model_hero>(is_pvp_mode_);
-    made->keep_in_cache();
-    return made;
+engine::ref<unit_model> hero::init_model() const { return engine::make<unit_model_hero>(is_pvp_mode_); }
+
+// The hero's skeleton data stays cached for the next battle and screen.
+void hero::on_dispose() {
+    clear_model(false);
+    clear_model_front(false);
+    unit_my_team::on_dispose();
 }
 
-engine::ref<unit_model> hero::make_model_front() const { return make_model(); }
+engine::ref<unit_model> hero::init_model_front() const { return init_model(); }
 
 void hero::init() {
     unit_my_team::init();

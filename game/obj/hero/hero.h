@@ -53,9 +53,10 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
     void init_lower_gauges() override;
-    engine::ref<unit_model> make_model() const override;
-    engine::ref<unit_model> make_model_front() const override;
+    engine::ref<unit_model> init_model() const override;
+    engine::ref<unit_model> init_model_front() const override;
     void on_loaded_armature_set() override;
     void on_loaded_front_armature_set() override;
     bool reset_stat() override;

@@ -17,6 +17,7 @@ constexpr engine::point MAGIC_CIRCLE_SIZE{618, 603};
 /// Real time for which a magic circle shows before its skill.
 constexpr double MAGIC_CIRCLE_MS = 1000;
 constexpr const char* BLOOD_CIRCLE = "skill_magic_circle_blood";
+/// How many flares the list asks of either pink flare.
 constexpr int PINK_FLARE_COUNT = 3;
 
 void show_background(const std::string& in_name, position in_at) {
@@ -35,17 +36,25 @@ double middle_of_side(bool in_is_monster_side) { return in_is_monster_side ? 0.2
 /// Two waves of fire, each of which hits everyone.
 class skill_obj_fireball_red : public skill_obj_one {
 public:
+    static constexpr const char* ANI_HIT1 = "hit1";
+    static constexpr const char* ANI_HIT1_POINT = "hit1 point";
+    static constexpr const char* ANI_HIT2 = "hit2";
+    static constexpr const char* ANI_HIT2_POINT = "hit2 point";
+
     using skill_obj_one::skill_obj_one;
 
 private:
-    const char* first_ani() const override { return "hit1"; }
+    const char* first_ani() const override { return ANI_HIT1; }
 
     void on_complete_ani(decoration* in_deco, const std::string& in_name) override {
-        if (in_name == "hit1" || in_name == "hit2") {
-            in_deco->start_ani(in_name + " point");
-            skill_obj_manager::getInstance().do_effect(cast_, in_name == "hit1");
-        } else if (in_name == "hit1 point") {
-            in_deco->start_ani("hit2");
+        if (in_name == ANI_HIT1) {
+            in_deco->start_ani(ANI_HIT1_POINT);
+            skill_obj_manager::getInstance().do_effect(cast_, true);
+        } else if (in_name == ANI_HIT1_POINT) {
+            in_deco->start_ani(ANI_HIT2);
+        } else if (in_name == ANI_HIT2) {
+            in_deco->start_ani(ANI_HIT2_POINT);
+            skill_obj_manager::getInstance().do_effect(cast_, false);
         } else {
             complete();
         }
@@ -101,6 +110,10 @@ private:
 /// A dragon appears in a red flash, then breathes twice; the first breath hits.
 class skill_obj_dragon_fire : public skill_obj_one {
 public:
+    skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : skill_obj_dragon_fire(in_skill, in_cast, "skill_dragon_fire_opening") {}
+
+protected:
     skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_opening)
         : skill_obj_one(in_skill, in_cast), opening_(in_opening) {}
 
@@ -112,9 +125,9 @@ private:
     static constexpr int BREATH_COUNT = 2;
 
     void init() override {
-        add_deco(opening_, enums::CENTER_X + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
-                 {this, [](decoration* in_deco) { in_deco->show(ANI_START); }},
-                 {this, &skill_obj_dragon_fire::on_opening_end});
+        deco_opening_ = add_deco(opening_, enums::CENTER_X + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+                                 {this, [](decoration* in_deco) { in_deco->show(ANI_START); }},
+                                 {this, &skill_obj_dragon_fire::on_opening_end});
     }
 
     void on_opening_end(decoration* in_deco, const std::string& in_name) {
@@ -135,16 +148,41 @@ private:
     }
 
     const char* opening_;
+    decoration* deco_opening_ = nullptr;
     int loop_count_ = 0;
+};
+
+/// The same dragon, seen from the front.
+class skill_obj_dragon_fire_front : public skill_obj_dragon_fire {
+public:
+    using skill_obj_dragon_fire::skill_obj_dragon_fire;
+};
+
+/// Varid's own dragon.
+class skill_obj_dragon_fire_varid : public skill_obj_dragon_fire {
+public:
+    skill_obj_dragon_fire_varid(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : skill_obj_dragon_fire(in_skill, in_cast, "skill_dragon_fire_opening_varid") {}
+};
+
+/// Droy's own dragon.
+class skill_obj_dragon_fire_droy : public skill_obj_dragon_fire {
+public:
+    skill_obj_dragon_fire_droy(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : skill_obj_dragon_fire(in_skill, in_cast, "skill_dragon_fire_opening_droy") {}
 };
 
 /// Three slashes at each target, and a last blow on all of them.
 class skill_obj_dragons_claw : public skill_obj_each {
 public:
+    static constexpr const char* ANI_HIT1 = "hit1";
+    static constexpr const char* ANI_HIT2 = "hit2";
+    static constexpr const char* ANI_HIT3 = "hit3";
+
     using skill_obj_each::skill_obj_each;
 
 private:
-    static constexpr const char* SLASHES[] = {ANI_START, "hit1", "hit2", "hit3"};
+    static constexpr const char* SLASHES[] = {ANI_START, ANI_HIT1, ANI_HIT2, ANI_HIT3};
 
     void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
         const auto* const last = std::end(SLASHES) - 1;
@@ -158,14 +196,27 @@ private:
 /// Three flares in a row, one for each target; the last target takes those that are left over.
 class skill_obj_pink_flare : public skill_obj_each {
 public:
-    using skill_obj_each::skill_obj_each;
+    skill_obj_pink_flare(const skill_data& in_skill, const skill_obj_data& in_cast, int in_max_make_count)
+        : skill_obj_each(in_skill, in_cast), max_make_count_(in_max_make_count) {}
 
 private:
     void init() override { add_next_item(); }
 
+    /// The target at the make index, which stops at the last one; an absent one gives way to the next.
     void add_next_item() {
-        if (made_ == PINK_FLARE_COUNT) return;
-        add_item(cast_.target_vec[std::min<std::size_t>(made_++, cast_.target_vec.size() - 1)]);
+        const auto& targets = cast_.target_vec;
+        if (make_item_count_ >= max_make_count_) return;
+        unit* target = nullptr;
+        while (!target && make_index_ < targets.size()) {
+            target = targets[make_index_].get();
+            if (make_index_ + 1 < targets.size())
+                ++make_index_;
+            else if (!target)
+                return;
+        }
+        if (!target) return;
+        add_item(target);
+        ++make_item_count_;
     }
 
     void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
@@ -178,27 +229,32 @@ private:
         }
     }
 
-    int made_ = 0;
+    int max_make_count_;
+    unsigned make_index_ = 0;
+    int make_item_count_ = 0;
 };
 
 /// A flare over every target, three times over.
 class skill_obj_pink_flare_all : public skill_obj_each {
 public:
-    using skill_obj_each::skill_obj_each;
+    skill_obj_pink_flare_all(const skill_data& in_skill, const skill_obj_data& in_cast, int in_max_make_count)
+        : skill_obj_each(in_skill, in_cast),
+          max_make_count_(in_max_make_count * std::max<int>(1, std::ssize(in_cast.target_vec))) {}
 
 private:
     void on_complete_ani(decoration* in_deco, unit* in_target, const std::string& in_name) override {
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
             hit_target(in_target, false);
-        } else if (++played_ < PINK_FLARE_COUNT * std::ssize(cast_.target_vec)) {
+        } else if (++make_item_count_ < max_make_count_) {
             in_deco->start_ani(ANI_START);
         } else {
             complete();
         }
     }
 
-    int played_ = 0;
+    int max_make_count_;
+    int make_item_count_ = 0;
 };
 
 /// A burst of gunfire that sweeps over its targets from left to right.
@@ -219,10 +275,10 @@ private:
         add_next_item();
     }
 
-    bool is_chain_over() const { return made_ == cast_.target_vec.size(); }
+    bool is_chain_over() const { return make_index_ == cast_.target_vec.size(); }
 
     void add_next_item() {
-        add_item(cast_.target_vec[made_++]);
+        add_item(cast_.target_vec[make_index_++]);
         if (!is_chain_over()) engine::set_timeout({this, &skill_obj_attack_gun_all::add_next_item}, INIT_INTERVAL);
     }
 
@@ -235,7 +291,7 @@ private:
         }
     }
 
-    std::size_t made_ = 0;
+    unsigned make_index_ = 0;
 };
 
 /// A circle on the caster's side, then the usual animation over every target.
@@ -252,18 +308,27 @@ private:
     const char* circle_;
 };
 
+class skill_obj_heal_wood : public skill_obj_circle_heal {
+public:
+    skill_obj_heal_wood(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : skill_obj_circle_heal(in_skill, in_cast, "skill_magic_circle_wood") {}
+};
+
+class skill_obj_miu : public skill_obj_circle_heal {
+public:
+    skill_obj_miu(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : skill_obj_circle_heal(in_skill, in_cast, "skill_magic_circle_miu") {}
+};
+
 engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill_obj_data& in_cast) {
     switch (in_skill.index) {
     case INDEX_FIREBALL_RED: return engine::make<skill_obj_fireball_red>(in_skill, in_cast);
     case INDEX_THUNDER_BLACK: return engine::make<skill_obj_thunder_black>(in_skill, in_cast);
     case INDEX_BLEEDING: return engine::make<skill_obj_bleeding>(in_skill, in_cast);
-    case INDEX_DRAGON_FIRE:
-    case INDEX_DRAGON_FIRE_FRONT:
-        return engine::make<skill_obj_dragon_fire>(in_skill, in_cast, "skill_dragon_fire_opening");
-    case INDEX_DRAGON_FIRE_VARID:
-        return engine::make<skill_obj_dragon_fire>(in_skill, in_cast, "skill_dragon_fire_opening_varid");
-    case INDEX_DRAGON_FIRE_DROY:
-        return engine::make<skill_obj_dragon_fire>(in_skill, in_cast, "skill_dragon_fire_opening_droy");
+    case INDEX_DRAGON_FIRE: return engine::make<skill_obj_dragon_fire>(in_skill, in_cast);
+    case INDEX_DRAGON_FIRE_FRONT: return engine::make<skill_obj_dragon_fire_front>(in_skill, in_cast);
+    case INDEX_DRAGON_FIRE_VARID: return engine::make<skill_obj_dragon_fire_varid>(in_skill, in_cast);
+    case INDEX_DRAGON_FIRE_DROY: return engine::make<skill_obj_dragon_fire_droy>(in_skill, in_cast);
     default: return engine::make<skill_obj_one>(in_skill, in_cast);
     }
 }
@@ -271,11 +336,11 @@ engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill
 engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skill_obj_data& in_cast) {
     switch (in_skill.index) {
     case INDEX_DRAGONS_CLAW: return engine::make<skill_obj_dragons_claw>(in_skill, in_cast);
-    case INDEX_PINK_FLARE: return engine::make<skill_obj_pink_flare>(in_skill, in_cast);
-    case INDEX_PINK_FLARE_ALL: return engine::make<skill_obj_pink_flare_all>(in_skill, in_cast);
+    case INDEX_PINK_FLARE: return engine::make<skill_obj_pink_flare>(in_skill, in_cast, PINK_FLARE_COUNT);
+    case INDEX_PINK_FLARE_ALL: return engine::make<skill_obj_pink_flare_all>(in_skill, in_cast, PINK_FLARE_COUNT);
     case INDEX_ATTACK_GUN_ALL: return engine::make<skill_obj_attack_gun_all>(in_skill, in_cast);
-    case INDEX_HEAL_WOOD: return engine::make<skill_obj_circle_heal>(in_skill, in_cast, "skill_magic_circle_wood");
-    case INDEX_SKILL_MIU: return engine::make<skill_obj_circle_heal>(in_skill, in_cast, "skill_magic_circle_miu");
+    case INDEX_HEAL_WOOD: return engine::make<skill_obj_heal_wood>(in_skill, in_cast);
+    case INDEX_SKILL_MIU: return engine::make<skill_obj_miu>(in_skill, in_cast);
     default: return engine::make<skill_obj_each>(in_skill, in_cast);
     }
 }

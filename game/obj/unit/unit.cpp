@@ -5,6 +5,7 @@
 #include "game/logic/dress/dress_data.h"
 #include "game/logic/dress/dress_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/unit/model/unit_model.h"
@@ -24,43 +25,104 @@ constexpr double GAUGE_GAP = 5;
 unit::unit(int in_id, int in_index) : id_(in_id), index_(in_index) {}
 unit::~unit() = default;
 
-engine::ref<unit_model> unit::make_model() const { return engine::make<unit_model>(); }
-engine::ref<unit_model> unit::make_model_front() const { return engine::make<unit_model>(); }
+engine::ref<unit_model> unit::init_model() const { return engine::make<unit_model>(); }
+engine::ref<unit_model> unit::init_model_front() const { return engine::make<unit_model>(); }
 
 void unit::init() {
-    ui_btm_ = add_child(engine::make<ui_btm_scene>());
-    model_front_ = add_child(make_model_front());
-    model_front_->hide();
-    model_ = add_child(make_model());
-    deco_scene_ = add_child(engine::make<deco_scene>());
-    equipment_sub_list_ = add_child(engine::make<obj::equipment_sub_list>(this));
-    ui_ = add_child(engine::make<ui_scene>());
-
-    add_touch_event();
     cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::end_cooltime);
     cooltime_.add_event_listener(
         cooltime::EVENT_COOLTIME_1SEC_PASSED, this,
         [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, engine::to_int(in_remain_time)); });
-    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
-    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
-    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
-    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
-    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
-    model_front_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_front_armature_set);
+    ui_btm_ = add_child(engine::make<ui_btm_scene>());
+    model_front_ = add_child(init_model_front());
+    model_front_->hide();
+    model_ = add_child(init_model());
+    deco_scene_ = add_child(engine::make<deco_scene>());
+    equipment_sub_list_ = add_child(engine::make<obj::equipment_sub_list>(this));
+    ui_ = add_child(engine::make<ui_scene>());
+    add_event();
     did_init_ = true;
 }
 
+bool unit::add_event() {
+    if (did_add_event_) return false;
+    did_add_event_ = true;
+    add_touch_event();
+    if (model_) {
+        model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
+        model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
+        model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
+        model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
+        model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
+    }
+    if (model_front_)
+        model_front_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
+                                         &unit::on_loaded_front_armature_set);
+    return true;
+}
+
+bool unit::remove_event() {
+    if (!did_add_event_) return false;
+    did_add_event_ = false;
+    remove_touch_event();
+    if (model_) {
+        model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
+        model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
+        model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
+        model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
+        model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
+    }
+    if (model_front_)
+        model_front_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
+                                            &unit::on_loaded_front_armature_set);
+    return true;
+}
+
 void unit::on_dispose() {
+    remove_event();
     cooltime_.dispose();
     stat_.clear();
     data_.clear();
     ability_data_.clear();
-    brain_ = unit_state_machine(this);
-    attack_target_vec_.clear();
+    if (ui_btm_) ui_btm_->clear();
+    if (ui_) ui_->clear();
+    // Parts are disposed, not dropped: a disposed fighter stays readable.
+    for (engine::sprite* overlay :
+         {static_cast<engine::sprite*>(ui_btm_.get()), static_cast<engine::sprite*>(ui_.get())}) {
+        if (!overlay) continue;
+        remove_child(overlay);
+        overlay->dispose();
+    }
+    brain_.clear();
+    if (equipment_sub_list_) equipment_sub_list_->dispose();
+    if (deco_scene_) deco_scene_->dispose();
+    clear_model(true);
+    clear_model_front(true);
     effect_bright_.dispose_and_reset();
     id_ = index_ = -1;
     did_init_ = false;
+    attack_target_vec_.clear();
     sprite::on_dispose();
+}
+
+namespace {
+
+bool clear_view(engine::sprite& in_unit, unit_model* in_model, bool in_is_remove_from_cache) {
+    if (!in_model || in_model->disposed()) return false;
+    in_model->clear(in_is_remove_from_cache);
+    in_unit.remove_child(in_model);
+    in_model->dispose();
+    return true;
+}
+
+} // namespace
+
+bool unit::clear_model(bool in_is_remove_from_cache) {
+    return clear_view(*this, model_.get(), in_is_remove_from_cache);
+}
+
+bool unit::clear_model_front(bool in_is_remove_from_cache) {
+    return clear_view(*this, model_front_.get(), in_is_remove_from_cache);
 }
 
 void unit::init_data(const std::string& in_name, int in_name_sub_type) { data_ = unit_data(in_name, in_name_sub_type); }
@@ -83,8 +145,15 @@ void unit::init_select_marks() {
     ui_btm_->init_deco_circle(0, 0);
 }
 
-void unit::add_touch_event() { add_event_listener(engine::TOUCH, this, &unit::on_touch); }
-void unit::remove_touch_event() { remove_event_listener(engine::TOUCH, this, &unit::on_touch); }
+bool unit::add_touch_event() {
+    add_event_listener(engine::TOUCH, this, &unit::on_touch);
+    return true;
+}
+
+bool unit::remove_touch_event() {
+    remove_event_listener(engine::TOUCH, this, &unit::on_touch);
+    return true;
+}
 
 void unit::on_touch(const engine::touch_event& in_touch) {
     if (visible() && in_touch.phase == engine::touch_phase::began)
@@ -95,7 +164,7 @@ double unit::reach() const { return game_enum::get_range(range(), range_offset()
 
 bool unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
     data_.need_update_cooltime = in_need_update_cooltime;
-    brain_.update(in_elapsed_time);
+    brain_.state_machine().update(in_elapsed_time);
     return true;
 }
 
@@ -115,9 +184,9 @@ bool unit::reset() {
     return true;
 }
 
-void unit::reset_after_revival() {
+bool unit::reset_after_revival() {
     reset_stat();
-    ability_data_.reset_after_revival();
+    return ability_data_.reset_after_revival();
 }
 
 int unit::add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
@@ -134,14 +203,26 @@ bool unit::update_cooltime_buff(double in_elapsed_time) {
     return data_.need_update_cooltime && cooltime_.update_buff_type(in_elapsed_time);
 }
 
-void unit::update_equipment_sub_cooltime(double in_elapsed_time) {
-    equipment_sub_list_->update_cooltime(in_elapsed_time);
+bool unit::update_equipment_sub_cooltime(double in_elapsed_time) {
+    return equipment_sub_list_ && equipment_sub_list_->update_cooltime(in_elapsed_time);
 }
-void unit::reset_equipment_sub_cooltime() { equipment_sub_list_->reset_cooltime(); }
-void unit::set_equipment_sub_list_pos(double in_x, double in_y) { equipment_sub_list_->set_position(in_x, in_y); }
+
+bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ && equipment_sub_list_->reset_cooltime(); }
+
+bool unit::set_equipment_sub_list_pos(double in_x, double in_y) {
+    if (!equipment_sub_list_) return false;
+    equipment_sub_list_->set_position(in_x, in_y);
+    return true;
+}
+
+bool unit::refresh_equipment_sub_using_equipment_inventory_index(int in_inventory_index) {
+    const auto* piece = logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+        in_inventory_index);
+    return piece && refresh_equipment_sub_using_equipment(piece);
+}
 
 bool unit::refresh_equipment_sub_using_equipment(const logic::equipment::info::equipment_info* in_info) {
-    return in_info && equipment_sub_list_->add_item(in_info->equipment_index());
+    return in_info && equipment_sub_list_ && equipment_sub_list_->add_item(in_info->equipment_index());
 }
 
 void unit::show() {
@@ -154,22 +235,27 @@ void unit::hide() {
     stop();
 }
 
-void unit::show_back() {
-    model_->show();
-    model_front_->hide();
+bool unit::show_back() {
+    if (model_) model_->show();
+    if (model_front_) model_front_->hide();
+    return true;
 }
 
-void unit::show_front() {
-    model_->hide();
-    model_front_->show();
-    model_front_->ani_idle();
+bool unit::show_front() {
+    if (model_) model_->hide();
+    if (model_front_) {
+        model_front_->show();
+        model_front_->ani_idle();
+    }
+    return true;
 }
 
-bool unit::set_fps(double in_fps) { return model_->set_fps(in_fps); }
+bool unit::set_fps(double in_fps) { return model_ && model_->set_fps(in_fps); }
 
-void unit::stop() {
-    model_->stop();
-    model_front_->stop();
+bool unit::stop() {
+    if (model_) model_->stop();
+    if (model_front_) model_front_->stop();
+    return true;
 }
 
 bool unit::ani_idle() { return !is_clocking_and_no_motion() && model_->ani_idle(); }
@@ -181,16 +267,17 @@ bool unit::ani_walk() {
     return model_->ani_name() == unit_enum::ANI_NAME_WALK || model_->ani_walk() || model_->ani_idle();
 }
 
-void unit::ani_equip() {
+bool unit::ani_equip() {
     for (unit_model* view : {model_.get(), model_front_.get()}) {
-        if (view->visible()) view->ani_equip();
+        if (view && view->visible()) view->ani_equip();
     }
+    return true;
 }
 
 bool unit::update_ani_skill(double in_elapsed_time) { return is_skill_ani_ing() && model_->update(in_elapsed_time); }
-bool unit::is_hurt_ani_ing() const { return model_->playing_kind() == ani_kind::hurt; }
-bool unit::is_skill_ani_ing() const { return model_->playing_kind() == ani_kind::skill; }
-bool unit::is_attack_ani_ing() const { return model_->playing_kind() == ani_kind::attack; }
+bool unit::is_hurt_ani_ing() const { return model_->is_hurt_ani_ing(); }
+bool unit::is_skill_ani_ing() const { return model_->is_skill_ani_ing(); }
+bool unit::is_attack_ani_ing() const { return model_->is_attack_ani_ing(); }
 bool unit::is_ani_ing() const { return model_->playing_kind() != ani_kind::other; }
 
 effect_bright& unit::brightness() {
@@ -198,24 +285,33 @@ effect_bright& unit::brightness() {
     return *effect_bright_;
 }
 
-void unit::set_bright(double in_value) { brightness().set_bright(in_value); }
-void unit::bright_ani(double in_duration, double in_value) { brightness().play(in_duration, in_value); }
+bool unit::set_bright(double in_value) {
+    brightness().set_bright(in_value);
+    return true;
+}
 
-void unit::reset_texture_front() { model_front_->reset_texture(); }
-void unit::reset_equip_model_front() { model_front_->reset_equip(); }
+bool unit::bright_ani(double in_duration, double in_value) {
+    brightness().play(in_duration, in_value);
+    return true;
+}
+
+bool unit::reset_texture_front() { return model_front_ && model_front_->reset_texture(); }
+bool unit::reset_equip_model_front() { return model_front_ && model_front_->reset_equip(); }
 
 bool unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
-    if (!in_data) return false;
+    if (!in_data || !model_front_) return false;
     refresh_stone_using_dress_index(in_data->index);
     return model_front_->set_equip(*in_data);
 }
 
-void unit::refresh_stone_using_dress_index(int in_index) {
+bool unit::refresh_stone_using_dress_index(int in_index) {
     using namespace logic::dress::dress_enum;
+    if (!deco_scene_) return false;
     if (in_index == INDEX_ARMOR_DRAGON || in_index == INDEX_ARMOR_BLOOD || in_index == INDEX_ARMOR_LAVA)
         deco_scene_->init_stone();
     else
         deco_scene_->clear_stone();
+    return true;
 }
 
 bool unit::show_hp_gauge() { return ui_->set_visible_hp_gauge(true); }

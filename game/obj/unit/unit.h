@@ -35,6 +35,23 @@ class unit_model;
 using unit_state = state<unit>;
 using unit_state_machine = state_machine<unit>;
 
+/// Holds a fighter's state machine, whose owner is the fighter that made it.
+class brain {
+public:
+    explicit brain(unit* in_owner) : owner_(in_owner), state_machine_(in_owner) {}
+    /// Drops the machine without exiting its state; always true.
+    bool clear() {
+        state_machine_ = unit_state_machine(owner_);
+        return true;
+    }
+    unit_state_machine& state_machine() { return state_machine_; }
+    const unit_state_machine& state_machine() const { return state_machine_; }
+
+private:
+    unit* owner_;
+    unit_state_machine state_machine_;
+};
+
 /// Every fighter on the field: the hero, pets, monsters and summoned objects. Its position is its feet.
 ///
 /// `engine::make` builds all its parts; a kind's `init` calls the base first and then asks for its skeleton, which may
@@ -99,7 +116,10 @@ public:
     double center_y() const { return y() - data_.offset_height * 0.5; }
     double home_x() const { return data_.home_x(); }
     double home_y() const { return data_.home_y(); }
-    void set_home_pos(double in_x, double in_y) { data_.set_home_pos(in_x, in_y); }
+    bool set_home_pos(double in_x, double in_y) {
+        data_.set_home_pos(in_x, in_y);
+        return true;
+    }
 
     // Life in a battle.
     /// One frame. Without `in_need_update_cooltime` it acts while its timers stand still.
@@ -107,15 +127,15 @@ public:
     /// Makes it fresh for a battle: full hit points, no timers, no statuses, no target.
     virtual bool reset();
     virtual bool revival(double /*in_hp_ratio*/) { return false; }
-    /// Recomposes its stats and forfeits the one-time revival ability.
-    void reset_after_revival();
+    /// Recomposes its stats and forfeits the one-time revival ability; answers whether there was one.
+    bool reset_after_revival();
     bool use_ability_revival() { return ability_data_.use_revival(); }
 
     // States. Each kind enters those that it has.
-    unit_state_machine& state_machine() { return brain_; }
-    template <class State> bool is_in() const { return brain_.is_in<State>(); }
-    bool is_in_state(const unit_state& in_state) const { return brain_.current_state() == &in_state; }
-    bool has_state() const { return brain_.current_state() != nullptr; }
+    unit_state_machine& state_machine() { return brain_.state_machine(); }
+    template <class State> bool is_in() const { return brain_.state_machine().is_in<State>(); }
+    bool is_in_state(const unit_state& in_state) const { return brain_.state_machine().current_state() == &in_state; }
+    bool has_state() const { return brain_.state_machine().current_state() != nullptr; }
     virtual bool set_idle() { return false; }
     virtual bool set_move() { return false; }
     /// The battle begins or resumes.
@@ -134,11 +154,11 @@ public:
     const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
     bool remove_cooltime(int in_type) { return cooltime_.remove_item(in_type); }
     /// Drops the timers without undoing what they stood for; `reset_buff` does that.
-    void reset_cooltime() { cooltime_.reset(); }
+    bool reset_cooltime() { return cooltime_.reset(); }
     bool update_cooltime(double in_elapsed_time, int in_type = cooltime_enum::TYPE_NONE);
     /// Advances only the statuses; false when there is none or timers stand still.
     bool update_cooltime_buff(double in_elapsed_time);
-    void update_equipment_sub_cooltime(double in_elapsed_time);
+    bool update_equipment_sub_cooltime(double in_elapsed_time);
 
     // Attacking.
     /// Remembers a new target and its side; false for the present one. A missing or dead one clears it.
@@ -148,7 +168,7 @@ public:
     void face(const unit& in_target);
     virtual bool attack(unit* in_target);
     virtual bool is_attack_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_ATTACK); }
-    void add_cooltime_attack(bool in_need_reset);
+    bool add_cooltime_attack(bool in_need_reset);
     /// A fresh draw at every call.
     virtual bool is_critical() const;
 
@@ -165,10 +185,10 @@ public:
     bool recover_status();
     bool unbeatable_start(double in_duration);
     /// Drops every stat buff, icon and other trace of a status at once.
-    void reset_buff();
+    bool reset_buff();
     bool hide_buff(int in_type);
-    virtual void clocking();
-    void unclocking();
+    virtual bool clocking();
+    bool unclocking();
     bool is_clocking() const { return get_cooltime(cooltime_enum::TYPE_CLOCKING) != nullptr; }
 
     // Skills.
@@ -181,7 +201,7 @@ public:
     double skill_remain_cooltime() const { return cooltime_.remain_time(cooltime_enum::TYPE_SKILL); }
     bool is_skill_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_SKILL); }
     /// -1 stands for the full `skill_cooltime`.
-    void add_skill_cooltime(double in_cooltime = -1);
+    bool add_skill_cooltime(double in_cooltime = -1);
     virtual bool is_skill_auto() const { return false; }
     virtual bool has_enough_skill_count() const { return true; }
     /// It takes the place of every target of an attack on its whole side.
@@ -219,14 +239,14 @@ public:
     // The figure.
     virtual void show();
     virtual void hide();
-    virtual void show_back();
-    virtual void show_front();
+    virtual bool show_back();
+    virtual bool show_front();
     bool set_fps(double in_fps);
-    void stop();
+    bool stop();
     bool ani_idle();
     bool ani_walk();
     bool ani_ready();
-    void ani_equip();
+    bool ani_equip();
     bool ani_attack_start();
     bool ani_attack_point();
     bool ani_hurt(bool in_is_moving, int in_damage_type);
@@ -237,11 +257,11 @@ public:
     bool is_attack_ani_ing() const;
     bool is_ani_ing() const;
     /// -1 is a black silhouette, 1 a white one.
-    void set_bright(double in_value);
+    bool set_bright(double in_value);
     /// Flashes to that brightness and back.
-    void bright_ani(double in_duration, double in_value);
-    void reset_texture_front();
-    void reset_equip_model_front();
+    bool bright_ani(double in_duration, double in_value);
+    bool reset_texture_front();
+    bool reset_equip_model_front();
     bool set_equip_model_front(const logic::dress::dress_data* in_data);
 
     // The overlays.
@@ -256,7 +276,7 @@ public:
     bool ani_touch_point(double in_elapsed_time);
     bool show_bubble_msg(int in_type);
     bool item_use_ani(int in_item_index);
-    void remove_touch_event();
+    bool remove_touch_event();
 
 protected:
     /// Where a gauge hangs: under the feet or over the head.
@@ -266,29 +286,38 @@ protected:
     void on_dispose() override;
 
     // Building.
-    virtual engine::ref<unit_model> make_model() const;
-    virtual engine::ref<unit_model> make_model_front() const;
+    virtual engine::ref<unit_model> init_model() const;
+    virtual engine::ref<unit_model> init_model_front() const;
     virtual void init_data(const std::string& in_name, int in_name_sub_type);
     void set_rect(double in_width, double in_height);
     /// Makes the gauge from "gauge/bg" and the named frame.
     void init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place);
     /// Makes the arrow over its head and the circle under its feet.
     void init_select_marks();
-    virtual void add_touch_event();
+    /// The listeners of the touch and of both models; false when they are attached already.
+    virtual bool add_event();
+    /// False when they are not attached.
+    virtual bool remove_event();
+    virtual bool add_touch_event();
+    /// Drops a model and, when asked, its skeleton data from the cache; false when there is none.
+    bool clear_model(bool in_is_remove_from_cache);
+    bool clear_model_front(bool in_is_remove_from_cache);
     /// The back or front model has placed its skeleton.
     virtual void on_loaded_armature_set() {}
     virtual void on_loaded_front_armature_set() {}
     virtual bool reset_stat() { return false; }
-    void refresh_stone_using_dress_index(int in_index);
+    bool refresh_stone_using_dress_index(int in_index);
+    /// The owned equipment of that inventory index; false when there is none.
+    bool refresh_equipment_sub_using_equipment_inventory_index(int in_inventory_index);
     bool refresh_equipment_sub_using_equipment(const logic::equipment::info::equipment_info* in_info);
-    void set_equipment_sub_list_pos(double in_x, double in_y);
-    void reset_equipment_sub_cooltime();
+    bool set_equipment_sub_list_pos(double in_x, double in_y);
+    bool reset_equipment_sub_cooltime();
 
     // Timers. Both answer whether they dealt with the type.
     virtual bool end_cooltime(int in_type, int in_id);
     virtual bool cooltime_1sec_passed(int in_type, int in_remain_time);
     /// Starts the timer of every timed ability that it holds.
-    void ability_cooltime_add();
+    bool ability_cooltime_add();
     bool check_add_ability_cooltime(int in_ability_index);
 
     // Attacking.
@@ -303,8 +332,13 @@ protected:
     void set_attack_targets(const unit_vec& in_targets) {
         attack_target_vec_.assign(in_targets.begin(), in_targets.end());
     }
-    void attack_target_reset() { attack_target_vec_.clear(); }
-    void attack_sound() const;
+    /// False when the list is empty already.
+    bool attack_target_reset() {
+        if (attack_target_vec_.empty()) return false;
+        attack_target_vec_.clear();
+        return true;
+    }
+    bool attack_sound() const;
 
     // Damage.
     virtual bool is_skill_immunity(int in_skill_index) const;
@@ -313,8 +347,8 @@ protected:
     virtual int hurt_effect_default_type() const { return effect_enum::TYPE_ATTACK1; }
     /// While true it plays no animation and strikes without a wind-up.
     virtual bool is_clocking_and_no_motion() const { return false; }
-    void dispatch_refresh_hp_gauge() const;
-    void revival_hp(double in_hp_ratio);
+    bool dispatch_refresh_hp_gauge() const;
+    bool revival_hp(double in_hp_ratio);
 
     // Skills and mana.
     /// The wind-up has ended: casts. False sends it back to moving.
@@ -342,7 +376,7 @@ private:
     void shoot(unit& in_target, int in_skill_index, const optional_effect& in_effect);
     bool buff_shield_hurt();
     bool hurt_internal(const hit& in_hit);
-    void hurt_effect(const hit& in_hit, int in_damage) const;
+    bool hurt_effect(const hit& in_hit, int in_damage) const;
     bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                     double in_defence_ratio);
     bool end_rage(int in_id, bool in_need_rearm);
@@ -351,9 +385,10 @@ private:
     int id_;
     int index_;
     bool did_init_ = false;
+    bool did_add_event_ = false;
     cooltime cooltime_;
     bool is_darkening_field_ = false;
-    unit_state_machine brain_{this};
+    brain brain_{this};
     std::vector<engine::ref<unit>> attack_target_vec_;
     engine::ref<effect_bright> effect_bright_;
 };

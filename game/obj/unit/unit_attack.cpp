@@ -50,9 +50,11 @@ void unit::start_attack(const unit_vec& in_targets) {
     if (!is_dead()) ani_idle();
 }
 
-void unit::add_cooltime_attack(bool in_need_reset) {
+bool unit::add_cooltime_attack(bool in_need_reset) {
+    if (disposed()) return false;
     if (in_need_reset) remove_cooltime(cooltime_enum::TYPE_ATTACK);
     add_cooltime(cooltime_enum::TYPE_ATTACK, stat_.attack_speed(), false, true);
+    return true;
 }
 
 bool unit::ani_attack_start() {
@@ -69,7 +71,7 @@ bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     if (targets.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
 
-    const optional_effect effect = in_skill_index == -1 ? ability_triggers::use_ability_attack(*this) : std::nullopt;
+    const optional_effect effect = in_skill_index == -1 ? ability_data_.use_ability_attack(*this) : std::nullopt;
     for (unit* target : targets) {
         if (!target->is_dead()) shoot(*target, effect ? effect->index : in_skill_index, effect);
     }
@@ -84,7 +86,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 
     const int attack = calc_atk(in_target);
     // Without bullets of its own, a fighter lands one blow from which nothing flies.
-    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec;
+    std::vector<unit_bullet_info> volley = stat_.bullet_info_vec();
     if (volley.empty()) volley.emplace_back(-1, 0, 0);
     // Only the first bullet carries the skill.
     double delay = 0;
@@ -99,7 +101,7 @@ void unit::shoot(unit& in_target, int in_skill_index, const optional_effect& in_
 }
 
 bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
-    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec;
+    const std::vector<unit_bullet_info> kinds = stat_.bullet_info_vec();
     if (kinds.empty()) return false;
     if (in_need_remove_target) attack_target_reset();
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
@@ -116,10 +118,11 @@ int unit::calc_atk(const unit&) const { return stat_.attack(); }
 
 bool unit::is_critical() const { return !disposed() && engine::random() <= stat_.critical_ratio(); }
 
-void unit::attack_sound() const {
+bool unit::attack_sound() const {
     constexpr int SOUND_COUNT = sound_enum::SOUND_ATTACK_5 - sound_enum::SOUND_ATTACK_1 + 1;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_ATTACK_1 +
                                              static_cast<int>(chance::position(SOUND_COUNT)));
+    return true;
 }
 
 } // namespace packbound::obj

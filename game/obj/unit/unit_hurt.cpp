@@ -38,7 +38,7 @@ bool unit::hurt(const hit& in_hit) {
 
 // The shield protects for as long as its icon shows, which outlasts its timer by the fade.
 bool unit::buff_shield_hurt() {
-    buff_abstract* shield = ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD);
+    buff_abstract* shield = ui_->buff_list() ? ui_->buff_list()->get_buff(buff_enum::TYPE_SHIELD) : nullptr;
     if (!shield) return false;
     if (auto* bubble = dynamic_cast<buff_shield*>(shield)) bubble->hurt_ani();
     sound_manager::getInstance().play_effect(sound_enum::SOUND_BUFF_WATER_SHIELD);
@@ -63,14 +63,14 @@ bool unit::hurt_internal(const hit& in_hit) {
 
     stat_.hp -= damage;
     hurt_effect(in_hit, damage);
-    ability_triggers::use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
+    ability_data_.use_ability_when_hurt(*this, from, damage, in_hit.skill_index);
     if (in_hit.is_enable_reflect) check_skill_reflect(in_hit.skill_index, damage, from);
-    if (from) ability_triggers::use_ability_blood_sucking(*from, *this, damage);
+    if (from) from->ability_data_.use_ability_blood_sucking(*from, *this, damage);
     return true;
 }
 
 // A damage of 0 shows as a miss.
-void unit::hurt_effect(const hit& in_hit, int in_damage) const {
+bool unit::hurt_effect(const hit& in_hit, int in_damage) const {
     game_etc_manager& requests = game_etc_manager::getInstance();
     if (in_damage > 0) {
         const int type =
@@ -79,6 +79,7 @@ void unit::hurt_effect(const hit& in_hit, int in_damage) const {
                              in_hit.from ? in_hit.from->unit_type() : unit_enum::UNIT_TYPE_NONE);
     }
     requests.make_effect_string(in_damage, in_hit.damage_type, center_x(), center_y(), in_hit.dps_buff_type);
+    return true;
 }
 
 bool unit::ani_hurt(bool in_is_moving, int in_damage_type) {
@@ -92,14 +93,16 @@ bool unit::add_hp(int in_value) {
     return true;
 }
 
-void unit::revival_hp(double in_hp_ratio) {
+bool unit::revival_hp(double in_hp_ratio) {
     stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp);
     show_hp_gauge();
     refresh_hp_gauge();
+    return true;
 }
 
-void unit::dispatch_refresh_hp_gauge() const {
+bool unit::dispatch_refresh_hp_gauge() const {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_HP_GAUGE_REFRESH, {unit_type(), index_, hp_ratio()});
+    return true;
 }
 
 bool unit::do_skill_effect(const skill_effect_data& in_effect) {
@@ -111,7 +114,7 @@ bool unit::do_skill_effect(const skill_effect_data& in_effect) {
         if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
         id = add_cooltime(type, in_effect.duration, true, !cooltime_enum::is_stacking(type));
         if (id == -1) return false;
-        ui_->buff_list()->show_buff(in_effect.buff_index);
+        if (ui_->buff_list()) ui_->buff_list()->show_buff(in_effect.buff_index);
     }
     util_skill::status_change(*this, in_effect, id);
     return true;
@@ -174,15 +177,25 @@ bool unit::unbeatable_start(double in_duration) {
     return true;
 }
 
-void unit::reset_buff() {
+bool unit::reset_buff() {
+    if (disposed()) return false;
     stat_.reset();
     data_.reset_hurt_skill_dps();
-    ui_->buff_list()->reset();
     if (!is_clocking()) unclocking();
+    return ui_->buff_list() && ui_->buff_list()->reset();
 }
 
-bool unit::hide_buff(int in_type) { return ui_->buff_list()->hide_buff(in_type); }
-void unit::clocking() { model_->set_alpha(CLOAKED_ALPHA); }
-void unit::unclocking() { model_->set_alpha(1); }
+bool unit::hide_buff(int in_type) { return ui_->buff_list() && ui_->buff_list()->hide_buff(in_type); }
+bool unit::clocking() {
+    if (!model_) return false;
+    model_->set_alpha(CLOAKED_ALPHA);
+    return true;
+}
+
+bool unit::unclocking() {
+    if (!model_) return false;
+    model_->set_alpha(1);
+    return true;
+}
 
 } // namespace packbound::obj

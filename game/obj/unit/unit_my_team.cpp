@@ -84,11 +84,11 @@ bool unit_my_team::check_reflect_attack_when_shield(const hit& in_hit) {
 bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent_ability> in_abilities) {
     const pet_info* lender = get_team_pet(in_pet_index);
     if (!lender || !lender->cube()) return false;
-    for (ability_stat_data ability : lender->cube()->ability_vec()) {
+    for (const ability_stat_data& ability : lender->cube()->ability_vec()) {
         for (const lent_ability& lent : in_abilities) {
-            if (ability.index != lent.on_cube) continue;
-            ability.index = lent.given;
-            ability_data_.refresh_ability_internal(ability);
+            if (ability.index() != lent.on_cube) continue;
+            ability_data_.refresh_ability_internal(
+                {lent.given, ability.ratio(), ability.probability(), ability.cooltime(), ability.duration()});
             return true;
         }
     }
@@ -98,7 +98,7 @@ bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent
 bool unit_my_team::stat_buff_passive_using_dark_arron() {
     const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
     if (!lender || !lender->data() || !lender->data()->ability_data) return false;
-    return ability_data_.attack_skill_damage_add_ratio_add(lender->data()->ability_data->ratio);
+    return ability_data_.attack_skill_damage_add_ratio_add(lender->data()->ability_data->ratio());
 }
 
 bool unit_my_team::stat_buff_passive_using_may() {

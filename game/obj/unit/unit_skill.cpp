@@ -31,8 +31,10 @@ int unit::skill_cooltime() const {
     return std::max(1, engine::to_int(stat_.skill_cooltime - stat_.skill_cooltime * ratio - get_cooltime_reduce_sec()));
 }
 
-void unit::add_skill_cooltime(double in_cooltime) {
+// True even when the list refuses the duration: a fighter without a skill gets no timer.
+bool unit::add_skill_cooltime(double in_cooltime) {
     add_cooltime(cooltime_enum::TYPE_SKILL, in_cooltime == -1 ? skill_cooltime() : in_cooltime, false, true);
+    return true;
 }
 
 bool unit::ani_skill() {
@@ -128,14 +130,17 @@ bool unit::end_rage(int in_id, bool in_need_rearm) {
     return true;
 }
 
-void unit::ability_cooltime_add() {
+bool unit::ability_cooltime_add() {
+    if (disposed()) return false;
     for (const auto& ability : ability_triggers::timed_abilities()) check_add_ability_cooltime(ability.index);
+    return true;
 }
 
 bool unit::check_add_ability_cooltime(int in_ability_index) {
     const ability_stat_data* ability = ability_data_.record(in_ability_index);
-    if (!ability || ability->cooltime < MIN_ABILITY_COOLTIME) return false;
-    return add_cooltime(ability_enum::convert_to_cooltime_type(in_ability_index), ability->cooltime, false, true) != -1;
+    if (!ability || ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
+    return add_cooltime(ability_enum::convert_to_cooltime_type(in_ability_index), ability->cooltime(), false, true) !=
+           -1;
 }
 
 bool unit::end_ability_cooltime(int in_type) {

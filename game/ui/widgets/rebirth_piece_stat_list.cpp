@@ -33,8 +33,8 @@ bool rebirth_piece_stat_list::set_info(const std::vector<obj::stat_data>& in_sta
     int row = 0;
     for (const obj::stat_data& stat : in_stats) {
         if (row >= LINE_COUNT) break;
-        set_info2(row++, obj::stat_manager::getInstance().str_name(stat.index),
-                  "+" + std::to_string(static_cast<long long>(std::trunc(stat.value))));
+        set_info2(row++, obj::stat_manager::getInstance().str_name(stat.index()),
+                  "+" + std::to_string(static_cast<long long>(std::trunc(stat.value()))));
     }
     return true;
 }

@@ -129,9 +129,9 @@ void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int i
                             const logic::stat_obj::stat_obj_info* in_worn) {
     const stat_manager& stats = stat_manager::getInstance();
     for (const obj::stat_data& stat : in_item.stat_include_reinforcement_vec()) {
-        stat_obj* const line = add_stat(stat.index, stats.str_stat(stat.index, stat.value, false),
+        stat_obj* const line = add_stat(stat.index(), stats.str_stat(stat.index(), stat.value(), false),
                                         equipment_enum::get_stat_color(in_grade));
-        if (in_worn) line->set_diff_stat(stat.index, stats.diff_stat(stat, in_worn, in_item.inventory_index()));
+        if (in_worn) line->set_diff_stat(stat.index(), stats.diff_stat(stat, in_worn, in_item.inventory_index()));
     }
     if (in_item.ability_size() > 0) add_rule();
     for (const auto& option : in_item.ability_vec())

@@ -5,21 +5,22 @@
 namespace packbound::logic::ability::data {
 
 bool ability_stat_data::is_enable_use(double in_ratio, bool in_check_ratio) const {
-    if (in_check_ratio && in_ratio > ratio) return false;
-    return chance::passes(probability);
+    if (in_check_ratio && in_ratio > ratio_) return false;
+    return chance::passes(probability_);
 }
 
 engine::json ability_stat_data::save() const {
-    return engine::json::object({{"i", index}, {"p", probability}, {"r", ratio}, {"c", cooltime}, {"d", duration}});
+    return engine::json::object(
+        {{"i", index_}, {"p", probability_}, {"r", ratio_}, {"c", cooltime_}, {"d", duration_}});
 }
 
 bool ability_stat_data::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    index = in_data["i"].as_int();
-    probability = in_data["p"].as_number();
-    ratio = in_data["r"].as_number();
-    cooltime = in_data["c"].as_number();
-    duration = in_data["d"].as_number();
+    index_ = in_data["i"].as_int();
+    probability_ = in_data["p"].as_number();
+    ratio_ = in_data["r"].as_number();
+    cooltime_ = in_data["c"].as_number();
+    duration_ = in_data["d"].as_number();
     return true;
 }
 

@@ -27,8 +27,8 @@ std::optional<ability_stat_minmax_data> read_option_range(const engine::json& in
                                          column("_d_mi"),
                                          column("_d_ma")};
     const bool has_effect =
-        range.ratio_min > 0 && range.ratio_max > 0 && range.probability_min > 0 && range.probability_max > 0;
-    if (range.index < 0 || !has_effect) return std::nullopt;
+        range.ratio_min() > 0 && range.ratio_max() > 0 && range.probability_min() > 0 && range.probability_max() > 0;
+    if (range.index() < 0 || !has_effect) return std::nullopt;
     return range;
 }
 

@@ -20,11 +20,11 @@ double roll_whole(double in_max, double in_min) {
 
 ability::data::ability_stat_data roll_ability(const ability::data::ability_stat_minmax_data& in_range) {
     const auto roll_ratio =
-        ability::ability_enum::is_percent_ratio(in_range.index) ? game_util::rand_number : roll_whole;
-    return {in_range.index, roll_ratio(in_range.ratio_max, in_range.ratio_min),
-            game_util::rand_number(in_range.probability_max, in_range.probability_min),
-            roll_whole(in_range.cooltime_max, in_range.cooltime_min),
-            roll_whole(in_range.duration_max, in_range.duration_min)};
+        ability::ability_enum::is_percent_ratio(in_range.index()) ? game_util::rand_number : roll_whole;
+    return {in_range.index(), roll_ratio(in_range.ratio_max(), in_range.ratio_min()),
+            game_util::rand_number(in_range.probability_max(), in_range.probability_min()),
+            roll_whole(in_range.cooltime_max(), in_range.cooltime_min()),
+            roll_whole(in_range.duration_max(), in_range.duration_min())};
 }
 
 /// Trades the first stat for a fresh roll of one that can be above 0.
@@ -48,7 +48,7 @@ stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_can
     const int count = game_util::rand_int(in_count_max, in_count_min);
     for (const auto& range : chance::take_several(in_candidates, count)) stats.push_back({range.index, range.roll()});
     if (stats.empty()) return std::nullopt;
-    if (std::all_of(stats.begin(), stats.end(), [](const obj::stat_data& in_stat) { return in_stat.value == 0; }))
+    if (std::all_of(stats.begin(), stats.end(), [](const obj::stat_data& in_stat) { return in_stat.value() == 0; }))
         give_second_chance(in_candidates, stats);
     return stats;
 }

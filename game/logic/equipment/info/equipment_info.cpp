@@ -160,7 +160,7 @@ void equipment_info::load_from_server(std::span<const double, SERVER_VALUE_COUNT
     std::vector<obj::stat_data> stats;
     for (std::size_t pair = 1; pair <= SERVER_STAT_COUNT; ++pair) {
         obj::stat_data stat{engine::to_int(in_values[2 * pair]), in_values[2 * pair + 1]};
-        if (stat.index == -1 || stat.value == -1) continue;
+        if (stat.index() == -1 || stat.value() == -1) continue;
         stat.check_exception();
         stats.push_back(stat);
     }

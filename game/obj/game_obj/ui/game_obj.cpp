@@ -125,9 +125,7 @@ void game_obj::after_battle_seconds(double in_seconds, engine::callback<> in_cal
 }
 
 void game_obj::add_damage_ratio(double in_ratio) {
-    if (in_ratio > 0)
-        ability_data_.refresh_ability_internal(
-            {.index = ability_enum::TYPE_ATTACK_DAMAGE_ADD, .ratio = in_ratio, .probability = 1});
+    if (in_ratio > 0) ability_data_.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio, 1});
 }
 
 } // namespace packbound::obj

@@ -41,7 +41,7 @@ protected:
     };
 
     void init() override;
-    void add_touch_event() override {}
+    bool add_touch_event() override { return true; }
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
     void on_loaded_armature_set() override;

@@ -29,7 +29,7 @@ private:
 class akadi_obj_kind : public game_obj {
     using game_obj::game_obj;
 
-    engine::ref<unit_model> make_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
     void appear() override {
         set_idle();
         ani_ready();
@@ -56,8 +56,8 @@ class silhouette_kind : public game_obj {
         game_obj::init();
         set_bright(-1);
     }
-    engine::ref<unit_model> make_model() const override {
-        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::make_model();
+    engine::ref<unit_model> init_model() const override {
+        return look_type() == unit_enum::UNIT_TYPE_HERO ? engine::make<unit_model_hero>(false) : game_obj::init_model();
     }
     // Without the row of its look it loads nothing, and so never acts.
     look choose_look() const override {
@@ -109,9 +109,9 @@ class slime_kind : public game_obj {
     void init() override {
         game_obj::init();
         const std::optional<ability_stat_data>& shock = summons_.info.shock;
-        if (!is_monster_side() && shock && shock->duration >= 1)
+        if (!is_monster_side() && shock && shock->duration() >= 1)
             ability_data_.refresh_ability_internal(
-                {ability_enum::TYPE_SHOCK, shock->ratio, shock->probability, -1, std::trunc(shock->duration)});
+                {ability_enum::TYPE_SHOCK, shock->ratio(), shock->probability(), -1, std::trunc(shock->duration())});
     }
     void appear() override {
         game_obj::appear();
@@ -130,7 +130,7 @@ private:
     static constexpr int LEAST_ATTACK = 10;
 
     bool is_martin_mini() const override { return true; }
-    engine::ref<unit_model> make_model() const override { return engine::make<unit_model_martin_mini>(); }
+    engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
         game_obj::reset_stat();
         if (stat_.attack() == 0) stat_.set_origin_attack(LEAST_ATTACK);
@@ -195,7 +195,7 @@ protected:
     }
     void explode() const {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash::splash_attack(*this);
+        util_splash().splash_attack(*this);
     }
 };
 

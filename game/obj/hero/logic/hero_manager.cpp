@@ -55,9 +55,9 @@ void add_undertaker_passive(unit_stat& in_stat) {
     const pet_info* undertaker = pet_info_manager::getInstance().get_using_item(pet_enum::INDEX_UNDERTAKER);
     if (!undertaker || !undertaker->data()->ability_data) return;
     const auto& passive = *undertaker->data()->ability_data;
-    const int stat_index = ability_enum::convert_to_stat_index(passive.index);
+    const int stat_index = ability_enum::convert_to_stat_index(passive.index());
     if (stat_index == -1) return;
-    in_stat.buff_origin(stat_index, passive.ratio);
+    in_stat.buff_origin(stat_index, passive.ratio());
     in_stat.buff_origin_ratio(stat_enum::INDEX_HP, UNDERTAKER_HP_RATIO);
 }
 
@@ -88,7 +88,7 @@ int hero_manager::level() const { return conf::is_test() ? unit_enum::MAX_LEVEL 
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();
-    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv : 0;
+    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv() : 0;
 }
 
 std::optional<unit_ability_data> hero_manager::ability_data() const {

@@ -97,7 +97,10 @@ bool monster::is_on_boss_panel() const {
     return is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
 }
 bool monster::show_hp_gauge() { return !is_on_boss_panel() && unit_actor::show_hp_gauge(); }
-void monster::clocking() { model_->set_alpha(CLOAKED_ALPHA); }
+bool monster::clocking() {
+    model_->set_alpha(CLOAKED_ALPHA);
+    return true;
+}
 
 bool monster::attack_same_line(int in_range) {
     unit_vec targets = battlefield::my_side();

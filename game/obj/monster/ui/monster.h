@@ -38,7 +38,7 @@ public:
 
     bool reset() override;
     bool hurt(const hit& in_hit) override;
-    void clocking() override;
+    bool clocking() override;
     bool show_hp_gauge() override;
     /// Swings at the hero and every pet of one row.
     bool attack_same_line(int in_range);

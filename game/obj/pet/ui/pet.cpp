@@ -49,8 +49,8 @@ void pet::on_dispose() {
     owner_ = nullptr;
     // Decided as it goes: the team may have changed since the figure was made.
     const bool is_team_pet = pet_info_manager::getInstance().is_using_pet(index());
-    for (unit_model* model : {model_.get(), model_front_.get()})
-        if (model) model->keep_in_cache(is_team_pet);
+    clear_model(!is_team_pet);
+    clear_model_front(!is_team_pet);
     unit_my_team::on_dispose();
 }
 

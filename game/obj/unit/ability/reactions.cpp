@@ -55,13 +55,14 @@ bool save_self(unit& in_unit) {
         did_fire = true;
     }
     if (const fired shield = when_low(in_unit, TYPE_SHIELD);
-        shield && in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration, buff_enum::TYPE_SHIELD))) {
+        shield &&
+        in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration(), buff_enum::TYPE_SHIELD))) {
         spend(in_unit, TYPE_SHIELD);
         did_fire = true;
     }
     if (const fired cloak = when_low(in_unit, TYPE_CLOCKING);
         cloak &&
-        in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration, buff_enum::TYPE_CLOCKING))) {
+        in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration(), buff_enum::TYPE_CLOCKING))) {
         spend(in_unit, TYPE_CLOCKING);
         did_fire = true;
     }
@@ -79,13 +80,13 @@ bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
 
     if (const fired reflect = roll(in_unit, TYPE_REFLECT)) {
         in_attacker.hurt(
-            {.damage = engine::to_int(in_damage * reflect->ratio), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
+            {.damage = engine::to_int(in_damage * reflect->ratio()), .damage_type = unit_enum::DAMAGE_TYPE_REFLECT});
         did_fire = true;
     }
 
     if (in_attacker.is_clocking()) return did_fire;
     if (const fired dazzle = roll(in_unit, TYPE_DAZZLE_HURT)) {
-        in_attacker.do_skill_effect(status(skill_enum::INDEX_SONATA, dazzle->duration, buff_enum::TYPE_SONATA));
+        in_attacker.do_skill_effect(status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA));
         did_fire = true;
     }
 
@@ -106,12 +107,12 @@ bool follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
     if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, TYPE_BOMB_A_UNIT); bomb && far_side) {
         far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
                             in_victim.y() + (in_attacker.is_monster() ? BOMB_DISTANCE : -BOMB_DISTANCE),
-                            summoner_stat::of(in_attacker), {.damage_add_ratio = bomb->ratio});
+                            summoner_stat::of(in_attacker), {.damage_add_ratio = bomb->ratio()});
         did_fire = true;
     }
     if (const fired claw = roll_alive(in_attacker, TYPE_DRAGONS_CLAW_A_UNIT)) {
         in_attacker.use_skill_using_target(skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
-                                           skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio - 1, 1});
+                                           skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1});
         did_fire = true;
     }
     if (in_skill_index == skill_enum::INDEX_BIG_SWORD && roll(in_attacker, TYPE_ELLY_SKILL_BACKSTEP)) {
@@ -138,7 +139,7 @@ bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_s
 bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage) {
     const fired sucking = roll_alive(in_attacker, TYPE_BLOOD_SUCKING);
     if (!sucking) return false;
-    const int amount = std::max(1, engine::to_int(in_damage * sucking->ratio));
+    const int amount = std::max(1, engine::to_int(in_damage * sucking->ratio()));
     in_attacker.add_hp(amount);
     game_etc_manager::getInstance().make_buff_string(in_attacker.center_x(), in_attacker.center_y(), amount,
                                                      BLOOD_TEXT_COLOR, BLOOD_TEXT_SIZE);
@@ -150,26 +151,27 @@ optional_effect use_ability_attack(const unit& in_unit) {
     using namespace skill_enum;
     const int attack = in_unit.stat().attack();
     if (const fired shock = roll_alive(in_unit, ability_enum::TYPE_SHOCK))
-        return {{INDEX_SHOCK, shock->duration, 1, 1, buff_enum::TYPE_SHOCK, attack * shock->ratio}};
+        return {{INDEX_SHOCK, shock->duration(), 1, 1, buff_enum::TYPE_SHOCK, attack * shock->ratio()}};
     if (in_unit.is_berserker_mode()) {
         const bool is_melee = in_unit.range() == game_enum::RANGE_TYPE_SHORT;
         return {{is_melee ? INDEX_FIREBALL_BERSERKER : INDEX_FIREBALL_A_UNIT, 0, BERSERKER_FIREBALL_RATIO, 1}};
     }
     if (const fired fireball = roll_alive(in_unit, TYPE_FIREBALL))
-        return {{INDEX_FIREBALL_A_UNIT, 0, fireball->ratio - 1, 1}};
+        return {{INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1}};
     if (const fired cut = roll_alive(in_unit, TYPE_BLEEDING_A_UNIT))
-        return {{INDEX_BLEEDING_A_UNIT, cut->duration, cut->ratio, 1, buff_enum::TYPE_BLEEDING, attack * cut->ratio}};
+        return {
+            {INDEX_BLEEDING_A_UNIT, cut->duration(), cut->ratio(), 1, buff_enum::TYPE_BLEEDING, attack * cut->ratio()}};
     if (const fired dazzle = roll_alive(in_unit, TYPE_DAZZLE_ATTACK))
-        return status(INDEX_SONATA, dazzle->duration, buff_enum::TYPE_SONATA);
+        return status(INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA);
     if (const fired slow = roll(in_unit, TYPE_ATTACK_SPEED_REDUCE_WHEN_HURT))
-        return {{INDEX_ATTACK_SPEED_REDUCE, slow->duration, -slow->ratio, 1, buff_enum::TYPE_ATTACK_SPEED_DOWN}};
+        return {{INDEX_ATTACK_SPEED_REDUCE, slow->duration(), -slow->ratio(), 1, buff_enum::TYPE_ATTACK_SPEED_DOWN}};
     return std::nullopt;
 }
 
 bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets) {
     const fired heal = in_targets.empty() ? std::nullopt : roll_alive(in_caster, TYPE_HEAL_WHEN_SHIELD_USE);
     return heal &&
-           in_caster.use_skill_using_target(skill_enum::INDEX_HEAL, in_targets, false, heal_effect(heal->ratio));
+           in_caster.use_skill_using_target(skill_enum::INDEX_HEAL, in_targets, false, heal_effect(heal->ratio()));
 }
 
 } // namespace packbound::obj::ability_triggers

@@ -44,11 +44,11 @@ bool cast_at(unit& in_unit, int in_skill_index, const unit_vec& in_targets, bool
 }
 
 bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_how) {
-    const skill_data* skill = util_skill::get_skill(convert_to_skill_index(in_ability.index));
+    const skill_data* skill = util_skill::get_skill(convert_to_skill_index(in_ability.index()));
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
-        effect = {skill->index, in_ability.duration, *in_how.ratio, in_how.probability, skill->buff_index};
+        effect = {skill->index, in_ability.duration(), *in_how.ratio, in_how.probability, skill->buff_index};
     return cast_at(in_unit, skill->index,
                    find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type)), true, effect);
 }
@@ -60,26 +60,26 @@ bool cast_on_all(unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 bool cast_status(unit& in_unit, const ability_stat_data& in_ability) {
-    return cast(in_unit, in_ability, {.ratio = in_ability.ratio});
+    return cast(in_unit, in_ability, {.ratio = in_ability.ratio()});
 }
 
 // The ability names the whole damage, the effect only what is added to a plain hit.
 bool cast_damage(unit& in_unit, const ability_stat_data& in_ability) {
-    return cast(in_unit, in_ability, {.ratio = in_ability.ratio - 1});
+    return cast(in_unit, in_ability, {.ratio = in_ability.ratio() - 1});
 }
 
 bool cast_sonata(unit& in_unit, const ability_stat_data& in_ability) {
-    const double ratio = in_ability.ratio;
+    const double ratio = in_ability.ratio();
     return cast(in_unit, in_ability,
                 {.ratio = ratio, .probability = ratio > 0 && ratio < 1 ? ratio : DEFAULT_SONATA_CHANCE});
 }
 
 bool cast_bubble_prison(unit& in_unit, const ability_stat_data& in_ability) {
-    return cast(in_unit, in_ability, {.ratio = in_ability.ratio, .probability = in_ability.probability});
+    return cast(in_unit, in_ability, {.ratio = in_ability.ratio(), .probability = in_ability.probability()});
 }
 
 bool cast_haste(unit& in_unit, const ability_stat_data& in_ability) {
-    return cast(in_unit, in_ability, {skill_enum::TARGET_TYPE_ALL, in_ability.ratio, in_ability.probability});
+    return cast(in_unit, in_ability, {skill_enum::TARGET_TYPE_ALL, in_ability.ratio(), in_ability.probability()});
 }
 
 bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
@@ -91,16 +91,19 @@ bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
 bool cast_bleeding(unit& in_unit, const ability_stat_data& in_ability) {
     const skill_data* skill = util_skill::get_skill(skill_enum::INDEX_BLEEDING);
     if (!skill) return false;
-    const skill_effect_data effect{
-        skill->index,           in_ability.duration,      in_ability.ratio,
-        in_ability.probability, buff_enum::TYPE_BLEEDING, in_unit.stat().attack() * in_ability.ratio};
+    const skill_effect_data effect{skill->index,
+                                   in_ability.duration(),
+                                   in_ability.ratio(),
+                                   in_ability.probability(),
+                                   buff_enum::TYPE_BLEEDING,
+                                   in_unit.stat().attack() * in_ability.ratio()};
     return cast_at(in_unit, skill->index, find_targets(in_unit, *skill, skill_enum::TARGET_TYPE_ALL), false, effect);
 }
 
 // Heals.
 
 bool heal_self(unit& in_unit, const ability_stat_data& in_ability) {
-    return cast_at(in_unit, skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(in_ability.ratio));
+    return cast_at(in_unit, skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(in_ability.ratio()));
 }
 
 bool heal_team(unit& in_unit, const ability_stat_data& in_ability) {
@@ -108,7 +111,7 @@ bool heal_team(unit& in_unit, const ability_stat_data& in_ability) {
     const unit_vec team =
         util_skill::find_target2(&in_unit, INDEX_HEAL, ACTION_TYPE_HEAL, TARGET_TYPE_ALL, TARGET_TEAM_MY);
     return cast_at(in_unit, INDEX_HEAL_WOOD, team, false,
-                   skill_effect_data{INDEX_HEAL_WOOD, -1, in_ability.ratio, 1, buff_enum::TYPE_HEAL});
+                   skill_effect_data{INDEX_HEAL_WOOD, -1, in_ability.ratio(), 1, buff_enum::TYPE_HEAL});
 }
 
 // Summons.
@@ -179,7 +182,7 @@ bool summon_skeletons(unit& in_unit, const ability_stat_data&) {
 bool summon_ghost(unit& in_unit, const ability_stat_data& in_ability) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     return list && summon_with_puff(*list, game_obj_enum::INDEX_GHOST_VARID, x_beside(in_unit), in_unit.y(),
-                                    summoner_stat::of(in_unit), {.duration = in_ability.duration});
+                                    summoner_stat::of(in_unit), {.duration = in_ability.duration()});
 }
 
 bool summon_judice(unit& in_unit, const ability_stat_data& in_ability) {
@@ -187,7 +190,7 @@ bool summon_judice(unit& in_unit, const ability_stat_data& in_ability) {
     if (!list) return false;
     list->remove_item_using_index(game_obj_enum::INDEX_JUDICE, true);
     const summoner_stat own = summoner_stat::of(in_unit);
-    const double ratio = in_ability.ratio;
+    const double ratio = in_ability.ratio();
     return summon_with_puff(*list, game_obj_enum::INDEX_JUDICE, x_beside(in_unit), in_unit.y(),
                             {to_int(own.attack * ratio), to_int(own.defence * ratio), to_int(own.hp * ratio)});
 }
@@ -205,7 +208,7 @@ std::vector<double> get_bomb_columns(const unit& in_unit, int in_count) {
 bool plant_bombs(unit& in_unit, const ability_stat_data& in_ability) {
     const monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
     if (in_unit.is_monster() || !first || !battlefield::enemy_objs()) return false;
-    const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio));
+    const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio()));
     for (const double x : columns) {
         battlefield::enemy_objs()->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, x, first->y() - BOMB_DISTANCE,
                                              summoner_stat::of(in_unit),
@@ -217,11 +220,11 @@ bool plant_bombs(unit& in_unit, const ability_stat_data& in_ability) {
 // Rages.
 
 bool rage(unit& in_unit, const ability_stat_data& in_ability) {
-    return util_skill::start_berserker_mode(in_unit, in_ability.duration, in_ability.ratio);
+    return util_skill::start_berserker_mode(in_unit, in_ability.duration(), in_ability.ratio());
 }
 
 bool rage_in_speed(unit& in_unit, const ability_stat_data& in_ability) {
-    return in_unit.elly_berserker_mode_start(in_ability.duration, 0, in_ability.ratio, 0);
+    return in_unit.elly_berserker_mode_start(in_ability.duration(), 0, in_ability.ratio(), 0);
 }
 
 bool enrage_skeletons(unit& in_unit, const ability_stat_data& in_ability) {

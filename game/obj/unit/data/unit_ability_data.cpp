@@ -38,24 +38,26 @@ template <typename Kind> const Kind* unit_ability_data::find(int in_index) const
     return entry == dic_.end() ? nullptr : std::get_if<Kind>(&entry->second);
 }
 
-void unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
-    refresh_ability_using_equipment_info(in_worn.get_equipment_info(equipment_enum::TYPE_WEAPON),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_SHIELD),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2),
-                                         in_worn.get_equipment_info(equipment_enum::TYPE_ARMOR));
+bool unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
+    return refresh_ability_using_equipment_info(in_worn.get_equipment_info(equipment_enum::TYPE_WEAPON),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_SHIELD),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2),
+                                                in_worn.get_equipment_info(equipment_enum::TYPE_ARMOR));
 }
 
-void unit_ability_data::refresh_ability(const unit_inventory_data& in_loadout) {
-    refresh_ability_using_equipment_info(in_loadout.equipment_info_weapon, in_loadout.equipment_info_shield,
-                                         in_loadout.equipment_info_accessory, nullptr, in_loadout.equipment_info_armor);
+bool unit_ability_data::refresh_ability(const unit_inventory_data& in_loadout) {
+    return refresh_ability_using_equipment_info(in_loadout.equipment_info_weapon, in_loadout.equipment_info_shield,
+                                                in_loadout.equipment_info_accessory, nullptr,
+                                                in_loadout.equipment_info_armor);
 }
 
-void unit_ability_data::refresh_ability_using_equipment_info(const equipment_info* in_weapon,
+bool unit_ability_data::refresh_ability_using_equipment_info(const equipment_info* in_weapon,
                                                              const equipment_info* in_shield,
                                                              const equipment_info* in_accessory,
                                                              const equipment_info* in_accessory2,
                                                              const equipment_info* in_armor) {
+    if (is_cleared_) return false;
     dic_.clear();
     // The order matters: of two records with one id, the first keeps its ratio, cooltime and duration.
     for (const equipment_info* piece : {in_weapon, in_shield, in_accessory, in_accessory2, in_armor}) {
@@ -64,10 +66,11 @@ void unit_ability_data::refresh_ability_using_equipment_info(const equipment_inf
     }
     check_set_ability(
         {base_index_of(in_weapon), base_index_of(in_shield), base_index_of(in_accessory), base_index_of(in_armor)});
+    return true;
 }
 
 bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<ability_stat_data>& in_data) {
-    switch (in_data ? in_data->index : -1) {
+    switch (in_data ? in_data->index() : -1) {
     case ability_enum::TYPE_SKILL_DRAGONS_CLAW:
     case ability_enum::TYPE_SKILL_IMMUNITY:
     case ability_enum::TYPE_ATK_ADD_AT_BOSS:
@@ -79,40 +82,42 @@ bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<a
 }
 
 bool unit_ability_data::refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube) {
-    if (!in_cube) return false;
+    if (!in_cube || is_cleared_) return false;
     for (const ability_stat_data& ability : in_cube->ability_vec()) refresh_ability_internal(ability);
     return !in_cube->ability_vec().empty();
 }
 
 bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_data) {
-    const auto* row = ability_table::getInstance().get_data_using_index(in_data.index);
+    if (is_cleared_) return false;
+    const auto* row = ability_table::getInstance().get_data_using_index(in_data.index());
     switch (row ? row->effect_type : -1) {
     case ability_enum::EFFECT_TYPE_ONCE_PER_STAGE:
     case ability_enum::EFFECT_TYPE_USE_USING_PROB: add_record(in_data); return true;
-    case ability_enum::EFFECT_TYPE_STAT_CHANGE: add_number(in_data.index, in_data.ratio); return true;
+    case ability_enum::EFFECT_TYPE_STAT_CHANGE: add_number(in_data.index(), in_data.ratio()); return true;
     case ability_enum::EFFECT_TYPE_ETC: return init_item_using_etc(in_data);
     default: return false;
     }
 }
 
 bool unit_ability_data::init_item_using_etc(const ability_stat_data& in_data) {
-    switch (in_data.index) {
+    if (is_cleared_) return false;
+    switch (in_data.index()) {
     case ability_enum::TYPE_REVIVAL:
         if (game_manager::getInstance().game_type() != game_enum::GAME_TYPE_BOSS_DUNGEON) return false;
         [[fallthrough]];
     case ability_enum::TYPE_STATUS_IMMUNITY:
     case ability_enum::TYPE_DRAGON_RING:
-    case ability_enum::TYPE_AGRO: dic_[in_data.index] = true; return true;
+    case ability_enum::TYPE_AGRO: dic_[in_data.index()] = true; return true;
     default: return false;
     }
 }
 
 bool unit_ability_data::attack_skill_damage_add_ratio_add(double in_ratio) {
-    return in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
+    return !is_cleared_ && in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
 }
 
 bool unit_ability_data::attack_damage_add_ratio_add(double in_ratio) {
-    return in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
+    return !is_cleared_ && in_ratio != 0 && add_number(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
 }
 
 double unit_ability_data::number(int in_index) const {
@@ -135,15 +140,15 @@ bool unit_ability_data::roll(int in_index) const {
 
 double unit_ability_data::counter_attack_prob() const {
     const ability_stat_data* ability = record(ability_enum::TYPE_COUNTER_ATTACK);
-    return ability ? ability->probability : 0;
+    return ability ? ability->probability() : 0;
 }
 
 bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_REVIVAL); }
 
 void unit_ability_data::add_record(const ability_stat_data& in_data) {
-    const auto [entry, is_new] = dic_.try_emplace(in_data.index, in_data);
+    const auto [entry, is_new] = dic_.try_emplace(in_data.index(), in_data);
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
-    if (!is_new && kept) kept->probability = clamp_ratio(kept->probability + in_data.probability);
+    if (!is_new && kept) kept->set_probability(clamp_ratio(kept->probability() + in_data.probability()));
 }
 
 bool unit_ability_data::add_number(int in_index, double in_ratio) {
@@ -162,7 +167,7 @@ void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_inde
         for (int count = equipment_enum::EQUIPMENT_SET_COUNT_MIN; count <= worn.count; ++count) {
             const auto bonus = worn.data->get_ability(count);
             if (!bonus) continue;
-            if (bonus->index == ability_enum::TYPE_BERSERKER_MODE)
+            if (bonus->index() == ability_enum::TYPE_BERSERKER_MODE)
                 berserker = *bonus;
             else
                 refresh_ability_internal(*bonus);
@@ -172,12 +177,12 @@ void unit_ability_data::check_set_ability(const std::array<int, 4>& in_base_inde
 }
 
 void unit_ability_data::set_berserker_mode(ability_stat_data in_bonus) {
-    in_bonus.ratio += number(ability_enum::TYPE_BERSERKER_MODE_DAMAGE_ADD);
-    in_bonus.duration += number(ability_enum::TYPE_BERSERKER_MODE_DURATION_ADD);
-    in_bonus.probability += number(ability_enum::TYPE_BERSERKER_MODE_PROB_ADD);
-    const double reduction = in_bonus.cooltime * number(ability_enum::TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
-    in_bonus.cooltime = std::max(MIN_SET_BERSERKER_COOLTIME, in_bonus.cooltime - reduction);
-    refresh_ability_internal(in_bonus);
+    using namespace ability_enum;
+    const double reduction = in_bonus.cooltime() * number(TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
+    refresh_ability_internal({in_bonus.index(), in_bonus.ratio() + number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
+                              in_bonus.probability() + number(TYPE_BERSERKER_MODE_PROB_ADD),
+                              std::max(MIN_SET_BERSERKER_COOLTIME, in_bonus.cooltime() - reduction),
+                              in_bonus.duration() + number(TYPE_BERSERKER_MODE_DURATION_ADD)});
 }
 
 } // namespace packbound::obj

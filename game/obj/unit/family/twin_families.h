@@ -77,13 +77,15 @@ public:
         this->start_attack({});
         return true;
     }
-    void show_back() override {
+    bool show_back() override {
         Base::show_back();
         take_slime();
+        return true;
     }
-    void show_front() override {
+    bool show_front() override {
         Base::show_front();
         slime_->show_front();
+        return true;
     }
 
 protected:

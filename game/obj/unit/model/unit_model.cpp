@@ -65,6 +65,13 @@ void unit_model::clear() {
     armature_set_.dispose_and_reset();
 }
 
+bool unit_model::clear(bool in_is_remove_from_cache) {
+    keep_in_cache(!in_is_remove_from_cache);
+    clear();
+    box_ = {};
+    return true;
+}
+
 void unit_model::on_dispose() {
     clear();
     sprite::on_dispose();
@@ -85,9 +92,13 @@ bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
     return (is_heavy || in_is_moving) && playing_kind() == ani_kind::other && start_ani(hurt_ani_name());
 }
 
-void unit_model::stop() {
-    if (body_) body_->stop_ani();
+bool unit_model::stop() {
+    if (!body_) return false;
+    body_->stop_ani();
+    return true;
 }
+
+bool unit_model::ani_equip_point() { return start_ani(ANI_NAME_EQUIP_POINT); }
 
 bool unit_model::set_fps(double in_fps) { return body_ && armature_set_->set_fps(in_fps); }
 

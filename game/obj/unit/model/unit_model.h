@@ -66,6 +66,8 @@ public:
     bool init_armature_set(std::string_view in_folder, const std::string& in_name, const model_box& in_box);
     /// Drops the skeleton, so that another may be loaded.
     void clear();
+    /// The same, leaving the skeleton's data in the cache unless asked, and forgets the body box; always true.
+    bool clear(bool in_is_remove_from_cache);
     bool is_loaded() const { return body_ != nullptr; }
     /// Leaves the skeleton's data in the cache when this model goes, for a figure that is soon made again.
     void keep_in_cache(bool in_keep = true) { keeps_in_cache_ = in_keep; }
@@ -82,7 +84,9 @@ public:
     virtual bool ani_equip() { return false; }
     /// Flinches at a critical or skill hit, or at any while moving, unless it is striking, casting or flinching.
     virtual bool ani_hurt(bool in_is_moving, int in_damage_type);
-    void stop();
+    bool ani_equip_point();
+    /// False before the skeleton has loaded.
+    bool stop();
     bool set_fps(double in_fps);
     /// Moves the animation on, beside the shared clock.
     bool update(double in_elapsed_time);
@@ -90,9 +94,21 @@ public:
     /// Empty when nothing plays.
     std::string_view ani_name() const;
     ani_kind playing_kind() const;
+    bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
+    bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
+    bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
+    /// The top-left corner of the body box, from the fighter's feet.
+    double origin_x() const { return -box_.width * 0.5; }
+    double origin_y() const { return -box_.height; }
 
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    bool show() {
+        set_visible(true);
+        return true;
+    }
+    bool hide() {
+        set_visible(false);
+        return true;
+    }
     /// Puts the picture "parts/<texture name>" on a bone. An empty or missing one hides the bone.
     bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);
     bool set_visible_bone(std::string_view in_bone_name, bool in_visible);

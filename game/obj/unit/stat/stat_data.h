@@ -5,9 +5,13 @@
 namespace packbound::obj {
 
 /// One stat of an item or a rebirth piece: a flat amount, or a share for the percent stats.
-struct stat_data {
-    int index = 0;
-    double value = 0;
+class stat_data {
+public:
+    stat_data(int in_index = 0, double in_value = 0) : index_(in_index), value_(in_value) {}
+
+    int index() const { return index_; }
+    double value() const { return value_; }
+    void set_value(double in_value) { value_ = in_value; }
 
     engine::json save() const;
     /// False for null. A missing number reads as 0.
@@ -16,6 +20,10 @@ struct stat_data {
     bool check_exception();
 
     bool operator==(const stat_data&) const = default;
+
+private:
+    int index_;
+    double value_;
 };
 
 } // namespace packbound::obj

@@ -37,13 +37,13 @@ bool fits(int in_slot, const stat_manager::equipment_info* in_piece) {
 }
 
 bool add_stats(stat_sums& in_sums, const std::vector<stat_data>& in_stats) {
-    for (const stat_data& stat : in_stats) in_sums.add(stat.index, stat.value);
+    for (const stat_data& stat : in_stats) in_sums.add(stat.index(), stat.value());
     return !in_stats.empty();
 }
 
 bool add_abilities(stat_sums& in_sums, const std::vector<ability_stat_data>& in_abilities) {
     for (const auto& ability : in_abilities)
-        in_sums.add(ability_enum::convert_to_stat_index(ability.index), ability.ratio);
+        in_sums.add(ability_enum::convert_to_stat_index(ability.index()), ability.ratio());
     return !in_abilities.empty();
 }
 
@@ -71,7 +71,7 @@ double stat_manager::calc_inc_value(double in_base, double in_increment, int in_
 }
 
 bool stat_manager::rebirth_buff(unit_stat& in_stat, std::span<const stat_data> in_stats) const {
-    for (const stat_data& gain : in_stats) in_stat.buff_origin(gain.index, gain.value);
+    for (const stat_data& gain : in_stats) in_stat.buff_origin(gain.index(), gain.value());
     return !in_stats.empty();
 }
 
@@ -167,15 +167,15 @@ std::string stat_manager::str_stat(int in_stat_index, double in_value, bool in_n
 
 double stat_manager::diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped,
                                int in_inventory_index) const {
-    if (!in_equipped) return convert_value(in_stat.index, in_stat.value);
+    if (!in_equipped) return convert_value(in_stat.index(), in_stat.value());
     if (in_equipped->inventory_index() == in_inventory_index) return 0;
-    const auto worn = in_equipped->get_stat_include_reinforcement_using_index(in_stat.index);
-    return convert_value(in_stat.index, in_stat.value - (worn ? worn->value : 0));
+    const auto worn = in_equipped->get_stat_include_reinforcement_using_index(in_stat.index());
+    return convert_value(in_stat.index(), in_stat.value() - (worn ? worn->value() : 0));
 }
 
 std::string stat_manager::str_diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped,
                                         int in_inventory_index) const {
-    return str_diff_stat_using_value(in_stat.index, diff_stat(in_stat, in_equipped, in_inventory_index));
+    return str_diff_stat_using_value(in_stat.index(), diff_stat(in_stat, in_equipped, in_inventory_index));
 }
 
 std::string stat_manager::str_diff_stat_using_value(int in_stat_index, double in_difference) const {

@@ -6,7 +6,7 @@ namespace packbound::obj {
 
 bool unit_base_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y) {
     if (in_bullet_type == -1) return false;
-    bullet_info_vec.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
+    bullet_info_vec_.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
     return true;
 }
 

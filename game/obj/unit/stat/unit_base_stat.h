@@ -39,7 +39,9 @@ struct unit_base_stat {
     double skill_ratio = -1;
     double skill_probability = -1;
 
-    std::vector<unit_bullet_info> bullet_info_vec;
+    /// The list is read through the getter; entries go in through `push_bullet_info`.
+    std::vector<unit_bullet_info>& bullet_info_vec() { return bullet_info_vec_; }
+    const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
 
     /// Refuses the bullet type -1.
     bool push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y);
@@ -48,6 +50,9 @@ struct unit_base_stat {
     void load_growth(const engine::json& in_row);
     /// Reads range, skill, body box and bullets. The box's keys are `in_box_prefix` followed by x, y, w and h.
     void load_combat(const engine::json& in_row, std::string_view in_box_prefix = "o_");
+
+private:
+    std::vector<unit_bullet_info> bullet_info_vec_;
 };
 
 } // namespace packbound::obj

@@ -18,13 +18,13 @@ bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_u
 
     for (const stat_data& gain : in_piece->stat_vec()) {
         const auto known = std::find_if(stat_vec_.begin(), stat_vec_.end(),
-                                        [&](const stat_data& in_stat) { return in_stat.index == gain.index; });
+                                        [&](const stat_data& in_stat) { return in_stat.index() == gain.index(); });
         if (known == stat_vec_.end())
             stat_vec_.push_back(gain);
         else
-            known->value += gain.value;
+            known->set_value(known->value() + gain.value());
         if (conf::is_debug())
-            engine::log("rebirth piece stat " + std::to_string(gain.index) + " + " + std::to_string(gain.value));
+            engine::log("rebirth piece stat " + std::to_string(gain.index()) + " + " + std::to_string(gain.value()));
     }
     point += in_piece->point();
     return true;

@@ -32,41 +32,58 @@ double unit_stat::add_dodge(double in_origin, double in_total) {
 
 void unit_stat::buffed_stat::recompute() {
     double total = 0;
-    for (const auto& buff : buffs) total += buff.ratio;
+    for (const auto& buff : buffs) total += buff.ratio();
     const double before = current;
     current = rule(origin, total);
     if (conf::is_debug()) engine::log("stat recomputed: " + std::to_string(before) + " -> " + std::to_string(current));
 }
 
-void unit_stat::set_origin_attack(double in_value) {
-    if (!is_cleared_) attack_.set(engine::to_int(in_value));
+bool unit_stat::set_origin_attack(double in_value) {
+    if (is_cleared_) return false;
+    attack_.set(engine::to_int(in_value));
+    return true;
 }
 
-void unit_stat::set_origin_defence(double in_value) {
-    if (!is_cleared_) defence_.set(engine::to_int(in_value));
+bool unit_stat::set_origin_defence(double in_value) {
+    if (is_cleared_) return false;
+    defence_.set(engine::to_int(in_value));
+    return true;
 }
 
-void unit_stat::set_origin_attack_speed(double in_value) {
-    if (!is_cleared_) attack_speed_.set(std::max(MIN_ATTACK_INTERVAL, in_value));
+bool unit_stat::set_origin_attack_speed(double in_value) {
+    if (is_cleared_) return false;
+    attack_speed_.set(std::max(MIN_ATTACK_INTERVAL, in_value));
+    return true;
 }
 
-void unit_stat::set_origin_critical_ratio(double in_value) {
-    if (!is_cleared_) critical_ratio_.set(in_value);
+bool unit_stat::set_origin_critical_ratio(double in_value) {
+    if (is_cleared_) return false;
+    critical_ratio_.set(in_value);
+    return true;
 }
 
-void unit_stat::set_origin_dodge_ratio(double in_value) {
-    if (!is_cleared_) dodge_ratio_.set(in_value);
+bool unit_stat::set_origin_dodge_ratio(double in_value) {
+    if (is_cleared_) return false;
+    dodge_ratio_.set(in_value);
+    return true;
 }
 
-void unit_stat::clear() {
+bool unit_stat::clear() {
     *this = {};
     skill_index = skill_cooltime = skill_duration = -1;
     attack_speed_.origin = critical_ratio_.origin = dodge_ratio_.origin = -1;
     is_cleared_ = true;
+    return true;
 }
 
-void unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
-    if (is_cleared_) return;
+void unit_stat::copy_bullet_info(const std::vector<unit_bullet_info>& in_source) {
+    bullet_info_vec_.clear();
+    for (const unit_bullet_info& info : in_source)
+        push_bullet_info(info.bullet_type, info.attack_pos_x, info.attack_pos_y);
+}
+
+bool unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
+    if (is_cleared_) return false;
     range = in_base.range;
     range_offset = in_base.range_offset;
     move_speed = in_base.move_speed;
@@ -78,7 +95,8 @@ void unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
     skill_duration = in_base.skill_duration;
     skill_ratio = in_base.skill_ratio;
     skill_probability = in_base.skill_probability;
-    bullet_info_vec = in_base.bullet_info_vec;
+    copy_bullet_info(in_base.bullet_info_vec());
+    return true;
 }
 
 std::array<unit_stat::buffed_stat*, 5> unit_stat::buffed_stats() {
@@ -93,36 +111,38 @@ bool unit_stat::clone(const unit_stat& in_source) {
     for (std::size_t i = 0; i < own.size(); ++i) copied[i]->buffs = std::move(own[i]->buffs);
     *this = std::move(copy);
     is_cleared_ = false;
+    copy_bullet_info(in_source.bullet_info_vec());
     return true;
 }
 
 bool unit_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y) {
     if (is_cleared_ || in_bullet_type == -1) return false;
-    bullet_info_vec.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
+    bullet_info_vec_.push_back({in_bullet_type, in_attack_pos_x, in_attack_pos_y});
     return true;
 }
 
 bool unit_stat::push_buff(buffed_stat& in_stat, double in_ratio, int in_id) {
-    const auto has_id = [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id == in_id; };
+    const auto has_id = [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id() == in_id; };
     if (is_cleared_ || in_id < 0 || std::any_of(in_stat.buffs.begin(), in_stat.buffs.end(), has_id)) return false;
-    in_stat.buffs.push_back({in_id, in_ratio});
+    in_stat.buffs.emplace_back(in_id, in_ratio);
     in_stat.recompute();
     return true;
 }
 
 bool unit_stat::remove_buff(buffed_stat& in_stat, int in_id) {
     if (is_cleared_) return false;
-    if (std::erase_if(in_stat.buffs, [in_id](const auto& in_buff) { return in_buff.id == in_id; }) == 0) return false;
+    if (std::erase_if(in_stat.buffs, [in_id](const auto& in_buff) { return in_buff.id() == in_id; }) == 0) return false;
     in_stat.recompute();
     return true;
 }
 
-void unit_stat::reset() {
-    if (is_cleared_) return;
+bool unit_stat::reset() {
+    if (is_cleared_) return false;
     for (buffed_stat* stat : buffed_stats()) {
         stat->buffs.clear();
         stat->recompute();
     }
+    return true;
 }
 
 bool unit_stat::buff_origin(int in_stat_index, double in_value) {
@@ -135,6 +155,7 @@ bool unit_stat::buff_origin_ratio(int in_stat_index, double in_value) {
 
 bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_ratio) {
     if (is_cleared_ || in_value == 0) return false;
+    const double before = value_of(in_stat_index);
     const auto raised = [&](double in_amount) {
         return engine::to_int(in_amount + (in_is_ratio ? in_amount * in_value : in_value));
     };
@@ -150,8 +171,22 @@ bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_rat
     default: return false;
     }
     if (conf::is_debug())
-        engine::log("stat " + std::to_string(in_stat_index) + " raised by " + std::to_string(in_value));
+        engine::log("stat " + std::to_string(in_stat_index) + " raised by " + std::to_string(in_value) + ": " +
+                    std::to_string(before) + " -> " + std::to_string(value_of(in_stat_index)));
     return true;
+}
+
+double unit_stat::value_of(int in_stat_index) const {
+    switch (in_stat_index) {
+    case stat_enum::INDEX_ATTACK: return attack();
+    case stat_enum::INDEX_DEFENCE: return defence();
+    case stat_enum::INDEX_HP: return hp;
+    case stat_enum::INDEX_MP: return mp;
+    case stat_enum::INDEX_ATTACK_SPEED: return attack_speed();
+    case stat_enum::INDEX_DODGE_RATIO: return dodge_ratio();
+    case stat_enum::INDEX_CRITICAL_RATIO: return critical_ratio();
+    default: return 0;
+    }
 }
 
 } // namespace packbound::obj

@@ -10,9 +10,16 @@ namespace packbound::obj {
 struct unit_base_stat;
 
 /// One timed buff of a stat, known by the id of the cooltime that times it.
-struct unit_stat_buff_info {
-    int id = -1;
-    double ratio = 0;
+class unit_stat_buff_info {
+public:
+    unit_stat_buff_info(int in_id, double in_ratio) : id_(in_id), ratio_(in_ratio) {}
+
+    int id() const { return id_; }
+    double ratio() const { return ratio_; }
+
+private:
+    int id_;
+    double ratio_;
 };
 
 /// A fighter's stats as they stand. Five of them are an origin value changed by a list of timed buffs.
@@ -31,7 +38,9 @@ public:
     int skill_duration = 0;
     double skill_ratio = 0;
     double skill_probability = 0;
-    std::vector<unit_bullet_info> bullet_info_vec;
+    /// The list is read through the getter; entries go in through `push_bullet_info`.
+    std::vector<unit_bullet_info>& bullet_info_vec() { return bullet_info_vec_; }
+    const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
 
     int attack() const { return static_cast<int>(attack_.current); }
     int defence() const { return static_cast<int>(defence_.current); }
@@ -49,14 +58,14 @@ public:
 
     // These set the origin and the current value alike; running buffs show again at the next recomputation.
     // Attack and defence lose their fraction.
-    void set_origin_attack(double in_value);
-    void set_origin_defence(double in_value);
-    void set_origin_attack_speed(double in_value);
-    void set_origin_critical_ratio(double in_value);
-    void set_origin_dodge_ratio(double in_value);
+    bool set_origin_attack(double in_value);
+    bool set_origin_defence(double in_value);
+    bool set_origin_attack_speed(double in_value);
+    bool set_origin_critical_ratio(double in_value);
+    bool set_origin_dodge_ratio(double in_value);
 
     /// Takes from the base whatever does not grow with the level.
-    void set_using_base_stat(const unit_base_stat& in_base);
+    bool set_using_base_stat(const unit_base_stat& in_base);
     /// Copies every value but keeps this record's own timed buffs.
     bool clone(const unit_stat& in_source);
     /// Refuses the bullet type -1.
@@ -76,10 +85,10 @@ public:
     bool restore_dodge_ratio(int in_id) { return remove_buff(dodge_ratio_, in_id); }
 
     /// Drops every timed buff.
-    void reset();
+    bool reset();
     /// Ends the record: it reads neutral values (-1 for the skill's cooltime, duration and index and for three
     /// origins) and its operations change nothing.
-    void clear();
+    bool clear();
 
     /// Raises a stat for good by a flat amount. False for a value of 0 or an unknown stat.
     bool buff_origin(int in_stat_index, double in_value);
@@ -108,6 +117,10 @@ private:
     bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
     bool remove_buff(buffed_stat& in_stat, int in_id);
     bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
+    /// Anew from the source, each entry through `push_bullet_info`.
+    void copy_bullet_info(const std::vector<unit_bullet_info>& in_source);
+    /// The value of a stat by its index, for the traces.
+    double value_of(int in_stat_index) const;
     std::array<buffed_stat*, 5> buffed_stats();
 
     buffed_stat attack_{scale_whole};
@@ -115,6 +128,7 @@ private:
     buffed_stat attack_speed_{shorten_interval};
     buffed_stat critical_ratio_{add_chance};
     buffed_stat dodge_ratio_{add_dodge};
+    std::vector<unit_bullet_info> bullet_info_vec_;
     bool is_cleared_ = false;
 };
 

@@ -12,6 +12,8 @@ class stat_gauge : public engine::sprite {
 public:
     /// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
     static engine::ref<stat_gauge> make(std::string_view in_bar_frame);
+    /// From two frames of the "ingame" atlas, at the origin. Null without either.
+    static engine::ref<stat_gauge> make(std::string_view in_tex_bg, std::string_view in_tex_gauge);
     stat_gauge(engine::texture* in_background, engine::texture* in_bar);
 
     void set_info(int in_value, int in_max);

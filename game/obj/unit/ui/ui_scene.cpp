@@ -1,6 +1,9 @@
 #include "game/obj/unit/ui/ui_scene.h"
 
+#include <initializer_list>
 #include <string>
+
+#include "engine/runtime/numbers.h"
 
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -42,7 +45,28 @@ const char* get_potion_armature(int in_item_index) {
 ui_scene::ui_scene() = default;
 ui_scene::~ui_scene() = default;
 
-void ui_scene::init() { buff_list_ = add_child(engine::make<obj::buff_list>()); }
+// The potions come after the icons, so they are drawn over them.
+void ui_scene::init() {
+    buff_list_ = add_child(engine::make<obj::buff_list>());
+    item_use_list_ = add_child(engine::make<obj::item_use_list>());
+}
+
+bool ui_scene::clear() {
+    for (engine::display_object* part : std::initializer_list<engine::display_object*>{
+             point_.get(), hp_gauge_.get(), mp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
+        if (part) part->dispose();
+    }
+    if (buff_list_) buff_list_->reset();
+    if (item_use_list_) item_use_list_->clear();
+    point_ = nullptr;
+    hp_gauge_ = nullptr;
+    mp_gauge_ = nullptr;
+    bubble_ = nullptr;
+    buff_list_ = nullptr;
+    item_use_list_ = nullptr;
+    unit_size_ = {};
+    return true;
+}
 
 void ui_scene::init_deco_point(double in_x, double in_y) {
     if (!point_) point_ = init_mark(this, "kinemo/game_ui/select_arrow", {in_x, in_y}, 1);
@@ -58,8 +82,17 @@ void ui_scene::init_hp_gauge(stat_gauge* in_gauge) {
     if (!hp_gauge_) hp_gauge_ = add_child(in_gauge);
 }
 
-bool ui_scene::refresh_hp_gauge(int in_hp, int in_max_hp) {
-    if (hp_gauge_) hp_gauge_->set_info(in_hp, in_max_hp);
+void ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y) {
+    if (hp_gauge_) return;
+    engine::ref<stat_gauge> made = stat_gauge::make(in_tex_bg, in_tex_gauge);
+    if (!made) return;
+    made->set_position(in_x, in_y);
+    hp_gauge_ = add_child(made);
+}
+
+// The bar takes whole numbers.
+bool ui_scene::refresh_hp_gauge(double in_hp, double in_max_hp) {
+    if (hp_gauge_) hp_gauge_->set_info(engine::to_int(in_hp), engine::to_int(in_max_hp));
     return hp_gauge_ != nullptr;
 }
 
@@ -97,12 +130,20 @@ bool ui_scene::show_bubble_msg(int in_type) {
     return bubble_ != nullptr;
 }
 
-bool ui_scene::item_use_ani(int in_item_index) {
+bool ui_scene::item_use_ani(int in_item_index) { return item_use_list_ && item_use_list_->make_deco(in_item_index); }
+
+bool item_use_list::make_deco(int in_item_index) {
     const char* armature = get_potion_armature(in_item_index);
-    if (!armature) return false;
+    const auto* overlay = dynamic_cast<const ui_scene*>(parent());
+    if (!armature || !overlay) return false;
     decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, POTION_X,
-                                              -(height() + POTION_ABOVE_HEAD));
+                                              -(overlay->height() + POTION_ABOVE_HEAD));
     potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, potion, &decoration::dispose);
+    return true;
+}
+
+bool item_use_list::clear() {
+    remove_children(true);
     return true;
 }
 
@@ -114,6 +155,12 @@ void ui_btm_scene::init_deco_circle(double in_x, double in_y) {
 }
 
 bool ui_btm_scene::set_visible_circle(bool in_visible) { return deco_util::set_visible_deco(circle_, in_visible); }
+
+bool ui_btm_scene::clear() {
+    if (circle_) circle_->dispose();
+    circle_ = nullptr;
+    return true;
+}
 
 void deco_scene::init_stone() {
     if (!has_stone()) deco_util::init_deco(this, "kinemo/character/unit_stone", STONE_POS.x, STONE_POS.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/vexel/sprite.h"
 
@@ -15,6 +16,15 @@ class bubble_msg_effect;
 class buff_list;
 class stat_gauge;
 
+/// The potions being drunk over a fighter, in the order they began. Each goes when its animation ends.
+class item_use_list : public engine::sprite {
+public:
+    /// False for an item that has no animation, or outside an overlay.
+    bool make_deco(int in_item_index);
+    /// Releases every one still playing; always true.
+    bool clear();
+};
+
 /// Over the figure: the arrow that invites a touch, the gauge, the speech bubble, status icons and potions.
 class ui_scene : public engine::sprite {
 public:
@@ -24,6 +34,8 @@ public:
     /// Its size is the fighter's, whatever it draws.
     double width() const override { return unit_size_.x; }
     double height() const override { return unit_size_.y; }
+    void set_unit_width(double in_width) { unit_size_.x = in_width; }
+    void set_unit_height(double in_height) { unit_size_.y = in_height; }
     void set_unit_size(double in_width, double in_height) { unit_size_ = {in_width, in_height}; }
 
     /// The arrow's tip stands on the point.
@@ -33,8 +45,14 @@ public:
     bool ani_touch_point(double in_elapsed_time);
 
     void init_hp_gauge(stat_gauge* in_gauge);
-    bool refresh_hp_gauge(int in_hp, int in_max_hp);
+    /// The bar from a ground and a bar picture of the "ingame" atlas at that place; nothing without either.
+    void init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y);
+    bool refresh_hp_gauge(double in_hp, double in_max_hp);
     bool set_visible_hp_gauge(bool in_visible);
+    bool show_hp_gauge() { return set_visible_hp_gauge(true); }
+    bool hide_hp_gauge() { return set_visible_hp_gauge(false); }
+    /// A fighter shows no level over its head: nothing changes.
+    bool set_text_lv(int /*in_level*/) { return false; }
     stat_gauge* hp_gauge() const { return hp_gauge_; }
 
     /// Hangs it that far below the top of the hit-point gauge, or else right under it. Without that gauge there is
@@ -49,6 +67,8 @@ public:
     obj::buff_list* buff_list() const { return buff_list_; }
     /// False for an item that has no animation.
     bool item_use_ani(int in_item_index);
+    /// Releases every part and forgets the size; always true.
+    bool clear();
 
 protected:
     void init() override;
@@ -60,6 +80,7 @@ private:
     engine::ref<stat_gauge> mp_gauge_;
     engine::ref<bubble_msg_effect> bubble_;
     engine::ref<obj::buff_list> buff_list_;
+    engine::ref<obj::item_use_list> item_use_list_;
 };
 
 /// Under the figure: the selection circle.
@@ -70,6 +91,8 @@ public:
 
     void init_deco_circle(double in_x, double in_y);
     bool set_visible_circle(bool in_visible);
+    /// Releases the circle; always true.
+    bool clear();
 
 private:
     engine::ref<decoration> circle_;
@@ -81,7 +104,10 @@ public:
     deco_scene() { set_touchable(false); }
 
     void init_stone();
-    void clear_stone() { remove_children(true); }
+    bool clear_stone() {
+        remove_children(true);
+        return true;
+    }
     bool has_stone() const { return num_children() > 0; }
 };
 

@@ -7,7 +7,7 @@
 #include "engine/runtime/random.h"
 #include "game/obj/unit/unit.h"
 
-namespace packbound::obj::util_hurt {
+namespace packbound::obj {
 namespace {
 
 using engine::to_int;
@@ -50,14 +50,14 @@ int calc_damage_against_defence(const unit& in_target, const hit& in_hit) {
 
 } // namespace
 
-bool is_dodge(const unit& in_target, int in_damage_type) {
+bool util_hurt::is_dodge(const unit& in_target, int in_damage_type) {
     if (in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
         in_damage_type == DAMAGE_TYPE_REFLECT)
         return false;
     return in_target.is_clocking() || engine::random() <= in_target.stat().dodge_ratio();
 }
 
-int calc_damage(const unit& in_target, const hit& in_hit) {
+int util_hurt::calc_damage(const unit& in_target, const hit& in_hit) {
     if (in_hit.damage < 1) return 0;
     switch (in_hit.damage_type) {
     case DAMAGE_TYPE_REFLECT:
@@ -69,10 +69,10 @@ int calc_damage(const unit& in_target, const hit& in_hit) {
     }
 }
 
-int calc_random_damage(int in_attack) {
+int util_hurt::calc_random_damage(int in_attack) {
     const double low = engine::round(in_attack * SPREAD_LOW);
     const double high = engine::round(in_attack * SPREAD_HIGH);
     return to_int(low == high ? low : engine::round(low + engine::random() * (high - low)));
 }
 
-} // namespace packbound::obj::util_hurt
+} // namespace packbound::obj

@@ -13,7 +13,7 @@
 #include "game/obj/unit/unit.h"
 #include "game/sound/sound_manager.h"
 
-namespace packbound::obj::util_skill {
+namespace packbound::obj {
 namespace {
 
 using namespace buff_enum;
@@ -116,19 +116,22 @@ void start_damage_over_time(unit& in_target, const skill_effect_data& in_effect)
 
 } // namespace
 
-const skill_data* get_skill(int in_skill_index) {
+const skill_data* util_skill::get_skill(int in_skill_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
 }
 
-bool is_targetable(const unit& in_unit) { return !in_unit.is_dead() && !in_unit.is_clocking() && !in_unit.is_hiding(); }
+bool util_skill::is_targetable(const unit& in_unit) {
+    return !in_unit.is_dead() && !in_unit.is_clocking() && !in_unit.is_hiding();
+}
 
-unit_vec find_target(int in_skill_index, unit* in_caster) {
+unit_vec util_skill::find_target(int in_skill_index, unit* in_caster) {
     const skill_data* skill = get_skill(in_skill_index);
     if (!skill) return {};
     return find_target2(in_caster, in_skill_index, skill->action_type, skill->target_type, skill->target_team);
 }
 
-unit_vec find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type, int in_target_team) {
+unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
+                                  int in_target_team) {
     if (!in_caster) return {};
     unit_vec side = get_side(*in_caster, in_target_team);
     if (in_skill_index == skill_enum::INDEX_PINK_FLARE_SKELETON_KING) return pick_random(side);
@@ -148,7 +151,7 @@ unit_vec find_target2(unit* in_caster, int in_skill_index, int in_action_type, i
     return pick_one(std::move(side), in_action_type, in_caster->data().target_id);
 }
 
-bool is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
+bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
     const int type = in_effect.buff_index;
     if (in_target.is_dead() || (type != TYPE_HEAL && in_effect.duration < MIN_STATUS_SECONDS)) return false;
 
@@ -161,7 +164,7 @@ bool is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_e
     return type != TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability * BOSS_AILMENT_FACTOR);
 }
 
-bool status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
+bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
     if (in_effect.buff_index == TYPE_HEAL) return heal(in_target, in_effect.ratio);
     if (in_effect.duration <= 0) return false;
     switch (in_effect.buff_index) {
@@ -185,7 +188,7 @@ bool status_change(unit& in_target, const skill_effect_data& in_effect, int in_c
     }
 }
 
-bool status_restore(unit& in_target, int in_buff_type, int in_cooltime_id) {
+bool util_skill::status_restore(unit& in_target, int in_buff_type, int in_cooltime_id) {
     switch (in_buff_type) {
     case TYPE_POISON:
     case TYPE_BLEEDING: in_target.data().reset_hurt_skill_dps(); break;
@@ -209,10 +212,10 @@ bool status_restore(unit& in_target, int in_buff_type, int in_cooltime_id) {
     return true;
 }
 
-bool start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio) {
+bool util_skill::start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio) {
     constexpr double ATTACK_SPEED_RATIO = 0.7;
     constexpr double DEFENCE_RATIO = 0.2;
     return in_target.berserker_mode_start(in_duration, in_attack_ratio, ATTACK_SPEED_RATIO, DEFENCE_RATIO);
 }
 
-} // namespace packbound::obj::util_skill
+} // namespace packbound::obj

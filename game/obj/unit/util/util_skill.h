@@ -1,28 +1,34 @@
 #pragma once
 
+#include "engine/runtime/singleton.h"
 #include "game/obj/unit/unit_fwd.h"
 
-/// Whom a skill aims at, and what its statuses do.
-namespace packbound::obj::util_skill {
+namespace packbound::obj {
 
-/// The row of the skill table, or null.
-const skill_data* get_skill(int in_skill_index);
+/// Whom a skill aims at, and what its statuses do. It holds nothing; its rules are reached through the class or its one
+/// instance.
+class util_skill : public engine::singleton<util_skill> {
+public:
+    /// The row of the skill table, or null.
+    static const skill_data* get_skill(int in_skill_index);
 
-/// Alive, not cloaked and not hiding.
-bool is_targetable(const unit& in_unit);
+    /// Alive, not cloaked and not hiding.
+    static bool is_targetable(const unit& in_unit);
 
-/// The targets by the skill's own row. Searching for an attack on a whole side wakes that side's decoy.
-unit_vec find_target(int in_skill_index, unit* in_caster);
-unit_vec find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type, int in_target_team);
+    /// The targets by the skill's own row. Searching for an attack on a whole side wakes that side's decoy.
+    static unit_vec find_target(int in_skill_index, unit* in_caster);
+    static unit_vec find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
+                                 int in_target_team);
 
-/// Whether the effect takes hold this time.
-bool is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect);
-/// Applies a status whose timer has just been started under `in_cooltime_id`.
-bool status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id);
-/// Undoes a status; false for a type that leaves nothing to undo.
-bool status_restore(unit& in_target, int in_buff_type, int in_cooltime_id);
+    /// Whether the effect takes hold this time.
+    static bool is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect);
+    /// Applies a status whose timer has just been started under `in_cooltime_id`.
+    static bool status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id);
+    /// Undoes a status; false for a type that leaves nothing to undo.
+    static bool status_restore(unit& in_target, int in_buff_type, int in_cooltime_id);
 
-/// The usual rage, in which only the gain in attack varies.
-bool start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio);
+    /// The usual rage, in which only the gain in attack varies.
+    static bool start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio);
+};
 
-} // namespace packbound::obj::util_skill
+} // namespace packbound::obj

@@ -5,9 +5,9 @@
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 
-namespace packbound::obj::util_splash {
+namespace packbound::obj {
 
-bool splash_attack(const unit& in_source) {
+bool util_splash::splash_attack(const unit& in_source) const {
     constexpr double RADIUS = 200;
 
     unit_vec victims = battlefield::my_side();
@@ -24,4 +24,4 @@ bool splash_attack(const unit& in_source) {
     return !victims.empty();
 }
 
-} // namespace packbound::obj::util_splash
+} // namespace packbound::obj

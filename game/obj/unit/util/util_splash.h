@@ -2,9 +2,13 @@
 
 #include "game/obj/unit/unit_fwd.h"
 
-namespace packbound::obj::util_splash {
+namespace packbound::obj {
 
-/// Hurts every living fighter of both sides around the source with its attack; false when there is none.
-bool splash_attack(const unit& in_source);
+/// An explosion's reach. It holds nothing; each bomb makes one for itself.
+class util_splash {
+public:
+    /// Hurts every living fighter of both sides around the source with its attack; false when there is none.
+    bool splash_attack(const unit& in_source) const;
+};
 
-} // namespace packbound::obj::util_splash
+} // namespace packbound::obj

@@ -8,7 +8,7 @@
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 
-namespace packbound::obj::util_unit {
+namespace packbound::obj {
 namespace {
 
 bool is_in_the_way(const unit& in_walker, const unit& in_other) {
@@ -39,17 +39,17 @@ bool move_x(unit& in_walker, double in_elapsed_time, const unit& in_target, cons
 
 } // namespace
 
-int calc_dist_x_interval(const unit& in_first, const unit& in_second) {
+int util_unit::calc_dist_x_interval(const unit& in_first, const unit& in_second) {
     return engine::to_int(engine::round(std::abs(in_first.center_x() - in_second.center_x())));
 }
 
-bool move_x_my_item(unit& in_walker, double in_elapsed_time, const unit& in_target) {
+bool util_unit::move_x_my_item(unit& in_walker, double in_elapsed_time, const unit& in_target) {
     return move_x(in_walker, in_elapsed_time, in_target, battlefield::my_side());
 }
 
-bool move_x_enemy_team(unit& in_walker, double in_elapsed_time, const unit& in_target) {
+bool util_unit::move_x_enemy_team(unit& in_walker, double in_elapsed_time, const unit& in_target) {
     return in_walker.index() != monster_enum::INDEX_ANDURIEL &&
            move_x(in_walker, in_elapsed_time, in_target, battlefield::enemy_side());
 }
 
-} // namespace packbound::obj::util_unit
+} // namespace packbound::obj

@@ -31,7 +31,7 @@ void apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& i
         io_skill_index = variant->skill_index;
         io_targets = variant->targets;
     } else if (in_pet.index() == obj::pet_enum::INDEX_POCHI && io_skill_index == INDEX_SHIELD && !io_targets.empty()) {
-        obj::ability_triggers::use_ability_heal_when_shield_use(in_pet, io_targets);
+        in_pet.ability_data().use_ability_heal_when_shield_use(in_pet, io_targets);
     }
 }
 

@@ -94,7 +94,7 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
         if (!graded_row_of(in_reward, in_kind)) return lines;
         for (const obj::stat_data& stat :
              in_reward.additional_as<logic::equipment::info::equipment_info>()->stat_include_reinforcement_vec())
-            lines.push_back({stats.str_stat(stat.index, stat.value), theme::LIGHT});
+            lines.push_back({stats.str_stat(stat.index(), stat.value()), theme::LIGHT});
         return lines;
     }
     const auto* const row = equipment_row_of(in_reward);

@@ -152,9 +152,10 @@ private:
 
         const unit_level_manager& levels = unit_level_manager::getInstance();
         const auto data = levels.calc_data(*progress->base, progress->exp);
-        const double missing = data.next_exp - progress->exp;
+        const double missing = data.next_exp() - progress->exp;
         txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
-        const std::string exp_text = fill_text("{0}/{1}", progress->exp - data.prev_exp, data.next_exp - data.prev_exp);
+        const std::string exp_text =
+            fill_text("{0}/{1}", progress->exp - data.prev_exp(), data.next_exp() - data.prev_exp());
         txt_exp_->set_text(exp_text);
         txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));

@@ -103,7 +103,7 @@ private:
         }
         obj::unit_stat after;
         after.clone(*current);
-        for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index, stat.value);
+        for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
         view_->stats()->set_info(*current, after, unit.is_hero());
         const int sum = point + piece.point();
         is_enable_rebirth_ = sum <= MAX_POINT;
@@ -147,7 +147,7 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
     std::string joined;
     for (const obj::stat_data& stat : in_piece.stat_vec()) {
         if (!joined.empty()) joined += ", ";
-        joined += fill_text("{0}+{1}", obj::stat_manager::getInstance().str_name(stat.index), stat.value);
+        joined += fill_text("{0}+{1}", obj::stat_manager::getInstance().str_name(stat.index()), stat.value());
     }
     return joined.empty() ? std::string() : "- " + lang_text(lang_enum::REBIRTH_PIECE) + " " + joined;
 }
@@ -213,7 +213,7 @@ void rebirth_piece_use::on_use(int /*in_unit_type*/, int /*in_unit_index*/,
     }
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
     state_.used_on = is_hero ? unit_ref{} : unit_ref{in_record->unit_index()};
-    for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index);
+    for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
     const auto& units = list_->records();
     for (size_t at = 0; at < units.size(); ++at) {
         auto* row = static_cast<use_row*>(list_->list()->get_item(static_cast<int>(at)));

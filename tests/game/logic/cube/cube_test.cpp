@@ -58,7 +58,7 @@ TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chan
         const auto made = cube_bag().make_info(0);
         EXPECT_EQ(made->stat_vec(), (std::vector<obj::stat_data>{{2, 10}}));
         for (const auto& option : made->ability_vec())
-            EXPECT_EQ(option.ratio == std::floor(option.ratio), option.index == 20);
+            EXPECT_EQ(option.ratio() == std::floor(option.ratio()), option.index() == 20);
         return made->ability_size();
     });
 }

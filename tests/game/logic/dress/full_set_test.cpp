@@ -93,7 +93,7 @@ TEST_F(hero_record, an_owned_piece_lists_its_lines_by_stat_while_a_used_one_keep
                                               "s": {"0": {"i": 7, "v": 5}, "1": {"i": 0, "v": 9}}}}})");
     const auto first_stats = [](const auto& in_pieces) {
         std::vector<int> stats;
-        for (const obj::stat_data& stat : in_pieces.item_vec().at(0)->stat_vec()) stats.push_back(stat.index);
+        for (const obj::stat_data& stat : in_pieces.item_vec().at(0)->stat_vec()) stats.push_back(stat.index());
         return stats;
     };
     logic::rebirth_piece::data::save_data::getInstance().set_info(record);

@@ -54,7 +54,7 @@ TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
     const auto weapon = bag().make_info(INDEX_WEAPON_BLOOD);
     bridge().rebirth_keeper_data().set_equipment(TYPE_WEAPON, weapon);
     rules.reset_rebirth_keeper_stat(100, armed);
-    EXPECT_EQ(armed.attack() - bare.attack(), weapon->get_stat(0)->value);
+    EXPECT_EQ(armed.attack() - bare.attack(), weapon->get_stat(0)->value());
 }
 
 TEST_F(side_modes, the_bridge_s_reward_columns_become_one_full_draw) {

@@ -79,7 +79,7 @@ TEST_F(equipment_rules, rolls_give_the_ends_of_a_range_half_the_weight) {
     use_row(
         R"("s_i": 0, "s_mi": 1, "s_ma": 4, "as_mn": 0, "as_mx": 9, "as1_i": 4, "as1_mi": 0.02, "as1_ma": 0.05, "as2_i": 1, "as2_mi": 3, "as2_ma": 3)");
     expect_odds(3000, {{1, 1 / 6.0}, {2, 1 / 3.0}, {3, 1 / 3.0}, {4, 1 / 6.0}},
-                [] { return static_cast<int>(bag().make_info(0)->get_stat(0)->value); });
+                [] { return static_cast<int>(bag().make_info(0)->get_stat(0)->value()); });
     expect_odds(3000, {{1, 0.25}, {2, 0.5}, {3, 0.25}}, [] { return bag().make_info(0)->stat_size(); });
 }
 
@@ -91,8 +91,8 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
         piece->save(),
         parse(
             R"({"in_i": 3, "e_i": 1, "l": 5, "p_t": 1, "c": 9, "s_c": 25000, "i_l": true, "s": {"0": {"i": 0, "v": 100}, "1": {"i": 4, "v": 0.25}}})"));
-    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(0).value, 140);
-    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(1).value, 0.32);
+    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(0).value(), 140);
+    EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec().at(1).value(), 0.32);
 
     const equipment_info* copy = piece_at(bag().add_item(piece, -1, 0, false, true));
     EXPECT_FALSE(copy->is_lock());
@@ -240,7 +240,7 @@ TEST_F(equipment_rules, a_set_counts_once_it_earns_a_bonus) {
     EXPECT_TRUE(sets.find_equip_set(116, 115, -1, -1)->empty());
     EXPECT_EQ(sets.find_equip_set(141, 142, 90, -1)->at(0).count, 3);
     EXPECT_EQ(sets.find_equip_set(115, 116, 117, 98)->at(0).count, 4);
-    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135)->at(0).data->get_ability(2)->index, 52);
+    EXPECT_EQ(sets.find_equip_set(-1, -1, 89, 135)->at(0).data->get_ability(2)->index(), 52);
 
     const auto* drops = equipment::appear_set_data::local_data::getInstance().get_data_using_index(0);
     expect_odds(5000, {{false, 0.31752}, {true, 0.68248}}, [drops] { return drops->random_index() >= 0; });

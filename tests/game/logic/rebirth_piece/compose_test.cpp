@@ -76,8 +76,8 @@ TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to
         const auto single = make_new_piece({3, 20, 0});
         ASSERT_NE(single->type(), TYPE_MULTI);
         ASSERT_EQ(single->stat_vec().size(), 1u);
-        EXPECT_EQ(single->stat_vec()[0].index, convert_to_stat_index(single->type()));
-        EXPECT_EQ(single->stat_vec()[0].value, single->type() == TYPE_HP ? 40 : 20);
+        EXPECT_EQ(single->stat_vec()[0].index(), convert_to_stat_index(single->type()));
+        EXPECT_EQ(single->stat_vec()[0].value(), single->type() == TYPE_HP ? 40 : 20);
         EXPECT_EQ(single->point(), 3);
 
         // MP from a value of 2 rounds to 0, so a dual piece that drew it keeps one line.
@@ -85,9 +85,9 @@ TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to
         ASSERT_EQ(dual->type(), TYPE_MULTI);
         ASSERT_FALSE(dual->stat_vec().empty());
         ASSERT_LE(dual->stat_vec().size(), 2u);
-        for (const auto& stat : dual->stat_vec()) EXPECT_NE(stat.index, stat_enum::INDEX_MP);
+        for (const auto& stat : dual->stat_vec()) EXPECT_NE(stat.index(), stat_enum::INDEX_MP);
         if (dual->stat_vec().size() == 2) {
-            EXPECT_LT(dual->stat_vec()[0].index, dual->stat_vec()[1].index);
+            EXPECT_LT(dual->stat_vec()[0].index(), dual->stat_vec()[1].index());
         }
     }
 }

@@ -17,7 +17,7 @@ protected:
     // The pet as the only one of the team, standing idle beside an idle hero.
     pet* field_pet(int in_index, const ability& in_cube_option = {}) {
         pet_info& owned = take_pet(in_index);
-        if (in_cube_option.index != -1) wear_cube(owned, {0, 1}, in_cube_option);
+        if (in_cube_option.index() != -1) wear_cube(owned, {0, 1}, in_cube_option);
         pet_info_manager::getInstance().set_use_pet(0, in_index);
         start_fight();
         leader->set_idle();

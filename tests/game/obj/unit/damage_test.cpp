@@ -43,7 +43,7 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
     };
     monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     for (const example& row : examples) {
-        leader->ability_data().clear();
+        leader->ability_data() = {};
         for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio});
         leader->stat().set_origin_defence(row.defence);
         EXPECT_EQ(util_hurt::calc_damage(*leader, {boss, row.damage, row.type, row.add_ratio}), row.expected)
@@ -163,7 +163,7 @@ TEST_F(damage, ASplashReachesExactlyItsRadiusOnBothSides) {
     monster* far = add_dummy(99.5);
     leader->set_position(300, 350);
     leader->stat().set_origin_dodge_ratio(-1);
-    EXPECT_TRUE(util_splash::splash_attack(*bomb));
+    EXPECT_TRUE(util_splash().splash_attack(*bomb));
     EXPECT_FALSE(near->is_max_hp());
     EXPECT_FALSE(leader->is_max_hp());
     EXPECT_TRUE(far->is_max_hp());

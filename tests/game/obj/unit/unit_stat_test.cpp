@@ -6,6 +6,7 @@
 #include "game/logic/unit_level/unit_level_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/data/unit_ability_data.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
@@ -92,6 +93,17 @@ TEST(unit_stat, a_cleared_record_reads_neutral_and_takes_nothing) {
     EXPECT_FALSE(stat.clone(unit_stat{}));
 }
 
+TEST(unit_ability_data, a_cleared_table_reads_empty_and_refuses_every_adder) {
+    obj::unit_ability_data table;
+    EXPECT_TRUE(table.attack_damage_add_ratio_add(0.2));
+    EXPECT_TRUE(table.clear());
+    EXPECT_EQ(table.attack_damage_add_ratio(), 0);
+    EXPECT_FALSE(table.attack_damage_add_ratio_add(0.2));
+    EXPECT_FALSE(table.attack_skill_damage_add_ratio_add(0.2));
+    EXPECT_FALSE(table.refresh_ability_using_equipment_info(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(table.attack_damage_add_ratio(), 0);
+}
+
 TEST(unit_stat, a_clone_keeps_its_own_timed_buffs) {
     unit_stat source, target;
     source.set_origin_attack(200);
@@ -114,9 +126,9 @@ TEST_F(stat_rules, missing_saved_numbers_read_as_zero_and_impossible_shares_are_
     EXPECT_EQ(stat.save(), parse(R"({"i":5,"v":0.05})"));
     stat.load(parse(R"({"i":3})"));
     EXPECT_EQ(stat, (stat_data{3, 0}));
-    stat.value = 1;
+    stat.set_value(1);
     EXPECT_TRUE(stat.check_exception());
-    EXPECT_EQ(stat.value, 0.25);
+    EXPECT_EQ(stat.value(), 0.25);
     EXPECT_FALSE((stat_data{6, 2}).check_exception());
 
     ability_stat_data ability{19, 0.2, 0.1, 30, 5};
@@ -180,9 +192,10 @@ TEST_F(stat_rules, rebirth_pieces_sum_by_stat_up_to_a_hundred_points) {
 TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
     using bullets = std::vector<obj::unit_bullet_info>;
     const auto& monsters = obj::monster_table::getInstance();
-    EXPECT_EQ(monsters.get_data_using_index(0)->base_stat.bullet_info_vec, bullets{});
-    EXPECT_EQ(monsters.get_data_using_index(1)->base_stat.bullet_info_vec, (bullets{{3, 76, 18}}));
-    EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat.bullet_info_vec, (bullets{{9, 72, 14}}));
+    EXPECT_EQ(monsters.get_data_using_index(0)->base_stat.bullet_info_vec(), bullets{});
+    EXPECT_EQ(monsters.get_data_using_index(1)->base_stat.bullet_info_vec(), (bullets{{3, 76, 18}}));
+    EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat.bullet_info_vec(),
+              (bullets{{9, 72, 14}}));
 
     obj::monster_table::getInstance().load_document(parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1}])"));
     EXPECT_EQ(monsters.get_boss_index_vec(), std::vector{20});

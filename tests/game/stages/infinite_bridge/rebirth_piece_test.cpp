@@ -75,8 +75,8 @@ TEST_F(rebirth_pieces, each_band_of_floors_drops_its_own_count_kinds_and_values)
                 if (band.is_dual[n]) continue;
                 ASSERT_EQ(made.stat_vec().size(), 1u);
                 const auto [strength, hp] = band.single_values[single++];
-                EXPECT_EQ(made.stat_vec()[0].value, made.type() == TYPE_HP ? hp : strength);
-                EXPECT_EQ(made.stat_vec()[0].index, convert_to_stat_index(made.type()));
+                EXPECT_EQ(made.stat_vec()[0].value(), made.type() == TYPE_HP ? hp : strength);
+                EXPECT_EQ(made.stat_vec()[0].index(), convert_to_stat_index(made.type()));
             }
         }
         const auto count = pieces.get_drop_count(band.floor);
@@ -107,17 +107,17 @@ TEST_F(rebirth_pieces, a_dual_piece_carries_two_kinds_in_stat_order_and_its_mp_e
         ASSERT_EQ(dual.stat_vec().size(), 2u);
         const auto& first = dual.stat_vec()[0];
         const auto& second = dual.stat_vec()[1];
-        EXPECT_LT(first.index, second.index);
-        pairs.insert({first.index, second.index});
+        EXPECT_LT(first.index(), second.index());
+        pairs.insert({first.index(), second.index()});
         for (const auto& line : dual.stat_vec()) {
-            if (line.index == MP_STAT) {
-                EXPECT_EQ(line.value, 5);
+            if (line.index() == MP_STAT) {
+                EXPECT_EQ(line.value(), 5);
             }
-            if (line.index == ATK_STAT || line.index == DEF_STAT) {
-                EXPECT_TRUE(line.value >= 23 && line.value <= 25);
+            if (line.index() == ATK_STAT || line.index() == DEF_STAT) {
+                EXPECT_TRUE(line.value() >= 23 && line.value() <= 25);
             }
-            if (line.index == HP_STAT) {
-                EXPECT_TRUE(line.value == 46 || line.value == 48 || line.value == 50);
+            if (line.index() == HP_STAT) {
+                EXPECT_TRUE(line.value() == 46 || line.value() == 48 || line.value() == 50);
             }
         }
     }

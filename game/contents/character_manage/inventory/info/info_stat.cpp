@@ -122,10 +122,10 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         const double gain = words.diff_stat(stats[at], in_worn, identity);
         for (engine::text_field* const field : {text, difference})
             field->set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(in_interval_y * SIZE_SHARE));
-        text->set_text(words.str_stat(stats[at].index, stats[at].value));
+        text->set_text(words.str_stat(stats[at].index(), stats[at].value()));
         text->set_color(in_color);
         text->set_y(y);
-        if (in_compares) difference->set_text(words.str_diff_stat_using_value(stats[at].index, gain));
+        if (in_compares) difference->set_text(words.str_diff_stat_using_value(stats[at].index(), gain));
         difference->set_color(equipment_enum::get_diff_stat_color(gain));
         const double difference_x =
             difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER * static_cast<double>(character_count(text->text()))

@@ -32,7 +32,7 @@ bool monster_martin::use_skill() {
     return true;
 }
 
-engine::ref<unit_model> monster_martin_mini::make_model() const { return engine::make<unit_model_martin_mini>(); }
+engine::ref<unit_model> monster_martin_mini::init_model() const { return engine::make<unit_model_martin_mini>(); }
 
 bool monster_martin_mini::start_move() {
     if (is_dead() || is_hiding()) return false;
@@ -76,7 +76,7 @@ bool monster_bomb::hurt(const hit& in_hit) {
     if (!monster::hurt(in_hit)) return false;
     if (is_dead()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash::splash_attack(*this);
+        util_splash().splash_attack(*this);
     }
     return true;
 }

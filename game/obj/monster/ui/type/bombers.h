@@ -23,7 +23,7 @@ public:
     bool start_move() override;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 
 private:

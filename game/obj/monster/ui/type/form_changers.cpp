@@ -82,8 +82,8 @@ void monster_form_changer::resume_battle() {
     set_bridge_state(PAUSE_AFTER_CHANGE, &state_battle_resume::getInstance());
 }
 
-engine::ref<unit_model> monster_knife_bear::make_model() const { return engine::make<unit_model_knife_bear>(); }
-engine::ref<unit_model> monster_judice::make_model() const { return engine::make<unit_model_judice>(); }
+engine::ref<unit_model> monster_knife_bear::init_model() const { return engine::make<unit_model_knife_bear>(); }
+engine::ref<unit_model> monster_judice::init_model() const { return engine::make<unit_model_judice>(); }
 
 unit_model_angry* monster_knife_bear::figure() const { return dynamic_cast<unit_model_angry*>(model_.get()); }
 
@@ -108,7 +108,7 @@ bool monster_judice::change_mode() {
     return true;
 }
 
-engine::ref<unit_model> monster_king::make_model() const { return engine::make<unit_model_dust_king>(); }
+engine::ref<unit_model> monster_king::init_model() const { return engine::make<unit_model_dust_king>(); }
 unit_model_dust_king* monster_king::figure() const { return dynamic_cast<unit_model_dust_king*>(model_.get()); }
 int monster_king::state() const { return figure() ? figure()->state() : unit_model_dust_king::STATE_SMALL; }
 

@@ -44,7 +44,7 @@ public:
     bool change_mode() override;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override { return !is_angry_mode_; }
     void start_change() override { change_mode(); }
     void on_dispose() override;
@@ -63,7 +63,7 @@ public:
     bool change_mode() override;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     void start_change() override { monster_form_changer::start_change(); }
 };
 
@@ -86,7 +86,7 @@ public:
 
 protected:
     void init() override;
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override;
     bool use_skill() override;
 

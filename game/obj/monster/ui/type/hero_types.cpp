@@ -142,7 +142,7 @@ monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in
     if (in_args.inventory) inventory_data_ = *in_args.inventory;
 }
 
-engine::ref<unit_model> monster_varid::make_model() const { return engine::make<unit_model_varid>(inventory_data_); }
+engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(inventory_data_); }
 
 void monster_varid::init() {
     monster::init();
@@ -187,7 +187,7 @@ bool monster_varid::use_skill() {
     return true;
 }
 
-engine::ref<unit_model> monster_rebirth_keeper::make_model() const { return engine::make<unit_model_rebirth_keeper>(); }
+engine::ref<unit_model> monster_rebirth_keeper::init_model() const { return engine::make<unit_model_rebirth_keeper>(); }
 
 void monster_rebirth_keeper::init_data(const std::string&, int in_name_sub_type) {
     monster::init_data(infinite_bridge_info_manager::getInstance().rebirth_keeper_name(), in_name_sub_type);
@@ -199,14 +199,14 @@ bool monster_rebirth_keeper::reset_stat() {
     return true;
 }
 
-engine::ref<unit_model> monster_droy::make_model() const { return engine::make<unit_model_droy>(); }
+engine::ref<unit_model> monster_droy::init_model() const { return engine::make<unit_model_droy>(); }
 
 void monster_droy::init() {
     monster::init();
     refresh_stone_using_dress_index(dress_enum::INDEX_ARMOR_LAVA);
 }
 
-engine::ref<unit_model> monster_roi::make_model() const { return engine::make<unit_model_roi>(); }
+engine::ref<unit_model> monster_roi::init_model() const { return engine::make<unit_model_roi>(); }
 
 bool monster_roi::reset() {
     if (!monster::reset()) return false;

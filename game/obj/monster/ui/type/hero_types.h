@@ -28,7 +28,7 @@ public:
 
 protected:
     void init() override;
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool reset_stat() override;
     bool use_skill() override;
 
@@ -43,7 +43,7 @@ public:
     using monster_hero_type::monster_hero_type;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     void init_data(const std::string& in_name, int in_name_sub_type) override;
     bool reset_stat() override;
 };
@@ -55,7 +55,7 @@ public:
 
 protected:
     void init() override;
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
 };
 
 /// A martin ball fights beside him, and his skill throws two martin bombs.
@@ -66,7 +66,7 @@ public:
     bool reset() override;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool use_skill() override;
 };
 

@@ -56,7 +56,7 @@ bool monster_anduriel::use_skill() {
     return use_skill_using_target(effect.index, util_skill::find_target(effect.index, this), true, effect);
 }
 
-engine::ref<unit_model> monster_umparu::make_model() const { return engine::make<unit_model_umparu>(); }
+engine::ref<unit_model> monster_umparu::init_model() const { return engine::make<unit_model_umparu>(); }
 
 bool monster_umparu::use_skill() {
     if (is_dead()) return false;
@@ -74,7 +74,7 @@ void monster_umparu::on_skill_state_exit() {
     attack_target_reset();
 }
 
-engine::ref<unit_model> monster_skeleton_king::make_model() const { return engine::make<unit_model_skeleton_king>(); }
+engine::ref<unit_model> monster_skeleton_king::init_model() const { return engine::make<unit_model_skeleton_king>(); }
 
 unit_model_skeleton_king& monster_skeleton_king::figure() const {
     return static_cast<unit_model_skeleton_king&>(*model_);

@@ -44,7 +44,7 @@ public:
     void on_skill_state_exit() override;
 
 protected:
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool use_skill() override;
 
 private:
@@ -60,7 +60,7 @@ public:
 
 protected:
     void init() override;
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
 
 private:
     unit_model_skeleton_king& figure() const;

@@ -31,7 +31,7 @@ public:
     explicit monster_miguel(const monster_args& in_args)
         : monster_voiced(in_args, sound_enum::SOUND_MONSTER_MIGUEL_NORMAL, VOLUME) {}
 
-    void clocking() override {}
+    bool clocking() override { return true; }
 
 protected:
     bool is_clocking_and_no_motion() const override { return is_clocking(); }

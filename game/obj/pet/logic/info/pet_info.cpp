@@ -44,7 +44,7 @@ constexpr double NEVER = 9999;
 /// Raises the stat that a pet's table ability stands for, if it stands for one.
 void add_table_passive(unit_stat& in_stat, const pet_info& in_source) {
     if (const auto& passive = in_source.data()->ability_data)
-        in_stat.buff_origin_ratio(ability_enum::convert_to_stat_index(passive->index), passive->ratio);
+        in_stat.buff_origin_ratio(ability_enum::convert_to_stat_index(passive->index()), passive->ratio());
 }
 
 /// Ron guards the short range by his own passive, and the rows behind by what he wears.
@@ -67,7 +67,7 @@ int pet_info::level() const {
     // A test build plays every unit at the top level.
     if (conf::is_test()) return unit_enum::MAX_LEVEL;
     const pet_data* row = data();
-    return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv : 0;
+    return row ? unit_level_manager::getInstance().calc_data(row->base_stat, exp()).lv() : 0;
 }
 
 bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {
@@ -180,7 +180,7 @@ const ability_stat_data* pet_info::cube_ability(int in_ability_index) const {
     const auto* worn = cube();
     if (!worn) return nullptr;
     for (const ability_stat_data& ability : worn->ability_vec())
-        if (ability.index == in_ability_index) return &ability;
+        if (ability.index() == in_ability_index) return &ability;
     return nullptr;
 }
 

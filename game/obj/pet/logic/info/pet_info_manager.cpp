@@ -59,7 +59,7 @@ pet_info* pet_info_manager::get_using_item(int in_pet_index) const {
 double pet_info_manager::get_team_cube_ratio(int in_pet_index, int in_ability_index) const {
     const pet_info* wearer = get_using_item(in_pet_index);
     const auto* ability = wearer ? wearer->cube_ability(in_ability_index) : nullptr;
-    return ability ? ability->ratio : 0;
+    return ability ? ability->ratio() : 0;
 }
 
 int pet_info_manager::get_vector_index(int in_pet_index) const {

@@ -31,7 +31,7 @@ public:
 
 } // namespace
 
-engine::ref<unit_model> pet_morgan::make_model() const { return engine::make<unit_model_morgan>(); }
+engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
 
 void pet_morgan::set_angry_look(bool in_is_angry) {
     static_cast<unit_model_morgan&>(*model_).set_is_angry_mode(in_is_angry);
@@ -40,8 +40,9 @@ void pet_morgan::set_angry_look(bool in_is_angry) {
 void pet_morgan::init() {
     pet::init();
     if (!row() || !(rage_ = row()->ability_data)) return;
-    rage_->probability += ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD);
-    rage_->duration += ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD);
+    rage_ = ability_stat_data{
+        rage_->index(), rage_->ratio(), rage_->probability() + ability_data_.number(TYPE_BERSERKER_MODE_PROB_ADD),
+        rage_->cooltime(), rage_->duration() + ability_data_.number(TYPE_BERSERKER_MODE_DURATION_ADD)};
 }
 
 bool pet_morgan::reset() {
@@ -59,8 +60,9 @@ bool pet_morgan::reset_stat() {
 bool pet_morgan::hurt(const hit& in_hit) {
     if (!pet::hurt(in_hit)) return false;
     if (rage_ && !did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
-        hp_ratio() <= rage_->ratio && chance::passes(rage_->probability) && owner()) {
-        berserker_mode_start(rage_->duration, RAGE_ATTACK_RATIO + ability_data_.number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
+        hp_ratio() <= rage_->ratio() && chance::passes(rage_->probability()) && owner()) {
+        berserker_mode_start(rage_->duration(),
+                             RAGE_ATTACK_RATIO + ability_data_.number(TYPE_BERSERKER_MODE_DAMAGE_ADD),
                              RAGE_ATTACK_SPEED_RATIO, RAGE_DEFENCE_RATIO);
     }
     return true;

@@ -17,7 +17,7 @@ public:
 
 protected:
     void init() override;
-    engine::ref<unit_model> make_model() const override;
+    engine::ref<unit_model> init_model() const override;
     bool reset_stat() override;
 
 private:

@@ -116,7 +116,7 @@ bool pet_pochi::use_skill_auto() {
     if (skill_index() == -1) return false;
     const unit_vec targets = util_skill::find_target(skill_index(), this);
     use_skill_using_target(skill_index(), targets, true);
-    if (skill_index() == skill_enum::INDEX_SHIELD) ability_triggers::use_ability_heal_when_shield_use(*this, targets);
+    if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
     return true;
 }
 
@@ -124,12 +124,12 @@ bool pet_may::reset_stat() {
     if (!pet_gifted::reset_stat()) return false;
     if (const ability_stat_data* stun = ability_data_.record(TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
-        stat_.skill_duration = engine::to_int(stun->duration);
+        stat_.skill_duration = engine::to_int(stun->duration());
         stat_.skill_probability = BLIZZARD_STUN_CHANCE;
-        ability_data_.attack_skill_damage_add_ratio_add(stun->ratio);
+        ability_data_.attack_skill_damage_add_ratio_add(stun->ratio());
     }
-    if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec.empty()) {
-        for (unit_bullet_info& bullet : stat_.bullet_info_vec) bullet.bullet_type = bullet_enum::TYPE_ICE2;
+    if (const double ice = ability_data_.number(TYPE_ICE_ATTACK); ice > 0 && !stat_.bullet_info_vec().empty()) {
+        for (unit_bullet_info& bullet : stat_.bullet_info_vec()) bullet.bullet_type = bullet_enum::TYPE_ICE2;
         ability_data_.attack_damage_add_ratio_add(ice);
     }
     return true;

@@ -53,10 +53,10 @@ void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, d
 
     exp* const row = exp_vec_.emplace_back(add_child(engine::make<exp>(atlas_)));
     row->set_position(POS_X, in_y);
-    row->set_info(before.lv, levels.calc_exp_ratio_using_data(before, in_prev_exp), after.lv,
+    row->set_info(before.lv(), levels.calc_exp_ratio_using_data(before, in_prev_exp), after.lv(),
                   levels.calc_exp_ratio_using_data(after, in_exp));
 
-    if (after.lv > before.lv)
+    if (after.lv() > before.lv())
         game_manager::getInstance().dispatch_event(game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, in_unit);
 }
 

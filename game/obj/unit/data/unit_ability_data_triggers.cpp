@@ -1,0 +1,119 @@
+#include "game/obj/unit/ability/ability_triggers.h"
+#include "game/obj/unit/data/unit_ability_data.h"
+
+// The triggers as operations of a fighter's ability set. The rules themselves are in ability/.
+namespace packbound::obj {
+
+bool unit_ability_data::use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index) const {
+    return ability_triggers::use_ability_when_hurt(in_unit, in_from, in_damage, in_skill_index);
+}
+
+bool unit_ability_data::use_ability_blood_sucking(unit& in_to, const unit& in_from, int in_damage) const {
+    return ability_triggers::use_ability_blood_sucking(in_to, in_from, in_damage);
+}
+
+optional_effect unit_ability_data::use_ability_attack(const unit& in_unit) const {
+    return ability_triggers::use_ability_attack(in_unit);
+}
+
+bool unit_ability_data::use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets) const {
+    return ability_triggers::use_ability_heal_when_shield_use(in_caster, in_targets);
+}
+
+bool unit_ability_data::use_ability_skill_dragons_claw_all(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_dragons_claw_all(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_sword_judge_all(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_sword_judge_all(in_unit);
+}
+
+bool unit_ability_data::use_ability_berserker_mode(unit& in_unit) const {
+    return ability_triggers::use_ability_berserker_mode(in_unit);
+}
+
+bool unit_ability_data::use_ability_martin_mini_appear(unit& in_unit) const {
+    return ability_triggers::use_ability_martin_mini_appear(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_sonata(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_sonata(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_bleeding_all(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_bleeding_all(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_heal_wood(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_heal_wood(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_dragons_claw(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_dragons_claw(in_unit);
+}
+
+bool unit_ability_data::use_ability_martin_appear(unit& in_unit) const {
+    return ability_triggers::use_ability_martin_appear(in_unit);
+}
+
+bool unit_ability_data::use_ability_heal_self_cooltime(unit& in_unit) const {
+    return ability_triggers::use_ability_heal_self_cooltime(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_dragon_fire_varid(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_dragon_fire_varid(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_time_slow(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_time_slow(in_unit);
+}
+
+bool unit_ability_data::use_ability_skeleton_appear(unit& in_unit) const {
+    return ability_triggers::use_ability_skeleton_appear(in_unit);
+}
+
+bool unit_ability_data::use_ability_varid_ghost_appear(unit& in_unit) const {
+    return ability_triggers::use_ability_varid_ghost_appear(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_time_stop_all(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_time_stop_all(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_fireball(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_fireball(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_pink_plare(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_pink_plare(in_unit);
+}
+
+bool unit_ability_data::use_ability_skeleton_berserker_mode(unit& in_unit) const {
+    return ability_triggers::use_ability_skeleton_berserker_mode(in_unit);
+}
+
+bool unit_ability_data::use_ability_bomb_appear(unit& in_unit) const {
+    return ability_triggers::use_ability_bomb_appear(in_unit);
+}
+
+bool unit_ability_data::use_ability_heal_self_cooltime2(unit& in_unit) const {
+    return ability_triggers::use_ability_heal_self_cooltime2(in_unit);
+}
+
+bool unit_ability_data::use_ability_judice_appear(unit& in_unit) const {
+    return ability_triggers::use_ability_judice_appear(in_unit);
+}
+
+bool unit_ability_data::use_ability_elly_berserker_mode(unit& in_unit) const {
+    return ability_triggers::use_ability_elly_berserker_mode(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_bubble_prison(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_bubble_prison(in_unit);
+}
+
+bool unit_ability_data::use_ability_skill_attack_speed_up_all(unit& in_unit) const {
+    return ability_triggers::use_ability_skill_attack_speed_up_all(in_unit);
+}
+
+} // namespace packbound::obj
