@@ -79,7 +79,7 @@ bool unit_stat::clear() {
 void unit_stat::copy_bullet_info(const std::vector<unit_bullet_info>& in_source) {
     bullet_info_vec_.clear();
     for (const unit_bullet_info& info : in_source)
-        push_bullet_info(info.bullet_type, info.attack_pos_x, info.attack_pos_y);
+        push_bullet_info(info.bullet_type, info.attack_pos_x(), info.attack_pos_y());
 }
 
 bool unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
