@@ -99,8 +99,10 @@ void pet_manage::init() {
     info_skill_ = add_child(engine::make<info_skill>(atlas_, room, info_skill::showcase));
 }
 
-void pet_manage::add_event() {
+bool pet_manage::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
     listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this, &pet_manage::on_refresh_slot);
+    return true;
 }
 
 void pet_manage::show() {

@@ -25,7 +25,7 @@ public:
 
 private:
     void init() override;
-    void add_event() override;
+    bool add_event() override;
     void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);

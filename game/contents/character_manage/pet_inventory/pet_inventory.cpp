@@ -30,13 +30,14 @@ void pet_inventory::init() {
     slot_->on_take_off = {this, &pet_inventory::take_off};
 }
 
-void pet_inventory::add_event() {
-    gear_part::add_event();
+bool pet_inventory::add_event() {
+    if (!gear_part::add_event()) return false;
     cube_manager& cubes = cube_manager::getInstance();
     listen(cubes, cube_manager::EVENT_TOUCH, this, &pet_inventory::on_touch_cube);
     listen(cubes, cube_manager::EVENT_EQUIP, this, &pet_inventory::on_equip_cube);
     listen(cubes, cube_manager::EVENT_SELL, this, &pet_inventory::on_sell_cube);
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, &pet_inventory::on_touch_slot);
+    return true;
 }
 
 bool pet_inventory::set_info(int in_pet_index) {

@@ -172,9 +172,11 @@ void skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at)
     }
 }
 
-void skill_manage::add_event() {
+bool skill_manage::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_manage::show_info);
     listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_manage::on_equip_skill);
+    return true;
 }
 
 void skill_manage::show() {

@@ -21,7 +21,7 @@ private:
 
     void init() override;
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
-    void add_event() override;
+    bool add_event() override;
     void make_list(int in_type);
     void refresh_slots();
     void show_info(int in_skill_index);

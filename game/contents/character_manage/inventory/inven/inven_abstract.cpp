@@ -33,11 +33,13 @@ void inven_abstract::build(const look& in_look) {
     grid_->on_select = {this, &inven_abstract::on_select};
 }
 
-void inven_abstract::add_event() {
+bool inven_abstract::add_event() {
+    if (!listening_sprite::add_event()) return false;
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, &inven_abstract::refresh);
     listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, &inven_abstract::refresh);
     listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, [this] { grid_->refresh(); });
+    return true;
 }
 
 void inven_abstract::show() {

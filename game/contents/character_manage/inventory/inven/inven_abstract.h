@@ -48,7 +48,7 @@ protected:
 
     /// A subclass calls it from `init`.
     void build(const look& in_look);
-    void add_event() override;
+    bool add_event() override;
     /// What the selected tab lists.
     virtual grid_listing listing() const = 0;
     virtual std::string count_text() const = 0;

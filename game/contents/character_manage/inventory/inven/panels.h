@@ -14,7 +14,7 @@ public:
 
 protected:
     void init() override;
-    void add_event() override;
+    bool add_event() override;
     grid_listing listing() const override;
     std::string count_text() const override;
     void on_select(stat_obj_info* in_item) override;
@@ -36,7 +36,7 @@ public:
     using equipment::equipment;
 
 private:
-    void add_event() override;
+    bool add_event() override;
     grid_listing listing() const override;
     void on_select(stat_obj_info* in_item) override;
     std::vector<tab_entry> tabs() const override;
