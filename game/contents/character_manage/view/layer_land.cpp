@@ -92,8 +92,19 @@ void layer_land::set_menu_captions(std::string_view in_skill, std::string_view i
     }
 }
 
-void layer_land::select_icon_using_type(int in_menu) {
-    for (int menu = 0; menu < std::ssize(icons_); ++menu) icons_[menu]->set_selected(menu == in_menu);
+bool layer_land::select_icon_using_type(int in_menu) {
+    // Each set of icons keeps its own selection: an id of the other set leaves it as it is.
+    const auto set_of = [](int in_id) { return in_id < menu_icon::MENU_ICON_PET_SKILL; };
+    for (int menu = 0; menu < std::ssize(icons_); ++menu)
+        if (set_of(menu) == set_of(in_menu)) icons_[menu]->set_selected(menu == in_menu);
+    return true;
+}
+
+bool layer_land::refresh() {
+    if (!character_) return false;
+    character_->set_visible(true);
+    select_icon_using_type(menu_icon::MENU_ICON_HERO_STAT);
+    return true;
 }
 
 bool layer_land::tuto_icon_find(int in_menu, const engine::rect& in_adjust) const {

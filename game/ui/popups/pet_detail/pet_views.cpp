@@ -85,7 +85,10 @@ void pet_view::refresh() {
         return;
     }
     // Without a pet the stage stays empty.
-    pet_row(pet) ? view_->refresh(1, pet) : view_->show_no_pet();
+    if (pet_row(pet))
+        view_->refresh(1, pet);
+    else
+        view_->show_no_pet();
     view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(pet);
     start_listening();
