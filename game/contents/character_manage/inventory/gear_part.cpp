@@ -122,7 +122,10 @@ void gear_part::open_mode(bool in_is_bag) {
     }
     panel_->show();
     panel_->set_unit_info(target());
-    is_fresh ? on_fresh_panel() : panel_->refresh_list(false);
+    if (is_fresh)
+        on_fresh_panel();
+    else
+        panel_->refresh_list(false);
 }
 
 void gear_part::on_change_mode() {
