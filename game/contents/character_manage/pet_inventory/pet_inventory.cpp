@@ -51,8 +51,7 @@ bool pet_inventory::set_info(int in_pet_index) {
     show_item(nullptr, loose_state());
     set_target(-1);
     refresh_slots();
-    // The order of the cubes depends on the pet, and a ring left selected would go into a slot that nobody chose.
-    panel_->grid()->unselect();
+    // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
     if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);
     return true;
 }
