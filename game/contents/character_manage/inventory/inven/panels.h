@@ -32,8 +32,13 @@ protected:
 class pet_equipment : public equipment {
 public:
     enum tab { TAB_CUBE, TAB_ACC };
+    /// What the grid lists.
+    static constexpr int LIST_TYPE_EQUIPMENT = 0;
+    static constexpr int LIST_TYPE_CUBE = 1;
 
     using equipment::equipment;
+
+    int current_list_type() const { return lists_cubes() ? LIST_TYPE_CUBE : LIST_TYPE_EQUIPMENT; }
 
 private:
     bool add_event() override;
