@@ -226,6 +226,8 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
     view_->hide_icon(menu_icon::MENU_ICON_PET_INVENTORY);
     pet_manage_ = group_->add_child(
         engine::make<manage::pet_manage>(atlas_, in_room, engine::callback<int>{this, &pet_select_take::ask_take}));
+    pet_manage_->init_list(atlas_);
+    pet_manage_->hide();
 }
 
 void pet_select_take::refresh() {
